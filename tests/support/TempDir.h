@@ -1,0 +1,32 @@
+#pragma once
+
+#include <boost/filesystem.hpp>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// A private temporary directory (mkdtemp under $TMPDIR or /tmp), removed
+/// with everything in it when the object goes out of scope.
+class TempDir {
+public:
+    TempDir() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/deckwright-test-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+        path_ = buffer.data();
+    }
+    ~TempDir() {
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
