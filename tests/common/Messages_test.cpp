@@ -44,7 +44,8 @@ Lines logLines(const std::string& path, std::streamoff offset = 0) {
     in.seekg(offset);
     static const std::regex stamp(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )");
     Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(std::regex_replace(line, stamp, ""));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(std::regex_replace(line, stamp, ""));
     return lines;
 }
 
@@ -63,7 +64,8 @@ public:
     }
     ~ScopedLocaleEnvironment() {
         clear();
-        for (const auto& variable : saved_) ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
+        for (const auto& variable : saved_)
+            ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
     }
     ScopedLocaleEnvironment(const ScopedLocaleEnvironment&) = delete;
     ScopedLocaleEnvironment& operator=(const ScopedLocaleEnvironment&) = delete;
@@ -148,7 +150,8 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
 /// Runs in a fresh process: builds the catalogue of the case and writes what
 /// came of it to report (locale name, LC_ALL, LANG, first differing key),
 /// followed by the log.
-[[noreturn]] void reportChoice(const ChoiceCase& c, const std::string& report, const std::string& log) {
+[[noreturn]] void reportChoice(const ChoiceCase& c, const std::string& report,
+                               const std::string& log) {
     Log::open(log, true);
     std::string locale, mismatch;
     if (c.source == Source::ENVIRONMENT) {
@@ -161,7 +164,8 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
         if (rep.texts != expected) mismatch = "texts differ";
     }
     std::ofstream out(report);
-    out << locale << '\n' << envOrUnset("LC_ALL") << '\n' << envOrUnset("LANG") << '\n' << mismatch << '\n';
+    out << locale << '\n' << envOrUnset("LC_ALL") << '\n' << envOrUnset("LANG") << '\n'
+        << mismatch << '\n';
     for (const std::string& line : logLines(log)) out << line << '\n';
     out.close();
     std::_Exit(out ? 0 : 1);
@@ -175,7 +179,8 @@ Lines expectedChoiceLog(const ChoiceCase& c) {
         case Warnings::NONE:
             break;
         case Warnings::UNSUPPORTED:
-            lines = lines + unsupportedWarnings(c.source == Source::NAME ? c.name : c.reported_name);
+            lines = lines +
+                    unsupportedWarnings(c.source == Source::NAME ? c.name : c.reported_name);
             break;
         case Warnings::UNAVAILABLE:
             lines = lines +
@@ -188,35 +193,36 @@ Lines expectedChoiceLog(const ChoiceCase& c) {
 }
 
 TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
+    const Source ENV = Source::ENVIRONMENT, NAME = Source::NAME;
+    const Warnings NONE = Warnings::NONE, UNSUPPORTED = Warnings::UNSUPPORTED,
+                   UNAVAILABLE = Warnings::UNAVAILABLE;
     const ChoiceCase cases[] = {
-        {Source::ENVIRONMENT, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, "en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "en_US", Warnings::NONE},
+        {ENV, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", NONE},
+        {ENV, nullptr, "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", NONE},
+        {ENV, nullptr, "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", NONE},
+        {ENV, nullptr, "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR", NONE},
+        {ENV, nullptr, "en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "en_US", NONE},
         // LC_ALL outranks LANG
-        {Source::ENVIRONMENT, "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR",
-         Warnings::NONE},
+        {ENV, "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", NONE},
         // any Arabic country by pattern, recorded as "ar"
-        {Source::ENVIRONMENT, nullptr, "ar_EG.UTF-8", "ar_EG.UTF-8", "ar", "ar", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, "ar_SA.UTF-8", "ar_SA.UTF-8", "ar", "ar", Warnings::NONE},
+        {ENV, nullptr, "ar_EG.UTF-8", "ar_EG.UTF-8", "ar", "ar", NONE},
+        {ENV, nullptr, "ar_SA.UTF-8", "ar_SA.UTF-8", "ar", "ar", NONE},
         // only the exact spelling counts
-        {Source::ENVIRONMENT, nullptr, "de_DE.utf8", "de_DE.utf8", "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::ENVIRONMENT, nullptr, "en_GB.UTF-8", "en_GB.UTF-8", "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::ENVIRONMENT, nullptr, "C.UTF-8", "C.UTF-8", "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::ENVIRONMENT, nullptr, "C", "C", "C", "en_US", Warnings::NONE},
-        {Source::ENVIRONMENT, nullptr, nullptr, "C", "C", "en_US", Warnings::NONE},
+        {ENV, nullptr, "de_DE.utf8", "de_DE.utf8", "en_US", "en_US", UNSUPPORTED},
+        {ENV, nullptr, "en_GB.UTF-8", "en_GB.UTF-8", "en_US", "en_US", UNSUPPORTED},
+        {ENV, nullptr, "C.UTF-8", "C.UTF-8", "en_US", "en_US", UNSUPPORTED},
+        {ENV, nullptr, "C", "C", "C", "en_US", NONE},
+        {ENV, nullptr, nullptr, "C", "C", "en_US", NONE},
         // a locale this system cannot create
-        {Source::ENVIRONMENT, nullptr, "is_IS.UTF-8", "is_IS.UTF-8", "en_US", "en_US",
-         Warnings::UNAVAILABLE},
-        {Source::NAME, nullptr, "ar.UTF-8", nullptr, "ar.UTF-8", "ar", Warnings::NONE},
-        {Source::NAME, nullptr, "POSIX", nullptr, "POSIX", "en_US", Warnings::NONE},
-        {Source::NAME, nullptr, "en_US", nullptr, "en_US", "en_US", Warnings::NONE},
-        {Source::NAME, nullptr, "zh_TW.UTF-8", nullptr, "zh_TW.UTF-8", "zh_TW", Warnings::NONE},
-        {Source::NAME, nullptr, "ar_EG.utf8", nullptr, "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::NAME, nullptr, "ar_EGY.UTF-8", nullptr, "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::NAME, nullptr, "de_DE", nullptr, "en_US", "en_US", Warnings::UNSUPPORTED},
-        {Source::NAME, nullptr, "", nullptr, "en_US", "en_US", Warnings::UNSUPPORTED},
+        {ENV, nullptr, "is_IS.UTF-8", "is_IS.UTF-8", "en_US", "en_US", UNAVAILABLE},
+        {NAME, nullptr, "ar.UTF-8", nullptr, "ar.UTF-8", "ar", NONE},
+        {NAME, nullptr, "POSIX", nullptr, "POSIX", "en_US", NONE},
+        {NAME, nullptr, "en_US", nullptr, "en_US", "en_US", NONE},
+        {NAME, nullptr, "zh_TW.UTF-8", nullptr, "zh_TW.UTF-8", "zh_TW", NONE},
+        {NAME, nullptr, "ar_EG.utf8", nullptr, "en_US", "en_US", UNSUPPORTED},
+        {NAME, nullptr, "ar_EGY.UTF-8", nullptr, "en_US", "en_US", UNSUPPORTED},
+        {NAME, nullptr, "de_DE", nullptr, "en_US", "en_US", UNSUPPORTED},
+        {NAME, nullptr, "", nullptr, "en_US", "en_US", UNSUPPORTED},
     };
     // Each case needs a process of its own: the environment is read once, on
     // first use. The child is this binary run again, which finds the report
@@ -241,7 +247,10 @@ TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
         std::ifstream in(report);
         Lines lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
-        ASSERT_GE(lines.size(), 4u) << c;
+        if (lines.size() < 4) {
+            ADD_FAILURE() << c << ": no report";
+            continue;
+        }
         EXPECT_EQ(c.locale, lines[0]) << c;
         const bool reset = c.warnings == Warnings::UNAVAILABLE;
         const std::string lang = c.source == Source::NAME ? "C" : c.name ? c.name : "<unset>";
@@ -300,7 +309,8 @@ TEST(SetLocaleTest, SwitchesTextsAndExportsTheLocale) {
     for (const SwitchCase& c : cases) {
         Messages::setLocale(c.requested);
         EXPECT_EQ(c.locale, Messages().getLocale()) << c.requested;
-        EXPECT_EQ("", firstMismatch(c.language)) << c.requested << ": not the texts of " << c.language;
+        EXPECT_EQ("", firstMismatch(c.language))
+            << c.requested << ": not the texts of " << c.language;
         EXPECT_EQ(c.exported, envOrUnset("LC_ALL")) << c.requested;
         EXPECT_EQ(c.exported, envOrUnset("LANG")) << c.requested;
         EXPECT_EQ(expectedSwitchLog(c), log.take()) << c.requested;
@@ -352,7 +362,8 @@ TEST(MessagesThreadTest, LookupsStayValidWhileAnotherThreadSwitches) {
     // Every text a key may show under one of the languages switched to.
     std::map<std::string, std::set<std::string>> allowed;
     for (const char* code : {"de_DE", "fr_FR", "ar", "en_US", "ja_JP", "pt_BR"})
-        for (const auto& entry : expectedTexts(messageLanguage(code))) allowed[entry.first].insert(entry.second);
+        for (const auto& entry : expectedTexts(messageLanguage(code)))
+            allowed[entry.first].insert(entry.second);
     allowed[missing].insert(std::string(missing) + "_(non_localized)");
     std::vector<std::string> keys;
     for (const auto& entry : allowed) keys.push_back(entry.first);

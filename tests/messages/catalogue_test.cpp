@@ -209,8 +209,12 @@ struct FormatCase {
 TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
     Messages::setLocale("en_US");
     const FormatCase cases[] = {
-        {"err_exec_non_zero", {"ls /x", "2"}, "The external command 'ls /x' exited with non-zero status 2."},
-        {"err_no_debpartver", {}, "An internal error occurred in DebVersion, line &lt;line number&gt;"},
+        {"err_exec_non_zero",
+         {"ls /x", "2"},
+         "The external command 'ls /x' exited with non-zero status 2."},
+        {"err_no_debpartver",
+         {},
+         "An internal error occurred in DebVersion, line &lt;line number&gt;"},
         {"err_lock_get", {}, "Failed to lock the file &lt;file name&gt; due to system error."},
         {"usage_selector",
          {"vexon", "12.5.30", "VEXON_12_5_30"},
@@ -245,7 +249,8 @@ TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
     EXPECT_NE(std::string::npos, text.find("    update vexon\n"));
     EXPECT_NE(std::string::npos, text.find("'vexon' product"));
     // The component lookup joins two texts; the blank between them is the first one's.
-    boost::format joined(Messages().get("err_comps_not_found") + Messages().get("err_comps_not_found_use_list"));
+    boost::format joined(Messages().get("err_comps_not_found") +
+                         Messages().get("err_comps_not_found_use_list"));
     EXPECT_EQ("The following product component(s) were not found: x, y. Use the 'list' command to "
               "check the names of available components.",
               (joined % "x, y").str());
@@ -254,8 +259,8 @@ TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
 TEST(CatalogueTest, ErrorReportSentencesWithEnglishTexts) {
     Messages::setLocale("en_US");
     error internal(3, 1, 1, 3);
-    EXPECT_EQ("\nNot all packages were installed.\nVisit https://support.example.com/vexon/ to search "
-              "for a solution.",
+    EXPECT_EQ("\nNot all packages were installed.\n"
+              "Visit https://support.example.com/vexon/ to search for a solution.",
               internal.report());
     error retry(4, 2, 0, 1);
     retry << "x";

@@ -12,7 +12,8 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/deckwright-test-XXXXXX";
+        std::string pattern =
+            std::string(base && *base ? base : "/tmp") + "/deckwright-test-XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
