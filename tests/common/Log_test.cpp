@@ -221,7 +221,7 @@ TEST(LogTest, MailCopyHoldsWarningsAndErrorsAndIsRemovedWithItsHolder) {
     {
         Log::MailCopy none = Log::createMailCopy();
         EXPECT_EQ("", none.path());
-        EXPECT_FALSE(boost::filesystem::exists(dir.path() / "mail"));
+        EXPECT_FALSE(boost::filesystem::exists(dir.file("mail")));
     }
     Log::console_level = -1;
     Log(Log::WARNING) << "Warning: early";
@@ -232,13 +232,13 @@ TEST(LogTest, MailCopyHoldsWarningsAndErrorsAndIsRemovedWithItsHolder) {
     {
         Log::MailCopy copy = Log::createMailCopy();
         path = copy.path();
-        EXPECT_EQ((dir.path() / "mail" / "install.log").string(), path);
+        EXPECT_EQ(dir.file("mail/install.log"), path);
         EXPECT_EQ("Warning: early\nERROR: late\n", readFile(path));
         struct stat st;
         ASSERT_EQ(0, ::stat(path.c_str(), &st));
         EXPECT_EQ(0600u, st.st_mode & 07777);
     }
-    EXPECT_FALSE(boost::filesystem::exists(dir.path() / "mail"));
+    EXPECT_FALSE(boost::filesystem::exists(dir.file("mail")));
 }
 
 TEST(LogTest, MailCopyFailsWhenItsDirectoryCannotBeMade) {

@@ -1,27 +1,36 @@
 #pragma once
 
 #include <boost/filesystem.hpp>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-/// A private temporary directory, removed with everything in it when the
-/// guard goes out of scope (also when an assertion fails).
+/// A private temporary directory (mkdtemp under $TMPDIR or /tmp), removed
+/// with everything in it when the guard goes out of scope (also when an
+/// assertion fails).
 class TempDir {
 public:
     TempDir() {
-        path_ = boost::filesystem::temp_directory_path() /
-                boost::filesystem::unique_path("deckwright-test-%%%%-%%%%-%%%%");
-        boost::filesystem::create_directories(path_);
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(base && *base ? base : "/tmp") + "/deckwright-test-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+        path_ = buffer.data();
     }
     ~TempDir() {
-        boost::system::error_code ec;
-        boost::filesystem::remove_all(path_, ec);
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const boost::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const std::string& path() const { return path_; }
+    /// The path of name inside the directory.
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
 
 private:
-    boost::filesystem::path path_;
+    std::string path_;
 };
