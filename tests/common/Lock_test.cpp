@@ -15,35 +15,17 @@
 #include <initializer_list>
 #include <thread>
 
+#include "ForkedChild.h"
 #include "MessageText.h"
 #include "ScopedTempDir.h"
 #include "error.h"
 
 namespace {
 
-/// Runs `body` in a forked child and gives back the int it returned (or -1
-/// when the child failed otherwise).
+/// The int `body` gives back in a forked child (-1 when it failed).
 int inChild(const std::function<int()>& body) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        int result = -1;
-        try {
-            result = body();
-        } catch (...) {
-        }
-        ssize_t written = ::write(fds[1], &result, sizeof result);
-        ::_exit(written == sizeof result ? 0 : 1);
-    }
-    ::close(fds[1]);
-    int result = -1;
-    if (::read(fds[0], &result, sizeof result) != sizeof result) result = -1;
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return result;
+    const std::string result = runInChild([&body] { return std::to_string(body()); });
+    return result == "child failed" ? -1 : std::stoi(result);
 }
 
 /// Lock::test of one byte, asked by another process.
