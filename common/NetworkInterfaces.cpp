@@ -204,7 +204,7 @@ std::string choose_primary_address(std::vector<iface_entry> entries,
     // The route's own interface first, then one of its aliases.
     for (bool alias : {false, true}) {
         for (const iface_entry& entry : entries) {
-            const std::string& name = alias ? baseName(entry.name) : entry.name;
+            const std::string name = alias ? baseName(entry.name) : entry.name;
             if (!route_interface.empty() && name == route_interface) return dotted(entry.address);
         }
     }

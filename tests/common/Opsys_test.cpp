@@ -11,20 +11,9 @@
 #include "Log.h"
 #include "Rerun.h"
 #include "ScopedTempDir.h"
+#include "TextFiles.h"
 
 namespace {
-
-namespace fs = boost::filesystem;
-
-void writeFile(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path) << text;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string printed(const Opsys::opsys_rep& rep) {
     std::ostringstream out;

@@ -10,13 +10,9 @@
 #include "Log.h"
 #include "Messages.h"
 #include "ScopedTempDir.h"
+#include "TextFiles.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 /// A fake s-nail first in PATH that writes its arguments, one a line, to
 /// "args" and its standard input to "input" beside itself, and exits with
