@@ -11,10 +11,9 @@
 /// assertion fails).
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::string& prefix = "deckwright-test") {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(base && *base ? base : "/tmp") + "/deckwright-test-XXXXXX";
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
@@ -30,6 +29,7 @@ public:
     const std::string& path() const { return path_; }
     /// The path of name inside the directory.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return file(name); }
 
 private:
     std::string path_;
