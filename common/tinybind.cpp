@@ -109,7 +109,8 @@ std::string get_text(element_handle handle, bool allow_empty) {
     }
     if (found) return found->ValueStr();
     if (allow_empty) return std::string();
-    throw err(1, "Text node not found in element '" + element->ValueStr() + "'" + position(element));
+    throw err(1,
+              "Text node not found in element '" + element->ValueStr() + "'" + position(element));
 }
 
 std::string element_name(element_handle handle) { return require(handle)->ValueStr(); }

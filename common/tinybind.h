@@ -21,7 +21,7 @@ namespace tinybind {
 ///
 /// Deliberately not derived from std::exception: callers catch it on its own.
 class err {
-public:
+  public:
     err(int code, std::string message) : code(code), message(std::move(message)) {}
 
     int code;
@@ -30,14 +30,14 @@ public:
 
 /// A missing child element; code 1.
 class notfound : public err {
-public:
+  public:
     /// "There is no child element '<child>' in tag '<parent>'".
     notfound(const std::string& parent, const std::string& child);
 };
 
 /// A document that TinyXML could not parse; row and column count from 1.
 class parse_err : public err {
-public:
+  public:
     parse_err(int code, std::string message, int row, int col)
         : err(code, std::move(message)), row(row), col(col) {}
 
@@ -51,7 +51,7 @@ constexpr from_text_t from_text{};
 
 /// A TinyXML document with loading that fails loudly.
 class Document : public TiXmlDocument {
-public:
+  public:
     /// An empty document, to be built and then printed or saved.
     Document();
     /// Loads the file at path. Throws err (-1) "File <path> not exists", err
@@ -72,7 +72,7 @@ public:
     /// TinyXML's error, or code 0 and a text saying so.
     TiXmlElement* root(const std::string& name = std::string());
 
-private:
+  private:
     void throwIfFailed();
 };
 
@@ -81,7 +81,7 @@ private:
 /// passed wherever a handle is taken.
 struct element_handle {
     element_handle(TiXmlElement* element = nullptr) : element(element) {}  // NOLINT
-    element_handle(const TiXmlElement* element)                              // NOLINT
+    element_handle(const TiXmlElement* element)                            // NOLINT
         : element(const_cast<TiXmlElement*>(element)) {}
     operator TiXmlElement*() const { return element; }  // NOLINT
 
@@ -125,7 +125,7 @@ void add_text(TiXmlNode* node, const std::string& text);
 /// element when the name is empty), in document order. The default-made
 /// iterator is the end. Dereferencing gives the element pointer.
 class child_iterator {
-public:
+  public:
     typedef std::forward_iterator_tag iterator_category;
     typedef TiXmlElement* value_type;
     typedef std::ptrdiff_t difference_type;
@@ -145,7 +145,7 @@ public:
     bool operator==(const child_iterator& other) const { return current_ == other.current_; }
     bool operator!=(const child_iterator& other) const { return current_ != other.current_; }
 
-private:
+  private:
     std::string name_;
     TiXmlElement* current_;
 };

@@ -11,9 +11,10 @@
 /// everything in it when the object goes out of scope (even when an assertion
 /// failed).
 class ScopedTempDir {
-public:
+  public:
     ScopedTempDir() {
-        std::string pattern = (boost::filesystem::temp_directory_path() / "dw-test.XXXXXX").string();
+        std::string pattern =
+            (boost::filesystem::temp_directory_path() / "dw-test.XXXXXX").string();
         if (!::mkdtemp(&pattern[0])) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -35,7 +36,7 @@ public:
         return file(name);
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -39,7 +39,7 @@ const char kCatalogue[] =
     "</vendors>\n";
 
 class TinybindTest : public ::testing::Test {
-protected:
+  protected:
     TinybindTest() : doc(tinybind::from_text, kCatalogue), root(doc.root("vendors")) {}
 
     TiXmlElement* find(const std::string& name) { return tinybind::child_element(root, name); }
@@ -144,7 +144,8 @@ TEST_F(TinybindTest, AttributesAndTheirErrorsNameElementRowAndColumn) {
 TEST_F(TinybindTest, BooleanAttributes) {
     const std::pair<const char*, bool> good[] = {
         {"current", true}, {"hidden", false}, {"a", true}, {"b", false}};
-    for (const auto& c : good) EXPECT_EQ(c.second, tinybind::get_bool_attribute(release(), c.first)) << c.first;
+    for (const auto& c : good)
+        EXPECT_EQ(c.second, tinybind::get_bool_attribute(release(), c.first)) << c.first;
 
     for (const char* name : {"c", "d", "e"}) {
         tinybind::err e = thrown([&] { tinybind::get_bool_attribute(release(), name); });
