@@ -7,6 +7,9 @@
 #include <cstring>
 #include <memory>
 
+#include "AtomicFile.h"
+#include "error.h"
+
 namespace tinybind {
 
 namespace {
@@ -56,6 +59,16 @@ Document::~Document() = default;
 
 void Document::throwIfFailed() {
     if (Error()) throw parse_err(ErrorId(), ErrorDesc(), ErrorRow(), ErrorCol());
+}
+
+void Document::save(const std::string& path, unsigned mode) const {
+    TiXmlPrinter printer;  // four blanks per level and "\n", as TinyXML's own SaveFile
+    Accept(&printer);
+    try {
+        AtomicFile::replace(path, printer.Str(), mode);
+    } catch (const ::error& e) {  // TiXmlDocument has a member named error
+        throw err(-1, e.message().substr(0, e.message().size() - 1));
+    }
 }
 
 TiXmlElement* Document::root(const std::string& name) {

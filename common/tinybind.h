@@ -72,6 +72,12 @@ class Document : public TiXmlDocument {
     /// TinyXML's error, or code 0 and a text saying so.
     TiXmlElement* root(const std::string& name = std::string());
 
+    /// Writes the document, indented as TinyXML saves it, to path through a
+    /// temporary file beside it that is flushed and renamed over path, so a
+    /// failed save leaves the old file. mode is what the file gets. Throws
+    /// err (-1) with the reason.
+    void save(const std::string& path, unsigned mode = 0644) const;
+
   private:
     void throwIfFailed();
 };

@@ -117,3 +117,16 @@ TEST(SmallTextTest, LowerCaseFirstDotAndSuffix) {
 }
 
 }  // namespace
+
+#include "FormatMessage.h"
+
+namespace {
+
+// A key without a text in the catalogue keeps its values rather than throwing.
+TEST(FormatMessageTest, SurplusValuesAreKeptNotThrown) {
+    const std::string text = Messages().get("zz_no_such_key");
+    EXPECT_EQ(text + " /a 3", format_message("zz_no_such_key", "/a", 3));
+    EXPECT_EQ(text, format_message("zz_no_such_key"));
+}
+
+}  // namespace

@@ -235,3 +235,31 @@ TEST(TinybindWriteTest, AddTextAppendsEscapedPlainText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TinybindWriteTest, SaveReplacesTheFileWhole) {
+    ScopedTempDir dir;
+    const std::string path = dir.write("report.xml", "<old/>");
+    tinybind::Document doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* reports = new TiXmlElement("reports");
+    doc.LinkEndChild(reports);
+    TiXmlElement* action = new TiXmlElement("action");
+    action->SetAttribute("mode", "install");
+    reports->LinkEndChild(action);
+    doc.save(path, 0600);
+
+    EXPECT_EQ("<?xml version=\"1.0\" ?>\n<reports>\n    <action mode=\"install\" />\n</reports>\n",
+              readFile(path));
+    tinybind::Document reread(path);
+    EXPECT_EQ("install", tinybind::get_attribute(
+                             tinybind::child_element(reread.root("reports"), "action"), "mode"));
+
+    const std::string unwritable = dir.file("missing/report.xml");
+    tinybind::err e = thrown([&] { doc.save(unwritable); });
+    EXPECT_EQ(-1, e.code);
+    EXPECT_NE(std::string::npos, e.message.find(unwritable)) << e.message;
+}
+
+}  // namespace
