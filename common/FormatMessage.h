@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/format.hpp>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 

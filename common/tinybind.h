@@ -2,8 +2,10 @@
 
 #include <tinyxml.h>
 
+#include <cstddef>
 #include <iterator>
 #include <string>
+#include <utility>
 
 /// The binding layer over TinyXML that every XML reader and writer of the
 /// program goes through: loading with clear failures, typed accessors whose

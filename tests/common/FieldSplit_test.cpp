@@ -37,7 +37,9 @@ TEST(SplitCsvLineTest, Fields) {
 
 TEST(SplitCsvLineTest, BadEscapesAreTheTokenizersErrors) {
     const std::pair<const char*, const char*> cases[] = {
+        {"a\\q", "unknown escape sequence"},
         {"a,\\q", "unknown escape sequence"},
+        {"\"x\\", "cannot end with escape"},
         {"a\\", "cannot end with escape"},
     };
     for (const auto& c : cases) {

@@ -183,6 +183,10 @@ TEST_F(TinybindTest, ChildLookupAndIteration) {
         EXPECT_EQ("There is no child element 'products' in tag 'vendors'", e.message);
     }
     EXPECT_EQ("vendor", tinybind::element_name(tinybind::child_element(root, "vendor")));
+    // A handle serves wherever a node is taken.
+    const tinybind::element_handle vendor = tinybind::child_element(root, "vendor");
+    EXPECT_EQ("r1", tinybind::get_attribute(tinybind::child_element(vendor, "release"), "id"));
+    EXPECT_EQ("release", tinybind::child_iterator(vendor, "")->ValueStr());
 
     std::vector<std::string> ids;
     for (TiXmlElement* vendor : tinybind::children(root, "vendor")) {
