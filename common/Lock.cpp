@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "Log.h"
+#include "FormatMessage.h"
 #include "Messages.h"
 #include "error.h"
 

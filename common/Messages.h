@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/format.hpp>
 #include <map>
 #include <set>
 #include <string>
@@ -64,14 +63,3 @@ private:
     static messages_rep* createCatalogue();
 };
 
-/// The text of key in the current language with its "%s" placeholders filled
-/// by args in order. A text whose placeholders do not fit the arguments is
-/// filled as far as it goes instead of throwing: messages are mostly built on
-/// failure paths, where a second fault would hide the first.
-template <class... Args>
-std::string format_message(const char* key, const Args&... args) {
-    boost::format text;
-    text.exceptions(boost::io::no_error_bits);
-    text.parse(Messages().get(key));
-    return (text % ... % args).str();
-}

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "StringUtils.h"
+
 std::string Opsys::override_name;
 std::string Opsys::override_vendor;
 std::string Opsys::override_version;
@@ -9,9 +11,6 @@ std::string Opsys::override_arch;
 std::string Opsys::override_environment;
 
 namespace {
-
-/// The text up to its first "." (all of it when there is none).
-std::string beforeFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
 
 std::string beforeFirstDash(const std::string& text) { return text.substr(0, text.find('-')); }
 
@@ -64,7 +63,7 @@ bool Opsys::matchVersion(const std::string& system_version, bool loose) const {
     if (sameOrOpen(version(), system_version, loose)) return true;
     // Debian and the RedHat family keep compatibility within a major release.
     if (vendor() == "Debian" || isRedHatFamily())
-        return beforeFirstDot(version()) == beforeFirstDot(system_version);
+        return before_first_dot(version()) == before_first_dot(system_version);
     if (vendor() == "Microsoft") return beforeFirstDash(version()) == beforeFirstDash(system_version);
     return false;
 }

@@ -12,25 +12,14 @@
 
 #include "Log.h"
 #include "Messages.h"
+#include "TextEscape.h"
 
 extern char** environ;
 
 namespace {
 
-// Minimal stand-ins for the shared command helpers, kept private to the
-// mail until those are in place.
-
-/// The text as one POSIX shell word.
-std::string shellQuote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
+// Minimal stand-in for the shared command runner, kept private to the mail
+// until that is in place.
 
 /// The process environment with LC_ALL and LANG set to C.
 std::vector<std::string> cLocaleEnvironment() {
@@ -110,9 +99,9 @@ void send_mail(const std::string& recipient, const std::string& subject, const s
                           << printable(recipient) << "'";
         return;
     }
-    std::string command = "s-nail -s " + shellQuote(subject);
-    if (!attachment.empty()) command += " -a " + shellQuote(attachment);
-    command += " -. " + shellQuote(recipient);
+    std::string command = "s-nail -s " + shell_quote(subject);
+    if (!attachment.empty()) command += " -a " + shell_quote(attachment);
+    command += " -. " + shell_quote(recipient);
 
     const int status = runWithInput(command, body);
     if (status == -1) {

@@ -17,21 +17,16 @@
 
 #include "ForkedChild.h"
 
+#include "FormatMessage.h"
 #include "Messages.h"
 #include "TempDir.h"
 #include "error.h"
 
 namespace {
 
-/// The int `body` gives back in a forked child (-1 when it failed).
-int inChild(const std::function<int()>& body) {
-    const std::string result = runInChild([&body] { return std::to_string(body()); });
-    return result == "child failed" ? -1 : std::stoi(result);
-}
-
 /// Lock::test of one byte, asked by another process.
 int testFromChild(unsigned long number) {
-    return inChild([number] { return Lock::test(number); });
+    return intFromChild([number] { return Lock::test(number); });
 }
 
 /// A child process that takes the given bytes (without waiting) and holds
@@ -162,7 +157,7 @@ TEST_F(LockTest, AForkedChildHoldsNoneOfItsParentsLocks) {
     Lock instance(0, false);
     // The child is refused byte 0 although its copy of the parent's table
     // counted it as held.
-    EXPECT_EQ(1, inChild([] {
+    EXPECT_EQ(1, intFromChild([] {
                   try {
                       Lock taken(0, false);
                       return 0;

@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "StderrCapture.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "error.h"
 
 // Every test case runs in a process of its own under ctest, so the
@@ -26,12 +27,6 @@ namespace {
 
 const char* const kPrefix = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 bool matches(const std::string& text, const std::string& pattern) {
     return boost::regex_match(text, boost::regex(pattern));

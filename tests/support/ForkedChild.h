@@ -42,3 +42,9 @@ inline std::string runInChild(const std::function<std::string()>& body) {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
 }
+
+/// The int that `body` gives back in a forked child; -1 when it threw or died.
+inline int intFromChild(const std::function<int()>& body) {
+    const std::string result = runInChild([&body] { return std::to_string(body()); });
+    return result == "child failed" ? -1 : std::stoi(result);
+}

@@ -2,6 +2,7 @@
 
 #include <boost/filesystem.hpp>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     /// The path of name inside the directory.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
     std::string operator/(const std::string& name) const { return file(name); }
+    /// Writes content to the file name inside the directory; returns its path.
+    std::string write(const std::string& name, const std::string& content) const {
+        std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out) throw std::runtime_error("cannot write " + file(name));
+        return file(name);
+    }
 
 private:
     std::string path_;

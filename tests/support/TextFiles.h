@@ -7,7 +7,7 @@
 
 /// The whole text of a file; the empty text when it cannot be read.
 inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
