@@ -177,7 +177,6 @@ std::string native_path(const std::string& path) { return path; }
 std::string dirname(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return std::string();
-    if (slash == 0) return "/";  // the parent of "/x" is the root, not nothing
     return path.substr(0, slash);
 }
 

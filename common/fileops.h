@@ -48,8 +48,9 @@ void create_empty_file(const std::string& path);
 /// The path unchanged (paths are native already).
 std::string native_path(const std::string& path);
 
-/// The part before the last "/" ("a/b/" gives "a/b"); "/" for a path whose
-/// only "/" is the first character ("/x", "/"); empty without a "/".
+/// The part before the last "/" ("a/b/" gives "a/b"); empty without a "/",
+/// and also for "/x" and "/", whose only "/" comes first: callers join the
+/// result with "/" again, and stored paths were made that way.
 std::string dirname(const std::string& path);
 inline std::string parent_dir(const std::string& path) { return dirname(path); }
 /// The part after the last "/" ("dir/" gives ""); the whole path without one.

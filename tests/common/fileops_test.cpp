@@ -229,7 +229,7 @@ TEST(FileopsPathTest, DirnameAndBasename) {
         const char *path, *dir, *base;
     } cases[] = {
         {"a/b/c", "a/b", "c"}, {"a/b/", "a/b", ""}, {"file", "", "file"},
-        {"dir/", "dir", ""},   {"/x", "/", "x"},    {"/", "/", ""},
+        {"dir/", "dir", ""},   {"/x", "", "x"},     {"/", "", ""},
         {"//x", "/", "x"},     {"", "", ""},        {"/a/b", "/a", "b"},
     };
     for (const auto& c : cases) {
