@@ -6,20 +6,10 @@
 #include <stdexcept>
 
 #include "FormatMessage.h"
+#include "ThrownError.h"
 #include "error.h"
 
 namespace {
-
-template <class Action>
-error thrownError(Action action) {
-    try {
-        action();
-    } catch (const error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nothing thrown";
-    return error();
-}
 
 struct MatchCase {
     const char* pattern;

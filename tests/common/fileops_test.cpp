@@ -16,6 +16,7 @@
 #include "Messages.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "ThrownError.h"
 #include "error.h"
 
 namespace bfs = boost::filesystem;
@@ -25,17 +26,6 @@ namespace {
 template <class... Args>
 std::string filled(const char* key, const Args&... args) {
     return format_message(key, args...) + "\n";
-}
-
-template <class Action>
-error thrownError(Action action) {
-    try {
-        action();
-    } catch (const error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nothing thrown";
-    return error();
 }
 
 void expectCodes(const error& e, int c, int r, int s, int p, const std::string& what) {
