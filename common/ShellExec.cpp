@@ -35,7 +35,8 @@ bool placeStdio(const int stdio[3]) noexcept {
     }
     for (int i = 0; i < 3; ++i) {
         if (source[i] == i) {
-            if (::fcntl(i, F_SETFD, 0) != 0) return false;
+            // The parent's own descriptor; it may be closed, and stays so.
+            if (::fcntl(i, F_SETFD, 0) != 0 && errno != EBADF) return false;
         } else if (::dup2(source[i], i) < 0) {
             return false;
         }
