@@ -225,7 +225,7 @@ TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30WithinASecond) {
         const auto start = std::chrono::steady_clock::now();
         int result = 1;
         try {
-            exec_command("sleep 30", false, false, nullptr, nullptr);
+            exec_command("exec sleep 30", false, false, nullptr, nullptr);  // the shell would leave sleep behind
             std::fprintf(stderr, "sleep 30 was not interrupted\n");
         } catch (const Progress::Interrupted& interrupted) {
             const auto took = std::chrono::steady_clock::now() - start;
