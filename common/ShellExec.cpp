@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 extern char** environ;
 
@@ -53,6 +54,22 @@ void markOthersCloseOnExec(int max_fd) noexcept {
     }
 }
 
+/// A write to a pipe whose reader has gone must be a failed write, not the
+/// end of the installer. The program's entry ignores SIGPIPE; a runner used
+/// before that (or by another program) makes sure of it.
+void ignoreSigpipe() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current;
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore;
+            std::memset(&ignore, 0, sizeof ignore);
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGPIPE, &ignore, nullptr);
+        }
+    });
+}
+
 }  // namespace
 
 bool write_fully(int fd, const void* data, std::size_t size) noexcept {
@@ -72,6 +89,7 @@ bool write_fully(int fd, const void* data, std::size_t size) noexcept {
 ShellExec::ShellExec(const std::string& command, const Variables& replaced,
                      const std::string& directory)
     : command_(command), directory_(directory), max_fd_(descriptorLimit()) {
+    ignoreSigpipe();
     for (char** e = environ; e && *e; ++e) {
         std::string entry(*e);
         const std::string name = entry.substr(0, entry.find('='));

@@ -129,6 +129,18 @@ TEST_F(POpenTest, FeedsInputAndSeesEndOfFile) {
     EXPECT_EQ(0, runPOpen("exec 0<&-; echo closed", input).status);
 }
 
+TEST_F(POpenTest, ChildThatStopsReadingDoesNotKillTheProcessWithSigpipe) {
+    const int code = run_in_child([] {
+        std::signal(SIGPIPE, SIG_DFL);  // as in a program that never set it
+        const Collected c = runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived",
+                                     std::string(1 << 20, 'x'));
+        return c.out == "xxxxxxxxxxsurvived\n" ? 0 : 1;
+    });
+    EXPECT_EQ(0, code);
+    // The child itself gets the default action back.
+    EXPECT_EQ("141\n", runPOpen("(yes; echo $? >&2) | true").err);
+}
+
 TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
     const auto start = std::chrono::steady_clock::now();
     const Collected c = runPOpen("sleep 3 & echo started");
