@@ -19,10 +19,10 @@ namespace {
 
 /// A sink that only counts what it is given.
 class CountingBuffer : public std::streambuf {
-public:
+  public:
     long long count = 0;
 
-protected:
+  protected:
     std::streamsize xsputn(const char*, std::streamsize n) override {
         count += n;
         return n;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (std::system((produce + " | cat > /dev/null").c_str()) != 0) return 1;
     const double with_cat = secondsSince(start);
     const double with_pump = throughPump(produce, &bytes);
-    std::printf("%d MB: runner %.3f s (%lld bytes), cat into a pipe %.3f s, ratio %.2f\n", megabytes,
-                with_pump, bytes, with_cat, with_pump / with_cat);
+    std::printf("%d MB: runner %.3f s (%lld bytes), cat into a pipe %.3f s, ratio %.2f\n",
+                megabytes, with_pump, bytes, with_cat, with_pump / with_cat);
     return bytes == static_cast<long long>(megabytes) << 20 ? 0 : 1;
 }

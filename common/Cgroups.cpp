@@ -27,7 +27,8 @@ void set_cgroup_root(const std::string& root) { rootPath() = root; }
 
 std::vector<std::string> cgroup_detach_candidates(const std::string& root) {
     std::vector<std::string> candidates;
-    for (const char* legacy : {"/unified/system.slice/cgroup.procs", "/systemd/system.slice/tasks"}) {
+    for (const char* legacy :
+         {"/unified/system.slice/cgroup.procs", "/systemd/system.slice/tasks"}) {
         const std::string path = root + legacy;
         if (::access(path.c_str(), W_OK) == 0) candidates.push_back(path);
     }

@@ -28,7 +28,7 @@ struct Report {
 
 /// A descriptor closed with its owner.
 class Fd {
-public:
+  public:
     explicit Fd(int fd = -1) : fd_(fd) {}
     ~Fd() { reset(); }
     Fd(const Fd&) = delete;
@@ -44,7 +44,7 @@ public:
         fd_ = fd;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -138,8 +138,7 @@ void exec_detached(const std::string& command, const std::string* input) {
     Fd exec_in(exec_report[0]), exec_out(exec_report[1]);
 
     const pid_t child = ::fork();
-    if (child == 0)
-        intermediateChild(shell, stdio, cgroup_paths, report_out.get(), exec_out.get());
+    if (child == 0) intermediateChild(shell, stdio, cgroup_paths, report_out.get(), exec_out.get());
     if (child < 0) {
         Log(Log::WARNING) << Messages().get("err_exec_forkfail") << " (" << std::strerror(errno)
                           << ").";

@@ -18,7 +18,7 @@
 /// NOTE: a minimal version kept for the progress block; the complete class of
 /// the host services replaces it when the two are merged.
 class Lock {
-public:
+  public:
     /// Takes the lock of byte `number`. With wait it blocks until granted;
     /// without, a lock held elsewhere throws error (4, 2, 1, 1)
     /// "err_lock_locked". A number of 3 or more throws the internal
@@ -40,6 +40,6 @@ public:
     static const std::string& filePath();
     static void setFilePath(const std::string& path);
 
-private:
+  private:
     unsigned long number_;
 };

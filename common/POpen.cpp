@@ -29,6 +29,9 @@ const std::size_t kOutputBlock = 65536;
 /// How often a cancellable pump looks at the stop request when nothing else
 /// wakes it; also the exit check when the system offers no process handle.
 const int kIdleWakeMs = 100;
+/// Without a process handle and with every pipe closed, only the exit is
+/// left to wait for.
+const int kExitCheckMs = 5;
 
 std::string commandLine(const std::string& key, const std::string& command) {
     return Messages().get(key) + format_message(Messages().get("err_exec_cmd"), command);
@@ -76,6 +79,9 @@ struct POpen::rep {
 
     rep(const std::string& c, std::istream& i, std::ostream& o, std::ostream& e)
         : command(c), in(&i), out(&o), err(&e) {}
+    ~rep();
+    rep(const rep&) = delete;
+    rep& operator=(const rep&) = delete;
 
     void start(const std::string& directory);
     bool pumpInput(bool echo);
@@ -181,17 +187,20 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
     rep_->start(directory);
 }
 
-POpen::~POpen() {
-    if (rep_->pid > 0 && !rep_->reaped) {
-        Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << rep_->pid << ": "
-                          << rep_->command;
-        ::kill(rep_->pid, SIGKILL);
+/// A child nobody waited for (the wait threw, or was never called) is not
+/// left behind as a zombie or a runaway: it is killed and reaped.
+POpen::rep::~rep() {
+    if (pid > 0 && !reaped) {
+        Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << pid << ": " << command;
+        ::kill(pid, SIGKILL);
         int st;
-        while (::waitpid(rep_->pid, &st, 0) < 0 && errno == EINTR) {
+        while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
         }
     }
-    if (rep_->process_handle >= 0) ::close(rep_->process_handle);
+    if (process_handle >= 0) ::close(process_handle);
 }
+
+POpen::~POpen() = default;
 
 int POpen::wait(bool echo) {
     rep& r = *rep_;
@@ -209,7 +218,8 @@ int POpen::wait(bool echo) {
         if (r.output.isOutOpen()) fds[out_i = n++] = {r.output.out(), POLLIN, 0};
         if (r.errors.isOutOpen()) fds[err_i = n++] = {r.errors.out(), POLLIN, 0};
         if (r.process_handle >= 0) fds[proc_i = n++] = {r.process_handle, POLLIN, 0};
-        const int timeout = cancellable_ || r.process_handle < 0 ? kIdleWakeMs : -1;
+        int timeout = cancellable_ ? kIdleWakeMs : -1;
+        if (r.process_handle < 0) timeout = n == 0 ? kExitCheckMs : kIdleWakeMs;
         if (::poll(fds, static_cast<nfds_t>(n), timeout) < 0 && errno != EINTR) {
             error e(4, 2, 1, 2);
             e << "POpen: poll() failed: " << std::strerror(errno);
@@ -257,16 +267,14 @@ int exec_command(const std::string& command, bool echo, bool check, std::ostream
     const int code = (status >> 8) & 0xff;
     if (code == 251) throw execError(4, 1, 0, 3, commandLine("err_exec_execfail", command));
     if (check && code == 127) {
-        const std::string text = format_message(Messages().get("err_exec_cmd_not_found"),
-                                                command_program_name(command));
-        throw execError(4, 1, 0, 3,
-                        text + format_message(Messages().get("err_exec_cmd"), command));
+        const std::string text =
+            format_message(Messages().get("err_exec_cmd_not_found"), command_program_name(command));
+        throw execError(4, 1, 0, 3, text + format_message(Messages().get("err_exec_cmd"), command));
     }
     if (check && code != 0) {
         const std::string text = format_message(Messages().get("err_exec_non_zero"),
                                                 command_program_name(command), code);
-        throw execError(0, 0, 0, 0,
-                        text + format_message(Messages().get("err_exec_cmd"), command));
+        throw execError(0, 0, 0, 0, text + format_message(Messages().get("err_exec_cmd"), command));
     }
     return code;
 }

@@ -18,7 +18,7 @@
 /// The streams are not owned and must outlive the handle. A handle destroyed
 /// before its child was reaped kills the child (SIGKILL) and reaps it.
 class POpen {
-public:
+  public:
     /// Starts the command in the installer's working directory. Throws error
     /// (4, 1, 0, 2) "err_exec_pipefail" or "err_exec_forkfail" + command.
     POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err);
@@ -42,7 +42,7 @@ public:
 
     struct rep;
 
-private:
+  private:
     std::unique_ptr<rep> rep_;
     bool cancellable_;
 };

@@ -5,7 +5,7 @@
 /// How the download and installation code reports the progress of single
 /// packages, without depending on who keeps the count.
 class PackagesProgress {
-public:
+  public:
     /// Package stages.
     enum { REGISTERED = 0, DOWNLOADED = 1, INSTALLED = 3 };
 

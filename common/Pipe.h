@@ -6,7 +6,7 @@
 /// An end is -1 once closed. The destructor closes what is still open and
 /// reports nothing; copies are not allowed.
 class Pipe {
-public:
+  public:
     /// Throws error (4, 2, 1, 1) "Pipe: Can't create pipe: <reason>".
     Pipe();
     ~Pipe();
@@ -30,7 +30,7 @@ public:
     int releaseOut();
     int releaseIn();
 
-private:
+  private:
     void closeEnd(int index, const char* name);
 
     int fds_[2];

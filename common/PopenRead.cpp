@@ -17,7 +17,9 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string trimmed(const char* text) {
     const char* begin = text;
@@ -70,8 +72,8 @@ std::vector<std::string> popen_read_lines(const std::string& command,
     while (r < 0 && errno == EINTR);
     if (r < 0 || status != 0) {
         if (r < 0) Log(Log::INFO) << "pclose() error: " << std::strerror(errno);
-        Log(Log::DEBUG) << "Execution of '" << program << "' via popen() failed - pclose() returned "
-                        << (r < 0 ? -1 : status);
+        Log(Log::DEBUG) << "Execution of '" << program
+                        << "' via popen() failed - pclose() returned " << (r < 0 ? -1 : status);
         throw executionError("Error in execution of '", program);
     }
     return lines;

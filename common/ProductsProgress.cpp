@@ -62,8 +62,8 @@ bool ProductsProgress::get_live_progress(std::vector<ReleaseProgress>& result) {
 void ProductsProgress::add_product_package(const boost::shared_ptr<Release>& release,
                                            const std::string& package_name) {
     Log(Log::DEBUG) << "ProductsProgress::add_product_package: '"
-                    << (release ? progress_release_name(*release) : std::string()) << "': "
-                    << package_name;
+                    << (release ? progress_release_name(*release) : std::string())
+                    << "': " << package_name;
     std::lock_guard<std::mutex> lock(registryMutex());
     packages_[package_name] = PackageEntry{release, REGISTERED};
 }

@@ -28,7 +28,7 @@ std::string progress_release_name(const Release& release);
 /// under one process-wide mutex; while it is held only the log's own lock is
 /// taken.
 class ProductsProgress : public PackagesProgress {
-public:
+  public:
     /// Release statuses.
     enum { WAITING = 0, STARTED = 1, IN_PROGRESS = 2 };
 
@@ -72,7 +72,7 @@ public:
     /// package registered the result stays as given.
     void get_progress(std::vector<ReleaseProgress>& result);
 
-private:
+  private:
     static ProductsProgress* instanceLocked();
     void progressLocked(std::vector<ReleaseProgress>& result);
 

@@ -15,7 +15,8 @@ std::atomic<int> stop_state{Progress::STOP_NONE};
 std::atomic<int> stop_signal{0};
 std::atomic<bool> cancel_safe{true};
 
-static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free stop state");
+static_assert(std::atomic<int>::is_always_lock_free,
+              "the signal handler needs a lock-free stop state");
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 struct StageInfo {
@@ -24,8 +25,8 @@ struct StageInfo {
 };
 
 const StageInfo kStages[] = {
-    {"init", "progress_stage_init"},         {"prep", "progress_stage_prep"},
-    {"resolv", "progress_stage_resolv"},     {"download", "progress_stage_download"},
+    {"init", "progress_stage_init"},     {"prep", "progress_stage_prep"},
+    {"resolv", "progress_stage_resolv"}, {"download", "progress_stage_download"},
     {"inst", "install_start"},
 };
 

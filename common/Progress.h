@@ -22,11 +22,11 @@
 /// flag are lock-free atomics, so request_stop() is safe in a signal handler
 /// and against the threads that poll.
 class Progress {
-public:
+  public:
     /// The exception of an interrupted run. Not an `error`: it passes through
     /// every handler unchanged and ends the program with exit status 2.
     class Interrupted {
-    public:
+      public:
         explicit Interrupted(int signal) : signal_number(signal) {}
         /// The text of "user_canceled".
         std::string message() const;
@@ -69,7 +69,7 @@ public:
 
     /// Holds the current operation unsafe to cancel for its scope.
     class UnsafeToCancel {
-    public:
+      public:
         UnsafeToCancel() { Progress::set_cancel_unsafe(); }
         ~UnsafeToCancel() { Progress::set_cancel_safe(); }
         UnsafeToCancel(const UnsafeToCancel&) = delete;

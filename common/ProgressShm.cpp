@@ -36,7 +36,8 @@ ProgressShm::ProgressShm()
     if (id < 0) {
         Log(Log::ERROR) << "Error: Can't create/access to shm segment: " << std::strerror(errno);
         Log(Log::ERROR) << "Remove status reporter feature will unavailable.";
-        if (!localBlock) localBlock = new ProgressShmBlock();  // zero-filled, lives with the process
+        if (!localBlock)
+            localBlock = new ProgressShmBlock();  // zero-filled, lives with the process
         block_ = localBlock;
         return;
     }

@@ -13,18 +13,18 @@
 /// is read by other runs of the program and is fixed; texts are NUL-terminated
 /// and cut to their field's size minus one.
 struct ProgressShmBlock {
-    std::int32_t stage;         ///< 0..4
-    std::int32_t stage_n;       ///< always 4
-    char stage_id[80];          ///< "init", "prep", "resolv", "download", "inst"
-    char stage_title[4096];     ///< localized title
-    std::uint32_t step;         ///< steps taken in this stage
-    std::uint32_t step_n;       ///< steps expected (raised when passed)
+    std::int32_t stage;      ///< 0..4
+    std::int32_t stage_n;    ///< always 4
+    char stage_id[80];       ///< "init", "prep", "resolv", "download", "inst"
+    char stage_title[4096];  ///< localized title
+    std::uint32_t step;      ///< steps taken in this stage
+    std::uint32_t step_n;    ///< steps expected (raised when passed)
     char step_id[80];
     char step_title[4096];
-    char finished;              ///< the run ended, either way
-    char failed;                ///< the run ended in failure
-    char error[8096];           ///< failure text, never cleared
-    char reserved[4096];        ///< zero
+    char finished;        ///< the run ended, either way
+    char failed;          ///< the run ended in failure
+    char error[8096];     ///< failure text, never cleared
+    char reserved[4096];  ///< zero
     char padding[2];
 };
 
@@ -52,7 +52,7 @@ static_assert(sizeof(ProgressShmBlock) == 20564, "status block size");
 /// the file lock does not separate them. The destructor detaches; the segment
 /// itself outlives the process for later status queries.
 class ProgressShm {
-public:
+  public:
     static const int kKey = 0x4e7b0;
 
     /// Throws error (4, 1, 1, 2) "Can't access to shm segment: <reason>" when
@@ -67,7 +67,7 @@ public:
     /// False when this operation works on the process-local block.
     bool isShared() const { return attached_; }
 
-private:
+  private:
     std::unique_lock<std::mutex> guard_;
     std::unique_ptr<Lock> lock_;
     bool attached_;

@@ -16,7 +16,7 @@
 /// and an empty signal mask, changes directory and execs. When exec fails it
 /// reports errno to the parent and leaves with _exit.
 class ShellExec {
-public:
+  public:
     typedef std::vector<std::pair<std::string, std::string>> Variables;
 
     /// The child gets the process's environment as it is now, with the
@@ -43,7 +43,7 @@ public:
 
     const std::string& command() const { return command_; }
 
-private:
+  private:
     std::string command_;
     std::string directory_;
     std::vector<std::string> environment_;

@@ -21,7 +21,7 @@
 ///
 /// One object belongs to the thread that made it; it is not copied.
 class SystemCmd {
-public:
+  public:
     enum open_mode_t {
         OPEN_READ = 0,   ///< stream reads the child's standard output
         OPEN_WRITE = 1,  ///< stream writes the child's standard input
@@ -48,17 +48,17 @@ public:
     /// Copies a descriptor to the log until end of file, or until it is told
     /// to stop and has drained what is already in the pipe.
     class StderrLogger {
-    public:
+      public:
         StderrLogger(int fd, int stop_fd) : fd_(fd), stop_fd_(stop_fd) {}
         void operator()() const;
 
-    private:
+      private:
         void drain() const;
         int fd_;
         int stop_fd_;
     };
 
-private:
+  private:
     void stopLogger();
 
     std::string command_;

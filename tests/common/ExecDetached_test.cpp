@@ -14,7 +14,7 @@ namespace {
 /// The control groups live in a directory of the test: nothing on the
 /// machine is moved.
 class ExecDetachedTest : public ::testing::Test, protected PrivateRunTest {
-protected:
+  protected:
     ExecDetachedTest() : cgroups_(dir_.file("cgroup")) {
         boost::filesystem::create_directories(cgroups_);
         set_cgroup_root(cgroups_);
@@ -22,8 +22,8 @@ protected:
     /// Runs a command that leaves its answer in a file (written whole).
     std::string answerOf(const std::string& command, const std::string* input = nullptr) {
         const std::string answer = dir_.file("answer" + std::to_string(++answers_));
-        exec_detached("{ " + command + "; } > " + answer + ".tmp && mv " + answer + ".tmp " + answer,
-                      input);
+        exec_detached(
+            "{ " + command + "; } > " + answer + ".tmp && mv " + answer + ".tmp " + answer, input);
         if (!wait_for_file(answer)) return "(no answer)";
         return read_file(answer);
     }
@@ -70,17 +70,20 @@ TEST_F(ExecDetachedTest, DetachingPicksTheFileOfTheHierarchy) {
         std::vector<const char*> files;  // present before
         const char* written;             // the file that gets "0", or null
     } layouts[] = {
-        {"hybrid", {"unified/system.slice/cgroup.procs", "systemd/system.slice/tasks"},
+        {"hybrid",
+         {"unified/system.slice/cgroup.procs", "systemd/system.slice/tasks"},
          "unified/system.slice/cgroup.procs"},
         {"legacy", {"systemd/system.slice/tasks"}, "systemd/system.slice/tasks"},
-        {"pure v2", {"cgroup.controllers", "deckwright-detached/cgroup.procs"},
+        {"pure v2",
+         {"cgroup.controllers", "deckwright-detached/cgroup.procs"},
          "deckwright-detached/cgroup.procs"},
         {"none", {}, nullptr},
     };
     for (const auto& layout : layouts) {
         const std::string root = dir_.file(std::string("layout-") + layout.name);
         for (const char* file : layout.files) {
-            boost::filesystem::create_directories(boost::filesystem::path(root + "/" + file).parent_path());
+            boost::filesystem::create_directories(
+                boost::filesystem::path(root + "/" + file).parent_path());
             std::ofstream(root + "/" + file) << "";
         }
         set_cgroup_root(root);

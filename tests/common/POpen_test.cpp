@@ -52,8 +52,8 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
     const struct {
         const char* command;
         bool check;
-        int code;             // returned when nothing is thrown
-        const char* thrown;   // which failure, or null
+        int code;            // returned when nothing is thrown
+        const char* thrown;  // which failure, or null
         int e_class;
     } cases[] = {
         {"true", true, 0, nullptr, 0},
@@ -88,7 +88,8 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
 
 TEST_F(POpenTest, ExecCommandWithEchoAlsoLogsTheOutput) {
     std::ostringstream out;
-    EXPECT_EQ(0, exec_command("echo echoed-line; echo echoed-error >&2", true, true, &out, nullptr));
+    EXPECT_EQ(0,
+              exec_command("echo echoed-line; echo echoed-error >&2", true, true, &out, nullptr));
     EXPECT_EQ("echoed-line\n", out.str());
     const std::string log = logText();
     EXPECT_NE(std::string::npos, log.find("echoed-line"));
@@ -111,7 +112,8 @@ TEST_F(POpenTest, CollectsFourMegabytesWholeAndInOrder) {
 TEST_F(POpenTest, OutputWrittenJustBeforeExitArrivesWhole) {
     // Both streams written at the last moment, standard error the larger.
     for (int round = 0; round < 20; ++round) {
-        const Collected c = runPOpen("head -c 200000 /dev/zero | tr '\\0' o; head -c 300000 /dev/zero >&2");
+        const Collected c =
+            runPOpen("head -c 200000 /dev/zero | tr '\\0' o; head -c 300000 /dev/zero >&2");
         ASSERT_EQ(200000u, c.out.size()) << "round " << round;
         ASSERT_EQ(300000u, c.err.size()) << "round " << round;
     }
@@ -132,13 +134,24 @@ TEST_F(POpenTest, FeedsInputAndSeesEndOfFile) {
 TEST_F(POpenTest, ChildThatStopsReadingDoesNotKillTheProcessWithSigpipe) {
     const int code = run_in_child([] {
         std::signal(SIGPIPE, SIG_DFL);  // as in a program that never set it
-        const Collected c = runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived",
-                                     std::string(1 << 20, 'x'));
+        const Collected c =
+            runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived", std::string(1 << 20, 'x'));
         return c.out == "xxxxxxxxxxsurvived\n" ? 0 : 1;
     });
     EXPECT_EQ(0, code);
     // The child itself gets the default action back.
     EXPECT_EQ("141\n", runPOpen("(yes; echo $? >&2) | true").err);
+}
+
+TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::istringstream in;
+        std::ostringstream out, err;
+        POpen abandoned("exec sleep 30", in, out, err);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_NE(std::string::npos, logText().find("Warning: POpen: killing unfinished child "));
 }
 
 TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
@@ -151,7 +164,8 @@ TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
 TEST_F(POpenTest, ChildGetsTheCLocaleTheDirectoryAndOnlyThreeDescriptors) {
     const int leaked = ::open("/dev/null", O_RDONLY);  // not close-on-exec on purpose
     const Collected c = runPOpen(
-        "echo \"$LC_ALL/$LANG/$LANGUAGE\"; pwd; ls -l /proc/self/fd | sed -n 's/.* \\([0-9]*\\) -> .*/\\1/p'",
+        "echo \"$LC_ALL/$LANG/$LANGUAGE\"; pwd; ls -l /proc/self/fd | sed -n 's/.* \\([0-9]*\\) -> "
+        ".*/\\1/p'",
         "", dir_.path().string());
     ::close(leaked);
     EXPECT_EQ("C/C/C\n" + dir_.path().string() + "\n0\n1\n2\n3\n", c.out)
@@ -237,7 +251,8 @@ TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30WithinASecond) {
         const auto start = std::chrono::steady_clock::now();
         int result = 1;
         try {
-            exec_command("exec sleep 30", false, false, nullptr, nullptr);  // the shell would leave sleep behind
+            exec_command("exec sleep 30", false, false, nullptr,
+                         nullptr);  // the shell would leave sleep behind
             std::fprintf(stderr, "sleep 30 was not interrupted\n");
         } catch (const Progress::Interrupted& interrupted) {
             const auto took = std::chrono::steady_clock::now() - start;

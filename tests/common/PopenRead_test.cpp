@@ -13,11 +13,13 @@ namespace {
 class PopenReadTest : public ::testing::Test, protected PrivateRunTest {};
 
 TEST_F(PopenReadTest, ReturnsTrimmedLinesIncludingEmptyOnes) {
-    EXPECT_EQ((std::vector<std::string>{"a", "", "b"}), popen_read_lines("printf", "'a\\n\\n b \\n'"));
+    EXPECT_EQ((std::vector<std::string>{"a", "", "b"}),
+              popen_read_lines("printf", "'a\\n\\n b \\n'"));
     EXPECT_EQ((std::vector<std::string>{"x y"}), popen_read_lines("echo '  x y  '", ""));
     EXPECT_EQ("first", popen_read_line("printf", "'first\\nsecond\\n'"));
 
-    const std::vector<std::string> long_line = popen_read_lines("head -c 5000 /dev/zero | tr '\\0' L", "");
+    const std::vector<std::string> long_line =
+        popen_read_lines("head -c 5000 /dev/zero | tr '\\0' L", "");
     ASSERT_EQ(2u, long_line.size()) << "a line longer than 4095 bytes arrives in pieces";
     EXPECT_EQ(4095u, long_line[0].size());
     EXPECT_EQ(905u, long_line[1].size());
@@ -28,7 +30,8 @@ TEST_F(PopenReadTest, KeepsTheInstallersEnvironmentAndOnlyThreeDescriptors) {
     EXPECT_EQ("kept", popen_read_line("echo $DECKWRIGHT_TEST_VALUE", ""));
     const int leaked = ::open("/dev/null", O_RDONLY);
     EXPECT_EQ((std::vector<std::string>{"0", "1", "2", "3"}),
-              popen_read_lines("ls -l /proc/self/fd </dev/null", "| sed -n 's/.* \\([0-9]*\\) -> .*/\\1/p'"));
+              popen_read_lines("ls -l /proc/self/fd </dev/null",
+                               "| sed -n 's/.* \\([0-9]*\\) -> .*/\\1/p'"));
     ::close(leaked);
 }
 

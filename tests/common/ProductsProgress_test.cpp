@@ -10,7 +10,7 @@
 
 /// The catalogue's release, as far as the registry sees it.
 class Release {
-public:
+  public:
     explicit Release(const std::string& n) : name(n) {}
     std::string name;
 };
@@ -21,7 +21,8 @@ namespace {
 
 typedef std::vector<ProductsProgress::ReleaseProgress> Result;
 
-const ProductsProgress::ReleaseProgress* find(const Result& result, const boost::shared_ptr<Release>& r) {
+const ProductsProgress::ReleaseProgress* find(const Result& result,
+                                              const boost::shared_ptr<Release>& r) {
     for (const auto& element : result)
         if (element.release == r) return &element;
     return nullptr;
@@ -118,7 +119,8 @@ TEST(ProductsProgressTest, ReaderSeesConsistentPercentagesWhileAWriterWorks) {
     });
     for (int run = 0; run < 20; ++run) {
         ProductsProgress progress;
-        for (int i = 0; i < 50; ++i) progress.add_product_package(release, "pkg" + std::to_string(i));
+        for (int i = 0; i < 50; ++i)
+            progress.add_product_package(release, "pkg" + std::to_string(i));
         progress.markInstallationStarted();
         for (int i = 0; i < 50; ++i) progress.set_progress(1, "pkg" + std::to_string(i));
         for (int i = 0; i < 50; ++i) progress.set_progress(3, "pkg" + std::to_string(i));

@@ -16,7 +16,7 @@ namespace {
 /// Reads the status block the way another program would: by key, at the
 /// fixed byte offsets, from a process of its own.
 class BlockReader {
-public:
+  public:
     BlockReader() {
         const int id = ::shmget(0x4e7b0, 20564, 0);
         if (id >= 0) {
@@ -33,11 +33,13 @@ public:
         std::memcpy(&v, bytes_ + offset, sizeof v);
         return v;
     }
-    std::uint32_t uint32At(std::size_t offset) const { return static_cast<std::uint32_t>(int32At(offset)); }
+    std::uint32_t uint32At(std::size_t offset) const {
+        return static_cast<std::uint32_t>(int32At(offset));
+    }
     std::string textAt(std::size_t offset) const { return std::string(bytes_ + offset); }
     int byteAt(std::size_t offset) const { return bytes_[offset]; }
 
-private:
+  private:
     const char* bytes_ = nullptr;
 };
 
@@ -46,12 +48,12 @@ class ProgressShmTest : public ::testing::Test, protected PrivateRunTest {};
 TEST_F(ProgressShmTest, AnotherProcessReadsStagesAndStepsAtTheFixedOffsets) {
     REQUIRE_PRIVATE_IPC();
     ASSERT_EQ(0, run_in_child([] {
-        Progress::stage(3, 2);
-        Progress::step("download", "package-a");
-        Progress::step("download", "package-b");
-        Progress::step("download", "package-c");  // one more than announced
-        return 0;
-    }));
+                  Progress::stage(3, 2);
+                  Progress::step("download", "package-a");
+                  Progress::step("download", "package-b");
+                  Progress::step("download", "package-c");  // one more than announced
+                  return 0;
+              }));
     BlockReader block;
     ASSERT_TRUE(block.ok());
     EXPECT_EQ(3, block.int32At(0)) << "stage";
@@ -66,17 +68,17 @@ TEST_F(ProgressShmTest, AnotherProcessReadsStagesAndStepsAtTheFixedOffsets) {
     EXPECT_EQ(0, block.byteAt(8369)) << "failed";
 
     ASSERT_EQ(0, run_in_child([] {
-        Progress::fail("the run failed");
-        return 0;
-    }));
+                  Progress::fail("the run failed");
+                  return 0;
+              }));
     EXPECT_EQ(1, block.byteAt(8368));
     EXPECT_EQ(1, block.byteAt(8369));
     EXPECT_EQ("the run failed", block.textAt(8370)) << "error";
 
     ASSERT_EQ(0, run_in_child([] {
-        Progress::finish();
-        return 0;
-    }));
+                  Progress::finish();
+                  return 0;
+              }));
     EXPECT_EQ(1, block.byteAt(8368));
     EXPECT_EQ(0, block.byteAt(8369));
     EXPECT_EQ("the run failed", block.textAt(8370)) << "finish keeps the failure text";
@@ -161,7 +163,8 @@ TEST_F(ProgressShmTest, WithoutTheSegmentTheRunGoesOnWithAProcessLocalBlock) {
         EXPECT_EQ(1u, shm.block()->step);
     }
     EXPECT_NE(std::string::npos, logText().find("Error: Can't create/access to shm segment: "));
-    EXPECT_NE(std::string::npos, logText().find("Remove status reporter feature will unavailable."));
+    EXPECT_NE(std::string::npos,
+              logText().find("Remove status reporter feature will unavailable."));
     ::shmctl(blocker, IPC_RMID, nullptr);
 }
 
@@ -172,7 +175,8 @@ TEST_F(ProgressShmTest, ThreadsOfOneProcessUpdateTheBlockWhole) {
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([t] {
             for (int i = 0; i < 200; ++i)
-                Progress::step("download", "thread " + std::to_string(t) + " step " + std::to_string(i));
+                Progress::step("download",
+                               "thread " + std::to_string(t) + " step " + std::to_string(i));
         });
     std::thread reader([] {
         for (int i = 0; i < 200; ++i) {

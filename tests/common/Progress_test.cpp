@@ -15,7 +15,7 @@ namespace {
 
 /// The stop state is process-wide; every gtest case runs in a process of its own.
 class ProgressTest : public ::testing::Test, protected PrivateRunTest {
-protected:
+  protected:
     void SetUp() override { REQUIRE_PRIVATE_IPC(); }
 
     /// The signal number of the interruption, or -1 when nothing was thrown.

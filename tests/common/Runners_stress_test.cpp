@@ -40,8 +40,8 @@ TEST_F(RunnersStressTest, ManyCommandsWhileFourThreadsLog) {
     const std::string seq = expectedSeq(2000);
     for (int round = 0; round < kRounds; ++round) {
         std::ostringstream out, err;
-        ASSERT_EQ(0, exec_command("seq 2000; echo err-" + std::to_string(round) + " >&2", false, true,
-                                  &out, &err));
+        ASSERT_EQ(0, exec_command("seq 2000; echo err-" + std::to_string(round) + " >&2", false,
+                                  true, &out, &err));
         ASSERT_TRUE(out.str() == seq) << "round " << round << ": " << out.str().size() << " bytes";
         ASSERT_EQ("err-" + std::to_string(round) + "\n", err.str());
 
@@ -50,7 +50,8 @@ TEST_F(RunnersStressTest, ManyCommandsWhileFourThreadsLog) {
         std::string streamed;
         char buffer[8192];
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.stream)) > 0) streamed.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.stream)) > 0)
+            streamed.append(buffer, n);
         ASSERT_EQ(0, cmd.close());
         ASSERT_TRUE(streamed == seq) << "round " << round;
 

@@ -110,7 +110,8 @@ TEST_F(SystemCmdTest, DestructorWarnsAboutAnUncollectedExitCode) {
     const std::string log = logText();
     EXPECT_NE(std::string::npos,
               log.find("Warning: SystemCmd exit code was not checked. (Command was: 'exit 4')."));
-    EXPECT_NE(std::string::npos, log.find("Warning: unhandled error in execution of command (4) : exit 4"));
+    EXPECT_NE(std::string::npos,
+              log.find("Warning: unhandled error in execution of command (4) : exit 4"));
 }
 
 TEST_F(SystemCmdTest, WriteModeFeedsTheChildsInput) {
@@ -124,8 +125,10 @@ TEST_F(SystemCmdTest, WriteModeFeedsTheChildsInput) {
 TEST_F(SystemCmdTest, ChildRunsInTheCLocaleWithOnlyTheStandardDescriptors) {
     // A descriptor the test leaks on purpose must not reach the child either.
     const int leaked = ::open("/dev/null", O_RDONLY);
-    SystemCmd cmd("echo \"$LC_ALL/$LANG\"; ls -l /proc/self/fd </dev/null | sed -n 's/.* \\([0-9]*\\) -> .*/\\1/p'",
-                  SystemCmd::OPEN_READ);
+    SystemCmd cmd(
+        "echo \"$LC_ALL/$LANG\"; ls -l /proc/self/fd </dev/null | sed -n 's/.* \\([0-9]*\\) -> "
+        ".*/\\1/p'",
+        SystemCmd::OPEN_READ);
     const std::string text = readAll(cmd.stream);
     EXPECT_EQ(0, cmd.close());
     ::close(leaked);
@@ -157,7 +160,8 @@ TEST_F(SystemCmdTest, ShellThatCannotBeExecutedReads127AndIsLogged) {
     { std::ofstream(fake) << "#!/nothing\n"; }
     ::chmod(fake.c_str(), 0644);
     const int code = run_in_child([&] {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
             std::perror("mount namespace");
             return 2;
@@ -167,7 +171,8 @@ TEST_F(SystemCmdTest, ShellThatCannotBeExecutedReads127AndIsLogged) {
         return cmd.close() == 127 ? 0 : 1;
     });
     EXPECT_EQ(0, code);
-    EXPECT_NE(std::string::npos, logText().find(Messages().get("err_exec_execfail") + " (Permission denied)"));
+    EXPECT_NE(std::string::npos,
+              logText().find(Messages().get("err_exec_execfail") + " (Permission denied)"));
 }
 
 }  // namespace

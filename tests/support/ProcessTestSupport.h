@@ -62,7 +62,7 @@ inline bool wait_for_file(const std::string& path,
 /// directory, so a real installer on the machine is never touched. The log
 /// goes to a file of the test (read back with logText()), not the console.
 class PrivateRunTest {
-protected:
+  protected:
     PrivateRunTest() {
         in_private_namespace_ = ::unshare(CLONE_NEWIPC) == 0;
         Lock::setFilePath(dir_.file("installer.lock"));
@@ -74,7 +74,7 @@ protected:
 
     TempDir dir_;
 
-private:
+  private:
     bool in_private_namespace_;
 };
 
