@@ -167,6 +167,13 @@ bool POpen::rep::reapIfEnded() {
     pid_t r;
     do r = ::waitpid(pid, &st, WNOHANG);
     while (r < 0 && errno == EINTR);
+    if (r < 0) {
+        // The child was reaped elsewhere: its status is unknown, not 0.
+        error e(4, 2, 1, 2);
+        e << "POpen: waitpid() failed: " << std::strerror(errno);
+        reaped = true;
+        throw e;
+    }
     if (r != pid) return false;
     status = st;
     reaped = true;

@@ -37,7 +37,7 @@ class POpen {
     /// "execl: <reason>" on the error stream. With echo, input is copied to
     /// the installer's standard error and output to the log as it passes.
     /// Throws Progress::Interrupted (cancellable only) and error (4, 2, 1, 2)
-    /// when the pump itself fails.
+    /// when the pump itself fails (poll, or the child reaped by someone else).
     int wait(bool echo);
 
     struct rep;

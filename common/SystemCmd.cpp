@@ -19,16 +19,20 @@ namespace {
 
 const std::size_t kLoggerBlock = 4096;
 
-bool logBlock(int fd) {
+enum Read { LOGGED, NOTHING_NOW, ENDED };
+
+/// Copies one block of at most 4096 bytes to the log.
+Read logBlock(int fd) {
     char buffer[kLoggerBlock];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             Log(Log::ERROR, Log::PART).writeRaw(buffer, static_cast<int>(n));
-            return true;
+            return LOGGED;
         }
         if (n < 0 && errno == EINTR) continue;
-        return false;  // end of file, nothing more now (EAGAIN) or a failure
+        if (n < 0 && errno == EAGAIN) return NOTHING_NOW;
+        return ENDED;  // end of file or a failure
     }
 }
 
@@ -48,9 +52,7 @@ void SystemCmd::StderrLogger::operator()() const {
             if (errno == EINTR) continue;
             return;
         }
-        if (fds[0].revents != 0 && !logBlock(fd_)) {
-            if (errno != EAGAIN) return;
-        }
+        if (fds[0].revents != 0 && logBlock(fd_) == ENDED) return;
         if (fds[1].revents != 0) {
             drain();
             return;
@@ -62,7 +64,7 @@ void SystemCmd::StderrLogger::operator()() const {
 /// process may still hold the write end, so read only what is there.
 void SystemCmd::StderrLogger::drain() const {
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
-    while (logBlock(fd_)) {
+    while (logBlock(fd_) == LOGGED) {
     }
 }
 
@@ -118,7 +120,14 @@ int SystemCmd::close() {
     }
     if (pid_ != 0) {
         int status = 0;
-        if (waitForChild(pid_, &status) == pid_) status_ = status;
+        if (waitForChild(pid_, &status) == pid_) {
+            status_ = status;
+        } else {
+            // Nobody may read a child we lost as a success.
+            Log(Log::WARNING) << "Warning: SystemCmd: waitpid() failed: " << std::strerror(errno)
+                              << " (Command was: '" << command_ << "')";
+            status_ = 127 << 8;
+        }
         pid_ = 0;
     }
     if ((status_ & 0x7f) != 0) return 127;

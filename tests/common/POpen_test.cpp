@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "ProcessTestSupport.h"
 #include "Progress.h"
+#include "SystemCmd.h"
 #include "error.h"
 
 namespace {
@@ -84,6 +85,22 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
             EXPECT_NE(std::string::npos, err.str().find("not found")) << "the shell's message";
         }
     }
+}
+
+/// With SIGCHLD ignored the system reaps children itself and their status is
+/// lost: that must be a failure, never exit status 0.
+TEST_F(POpenTest, LostExitStatusIsAFailureNotSuccess) {
+    const int code = run_in_child([] {
+        std::signal(SIGCHLD, SIG_IGN);
+        try {
+            exec_command("exit 5", false, false, nullptr, nullptr);
+            return 1;
+        } catch (const error&) {
+        }
+        SystemCmd cmd("exit 5", SystemCmd::OPEN_READ);
+        return cmd.close() != 0 ? 0 : 2;
+    });
+    EXPECT_EQ(0, code);
 }
 
 TEST_F(POpenTest, ExecCommandWithEchoAlsoLogsTheOutput) {
