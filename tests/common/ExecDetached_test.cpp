@@ -1,12 +1,14 @@
 #include "ExecDetached.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <boost/filesystem.hpp>
 #include <chrono>
 
 #include "Cgroups.h"
+#include "Messages.h"
 #include "ProcessTestSupport.h"
 
 namespace {
@@ -60,6 +62,28 @@ TEST_F(ExecDetachedTest, ProgramHasItsOwnSessionAndOutputGoesToDevNull) {
     EXPECT_NE(session + "\n/dev/null\n", answer);
     EXPECT_NE(std::string::npos, answer.find("\n/dev/null\n")) << answer;
     EXPECT_NE(session, answer.substr(0, answer.find('\n')));
+}
+
+/// The shell cannot be executed (a file without execute permission is
+/// mounted over /bin/sh in a private mount namespace of a child process):
+/// the caller learns it and logs it, and its run goes on.
+TEST_F(ExecDetachedTest, ProgramThatCannotBeStartedIsLogged) {
+    const std::string fake = dir_.file("not-executable");
+    { std::ofstream(fake) << "#!/nothing\n"; }
+    ::chmod(fake.c_str(), 0644);
+    const int code = run_in_child([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
+            std::perror("mount namespace");
+            return 2;
+        }
+        exec_detached("true", nullptr);
+        return 0;
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_NE(std::string::npos,
+              logText().find(Messages().get("err_exec_execfail") + " (Permission denied)"));
 }
 
 /// The layouts of /sys/fs/cgroup the detaching knows, and which file takes

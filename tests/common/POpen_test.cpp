@@ -171,6 +171,22 @@ TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
     EXPECT_NE(std::string::npos, logText().find("Warning: POpen: killing unfinished child "));
 }
 
+/// Times this thread went to sleep so far.
+long voluntarySwitches() {
+    std::istringstream status(read_file("/proc/thread-self/status"));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0) return std::stol(line.substr(24));
+    return -1;
+}
+
+TEST_F(POpenTest, IdlePumpSleepsInsteadOfPolling) {
+    const long before = voluntarySwitches();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(0, exec_command("exec sleep 1", false, true, nullptr, nullptr));
+    EXPECT_LT(voluntarySwitches() - before, 50) << "wake-ups while the child slept a second";
+}
+
 TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
     const auto start = std::chrono::steady_clock::now();
     const Collected c = runPOpen("sleep 3 & echo started");
