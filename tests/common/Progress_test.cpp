@@ -123,8 +123,8 @@ TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
                 for (int i = 0; i < 100; ++i)
                     if (Progress::take_stop_request()) ++taken;
             });
-        go = true;
         Progress::request_stop(SIGTERM);
+        go = true;  // all race for the one request
         for (std::thread& w : waiters) w.join();
         EXPECT_EQ(1, taken.load()) << "round " << round;
 
