@@ -1,0 +1,60 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+/// A child process run as "/bin/sh -c <command>" with all three standard
+/// descriptors on pipes, and the pump that feeds and drains them.
+///
+/// The child gets the installer's environment with LC_ALL, LANG and LANGUAGE
+/// set to "C". wait() moves `in` into the child's standard input and the
+/// child's standard output and error into `out` and `err` (which may be the
+/// same stream) until the child has ended and everything it wrote has been
+/// delivered. When the handle is cancellable, a stop that the operator
+/// requested ends the child with SIGTERM and wait() then throws
+/// Progress::Interrupted.
+///
+/// The streams are not owned and must outlive the handle. A handle destroyed
+/// before its child was reaped kills the child (SIGKILL) and reaps it.
+class POpen {
+  public:
+    /// Starts the command in the installer's working directory. Throws error
+    /// (4, 1, 0, 2) "err_exec_pipefail" or "err_exec_forkfail" + command.
+    POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err);
+    /// The same in `directory` (empty: unchanged; a failed chdir is not reported).
+    POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
+          const std::string& directory);
+    ~POpen();
+    POpen(const POpen&) = delete;
+    POpen& operator=(const POpen&) = delete;
+
+    /// Let the operator's stop end this child (see the class comment).
+    void setCancellable() { cancellable_ = true; }
+
+    /// Pumps until the child has ended; returns its raw wait status. A shell
+    /// that could not be executed gives exit code 251 and the line
+    /// "execl: <reason>" on the error stream. With echo, input is copied to
+    /// the installer's standard error and output to the log as it passes.
+    /// Throws Progress::Interrupted (cancellable only) and error (4, 2, 1, 2)
+    /// when the pump itself fails (poll, or the child reaped by someone else).
+    int wait(bool echo);
+
+    struct rep;
+
+  private:
+    std::unique_ptr<rep> rep_;
+    bool cancellable_;
+};
+
+/// Runs a command with an empty standard input and returns its exit code.
+///
+/// Null sinks discard that output; with echo the output also reaches the log.
+/// Always cancellable (Progress::Interrupted). Whatever `check` says, a child
+/// ended by a signal throws error (4, 2, 0, 2) "err_exec_signal" and a shell
+/// that could not start throws (4, 1, 0, 3) "err_exec_execfail". With check,
+/// 127 throws (4, 1, 0, 3) "err_exec_cmd_not_found" and any other non-zero
+/// code (0, 0, 0, 0) "err_exec_non_zero"; without check the code is returned.
+/// A failure of the runner itself is always thrown, never read as status 0.
+int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
+                 std::ostream* err);

@@ -1,0 +1,37 @@
+#pragma once
+
+/// One pipe, both ends close-on-exec: out() is the read end (where data comes
+/// out), in() the write end (where data goes in).
+///
+/// An end is -1 once closed. The destructor closes what is still open and
+/// reports nothing; copies are not allowed.
+class Pipe {
+  public:
+    /// Throws error (4, 2, 1, 1) "Pipe: Can't create pipe: <reason>".
+    Pipe();
+    ~Pipe();
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    /// The read end; throws error (3, 2, 1, 3) when it is closed.
+    int out() const;
+    /// The write end; throws error (3, 2, 1, 3) when it is closed.
+    int in() const;
+    bool isOutOpen() const { return fds_[0] >= 0; }
+    bool isInOpen() const { return fds_[1] >= 0; }
+
+    /// Close one end; a failing close() throws error (4, 2, 1, 1). Closing a
+    /// closed end does nothing.
+    void closeOut();
+    void closeIn();
+
+    /// Hand one end over to a new owner (a stdio stream): the pipe forgets it
+    /// without closing it. Throw like out() and in() on a closed end.
+    int releaseOut();
+    int releaseIn();
+
+  private:
+    void closeEnd(int index, const char* name);
+
+    int fds_[2];
+};

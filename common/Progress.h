@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+/// Where an installer run stands, and the program's cancellation.
+///
+/// Progress is an empty handle; construct it where needed (`Progress().step(...)`)
+/// or call the operations on the class. The stage, the steps and the outcome
+/// go to the shared status block (ProgressShm) that a second run of the
+/// program reads; reporting progress never stops the run, so those operations
+/// log their failures instead of throwing.
+///
+/// Cancellation: the handler of SIGINT, SIGTERM and SIGHUP (and the web
+/// backend, without a signal) records a stop with request_stop(). Code that
+/// waits polls take_stop_request() and abandons its wait; long-running code
+/// calls interruption_point(), which throws Interrupted once per request.
+/// SIGINT and SIGTERM are honoured at any time; SIGHUP and a stop without a
+/// signal only while the current operation is marked safe to cancel (see
+/// set_cancel_unsafe()).
+///
+/// Threads and signals: the stop state, the signal number and the cancel-safe
+/// flag are lock-free atomics, so request_stop() is safe in a signal handler
+/// and against the threads that poll.
+class Progress {
+  public:
+    /// The exception of an interrupted run. Not an `error`: it passes through
+    /// every handler unchanged and ends the program with exit status 2.
+    class Interrupted {
+      public:
+        explicit Interrupted(int signal) : signal_number(signal) {}
+        /// The text of "user_canceled".
+        std::string message() const;
+        int signal_number;  ///< 0 when the stop came without a signal
+    };
+
+    /// Stop states, as request_stop() returns them.
+    enum { STOP_NONE = 0, STOP_REQUESTED = 1, STOP_ACKNOWLEDGED = 2, STOP_INTERRUPTED = 3 };
+
+    /// Starts stage 0..4 with step 0 of step_n; clears the step texts and
+    /// the finished and failed marks. Never throws.
+    static void stage(int stage, int step_n);
+    /// One more step of the current stage, with its id and text. Never throws.
+    static void step(const std::string& step_id, const std::string& title);
+    /// The run ended in failure with this text. Never throws.
+    static void fail(const std::string& text);
+    /// The run ended well (the last failure text stays). Never throws.
+    static void finish();
+
+    /// Returns when no stop is to be honoured now. Otherwise logs the
+    /// interruption, marks the run failed with "user_canceled" and throws
+    /// Interrupted; afterwards it returns again until a new request.
+    static void interruption_point();
+    /// Records a stop request; returns the previous stop state. A request
+    /// that arrives while an interruption is being unwound changes nothing.
+    /// Async-signal-safe.
+    static int request_stop(int signal);
+    /// True, once per request, when a stop was requested and may be honoured
+    /// now; the caller then ends its wait and reaches an interruption point.
+    static bool take_stop_request();
+    /// Whether a recorded stop may be honoured now.
+    static bool stop_allowed_now();
+    /// True once an interruption point has thrown for the current request.
+    static bool was_interrupted();
+
+    /// Marks the current operation unsafe to cancel by SIGHUP or a stop
+    /// without a signal; nesting is an internal error.
+    static void set_cancel_unsafe();
+    static void set_cancel_safe();
+
+    /// Holds the current operation unsafe to cancel for its scope.
+    class UnsafeToCancel {
+      public:
+        UnsafeToCancel() { Progress::set_cancel_unsafe(); }
+        ~UnsafeToCancel() { Progress::set_cancel_safe(); }
+        UnsafeToCancel(const UnsafeToCancel&) = delete;
+        UnsafeToCancel& operator=(const UnsafeToCancel&) = delete;
+    };
+};
+
+/// Progress::step, and the text as a log entry of level 0 so that the
+/// console shows it.
+void showProgressStep(const std::string& step_id, const std::string& text);
