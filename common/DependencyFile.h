@@ -47,6 +47,8 @@ public:
     const char* getFileName() const { return fileName_; }
 
     std::string getName() const override;
+    using Dependency::hasSameName;
+    using Dependency::matches;
     bool matches(const Dependency* other) const override;
     std::size_t hash() const override;
     bool hasSameName(const Dependency* other) const override;

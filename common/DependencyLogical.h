@@ -36,6 +36,8 @@ public:
     /// The version; throws the null-pointer error when there is none.
     const Version& getVersion() const;
 
+    using Dependency::hasSameName;
+    using Dependency::matches;
     bool matches(const Dependency* other) const override;
     std::size_t hash() const override;
     bool hasSameName(const Dependency* other) const override;
