@@ -183,8 +183,9 @@ std::unique_ptr<Package> Package::buildFromCacheTags(const std::map<char, std::s
     for (char tag : {'F', 'N', 'E', 'V', 'L', 'A'}) tags[tag];  // always present, maybe empty
     const std::string& name = tags['N'].empty() ? (tags['N'] = "nameless") : tags['N'];
     if (tags['V'].empty()) {
-        Log entry(Log::WARNING);
-        for (const auto& tag : tags) entry << " '" << tag.first << "=" << tag.second << "'";
+        std::string dump;
+        for (const auto& tag : tags) dump += std::string(" '") + tag.first + "=" + tag.second + "'";
+        Log(Log::WARNING) << dump;
         fail("err_cache_pkgvers");
     }
     std::string versionText = tags['V'];
