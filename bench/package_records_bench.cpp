@@ -43,14 +43,16 @@ void writeRecords(std::FILE* file) {
                      "F:%s-1.%d-%d.el9.x86_64.rpm\nN:%s\nE:(none)\nV:1.%d\nL:%d.el9\nA:x86_64\n"
                      "f:1700000000\nB:1690000000\n",
                      name.c_str(), p % 50, p % 7, name.c_str(), p % 50, p % 7);
-        std::fprintf(file, "R:/bin/sh\nR:libc.so.6()(64bit)\nR:pkg%d >= 1.0\n", (p + 1) % kPackages);
+        std::fprintf(file, "R:/bin/sh\nR:libc.so.6()(64bit)\nR:pkg%d >= 1.0\n",
+                     (p + 1) % kPackages);
         std::fprintf(file, "P:%s = 1.%d-%d.el9\nP:%s(x86-64) = 1.%d-%d.el9\n", name.c_str(), p % 50,
                      p % 7, name.c_str(), p % 50, p % 7);
         for (int f = 0; f < kFilesPerPackage; ++f) {
             if (f == 0) {
                 std::fprintf(file, "P:/usr/share/%s\nm:16877\n5:\n", name.c_str());
             } else if (f % 10 == 0) {
-                std::fprintf(file, "P:/usr/lib64/%s/lib%d.so\nm:41471\n5:lib%d.so.1\n", name.c_str(), f, f);
+                std::fprintf(file, "P:/usr/lib64/%s/lib%d.so\nm:41471\n5:lib%d.so.1\n",
+                             name.c_str(), f, f);
             } else {
                 // Half the digests MD5, half SHA-256, as older and newer rpm give them.
                 std::fprintf(file, "P:/usr/share/%s/file%d.txt\nm:33188\n5:%s\n", name.c_str(), f,
@@ -93,13 +95,17 @@ int main() {
     std::fclose(file);
 
     const std::size_t fileProvides = std::size_t(kPackages) * kFilesPerPackage;
-    std::printf("records: %d packages, %zu provides (%zu file provides), %d lines, %.1f MiB of text\n",
-                kPackages, provides, fileProvides, lines, double(fileSize) / 1048576);
+    std::printf(
+        "records: %d packages, %zu provides (%zu file provides), %d lines, %.1f MiB of text\n",
+        kPackages, provides, fileProvides, lines, double(fileSize) / 1048576);
     std::printf("time: %.3f s, %.0f packages/s, %.0f file provides/s\n", seconds,
                 kPackages / seconds, double(fileProvides) / seconds);
-    std::printf("peak memory growth: %.1f MiB, %.0f bytes per file provide (text read: %.0f bytes per line)\n",
-                double(peakAfter - peakBefore) / 1024, double(peakAfter - peakBefore) * 1024 / double(fileProvides),
-                double(fileSize) / lines);
-    std::printf("interned texts: %zu in %zu blocks\n", stringPoolStats().texts, stringPoolStats().blocks);
+    std::printf(
+        "peak memory growth: %.1f MiB, %.0f bytes per file provide (text read: %.0f bytes per "
+        "line)\n",
+        double(peakAfter - peakBefore) / 1024,
+        double(peakAfter - peakBefore) * 1024 / double(fileProvides), double(fileSize) / lines);
+    std::printf("interned texts: %zu in %zu blocks\n", stringPoolStats().texts,
+                stringPoolStats().blocks);
     return 0;
 }

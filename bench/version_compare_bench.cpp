@@ -70,7 +70,8 @@ double timeDpkg(const std::vector<std::string>& texts,
     close(fd);
     const std::string command =
         "LC_ALL=C; export LC_ALL; while IFS= read -r a && IFS= read -r b; do "
-        "dpkg --compare-versions \"$a\" lt \"$b\" 2>/dev/null; done < '" + std::string(path) + "'";
+        "dpkg --compare-versions \"$a\" lt \"$b\" 2>/dev/null; done < '" +
+        std::string(path) + "'";
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     const double seconds =

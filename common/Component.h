@@ -12,7 +12,7 @@ class Package;
 /// packages. The component tree's components hold one as their base part;
 /// the build-file loader fills it. Packages are owned by the repository.
 class Component {
-public:
+  public:
     /// The names of one "keypackages" element's entries.
     struct package_entry {
         std::vector<std::string> keypackages;

@@ -8,7 +8,7 @@
 /// A package of a Debian-based system; its version is a DebVersion and
 /// orders by the Debian rules.
 class DebPackage : public Package {
-public:
+  public:
     /// Takes ownership of version.
     DebPackage(const std::string& name, DebVersion* version) : Package(name, version) {}
 };

@@ -1,9 +1,9 @@
 #include "DebVersion.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 
 #include "Messages.h"
 #include "error.h"

@@ -22,7 +22,7 @@
 /// every good version; two such texts compare by their bytes. So the
 /// ordering stays consistent in both directions for any text.
 class DebVersion : public Version {
-public:
+  public:
     explicit DebVersion(const char* text);
     explicit DebVersion(const std::string& text);
     DebVersion(const std::string& epochVersion, const std::string& release);
@@ -40,6 +40,6 @@ public:
     /// The text the Debian ordering reads.
     const std::string& getText() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };

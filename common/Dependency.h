@@ -14,7 +14,7 @@ class Package;
 /// DependencyFile). Dependencies are shared between lists through shared
 /// pointers.
 class Dependency {
-public:
+  public:
     typedef std::shared_ptr<Dependency> ptr;
 
     /// owner: the package whose list holds the dependency; null gives the

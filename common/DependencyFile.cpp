@@ -13,7 +13,7 @@ namespace {
 /// Storage that is handed out front to back and never given back: objects
 /// of one size in blocks of a fixed count, and digest bytes in slabs.
 class Arena {
-public:
+  public:
     Arena(std::size_t objectSize, std::size_t perBlock)
         : objectSize_(objectSize), blockSize_(objectSize * perBlock) {}
 
@@ -31,7 +31,7 @@ public:
 
     std::size_t objectSize() const { return objectSize_; }
 
-private:
+  private:
     std::size_t objectSize_;
     std::size_t blockSize_;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
@@ -100,9 +100,7 @@ std::string DependencyFile::getMd5Text() const {
     return digest_ ? FileDigest::hex(digest_, digestSize_) : std::string(content_);
 }
 
-bool DependencyFile::isDirectory() const {
-    return rpmfiWhatis(rpm_mode_t(mode_ & 0xffff)) == XDIR;
-}
+bool DependencyFile::isDirectory() const { return rpmfiWhatis(rpm_mode_t(mode_ & 0xffff)) == XDIR; }
 
 bool DependencyFile::isRegularFile() const {
     return rpmfiWhatis(rpm_mode_t(mode_ & 0xffff)) == REG;

@@ -16,7 +16,7 @@
 /// pool of their own that never returns memory: deleting one only runs its
 /// destructor. Create them with `new` (not make_shared).
 class DependencyFile : public Dependency {
-public:
+  public:
     /// Splits path, stores mode (only its low 16 bits are read) and applies
     /// setMd5(digestText). A malformed digest text throws the FileDigest error.
     DependencyFile(const std::string& path, int mode, const std::string& digestText,
@@ -56,7 +56,7 @@ public:
     ptr clone() const override;
     void print(std::ostream& out) const override;
 
-private:
+  private:
     const char* directory_;
     const char* fileName_;
     const char* content_;

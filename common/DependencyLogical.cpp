@@ -68,7 +68,9 @@ DependencyLogical::DependencyLogical(const DependencyLogical& other)
 
 DependencyLogical::~DependencyLogical() = default;
 
-Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
+Version* DependencyLogical::createVersion(const std::string& text) const {
+    return new Version(text);
+}
 
 const Version& DependencyLogical::getVersion() const {
     return *checked_pointer<Version>(version_.get());
@@ -191,12 +193,18 @@ Dependency::ptr DependencyLogical::clone() const {
 
 const char* DependencyLogical::relationText(int relation) {
     switch (relation) {
-        case EQUAL: return " = ";
-        case LESS: return " < ";
-        case LESS_EQUAL: return " <= ";
-        case GREATER_EQUAL: return " >= ";
-        case GREATER: return " > ";
-        default: return "";
+        case EQUAL:
+            return " = ";
+        case LESS:
+            return " < ";
+        case LESS_EQUAL:
+            return " <= ";
+        case GREATER_EQUAL:
+            return " >= ";
+        case GREATER:
+            return " > ";
+        default:
+            return "";
     }
 }
 

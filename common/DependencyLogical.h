@@ -9,7 +9,7 @@
 /// A dependency on a name, optionally restricted by a version relation:
 /// "perl", "libfoo >= 1.2-3", or in the Debian form "libfoo (>= 1.2)".
 class DependencyLogical : public Dependency {
-public:
+  public:
     /// Relation codes; NONE exactly when there is no version.
     enum Relation { NONE = 0, EQUAL = 1, LESS = 2, LESS_EQUAL = 3, GREATER_EQUAL = 4, GREATER = 5 };
 
@@ -48,7 +48,7 @@ public:
     /// The text between name and version for a relation code (" >= ").
     static const char* relationText(int relation);
 
-private:
+  private:
     bool parseParenthesized(const std::string& text);
     int compareVersions(const DependencyLogical& other) const;
 

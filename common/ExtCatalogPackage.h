@@ -9,7 +9,7 @@
 /// prints as "no_versioning_data" and all such versions compare equal) and
 /// without file. The code, display name and download address are properties.
 class ExtCatalogPackage : public Package {
-public:
+  public:
     explicit ExtCatalogPackage(const std::string& name) : Package(name, new Version()) {}
 
     std::string getExtCode() const { return getProperty("EXT_CODE"); }

@@ -7,7 +7,7 @@
 /// hexadecimal digits) or a SHA-256 sum (64 digits), kept whole in binary.
 /// The absent digest is the all-zero MD5 record.
 class FileDigest {
-public:
+  public:
     enum Kind : std::uint8_t { NONE = 0, MD5 = 16, SHA256 = 32 };
 
     FileDigest() = default;
@@ -37,7 +37,7 @@ public:
     bool operator==(const FileDigest& other) const;
     bool operator!=(const FileDigest& other) const { return !(*this == other); }
 
-private:
+  private:
     unsigned char bytes_[32] = {};
     Kind kind_ = NONE;
 };

@@ -37,7 +37,8 @@ void Package::readInfo() {
 }
 
 Dependency::ptr Package::createDependency(const std::string& text) {
-    if (!text.empty() && text[0] == '/') return Dependency::ptr(new DependencyFile(text, 0, "", this));
+    if (!text.empty() && text[0] == '/')
+        return Dependency::ptr(new DependencyFile(text, 0, "", this));
     return std::make_shared<DependencyLogical>(text, this);
 }
 
@@ -57,7 +58,9 @@ std::unique_ptr<Package> Package::create(const std::string& name, const std::str
     return package;
 }
 
-void Package::setArch(const std::string& arch) { arch_ = internString(arch.empty() ? "noarch" : arch); }
+void Package::setArch(const std::string& arch) {
+    arch_ = internString(arch.empty() ? "noarch" : arch);
+}
 
 const std::string& Package::getFileName() {
     if (fileName_.empty()) {

@@ -24,7 +24,7 @@ class TiXmlElement;
 /// Packages are not copied; the repository holds them and never deletes
 /// them while dependencies point at them. One thread at a time.
 class Package {
-public:
+  public:
     /// The type letter; the character is the value.
     enum type_t : std::int32_t {
         NO_TYPE = 'n',     ///< no type yet
@@ -145,7 +145,7 @@ public:
 
     /// Accepts or refuses packages in the repository's filtered search.
     class Predicate {
-    public:
+      public:
         virtual ~Predicate() = default;
         virtual bool operator()(const Package& package) const = 0;
     };
@@ -155,7 +155,7 @@ public:
     /// file name or an "actions" child.
     void parseRequires();
 
-private:
+  private:
     void addDependency(dependencies_t& list, const char* text);
 
     const char* name_;

@@ -33,7 +33,7 @@ void removeNone(std::string& line) {
 
 /// One record being read. Lines are read whole, however long.
 class RecordReader {
-public:
+  public:
     RecordReader(std::FILE* file, int* lineCounter) : file_(file), counter_(lineCounter) {}
     ~RecordReader() { std::free(buffer_); }
     RecordReader(const RecordReader&) = delete;
@@ -42,7 +42,7 @@ public:
     std::unique_ptr<Package> read();
     const std::string& lastLine() const { return line_; }
 
-private:
+  private:
     /// Reads the next non-comment line into line_ and returns its value.
     std::string nextTagLine();
     /// The value of line_ after the length and colon checks.
@@ -92,8 +92,10 @@ int RecordReader::peek() {
 
 void RecordReader::single(char tag, const std::string& value) {
     if (package_) {
-        Log(Log::WARNING) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
-        Log(Log::INFO) << "Error in Package::createFromCache: input line  " << *counter_ << ":" << line_;
+        Log(Log::WARNING)
+            << "Invalid cache format: multi-occured fields mixed with single-occured fields";
+        Log(Log::INFO) << "Error in Package::createFromCache: input line  " << *counter_ << ":"
+                       << line_;
         fail("err_cache_descend");
     }
     std::string& stored = tags_[tag];

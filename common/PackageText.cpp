@@ -26,9 +26,9 @@ std::int64_t toLong(const std::string& text) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::uint64_t limit =
-        negative ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
-                 : std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    const std::uint64_t limit = negative
+                                    ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
+                                    : std::uint64_t(std::numeric_limits<std::int64_t>::max());
     std::uint64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         const unsigned digit = unsigned(text[i] - '0');
@@ -38,8 +38,8 @@ std::int64_t toLong(const std::string& text) {
         }
         value = value * 10 + digit;
     }
-    if (negative) return value == limit ? std::numeric_limits<std::int64_t>::min()
-                                        : -std::int64_t(value);
+    if (negative)
+        return value == limit ? std::numeric_limits<std::int64_t>::min() : -std::int64_t(value);
     return std::int64_t(value);
 }
 

@@ -10,7 +10,7 @@
 /// (the library's own default files); until that succeeds every new
 /// RPMPackage tries again.
 class RPMPackage : public Package {
-public:
+  public:
     /// Throws "err_empty_version" for an empty version text, and `error`
     /// (4, 1, 1, 2) "err_rpm_read_config" when the RPM library's
     /// configuration cannot be read.
@@ -19,6 +19,6 @@ public:
     /// True once the RPM library's configuration has been read in this process.
     static bool isRpmConfigured();
 
-private:
+  private:
     static void configureRpm();
 };

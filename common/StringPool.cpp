@@ -13,7 +13,7 @@ namespace {
 /// fit in the rest of a block starts a new one; a text larger than a block
 /// gets a block of its own.
 class Pool {
-public:
+  public:
     const char* intern(std::string_view text) {
         auto found = index_.find(text);
         if (found != index_.end()) return found->data();
@@ -26,7 +26,7 @@ public:
 
     StringPoolStats stats() const { return {index_.size(), blocks_.size()}; }
 
-private:
+  private:
     static const std::size_t kBlockSize = 65536;
 
     char* allocate(std::size_t size) {

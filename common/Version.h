@@ -17,7 +17,7 @@
 /// DebVersion on the left of an operator the Debian rules apply to both
 /// texts, with a plain Version on the left the segment rules apply.
 class Version {
-public:
+  public:
     /// An empty version (no epoch, empty parts); prints as "no_versioning_data".
     Version();
     /// Parses [epoch ":"] version ["-" release]. The release starts at the
@@ -69,7 +69,7 @@ public:
     /// separator makes a text newer).
     virtual int compareStrings(const std::string& a, const std::string& b) const;
 
-protected:
+  protected:
     void parse(const char* text);
     void parseEpochVersion(const std::string& text);
 

@@ -26,7 +26,7 @@ namespace {
 
 /// A private temporary directory, removed with its files at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         char pattern[] = "/tmp/deckwright-dpkgcmp-XXXXXX";
         if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -37,7 +37,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -96,12 +96,17 @@ std::vector<std::string> askDpkg(const TempDir& dir,
 
 std::vector<std::string> corpus() {
     std::set<std::string> texts = {
-        "1.0~rc1", "1.0~~", "1.0~", "1.0~~a", "1.0", "1.0+b1", "1.0+", "1.0++", "1.0a", "1.0A",
-        "1.0.1", "1.01", "1.1", "1.a", "1a", "1..0", "1.0.", "1.0.a", "1:1.0", "2:0.1", "0:1.0",
-        "10:1", "01:1.0", "1.0-1", "1.0-1~bpo1", "1.0-1+deb12u1", "1.0-0", "1.0-00", "1.0-a",
-        "1.0-1.2-3", "1.0-1-1", "1.0\xe9", "1.0\x80", "1.0\xff", "1.0z", "1.0~\xe9", "1.0+\xe9",
-        "a1.0", "1.0_1", "1.0^1", " 1.0", "1.0 ", "1.0:2", "1:1.0:2", "9999999999999999999",
-        "1.0 2", "a:1.0", "1.0-", ":1.0", "1:", "-1:1.0", "1.0-1 ",
+        "1.0~rc1",       "1.0~~",    "1.0~",    "1.0~~a",  "1.0",
+        "1.0+b1",        "1.0+",     "1.0++",   "1.0a",    "1.0A",
+        "1.0.1",         "1.01",     "1.1",     "1.a",     "1a",
+        "1..0",          "1.0.",     "1.0.a",   "1:1.0",   "2:0.1",
+        "0:1.0",         "10:1",     "01:1.0",  "1.0-1",   "1.0-1~bpo1",
+        "1.0-1+deb12u1", "1.0-0",    "1.0-00",  "1.0-a",   "1.0-1.2-3",
+        "1.0-1-1",       "1.0\xe9",  "1.0\x80", "1.0\xff", "1.0z",
+        "1.0~\xe9",      "1.0+\xe9", "a1.0",    "1.0_1",   "1.0^1",
+        " 1.0",          "1.0 ",     "1.0:2",   "1:1.0:2", "9999999999999999999",
+        "1.0 2",         "a:1.0",    "1.0-",    ":1.0",    "1:",
+        "-1:1.0",        "1.0-1 ",
     };
     std::ifstream status("/var/lib/dpkg/status");
     for (std::string line; std::getline(status, line);) {
@@ -123,8 +128,10 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
     const std::vector<std::string> selfAnswers = askDpkg(dir, selfPairs);
     std::vector<std::shared_ptr<DebVersion>> accepted;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (selfAnswers[i] == "=") accepted.push_back(std::make_shared<DebVersion>(all[i]));
-        else EXPECT_EQ("E", selfAnswers[i]) << "'" << all[i] << "' against itself";
+        if (selfAnswers[i] == "=")
+            accepted.push_back(std::make_shared<DebVersion>(all[i]));
+        else
+            EXPECT_EQ("E", selfAnswers[i]) << "'" << all[i] << "' against itself";
     }
     ASSERT_GT(accepted.size(), 100u);
 

@@ -112,12 +112,18 @@ TEST(DependencyLogicalTest, BadTexts) {
 /// relations match when some number on a fine grid meets both.
 bool admits(int relation, double value, double bound) {
     switch (relation) {
-        case L::EQUAL: return value == bound;
-        case L::LESS: return value < bound;
-        case L::LESS_EQUAL: return value <= bound;
-        case L::GREATER_EQUAL: return value >= bound;
-        case L::GREATER: return value > bound;
-        default: return true;
+        case L::EQUAL:
+            return value == bound;
+        case L::LESS:
+            return value < bound;
+        case L::LESS_EQUAL:
+            return value <= bound;
+        case L::GREATER_EQUAL:
+            return value >= bound;
+        case L::GREATER:
+            return value > bound;
+        default:
+            return true;
     }
 }
 
@@ -131,8 +137,10 @@ TEST(DependencyLogicalTest, MatchesRelationByRelationAndVersion) {
                     for (double x = 0; x <= 4; x += 0.25) {
                         expected = expected || (admits(mine, x, a) && admits(theirs, x, b));
                     }
-                    const std::string require = "foo " + std::string(ops[mine]) + " " + std::to_string(a);
-                    const std::string provide = "foo " + std::string(ops[theirs]) + " " + std::to_string(b);
+                    const std::string require =
+                        "foo " + std::string(ops[mine]) + " " + std::to_string(a);
+                    const std::string provide =
+                        "foo " + std::string(ops[theirs]) + " " + std::to_string(b);
                     EXPECT_EQ(expected, logical(require)->matches(logical(provide)))
                         << "require '" << require << "', provide '" << provide << "'";
                 }
@@ -337,7 +345,8 @@ TEST(DependencyFileTest, NamesCopiesAndThePool) {
     }
     EXPECT_EQ(20000u, seen.size());
     EXPECT_EQ("/f/0", many.front()->getName());
-    EXPECT_EQ(kMd5.substr(0, 10), dynamic_cast<DependencyFile&>(*many.back()).getMd5Text().substr(0, 10));
+    EXPECT_EQ(kMd5.substr(0, 10),
+              dynamic_cast<DependencyFile&>(*many.back()).getMd5Text().substr(0, 10));
 
     try {
         DependencyFile::operator new(8);

@@ -28,7 +28,7 @@ const std::string kSha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca49
 
 /// A FILE reading from a text held by the object.
 class MemoryFile {
-public:
+  public:
     explicit MemoryFile(const std::string& text) : text_(text) {
         file_ = text_.empty() ? std::fopen("/dev/null", "re")
                               : ::fmemopen(&text_[0], text_.size(), "r");
@@ -38,7 +38,7 @@ public:
     MemoryFile& operator=(const MemoryFile&) = delete;
     std::FILE* get() const { return file_; }
 
-private:
+  private:
     std::string text_;
     std::FILE* file_;
 };
@@ -51,7 +51,7 @@ std::unique_ptr<Package> readOne(const std::string& text, int* lines) {
 
 /// Captures what is logged at warning level and above while it exists.
 class LoggedText {
-public:
+  public:
     LoggedText() : saved_(Log::console_level) {
         Log::console_level = Log::WARNING;
         testing::internal::CaptureStderr();
@@ -67,14 +67,14 @@ public:
         return testing::internal::GetCapturedStderr();
     }
 
-private:
+  private:
     int saved_;
     bool taken_ = false;
 };
 
 struct RecordCase {
     std::string text;
-    int lines;         ///< lines the reader counts
+    int lines;  ///< lines the reader counts
     const char* name;
     const char* version;
     const char* arch;
@@ -88,13 +88,15 @@ TEST(PackageRecordTest, ReadsRecordsIntoPackages) {
         {"N:bash\nE:(none)\nV:5.1\nL:6\nA:x86_64\nX:\n", 6, "bash", "5.1-6", "x86_64",
          "dummy_filename_bash-5.1-6.rpm", false},
         {"N:a\nE:\nV:1\nX:", 4, "a", "1", "all", "dummy_filename_a-1.rpm", false},
-        {"E:2\nV:1.0\nL:3\nX:\n", 4, "nameless", "2:1.0-3", "all", "dummy_filename_nameless-2:1.0-3.rpm",
+        {"E:2\nV:1.0\nL:3\nX:\n", 4, "nameless", "2:1.0-3", "all",
+         "dummy_filename_nameless-2:1.0-3.rpm", false},
+        {"  # a comment\nN:a\nV:1\n#x\nX: ignored\n", 5, "a", "1", "all", "dummy_filename_a-1.rpm",
          false},
-        {"  # a comment\nN:a\nV:1\n#x\nX: ignored\n", 5, "a", "1", "all", "dummy_filename_a-1.rpm", false},
         {"N:\nN:b\nV:1\nX:\n", 4, "b", "1", "all", "dummy_filename_b-1.rpm", false},
-        {"F:foo_installed.deb\nN:foo\nV:1:1.0~rc1-2\nA:amd64\nX:\n", 5, "foo", "1:1.0~rc1-2", "amd64",
-         "foo_installed.deb", true},
-        {"\tN: \t spaced  \nV:\t2\nX:\n", 3, "spaced", "2", "all", "dummy_filename_spaced-2.rpm", false},
+        {"F:foo_installed.deb\nN:foo\nV:1:1.0~rc1-2\nA:amd64\nX:\n", 5, "foo", "1:1.0~rc1-2",
+         "amd64", "foo_installed.deb", true},
+        {"\tN: \t spaced  \nV:\t2\nX:\n", 3, "spaced", "2", "all", "dummy_filename_spaced-2.rpm",
+         false},
         {"N:a\nV:1\nr:x\nc:x\no:x\nx:x\nX:\n", 7, "a", "1", "all", "dummy_filename_a-1.rpm", false},
     };
     for (const RecordCase& c : cases) {
@@ -107,7 +109,8 @@ TEST(PackageRecordTest, ReadsRecordsIntoPackages) {
         EXPECT_STREQ(c.arch, package->getArch()) << c.text;
         EXPECT_EQ(c.file, package->getFileName()) << c.text;
         EXPECT_EQ(c.debian, dynamic_cast<DebPackage*>(package.get()) != nullptr) << c.text;
-        EXPECT_EQ(c.debian, dynamic_cast<const DebVersion*>(&package->getVersion()) != nullptr) << c.text;
+        EXPECT_EQ(c.debian, dynamic_cast<const DebVersion*>(&package->getVersion()) != nullptr)
+            << c.text;
         EXPECT_EQ(!c.debian, dynamic_cast<RPMPackage*>(package.get()) != nullptr) << c.text;
         EXPECT_EQ(Package::NO_TYPE, package->getType()) << c.text;
     }
@@ -134,11 +137,17 @@ TEST(PackageRecordTest, FileFactsAndDependencies) {
 TEST(PackageRecordTest, ProvidesLookAheadForModeAndDigest) {
     const std::string record =
         "N:a\nV:1\n"
-        "P:/usr/bin/foo\nm:33188\n5:" + kMd5 + "\n"
-        "P:/usr/bin/big\n5:" + kSha256 + "\nm:33261\n"
+        "P:/usr/bin/foo\nm:33188\n5:" +
+        kMd5 +
+        "\n"
+        "P:/usr/bin/big\n5:" +
+        kSha256 +
+        "\nm:33261\n"
         "P:/usr/lib/link\nm:41471\n5:libx.so.1\n"
         "P:/usr/share/doc\nm:16877\n5:\n"
-        "P:/usr/bin/twice\nm:33188\n5:" + kSha256 + "\n5:" + kMd5 + "\n"
+        "P:/usr/bin/twice\nm:33188\n5:" +
+        kSha256 + "\n5:" + kMd5 +
+        "\n"
         "P:/usr/bin/plain\nR:x\n"
         "P:/usr/bin/indented\n m:33188\n"
         "X:\n";
@@ -155,13 +164,10 @@ TEST(PackageRecordTest, ProvidesLookAheadForModeAndDigest) {
         std::string digest;
         bool regular;
     } expected[] = {
-        {"/usr/bin/foo", true, kMd5, true},
-        {"/usr/bin/big", true, kSha256, true},
-        {"/usr/lib/link", true, "libx.so.1", false},
-        {"/usr/share/doc", true, "", false},
+        {"/usr/bin/foo", true, kMd5, true},          {"/usr/bin/big", true, kSha256, true},
+        {"/usr/lib/link", true, "libx.so.1", false}, {"/usr/share/doc", true, "", false},
         {"/usr/bin/twice", true, kMd5, true},  // a later line replaces an earlier one
-        {"/usr/bin/plain", false, "", false},
-        {"/usr/bin/indented", false, "", false},
+        {"/usr/bin/plain", false, "", false},        {"/usr/bin/indented", false, "", false},
     };
     ASSERT_EQ(7u, p->getProvides().size());
     for (std::size_t i = 0; i < 7; ++i) {
@@ -204,7 +210,7 @@ struct ErrorCase {
     std::string message;  ///< the original failure's message
     std::string context;  ///< the reader's line, printed first
     int e_class;
-    const char* logged;   ///< a text the log must hold, or null
+    const char* logged;  ///< a text the log must hold, or null
 };
 
 TEST(PackageRecordTest, MalformedRecordsAreRefusedWithTheirLine) {
@@ -256,7 +262,7 @@ TEST(PackageRecordTest, MalformedRecordsAreRefusedWithTheirLine) {
 
 /// A private temporary directory, removed with its files at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         char pattern[] = "/tmp/deckwright-records-XXXXXX";
         if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -267,7 +273,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -309,27 +315,32 @@ std::vector<std::string> texts(const Package::dependencies_t& list) {
 TEST(PackageRecordTest, RecordsOfARealDebianPackage) {
     TempDir dir;
     const std::string d = dir.path();
-    run("mkdir -p '" + d + "/pkg/DEBIAN' '" + d + "/pkg/usr/share/dwtest' '" + d + "/admin/info' '" +
-        d + "/admin/updates'");
+    run("mkdir -p '" + d + "/pkg/DEBIAN' '" + d + "/pkg/usr/share/dwtest' '" + d +
+        "/admin/info' '" + d + "/admin/updates'");
     writeFile(d + "/pkg/usr/share/dwtest/file.txt", "hello\n");
-    writeFile(d + "/pkg/DEBIAN/control",
-              "Package: dwtest\nVersion: 1:2.0~rc1-3\nArchitecture: all\n"
-              "Maintainer: Test <test@example.invalid>\nDepends: libc6 (>= 2.34)\n"
-              "Provides: dwtest-api (= 2.0), virtual-thing\nDescription: test package\n For tests.\n");
+    writeFile(
+        d + "/pkg/DEBIAN/control",
+        "Package: dwtest\nVersion: 1:2.0~rc1-3\nArchitecture: all\n"
+        "Maintainer: Test <test@example.invalid>\nDepends: libc6 (>= 2.34)\n"
+        "Provides: dwtest-api (= 2.0), virtual-thing\nDescription: test package\n For tests.\n");
     run("dpkg-deb --root-owner-group --build '" + d + "/pkg' '" + d + "/dwtest.deb' >/dev/null");
     // A private package database holding the built package, one removed and one held.
-    run("{ dpkg-deb -f '" + d + "/dwtest.deb'; echo 'Status: install ok installed'; echo;"
+    run("{ dpkg-deb -f '" + d +
+        "/dwtest.deb'; echo 'Status: install ok installed'; echo;"
         " printf 'Package: gone\\nStatus: deinstall ok config-files\\nVersion: 1.0\\n"
         "Architecture: amd64\\nMaintainer: x\\nDescription: x\\n\\n';"
         " printf 'Package: held\\nStatus: hold ok installed\\nVersion: 3.0\\n"
-        "Architecture: amd64\\nMaintainer: x\\nDescription: x\\n\\n'; } > '" + d + "/admin/status'");
+        "Architecture: amd64\\nMaintainer: x\\nDescription: x\\n\\n'; } > '" +
+        d + "/admin/status'");
     run("touch '" + d + "/admin/available'");
-    run("dpkg-query --admindir='" + d + "/admin' --show "
+    run("dpkg-query --admindir='" + d +
+        "/admin' --show "
         "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
         "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'"
         " | awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
         " | awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'"
-        " > '" + d + "/records'");
+        " > '" +
+        d + "/records'");
 
     const auto packages = readAll(d + "/records");
     ASSERT_EQ(2u, packages.size());
@@ -339,7 +350,8 @@ TEST(PackageRecordTest, RecordsOfARealDebianPackage) {
     EXPECT_EQ("1:2.0~rc1-3", built.getVersion().toString());
     EXPECT_LT(built.getVersion().compare(DebVersion("1:2.0-1")), 0);
     EXPECT_STREQ("all", built.getArch());
-    EXPECT_EQ((std::vector<std::string>{"dwtest-api = 2.0", "virtual-thing"}), texts(built.getProvides()));
+    EXPECT_EQ((std::vector<std::string>{"dwtest-api = 2.0", "virtual-thing"}),
+              texts(built.getProvides()));
     const auto& api = dynamic_cast<const DependencyLogical&>(*built.getProvide(0));
     EXPECT_EQ(DependencyLogical::EQUAL, api.getRelation());
     EXPECT_TRUE(DependencyLogical("dwtest-api >= 2", nullptr).matches(built.getProvide(0)));
@@ -373,7 +385,8 @@ TEST(PackageRecordTest, RecordsOfARealRpmPackage) {
     run("cd '" + d + "' && HOME='" + d + "' rpmbuild -bb --nodeps --quiet" + defines +
         " --define '_binary_payload w9.gzdio' --define '__os_install_post %{nil}'"
         " SPECS/dwtest.spec >/dev/null 2>&1");
-    run("HOME='" + d + "' rpm --dbpath '" + d + "/db' -qp --queryformat "
+    run("HOME='" + d + "' rpm --dbpath '" + d +
+        "/db' -qp --queryformat "
         "'F:%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\nV:%{VERSION}\\n"
         "L:%{RELEASE}\\nA:%{ARCH}\\nf:%{BUILDTIME}\\nB:%{BUILDTIME}\\ns:%{SIZE}\\n"
         "[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\\n]"
@@ -409,7 +422,8 @@ TEST(PackageRecordTest, RecordsOfARealRpmPackage) {
     const auto& link = dynamic_cast<const DependencyFile&>(*p.getProvide(4));
     EXPECT_FALSE(link.isRegularFile());
     EXPECT_EQ("file.txt", link.getMd5Text());
-    EXPECT_TRUE(DependencyLogical("dwtest >= 1:2.0", nullptr).isSatisfiedBy(const_cast<Package&>(p)));
+    EXPECT_TRUE(
+        DependencyLogical("dwtest >= 1:2.0", nullptr).isSatisfiedBy(const_cast<Package&>(p)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ const std::string kSha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca49
 
 /// Parses one element from its text; the document owns it.
 class Element {
-public:
+  public:
     explicit Element(const std::string& xml) {
         document_.Parse(xml.c_str());
         if (document_.Error() || !document_.RootElement()) {
@@ -35,7 +35,7 @@ public:
     }
     const TiXmlElement& get() const { return *document_.RootElement(); }
 
-private:
+  private:
     TiXmlDocument document_;
 };
 
@@ -64,7 +64,9 @@ struct ConsoleWarnings {
 
 const char* const kFullElement =
     "<package name='foo' file='foo-1.0-3.x86_64.rpm' version='2:1.0' release='3' arch='x86_64'"
-    " md5='" "0123456789abcdef0123456789abcdef" "' buildtime='1700000000' size='4096'/>";
+    " md5='"
+    "0123456789abcdef0123456789abcdef"
+    "' buildtime='1700000000' size='4096'/>";
 
 TEST(PackageXmlTest, CreatesAPackageFromAFullElement) {
     const auto package = fromXml(kFullElement);
@@ -95,10 +97,14 @@ TEST(PackageXmlTest, EachMissingAttributeIsRefused) {
         {"version", "<package name='a' file='' release='1' arch=''/>"},
         {"release", "<package name='a' file='a.rpm' version='1' arch=''/>"},
         {"arch", "<package name='a' file='a.deb' version='1' release=''/>"},
-        {"md5", "<package name='a' file='a.rpm' version='1' release='' arch='' buildtime='1' size='1'/>"},
-        {"buildtime", "<package name='a' file='a.rpm' version='1' release='' arch='' md5='' size='1'/>"},
-        {"size", "<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='1'/>"},
-        {"arch", "<package name='ext-a' file=''><requires>b</requires></package>", Package::EXTCATALOG},
+        {"md5",
+         "<package name='a' file='a.rpm' version='1' release='' arch='' buildtime='1' size='1'/>"},
+        {"buildtime",
+         "<package name='a' file='a.rpm' version='1' release='' arch='' md5='' size='1'/>"},
+        {"size",
+         "<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='1'/>"},
+        {"arch", "<package name='ext-a' file=''><requires>b</requires></package>",
+         Package::EXTCATALOG},
         {"md5", "<package name='ext-a' file='x' arch=''/>", Package::EXTCATALOG},
     };
     ConsoleWarnings warnings;
@@ -121,7 +127,8 @@ TEST(PackageXmlTest, EachMissingAttributeIsRefused) {
 TEST(PackageXmlTest, ValuesAndTheirErrors) {
     auto deb = fromXml(
         "<package name='a' file='a_1.0_all.deb' version='1.0~rc1' release='' arch=''"
-        " md5='" + kSha256 + "' buildtime='0' size='0' classes=',a,,b'/>",
+        " md5='" +
+            kSha256 + "' buildtime='0' size='0' classes=',a,,b'/>",
         Package::THIRDPARTY);
     ASSERT_TRUE(dynamic_cast<DebPackage*>(deb.get()));
     EXPECT_EQ("1.0~rc1", deb->getVersion().toString());
@@ -141,13 +148,17 @@ TEST(PackageXmlTest, ValuesAndTheirErrors) {
          "Unable to create package object from file a.tar\n"},
         {"<package name='a' file='' version='1' release='' arch=''/>",
          "Unable to create package object from file \n"},
-        {"<package name='a' file='a.rpm' version='' release='' arch='' md5='' buildtime='1' size='1'/>",
+        {"<package name='a' file='a.rpm' version='' release='' arch='' md5='' buildtime='1' "
+         "size='1'/>",
          Messages().get("err_empty_version") + "\n"},
-        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='12a' size='1'/>",
+        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='12a' "
+         "size='1'/>",
          Messages().get("err_non_digit") + "\n"},
-        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='1' size=' 1'/>",
+        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='' buildtime='1' "
+         "size=' 1'/>",
          Messages().get("err_non_digit") + "\n"},
-        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='abc' buildtime='1' size='1'/>",
+        {"<package name='a' file='a.rpm' version='1' release='' arch='' md5='abc' buildtime='1' "
+         "size='1'/>",
          "MD5 string size is not 32- 3 abc\n"},
     };
     for (const Case& c : cases) {
@@ -175,8 +186,8 @@ TEST(PackageXmlTest, ExtensionCatalogueElementsReadTheirChildren) {
     EXPECT_EQ("old-demo", ext->getConflict(0)->toString());
     EXPECT_EQ("demo < 1", ext->getObsolete(0)->toString());
 
-    const auto withActions = fromXml("<package name='ext-a' file='' arch=''><actions/></package>",
-                                     Package::EXTCATALOG);
+    const auto withActions =
+        fromXml("<package name='ext-a' file='' arch=''><actions/></package>", Package::EXTCATALOG);
     ASSERT_EQ(1u, withActions->getProvides().size());
     EXPECT_EQ("ext-a = no_versioning_data", withActions->getProvide(0)->toString());
 
@@ -188,7 +199,10 @@ TEST(PackageXmlTest, ExtensionCatalogueElementsReadTheirChildren) {
         "two text nodes");
     EXPECT_EQ(0u, twoTexts.message().find("There is not only text node in element 'requires'"));
     const error noText = thrown(
-        [] { fromXml("<package name='ext-a' file='' arch=''><requires/></package>", Package::EXTCATALOG); },
+        [] {
+            fromXml("<package name='ext-a' file='' arch=''><requires/></package>",
+                    Package::EXTCATALOG);
+        },
         "no text");
     EXPECT_EQ(0u, noText.message().find("Text node not found in element 'requires'"));
 }
@@ -216,9 +230,9 @@ TEST(PackageTest, TypeLettersAndProperties) {
         Package::type_t type;
         char letter;
     } letters[] = {
-        {Package::NO_TYPE, 'n'}, {Package::BUILD, 'b'},   {Package::THIRDPARTY, 't'},
-        {Package::EXTRAS, 'x'},  {Package::EXTCATALOG, 'e'}, {Package::SYSTEM, 's'},
-        {Package::UPSTREAM, 'u'}, {Package::DUMMY, 'd'},   {Package::REMOVED, 'z'},
+        {Package::NO_TYPE, 'n'},  {Package::BUILD, 'b'},      {Package::THIRDPARTY, 't'},
+        {Package::EXTRAS, 'x'},   {Package::EXTCATALOG, 'e'}, {Package::SYSTEM, 's'},
+        {Package::UPSTREAM, 'u'}, {Package::DUMMY, 'd'},      {Package::REMOVED, 'z'},
     };
     for (const auto& l : letters) EXPECT_EQ(l.letter, char(l.type));
     EXPECT_EQ(4u, sizeof(Package::type_t));
@@ -330,7 +344,8 @@ TEST(PackageFactoryTest, ClassBySuffix) {
 
     for (const char* name : {"FOO.RPM", "foo.rpm.bak", "foo.tar", ""}) {
         const error e = thrown([&] { Package::create("foo", "1", name); }, name);
-        EXPECT_EQ(std::string("Unable to create package object from file ") + name + "\n", e.message());
+        EXPECT_EQ(std::string("Unable to create package object from file ") + name + "\n",
+                  e.message());
         EXPECT_EQ(0, e.e_class) << name;
     }
     for (const char* name : {"a.rpm", "a.deb"}) {

@@ -89,7 +89,8 @@ TEST(VersionTest, OrdersPairsBySignInBothDirections) {
         if (c.deb != SKIP) {
             const DebVersion a(c.a), b(c.b);
             EXPECT_EQ(c.deb, sign(a.compare(b))) << "DebVersion '" << c.a << "' vs '" << c.b << "'";
-            EXPECT_EQ(-c.deb, sign(b.compare(a))) << "DebVersion '" << c.b << "' vs '" << c.a << "'";
+            EXPECT_EQ(-c.deb, sign(b.compare(a)))
+                << "DebVersion '" << c.b << "' vs '" << c.a << "'";
         }
     }
 }
@@ -110,8 +111,8 @@ TEST(VersionTest, EpochComparisonCountsAnExplicitZero) {
         const char* b;
         int expected;
     } cases[] = {
-        {"1.0", "2.0", 0},     {"0:1.0", "1.0", 1},   {"1.0", "0:1.0", -1},
-        {"0:1.0", "0:2", 0},   {"-1:1", "5:1", 1},    {"3:1", "12:1", -1},
+        {"1.0", "2.0", 0},   {"0:1.0", "1.0", 1}, {"1.0", "0:1.0", -1},
+        {"0:1.0", "0:2", 0}, {"-1:1", "5:1", 1},  {"3:1", "12:1", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.expected, Version(c.a).compareEpoch(Version(c.b))) << c.a << " vs " << c.b;
@@ -256,7 +257,7 @@ TEST(DebVersionTest, BadAndNoninformativeTextsRankLowestFromBothSides) {
 
 /// Sends standard error to /dev/null while it exists.
 class SilentStderr {
-public:
+  public:
     SilentStderr() : saved_(::dup(2)) {
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         ::dup2(null, 2);
@@ -269,7 +270,7 @@ public:
     SilentStderr(const SilentStderr&) = delete;
     SilentStderr& operator=(const SilentStderr&) = delete;
 
-private:
+  private:
     int saved_;
 };
 
@@ -296,7 +297,9 @@ void expectConsistentSort(const std::vector<std::string>& corpus) {
     std::vector<std::shared_ptr<V>> first;
     for (const std::string& text : corpus) first.push_back(std::make_shared<V>(text));
     std::vector<std::shared_ptr<V>> second = first;
-    const auto less = [](const std::shared_ptr<V>& a, const std::shared_ptr<V>& b) { return *a < *b; };
+    const auto less = [](const std::shared_ptr<V>& a, const std::shared_ptr<V>& b) {
+        return *a < *b;
+    };
     SilentStderr silent;
     std::shuffle(first.begin(), first.end(), std::mt19937(1));
     std::shuffle(second.begin(), second.end(), std::mt19937(2));
