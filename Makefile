@@ -14,7 +14,8 @@ DEB_PACKAGES := \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	locales rpm dpkg-dev iproute2 util-linux procps
 
-# Locales the message catalogue tests switch between.
+# Locales the message catalogue tests switch between. The tests also need a
+# locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8
 
 .PHONY: all deps build test tsan tsan-build bench clean

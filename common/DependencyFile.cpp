@@ -2,6 +2,7 @@
 
 #include <rpm/rpmfi.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,9 @@ Arena& objectPool() {
     return *arena;
 }
 
+/// SHA-256 digests.
 Arena& digestPool() {
-    static Arena* arena = new Arena(1, 262144);
+    static Arena* arena = new Arena(FileDigest::SHA256, 8192);
     return *arena;
 }
 
@@ -89,10 +91,15 @@ void DependencyFile::setMd5(const std::string& text) {
         content_ = internString(text);
         return;
     }
+    // Converted first, so that a malformed text takes no record.
     const FileDigest::Kind kind = FileDigest::kindOfText(text);
-    unsigned char* bytes = static_cast<unsigned char*>(digestPool().take(kind));
+    unsigned char bytes[FileDigest::SHA256];
     FileDigest::parseHex(text, bytes, kind);
-    digest_ = bytes;
+    unsigned char* stored = kind == FileDigest::MD5
+                                ? (new md5rep_t)->digest
+                                : static_cast<unsigned char*>(digestPool().take(kind));
+    std::memcpy(stored, bytes, kind);
+    digest_ = stored;
     digestSize_ = kind;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Dependency.h"
 #include "FileDigest.h"
+#include "md5rep.h"
 
 /// A dependency on a file: an absolute path, split into an interned
 /// directory (up to and including the last "/") and an interned file name.
@@ -14,9 +15,14 @@
 ///
 /// File provides are the most numerous objects of a run, so they come from a
 /// pool of their own that never returns memory: deleting one only runs its
-/// destructor. Create them with `new` (not make_shared).
+/// destructor. Create them with `new` (not make_shared). MD5 digests are
+/// md5rep_t records of their pool; SHA-256 digests (newer rpm gives those)
+/// are kept whole in a pool of this unit.
 class DependencyFile : public Dependency {
   public:
+    /// The 16 bytes of an MD5 digest, from the process-wide record pool.
+    typedef ::md5rep_t md5rep_t;
+
     /// Splits path, stores mode (only its low 16 bits are read) and applies
     /// setMd5(digestText). A malformed digest text throws the FileDigest error.
     DependencyFile(const std::string& path, int mode, const std::string& digestText,

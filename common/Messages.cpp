@@ -11,6 +11,9 @@
 #include "Log.h"
 #include "MessageSets.h"
 
+// Log lines that hold a locale name or a key are streamed as one piece: the
+// log writes an empty piece as "~empty", and those may be empty.
+
 namespace {
 
 typedef void (*fill_function)(MessageMap&);
@@ -73,8 +76,10 @@ void fill(Messages::map_t& texts, const Language& language) {
 }
 
 /// The process-wide catalogue. `lock` guards the current pointer, the
-/// retired catalogues and the insertion of placeholder texts. Nothing is
-/// logged while it is held: the log itself reads the locale name.
+/// retired catalogues, the insertion of placeholder texts and the record of
+/// warned keys. Texts are never changed or freed once a catalogue is current,
+/// so a reference handed out may be read without the lock. Nothing is logged
+/// while it is held: the log itself reads the locale name.
 struct Catalogue {
     std::mutex lock;
     Messages::messages_rep* current = nullptr;
@@ -86,50 +91,71 @@ Catalogue& catalogue() {
     return *c;
 }
 
-/// Makes rep current. A catalogue with the same locale name built earlier is
-/// reused instead, so that references handed out from it stay valid.
-Messages::messages_rep* install(std::unique_ptr<Messages::messages_rep> rep) {
-    Catalogue& c = catalogue();
-    std::lock_guard<std::mutex> guard(c.lock);
+/// Makes rep current; the caller holds the lock. A catalogue with the same
+/// locale name built earlier is reused instead, so that references handed out
+/// from it stay valid; it warns again about missing keys, as the new one would.
+Messages::messages_rep* makeCurrent(Catalogue& c, std::unique_ptr<Messages::messages_rep> rep) {
     auto found = c.by_name.find(rep->locale);
-    if (found == c.by_name.end()) found = c.by_name.emplace(rep->locale, std::move(rep)).first;
+    if (found == c.by_name.end()) {
+        found = c.by_name.emplace(rep->locale, std::move(rep)).first;
+    } else {
+        found->second->warned.clear();
+    }
     c.current = found->second.get();
     return c.current;
+}
+
+/// Makes rep current (a language switch).
+void install(std::unique_ptr<Messages::messages_rep> rep) {
+    Catalogue& c = catalogue();
+    std::lock_guard<std::mutex> guard(c.lock);
+    makeCurrent(c, std::move(rep));
+}
+
+/// Makes rep current unless a catalogue already is (another thread built one
+/// or switched the language meanwhile); returns the current one.
+Messages::messages_rep* installFirst(std::unique_ptr<Messages::messages_rep> rep) {
+    Catalogue& c = catalogue();
+    std::lock_guard<std::mutex> guard(c.lock);
+    return c.current ? c.current : makeCurrent(c, std::move(rep));
+}
+
+/// The current catalogue, null before the first use.
+Messages::messages_rep* currentCatalogue() {
+    Catalogue& c = catalogue();
+    std::lock_guard<std::mutex> guard(c.lock);
+    return c.current;
+}
+
+/// The locale that the environment asks for, for the log when the system
+/// cannot create it.
+std::string requestedLocaleName() {
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return std::string();
 }
 
 /// The environment's locale name as the C++ runtime reports it; empty after
 /// falling back to "C" because the system cannot create that locale.
 std::string environmentLocaleName() {
-    std::string name;
     try {
-        name = std::locale("").name();
+        const std::string name = std::locale("").name();
+        Log(Log::INFO) << "Environment locale name is '" + name + "'";
+        return name;
     } catch (const std::runtime_error&) {
-        Log(Log::INFO) << "Environment locale name is '" << name << "'";
-        Log(Log::WARNING)
-            << "Can't create locale object, check your locale settings.\nDeckwright will use en_US locale.";
-        ::setenv("LC_ALL", "C", 1);
-        ::setenv("LANG", "C", 1);
-        return std::string();
     }
-    Log(Log::INFO) << "Environment locale name is '" << name << "'";
-    return name;
+    Log(Log::INFO) << "Environment locale name is '" + requestedLocaleName() + "'";
+    Log(Log::WARNING) << "Can't create locale object, check your locale settings.\n"
+                         "Deckwright will use en_US locale.";
+    ::setenv("LC_ALL", "C", 1);
+    ::setenv("LANG", "C", 1);
+    return std::string();
 }
 
-Messages::messages_rep* currentOrCreate() {
-    Catalogue& c = catalogue();
-    {
-        std::lock_guard<std::mutex> guard(c.lock);
-        if (c.current) return c.current;
-    }
-    auto rep = std::make_unique<Messages::messages_rep>(environmentLocaleName());
-    {
-        std::lock_guard<std::mutex> guard(c.lock);
-        if (c.current) return c.current;  // another thread won the race
-    }
-    return install(std::move(rep));
-}
-
-/// The system's own name for a locale made from name; empty when it has none.
+/// The system's own name for a locale made from name; false when the system
+/// cannot create that locale.
 bool systemLocaleName(const std::string& name, std::string& system_name) {
     try {
         system_name = std::locale(name).name();
@@ -159,7 +185,7 @@ Messages::messages_rep::messages_rep(const std::string& locale_name) : locale(lo
         locale = "ar";
         return;
     }
-    Log(Log::WARNING) << "Warning: Locale " << locale_name << " is not supported, used en_US.";
+    Log(Log::WARNING) << "Warning: Locale " + locale_name + " is not supported, used en_US.";
     Log(Log::WARNING)
         << "Supported locales are: ar_*.UTF-8 ca_ES.UTF-8 cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 "
            "el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 fr_FR.UTF-8 he_IL.UTF-8 hu_HU.UTF-8 "
@@ -171,45 +197,59 @@ Messages::messages_rep::messages_rep(const std::string& locale_name) : locale(lo
 
 const std::string& Messages::messages_rep::getMessage(const char* key) {
     assert(key != NULL);
-    bool inserted = false;
+    static const std::string suffix = "_(non_localized)";
+    bool warn = false;
     const std::string* text;
     {
         std::lock_guard<std::mutex> guard(catalogue().lock);
         auto found = texts.find(key);
-        if (found == texts.end()) {
-            found = texts.emplace(key, std::string(key) + "_(non_localized)").first;
-            inserted = true;
-        }
+        if (found == texts.end()) found = texts.emplace(key, key + suffix).first;
         text = &found->second;
+        // A placeholder is the key followed by the suffix; no real text ends so.
+        const std::size_t key_length = found->first.size();
+        if (text->size() == key_length + suffix.size() &&
+            text->compare(key_length, suffix.size(), suffix) == 0)
+            warn = warned.insert(found->first).second;
     }
-    if (inserted) Log(Log::WARNING) << "Warning: unlocalized key " << key;
+    // Logged after the lock is released: the log reads the locale name.
+    if (warn) Log(Log::WARNING) << "Warning: unlocalized key " + std::string(key);
     return *text;
 }
 
-const std::string& Messages::get(const char* key) const {
-    return currentOrCreate()->getMessage(key);
+Messages::messages_rep* Messages::createCatalogue() {
+    return installFirst(std::make_unique<messages_rep>(environmentLocaleName()));
 }
 
-const std::string& Messages::getLocale() const { return currentOrCreate()->locale; }
+const std::string& Messages::get(const char* key) const {
+    messages_rep* rep = currentCatalogue();
+    if (!rep) rep = createCatalogue();
+    return rep->getMessage(key);
+}
+
+const std::string& Messages::getLocale() const {
+    messages_rep* rep = currentCatalogue();
+    if (!rep) rep = createCatalogue();
+    return rep->locale;
+}
 
 void Messages::setLocale(const std::string& requested) {
     std::string name = requested;
     if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
-    Log(Log::INFO) << "Messages::setLocale: try to create object for locale: " << name;
+    Log(Log::INFO) << "Messages::setLocale: try to create object for locale: " + name;
     if (name.size() > 3 && name[2] == '-') name[2] = '_';
     install(std::make_unique<messages_rep>(name));
 
     std::string system_name;
     if (systemLocaleName(name, system_name)) {
-        Log(Log::DEBUG) << "DEBUG: Messages::setLocale: check locale " << system_name;
+        Log(Log::DEBUG) << "DEBUG: Messages::setLocale: check locale " + system_name;
     } else {
         Log(Log::DEBUG) << "DEBUG: Messages::setLocale: check locale ";
-        Log(Log::INFO) << "Warning: locale name " << name << " is not valid, use 'C' instead";
+        Log(Log::INFO) << "Warning: locale name " + name + " is not valid, use 'C' instead";
         name = "C";
     }
     ::setenv("LC_ALL", name.c_str(), 1);
     ::setenv("LANG", name.c_str(), 1);
-    Log(Log::DEBUG) << "DEBUG: Messages::setLocale: updated locale in environment to: " << name;
+    Log(Log::DEBUG) << "DEBUG: Messages::setLocale: updated locale in environment to: " + name;
 }
 
 Messages::languages_t Messages::getSupportedLanguages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,8 @@
 /// Threads: lookups and language switches may run on different threads. A
 /// reference returned by get() stays valid for the life of the process: a
 /// switch retires the old catalogue but never frees it (at most one is kept
-/// per locale name, and a switch back reuses it).
+/// per locale name, and a switch back reuses it, warning again about the
+/// missing keys it is asked for, as a new catalogue would).
 class Messages {
 public:
     typedef std::map<std::string, std::string> map_t;
@@ -26,12 +28,20 @@ public:
 
     /// One catalogue: texts by key and the locale name it was built for.
     struct messages_rep {
+        /// Fills the English texts, then those of the language that the name
+        /// selects. An unsupported name logs two warnings and gives English
+        /// with the name "en_US"; an Arabic name "ar_XX.UTF-8" gives "ar".
         explicit messages_rep(const std::string& locale_name);
-        /// The text of key; a missing key gets (and logs once) a placeholder.
+        /// The text of key. A missing key stores and returns key +
+        /// "_(non_localized)", with one warning per catalogue. key must not be
+        /// null.
         const std::string& getMessage(const char* key);
 
         map_t texts;
         std::string locale;
+        /// Missing keys already warned about since the catalogue was last made
+        /// current; guarded by the catalogue lock.
+        std::set<std::string> warned;
     };
 
     /// The text of key in the current language.
@@ -45,4 +55,11 @@ public:
     static void setLocale(const std::string& name);
     /// The 32 languages offered to the operator: (code, display name).
     static languages_t getSupportedLanguages();
+
+private:
+    /// Builds the catalogue of the environment's locale (LC_ALL, LC_*, LANG).
+    /// A locale the system cannot create gives English, with LC_ALL and LANG
+    /// set to "C" for child processes.
+    static messages_rep* createCatalogue();
 };
+

@@ -7,9 +7,9 @@
 #include "DependencyFile.h"
 #include "DependencyLogical.h"
 #include "Messages.h"
-#include "PackageText.h"
 #include "RPMPackage.h"
 #include "StringPool.h"
+#include "StringUtils.h"
 #include "checked_pointer.h"
 #include "error.h"
 
@@ -45,9 +45,9 @@ Dependency::ptr Package::createDependency(const std::string& text) {
 std::unique_ptr<Package> Package::create(const std::string& name, const std::string& versionText,
                                          const std::string& fileName) {
     std::unique_ptr<Package> package;
-    if (package_text::endsWith(fileName, ".rpm")) {
+    if (ends_with(fileName, ".rpm")) {
         package.reset(new RPMPackage(name, versionText));
-    } else if (package_text::endsWith(fileName, ".deb")) {
+    } else if (ends_with(fileName, ".deb")) {
         package.reset(new DebPackage(name, new DebVersion(versionText)));
     } else {
         error e;
@@ -71,10 +71,10 @@ const std::string& Package::getFileName() {
 }
 
 void Package::setBuildTime(const std::string& text) {
-    buildTime_ = std::uint64_t(package_text::toLong(text));
+    buildTime_ = std::uint64_t(str_to_long(text));
 }
 
-void Package::setSize(const std::string& text) { size_ = package_text::toLong(text); }
+void Package::setSize(const std::string& text) { size_ = str_to_long(text); }
 
 void Package::setMD5(const char* text) { md5_ = FileDigest::fromText(text ? text : ""); }
 

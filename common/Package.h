@@ -15,6 +15,9 @@
 
 class Source;
 class TiXmlElement;
+namespace tinybind {
+struct element_handle;
+}
 
 /// One package as the system knows it: installed, offered by the system's
 /// package manager, listed in a build file, read from a package file or made
@@ -67,8 +70,9 @@ class Package {
                                            const std::string& fileName);
     /// Creates a package from a build file's "package" element (see
     /// PackageXml.cpp). A missing attribute logs a warning and throws
-    /// `error` (1, 1, 1, 3) "err_bad_pkgtag".
-    static std::unique_ptr<Package> createFromXml(const TiXmlElement& element, type_t type);
+    /// `error` (1, 1, 1, 3) "err_bad_pkgtag"; a child of an extension
+    /// package without a single text throws tinybind::err.
+    static std::unique_ptr<Package> createFromXml(tinybind::element_handle element, type_t type);
     /// Reads one package description record from file (up to and including
     /// its "X:" line), adding 1 to *lineCounter per line read. Failures are
     /// `error` (1, 1, 1, 3) with an "err_cache_*" message and a context line

@@ -11,7 +11,7 @@
 #include "Log.h"
 #include "Messages.h"
 #include "Package.h"
-#include "PackageText.h"
+#include "StringUtils.h"
 #include "error.h"
 
 namespace {
@@ -69,7 +69,7 @@ std::string RecordReader::nextTagLine() {
             fail("err_cache_unexpend");
         }
         ++*counter_;
-        line_ = package_text::trim(std::string(buffer_, std::size_t(length)));
+        line_ = trim(std::string(buffer_, std::size_t(length)));
         if (!line_.empty() && line_[0] == '#') continue;
         removeNone(line_);
         return valueOf();
@@ -124,7 +124,7 @@ void RecordReader::readProvide(const std::string& name) {
     }
     if (name.empty()) return;  // an empty provide names nothing
     if (!mode.empty() || !digest.empty()) {
-        const int modeValue = mode.empty() ? 0 : int(package_text::toLong(mode));
+        const int modeValue = mode.empty() ? 0 : int(str_to_long(mode));
         package_->addProvideDependency(
             Dependency::ptr(new DependencyFile(name, modeValue, digest, package_.get())));
     } else {
@@ -199,7 +199,7 @@ std::unique_ptr<Package> Package::buildFromCacheTags(const std::map<char, std::s
 
     std::unique_ptr<Package> package = create(name, versionText, file);
     package->setArch(arch);
-    if (!tags['f'].empty()) package->setFileTime(package_text::toLong(tags['f']));
+    if (!tags['f'].empty()) package->setFileTime(str_to_long(tags['f']));
     if (!tags['B'].empty()) package->setBuildTime(tags['B']);
     if (!tags['s'].empty()) package->setSize(tags['s']);
     if (!tags['M'].empty()) package->setMD5(tags['M'].c_str());

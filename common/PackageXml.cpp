@@ -1,61 +1,37 @@
 // Packages from the "package" elements of build files and of the
 // extension-catalogue section.
-#include <tinyxml.h>
-
 #include "ExtCatalogPackage.h"
 #include "Log.h"
 #include "Messages.h"
 #include "Package.h"
 #include "error.h"
+#include "tinybind.h"
 
 namespace {
 
 /// A required attribute of the "package" element; a missing one is said in
 /// the log and refused with "err_bad_pkgtag" (an empty value is accepted).
-std::string requiredAttribute(const TiXmlElement& element, const char* name) {
-    const char* value = element.Attribute(name);
-    if (value == nullptr) {
+std::string requiredAttribute(tinybind::element_handle element, const char* name) {
+    try {
+        return tinybind::get_attribute(element, name);
+    } catch (const tinybind::err& missing) {
+        if (missing.code != 1) throw;  // no element at all: the caller's fault
         Log(Log::WARNING) << "No '" << name << "' attribute for tag 'package'";
         error e(1, 1, 1, 3);
         e << Messages().get("err_bad_pkgtag");
         throw e;
     }
-    return value;
-}
-
-/// The single text node of an element; none or more than one is an error
-/// naming the element and its place in the document.
-std::string singleText(const TiXmlElement& element) {
-    const TiXmlText* found = nullptr;
-    for (const TiXmlNode* node = element.FirstChild(); node; node = node->NextSibling()) {
-        const TiXmlText* text = node->ToText();
-        if (text == nullptr) continue;
-        if (found != nullptr) {
-            error e;
-            e << "There is not only text node in element '" << element.Value()
-              << "' (row:" << element.Row() << " col:" << element.Column() << ")";
-            throw e;
-        }
-        found = text;
-    }
-    if (found == nullptr) {
-        error e;
-        e << "Text node not found in element '" << element.Value() << "' (row:" << element.Row()
-          << " col:" << element.Column() << ")";
-        throw e;
-    }
-    return found->Value();
 }
 
 }  // namespace
 
-std::unique_ptr<Package> Package::createFromXml(const TiXmlElement& element, type_t type) {
+std::unique_ptr<Package> Package::createFromXml(tinybind::element_handle element, type_t type) {
     const std::string name = requiredAttribute(element, "name");
     const std::string file = requiredAttribute(element, "file");
     std::unique_ptr<Package> package;
     if (type == EXTCATALOG) {
         package.reset(new ExtCatalogPackage(name));
-        package->setElement(&element);
+        package->setElement(element);
         package->parseRequires();
     } else {
         std::string versionText = requiredAttribute(element, "version");
@@ -73,7 +49,7 @@ std::unique_ptr<Package> Package::createFromXml(const TiXmlElement& element, typ
         package->setSize(size);
     }
     package->setType(type);
-    if (const char* classes = element.Attribute("classes")) package->setClasses(classes);
+    if (const char* classes = element.element->Attribute("classes")) package->setClasses(classes);
     package->setElement(nullptr);  // the element belongs to the caller's document
     return package;
 }
@@ -82,17 +58,16 @@ void Package::parseRequires() {
     if (element_ == nullptr) THROW_INTERNAL_ERROR("common/Package");
     Log(Log::DEBUG) << "debug: Package::parseRequires " << name_ << " filename " << fileName_;
     bool hasActions = false;
-    for (const TiXmlElement* child = element_->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
-        const std::string tag = child->Value();
+    for (tinybind::child_iterator child(element_, ""), end; child != end; ++child) {
+        const std::string tag = (*child)->Value();
         if (tag == "requires") {
-            addRequire(singleText(*child).c_str());
+            addRequire(tinybind::get_text(*child).c_str());
         } else if (tag == "provides") {
-            addProvide(singleText(*child).c_str());
+            addProvide(tinybind::get_text(*child).c_str());
         } else if (tag == "conflicts") {
-            addConflict(singleText(*child).c_str());
+            addConflict(tinybind::get_text(*child).c_str());
         } else if (tag == "obsoletes") {
-            addObsolete(singleText(*child).c_str());
+            addObsolete(tinybind::get_text(*child).c_str());
         } else if (tag == "actions") {
             hasActions = true;
         }

@@ -21,25 +21,9 @@
 #include <vector>
 
 #include "DebVersion.h"
+#include "TempDir.h"
 
 namespace {
-
-/// A private temporary directory, removed with its files at the end.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/deckwright-dpkgcmp-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines) {
     std::ofstream out(path, std::ios::binary);
@@ -120,7 +104,7 @@ int sign(int value) { return (value > 0) - (value < 0); }
 std::string symbol(int order) { return order < 0 ? "<" : order > 0 ? ">" : "="; }
 
 TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
-    TempDir dir;
+    TempDir dir("deckwright-dpkgcmp");
     // Which texts dpkg accepts at all.
     std::vector<std::pair<std::string, std::string>> selfPairs;
     const std::vector<std::string> all = corpus();

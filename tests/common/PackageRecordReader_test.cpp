@@ -19,6 +19,7 @@
 #include "Messages.h"
 #include "Package.h"
 #include "RPMPackage.h"
+#include "TempDir.h"
 #include "error.h"
 
 namespace {
@@ -260,23 +261,6 @@ TEST(PackageRecordTest, MalformedRecordsAreRefusedWithTheirLine) {
 
 // Records from the real package tools, of small packages built here.
 
-/// A private temporary directory, removed with its files at the end.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/deckwright-records-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -313,7 +297,7 @@ std::vector<std::string> texts(const Package::dependencies_t& list) {
 }
 
 TEST(PackageRecordTest, RecordsOfARealDebianPackage) {
-    TempDir dir;
+    TempDir dir("deckwright-records");
     const std::string d = dir.path();
     run("mkdir -p '" + d + "/pkg/DEBIAN' '" + d + "/pkg/usr/share/dwtest' '" + d +
         "/admin/info' '" + d + "/admin/updates'");
@@ -368,7 +352,7 @@ std::string sha256Hex(const std::string& data) {
 }
 
 TEST(PackageRecordTest, RecordsOfARealRpmPackage) {
-    TempDir dir;
+    TempDir dir("deckwright-records");
     const std::string d = dir.path();
     run("mkdir -p '" + d + "/SPECS'");
     writeFile(d + "/SPECS/dwtest.spec",

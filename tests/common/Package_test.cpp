@@ -18,6 +18,7 @@
 #include "Messages.h"
 #include "RPMPackage.h"
 #include "error.h"
+#include "tinybind.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class Element {
 
 std::unique_ptr<Package> fromXml(const std::string& xml, Package::type_t type = Package::NO_TYPE) {
     Element element(xml);
-    return Package::createFromXml(element.get(), type);
+    return Package::createFromXml(&element.get(), type);
 }
 
 /// Runs make, which must throw `error`; returns its message and codes.
@@ -191,20 +192,31 @@ TEST(PackageXmlTest, ExtensionCatalogueElementsReadTheirChildren) {
     ASSERT_EQ(1u, withActions->getProvides().size());
     EXPECT_EQ("ext-a = no_versioning_data", withActions->getProvide(0)->toString());
 
-    const error twoTexts = thrown(
-        [] {
-            fromXml("<package name='ext-a' file='' arch=''><requires>a<x/>b</requires></package>",
-                    Package::EXTCATALOG);
-        },
-        "two text nodes");
-    EXPECT_EQ(0u, twoTexts.message().find("There is not only text node in element 'requires'"));
-    const error noText = thrown(
-        [] {
-            fromXml("<package name='ext-a' file='' arch=''><requires/></package>",
-                    Package::EXTCATALOG);
-        },
-        "no text");
-    EXPECT_EQ(0u, noText.message().find("Text node not found in element 'requires'"));
+    // A child without a single text is the binding layer's failure.
+    const struct {
+        const char* xml;
+        const char* message;
+    } bad[] = {
+        {"<package name='ext-a' file='' arch=''><requires>a<x/>b</requires></package>",
+         "There is not only text node in element 'requires'"},
+        {"<package name='ext-a' file='' arch=''><requires/></package>",
+         "Text node not found in element 'requires'"},
+    };
+    for (const auto& c : bad) {
+        try {
+            fromXml(c.xml, Package::EXTCATALOG);
+            ADD_FAILURE() << "no error for " << c.xml;
+        } catch (const tinybind::err& e) {
+            EXPECT_EQ(0u, e.message.find(c.message)) << e.message;
+            EXPECT_EQ(1, e.code);
+        }
+    }
+    try {
+        Package::createFromXml(static_cast<TiXmlElement*>(nullptr), Package::BUILD);
+        ADD_FAILURE() << "no error for a missing element";
+    } catch (const tinybind::err& e) {
+        EXPECT_EQ(0, e.code);
+    }
 }
 
 TEST(ExtCatalogPackageTest, PropertiesAndVersions) {

@@ -148,7 +148,9 @@ TEST(CheckedPointerTest, NullAccessIsAnInternalErrorWithoutStateSentence) {
             ADD_FAILURE() << "no throw";
         } catch (const error& e) {
             EXPECT_EQ(3, e.e_class);
+            EXPECT_EQ(1, e.e_repeat);
             EXPECT_EQ(0, e.e_state);
+            EXPECT_EQ(3, e.e_support);
             EXPECT_EQ(0u, e.message().find("Try of use NULL pointer: headers/checked_pointer.h:"));
             EXPECT_EQ(std::string::npos, e.report().find(text("error_sys_stable")));
             lines[i++] = e.message();

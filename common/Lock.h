@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+/// One byte lock of the installer's lock file, /tmp/zdm-installer.lock.
+///
+/// Every byte of the file is an independent exclusive POSIX record lock named
+/// by its offset: byte 0 marks the running installer instance, byte 2 guards
+/// the shared-memory progress block, byte 1 is valid but unused. Other
+/// installer processes and the panel look at the same file, so its path is
+/// fixed.
+///
+/// Record locks belong to the process: they go away when it ends, are not
+/// inherited across fork, and a test made by the holder itself reports the
+/// byte free. Inside one process the locks of one byte are counted, so the
+/// byte stays locked until the last `Lock` on it is gone.
+///
+/// The lock file lives in a world-writable folder: it is opened without
+/// following a symbolic link and is trusted only when it is a regular file
+/// owned by root; anything else is refused with "err_lock_file".
+///
+/// Threads: the process's table of held bytes is guarded by a mutex, which a
+/// waiting take keeps while it waits; this serialises takes, releases and
+/// tests, but does not keep two threads of one process apart on one byte.
+class Lock {
+public:
+    /// The lock file every installer process and the panel share.
+    static const char* const kDefaultPath;
+
+    /// Takes the lock of byte `number` (0, 1 or 2), opening the lock file on
+    /// first need. With `wait` it blocks until the byte is free; without, a
+    /// byte held by another process throws error (4, 2, 1, 1)
+    /// "err_lock_locked". Throws (4, 1, 1, 2) "err_lock_file" when the lock
+    /// file cannot be opened or is not to be trusted, (4, 2, 1, 2)
+    /// "err_lock_failed" on another failure of the lock request and
+    /// (3, 1, 1, 3) "err_bad_semnum" for a number of 3 or more.
+    Lock(unsigned long number, bool wait);
+
+    /// Releases the byte when this was its last `Lock` in the process, and
+    /// closes the lock file when the process holds no byte any more. Never
+    /// throws: a failure is logged as an error (the byte then stays held
+    /// until the lock file is closed or the process ends).
+    ~Lock();
+
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    /// 0 when no other process holds byte `number`, else the process id of
+    /// one that does. Opens the lock file when it is not open and leaves it
+    /// open. Throws "err_bad_semnum" (without opening anything) for a number
+    /// of 3 or more, "err_lock_file" as above and (4, 2, 1, 2)
+    /// "err_lock_test" when the system cannot answer.
+    static int test(unsigned long number);
+
+    /// For tests only: use `path` instead of kDefaultPath from the next
+    /// opening on. Closes a lock file that only test() left open; call it
+    /// while the process holds no lock. The installer never changes the path.
+    static void setPathForTests(const std::string& path);
+
+private:
+    unsigned long number_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A compiled POSIX extended regular expression (Boost.Regex's POSIX-style
+/// interface, narrow characters).
+///
+/// Compiled with REG_NEWLINE: "." does not match a line feed and "^" and "$"
+/// match at the start and end of every line of a text. So match() of
+/// "^[0-9]+$" accepts "ab\n12"; checks of a whole value use matchValue().
+///
+/// Copies share one compiled expression, freed when the last copy goes. A
+/// handle (and its copies) is used by one thread at a time.
+class Regexp {
+  public:
+    /// Compiles pattern; with sub set, sub-match texts can be recorded by
+    /// matchSub(). A pattern that does not compile throws error (0, 1, 1, 2)
+    /// with the text of "err_bad_regexp" naming the pattern and the library's
+    /// reason; a null pattern is an internal error.
+    Regexp(const char* pattern, bool sub);
+
+    /// Whether the expression matches somewhere in text (an unanchored
+    /// search). A null text throws error (3, 1, 1, 3) "err_bad_match_arg";
+    /// running out of memory throws error (0, 1, 1, 2) "err_regexp_nomem".
+    bool match(const char* text) const;
+
+    /// match() for a single-line value: a text that holds a line feed or a
+    /// NUL byte never matches, so that an anchored pattern checks all of the
+    /// value and not one line (or the part before the NUL) of it.
+    bool matchValue(const std::string& text) const;
+
+    /// Like match(), and records the texts of the whole match and of each
+    /// sub-expression (empty for one that took no part). Requires sub:
+    /// otherwise error (3, 1, 1, 3) "err_bad_subexpr2"; out of memory gives
+    /// error (0, 1, 1, 3) "err_regexp_nomem2".
+    bool matchSub(const char* text);
+
+    /// The recorded text of sub-match index (0 the whole match). Without sub:
+    /// error (3, 1, 1, 3) "err_bad_submatch"; before a successful matchSub:
+    /// error (3, 1, 1, 3) "err_badmatch"; an index out of range throws
+    /// std::out_of_range.
+    std::string getMatch(int index) const;
+
+    /// The number of sub-expressions plus one. Without sub: error (3, 1, 1,
+    /// 3) "err_bad_subexpr".
+    int getNumSubexpr() const;
+
+    /// Whether this handle and other share one compiled expression.
+    bool sharesExpressionWith(const Regexp& other) const { return rep_ == other.rep_; }
+
+    /// The shared compiled expression (defined in Regexp.cpp).
+    struct rep;
+
+  private:
+    std::shared_ptr<const rep> rep_;
+    std::vector<std::string> matches_;
+};
+
+/// Whether one of the expressions matches text, tried in order; false for
+/// an empty list.
+bool regexp_match_any(const std::vector<Regexp>& expressions, const std::string& text);

@@ -1,0 +1,83 @@
+#pragma once
+
+// The 32 catalogue languages as the tests know them: code, display name and
+// the three fill functions, reached directly (not through Messages), so that
+// the tests can build the texts a catalogue must show.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MessageSets.h"
+
+struct MessageLanguage {
+    const char* code;
+    const char* display_name;
+    void (*console)(MessageMap&);
+    void (*web)(MessageMap&);
+    void (*error)(MessageMap&);
+};
+
+#define TEST_LANGUAGE(code, name)                                                  \
+    {                                                                              \
+        #code, name, fill_console_messages_##code, fill_web_messages_##code,       \
+            fill_error_messages_##code                                             \
+    }
+
+inline const std::vector<MessageLanguage>& messageLanguages() {
+    static const std::vector<MessageLanguage> languages = {
+        TEST_LANGUAGE(en_US, "English"),
+        TEST_LANGUAGE(ar, "Arabic"),
+        TEST_LANGUAGE(ca_ES, "Catalan"),
+        TEST_LANGUAGE(cs_CZ, "Czech"),
+        TEST_LANGUAGE(da_DK, "Danish"),
+        TEST_LANGUAGE(de_DE, "German"),
+        TEST_LANGUAGE(el_GR, "Greek"),
+        TEST_LANGUAGE(es_ES, "Spanish"),
+        TEST_LANGUAGE(fi_FI, "Finnish"),
+        TEST_LANGUAGE(fr_FR, "French"),
+        TEST_LANGUAGE(he_IL, "Hebrew"),
+        TEST_LANGUAGE(hu_HU, "Hungarian"),
+        TEST_LANGUAGE(id_ID, "Indonesian"),
+        TEST_LANGUAGE(it_IT, "Italian"),
+        TEST_LANGUAGE(ja_JP, "Japanese"),
+        TEST_LANGUAGE(ko_KR, "Korean"),
+        TEST_LANGUAGE(ms_MY, "Malay"),
+        TEST_LANGUAGE(nb_NO, "Norweigian"),
+        TEST_LANGUAGE(nl_NL, "Dutch"),
+        TEST_LANGUAGE(pl_PL, "Polish"),
+        TEST_LANGUAGE(pt_BR, "Brazilian Portuguese"),
+        TEST_LANGUAGE(pt_PT, "Portuguese"),
+        TEST_LANGUAGE(ro_RO, "Romanian"),
+        TEST_LANGUAGE(ru_RU, "Russian"),
+        TEST_LANGUAGE(sv_SE, "Swedish"),
+        TEST_LANGUAGE(th_TH, "Thai"),
+        TEST_LANGUAGE(tl_PH, "Filipino"),
+        TEST_LANGUAGE(tr_TR, "Turkish"),
+        TEST_LANGUAGE(uk_UA, "Ukrainian"),
+        TEST_LANGUAGE(vi_VN, "Vietnamese"),
+        TEST_LANGUAGE(zh_CN, "Chinese (Simplified)"),
+        TEST_LANGUAGE(zh_TW, "Chinese (Traditional)"),
+    };
+    return languages;
+}
+
+#undef TEST_LANGUAGE
+
+inline const MessageLanguage& messageLanguage(const std::string& code) {
+    for (const MessageLanguage& language : messageLanguages())
+        if (code == language.code) return language;
+    throw std::invalid_argument("no test language " + code);
+}
+
+/// The texts a catalogue of language shows: English, then the language's own
+/// texts over them, filled in the catalogue's order (console, web, error).
+inline MessageMap expectedTexts(const MessageLanguage& language) {
+    MessageMap texts;
+    for (const MessageLanguage* l : {&messageLanguages().front(), &language}) {
+        l->console(texts);
+        l->web(texts);
+        l->error(texts);
+    }
+    return texts;
+}
