@@ -3,6 +3,7 @@
 
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
+ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc)
 
 # Debian packages the build and the tests need.
@@ -18,7 +19,7 @@ DEB_PACKAGES := \
 # locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8
 
-.PHONY: all deps build test tsan tsan-build bench clean
+.PHONY: all deps build test tsan tsan-build asan asan-build bench clean
 
 all: build
 
@@ -48,6 +49,7 @@ build:
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) tsan
+	$(MAKE) asan
 
 # The concurrency tests again under ThreadSanitizer.
 tsan-build:
@@ -57,8 +59,17 @@ tsan-build:
 tsan: tsan-build
 	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency
 
+# Every test again under AddressSanitizer and UBSan.
+asan-build:
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+asan: asan-build
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
 bench: build
 	cmake --build $(BUILD_DIR) --target benchmarks
+	for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(ASAN_DIR)

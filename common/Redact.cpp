@@ -1,9 +1,9 @@
 #include "Redact.h"
 
 #include <algorithm>
-#include <boost/regex.hpp>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -17,10 +17,28 @@ Secrets& secrets() {
     return *s;
 }
 
+bool endsUserInfo(char c) {
+    return c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\'' || c == '"';
+}
+
+/// "scheme://user:password@host" and "scheme://token@host" become
+/// "scheme://***@host". A plain scan rather than a regular expression: every
+/// logged command line passes here, from several threads at once.
 std::string maskUrlCredentials(const std::string& text) {
-    // scheme://user:password@ or scheme://user@ (the user may be a token)
-    static const boost::regex credentials("([A-Za-z][A-Za-z0-9+.-]*://)[^/@\\s'\"]+@");
-    return boost::regex_replace(text, credentials, "$1***@");
+    std::string masked;
+    std::size_t copied = 0;
+    for (std::size_t scheme_end = text.find("://"); scheme_end != std::string::npos;
+         scheme_end = text.find("://", scheme_end + 3)) {
+        const std::size_t start = scheme_end + 3;
+        std::size_t at = start;
+        while (at < text.size() && text[at] != '@' && !endsUserInfo(text[at])) ++at;
+        if (at == text.size() || text[at] != '@' || at == start) continue;
+        masked.append(text, copied, start - copied);
+        masked += "***";
+        copied = at;
+    }
+    masked.append(text, copied, std::string::npos);
+    return masked;
 }
 
 void maskValue(std::string& text, const std::string& value) {

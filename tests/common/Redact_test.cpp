@@ -23,6 +23,9 @@ TEST(RedactTest, UrlCredentialsAreMasked) {
         {"http://mirror.example.com/vexon/", "http://mirror.example.com/vexon/"},
         {"mail joe@example.com", "mail joe@example.com"},  // no URL, no secret
         {"", ""},
+        {"http://@host/", "http://@host/"},
+        {"see http://a:b@c and https://d@e/f@g", "see http://***@c and https://***@e/f@g"},
+        {"tail http://user:pw@", "tail http://***@"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class Package;
+
+/// What a build file says about one product component: its packages, the
+/// components it goes with, requires or conflicts with, and its key
+/// packages. The component tree's components hold one as their base part;
+/// the build-file loader fills it. Packages are owned by the repository.
+class Component {
+  public:
+    /// The names of one "keypackages" element's entries.
+    struct package_entry {
+        std::vector<std::string> keypackages;
+        std::vector<std::string> nokeypackages;
+        std::vector<std::string> keyprovides;
+    };
+
+    /// True when the component's first package is a Debian package. A
+    /// component without packages throws `error` (1, 1, 1, 3) with the text
+    /// of "err_empty_comp" naming the component.
+    bool isDeb() const;
+
+    std::vector<Package*> packages;
+    std::vector<Package*> bootstrapperPackages;
+    std::vector<std::string> hardwired_with;
+    std::vector<std::string> requires_components;
+    std::vector<std::string> conflicts;
+    std::map<std::string, std::string> description_map;
+    std::vector<std::string> expackages;
+    std::vector<std::string> rmpackages;
+    std::string name;
+    std::string description;
+    /// Empty, "dedicated" or the code of a container platform.
+    std::string environment;
+    std::vector<package_entry> package_entries;
+    std::set<std::string> classes;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Package;
+
+/// One relation between packages: an entry of a package's requires,
+/// provides, conflicts or obsoletes list. Either logical (a name with an
+/// optional version relation, DependencyLogical) or a file (a path,
+/// DependencyFile). Dependencies are shared between lists through shared
+/// pointers.
+class Dependency {
+  public:
+    typedef std::shared_ptr<Dependency> ptr;
+
+    /// owner: the package whose list holds the dependency; null gives the
+    /// process-wide placeholder package, so the owner is never null.
+    explicit Dependency(Package* owner);
+    /// Copies the owner; the copy starts with no resolved providers.
+    Dependency(const Dependency& other);
+    Dependency& operator=(const Dependency&) = delete;
+    virtual ~Dependency();
+
+    /// The name (logical) or the whole path (file).
+    virtual std::string getName() const = 0;
+
+    /// Whether this dependency, taken as a requirement (require, conflict or
+    /// obsolete), is met by other, taken as a provide.
+    bool matches(const ptr& other) const { return matches(other.get()); }
+    virtual bool matches(const Dependency* other) const = 0;
+
+    /// Consistent with hasSameName(); computed on interned addresses.
+    virtual std::size_t hash() const = 0;
+    bool hasSameName(const ptr& other) const { return hasSameName(other.get()); }
+    virtual bool hasSameName(const Dependency* other) const = 0;
+    virtual bool isEqual(const ptr& other) const = 0;
+
+    /// A copy with the same owner and no resolved providers.
+    virtual ptr clone() const = 0;
+    /// The text form: "name", "name >= 1.0-2" or the path.
+    virtual void print(std::ostream& out) const = 0;
+    std::string toString() const;
+
+    /// The resolved provider at index, or an empty pointer past the end.
+    ptr getResolved(unsigned index) const;
+
+    /// True when one of the package's provides meets this dependency (in list
+    /// order), else whether its own provide (name = version) does.
+    bool isSatisfiedBy(Package& package) const;
+
+    /// The provides that the repository found to satisfy this require.
+    std::vector<ptr> resolved;
+    Package* owner;
+};
+
+std::ostream& operator<<(std::ostream& out, const Dependency& dependency);
+
+/// True for the text of a dependency on a feature of the rpm program itself
+/// ("rpmlib(...)"), which no package provides.
+bool isArtificialRequire(const std::string& text);
+
+/// The owner of dependencies made without one: a package named
+/// "dummy_masterpackage_for_dependency", version "1.2.3", type DUMMY, made on
+/// first need and never freed.
+Package* placeholderOwner();
