@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Cgroups.h"
-#include "Log.h"
-#include "Redact.h"
 #include "FormatMessage.h"
+#include "Log.h"
 #include "Messages.h"
+#include "Redact.h"
 #include "ShellExec.h"
 #include "error.h"
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "Log.h"
 #include "FormatMessage.h"
+#include "Log.h"
 #include "Messages.h"
 #include "error.h"
 
@@ -74,9 +74,11 @@ void openLockFile(LockFile& file) {
     if (file.fd >= 0) return;
     // O_NONBLOCK keeps a FIFO planted at the path from blocking the open; it
     // does not change how the record locks wait.
-    const int fd = ::open(file.path.c_str(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) throw lockError(4, 1, 1, 2, format_message("err_lock_file", file.path, std::strerror(errno)));
+    const int fd =
+        ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        throw lockError(4, 1, 1, 2,
+                        format_message("err_lock_file", file.path, std::strerror(errno)));
     const std::string reason = distrust(fd);
     if (!reason.empty()) {
         ::close(fd);
@@ -99,7 +101,8 @@ void closeLockFile(LockFile& file) {
     const int fd = file.fd;
     file.fd = -1;
     if (::close(fd) != 0)
-        logQuietly(Log::WARNING, format_message("err_lock_shutdown", file.path) + std::strerror(errno));
+        logQuietly(Log::WARNING,
+                   format_message("err_lock_shutdown", file.path) + std::strerror(errno));
 }
 
 struct flock byteLock(short type, unsigned long number) {
@@ -136,7 +139,8 @@ Lock::Lock(unsigned long number, bool wait) : number_(number) {
         if (fcntlRetrying(file.fd, wait ? F_SETLKW : F_SETLK, &lock) != 0) {
             if (!wait && (errno == EAGAIN || errno == EACCES))
                 throw lockError(4, 2, 1, 1, format_message("err_lock_locked"));
-            throw lockError(4, 2, 1, 2, format_message("err_lock_failed", file.path, std::strerror(errno)));
+            throw lockError(4, 2, 1, 2,
+                            format_message("err_lock_failed", file.path, std::strerror(errno)));
         }
     }
     ++file.holders[number];
@@ -149,7 +153,8 @@ Lock::~Lock() {
     if (--file.holders[number_] == 0) {
         struct flock lock = byteLock(F_UNLCK, number_);
         if (fcntlRetrying(file.fd, F_SETLK, &lock) != 0)
-            logQuietly(Log::ERROR, format_message("err_unlock_failed", file.path, std::strerror(errno)));
+            logQuietly(Log::ERROR,
+                       format_message("err_unlock_failed", file.path, std::strerror(errno)));
     }
     if (file.held() == 0) closeLockFile(file);
 }
@@ -161,7 +166,8 @@ int Lock::test(unsigned long number) {
     openLockFile(file);
     struct flock lock = byteLock(F_WRLCK, number);
     if (fcntlRetrying(file.fd, F_GETLK, &lock) != 0)
-        throw lockError(4, 2, 1, 2, format_message("err_lock_test", file.path, std::strerror(errno)));
+        throw lockError(4, 2, 1, 2,
+                        format_message("err_lock_test", file.path, std::strerror(errno)));
     return lock.l_type == F_UNLCK ? 0 : static_cast<int>(lock.l_pid);
 }
 

@@ -23,7 +23,7 @@
 /// waiting take keeps while it waits; this serialises takes, releases and
 /// tests, but does not keep two threads of one process apart on one byte.
 class Lock {
-public:
+  public:
     /// The lock file every installer process and the panel share.
     static const char* const kDefaultPath;
 
@@ -57,6 +57,6 @@ public:
     /// while the process holds no lock. The installer never changes the path.
     static void setPathForTests(const std::string& path);
 
-private:
+  private:
     unsigned long number_;
 };

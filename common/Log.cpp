@@ -132,8 +132,7 @@ void Log::writeRaw(const char* data, int length) {
 void Log::flush() {
     // Decided before the lock: it may look up the message catalogue, which
     // may log while it is built.
-    const bool status_drawn =
-        (kind_ == STATUS || kind_ == STATUS_LOGGED) && isStatusLineEnabled();
+    const bool status_drawn = (kind_ == STATUS || kind_ == STATUS_LOGGED) && isStatusLineEnabled();
     const bool line_end = kind_ == LINE || (kind_ == STATUS_LOGGED && !status_drawn);
     const bool redraw = kind_ == STATUS || (kind_ == STATUS_LOGGED && status_drawn);
 

@@ -23,7 +23,7 @@
 /// code may log or wait for another thread that logs), and no other thread's
 /// text ever lands inside an entry.
 class Log {
-public:
+  public:
     typedef int level_t;
     typedef int kind_t;
     enum { ERROR = 0, WARNING = 1, INFO = 2, DEBUG = 3 };
@@ -69,7 +69,7 @@ public:
     /// Owner of the mail copy of the log; its destruction removes the copy's
     /// directory. Empty path (and no cleanup) when no log file is open.
     class MailCopy {
-    public:
+      public:
         MailCopy() = default;
         MailCopy(std::string path, std::function<void()> cleanup);
         MailCopy(MailCopy&& other) noexcept;
@@ -77,7 +77,7 @@ public:
         ~MailCopy();
         const std::string& path() const { return path_; }
 
-    private:
+      private:
         std::string path_;
         std::function<void()> cleanup_;
     };
@@ -91,7 +91,7 @@ public:
     /// time: a new reader replaces the buffer of the previous one). Requires
     /// an open log file.
     class ConsoleMessages {
-    public:
+      public:
         ConsoleMessages();
         ~ConsoleMessages();
         ConsoleMessages(const ConsoleMessages&) = delete;
@@ -106,7 +106,7 @@ public:
         /// characters) when it is longer.
         std::string get_log(std::basic_fstream<char>::pos_type max);
 
-    private:
+      private:
         std::uint64_t read_position_ = 0;
         std::int64_t start_position_ = 0;
     };
@@ -122,7 +122,7 @@ public:
     /// Longest run that get_messages() hands out at once.
     static const std::size_t kMaxMessagesChunk = 262144;
 
-private:
+  private:
     bool fileAdmits() const { return level_ <= file_level; }
     void flush();
 

@@ -26,8 +26,11 @@ struct Language {
     fill_function error;
 };
 
-#define LANGUAGE(code, name) \
-    { #code, name, fill_console_messages_##code, fill_web_messages_##code, fill_error_messages_##code }
+#define LANGUAGE(code, name)                                                 \
+    {                                                                        \
+#code, name, fill_console_messages_##code, fill_web_messages_##code, \
+            fill_error_messages_##code                                       \
+    }
 
 const Language languages[] = {
     LANGUAGE(en_US, "English"),
@@ -254,6 +257,7 @@ void Messages::setLocale(const std::string& requested) {
 
 Messages::languages_t Messages::getSupportedLanguages() {
     languages_t list;
-    for (const Language& language : languages) list.emplace_back(language.code, language.display_name);
+    for (const Language& language : languages)
+        list.emplace_back(language.code, language.display_name);
     return list;
 }

@@ -22,7 +22,7 @@
 /// per locale name, and a switch back reuses it, warning again about the
 /// missing keys it is asked for, as a new catalogue would).
 class Messages {
-public:
+  public:
     typedef std::map<std::string, std::string> map_t;
     typedef std::vector<std::pair<std::string, std::string>> languages_t;
 
@@ -56,10 +56,9 @@ public:
     /// The 32 languages offered to the operator: (code, display name).
     static languages_t getSupportedLanguages();
 
-private:
+  private:
     /// Builds the catalogue of the environment's locale (LC_ALL, LC_*, LANG).
     /// A locale the system cannot create gives English, with LC_ALL and LANG
     /// set to "C" for child processes.
     static messages_rep* createCatalogue();
 };
-

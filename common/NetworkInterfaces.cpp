@@ -31,8 +31,8 @@ std::string dotted(in_addr_t address) {
 
 std::string hardwareText(const unsigned char bytes[6]) {
     char text[18];
-    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", bytes[0], bytes[1],
-                  bytes[2], bytes[3], bytes[4], bytes[5]);
+    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", bytes[0], bytes[1], bytes[2],
+                  bytes[3], bytes[4], bytes[5]);
     return text;
 }
 
@@ -42,7 +42,7 @@ bool isAlias(const std::string& name) { return name.find(':') != std::string::np
 
 /// The interface requests of an IPv4 socket.
 class SocketQueries : public IfaceQueries {
-public:
+  public:
     SocketQueries() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         if (fd_ < 0) throw listingError() << "Can't create socket:" << std::strerror(errno);
     }
@@ -92,7 +92,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static struct ifreq named(const std::string& name) {
         struct ifreq request;
         std::memset(&request, 0, sizeof request);
@@ -156,9 +156,8 @@ std::vector<iface_entry> get_iface_list() {
         entry.name = info.name.substr(0, 15);
         entry.address = info.address;
         struct in_addr mask;
-        entry.netmask = ::inet_pton(AF_INET, info.netmask_text.c_str(), &mask) == 1
-                            ? mask.s_addr
-                            : INADDR_NONE;
+        entry.netmask =
+            ::inet_pton(AF_INET, info.netmask_text.c_str(), &mask) == 1 ? mask.s_addr : INADDR_NONE;
         entry.hwaddr_text = info.hwaddr_text;
         entries.push_back(entry);
     }

@@ -29,7 +29,7 @@ struct iface_entry {
 /// The system requests the listing makes, behind an interface so that
 /// tests can make one of them fail.
 class IfaceQueries {
-public:
+  public:
     /// One IPv4 address of an interface, as the configuration lists it.
     struct Address {
         std::string name;

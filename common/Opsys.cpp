@@ -64,7 +64,8 @@ bool Opsys::matchVersion(const std::string& system_version, bool loose) const {
     // Debian and the RedHat family keep compatibility within a major release.
     if (vendor() == "Debian" || isRedHatFamily())
         return before_first_dot(version()) == before_first_dot(system_version);
-    if (vendor() == "Microsoft") return beforeFirstDash(version()) == beforeFirstDash(system_version);
+    if (vendor() == "Microsoft")
+        return beforeFirstDash(version()) == beforeFirstDash(system_version);
     return false;
 }
 

@@ -15,7 +15,7 @@
 /// build, and matches() tells whether such a build fits the running system.
 /// Handles are cheap copies that share one immutable description.
 class Opsys {
-public:
+  public:
     struct opsys_rep {
         opsys_rep() = default;
         opsys_rep(std::string name, std::string vendor, std::string version, std::string arch,
@@ -79,7 +79,7 @@ public:
     static std::string override_arch;
     static std::string override_environment;
 
-private:
+  private:
     std::shared_ptr<const opsys_rep> rep_;
 };
 

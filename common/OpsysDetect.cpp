@@ -55,7 +55,7 @@ struct Rebuild {
 
 // Distributions whose redhat-release line names them, in the order tried.
 const Rebuild kRedHatRebuilds[] = {
-    {"CentOS", "CentOS"}, {"CloudLinux", "CloudLinux"}, {"Vesselbox", "VBLinux"},
+    {"CentOS", "CentOS"},       {"CloudLinux", "CloudLinux"}, {"Vesselbox", "VBLinux"},
     {"AlmaLinux", "AlmaLinux"}, {"Rocky", "Rocky"},
 };
 

@@ -13,12 +13,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "Log.h"
-#include "Redact.h"
 #include "FormatMessage.h"
+#include "Log.h"
 #include "Messages.h"
 #include "Pipe.h"
 #include "Progress.h"
+#include "Redact.h"
 #include "ShellExec.h"
 #include "SystemCmd.h"
 #include "error.h"
@@ -199,7 +199,8 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
 /// left behind as a zombie or a runaway: it is killed and reaped.
 POpen::rep::~rep() {
     if (pid > 0 && !reaped) {
-        Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << pid << ": " << redact_secrets(command);
+        Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << pid << ": "
+                          << redact_secrets(command);
         ::kill(pid, SIGKILL);
         int st;
         while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
@@ -280,8 +281,8 @@ int exec_command(const std::string& command, bool echo, bool check, std::ostream
         throw execError(4, 1, 0, 3, text + format_message("err_exec_cmd", redact_secrets(command)));
     }
     if (check && code != 0) {
-        const std::string text = format_message("err_exec_non_zero",
-                                                command_program_name(command), code);
+        const std::string text =
+            format_message("err_exec_non_zero", command_program_name(command), code);
         throw execError(0, 0, 0, 0, text + format_message("err_exec_cmd", redact_secrets(command)));
     }
     return code;

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Log.h"
-#include "Redact.h"
 #include "FormatMessage.h"
+#include "Log.h"
 #include "Messages.h"
 #include "Pipe.h"
+#include "Redact.h"
 #include "ShellExec.h"
 #include "SystemCmd.h"
 #include "error.h"

@@ -8,8 +8,8 @@
 #include "Log.h"
 #include "Messages.h"
 #include "POpen.h"
-#include "error.h"
 #include "TextEscape.h"
+#include "error.h"
 
 namespace {
 

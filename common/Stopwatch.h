@@ -5,7 +5,7 @@
 /// Wall-clock seconds since it was made: how long an action or a whole
 /// installation took, for the log and the time report.
 class Stopwatch {
-public:
+  public:
     /// Reads the clock.
     Stopwatch();
 
@@ -13,7 +13,7 @@ public:
     /// -1 when the clock could not be read at either end.
     double elapsed();
 
-private:
+  private:
     std::time_t start_;
     std::time_t stop_;
 };

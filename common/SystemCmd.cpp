@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "Log.h"
-#include "Redact.h"
 #include "FormatMessage.h"
+#include "Log.h"
 #include "Messages.h"
+#include "Redact.h"
 #include "ShellExec.h"
 #include "error.h"
 

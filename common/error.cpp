@@ -32,19 +32,27 @@ namespace {
 
 const char* stateKey(int state) {
     switch (state) {
-        case 1: return "error_sys_stable";
-        case 2: return "error_sys_unsure";
-        case 3: return "error_sys_broken";
-        default: return nullptr;
+        case 1:
+            return "error_sys_stable";
+        case 2:
+            return "error_sys_unsure";
+        case 3:
+            return "error_sys_broken";
+        default:
+            return nullptr;
     }
 }
 
 const char* supportKey(int support) {
     switch (support) {
-        case 1: return "error_supp_none";
-        case 2: return "error_supp_maybe";
-        case 3: return "error_supp_need";
-        default: return nullptr;
+        case 1:
+            return "error_supp_none";
+        case 2:
+            return "error_supp_maybe";
+        case 3:
+            return "error_supp_need";
+        default:
+            return nullptr;
     }
 }
 
@@ -62,13 +70,20 @@ std::string error::report() const {
 
 const char* error::className() const {
     switch (e_class) {
-        case REPOSITORY: return "repository";
-        case USER: return "user";
-        case INTERNAL: return "internal";
-        case SYSTEM: return "system";
-        case DEPENDENCIES: return "dependencies";
-        case PACKAGES: return "packages";
-        default: return "e_class broken";
+        case REPOSITORY:
+            return "repository";
+        case USER:
+            return "user";
+        case INTERNAL:
+            return "internal";
+        case SYSTEM:
+            return "system";
+        case DEPENDENCIES:
+            return "dependencies";
+        case PACKAGES:
+            return "packages";
+        default:
+            return "e_class broken";
     }
 }
 

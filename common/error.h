@@ -16,7 +16,7 @@
 /// All four codes use 0 for "unset"; push_back() fills only unset codes, so the
 /// codes of the innermost throw win.
 class error {
-public:
+  public:
     /// Error classes (e_class).
     enum { REPOSITORY = 1, USER = 2, INTERNAL = 3, SYSTEM = 4, DEPENDENCIES = 5, PACKAGES = 6 };
 

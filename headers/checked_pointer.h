@@ -7,7 +7,7 @@
 /// report tells which access failed. Does not own the pointee.
 template <class T>
 class checked_pointer {
-public:
+  public:
     checked_pointer(T* pointer = nullptr) : pointer_(pointer) {}  // NOLINT: implicit by design
 
     T* operator->() const {
@@ -27,7 +27,7 @@ public:
     T* raw() const { return pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
 
-private:
+  private:
     static error null_error(int line) {
         error e(3, 1, 0, 3);
         e << "Try of use NULL pointer: headers/checked_pointer.h:" << line;

@@ -9,8 +9,8 @@
 /// numbered "%1%".."%3%" are filled by the callers with Boost.Format.
 typedef std::map<std::string, std::string> MessageMap;
 
-#define DECKWRIGHT_MESSAGE_SETS(code)             \
-    void fill_error_messages_##code(MessageMap&); \
+#define DECKWRIGHT_MESSAGE_SETS(code)               \
+    void fill_error_messages_##code(MessageMap&);   \
     void fill_console_messages_##code(MessageMap&); \
     void fill_web_messages_##code(MessageMap&);
 

@@ -27,7 +27,7 @@ class ExecDetachedTest : public ::testing::Test, protected PrivateRunTest {
         exec_detached(
             "{ " + command + "; } > " + answer + ".tmp && mv " + answer + ".tmp " + answer, input);
         if (!wait_for_file(answer)) return "(no answer)";
-        return read_file(answer);
+        return readFile(answer);
     }
 
     std::string cgroups_;
@@ -68,16 +68,8 @@ TEST_F(ExecDetachedTest, ProgramHasItsOwnSessionAndOutputGoesToDevNull) {
 /// mounted over /bin/sh in a private mount namespace of a child process):
 /// the caller learns it and logs it, and its run goes on.
 TEST_F(ExecDetachedTest, ProgramThatCannotBeStartedIsLogged) {
-    const std::string fake = dir_.file("not-executable");
-    { std::ofstream(fake) << "#!/nothing\n"; }
-    ::chmod(fake.c_str(), 0644);
     const int code = run_in_child([&] {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
-            std::perror("mount namespace");
-            return 2;
-        }
+        if (!hide_shell_in_private_namespace(dir_.path())) return 2;
         exec_detached("true", nullptr);
         return 0;
     });
@@ -113,11 +105,11 @@ TEST_F(ExecDetachedTest, DetachingPicksTheFileOfTheHierarchy) {
         set_cgroup_root(root);
         detach_from_cgroups();
         if (layout.written) {
-            EXPECT_EQ("0", read_file(root + "/" + layout.written)) << layout.name;
+            EXPECT_EQ("0", readFile(root + "/" + layout.written)) << layout.name;
         }
         for (const char* file : layout.files) {
             if (!layout.written || std::string(file) != layout.written) {
-                EXPECT_EQ("", read_file(root + "/" + file)) << layout.name << ": " << file;
+                EXPECT_EQ("", readFile(root + "/" + file)) << layout.name << ": " << file;
             }
         }
     }
@@ -132,7 +124,7 @@ TEST_F(ExecDetachedTest, DetachedProgramIsMovedOutOfTheServiceGroup) {
     boost::filesystem::create_directories(cgroups_ + "/deckwright-detached");
     std::ofstream(cgroups_ + "/deckwright-detached/cgroup.procs") << "";
     answerOf("true");
-    EXPECT_EQ("0", read_file(cgroups_ + "/deckwright-detached/cgroup.procs"))
+    EXPECT_EQ("0", readFile(cgroups_ + "/deckwright-detached/cgroup.procs"))
         << "the group of our own, written by the program's process";
 }
 

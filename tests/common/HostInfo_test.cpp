@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/un.h>
@@ -9,11 +10,10 @@
 
 #include <chrono>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <thread>
 
-#include "TempDir.h"
 #include "Stopwatch.h"
+#include "TempDir.h"
 #include "error.h"
 
 namespace {
@@ -23,18 +23,18 @@ TEST(HostInfoTest, SocketAddressesAsText) {
         int family;
         const char* address;
     } cases[] = {
-        {AF_INET, "127.0.0.1"},     {AF_INET, "192.0.2.5"},
-        {AF_INET, "0.0.0.0"},       {AF_INET6, "::1"},
-        {AF_INET6, "2001:db8::17"}, {AF_INET6, "::ffff:192.0.2.1"},
+        {AF_INET, "127.0.0.1"},      {AF_INET, "192.0.2.5"},     {AF_INET, "0.0.0.0"},
+        {AF_INET6, "::1"},           {AF_INET6, "2001:db8::17"}, {AF_INET6, "::ffff:192.0.2.1"},
         {AF_INET6, "fe80::1:2:3:4"},
     };
     for (const auto& c : cases) {
         struct sockaddr_storage storage;
         std::memset(&storage, 0, sizeof storage);
         storage.ss_family = static_cast<sa_family_t>(c.family);
-        void* bytes = c.family == AF_INET
-                          ? static_cast<void*>(&reinterpret_cast<sockaddr_in*>(&storage)->sin_addr)
-                          : static_cast<void*>(&reinterpret_cast<sockaddr_in6*>(&storage)->sin6_addr);
+        void* bytes =
+            c.family == AF_INET
+                ? static_cast<void*>(&reinterpret_cast<sockaddr_in*>(&storage)->sin_addr)
+                : static_cast<void*>(&reinterpret_cast<sockaddr_in6*>(&storage)->sin6_addr);
         ASSERT_EQ(1, ::inet_pton(c.family, c.address, bytes)) << c.address;
         EXPECT_EQ(c.address, sockaddr_to_string(reinterpret_cast<const sockaddr*>(&storage)));
     }
@@ -75,7 +75,7 @@ TEST(HostInfoTest, EnvironmentVariables) {
 
 /// Standard output redirected to `fd` for the life of the object.
 class StdoutTo {
-public:
+  public:
     explicit StdoutTo(int fd) : saved_(::dup(STDOUT_FILENO)) {
         std::fflush(stdout);
         ::dup2(fd, STDOUT_FILENO);
@@ -86,7 +86,7 @@ public:
         ::close(saved_);
     }
 
-private:
+  private:
     int saved_;
 };
 

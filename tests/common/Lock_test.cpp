@@ -1,6 +1,7 @@
 #include "Lock.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,12 +12,10 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <thread>
 
 #include "ForkedChild.h"
-
 #include "FormatMessage.h"
 #include "Messages.h"
 #include "TempDir.h"
@@ -32,7 +31,7 @@ int testFromChild(unsigned long number) {
 /// A child process that takes the given bytes (without waiting) and holds
 /// them until release() or the end of the object.
 class Holder {
-public:
+  public:
     explicit Holder(std::initializer_list<unsigned long> bytes) {
         int ready[2], go[2];
         if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
@@ -74,7 +73,7 @@ public:
         pid_ = -1;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     int go_ = -1;
     bool taken_ = false;
@@ -97,7 +96,7 @@ bool haveOpen(const std::string& path) {
 }
 
 class LockTest : public ::testing::Test {
-protected:
+  protected:
     LockTest() : path_(dir_ / "zdm-installer.lock") { Lock::setPathForTests(path_); }
 
     TempDir dir_{"deckwright-lock"};

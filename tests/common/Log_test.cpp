@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <future>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -26,7 +26,6 @@
 namespace {
 
 const char* const kPrefix = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )";
-
 
 bool matches(const std::string& text, const std::string& pattern) {
     return boost::regex_match(text, boost::regex(pattern));
@@ -110,8 +109,8 @@ TEST(LogTest, IndentMarksFollowThePrefixInTheFileOnly) {
     Log::indent = -1;
     Log(Log::INFO) << "u";
     const std::string file = readFile(dir.file("install.log"));
-    EXPECT_TRUE(matches(file, std::string(kPrefix) + "before open\n" + kPrefix + "##t\n" + kPrefix +
-                                  "u\n"))
+    EXPECT_TRUE(
+        matches(file, std::string(kPrefix) + "before open\n" + kPrefix + "##t\n" + kPrefix + "u\n"))
         << file;
 }
 
@@ -126,15 +125,16 @@ TEST(LogTest, StatusLineIsRedrawnInPlaceOnTheConsole) {
     Log(Log::ERROR, Log::STATUS) << "xyz";
     Log(Log::ERROR, Log::STATUS_LOGGED) << "done";
     Log(Log::ERROR, Log::STATUS) << "\xC3\xA9t\xC3\xA9";  // three characters, five bytes
-    EXPECT_EQ("abcdef\b\b\b\b\b\b"
-              "xyz   \b\b\b\b\b\b"
-              "done\b\b\b\b"
-              "\xC3\xA9t\xC3\xA9 \b\b\b\b",
-              console.text());
+    EXPECT_EQ(
+        "abcdef\b\b\b\b\b\b"
+        "xyz   \b\b\b\b\b\b"
+        "done\b\b\b\b"
+        "\xC3\xA9t\xC3\xA9 \b\b\b\b",
+        console.text());
     const std::string file = readFile(dir.file("install.log"));
     // The locale switch logged a line before; the status texts add only "done".
-    EXPECT_TRUE(matches(file, std::string(kPrefix) + "Messages::setLocale[^\n]*\n" + kPrefix +
-                                  "done\n"))
+    EXPECT_TRUE(
+        matches(file, std::string(kPrefix) + "Messages::setLocale[^\n]*\n" + kPrefix + "done\n"))
         << file;
 }
 
@@ -272,7 +272,8 @@ TEST(LogTest, ThreadsNeverInterleaveWithinALine) {
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([t] {
             for (int i = 0; i < lines; ++i)
-                Log(Log::INFO) << "thread " << t << " line " << i << ' ' << std::string(40, 'a' + t);
+                Log(Log::INFO) << "thread " << t << " line " << i << ' '
+                               << std::string(40, 'a' + t);
         });
     }
     for (auto& w : workers) w.join();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "TextFiles.h"
 #include "TextEscape.h"
+#include "TextFiles.h"
 #include "error.h"
 #include "md5rep.h"
 

@@ -57,7 +57,7 @@ std::string envOrUnset(const char* name) {
 /// Saves the locale variables of the environment, lets a test set them, and
 /// puts them back when it goes out of scope.
 class ScopedLocaleEnvironment {
-public:
+  public:
     ScopedLocaleEnvironment() {
         for (const char* name : kNames)
             if (const char* value = std::getenv(name)) saved_[name] = value;
@@ -77,22 +77,21 @@ public:
         if (lang) ::setenv("LANG", lang, 1);
     }
 
-private:
+  private:
     static void clear() {
         for (const char* name : kNames) ::unsetenv(name);
     }
     static constexpr const char* kNames[] = {
-        "LC_ALL",      "LANG",           "LANGUAGE",          "LC_CTYPE",   "LC_NUMERIC",
-        "LC_TIME",     "LC_COLLATE",     "LC_MONETARY",       "LC_MESSAGES", "LC_PAPER",
-        "LC_NAME",     "LC_ADDRESS",     "LC_TELEPHONE",      "LC_MEASUREMENT",
-        "LC_IDENTIFICATION"};
+        "LC_ALL",  "LANG",       "LANGUAGE",     "LC_CTYPE",       "LC_NUMERIC",
+        "LC_TIME", "LC_COLLATE", "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",
+        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
     std::map<std::string, std::string> saved_;
 };
 
 /// Sends the log to a file of its own for the life of the object, at the
 /// debug level, and reads back what was logged meanwhile.
 class LogCapture {
-public:
+  public:
     LogCapture() : path_(dir_.path() + "/log"), saved_level_(Log::file_level) {
         Log::open(path_, true);
         offset_ = static_cast<std::streamoff>(boost::filesystem::file_size(path_));
@@ -109,7 +108,7 @@ public:
         return lines;
     }
 
-private:
+  private:
     TempDir dir_;
     std::string path_;
     int saved_level_;
@@ -164,7 +163,9 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
         if (rep.texts != expected) mismatch = "texts differ";
     }
     std::ofstream out(report);
-    out << locale << '\n' << envOrUnset("LC_ALL") << '\n' << envOrUnset("LANG") << '\n'
+    out << locale << '\n'
+        << envOrUnset("LC_ALL") << '\n'
+        << envOrUnset("LANG") << '\n'
         << mismatch << '\n';
     for (const std::string& line : logLines(log)) out << line << '\n';
     out.close();
@@ -179,8 +180,8 @@ Lines expectedChoiceLog(const ChoiceCase& c) {
         case Warnings::NONE:
             break;
         case Warnings::UNSUPPORTED:
-            lines = lines +
-                    unsupportedWarnings(c.source == Source::NAME ? c.name : c.reported_name);
+            lines =
+                lines + unsupportedWarnings(c.source == Source::NAME ? c.name : c.reported_name);
             break;
         case Warnings::UNAVAILABLE:
             lines = lines +
@@ -356,8 +357,8 @@ TEST(SetLocaleTest, SupportedLanguagesInFixedOrder) {
 
 TEST(MessagesThreadTest, LookupsStayValidWhileAnotherThreadSwitches) {
     const char* const switches[] = {"de_DE", "fr_FR", "ar-SA", "en_GB.UTF-8", "ja_JP", "pt-BR"};
-    const std::set<std::string> names = {"de_DE.UTF-8", "fr_FR.UTF-8", "ar", "en_US", "ja_JP.UTF-8",
-                                         "pt_BR.UTF-8"};
+    const std::set<std::string> names = {"de_DE.UTF-8", "fr_FR.UTF-8", "ar",
+                                         "en_US",       "ja_JP.UTF-8", "pt_BR.UTF-8"};
     const char* const missing = "no_such_key_in_threads";
     // Every text a key may show under one of the languages switched to.
     std::map<std::string, std::set<std::string>> allowed;

@@ -1,6 +1,7 @@
 #include "NetworkInterfaces.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -44,27 +44,42 @@ TEST(NetworkInterfacesTest, ChoosesThePrimaryAddress) {
     const ChoiceCase cases[] = {
         {"no interface", {}, "", ""},
         {"the name decides first",
-         {entry("eth1", "10.0.0.2"), entry("eth0", "192.0.2.5")}, "", "192.0.2.5"},
+         {entry("eth1", "10.0.0.2"), entry("eth0", "192.0.2.5")},
+         "",
+         "192.0.2.5"},
         {"then the address",
-         {entry("eth0", "192.0.2.9"), entry("eth0", "192.0.2.5"), entry("eth0", "192.0.2.7")}, "",
+         {entry("eth0", "192.0.2.9"), entry("eth0", "192.0.2.5"), entry("eth0", "192.0.2.7")},
+         "",
          "192.0.2.5"},
         {"bridges of containers come last",
          {entry("docker0", "172.17.0.1"), entry("br-4f2a", "172.18.0.1"),
           entry("eth0", "192.0.2.5"), entry("virbr0", "192.168.122.1")},
-         "", "192.0.2.5"},
+         "",
+         "192.0.2.5"},
         {"only bridges",
-         {entry("docker0", "172.17.0.1"), entry("br-4f2a", "172.18.0.1")}, "", "172.18.0.1"},
+         {entry("docker0", "172.17.0.1"), entry("br-4f2a", "172.18.0.1")},
+         "",
+         "172.18.0.1"},
         {"the default route's interface wins",
-         {entry("eth0", "192.0.2.5"), entry("eth1", "203.0.113.8")}, "eth1", "203.0.113.8"},
+         {entry("eth0", "192.0.2.5"), entry("eth1", "203.0.113.8")},
+         "eth1",
+         "203.0.113.8"},
         {"even when it is a bridge",
-         {entry("br0", "198.51.100.4"), entry("eth0", "10.0.0.5")}, "br0", "198.51.100.4"},
+         {entry("br0", "198.51.100.4"), entry("eth0", "10.0.0.5")},
+         "br0",
+         "198.51.100.4"},
         {"an alias of the route's interface",
-         {entry("eth1", "10.0.0.2"), entry("eth0:1", "198.51.100.7")}, "eth0", "198.51.100.7"},
+         {entry("eth1", "10.0.0.2"), entry("eth0:1", "198.51.100.7")},
+         "eth0",
+         "198.51.100.7"},
         {"the route's interface before its alias",
-         {entry("eth0:0", "198.51.100.7"), entry("eth0", "198.51.100.9")}, "eth0",
+         {entry("eth0:0", "198.51.100.7"), entry("eth0", "198.51.100.9")},
+         "eth0",
          "198.51.100.9"},
         {"a route through an interface without IPv4",
-         {entry("docker0", "172.17.0.1"), entry("ens3", "192.0.2.5")}, "wg0", "192.0.2.5"},
+         {entry("docker0", "172.17.0.1"), entry("ens3", "192.0.2.5")},
+         "wg0",
+         "192.0.2.5"},
     };
     for (const ChoiceCase& c : cases)
         EXPECT_EQ(c.primary, choose_primary_address(c.entries, c.route)) << c.what;
@@ -79,7 +94,8 @@ TEST(NetworkInterfacesTest, DefaultRouteInterfaceFromTheRouteTable) {
         const char* expected;
     } cases[] = {
         {"no routes", "", ""},
-        {"only a network route", "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", ""},
+        {"only a network route", "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n",
+         ""},
         {"one default route",
          "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
          "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n",
@@ -89,8 +105,8 @@ TEST(NetworkInterfacesTest, DefaultRouteInterfaceFromTheRouteTable) {
          "eth1\t00000000\t0100000A\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
          "eth0\t00000000\t010200C0\t0003\t0\t0\t200\t00000000\t0\t0\t0\n",
          "eth1"},
-        {"a route that is not up",
-         "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", ""},
+        {"a route that is not up", "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n",
+         ""},
         {"a garbled row", "eth0\t00000000\n", ""},
     };
     for (const auto& c : cases) {
@@ -103,12 +119,13 @@ TEST(NetworkInterfacesTest, DefaultRouteInterfaceFromTheRouteTable) {
 
 /// Interface requests that answer from a table and record what was asked.
 class FakeQueries : public IfaceQueries {
-public:
+  public:
     std::vector<Address> configuration() override { return addresses; }
     bool hardwareAddress(const std::string& name, unsigned char bytes[6]) override {
         asked.insert("hw " + name);
         if (no_hardware.count(name)) return false;
-        const unsigned char mac[6] = {0x52, 0x54, 0x00, 0x0a, 0xbc, static_cast<unsigned char>(name.size())};
+        const unsigned char mac[6] = {0x52, 0x54, 0x00,
+                                      0x0a, 0xbc, static_cast<unsigned char>(name.size())};
         std::copy(mac, mac + 6, bytes);
         return true;
     }
@@ -148,9 +165,7 @@ TEST(NetworkInterfacesTest, ListingSkipsLoopbackAndInterfacesThatFailAQuery) {
     EXPECT_EQ(0u, queries.asked.count("hw lo"));
 }
 
-void run(const std::string& command) {
-    ASSERT_EQ(0, std::system(command.c_str())) << command;
-}
+void run(const std::string& command) { ASSERT_EQ(0, std::system(command.c_str())) << command; }
 
 /// Adds a link named `name` with the address `address` and sets it up: a
 /// dummy link, or where the kernel has no dummy links an empty bridge.
@@ -240,8 +255,8 @@ TEST(NetworkInterfacesTest, TheHostsFullNameOrElseItsPrimaryAddress) {
          "web1.example.test"},
         {"a name that does not resolve", "web2", "127.0.0.1 localhost\n", true, "192.0.2.5"},
         {"a canonical name without a dot", "web3", "192.0.2.7 web3\n", true, "192.0.2.5"},
-        {"localhost.localdomain", "localhost",
-         "127.0.0.1 localhost.localdomain localhost\n", true, "192.0.2.5"},
+        {"localhost.localdomain", "localhost", "127.0.0.1 localhost.localdomain localhost\n", true,
+         "192.0.2.5"},
         {"localhost", "localhost", "127.0.0.1 localhost\n", true, "192.0.2.5"},
     };
     for (const auto& c : cases) {

@@ -74,8 +74,7 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
         } catch (const error& e) {
             ASSERT_NE(nullptr, c.thrown) << c.command << " threw " << e.message();
             const std::string what = c.thrown;
-            std::string line = what == "non_zero"
-                                   ? format_message("err_exec_non_zero", "exit", 3)
+            std::string line = what == "non_zero" ? format_message("err_exec_non_zero", "exit", 3)
                                : what == "not_found" ? not_found_line
                                                      : signal_line;
             EXPECT_EQ(withCommand(line, c.command), e.message()) << c.command;
@@ -117,7 +116,7 @@ TEST_F(POpenTest, CollectsFourMegabytesWholeAndInOrder) {
     const std::string copy = dir_.file("random");
     const Collected c = runPOpen("head -c 4M /dev/urandom | tee " + copy + " | base64");
     ASSERT_EQ(0, c.status);
-    const std::string data = read_file(copy);
+    const std::string data = readFile(copy);
     ASSERT_EQ(4u << 20, data.size());
     EXPECT_TRUE(c.out == base64_lines(data)) << "collected " << c.out.size() << " bytes";
 
@@ -173,7 +172,7 @@ TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
 
 /// Times this thread went to sleep so far.
 long voluntarySwitches() {
-    std::istringstream status(read_file("/proc/thread-self/status"));
+    std::istringstream status(readFile("/proc/thread-self/status"));
     std::string line;
     while (std::getline(status, line))
         if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0) return std::stol(line.substr(24));
@@ -207,17 +206,9 @@ TEST_F(POpenTest, ChildGetsTheCLocaleTheDirectoryAndOnlyThreeDescriptors) {
 
 /// The exec of /bin/sh fails in a private mount namespace of a child process.
 TEST_F(POpenTest, ShellThatCannotBeExecutedGives251AndTheExecFailure) {
-    const std::string fake = dir_.file("not-executable");
-    { std::ofstream(fake) << "#!/nothing\n"; }
-    ::chmod(fake.c_str(), 0644);
     const std::string expected = withCommand(Messages().get("err_exec_execfail"), "true");
     const int code = run_in_child([&] {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
-            std::perror("mount namespace");
-            return 2;
-        }
+        if (!hide_shell_in_private_namespace(dir_.path())) return 2;
         const Collected c = runPOpen("true");
         if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 251 ||
             c.err != "execl: Permission denied\n") {

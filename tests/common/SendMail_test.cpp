@@ -1,11 +1,11 @@
 #include "SendMail.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <boost/filesystem.hpp>
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "Log.h"
 #include "Messages.h"
@@ -18,7 +18,7 @@ namespace {
 /// "args" and its standard input to "input" beside itself, and exits with
 /// FAKE_MAIL_STATUS (0 when unset). The log goes to "log" in the same place.
 class SendMailTest : public ::testing::Test {
-protected:
+  protected:
     SendMailTest() : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
         const std::string script = dir_ / "s-nail";
         std::ofstream(script) << "#!/bin/sh\n"
@@ -89,13 +89,26 @@ TEST_F(SendMailTest, AMissingMailerIsAWarning) {
 
 TEST_F(SendMailTest, AnythingButAPlainAddressIsRefused) {
     const char* refused[] = {
-        "root; touch pwned",     "a@example.com -a /etc/shadow", "$(id)@example.com",
-        "`id`",                  "|/bin/sh",                     "/tmp/mailbox",
-        "+folder",               "-r",                           "a b@example.com",
-        "",                      "admin@",                       "@example.com",
-        "admin@-example.com",    "admin@example-.com",           "admin@example..com",
-        "admin@@example.com",    "admin\n@example.com",          "'admin'@example.com",
-        "admin@example.com\\",   "admin@exa mple.com",
+        "root; touch pwned",
+        "a@example.com -a /etc/shadow",
+        "$(id)@example.com",
+        "`id`",
+        "|/bin/sh",
+        "/tmp/mailbox",
+        "+folder",
+        "-r",
+        "a b@example.com",
+        "",
+        "admin@",
+        "@example.com",
+        "admin@-example.com",
+        "admin@example-.com",
+        "admin@example..com",
+        "admin@@example.com",
+        "admin\n@example.com",
+        "'admin'@example.com",
+        "admin@example.com\\",
+        "admin@exa mple.com",
     };
     for (const char* address : refused) {
         EXPECT_FALSE(is_plain_mail_address(address)) << address;
@@ -108,8 +121,8 @@ TEST_F(SendMailTest, AnythingButAPlainAddressIsRefused) {
 
 TEST_F(SendMailTest, PlainAddressesAreAccepted) {
     const char* accepted[] = {
-        "root", "admin@example.com", "first.last+tag@mail.example-host.co.uk", "a_b%c@x1.io",
-        "Admin@EXAMPLE.COM",
+        "root",        "admin@example.com", "first.last+tag@mail.example-host.co.uk",
+        "a_b%c@x1.io", "Admin@EXAMPLE.COM",
     };
     for (const char* address : accepted) {
         EXPECT_TRUE(is_plain_mail_address(address)) << address;

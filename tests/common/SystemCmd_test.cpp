@@ -66,7 +66,7 @@ TEST_F(SystemCmdTest, StreamsFourMegabytesWholeAndInOrder) {
     SystemCmd cmd("head -c 4M /dev/urandom | tee " + copy + " | base64", SystemCmd::OPEN_READ);
     const std::string text = readAll(cmd.stream);
     ASSERT_EQ(0, cmd.close());
-    const std::string data = read_file(copy);
+    const std::string data = readFile(copy);
     ASSERT_EQ(4u << 20, data.size());
     EXPECT_TRUE(text == base64_lines(data)) << "streamed " << text.size() << " bytes";
 }
@@ -119,7 +119,7 @@ TEST_F(SystemCmdTest, WriteModeFeedsTheChildsInput) {
     SystemCmd cmd("cat > " + target, SystemCmd::OPEN_WRITE);
     std::fputs("line one\nline two\n", cmd.stream);
     EXPECT_EQ(0, cmd.close());
-    EXPECT_EQ("line one\nline two\n", read_file(target));
+    EXPECT_EQ("line one\nline two\n", readFile(target));
 }
 
 TEST_F(SystemCmdTest, ChildRunsInTheCLocaleWithOnlyTheStandardDescriptors) {
@@ -156,16 +156,8 @@ TEST(CommandProgramNameTest, SkipsEnvShellAndAssignments) {
 /// A shell that cannot be executed, in a private mount namespace of a child
 /// process: a file without execute permission is mounted over /bin/sh.
 TEST_F(SystemCmdTest, ShellThatCannotBeExecutedReads127AndIsLogged) {
-    const std::string fake = dir_.file("not-executable");
-    { std::ofstream(fake) << "#!/nothing\n"; }
-    ::chmod(fake.c_str(), 0644);
     const int code = run_in_child([&] {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
-            std::perror("mount namespace");
-            return 2;
-        }
+        if (!hide_shell_in_private_namespace(dir_.path())) return 2;
         SystemCmd cmd("true", SystemCmd::OPEN_READ);
         readAll(cmd.stream);
         return cmd.close() == 127 ? 0 : 1;

@@ -89,11 +89,12 @@ TEST(ErrorTest, RethrownContextComesFirst) {
 
 TEST(ErrorTest, ClassNames) {
     const std::pair<int, const char*> cases[] = {
-        {1, "repository"}, {2, "user"},           {3, "internal"},       {4, "system"},
-        {5, "dependencies"}, {6, "packages"},     {0, "e_class broken"}, {8, "e_class broken"},
+        {1, "repository"},      {2, "user"},           {3, "internal"},       {4, "system"},
+        {5, "dependencies"},    {6, "packages"},       {0, "e_class broken"}, {8, "e_class broken"},
         {-1, "e_class broken"}, {7, "e_class broken"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(c.second, error(c.first, 0, 0, 0).className()) << c.first;
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.second, error(c.first, 0, 0, 0).className()) << c.first;
 }
 
 TEST(ErrorTest, InternalErrorNamesVersionRevisionUnitAndLine) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Messages.h"
 #include "MessageLanguages.h"
+#include "Messages.h"
 #include "error.h"
 
 namespace {
@@ -43,17 +43,31 @@ const std::vector<MessageSet>& messageSets() {
         {"web",
          &MessageLanguage::web,
          155,
-         {"web_connection_error", "web_connection_error_reload_link", "web_proxy_connection_error",
+         {"web_connection_error",
+          "web_connection_error_reload_link",
+          "web_proxy_connection_error",
           "web_proxy_connection_error_open_installer_link",
-          "web_proxy_connection_installer_logs_article_link", "web_visit_vexon_website",
-          "web_copyright_label", "web_terms_conditions_label", "web_cancel_upgrade_label",
-          "web_back_label", "web_continue_installation_label", "web_cancel_installation_label",
-          "web_logo", "web_operations_log_label", "web_connection_error_reload_label",
+          "web_proxy_connection_installer_logs_article_link",
+          "web_visit_vexon_website",
+          "web_copyright_label",
+          "web_terms_conditions_label",
+          "web_cancel_upgrade_label",
+          "web_back_label",
+          "web_continue_installation_label",
+          "web_cancel_installation_label",
+          "web_logo",
+          "web_operations_log_label",
+          "web_connection_error_reload_label",
           "web_proxy_connection_error_open_installer_label",
-          "web_proxy_connection_installer_logs_article_label", "web_error_log_label",
-          "web_error_log_link", "web_installation_errors_notice", "web_installation_output_label",
-          "web_continue_to_summary", "web_component_dependencies_warning",
-          "web_products_install_list", "web_products_install_upgrade_list",
+          "web_proxy_connection_installer_logs_article_label",
+          "web_error_log_label",
+          "web_error_log_link",
+          "web_installation_errors_notice",
+          "web_installation_output_label",
+          "web_continue_to_summary",
+          "web_component_dependencies_warning",
+          "web_products_install_list",
+          "web_products_install_upgrade_list",
           "web_installation_summary"}},
     };
     return sets;
@@ -251,28 +265,32 @@ TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
     // The component lookup joins two texts; the blank between them is the first one's.
     boost::format joined(Messages().get("err_comps_not_found") +
                          Messages().get("err_comps_not_found_use_list"));
-    EXPECT_EQ("The following product component(s) were not found: x, y. Use the 'list' command to "
-              "check the names of available components.",
-              (joined % "x, y").str());
+    EXPECT_EQ(
+        "The following product component(s) were not found: x, y. Use the 'list' command to "
+        "check the names of available components.",
+        (joined % "x, y").str());
 }
 
 TEST(CatalogueTest, ErrorReportSentencesWithEnglishTexts) {
     Messages::setLocale("en_US");
     error internal(3, 1, 1, 3);
-    EXPECT_EQ("\nNot all packages were installed.\n"
-              "Visit https://support.example.com/vexon/ to search for a solution.",
-              internal.report());
+    EXPECT_EQ(
+        "\nNot all packages were installed.\n"
+        "Visit https://support.example.com/vexon/ to search for a solution.",
+        internal.report());
     error retry(4, 2, 0, 1);
     retry << "x";
-    EXPECT_EQ("x\n\nPlease try to install packages again later.\nPlease resolve this issue and try "
-              "to install the packages again.",
-              retry.report());
+    EXPECT_EQ(
+        "x\n\nPlease try to install packages again later.\nPlease resolve this issue and try "
+        "to install the packages again.",
+        retry.report());
     error unsure(6, 1, 2, 2);
     unsure << "y";
-    EXPECT_EQ("y\nWarning! Not all packages were installed.\nPlease check if your system services "
-              "are operable.\nPlease resolve this issue and try to install the packages again.\n"
-              "Visit https://support.example.com/vexon/ to search for a solution.",
-              unsure.report());
+    EXPECT_EQ(
+        "y\nWarning! Not all packages were installed.\nPlease check if your system services "
+        "are operable.\nPlease resolve this issue and try to install the packages again.\n"
+        "Visit https://support.example.com/vexon/ to search for a solution.",
+        unsure.report());
 }
 
 }  // namespace

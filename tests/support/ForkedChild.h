@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -47,4 +48,27 @@ inline std::string runInChild(const std::function<std::string()>& body) {
 inline int intFromChild(const std::function<int()>& body) {
     const std::string result = runInChild([&body] { return std::to_string(body()); });
     return result == "child failed" ? -1 : std::stoi(result);
+}
+
+/// Runs body in a forked child process and returns its exit code (or 128 +
+/// the signal that ended it). For tests that send signals to the process or
+/// change its namespaces: the test runner itself stays untouched. The body
+/// says what went wrong on standard error and returns non-zero.
+inline int run_in_child(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+            std::fprintf(stderr, "unexpected exception in the child\n");
+        }
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

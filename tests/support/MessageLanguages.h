@@ -18,10 +18,10 @@ struct MessageLanguage {
     void (*error)(MessageMap&);
 };
 
-#define TEST_LANGUAGE(code, name)                                                  \
-    {                                                                              \
-        #code, name, fill_console_messages_##code, fill_web_messages_##code,       \
-            fill_error_messages_##code                                             \
+#define TEST_LANGUAGE(code, name)                                            \
+    {                                                                        \
+#code, name, fill_console_messages_##code, fill_web_messages_##code, \
+            fill_error_messages_##code                                       \
     }
 
 inline const std::vector<MessageLanguage>& messageLanguages() {

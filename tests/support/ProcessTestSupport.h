@@ -1,6 +1,8 @@
 #pragma once
 
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,39 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "ForkedChild.h"
 #include "Lock.h"
 #include "Log.h"
 #include "TempDir.h"
-
-/// Runs body in a forked child process and returns its exit code (or 128 +
-/// the signal that ended it). For tests that send signals to the process or
-/// change its namespaces: the test runner itself stays untouched. The body
-/// says what went wrong on standard error and returns non-zero.
-inline int run_in_child(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-            std::fprintf(stderr, "unexpected exception in the child\n");
-        }
-        std::fflush(nullptr);
-        ::_exit(code);
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+#include "TextFiles.h"
 
 /// Waits up to `limit` for a file to appear; true when it did.
 inline bool wait_for_file(const std::string& path,
@@ -70,7 +44,7 @@ class PrivateRunTest {
         Log::open(dir_.file("test.log"), true);
     }
     bool inPrivateNamespace() const { return in_private_namespace_; }
-    std::string logText() const { return read_file(dir_.file("test.log")); }
+    std::string logText() const { return readFile(dir_.file("test.log")); }
 
     TempDir dir_;
 
@@ -80,3 +54,20 @@ class PrivateRunTest {
 
 #define REQUIRE_PRIVATE_IPC() \
     ASSERT_TRUE(inPrivateNamespace()) << "unshare(CLONE_NEWIPC) failed; the tests run as root"
+
+/// Call in a child made by run_in_child: moves the child into a private
+/// mount namespace and mounts a file without execute permission (made in
+/// `dir`) over /bin/sh, so that starting a shell fails there. False, with the
+/// reason on standard error, when that cannot be set up.
+inline bool hide_shell_in_private_namespace(const std::string& dir) {
+    const std::string fake = dir + "/not-executable";
+    { std::ofstream(fake) << "#!/nothing\n"; }
+    ::chmod(fake.c_str(), 0644);
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(fake.c_str(), "/bin/sh", nullptr, MS_BIND, nullptr) != 0) {
+        std::perror("mount namespace");
+        return false;
+    }
+    return true;
+}

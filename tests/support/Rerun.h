@@ -1,11 +1,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -9,7 +9,7 @@
 /// Sends file descriptor 2 through a pipe for its lifetime. text() ends the
 /// capture and returns everything written meanwhile.
 class StderrCapture {
-public:
+  public:
     StderrCapture() {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return;
@@ -32,7 +32,7 @@ public:
         return text_;
     }
 
-private:
+  private:
     void finish() {
         if (saved_ >= 0) {
             ::dup2(saved_, STDERR_FILENO);  // closes the last write end of the pipe

@@ -11,7 +11,7 @@
 /// with everything in it when the guard goes out of scope (also when an
 /// assertion fails).
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "deckwright-test") {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
@@ -39,6 +39,6 @@ public:
         return file(name);
     }
 
-private:
+  private:
     std::string path_;
 };
