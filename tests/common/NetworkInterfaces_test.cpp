@@ -167,10 +167,11 @@ TEST(NetworkInterfacesTest, ListingSkipsLoopbackAndInterfacesThatFailAQuery) {
 
 void run(const std::string& command) { ASSERT_EQ(0, std::system(command.c_str())) << command; }
 
-/// Adds a link named `name` with the address `address` and sets it up: a
-/// dummy link, or where the kernel has no dummy links an empty bridge.
+/// Adds a link named `name` with the address `address` and sets it up. It is
+/// an empty bridge: loading the dummy-link module on first use would also
+/// create a dummy0 in the machine's own network namespace.
 void addLink(const std::string& name, const std::string& address) {
-    run("ip link add " + name + " type dummy 2>/dev/null || ip link add " + name + " type bridge");
+    run("ip link add " + name + " type bridge");
     run("ip addr add " + address + " dev " + name);
     run("ip link set " + name + " up");
 }
@@ -183,7 +184,7 @@ std::string readFirstLine(const std::string& path) {
 }
 
 // The next tests run in private network, mount and host-name namespaces
-// (their own rerun of the test binary), where they make dummy links.
+// (their own rerun of the test binary), where they make their links.
 
 /// Brings loopback up and shows this network namespace's links in /sys.
 void enterPrivateNetwork() {
