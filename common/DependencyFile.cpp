@@ -6,57 +6,31 @@
 #include <memory>
 #include <vector>
 
+#include "Arena.h"
 #include "StringPool.h"
 #include "error.h"
 
 namespace {
 
-/// Storage that is handed out front to back and never given back: objects
-/// of one size in blocks of a fixed count, and digest bytes in slabs.
-class Arena {
-  public:
-    Arena(std::size_t objectSize, std::size_t perBlock)
-        : objectSize_(objectSize), blockSize_(objectSize * perBlock) {}
-
-    void* take(std::size_t size) {
-        if (size > left_) {
-            blocks_.emplace_back(new unsigned char[blockSize_]());
-            next_ = blocks_.back().get();
-            left_ = blockSize_;
-        }
-        void* result = next_;
-        next_ += size;
-        left_ -= size;
-        return result;
-    }
-
-    std::size_t objectSize() const { return objectSize_; }
-
-  private:
-    std::size_t objectSize_;
-    std::size_t blockSize_;
-    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-    unsigned char* next_ = nullptr;
-    std::size_t left_ = 0;
-};
-
 const std::size_t kObjectsPerBlock = 16384;
 
+// Dependency objects in blocks of a fixed count, digest bytes in slabs;
+// neither is ever given back.
 Arena& objectPool() {
-    static Arena* arena = new Arena(sizeof(DependencyFile), kObjectsPerBlock);
+    static Arena* arena = new Arena(sizeof(DependencyFile) * kObjectsPerBlock);
     return *arena;
 }
 
 /// SHA-256 digests.
 Arena& digestPool() {
-    static Arena* arena = new Arena(FileDigest::SHA256, 8192);
+    static Arena* arena = new Arena(FileDigest::SHA256 * 8192);
     return *arena;
 }
 
 }  // namespace
 
 void* DependencyFile::operator new(std::size_t size) {
-    if (size != objectPool().objectSize()) THROW_INTERNAL_ERROR("common/DependencyFile");
+    if (size != sizeof(DependencyFile)) THROW_INTERNAL_ERROR("common/DependencyFile");
     return objectPool().take(size);
 }
 

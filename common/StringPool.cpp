@@ -1,10 +1,10 @@
 #include "StringPool.h"
 
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
+
+#include "Arena.h"
 
 namespace {
 
@@ -17,39 +17,18 @@ class Pool {
     const char* intern(std::string_view text) {
         auto found = index_.find(text);
         if (found != index_.end()) return found->data();
-        char* copy = allocate(text.size() + 1);
+        char* copy = static_cast<char*>(blocks_.take(text.size() + 1));
         std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
         index_.insert(std::string_view(copy, text.size()));
         return copy;
     }
 
-    StringPoolStats stats() const { return {index_.size(), blocks_.size()}; }
+    StringPoolStats stats() const { return {index_.size(), blocks_.blockCount()}; }
 
   private:
-    static const std::size_t kBlockSize = 65536;
-
-    char* allocate(std::size_t size) {
-        const std::size_t rounded = (size + 3) & ~std::size_t(3);
-        if (rounded > kBlockSize) {
-            blocks_.emplace_back(new char[rounded]);
-            return blocks_.back().get();
-        }
-        if (rounded > left_) {
-            blocks_.emplace_back(new char[kBlockSize]);
-            next_ = blocks_.back().get();
-            left_ = kBlockSize;
-        }
-        char* result = next_;
-        next_ += rounded;
-        left_ -= rounded;
-        return result;
-    }
-
     std::unordered_set<std::string_view> index_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* next_ = nullptr;
-    std::size_t left_ = 0;
+    Arena blocks_{65536, 4};
 };
 
 Pool& pool() {
