@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // English error messages: the texts of failures and of rejected setting
 // values. "%s" takes the caller's arguments in order; a text that ends in a

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "MessageLanguages.h"
-#include "Messages.h"
-#include "error.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 

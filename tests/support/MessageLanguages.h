@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 struct MessageLanguage {
     const char* code;
