@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/base/Messages.h"
+#include "common/base/Redact.h"
 #include "common/base/error.h"
 
 std::recursive_mutex Log::mutex;
@@ -113,7 +114,6 @@ void Log::write(const std::string& text) {
     const std::string& piece = text.empty() ? std::string("~empty") : text;
     console_text_ += piece;
     if (kind_ != STATUS) sink_text_ += piece;
-    characters_ += utf8Characters(piece);
 }
 
 void Log::writeRaw(const char* data, int length) {
@@ -126,7 +126,6 @@ void Log::writeRaw(const char* data, int length) {
         if (c == '\n' || c >= 0x20) filtered += static_cast<char>(c);
     }
     if (kind_ != STATUS) sink_text_ += filtered;
-    characters_ += utf8Characters(filtered);
 }
 
 void Log::flush() {
@@ -135,6 +134,10 @@ void Log::flush() {
     const bool status_drawn = (kind_ == STATUS || kind_ == STATUS_LOGGED) && isStatusLineEnabled();
     const bool line_end = kind_ == LINE || (kind_ == STATUS_LOGGED && !status_drawn);
     const bool redraw = kind_ == STATUS || (kind_ == STATUS_LOGGED && status_drawn);
+    // Every sink gets the entry with its secrets masked, so no caller can
+    // forget to; done before the lock, which other threads wait for.
+    std::string console = redact_secrets(console_text_);
+    std::string other = sink_text_ == console_text_ ? console : redact_secrets(sink_text_);
 
     std::lock_guard<std::recursive_mutex> lock(mutex);
     LogState& s = state();
@@ -149,13 +152,11 @@ void Log::flush() {
         s.at_line_start = false;
     }
 
-    std::string console = console_text_;
-    std::string other = sink_text_;
     if (line_end) {
         console += '\n';
         other += '\n';
     } else if (redraw) {
-        const std::int64_t n = characters_;
+        const std::int64_t n = utf8Characters(console);
         const std::int64_t pad = s.status_length > n ? s.status_length - n : 0;
         s.status_length = n;
         console.append(static_cast<std::size_t>(pad), ' ');
@@ -233,6 +234,24 @@ Log::MailCopy::~MailCopy() {
     if (cleanup_) cleanup_();
 }
 
+namespace {
+
+/// Makes `path` a directory of mode 0700 owned by this user, or accepts one
+/// that already is (its mode set to 0700). A symbolic link or a directory of
+/// another owner there is refused: the copy holds the run's warnings and
+/// errors, and must not land where another user chose.
+bool makePrivateDirectory(const boost::filesystem::path& path) {
+    boost::system::error_code ec;
+    boost::filesystem::create_directories(path.parent_path(), ec);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return (st.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
+}
+
+}  // namespace
+
 Log::MailCopy Log::createMailCopy() {
     namespace fs = boost::filesystem;
     const std::string file_name = getFileName();
@@ -240,15 +259,10 @@ Log::MailCopy Log::createMailCopy() {
 
     const fs::path log_path(file_name);
     const fs::path dir = log_path.parent_path() / "mail";
-    if (!fs::is_directory(dir)) {
-        boost::system::error_code ec;
-        fs::create_directories(dir, ec);
-        if (ec || !fs::is_directory(dir)) {
-            error e(2, 1, 1, 3);
-            e << "Unable to create temporary directory: " << dir;
-            throw e;
-        }
-        fs::permissions(dir, fs::owner_all, ec);
+    if (!makePrivateDirectory(dir)) {
+        error e(2, 1, 1, 3);
+        e << "Unable to create temporary directory: " << dir;
+        throw e;
     }
     const fs::path copy = dir / log_path.filename();
     std::string content;

@@ -5,13 +5,19 @@
 /// Masking of secrets in texts that reach the log, the mailed log, problem
 /// reports, answers to the browser and error messages.
 ///
-/// Two kinds of secret are masked as "***": the user:password part of URLs
-/// ("http://joe:pw@proxy:3128" shows as "http://***@proxy:3128"), and every
-/// value registered with register_secret() (the proxy password, password
-/// settings, the web wizard's secret and session ids), wherever it occurs.
+/// What is masked, each as "***":
+/// - the user information of URLs, up to the last "@" before the host
+///   ("http://joe:p@ss/w d@proxy:3128" shows as "http://***@proxy:3128");
+/// - "user:password@host" without a scheme, as proxy settings are written
+///   ("joe:pw@proxy:3128" shows as "***@proxy:3128");
+/// - every value registered with register_secret() (the proxy password,
+///   password settings, the web wizard's secret and session ids), wherever it
+///   occurs, also in its shell-quoted and percent-encoded forms.
+/// Occurrences that overlap or touch become one "***".
 ///
-/// Every logger of command lines, option dumps and reports passes its text
-/// through redact_secrets(). Thread-safe.
+/// The log applies redact_secrets() to every line of every sink; reports,
+/// answers to the browser and error texts pass through it as well. One pass
+/// over the text, whatever the number of secrets. Thread-safe.
 
 /// Registers a value to be masked from now on. Values shorter than 3 bytes
 /// are not registered: masking every "1" or "ab" would destroy the log

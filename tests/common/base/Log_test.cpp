@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
@@ -248,6 +249,57 @@ TEST(LogTest, MailCopyFailsWhenItsDirectoryCannotBeMade) {
         EXPECT_EQ("Unable to create temporary directory: \"" + dir.file("mail") + "\"\n",
                   e.message());
     }
+}
+
+TEST(LogTest, EverySinkMasksSecretsWhateverTheCallerPassed) {
+    TempDir dir;
+    register_secret("hunter22");
+    Log::console_level = Log::DEBUG;
+    Log::file_level = Log::DEBUG;
+    Log(Log::ERROR) << "early hunter22";  // the early buffer, before the file opens
+    Log::open(dir.file("install.log"), true);
+    StderrCapture console;
+    Log::ConsoleMessages messages;
+    Log(Log::ERROR) << "proxy http://joe:"
+                    << "pw@proxy:3128 and hun"
+                    << "ter22";
+    Log(Log::DEBUG, false) << "part hunter22";
+    Log(Log::DEBUG) << " end";
+    const char raw[] = "raw hunter22\n";
+    { Log(Log::ERROR, Log::PART).writeRaw(raw, sizeof raw - 1); }
+    Log::MailCopy mail = Log::createMailCopy();
+    const std::string sinks[] = {console.text(), readFile(dir.file("install.log")),
+                                 readFile(mail.path()), messages.get_messages()};
+    for (const std::string& text : sinks) {
+        EXPECT_EQ(std::string::npos, text.find("hunter22")) << text;
+        EXPECT_EQ(std::string::npos, text.find("joe:pw")) << text;
+        EXPECT_NE(std::string::npos, text.find("http://***@proxy:3128 and ***")) << text;
+    }
+}
+
+TEST(LogTest, MailCopyDirectoryIsPrivateAndNoPlantedLinkIsFollowed) {
+    TempDir dir;
+    Log::open(dir.file("install.log"), true);
+    Log(Log::ERROR) << "ERROR: once";
+    struct stat st;
+    ASSERT_EQ(0, ::mkdir(dir.file("mail").c_str(), 0755));  // left by an earlier run
+    {
+        Log::MailCopy copy = Log::createMailCopy();
+        ASSERT_EQ(0, ::lstat(dir.file("mail").c_str(), &st));
+        EXPECT_EQ(0700u, st.st_mode & 07777);
+    }
+
+    // A link planted at the copy's path, and one in place of the directory.
+    TempDir elsewhere;
+    writeFile(elsewhere.file("victim"), "untouched");
+    ASSERT_EQ(0, ::mkdir(dir.file("mail").c_str(), 0700));
+    ASSERT_EQ(0, ::symlink(elsewhere.file("victim").c_str(), dir.file("mail/install.log").c_str()));
+    EXPECT_THROW(Log::createMailCopy(), error);
+    boost::filesystem::remove_all(dir.file("mail"));
+    ASSERT_EQ(0, ::symlink(elsewhere.path().c_str(), dir.file("mail").c_str()));
+    EXPECT_THROW(Log::createMailCopy(), error);
+    EXPECT_EQ("untouched", readFile(elsewhere.file("victim")));
+    EXPECT_FALSE(boost::filesystem::exists(elsewhere.file("install.log")));
 }
 
 TEST(LogTest, UnopenableLogFileIsSaidOnceAndTheRunGoesOn) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -36,7 +37,49 @@ TEST(RedactTest, RegisteredValuesAreMaskedEverywhereLongestFirst) {
     register_secret("ab");  // too short to register
     EXPECT_EQ("HTTP_PROXY_AUTH=joe:*** x=*** ab",
               redact_secrets("HTTP_PROXY_AUTH=joe:s3cr3t x=s3cr3t-and-more ab"));
-    EXPECT_EQ("******", redact_secrets("s3cr3ts3cr3t"));
+    EXPECT_EQ("***", redact_secrets("s3cr3ts3cr3t"));
+}
+
+TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
+    register_secret("it's-S3cret");
+    register_secret("p@ss/w rd");
+    register_secret("abcdef");
+    register_secret("defxyz");
+    register_secret("k9!");  // the shortest value registered
+    const std::pair<const char*, const char*> cases[] = {
+        // a registered secret as a shell command line quotes it
+        {R"(curl --proxy-pass 'it'\''s-S3cret' x)", "curl --proxy-pass '***' x"},
+        // and percent-encoded, inside and outside URLs, in either case of hex digits
+        {"pw=p%40ss%2Fw%20rd", "pw=***"},
+        {"pw=p%40ss%2fw%20rd", "pw=***"},
+        // URL passwords with a raw "/", blank or "@": masked up to the last "@"
+        {"curl -x http://joe:pa/ss@proxy:3128/x", "curl -x http://***@proxy:3128/x"},
+        {"curl -x http://joe:pa ss@proxy:3128 http://mirror/",
+         "curl -x http://***@proxy:3128 http://mirror/"},
+        {"curl -x http://joe:p@ss@proxy:3128/", "curl -x http://***@proxy:3128/"},
+        // user:password@host without a scheme, as proxy settings are written
+        {"HTTP_PROXY=joe:plainPw@proxy:3128", "HTTP_PROXY=***@proxy:3128"},
+        {"--proxy joe:plain@Pw@proxy:3128 next", "--proxy ***@proxy:3128 next"},
+        {"mail root@localhost", "mail root@localhost"},
+        // overlapping and touching registered values become one mask
+        {"abcdefxyz", "***"},
+        {"abcdefabcdef.", "***."},
+        {"x k9! y", "x *** y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
+}
+
+TEST(RedactTest, CostGrowsLinearlyWithTheText) {
+    // Masking one value after another, each with a scan of the whole text,
+    // took about a minute for this text.
+    for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
+    std::string text;
+    while (text.size() < (4u << 20)) text += "secret-value-42-x secret-value-7-x ";
+    const auto start = std::chrono::steady_clock::now();
+    const std::string masked = redact_secrets(text);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(std::string::npos, masked.find("secret-value"));
+    EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {
