@@ -76,6 +76,10 @@ class ScopedLocaleEnvironment {
         if (lc_all) ::setenv("LC_ALL", lc_all, 1);
         if (lang) ::setenv("LANG", lang, 1);
     }
+    /// One more variable on top of set() (null: left unset).
+    void add(const char* name, const char* value) {
+        if (value) ::setenv(name, value, 1);
+    }
 
   private:
     static void clear() {
@@ -134,16 +138,21 @@ struct ChoiceCase {
     Source source;
     const char* lc_all;         ///< environment rows: LC_ALL (null: unset)
     const char* name;           ///< environment rows: LANG (null: unset); else the name
-    const char* reported_name;  ///< environment rows: the name the runtime reports
+    const char* reported_name;  ///< environment rows: the message locale name logged
     const char* locale;         ///< the catalogue's locale name
     const char* language;       ///< whose texts it shows
     Warnings warnings;
+    const char* lc_messages = nullptr;  ///< environment rows: LC_MESSAGES (null: unset)
+    const char* lc_time = nullptr;      ///< environment rows: LC_TIME (null: unset)
 };
 
 std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
     if (c.source == Source::NAME) return out << "name '" << c.name << "'";
-    return out << "LC_ALL=" << (c.lc_all ? c.lc_all : "<unset>")
-               << " LANG=" << (c.name ? c.name : "<unset>");
+    out << "LC_ALL=" << (c.lc_all ? c.lc_all : "<unset>")
+        << " LANG=" << (c.name ? c.name : "<unset>");
+    if (c.lc_messages) out << " LC_MESSAGES=" << c.lc_messages;
+    if (c.lc_time) out << " LC_TIME=" << c.lc_time;
+    return out;
 }
 
 /// Runs in a fresh process: builds the catalogue of the case and writes what
@@ -216,6 +225,20 @@ TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
         {ENV, nullptr, nullptr, "C", "C", "en_US", NONE},
         // a locale this system cannot create
         {ENV, nullptr, "is_IS.UTF-8", "is_IS.UTF-8", "en_US", "en_US", UNAVAILABLE},
+        // The language follows the message category alone (LC_ALL, then
+        // LC_MESSAGES, then LANG), not the name of the mixed locale.
+        {ENV, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", NONE, nullptr,
+         "en_GB.UTF-8"},
+        {ENV, nullptr, "en_US.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", NONE, "fr_FR.UTF-8"},
+        {ENV, nullptr, "C", "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR", NONE, "pt_BR.UTF-8",
+         "ja_JP.UTF-8"},
+        {ENV, nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", NONE, "de_DE.UTF-8"},
+        {ENV, nullptr, "fr_FR.UTF-8", "en_GB.UTF-8", "en_US", "en_US", UNSUPPORTED, "en_GB.UTF-8"},
+        {ENV, "ja_JP.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", NONE,
+         "de_DE.UTF-8", "en_GB.UTF-8"},
+        // a category the system cannot create still spoils the whole environment
+        {ENV, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "en_US", "en_US", UNAVAILABLE, nullptr,
+         "is_IS.UTF-8"},
         {NAME, nullptr, "ar.UTF-8", nullptr, "ar.UTF-8", "ar", NONE},
         {NAME, nullptr, "POSIX", nullptr, "POSIX", "en_US", NONE},
         {NAME, nullptr, "en_US", nullptr, "en_US", "en_US", NONE},
@@ -243,6 +266,8 @@ TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
         const std::string report = dir + "/report" + std::to_string(row);
         const std::string log = dir + "/log" + std::to_string(row++);
         environment.set(c.lc_all, c.source == Source::ENVIRONMENT ? c.name : "C");
+        environment.add("LC_MESSAGES", c.lc_messages);
+        environment.add("LC_TIME", c.lc_time);
         EXPECT_EXIT(reportChoice(c, report, log), ::testing::ExitedWithCode(0), "") << c;
 
         std::ifstream in(report);
