@@ -15,6 +15,7 @@
 
 #include "Log.h"
 #include "MessageLanguages.h"
+#include "ScopedLocaleEnvironment.h"
 #include "TempDir.h"
 
 namespace {
@@ -54,44 +55,6 @@ std::string envOrUnset(const char* name) {
     return value ? value : "<unset>";
 }
 
-/// Saves the locale variables of the environment, lets a test set them, and
-/// puts them back when it goes out of scope.
-class ScopedLocaleEnvironment {
-  public:
-    ScopedLocaleEnvironment() {
-        for (const char* name : kNames)
-            if (const char* value = std::getenv(name)) saved_[name] = value;
-    }
-    ~ScopedLocaleEnvironment() {
-        clear();
-        for (const auto& variable : saved_)
-            ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
-    }
-    ScopedLocaleEnvironment(const ScopedLocaleEnvironment&) = delete;
-    ScopedLocaleEnvironment& operator=(const ScopedLocaleEnvironment&) = delete;
-
-    /// Only LC_ALL and LANG as given (null: unset), every other one unset.
-    void set(const char* lc_all, const char* lang) {
-        clear();
-        if (lc_all) ::setenv("LC_ALL", lc_all, 1);
-        if (lang) ::setenv("LANG", lang, 1);
-    }
-    /// One more variable on top of set() (null: left unset).
-    void add(const char* name, const char* value) {
-        if (value) ::setenv(name, value, 1);
-    }
-
-  private:
-    static void clear() {
-        for (const char* name : kNames) ::unsetenv(name);
-    }
-    static constexpr const char* kNames[] = {
-        "LC_ALL",  "LANG",       "LANGUAGE",     "LC_CTYPE",       "LC_NUMERIC",
-        "LC_TIME", "LC_COLLATE", "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",
-        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
-    std::map<std::string, std::string> saved_;
-};
-
 /// Sends the log to a file of its own for the life of the object, at the
 /// debug level, and reads back what was logged meanwhile.
 class LogCapture {
@@ -118,15 +81,6 @@ class LogCapture {
     int saved_level_;
     std::streamoff offset_ = 0;
 };
-
-/// The first key whose text the current catalogue shows differently from
-/// the catalogue of language; empty when all agree.
-std::string firstMismatch(const std::string& language) {
-    Messages messages;
-    for (const auto& entry : expectedTexts(messageLanguage(language)))
-        if (messages.get(entry.first) != entry.second) return entry.first;
-    return std::string();
-}
 
 // ---------------------------------------------------------------------------
 // Language choice: the environment on first use, or a name given directly.
@@ -164,7 +118,7 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
     std::string locale, mismatch;
     if (c.source == Source::ENVIRONMENT) {
         locale = Messages().getLocale();
-        mismatch = firstMismatch(c.language);
+        mismatch = firstKeyShownOtherwise(c.language);
     } else {
         Messages::messages_rep rep(c.name);
         locale = rep.locale;
@@ -335,7 +289,7 @@ TEST(SetLocaleTest, SwitchesTextsAndExportsTheLocale) {
     for (const SwitchCase& c : cases) {
         Messages::setLocale(c.requested);
         EXPECT_EQ(c.locale, Messages().getLocale()) << c.requested;
-        EXPECT_EQ("", firstMismatch(c.language))
+        EXPECT_EQ("", firstKeyShownOtherwise(c.language))
             << c.requested << ": not the texts of " << c.language;
         EXPECT_EQ(c.exported, envOrUnset("LC_ALL")) << c.requested;
         EXPECT_EQ(c.exported, envOrUnset("LANG")) << c.requested;
