@@ -130,26 +130,30 @@ Messages::messages_rep* currentCatalogue() {
     return c.current;
 }
 
-/// The locale that the environment asks for, for the log when the system
-/// cannot create it.
-std::string requestedLocaleName() {
-    for (const char* variable : {"LC_ALL", "LANG"}) {
+/// The name of the environment's message locale, as the C library resolves
+/// the LC_MESSAGES category: LC_ALL, then LC_MESSAGES, then LANG, the first
+/// one set and not empty; "C" when none is. The language follows this
+/// category alone: a locale that mixes categories (LANG=de_DE.UTF-8 with
+/// LC_TIME=en_GB.UTF-8) has a composite name that selects no language.
+std::string messagesLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value) return value;
     }
-    return std::string();
+    return "C";
 }
 
-/// The environment's locale name as the C++ runtime reports it; empty after
-/// falling back to "C" because the system cannot create that locale.
+/// The environment's message locale name; empty after falling back to "C"
+/// because the system cannot create the environment's locale.
 std::string environmentLocaleName() {
+    const std::string name = messagesLocaleName();
     try {
-        const std::string name = std::locale("").name();
+        (void)std::locale("");  // every category must be usable, not just messages
         Log(Log::INFO) << "Environment locale name is '" + name + "'";
         return name;
     } catch (const std::runtime_error&) {
     }
-    Log(Log::INFO) << "Environment locale name is '" + requestedLocaleName() + "'";
+    Log(Log::INFO) << "Environment locale name is '" + name + "'";
     Log(Log::WARNING) << "Can't create locale object, check your locale settings.\n"
                          "Deckwright will use en_US locale.";
     ::setenv("LC_ALL", "C", 1);

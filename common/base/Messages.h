@@ -14,7 +14,8 @@
 /// yields key + "_(non_localized)" and one warning per catalogue.
 ///
 /// Instances hold no state. The catalogue is built on first use from the
-/// environment's locale (LC_ALL, LC_*, LANG) or by setLocale().
+/// environment's message locale (LC_ALL, then LC_MESSAGES, then LANG) or by
+/// setLocale().
 ///
 /// Threads: lookups and language switches may run on different threads. A
 /// reference returned by get() stays valid for the life of the process: a
@@ -57,8 +58,10 @@ class Messages {
     static languages_t getSupportedLanguages();
 
   private:
-    /// Builds the catalogue of the environment's locale (LC_ALL, LC_*, LANG).
-    /// A locale the system cannot create gives English, with LC_ALL and LANG
+    /// Builds the catalogue of the environment's message locale: the name
+    /// that LC_ALL, LC_MESSAGES or LANG gives, the first one set, whatever the
+    /// other categories say. When the system cannot create the environment's
+    /// locale (any category) the catalogue is English, with LC_ALL and LANG
     /// set to "C" for child processes.
     static messages_rep* createCatalogue();
 };

@@ -15,6 +15,7 @@
 
 #include "common/base/Log.h"
 #include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -54,40 +55,6 @@ std::string envOrUnset(const char* name) {
     return value ? value : "<unset>";
 }
 
-/// Saves the locale variables of the environment, lets a test set them, and
-/// puts them back when it goes out of scope.
-class ScopedLocaleEnvironment {
-  public:
-    ScopedLocaleEnvironment() {
-        for (const char* name : kNames)
-            if (const char* value = std::getenv(name)) saved_[name] = value;
-    }
-    ~ScopedLocaleEnvironment() {
-        clear();
-        for (const auto& variable : saved_)
-            ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
-    }
-    ScopedLocaleEnvironment(const ScopedLocaleEnvironment&) = delete;
-    ScopedLocaleEnvironment& operator=(const ScopedLocaleEnvironment&) = delete;
-
-    /// Only LC_ALL and LANG as given (null: unset), every other one unset.
-    void set(const char* lc_all, const char* lang) {
-        clear();
-        if (lc_all) ::setenv("LC_ALL", lc_all, 1);
-        if (lang) ::setenv("LANG", lang, 1);
-    }
-
-  private:
-    static void clear() {
-        for (const char* name : kNames) ::unsetenv(name);
-    }
-    static constexpr const char* kNames[] = {
-        "LC_ALL",  "LANG",       "LANGUAGE",     "LC_CTYPE",       "LC_NUMERIC",
-        "LC_TIME", "LC_COLLATE", "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",
-        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
-    std::map<std::string, std::string> saved_;
-};
-
 /// Sends the log to a file of its own for the life of the object, at the
 /// debug level, and reads back what was logged meanwhile.
 class LogCapture {
@@ -115,15 +82,6 @@ class LogCapture {
     std::streamoff offset_ = 0;
 };
 
-/// The first key whose text the current catalogue shows differently from
-/// the catalogue of language; empty when all agree.
-std::string firstMismatch(const std::string& language) {
-    Messages messages;
-    for (const auto& entry : expectedTexts(messageLanguage(language)))
-        if (messages.get(entry.first) != entry.second) return entry.first;
-    return std::string();
-}
-
 // ---------------------------------------------------------------------------
 // Language choice: the environment on first use, or a name given directly.
 
@@ -134,16 +92,21 @@ struct ChoiceCase {
     Source source;
     const char* lc_all;         ///< environment rows: LC_ALL (null: unset)
     const char* name;           ///< environment rows: LANG (null: unset); else the name
-    const char* reported_name;  ///< environment rows: the name the runtime reports
+    const char* reported_name;  ///< environment rows: the message locale name logged
     const char* locale;         ///< the catalogue's locale name
     const char* language;       ///< whose texts it shows
     Warnings warnings;
+    const char* lc_messages = nullptr;  ///< environment rows: LC_MESSAGES (null: unset)
+    const char* lc_time = nullptr;      ///< environment rows: LC_TIME (null: unset)
 };
 
 std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
     if (c.source == Source::NAME) return out << "name '" << c.name << "'";
-    return out << "LC_ALL=" << (c.lc_all ? c.lc_all : "<unset>")
-               << " LANG=" << (c.name ? c.name : "<unset>");
+    out << "LC_ALL=" << (c.lc_all ? c.lc_all : "<unset>")
+        << " LANG=" << (c.name ? c.name : "<unset>");
+    if (c.lc_messages) out << " LC_MESSAGES=" << c.lc_messages;
+    if (c.lc_time) out << " LC_TIME=" << c.lc_time;
+    return out;
 }
 
 /// Runs in a fresh process: builds the catalogue of the case and writes what
@@ -155,7 +118,7 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
     std::string locale, mismatch;
     if (c.source == Source::ENVIRONMENT) {
         locale = Messages().getLocale();
-        mismatch = firstMismatch(c.language);
+        mismatch = firstKeyShownOtherwise(c.language);
     } else {
         Messages::messages_rep rep(c.name);
         locale = rep.locale;
@@ -216,6 +179,20 @@ TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
         {ENV, nullptr, nullptr, "C", "C", "en_US", NONE},
         // a locale this system cannot create
         {ENV, nullptr, "is_IS.UTF-8", "is_IS.UTF-8", "en_US", "en_US", UNAVAILABLE},
+        // The language follows the message category alone (LC_ALL, then
+        // LC_MESSAGES, then LANG), not the name of the mixed locale.
+        {ENV, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", NONE, nullptr,
+         "en_GB.UTF-8"},
+        {ENV, nullptr, "en_US.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", NONE, "fr_FR.UTF-8"},
+        {ENV, nullptr, "C", "pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR", NONE, "pt_BR.UTF-8",
+         "ja_JP.UTF-8"},
+        {ENV, nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", NONE, "de_DE.UTF-8"},
+        {ENV, nullptr, "fr_FR.UTF-8", "en_GB.UTF-8", "en_US", "en_US", UNSUPPORTED, "en_GB.UTF-8"},
+        {ENV, "ja_JP.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", NONE,
+         "de_DE.UTF-8", "en_GB.UTF-8"},
+        // a category the system cannot create still spoils the whole environment
+        {ENV, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "en_US", "en_US", UNAVAILABLE, nullptr,
+         "is_IS.UTF-8"},
         {NAME, nullptr, "ar.UTF-8", nullptr, "ar.UTF-8", "ar", NONE},
         {NAME, nullptr, "POSIX", nullptr, "POSIX", "en_US", NONE},
         {NAME, nullptr, "en_US", nullptr, "en_US", "en_US", NONE},
@@ -243,6 +220,8 @@ TEST(LocaleChoiceTest, EnvironmentOrNameChoosesLanguageAndLocaleName) {
         const std::string report = dir + "/report" + std::to_string(row);
         const std::string log = dir + "/log" + std::to_string(row++);
         environment.set(c.lc_all, c.source == Source::ENVIRONMENT ? c.name : "C");
+        environment.add("LC_MESSAGES", c.lc_messages);
+        environment.add("LC_TIME", c.lc_time);
         EXPECT_EXIT(reportChoice(c, report, log), ::testing::ExitedWithCode(0), "") << c;
 
         std::ifstream in(report);
@@ -310,7 +289,7 @@ TEST(SetLocaleTest, SwitchesTextsAndExportsTheLocale) {
     for (const SwitchCase& c : cases) {
         Messages::setLocale(c.requested);
         EXPECT_EQ(c.locale, Messages().getLocale()) << c.requested;
-        EXPECT_EQ("", firstMismatch(c.language))
+        EXPECT_EQ("", firstKeyShownOtherwise(c.language))
             << c.requested << ": not the texts of " << c.language;
         EXPECT_EQ(c.exported, envOrUnset("LC_ALL")) << c.requested;
         EXPECT_EQ(c.exported, envOrUnset("LANG")) << c.requested;
