@@ -111,8 +111,8 @@ TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
          "The external command 'ls /x' exited with non-zero status 2."},
         {"err_no_debpartver",
          {},
-         "An internal error occurred in DebVersion, line &lt;line number&gt;"},
-        {"err_lock_get", {}, "Failed to lock the file &lt;file name&gt; due to system error."},
+         "An internal error occurred in DebVersion, line <line number>"},
+        {"err_lock_get", {}, "Failed to lock the file <file name> due to system error."},
         {"usage_selector",
          {"vexon", "12.5.30", "VEXON_12_5_30"},
          "Each SELECTOR is one of the following:\n  product ID,       e.g. 'vexon'\n"
