@@ -1,0 +1,213 @@
+// The Arabic catalogue: its texts against the English ones and the quoted
+// wording, and the names and environments that choose it.
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MessageLanguages.h"
+#include "Messages.h"
+#include "TranslationChecks.h"
+
+namespace {
+
+using translation::Fragment;
+using translation::QuotedText;
+
+const MessageLanguage& arabic() { return messageLanguage("ar"); }
+
+TEST(ArabicCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
+    for (const translation::UnitOfSet& unit : translation::unitsOfSets()) {
+        const MessageMap english = translation::filledBy(translation::english(), unit);
+        const MessageMap texts = translation::filledBy(arabic(), unit);
+        EXPECT_EQ(unit.translated_keys, texts.size()) << unit.name;
+        EXPECT_EQ("", translation::keysOnlyIn(english, texts, translation::englishOnlyKeys()))
+            << unit.name << " lacks keys";
+        EXPECT_EQ("", translation::keysOnlyIn(texts, english, {})) << unit.name << " extra keys";
+        for (const std::string& key : translation::englishOnlyKeys())
+            EXPECT_EQ(0u, texts.count(key)) << key << " is English-only";
+    }
+}
+
+TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
+    translation::expectQuotedTexts(
+        arabic(),
+        {
+            {"Deckwright", "Vexon Installer", nullptr, nullptr},
+            {"web_caption", "Vexon Installer", nullptr, nullptr},
+            {"web_intro2", "Vexon Installer", nullptr, nullptr},
+            {"error_rep_none", "", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
+            {"web_warn_server_end", ".", nullptr, nullptr},
+            // the Arabic word for company, then the English line
+            {"web_copyright", "شركة 2026 Trelmax.", nullptr, nullptr},
+            {"components_page_num_selected", "تم تحديد %s من %s من المكونات", nullptr, nullptr},
+            {"err_opt_conflict", "يتعذر تحديد الخيارين '--%s' و'--%s' معًا", nullptr, nullptr},
+            {"err_mk5check",
+             "لا يتطابق المجموع الاختباري MD5 للملف %s مع القيمة المحددة في ملف التكوين. القيمة "
+             "المتوقعة: %s، القيمة الفعلية: %s.",
+             nullptr, nullptr},
+            {"question_continue", "هل تريد المتابعة؟", nullptr, nullptr},
+            {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت", nullptr, nullptr},
+            {"status_not_locked", "Vexon Installer ليس قيد التشغيل.", nullptr, nullptr},
+        });
+}
+
+TEST(ArabicCatalogueTest, WritingConventions) {
+    translation::expectFragments(arabic(),
+                                 {
+                                     // the program's name on stopping, the platform in the notices
+                                     {"stop_already_stopped", "مثبت منصة Vexon"},
+                                     {"stop_sent", "مثبت منصة Vexon"},
+                                     {"usage_opt_stop_terminate", "مثبت منصة Vexon"},
+                                     {"usage_commands", "منصة Vexon"},
+                                     {"os_win2003_not_supported", "منصة Vexon"},
+                                     {"os_win2008r2_not_supported_product_installed", "منصة Vexon"},
+                                     {"usage_header", "مثبت Vexon"},
+                                     // "and" joined to what follows, also to a placeholder
+                                     {"err_misheaders", "%s و%s"},
+                                     {"err_pkg_clash", "\"%s\" و\"%s\""},
+                                     // ASCII digits
+                                     {"err_bad_match_arg", "السطر 31"},
+                                     {"web_progress_inactivity", "30 دقيقة"},
+                                     // argument names stay English
+                                     {"usage_download", "<URL or absolute path>"},
+                                     {"usage_download", "<dir>"},
+                                     // entities with the English words inside
+                                     {"err_lock_get", "&lt;file name&gt;"},
+                                     {"err_no_debpartver", "&lt;line number&gt;"},
+                                     // prefixes
+                                     {"err_rc_param", "تحذير: "},
+                                     {"warn_deprecated_option", "تحذير: "},
+                                     {"err_no_librpm", "خطأ: "},
+                                     {"install_again", "ملاحظة: "},
+                                     {"web_progress_inactivity", "ملاحظة: "},
+                                     {"web_downgrade_warning_for_vexon_10_line1", "مهم: "},
+                                     // apt-get failed with the following message
+                                     {"err_installation_stopped_apt_error", "apt-get"},
+                                 });
+}
+
+TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
+    // Arabic comma and question mark; no Arabic semicolon, Arabic-Indic digits,
+    // direction marks or tatweel.
+    const std::vector<std::string> banned = {
+        "؛",      "٠",      "١",      "٢",      "٣",      "٤",      "٥",      "٦",      "٧",
+        "٨",      "٩",      "ـ",      "\u200e", "\u200f", "\u202a", "\u202b", "\u202c", "\u202d",
+        "\u202e", "\u2066", "\u2067", "\u2068", "\u2069", "\u00a0", "\t",     "\r"};
+    for (const auto& entry : translation::ownTexts(arabic()))
+        for (const std::string& b : banned)
+            EXPECT_EQ(std::string::npos, entry.second.find(b)) << entry.first;
+}
+
+TEST(ArabicCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    const MessageMap english = translation::ownTexts(translation::english());
+    for (const auto& entry : translation::ownTexts(arabic()))
+        EXPECT_EQ("", translation::formatFailure(english.at(entry.first), entry.second))
+            << entry.first;
+}
+
+TEST(ArabicCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
+    const MessageMap english = translation::ownTexts(translation::english());
+    static const std::regex option(R"((^|[^\w-])(--?[a-z][a-z0-9-]*))");
+    for (const auto& entry : translation::ownTexts(arabic())) {
+        const std::string& original = english.at(entry.first);
+        for (std::sregex_iterator it(original.begin(), original.end(), option), end; it != end;
+             ++it)
+            EXPECT_NE(std::string::npos, entry.second.find((*it)[2].str()))
+                << entry.first << " lacks " << (*it)[2];
+        if (entry.first.rfind("wizard_legend_", 0) == 0 && original[0] == '(') {
+            EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3)) << entry.first;
+        }
+    }
+}
+
+TEST(ArabicCatalogueTest, CommandHelpFormatsWithSampleValues) {
+    struct HelpCase {
+        const char* key;
+        std::vector<const char*> lines;
+    };
+    const HelpCase cases[] = {
+        {"usage_cmd_list_tail",
+         {"    list vexon\n", "    list vexon all\n", "    list vexon testing\n",
+          "    list vexon 12.5.30 --components\n", "    list VEXON_12_5_30 --presets\n"}},
+        {"usage_cmd_install_tail",
+         {"    install\n", "    install testing\n", "    install vexon 12.5.30\n",
+          "    install VEXON_12_5_30 --preset Full --without java horde\n"}},
+        {"usage_cmd_upgrade_tail",
+         {"    upgrade vexon 12.5.30\n", "    upgrade VEXON_12_5_30\n",
+          "    upgrade vexon stable\n"}},
+        {"usage_cmd_update_tail",
+         {"    update\n", "    update vexon\n", "'vexon'", "    update --panel-only\n"}},
+        {"usage_selector", {"'vexon'", "'12.5.30'", "'VEXON_12_5_30'", "'stable'", "'all'"}},
+        {"usage_product", {"'vexon'"}},
+    };
+    const MessageMap own = translation::ownTexts(arabic());
+    for (const HelpCase& c : cases) {
+        boost::format format(own.at(c.key));
+        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+        const std::string text = (format % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
+        for (const char* line : c.lines)
+            EXPECT_NE(std::string::npos, text.find(line)) << c.key << " lacks " << line;
+    }
+    // The command name and its words stay English in the usage lines.
+    EXPECT_EQ(0u, own.at("usage_commands").find("الاستخدام: installer COMMAND [OPTIONS]\n"));
+    EXPECT_EQ("الاستخدام: installer ", own.at("usage_cmd_prefix"));
+}
+
+TEST(ArabicCatalogueTest, OnlyTheProgramNameAndSentenceEndsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",
+                                           "web_caption",
+                                           "web_intro2",
+                                           "error_rep_none",
+                                           "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    for (const std::string& key : translation::keysEqualToEnglish(arabic()))
+        EXPECT_EQ(1u, allowed.count(key)) << key << " is left in English";
+}
+
+TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {
+    Messages::setLocale("ar");
+    Messages messages;
+    ASSERT_EQ("ar.UTF-8", messages.getLocale());
+    const MessageMap english = translation::ownTexts(translation::english());
+    // English-only keys show English; the empty sentence stays empty.
+    for (const char* key : {"web_connection_error", "os_win2012_not_supported_product_installed",
+                            "email_notification_subject_ok"})
+        EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    EXPECT_EQ("", messages.get("error_rep_none"));
+    // The values fill the placeholders in the stored (logical) order.
+    EXPECT_EQ("تم تحديد 3 من 10 من المكونات",
+              (boost::format(messages.get("components_page_num_selected")) % 3 % 10).str());
+    // The legend shows the letter the wizard reads.
+    EXPECT_EQ(0u, messages.get("wizard_legend_q_quit").find("(Q)"));
+    EXPECT_NE(std::string::npos, messages.get("yesno_retry").find("Y"));
+    EXPECT_NE(std::string::npos, messages.get("yesno_retry").find("N"));
+    // Stored in logical order: the Latin program name comes first.
+    EXPECT_EQ(0u, messages.get("status_not_locked").find("Vexon Installer "));
+    Messages::setLocale("en_US");
+}
+
+TEST(ArabicLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
+    translation::expectChoicesInFreshProcesses({
+        // from the environment
+        {nullptr, "ar_EG.UTF-8", nullptr, "ar", "ar", false},
+        {nullptr, "ar_SA.UTF-8", nullptr, "ar", "ar", false},
+        {"ar_EG.UTF-8", "de_DE.UTF-8", nullptr, "ar", "ar", false},
+        {nullptr, "ar_EG.utf8", nullptr, "en_US", "en_US", true},
+        {nullptr, "ar_EGY.UTF-8", nullptr, "en_US", "en_US", true},
+        // by name, as the web wizard's language choice gives it
+        {nullptr, nullptr, "ar", "ar.UTF-8", "ar", false},
+        {nullptr, nullptr, "ar.UTF-8", "ar.UTF-8", "ar", false},
+        {nullptr, nullptr, "ar-EG", "ar", "ar", false},
+        {nullptr, nullptr, "ar_SA.UTF-8", "ar", "ar", false},
+        {nullptr, nullptr, "ar_EG.utf8", "en_US", "en_US", true},
+        {nullptr, nullptr, "ar_EGY.UTF-8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace

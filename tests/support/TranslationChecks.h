@@ -1,0 +1,299 @@
+#pragma once
+
+// Checks of one translated language: its own texts against the English ones
+// (quoted texts, formatting, texts left equal to English) and the language
+// that a fresh process chooses by locale name or from its environment.
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Log.h"
+#include "MessageLanguages.h"
+#include "Messages.h"
+#include "Rerun.h"
+#include "TempDir.h"
+
+namespace translation {
+
+/// The keys that no translated unit holds: every language shows their
+/// English text.
+inline const std::set<std::string>& englishOnlyKeys() {
+    static const std::set<std::string> keys = {
+        "email_notification_body_err",
+        "email_notification_body_ok",
+        "email_notification_subject_err",
+        "email_notification_subject_ok",
+        "old_format_api_ext_catalog_feed",
+        "os_win2012_not_supported_product_installed",
+        "os_win2012_not_supported_product_not_installed",
+        "os_win2012r2_not_supported_product_installed",
+        "os_win2012r2_not_supported_product_not_installed",
+        "os_win_workstation_not_supported",
+        "releases_add_remove_components",
+        "releases_install_latest_update",
+        "usage_opt_list_sources",
+        "web_back_label",
+        "web_cancel_installation_label",
+        "web_cancel_upgrade_label",
+        "web_component_dependencies_warning",
+        "web_connection_error",
+        "web_connection_error_reload_label",
+        "web_connection_error_reload_link",
+        "web_continue_installation_label",
+        "web_continue_to_summary",
+        "web_copyright_label",
+        "web_error_log_label",
+        "web_error_log_link",
+        "web_installation_errors_notice",
+        "web_installation_output_label",
+        "web_installation_summary",
+        "web_logo",
+        "web_operations_log_label",
+        "web_products_install_list",
+        "web_products_install_upgrade_list",
+        "web_proxy_connection_error",
+        "web_proxy_connection_error_open_installer_label",
+        "web_proxy_connection_error_open_installer_link",
+        "web_proxy_connection_installer_logs_article_label",
+        "web_proxy_connection_installer_logs_article_link",
+        "web_terms_conditions_label",
+        "web_visit_vexon_website",
+    };
+    return keys;
+}
+
+typedef void (*Fill)(MessageMap&);
+
+/// One message set: its fill function in a language and the number of texts
+/// a translated unit of it holds.
+struct UnitOfSet {
+    const char* name;
+    Fill MessageLanguage::*fill;
+    std::size_t translated_keys;
+};
+
+inline const std::vector<UnitOfSet>& unitsOfSets() {
+    static const std::vector<UnitOfSet> units = {
+        {"error", &MessageLanguage::error, 222},
+        {"console", &MessageLanguage::console, 248},
+        {"web", &MessageLanguage::web, 129},
+    };
+    return units;
+}
+
+inline MessageMap filledBy(const MessageLanguage& language, const UnitOfSet& unit) {
+    MessageMap texts;
+    (language.*unit.fill)(texts);
+    return texts;
+}
+
+/// Only the texts of the language's own units, without English under them.
+inline MessageMap ownTexts(const MessageLanguage& language) {
+    MessageMap texts;
+    language.console(texts);
+    language.web(texts);
+    language.error(texts);
+    return texts;
+}
+
+inline const MessageLanguage& english() { return messageLanguages().front(); }
+
+/// The keys of a that b lacks, apart from those in `except`, separated by
+/// blanks.
+inline std::string keysOnlyIn(const MessageMap& a, const MessageMap& b,
+                              const std::set<std::string>& except) {
+    std::string list;
+    for (const auto& entry : a)
+        if (!b.count(entry.first) && !except.count(entry.first))
+            list += (list.empty() ? "" : " ") + entry.first;
+    return list;
+}
+
+/// Fills text as its callers do, with as many values as the English text of
+/// its key takes: one per "%s", or the product ID, release version and
+/// release ID of the command help (which may leave some unused). Empty when
+/// it formats; what Boost.Format objected to otherwise.
+inline std::string formatFailure(const std::string& english_text, const std::string& text) {
+    try {
+        boost::format format(text);
+        if (english_text.find("%1%") != std::string::npos ||
+            english_text.find("%2%") != std::string::npos ||
+            english_text.find("%3%") != std::string::npos) {
+            format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+            format % "vexon" % "12.5.30" % "VEXON_12_5_30";
+        } else {
+            for (std::size_t at = english_text.find("%s"); at != std::string::npos;
+                 at = english_text.find("%s", at + 2))
+                format % "x";
+        }
+        (void)format.str();
+        return std::string();
+    } catch (const boost::io::format_error& e) {
+        return e.what();
+    }
+}
+
+/// The keys whose text in the language is the English text.
+inline std::set<std::string> keysEqualToEnglish(const MessageLanguage& language) {
+    const MessageMap english_texts = ownTexts(english());
+    std::set<std::string> equal;
+    for (const auto& entry : ownTexts(language)) {
+        auto found = english_texts.find(entry.first);
+        if (found != english_texts.end() && found->second == entry.second)
+            equal.insert(entry.first);
+    }
+    return equal;
+}
+
+/// A text that the language's description quotes. `stored` is null when the
+/// catalogue holds the quote as it stands; otherwise it is the corrected text
+/// and `fault` says what was wrong with the quote.
+struct QuotedText {
+    const char* key;
+    const char* quote;
+    const char* stored;
+    const char* fault;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const QuotedText& q) { return out << q.key; }
+
+inline void expectQuotedTexts(const MessageLanguage& language,
+                              const std::vector<QuotedText>& quoted) {
+    const MessageMap own = ownTexts(language);
+    for (const QuotedText& q : quoted) {
+        auto found = own.find(q.key);
+        if (found == own.end()) {
+            ADD_FAILURE() << language.code << " lacks " << q.key;
+            continue;
+        }
+        EXPECT_EQ(q.stored ? q.stored : q.quote, found->second) << language.code << " " << q;
+        if (q.stored) {
+            EXPECT_STRNE(q.quote, q.stored) << q << ": the correction changes nothing";
+        }
+    }
+}
+
+/// A piece that the text of a key must hold (a quoted word, prefix or form).
+struct Fragment {
+    const char* key;
+    const char* piece;
+};
+
+inline void expectFragments(const MessageLanguage& language, const std::vector<Fragment>& rows) {
+    const MessageMap own = ownTexts(language);
+    for (const Fragment& row : rows) {
+        auto found = own.find(row.key);
+        ASSERT_NE(own.end(), found) << language.code << " lacks " << row.key;
+        EXPECT_NE(std::string::npos, found->second.find(row.piece))
+            << language.code << " " << row.key << " lacks \"" << row.piece << "\"";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The language a fresh process chooses.
+
+/// One way for a fresh process to come to its language: its environment
+/// (LC_ALL and LANG as given, every other locale variable unset), or
+/// Messages::setLocale with a name.
+struct ChoiceRow {
+    const char* lc_all;      ///< environment rows: LC_ALL (null: unset)
+    const char* lang;        ///< environment rows: LANG (null: unset)
+    const char* set_locale;  ///< the name given to setLocale; null for environment rows
+    const char* locale;      ///< the catalogue's locale name afterwards
+    const char* language;    ///< whose texts the catalogue shows
+    bool warns;              ///< the unsupported-locale warning is logged
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ChoiceRow& row) {
+    if (row.set_locale) return out << "setLocale(\"" << row.set_locale << "\")";
+    return out << "LC_ALL=" << (row.lc_all ? row.lc_all : "<unset>")
+               << " LANG=" << (row.lang ? row.lang : "<unset>");
+}
+
+/// Sets the locale variables of one row for the life of the object and puts
+/// the previous ones back afterwards.
+class ScopedLocaleVariables {
+  public:
+    explicit ScopedLocaleVariables(const ChoiceRow& row) {
+        for (const char* name : kNames) {
+            if (const char* value = std::getenv(name)) saved_[name] = value;
+            ::unsetenv(name);
+        }
+        if (row.lc_all) ::setenv("LC_ALL", row.lc_all, 1);
+        if (row.lang) ::setenv("LANG", row.lang, 1);
+    }
+    ~ScopedLocaleVariables() {
+        for (const char* name : kNames) ::unsetenv(name);
+        for (const auto& variable : saved_)
+            ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
+    }
+    ScopedLocaleVariables(const ScopedLocaleVariables&) = delete;
+    ScopedLocaleVariables& operator=(const ScopedLocaleVariables&) = delete;
+
+  private:
+    static constexpr const char* kNames[] = {
+        "LC_ALL",  "LANG",       "LANGUAGE",     "LC_CTYPE",       "LC_NUMERIC",
+        "LC_TIME", "LC_COLLATE", "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",
+        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    std::map<std::string, std::string> saved_;
+};
+
+const char kChoiceRowVariable[] = "DECKWRIGHT_TRANSLATION_CHOICE_ROW";
+
+/// Inside the fresh process: builds the catalogue the row's way and checks
+/// its locale name, its texts and the warning.
+inline void checkChoiceHere(const ChoiceRow& row) {
+    TempDir dir;
+    const std::string log = dir.file("log");
+    Log::open(log, true);
+    if (row.set_locale) Messages::setLocale(row.set_locale);
+    Messages messages;
+    EXPECT_EQ(row.locale, messages.getLocale()) << row;
+
+    std::size_t differing = 0;
+    std::string first;
+    for (const auto& entry : expectedTexts(messageLanguage(row.language))) {
+        if (messages.get(entry.first) == entry.second) continue;
+        if (differing++ == 0) first = entry.first;
+    }
+    EXPECT_EQ(0u, differing) << row << ": texts are not those of " << row.language
+                             << ", first differing key " << first;
+
+    bool warned = false;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("is not supported, used en_US.") != std::string::npos) warned = true;
+    EXPECT_EQ(row.warns, warned) << row << ": the unsupported-locale warning";
+}
+
+/// Runs each row in a fresh run of the current test (the environment is
+/// read once per process, on first use). The test that calls this must do
+/// nothing else: each fresh run repeats its body up to this call.
+inline void expectChoicesInFreshProcesses(const std::vector<ChoiceRow>& rows) {
+    if (inRerun()) {
+        const char* index = std::getenv(kChoiceRowVariable);
+        ASSERT_NE(nullptr, index);
+        checkChoiceHere(rows.at(std::stoul(index)));
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ScopedLocaleVariables variables(rows[i]);
+        ::setenv(kChoiceRowVariable, std::to_string(i).c_str(), 1);
+        const rerun::Result result = rerun::run({});
+        EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0 &&
+                    result.output.find("[  PASSED  ] 1 test.") != std::string::npos)
+            << rows[i] << " in a fresh process:\n"
+            << result.output;
+    }
+    ::unsetenv(kChoiceRowVariable);
+}
+
+}  // namespace translation
