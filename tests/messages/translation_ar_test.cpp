@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/format.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,16 +20,7 @@ using translation::QuotedText;
 const MessageLanguage& arabic() { return messageLanguage("ar"); }
 
 TEST(ArabicCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    for (const translation::UnitOfSet& unit : translation::unitsOfSets()) {
-        const MessageMap english = translation::filledBy(translation::english(), unit);
-        const MessageMap texts = translation::filledBy(arabic(), unit);
-        EXPECT_EQ(unit.translated_keys, texts.size()) << unit.name;
-        EXPECT_EQ("", translation::keysOnlyIn(english, texts, translation::englishOnlyKeys()))
-            << unit.name << " lacks keys";
-        EXPECT_EQ("", translation::keysOnlyIn(texts, english, {})) << unit.name << " extra keys";
-        for (const std::string& key : translation::englishOnlyKeys())
-            EXPECT_EQ(0u, texts.count(key)) << key << " is English-only";
-    }
+    translation::expectTranslatedKeysOnly(arabic());
 }
 
 TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
@@ -105,55 +95,16 @@ TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
 }
 
 TEST(ArabicCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    const MessageMap english = translation::ownTexts(translation::english());
-    for (const auto& entry : translation::ownTexts(arabic()))
-        EXPECT_EQ("", translation::formatFailure(english.at(entry.first), entry.second))
-            << entry.first;
+    translation::expectEveryTextFormats(arabic());
 }
 
 TEST(ArabicCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
-    const MessageMap english = translation::ownTexts(translation::english());
-    static const std::regex option(R"((^|[^\w-])(--?[a-z][a-z0-9-]*))");
-    for (const auto& entry : translation::ownTexts(arabic())) {
-        const std::string& original = english.at(entry.first);
-        for (std::sregex_iterator it(original.begin(), original.end(), option), end; it != end;
-             ++it)
-            EXPECT_NE(std::string::npos, entry.second.find((*it)[2].str()))
-                << entry.first << " lacks " << (*it)[2];
-        if (entry.first.rfind("wizard_legend_", 0) == 0 && original[0] == '(') {
-            EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3)) << entry.first;
-        }
-    }
+    translation::expectOptionNamesAndLegendLetters(arabic());
 }
 
 TEST(ArabicCatalogueTest, CommandHelpFormatsWithSampleValues) {
-    struct HelpCase {
-        const char* key;
-        std::vector<const char*> lines;
-    };
-    const HelpCase cases[] = {
-        {"usage_cmd_list_tail",
-         {"    list vexon\n", "    list vexon all\n", "    list vexon testing\n",
-          "    list vexon 12.5.30 --components\n", "    list VEXON_12_5_30 --presets\n"}},
-        {"usage_cmd_install_tail",
-         {"    install\n", "    install testing\n", "    install vexon 12.5.30\n",
-          "    install VEXON_12_5_30 --preset Full --without java horde\n"}},
-        {"usage_cmd_upgrade_tail",
-         {"    upgrade vexon 12.5.30\n", "    upgrade VEXON_12_5_30\n",
-          "    upgrade vexon stable\n"}},
-        {"usage_cmd_update_tail",
-         {"    update\n", "    update vexon\n", "'vexon'", "    update --panel-only\n"}},
-        {"usage_selector", {"'vexon'", "'12.5.30'", "'VEXON_12_5_30'", "'stable'", "'all'"}},
-        {"usage_product", {"'vexon'"}},
-    };
+    translation::expectCommandHelpExamples(arabic());
     const MessageMap own = translation::ownTexts(arabic());
-    for (const HelpCase& c : cases) {
-        boost::format format(own.at(c.key));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        const std::string text = (format % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
-        for (const char* line : c.lines)
-            EXPECT_NE(std::string::npos, text.find(line)) << c.key << " lacks " << line;
-    }
     // The command name and its words stay English in the usage lines.
     EXPECT_EQ(0u, own.at("usage_commands").find("الاستخدام: installer COMMAND [OPTIONS]\n"));
     EXPECT_EQ("الاستخدام: installer ", own.at("usage_cmd_prefix"));
@@ -166,8 +117,7 @@ TEST(ArabicCatalogueTest, OnlyTheProgramNameAndSentenceEndsEqualEnglish) {
                                            "error_rep_none",
                                            "web_selfupgrade_autorefresh3",
                                            "web_warn_server_end"};
-    for (const std::string& key : translation::keysEqualToEnglish(arabic()))
-        EXPECT_EQ(1u, allowed.count(key)) << key << " is left in English";
+    translation::expectEnglishOnlyWhereAllowed(arabic(), allowed);
 }
 
 TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +196,84 @@ inline void expectFragments(const MessageLanguage& language, const std::vector<F
         EXPECT_NE(std::string::npos, found->second.find(row.piece))
             << language.code << " " << row.key << " lacks \"" << row.piece << "\"";
     }
+}
+
+/// The language's units hold exactly the translated keys of their sets:
+/// every English key but the English-only ones, each once.
+inline void expectTranslatedKeysOnly(const MessageLanguage& language) {
+    for (const UnitOfSet& unit : unitsOfSets()) {
+        const MessageMap english_texts = filledBy(english(), unit);
+        const MessageMap texts = filledBy(language, unit);
+        EXPECT_EQ(unit.translated_keys, texts.size()) << unit.name;
+        EXPECT_EQ("", keysOnlyIn(english_texts, texts, englishOnlyKeys()))
+            << unit.name << " lacks keys";
+        EXPECT_EQ("", keysOnlyIn(texts, english_texts, {})) << unit.name << " extra keys";
+        for (const std::string& key : englishOnlyKeys())
+            EXPECT_EQ(0u, texts.count(key)) << key << " is English-only";
+    }
+}
+
+/// Every text of the language formats with the values of its English text.
+inline void expectEveryTextFormats(const MessageLanguage& language) {
+    const MessageMap english_texts = ownTexts(english());
+    for (const auto& entry : ownTexts(language))
+        EXPECT_EQ("", formatFailure(english_texts.at(entry.first), entry.second)) << entry.first;
+}
+
+/// Every option name of an English text stands in the translation, and each
+/// legend line begins with the action letter of the English one.
+inline void expectOptionNamesAndLegendLetters(const MessageLanguage& language) {
+    const MessageMap english_texts = ownTexts(english());
+    static const std::regex option(R"((^|[^\w-])(--?[a-z][a-z0-9-]*))");
+    for (const auto& entry : ownTexts(language)) {
+        const std::string& original = english_texts.at(entry.first);
+        for (std::sregex_iterator it(original.begin(), original.end(), option), end; it != end;
+             ++it)
+            EXPECT_NE(std::string::npos, entry.second.find((*it)[2].str()))
+                << entry.first << " lacks " << (*it)[2];
+        if (entry.first.rfind("wizard_legend_", 0) == 0 && original[0] == '(') {
+            EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3)) << entry.first;
+        }
+    }
+}
+
+/// The command help, filled with a product ID, a version and a release ID,
+/// shows the example lines and values of the English help.
+inline void expectCommandHelpExamples(const MessageLanguage& language) {
+    struct HelpCase {
+        const char* key;
+        std::vector<const char*> pieces;
+    };
+    const HelpCase cases[] = {
+        {"usage_cmd_list_tail",
+         {"    list vexon\n", "    list vexon all\n", "    list vexon testing\n",
+          "    list vexon 12.5.30 --components\n", "    list VEXON_12_5_30 --presets\n"}},
+        {"usage_cmd_install_tail",
+         {"    install\n", "    install testing\n", "    install vexon 12.5.30\n",
+          "    install VEXON_12_5_30 --preset Full --without java horde\n"}},
+        {"usage_cmd_upgrade_tail",
+         {"    upgrade vexon 12.5.30\n", "    upgrade VEXON_12_5_30\n",
+          "    upgrade vexon stable\n"}},
+        {"usage_cmd_update_tail",
+         {"    update\n", "    update vexon\n", "'vexon'", "    update --panel-only\n"}},
+        {"usage_selector", {"'vexon'", "'12.5.30'", "'VEXON_12_5_30'", "'stable'", "'all'"}},
+        {"usage_product", {"'vexon'"}},
+    };
+    const MessageMap own = ownTexts(language);
+    for (const HelpCase& c : cases) {
+        boost::format format(own.at(c.key));
+        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+        const std::string text = (format % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
+        for (const char* piece : c.pieces)
+            EXPECT_NE(std::string::npos, text.find(piece)) << c.key << " lacks " << piece;
+    }
+}
+
+/// At most the keys in `allowed` have the English text in the language.
+inline void expectEnglishOnlyWhereAllowed(const MessageLanguage& language,
+                                          const std::set<std::string>& allowed) {
+    for (const std::string& key : keysEqualToEnglish(language))
+        EXPECT_EQ(1u, allowed.count(key)) << key << " is left in English";
 }
 
 // ---------------------------------------------------------------------------
