@@ -24,17 +24,14 @@ TEST(ArabicCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
 }
 
 TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
+    translation::expectQuotedTexts(arabic(), translation::textsSameInEveryLanguage());
+    // the Arabic word for company, then the English line
+    const std::string copyright =
+        "شركة " + translation::ownTexts(translation::english()).at("web_copyright");
     translation::expectQuotedTexts(
         arabic(),
         {
-            {"Deckwright", "Vexon Installer", nullptr, nullptr},
-            {"web_caption", "Vexon Installer", nullptr, nullptr},
-            {"web_intro2", "Vexon Installer", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
-            // the Arabic word for company, then the English line
-            {"web_copyright", "شركة 2026 Trelmax.", nullptr, nullptr},
+            {"web_copyright", copyright.c_str(), nullptr, nullptr},
             {"components_page_num_selected", "تم تحديد %s من %s من المكونات", nullptr, nullptr},
             {"err_opt_conflict", "يتعذر تحديد الخيارين '--%s' و'--%s' معًا", nullptr, nullptr},
             {"err_mk5check",

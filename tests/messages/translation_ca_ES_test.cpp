@@ -26,15 +26,10 @@ TEST(CatalanCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
 
 TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
     const MessageMap english = translation::ownTexts(translation::english());
+    translation::expectQuotedTexts(catalan(), translation::textsSameInEveryLanguage());
     translation::expectQuotedTexts(
         catalan(),
         {
-            {"Deckwright", "Vexon Installer", nullptr, nullptr},
-            {"web_caption", "Vexon Installer", nullptr, nullptr},
-            {"web_intro2", "Vexon Installer", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
             {"web_copyright", english.at("web_copyright").c_str(), nullptr, nullptr},
             {"err_installation_stopped_apt_error",
              "apt-get ha fallat amb el següent missatge:", nullptr, nullptr},

@@ -166,6 +166,20 @@ struct QuotedText {
 
 inline std::ostream& operator<<(std::ostream& out, const QuotedText& q) { return out << q.key; }
 
+/// The texts that every language of the console and web units keeps as in
+/// English: the program's name, the empty sentence of the error report and
+/// the sentence ends that a page puts after other texts.
+inline std::vector<QuotedText> textsSameInEveryLanguage() {
+    return {
+        {"Deckwright", "Vexon Installer", nullptr, nullptr},
+        {"web_caption", "Vexon Installer", nullptr, nullptr},
+        {"web_intro2", "Vexon Installer", nullptr, nullptr},
+        {"error_rep_none", "", nullptr, nullptr},
+        {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
+        {"web_warn_server_end", ".", nullptr, nullptr},
+    };
+}
+
 inline void expectQuotedTexts(const MessageLanguage& language,
                               const std::vector<QuotedText>& quoted) {
     const MessageMap own = ownTexts(language);
