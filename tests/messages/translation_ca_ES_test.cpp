@@ -1,0 +1,232 @@
+// The Catalan catalogue: its texts against the English ones and the quoted
+// wording, and the names and environments that choose it.
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/MessageLanguages.h"
+#include "common/base/Messages.h"
+#include "tests/messages/TranslationRules.h"
+#include "tests/messages/LanguageChecks.h"
+
+namespace {
+
+// The sentence that the version begins goes on with the full stop, without
+// the English leading blank.
+const translation::RegisterExpectations kCatalanRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({"ca_ES", "releases_upgrade_request2", translation::Side::LEADING, ""});
+    return rows;
+}());
+
+using language_checks::Fragment;
+using language_checks::QuotedText;
+
+const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
+
+TEST(CatalanCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
+    language_checks::expectTranslatedKeysOnly(catalan());
+}
+
+TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
+    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    language_checks::expectQuotedTexts(catalan(), language_checks::textsSameInEveryLanguage());
+    language_checks::expectQuotedTexts(
+        catalan(),
+        {
+            {"web_copyright", english.at("web_copyright").c_str(), nullptr, nullptr},
+            {"err_installation_stopped_apt_error",
+             "apt-get ha fallat amb el següent missatge:", nullptr, nullptr},
+            {"web_warn_server_or", "o", nullptr, nullptr},
+            {"releases_upgrade_request1", "La versió instal·lada del producte és ", nullptr,
+             nullptr},
+            {"releases_upgrade_request2", ".\nDesitja actualitzar-la?", nullptr, nullptr},
+            {"err_bad_regexp", "No ha estat possible compilar l'expressió regular '%s': %s",
+             nullptr, nullptr},
+            {"warn_deprecated_option",
+             "Atenció! L'opció '%s' de la línia d'ordres és obsoleta i serà ignorada.", nullptr,
+             nullptr},
+            {"yesno_retry", "Introdueixi Y per sí i N per no", nullptr, nullptr},
+            {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionat)", nullptr,
+             nullptr},
+            {"err_lock_locked", "Vexon Installer ja està en execució.", nullptr, nullptr},
+            {"check_system_packages", "Verificant els paquets instal·lats... ", nullptr, nullptr},
+            {"err_fileread1", "Error a l'obrir l'arxiu %s: %s.", nullptr, nullptr},
+            {"usage_cmd_add", "Afegeixi components a un producte instal·lat.", nullptr, nullptr},
+            {"web_confirm_continue_setup_ignore_issues",
+             "Confirmo que desitjo continuar, tot i les incidències detectades.", nullptr, nullptr},
+            {"progress_stage_download", "Descarregant paquets", nullptr, nullptr},
+            {"install_install_package", "Instal·lant el paquet ", nullptr, nullptr},
+            {"web_continue", "Continuar", nullptr, nullptr},
+            {"web_cancel_installation", "Cancel·lar la instal·lació", nullptr, nullptr},
+            {"usage_opt_help", "Mostrar aquest missatge d'ajuda", nullptr, nullptr},
+            {"err_undef_wmode", "Error intern a main.cpp, línia 348: mode d'operació desconegut.",
+             "Error intern a main, línia 348: mode d'operació desconegut.",
+             "the English text names the source \"main\", not \"main.cpp\""},
+        });
+}
+
+TEST(CatalanCatalogueTest, WritingConventions) {
+    std::vector<Fragment> rows = {
+        // the English source location, corrected from "Regexp.cpp:match()"
+        {"err_bad_match_arg", "(Regexp:match(), line 31)"},
+        {"usage_header", "Ús: installer [OPTIONS]\n"},
+        {"usage_commands", "Ús: installer COMMAND [OPTIONS]\n"},
+        {"usage_cmd_prefix", "Ús: installer "},
+        {"usage_download", "--source <URL o ruta absoluta>\n"},
+        {"settings_page_body", "--source <URL o ruta>"},
+        {"settings_page_body", "SOURCE = <URL o ruta>"},
+        {"err_lock_get", "<file name>"},
+        {"err_no_debpartver", "<line number>"},
+        {"hello_page_body", "------ IMPORTANT ------\n"},
+        {"usage_opt_stop_terminate", "Tingui en compte que"},
+        {"os_win2008_not_supported_product_installed", "Per a més informació, visiti"},
+        {"os_win2008r2_not_supported_product_installed", "Per a més informació, visiti"},
+        {"os_win2003_not_supported", "Li recomanem"},
+        {"err_ssl_strong_recomended", "Li recomanem"},
+        {"web_bestwith_intro", "Li recomanem"},
+        {"err_bad_pkgtag", "de Vexon Installer"},
+        {"err_rcfile_open", "l'instal·lador"},
+        {"err_unkn_pkgtype", "línia 251"},
+        {"web_releases_no_avail", "<a href=\"preferences.html\">"},
+    };
+    // The prefixes that stand at the head of a text.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> prefixes = {
+        {"Atenció! ",
+         {"err_rc_ignored", "err_rc_param", "warn_deprecated_option", "new_build_avail",
+          "warn_apt_cdrom_in_source", "install_again"}},
+        {"Important! ", {"err_ssl_strong_recomended", "error_sys_unsure", "error_sys_broken"}},
+        {"IMPORTANT! ", {"web_downgrade_warning_for_vexon_10_line1"}},
+        {"Nota: ", {"web_progress_inactivity"}},
+        {"Error. ", {"err_no_librpm"}},
+    };
+    const MessageMap own = language_checks::ownTexts(catalan());
+    for (const auto& prefix : prefixes)
+        for (const char* key : prefix.second)
+            EXPECT_EQ(0u, own.at(key).find(prefix.first)) << key << " " << prefix.first;
+    // Three console warnings carry no prefix.
+    for (const char* key : {"err_no_pagers", "err_send_mail", "err_set_proxyvar"})
+        EXPECT_EQ(std::string::npos, own.at(key).find('!')) << key;
+    language_checks::expectFragments(catalan(), rows);
+}
+
+TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
+    // The letters of the language and the middle dot of "l·l"; no precomposed
+    // U+0140, typographic apostrophe or quotes, guillemets, dashes, ellipsis
+    // character, no-break space or direction mark.
+    const std::string allowed[] = {"à", "è", "é", "í", "ï", "ò", "ó", "ú", "ü", "ç", "É", "Ú", "·"};
+    for (const auto& entry : language_checks::ownTexts(catalan())) {
+        const std::string& text = entry.second;
+        for (std::size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << entry.first << " byte " << i;
+                ++i;
+                continue;
+            }
+            bool known = false;
+            for (const std::string& letter : allowed)
+                if (text.compare(i, letter.size(), letter) == 0) {
+                    known = true;
+                    i += letter.size();
+                    break;
+                }
+            if (!known) {
+                ADD_FAILURE() << entry.first << ": character not of Catalan at byte " << i;
+                break;
+            }
+        }
+    }
+}
+
+TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
+    const MessageMap own = language_checks::ownTexts(catalan());
+    for (const char* key :
+         {"web_components_dropdown_delete", "web_components_dropdown_do_not_install",
+          "web_components_dropdown_leave_installed", "web_components_dropdown_to_install",
+          "web_components_group_hint_selected", "web_components_to_be_installed",
+          "web_components_to_be_removed", "web_components_uninstall_not_supported",
+          "web_show_only_installed"})
+        EXPECT_EQ(std::string::npos, own.at(key).find_first_of("'\n\\")) << key;
+    // Each cancel confirmation: a statement, the escape, then the question.
+    static const std::regex confirmation(R"([^'"&\\\n<>]+\.\\n[^'"&\\\n<>]+\?)");
+    for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
+                            "web_iup_cancel_confirm", "web_uc_cancel_confirm"})
+        EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
+}
+
+TEST(CatalanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    language_checks::expectEveryTextFormats(catalan());
+}
+
+TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
+    language_checks::expectOptionNamesAndLegendLetters(catalan());
+    // The tier values that the option parser reads stay as typed.
+    const std::string selectors = language_checks::ownTexts(catalan()).at("usage_selectors");
+    EXPECT_NE(std::string::npos, selectors.find("stable,testing"));
+    EXPECT_NE(std::string::npos, selectors.find("stable,release,current"));
+}
+
+TEST(CatalanCatalogueTest, CommandHelpFormatsWithSampleValues) {
+    language_checks::expectCommandHelpExamples(catalan());
+}
+
+TEST(CatalanCatalogueTest, OnlyTheProgramNameCopyrightAndSentenceEndsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",
+                                           "web_caption",
+                                           "web_intro2",
+                                           "error_rep_none",
+                                           "web_selfupgrade_autorefresh3",
+                                           "web_copyright",
+                                           "web_warn_server_end"};
+    language_checks::expectEnglishOnlyWhereAllowed(catalan(), allowed);
+}
+
+TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
+    Messages::setLocale("ca_ES");
+    Messages messages;
+    ASSERT_EQ("ca_ES.UTF-8", messages.getLocale());
+    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    for (const char* key : {"email_notification_subject_ok", "web_connection_error_reload_link"})
+        EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    EXPECT_EQ("", messages.get("error_rep_none"));
+    EXPECT_EQ("Vexon Installer ja està en execució.", messages.get("err_lock_locked"));
+    // Two arguments in the English order.
+    EXPECT_EQ("Els productes 'a' i 'b' no es poden instal·lar al mateix servidor.",
+              (boost::format(messages.get("err_incompatible_products")) % "a" % "b").str());
+    // The version joins the two sentences of the upgrade question.
+    EXPECT_EQ("La versió instal·lada del producte és 12.5.\nDesitja actualitzar-la?",
+              messages.get("releases_upgrade_request1") + "12.5" +
+                  messages.get("releases_upgrade_request2"));
+    // The cancel link asks on two lines: the escape is the page script's.
+    const std::string question = messages.get("web_install_cancel_confirm");
+    const std::size_t escape = question.find("\\n");
+    ASSERT_NE(std::string::npos, escape);
+    EXPECT_EQ("La instal·lació del producte no ha finalitzat.", question.substr(0, escape));
+    EXPECT_EQ("Desitja cancel·lar-la igualment?", question.substr(escape + 2));
+    Messages::setLocale("en_US");
+}
+
+TEST(CatalanLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
+    language_checks::expectChoicesInFreshProcesses({
+        // from the environment: only the exact name
+        {nullptr, "ca_ES.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
+        {"ca_ES.UTF-8", "de_DE.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
+        {nullptr, "ca_ES", nullptr, "en_US", "en_US", true},
+        {nullptr, "ca_ES.utf8", nullptr, "en_US", "en_US", true},
+        {nullptr, "ca_AD.UTF-8", nullptr, "en_US", "en_US", true},
+        {nullptr, "ca.UTF-8", nullptr, "en_US", "en_US", true},
+        // by name: ".UTF-8" appended, '-' at the third place made '_'
+        {nullptr, nullptr, "ca_ES", "ca_ES.UTF-8", "ca_ES", false},
+        {nullptr, nullptr, "ca-ES", "ca_ES.UTF-8", "ca_ES", false},
+        {nullptr, nullptr, "ca_ES.UTF-8", "ca_ES.UTF-8", "ca_ES", false},
+        {nullptr, nullptr, "ca_ES.utf8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace
