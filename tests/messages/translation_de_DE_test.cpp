@@ -174,90 +174,64 @@ TEST(GermanCatalogueTest, NoBreakSpacesOnlyInTheWindowsServerNotices) {
     }
 }
 
-struct FormatRow {
-    const char* key;
-    std::vector<const char*> values;
-    const char* shown;
-};
-
 TEST(GermanCatalogueTest, EdgeCasesShowAsExpected) {
-    ScopedLocaleEnvironment environment;
-    Messages::setLocale("de_DE");
-    const FormatRow rows[] = {
-        // English-only keys keep their English text
-        {"email_notification_subject_ok", {"host"}, "The Panel at host was successfully updated"},
-        {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
-        {"error_rep_none", {}, ""},
-        {"Deckwright", {}, "Vexon Installer"},
-        // the reason first, then the seconds
-        {"download_retry",
-         {"Zeitüberschreitung", "7"},
-         "Zeitüberschreitung. Wird erneut versucht in 7 Sekunde(n)..."},
-        // plain quotation marks on the console, no entity
-        {"warn_deprecated_option",
-         {"--source-type"},
-         "ACHTUNG: Die Befehlszeilenoption \"--source-type\" ist veraltet und wird ignoriert."},
-        // the wrong value first, then the parameter
-        {"err_bool_val",
-         {"vielleicht", "NO_CLEAR"},
-         "Der falsche Wert 'vielleicht' wurde für den Parameter 'NO_CLEAR' angegeben.\n"
-         "Für diesen Parameter können nur die Werte 'yes' oder 'no' verwendet werden."},
-        // the version first, then the product
-        {"err_prod_ver_already_installed",
-         {"12.5.30", "vexon"},
-         "Version 12.5.30 des Produkts 'vexon' ist bereits installiert. Verwenden Sie den Befehl "
-         "'update', um sie zu aktualisieren, oder den Befehl 'add', um weitere Komponenten zu "
-         "installieren."},
-        // the file first, then the directory
-        {"err_copy2",
-         {"a.rpm", "/tmp/a.rpm"},
-         "Die Datei a.rpm kann nicht kopiert werden, weil es ein Verzeichnis /tmp/a.rpm gibt, "
-         "aber nicht die Datei."},
-        // joined with the version on one line
-        {"releases_upgrade_request1", {}, "Sie haben die Produktversion "},
-        {"web_components_group_hint_selected", {}, "(#{selected} von #{total} ausgewählt)"},
-    };
-    for (const FormatRow& row : rows) {
-        boost::format format(Messages().get(row.key));
-        for (const char* value : row.values) format % value;
-        EXPECT_EQ(row.shown, format.str()) << row.key;
-    }
+    expectRowsShow(
+        "de_DE",
+        {
+            // English-only keys keep their English text
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+            {"error_rep_none", {}, ""},
+            {"Deckwright", {}, "Vexon Installer"},
+            // the reason first, then the seconds
+            {"download_retry",
+             {"Zeitüberschreitung", "7"},
+             "Zeitüberschreitung. Wird erneut versucht in 7 Sekunde(n)..."},
+            // plain quotation marks on the console, no entity
+            {"warn_deprecated_option",
+             {"--source-type"},
+             "ACHTUNG: Die Befehlszeilenoption \"--source-type\" ist veraltet und wird ignoriert."},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"vielleicht", "NO_CLEAR"},
+             "Der falsche Wert 'vielleicht' wurde für den Parameter 'NO_CLEAR' angegeben.\n"
+             "Für diesen Parameter können nur die Werte 'yes' oder 'no' verwendet werden."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Version 12.5.30 des Produkts 'vexon' ist bereits installiert. Verwenden Sie den "
+             "Befehl 'update', um sie zu aktualisieren, oder den Befehl 'add', um weitere "
+             "Komponenten zu installieren."},
+            // the file first, then the directory
+            {"err_copy2",
+             {"a.rpm", "/tmp/a.rpm"},
+             "Die Datei a.rpm kann nicht kopiert werden, weil es ein Verzeichnis /tmp/a.rpm gibt, "
+             "aber nicht die Datei."},
+            {"web_components_group_hint_selected", {}, "(#{selected} von #{total} ausgewählt)"},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Beispiele:\n"
+             "  Upgrade auf Vexon 12.5.30 (ausgewählt über Produkt-ID und Version):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Upgrade auf Vexon 12.5.30 (ausgewählt über die Versions-ID):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Upgrade auf das neueste verfügbare stabile Vexon-Release:\n"
+             "    upgrade vexon stable\n"},
+        });
+    // the version joins the two texts on one line
+    const MessageMap texts = ownTexts(german());
     EXPECT_EQ(
         "Sie haben die Produktversion 12.5.30 installiert. Möchten Sie ein Upgrade "
         "durchführen?",
-        Messages().get("releases_upgrade_request1") + "12.5.30" +
-            Messages().get("releases_upgrade_request2"));
+        texts.at("releases_upgrade_request1") + "12.5.30" + texts.at("releases_upgrade_request2"));
 }
 
-// The help pages describe what the English pages describe: the retired
-// options as retired, and only examples the command interface accepts.
 TEST(GermanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    const MessageMap texts = ownTexts(german());
-    for (const char* option :
-         {"--source-type", "--no-space-check", "--add-source", "--show-additional-source-types",
-          "--show-additional-sources", "--allow-kernel-install", "--install-system-only",
-          "--disable-major-updates", "--reinstall-patch", "--repatch", "--mirror-os"})
-        EXPECT_NE(std::string::npos, texts.at("usage_deprecated").find(option)) << option;
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
-    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
-    EXPECT_NE(std::string::npos, texts.at("usage_cmd_list_tail").find("list %1% %2% --components"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update_tail").find("--repatch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update").find("Patch"));
-    EXPECT_EQ(1, std::count(texts.at("usage_end").begin(), texts.at("usage_end").end(), '\n'));
-
-    ScopedLocaleEnvironment environment;
-    Messages::setLocale("de_DE");
-    boost::format upgrade(Messages().get("usage_cmd_upgrade_tail"));
-    EXPECT_EQ(
-        "Beispiele:\n"
-        "  Upgrade auf Vexon 12.5.30 (ausgewählt über Produkt-ID und Version):\n"
-        "    upgrade vexon 12.5.30\n"
-        "  Upgrade auf Vexon 12.5.30 (ausgewählt über die Versions-ID):\n"
-        "    upgrade VEXON_12_5_30\n"
-        "  Upgrade auf das neueste verfügbare stabile Vexon-Release:\n"
-        "    upgrade vexon stable\n",
-        (upgrade % "vexon" % "12.5.30" % "VEXON_12_5_30").str());
+    expectHelpDescribesTheEnglishContent(german());
+    EXPECT_EQ(std::string::npos, ownTexts(german()).at("usage_cmd_update").find("Patch"));
 }
 
 TEST(GermanLocaleTest, ChosenByItsNameThroughSetLocale) {

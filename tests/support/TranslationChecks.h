@@ -70,6 +70,25 @@ inline void expectQuotedTexts(const MessageMap& texts, const std::vector<QuotedT
     }
 }
 
+/// The code points of a UTF-8 text (U+FFFD for a malformed sequence).
+inline std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        bool valid = (lead < 0x80 || (lead >= 0xC2 && lead < 0xF8)) && i + extra < text.size();
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        points.push_back(valid ? point : U'\uFFFD');
+        i += valid ? extra + 1 : 1;
+    }
+    return points;
+}
+
 /// How many values the callers pass to a text: one per "%s" of the English
 /// text, or up to the highest numbered "%N%" of the command help.
 inline int valuesOfEnglish(const std::string& english) {
@@ -127,6 +146,45 @@ inline std::string formatted(const char* key, std::initializer_list<const char*>
     boost::format format(Messages().get(key));
     for (const char* value : values) format % value;
     return format.str();
+}
+
+/// A key's text filled with values, and what it then shows.
+struct FormatRow {
+    const char* key;
+    std::vector<const char*> values;
+    const char* shown;
+};
+
+/// Switches to language and fills each row's text as its callers do.
+inline void expectRowsShow(const char* language, const std::vector<FormatRow>& rows) {
+    ScopedLocaleEnvironment environment;
+    Messages::setLocale(language);
+    for (const FormatRow& row : rows) {
+        boost::format format(Messages().get(row.key));
+        for (const char* value : row.values) format % value;
+        EXPECT_EQ(row.shown, format.str()) << language << " " << row.key;
+    }
+}
+
+/// The help pages of the language describe what the English pages describe:
+/// every deprecated option as accepted and ignored, no patch reinstallation
+/// on upgrade, no mirroring among the obsolete options, the listing of
+/// upgradable components, and only examples that the command interface
+/// accepts.
+inline void expectHelpDescribesTheEnglishContent(const MessageLanguage& language) {
+    const MessageMap texts = ownTexts(language);
+    for (const char* option :
+         {"--source-type", "--no-space-check", "--add-source", "--show-additional-source-types",
+          "--show-additional-sources", "--allow-kernel-install", "--install-system-only",
+          "--disable-major-updates", "--reinstall-patch", "--repatch", "--mirror-os"})
+        EXPECT_NE(std::string::npos, texts.at("usage_deprecated").find(option)) << option;
+    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
+    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
+    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
+    EXPECT_NE(std::string::npos, texts.at("usage_cmd_list_tail").find("list %1% %2% --components"));
+    EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update_tail").find("--repatch"));
+    const std::string& end = texts.at("usage_end");
+    EXPECT_EQ(1, std::count(end.begin(), end.end(), '\n')) << end;
 }
 
 /// The first key whose text the current catalogue shows differently from a
