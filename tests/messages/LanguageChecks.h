@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
-#include "tests/support/Rerun.h"
-#include "tests/support/TempDir.h"
 #include "tests/messages/TranslationChecker.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/MessageLanguages.h"
+#include "tests/support/Rerun.h"
+#include "tests/support/TempDir.h"
 
 namespace language_checks {
 

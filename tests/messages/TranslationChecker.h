@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace translation {
 

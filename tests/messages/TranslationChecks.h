@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ForkedChild.h"
 #include "common/base/Log.h"
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/MessageLanguages.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "tests/messages/TranslationChecker.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 

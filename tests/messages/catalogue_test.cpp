@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
-#include "tests/messages/TranslationChecker.h"
 #include "common/base/error.h"
+#include "tests/messages/TranslationChecker.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 
@@ -109,9 +109,7 @@ TEST(CatalogueTest, EnglishTextsFormatAsTheirCallersExpect) {
         {"err_exec_non_zero",
          {"ls /x", "2"},
          "The external command 'ls /x' exited with non-zero status 2."},
-        {"err_no_debpartver",
-         {},
-         "An internal error occurred in DebVersion, line <line number>"},
+        {"err_no_debpartver", {}, "An internal error occurred in DebVersion, line <line number>"},
         {"err_lock_get", {}, "Failed to lock the file <file name> due to system error."},
         {"usage_selector",
          {"vexon", "12.5.30", "VEXON_12_5_30"},

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
+#include "tests/support/MessageLanguages.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/ScopedLocaleEnvironment.h"
 #include "tests/support/TempDir.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
 #include "tests/messages/LanguageChecks.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 
@@ -45,38 +45,38 @@ TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
 }
 
 TEST(ArabicCatalogueTest, WritingConventions) {
-    language_checks::expectFragments(arabic(),
-                                 {
-                                     // the program's name on stopping, the platform in the notices
-                                     {"stop_already_stopped", "مثبت منصة Vexon"},
-                                     {"stop_sent", "مثبت منصة Vexon"},
-                                     {"usage_opt_stop_terminate", "مثبت منصة Vexon"},
-                                     {"usage_commands", "منصة Vexon"},
-                                     {"os_win2003_not_supported", "منصة Vexon"},
-                                     {"os_win2008r2_not_supported_product_installed", "منصة Vexon"},
-                                     {"usage_header", "مثبت Vexon"},
-                                     // "and" joined to what follows, also to a placeholder
-                                     {"err_misheaders", "%s و%s"},
-                                     {"err_pkg_clash", "\"%s\" و\"%s\""},
-                                     // ASCII digits
-                                     {"err_bad_match_arg", "السطر 31"},
-                                     {"web_progress_inactivity", "30 دقيقة"},
-                                     // argument names stay English
-                                     {"usage_download", "<URL or absolute path>"},
-                                     {"usage_download", "<dir>"},
-                                     // entities with the English words inside
-                                     {"err_lock_get", "<file name>"},
-                                     {"err_no_debpartver", "<line number>"},
-                                     // prefixes
-                                     {"err_rc_param", "تحذير: "},
-                                     {"warn_deprecated_option", "تحذير: "},
-                                     {"err_no_librpm", "خطأ: "},
-                                     {"install_again", "ملاحظة: "},
-                                     {"web_progress_inactivity", "ملاحظة: "},
-                                     {"web_downgrade_warning_for_vexon_10_line1", "مهم: "},
-                                     // apt-get failed with the following message
-                                     {"err_installation_stopped_apt_error", "apt-get"},
-                                 });
+    language_checks::expectFragments(
+        arabic(), {
+                      // the program's name on stopping, the platform in the notices
+                      {"stop_already_stopped", "مثبت منصة Vexon"},
+                      {"stop_sent", "مثبت منصة Vexon"},
+                      {"usage_opt_stop_terminate", "مثبت منصة Vexon"},
+                      {"usage_commands", "منصة Vexon"},
+                      {"os_win2003_not_supported", "منصة Vexon"},
+                      {"os_win2008r2_not_supported_product_installed", "منصة Vexon"},
+                      {"usage_header", "مثبت Vexon"},
+                      // "and" joined to what follows, also to a placeholder
+                      {"err_misheaders", "%s و%s"},
+                      {"err_pkg_clash", "\"%s\" و\"%s\""},
+                      // ASCII digits
+                      {"err_bad_match_arg", "السطر 31"},
+                      {"web_progress_inactivity", "30 دقيقة"},
+                      // argument names stay English
+                      {"usage_download", "<URL or absolute path>"},
+                      {"usage_download", "<dir>"},
+                      // entities with the English words inside
+                      {"err_lock_get", "<file name>"},
+                      {"err_no_debpartver", "<line number>"},
+                      // prefixes
+                      {"err_rc_param", "تحذير: "},
+                      {"warn_deprecated_option", "تحذير: "},
+                      {"err_no_librpm", "خطأ: "},
+                      {"install_again", "ملاحظة: "},
+                      {"web_progress_inactivity", "ملاحظة: "},
+                      {"web_downgrade_warning_for_vexon_10_line1", "مهم: "},
+                      // apt-get failed with the following message
+                      {"err_installation_stopped_apt_error", "apt-get"},
+                  });
 }
 
 TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {

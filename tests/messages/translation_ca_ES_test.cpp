@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/MessageLanguages.h"
 #include "common/base/Messages.h"
-#include "tests/messages/TranslationRules.h"
 #include "tests/messages/LanguageChecks.h"
+#include "tests/messages/TranslationRules.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 

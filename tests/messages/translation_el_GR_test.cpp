@@ -1,0 +1,269 @@
+// The Greek catalogue: the texts that the Greek conventions fix, the
+// monotonic script with the semicolon as question mark, how its texts
+// format, which of them equal English, and the choice of Greek by locale
+// name.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using namespace quote_checks;
+
+// The quoted Greek text of this key starts the line without the English
+// blank after the line feed.
+const translation::RegisterExpectations kGreekRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({"el_GR", "err_examine_stopped", translation::Side::LEADING, "\n"});
+    return rows;
+}());
+
+const MessageLanguage& greek() { return messageLanguage("el_GR"); }
+
+const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+
+// Texts and parts of texts that the Greek conventions give, byte for byte,
+// or the sound form where the given one has a fault.
+const std::vector<QuotedText> kQuoted = {
+    // Script, punctuation, names and prefixes
+    {"err_prod_nocurrent", PART, "προϊόν", nullptr, nullptr},
+    {"web_terms_conditions", PART, "προϋποθέσεις", nullptr, nullptr},
+    {"err_rc_param", PART, "ΠΡΟΕΙΔΟΠΟΙΗΣΗ:", nullptr, nullptr},
+    {"usage_opt_stop_terminate", PART, "(ΠΡΟΕΙΔΟΠΟΙΗΣΗ:", nullptr, nullptr},
+    {"hello_page_body", PART, "------ ΣΗΜΑΝΤΙΚΟ ------", nullptr, nullptr},
+    {"web_downgrade_warning_for_vexon_10_line1", PART, "ΣΗΜΑΝΤΙΚΟ:", nullptr, nullptr},
+    {"err_rc_line", PART, "Όλες", nullptr, nullptr},
+    {"err_rc_param", PART, "Άγνωστη", nullptr, nullptr},
+    {"components_group_deny_conflict_suggestion", PART, "Αντ\u2019 αυτού", nullptr, nullptr},
+    {"usage_opt_dry_run", PART, "Αντ' αυτού", nullptr, nullptr},
+    {"question_continue", WHOLE, "Θέλετε να συνεχίσετε;", nullptr, nullptr},
+    {"web_inprogress", WHOLE, "Σε εξέλιξη...", nullptr, nullptr},
+    {"usage_selector", PART, "π.χ.", nullptr, nullptr},
+    {"usage_end", PART, "Βλ.", nullptr, nullptr},
+    {"err_prep_actions_failed", PART, "βλ.", nullptr, nullptr},
+    {"web_progress_inactivity", PART, "30 λεπτά", nullptr, nullptr},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Ακύρωση εγκατάστασης", nullptr, nullptr},
+    {"yesno_retry", WHOLE, "Πληκτρολογήστε Y για ναι ή N για όχι", nullptr, nullptr},
+    {"goto_webinterface_url", PART, "διασύνδεση web", nullptr, nullptr},
+    {"status_daemon_launched", PART, "daemon", nullptr, nullptr},
+    {"usage_opt_source", PART, "top-level", nullptr, nullptr},
+    {"err_rpmtrans_noblock", PART, "(non-blocking mode)", nullptr, nullptr},
+    {"usage_opt_update_panel_only", PART, "(patch-only)", "Ενημέρωση μόνο των πακέτων του Vexon",
+     "the option updates only the product's packages, as in English; no patch-only wording"},
+    {"err_lock_locked", WHOLE, "Το Vexon Installer εκτελείται ήδη.", nullptr, nullptr},
+    {"usage_cmd_stop", PART, "προγράμματος εγκατάστασης του Vexon", nullptr, nullptr},
+    {"usage_opt_stop_terminate", PART, "πρόγραμμα εγκατάστασης του Vexon", nullptr, nullptr},
+    {"usage_commands", PART, "stop      Διακοπή του προγράμματος εγκατάστασης του Vexon", nullptr,
+     nullptr},
+    {"param_path_not_full", WHOLE,
+     "Η καθορισμένη διαδρομή δεν είναι πλήρης. Καθορίστε μια πλήρη διαδρομή.", nullptr, nullptr},
+    {"err_no_prod_rel_id_advice", PART, "Εκτελέστε", nullptr, nullptr},
+    {"err_comps_not_found_use_list", PART, "Χρησιμοποιήστε", nullptr, nullptr},
+    {"error_supp_need", PART, "Επισκεφθείτε", nullptr, nullptr},
+    {"usage_opt_help", WHOLE, "Εμφάνιση αυτού του μηνύματος βοήθειας", nullptr, nullptr},
+    {"usage_opt_skip_gpg", WHOLE, "Να μην επαληθεύονται οι υπογραφές GPG των πακέτων", nullptr,
+     nullptr},
+    {"err_set_proxyvar", PART, "Προειδοποίηση:", nullptr, nullptr},
+    {"error_sys_unsure", PART, "Προειδοποίηση!", nullptr, nullptr},
+    {"err_no_librpm", PART, "Σφάλμα:", nullptr, nullptr},
+    {"err_basepkg_noread", PART, "Εσωτερικό σφάλμα", nullptr, nullptr},
+    {"web_progress_inactivity", PART, "Σημείωση:", nullptr, nullptr},
+    {"install_again", PART, "Ειδοποίηση:", nullptr, nullptr},
+    {"error_sys_broken", PART, "Προσοχή!", nullptr, nullptr},
+    {"usage_header", PART, "Χρήση:", nullptr, nullptr},
+    {"usage_cmd_list_tail", PART, "Παραδείγματα:", nullptr, nullptr},
+    {"err_lock_get", PART, "<όνομα αρχείου>", nullptr, nullptr},
+    {"err_no_debpartver", PART, "<αριθμός γραμμής>", nullptr, nullptr},
+    {"err_rc_param", PART, "του Vexon Installer: ", nullptr, nullptr},
+
+    // Texts that depart from the general rule
+    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
+    {"err_installation_stopped_apt_error", WHOLE,
+     "Το apt-get απέτυχε με το ακόλουθο μήνυμα σφάλματος:", nullptr, nullptr},
+    {"err_examine_stopped", WHOLE,
+     "\nΔιορθώστε όλα τα ζητήματα που εντοπίστηκαν και εκτελέστε ξανά το Vexon Installer.", nullptr,
+     nullptr},
+    {"settings_page_body", PART, "<URL ή διαδρομή>", nullptr, nullptr},
+    {"settings_page_body", PART, "<θύρα>", nullptr, nullptr},
+    {"settings_page_body", PART, "<χρήστης>", nullptr, nullptr},
+    {"usage_download", PART, "<διεύθυνση URL ή απόλυτη διαδρομή>", nullptr, nullptr},
+    {"os_win2008_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης",
+     nullptr, nullptr},
+    {"os_win2008r2_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης",
+     nullptr, nullptr},
+    {"err_bad_regexp", WHOLE, "Δεν είναι δυνατή η σύνθεση της κανονικής έκφρασης '%s': %s", nullptr,
+     nullptr},
+    {"warn_deprecated_option", WHOLE,
+     "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' είναι υπό απόσυρση και θα αγνοηθεί.", nullptr,
+     nullptr},
+    {"stop_sent", WHOLE, "Ζητήθηκε ο τερματισμός του προγράμματος εγκατάστασης του Vexon.", nullptr,
+     nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(επιλέχθηκαν #{selected} από #{total})", nullptr,
+     nullptr},
+    {"err_copy3", WHOLE,
+     "Δεν είναι δυνατή η αντιγραφή του αρχείου %s στο %s επειδή υπάρχει ήδη ένα αρχείο με το "
+     "ίδιο όνομα.",
+     nullptr, nullptr},
+
+    // Quoted forms with a fault, and the sound text built instead
+    {"err_undef_wmode", WHOLE,
+     "Εσωτερικό σφάλμα στο main.cpp, γραμμή 348: άγνωστη κατάσταση λειτουργίας.",
+     "Εσωτερικό σφάλμα στο main, γραμμή 348: άγνωστη κατάσταση λειτουργίας.",
+     "source file named as the English text names it"},
+    {"usage_cmd_prefix", WHOLE, "Χρήση: πρόγραμμα εγκατάστασης ", "Χρήση: installer ",
+     "the command name of the usage line is what the operator types"},
+    {"usage_install", PART, "-< όνομα τύπου>", "--installation-type < όνομα τύπου>",
+     "a hyphen glued the argument to the option name"},
+    {"usage_install", PART, "-< αναγνωριστικό στοιχείου>",
+     "--install-component < αναγνωριστικό στοιχείου>",
+     "a hyphen glued the argument to the option name"},
+    {"usage_remove", PART, "-< αναγνωριστικό στοιχείου>",
+     "--remove-component < αναγνωριστικό στοιχείου>",
+     "a hyphen glued the argument to the option name"},
+    {"usage_selectors", PART, "-< αναγνωριστικό προϊόντος>",
+     "--select-product-id < αναγνωριστικό προϊόντος>",
+     "a hyphen glued the argument to the option name"},
+    {"usage_selectors", PART, "-< αναγνωριστικό έκδοσης>",
+     "--select-release-id < αναγνωριστικό έκδοσης>",
+     "a hyphen glued the argument to the option name"},
+};
+
+TEST(GreekCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
+    expectQuotedTexts(ownTexts(greek()), kQuoted);
+}
+
+TEST(GreekCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    expectTextsFormatLikeEnglish(greek());
+}
+
+TEST(GreekCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
+                                           "web_intro2",         "web_copyright",
+                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    for (const std::string& key : keysEqualToEnglish(greek()))
+        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+}
+
+// Monotonic Greek and ASCII; the typographic apostrophe in one text only;
+// no Greek question mark, no "?" and no guillemets.
+TEST(GreekCatalogueTest, MonotonicGreekLettersAndAsciiOnly) {
+    for (const auto& entry : ownTexts(greek())) {
+        for (const char32_t c : codePoints(entry.second)) {
+            if (c < 0x80) continue;
+            const bool greek_letter = c >= 0x0386 && c <= 0x03CE && c != 0x0387;
+            const bool apostrophe =
+                c == 0x2019 && entry.first == "components_group_deny_conflict_suggestion";
+            EXPECT_TRUE(greek_letter || apostrophe)
+                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+        }
+        EXPECT_EQ(std::string::npos, entry.second.find('?')) << entry.first;
+    }
+}
+
+TEST(GreekCatalogueTest, QuestionsEndWithTheSemicolon) {
+    const MessageMap texts = ownTexts(greek());
+    for (const char* key :
+         {"question_continue", "components_install_remove_them", "releases_upgrade_request2",
+          "install_again", "question_show_settings", "ask_customer_feedback",
+          "confirm_uninstallation", "web_iup_cancel_confirm", "web_install_cancel_confirm",
+          "web_ac_cancel_confirm", "web_uc_cancel_confirm", "web_components_deps_outtro",
+          "web_components_deps_remove_outtro"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_EQ(';', text.empty() ? '\0' : text.back()) << key;
+    }
+}
+
+TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
+    expectRowsShow(
+        "el_GR",
+        {
+            // English-only keys keep their English text
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"web_installation_summary", {}, "Installation summary"},
+            {"error_rep_none", {}, ""},
+            {"question_continue", {}, "Θέλετε να συνεχίσετε;"},
+            // the source file first, then the target
+            {"err_copy3",
+             {"a.conf", "/etc/a.conf"},
+             "Δεν είναι δυνατή η αντιγραφή του αρχείου a.conf στο /etc/a.conf επειδή υπάρχει ήδη "
+             "ένα αρχείο με το ίδιο όνομα."},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"ίσως", "NO_CLEAR"},
+             "Καθορίστηκε η λανθασμένη τιμή 'ίσως' για την παράμετρο 'NO_CLEAR'.\n"
+             "Με αυτή την παράμετρο μπορείτε να χρησιμοποιήσετε μόνο τις τιμές 'yes' ή 'no'."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Η έκδοση 12.5.30 του προϊόντος 'vexon' είναι ήδη εγκατεστημένη. Χρησιμοποιήστε την "
+             "εντολή 'update' για να την ενημερώσετε ή την εντολή 'add' για να εγκαταστήσετε "
+             "πρόσθετα στοιχεία."},
+            // the entities reach the console as written
+            {"err_lock_get",
+             {},
+             "Αποτυχία κλειδώματος του αρχείου <όνομα αρχείου> λόγω σφάλματος συστήματος."},
+            {"web_components_group_hint_selected", {}, "(επιλέχθηκαν #{selected} από #{total})"},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Παραδείγματα:\n"
+             "  Αναβάθμιση στο Vexon 12.5.30 (επιλογή με αναγνωριστικό προϊόντος και έκδοση):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Αναβάθμιση στο Vexon 12.5.30 (επιλογή με αναγνωριστικό κυκλοφορίας):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Αναβάθμιση στην πιο πρόσφατη διαθέσιμη σταθερή κυκλοφορία του Vexon:\n"
+             "    upgrade vexon stable\n"},
+        });
+    const MessageMap texts = ownTexts(greek());
+    // what the caller appends stands one blank after the colon
+    EXPECT_EQ(
+        "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Άγνωστη παράμετρος στο αρχείο ρύθμισης παραμέτρων του Vexon "
+        "Installer: FOO",
+        texts.at("err_rc_param") + "FOO");
+    // every error text is Greek
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    greek().error(errors);
+    for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
+}
+
+TEST(GreekCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    expectHelpDescribesTheEnglishContent(greek());
+}
+
+TEST(GreekLocaleTest, ChosenByItsNameThroughSetLocale) {
+    expectChoicesByName({
+        {"el_GR", "el_GR.UTF-8", "el_GR"},
+        {"el-GR", "el_GR.UTF-8", "el_GR"},
+        {"el_GR.UTF-8", "el_GR.UTF-8", "el_GR"},
+        {"el", "en_US", "en_US"},
+    });
+}
+
+TEST(GreekLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
+    expectChoicesFromEnvironment({
+        {nullptr, "el_GR.UTF-8", "el_GR.UTF-8", "el_GR", false},
+        {"el_GR.UTF-8", "de_DE.UTF-8", "el_GR.UTF-8", "el_GR", false},
+        // only the exact name selects Greek
+        {nullptr, "el_GR", "en_US", "en_US", true},
+        {nullptr, "el_GR.utf8", "en_US", "en_US", true},
+        {nullptr, "el_CY.UTF-8", "en_US", "en_US", true},
+        {nullptr, "el.UTF-8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace
