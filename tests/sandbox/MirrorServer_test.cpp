@@ -173,7 +173,8 @@ TEST_F(MirrorServerTest, ServesNothingOutsideItsFolder) {
 TEST_F(MirrorServerTest, LogsEveryRequestBeforeAnswering) {
     mirror_.setFaults("/file.txt", {MirrorFault::withStatusOnly(404), MirrorFault::none()});
     fetch(mirror_.httpUrl("/file.txt?x=1"));
-    fetch(mirror_.httpUrl("/file.txt"));
+    // The same path, as apt asks for files of a flat repository.
+    EXPECT_EQ(kContent, fetch(mirror_.httpUrl("/.//file.txt")).body);
     fetch(mirror_.httpUrl("/other.txt"));
     const std::vector<MirrorRequest> all = mirror_.requests();
     ASSERT_EQ(3u, all.size());
@@ -181,6 +182,7 @@ TEST_F(MirrorServerTest, LogsEveryRequestBeforeAnswering) {
     EXPECT_EQ("/file.txt?x=1", all[0].target);
     EXPECT_EQ("http", all[0].scheme);
     EXPECT_EQ(404, all[0].status);
+    EXPECT_EQ("/.//file.txt", all[1].target);
     EXPECT_EQ(200, all[1].status);
     EXPECT_EQ("sandbox-test/1", all[2].header("User-Agent"));
     EXPECT_EQ("127.0.0.1:" + std::to_string(mirror_.httpPort()), all[2].header("host"));

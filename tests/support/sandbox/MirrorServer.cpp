@@ -74,6 +74,22 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
+/// The path without "." segments and repeated slashes (as the server
+/// matches faults).
+std::string normalPath(const std::string& path) {
+    std::string normal;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".") normal += "/" + part;
+        start = end + 1;
+    }
+    if (normal.empty()) return "/";
+    return path.back() == '/' ? normal + "/" : normal;
+}
+
 MirrorRequest parseLogLine(const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);
@@ -185,9 +201,9 @@ std::string MirrorServer::httpsUrl(const std::string& path) const {
 
 void MirrorServer::setFaults(const std::string& path, const std::vector<MirrorFault>& faults) {
     if (faults.empty()) {
-        faults_.erase(path);
+        faults_.erase(normalPath(path));
     } else {
-        faults_[path] = std::make_pair(++generation_, faults);
+        faults_[normalPath(path)] = std::make_pair(++generation_, faults);
     }
     writeFaults();
 }
@@ -229,7 +245,8 @@ std::vector<MirrorRequest> MirrorServer::requests() const {
 std::vector<MirrorRequest> MirrorServer::requestsFor(const std::string& path) const {
     std::vector<MirrorRequest> found;
     for (const MirrorRequest& request : requests())
-        if (request.target.substr(0, request.target.find('?')) == path) found.push_back(request);
+        if (normalPath(request.target.substr(0, request.target.find('?'))) == normalPath(path))
+            found.push_back(request);
     return found;
 }
 

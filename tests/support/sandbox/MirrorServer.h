@@ -58,7 +58,8 @@ struct MirrorRequest {
 /// The server is a Python script (mirror_server.py beside this file) run as
 /// a child of the test; the constructor returns once it listens, the
 /// destructor stops it, and it dies with a killed test. Paths are those of
-/// the URL ("/dists/stable/Release"); nothing outside the folder is served.
+/// the URL ("/dists/stable/Release"), compared without "." segments and
+/// repeated slashes; nothing outside the folder is served.
 ///
 ///     sandbox::MirrorServer mirror(repo_dir);
 ///     mirror.setFaults("/pool/a.deb", {MirrorFault::withStatusOnly(503), MirrorFault::none()});

@@ -5,7 +5,7 @@ Serves a folder on 127.0.0.1 over HTTP and, given a certificate, over HTTPS,
 each on a free port. Prints "http <port>", "https <port>" (when serving it)
 and "ready" on standard output once both listen.
 
-Faults per path come from a JSON file that the test rewrites (atomically)
+Faults per path (without "." segments and repeated slashes) come from a JSON file that the test rewrites (atomically)
 between requests; it is read again for every request:
 
     {"/path": {"generation": 3, "faults": [{...}, {...}]}}
@@ -41,6 +41,14 @@ import time
 import urllib.parse
 
 
+def normal_path(path):
+    """The path without "." segments and repeated slashes, as the test names
+    it (apt asks for "/debian/./Packages.gz" in a flat repository)."""
+    parts = [p for p in path.split("/") if p not in ("", ".")]
+    trailing = "/" if path.endswith("/") and parts else ""
+    return "/" + "/".join(parts) + trailing
+
+
 class Mirror:
     """What the handlers of both listeners share."""
 
@@ -52,6 +60,7 @@ class Mirror:
         self.counters = {}  # path -> [generation, requests seen]
 
     def fault_for(self, path):
+        path = normal_path(path)
         try:
             with open(self.faults_path, encoding="utf-8") as f:
                 table = json.load(f)
