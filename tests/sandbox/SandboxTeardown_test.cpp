@@ -43,6 +43,7 @@ namespace {
         report << "directory " << root.directory() << "\n"
                << "leftover " << gpg.home() << "\n"
                << "leftover " << served.path() << "\n"
+               << "leftover " << mirror.workDirectory() << "\n"
                << "pid " << root.keeperPid() << "\n"
                << "pid " << command->pid() << "\n";
         for (pid_t pid : sandbox::processesInPidNamespaceOf(root.initPid()))

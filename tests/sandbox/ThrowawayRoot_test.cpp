@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <boost/filesystem.hpp>
 #include <cerrno>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "tests/support/Rerun.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/MachineChecks.h"
 
 using sandbox::CommandResult;
@@ -119,6 +123,25 @@ TEST(ThrowawayRoot, MountsStayInsideWhereTheMachinesMountsAreShared) {
     EXPECT_TRUE(sandbox::mountLinesMentioning(root.directory()).empty());
     const std::string mine = sandbox::runChecked({"cat", "/proc/self/mountinfo"});
     EXPECT_EQ(std::string::npos, mine.find("overlay")) << mine;
+}
+
+// A separate file system of the machine (here a folder bound on /mnt in a
+// private namespace) is in the root too, and writes to it stay inside.
+TEST(ThrowawayRoot, CoversTheMachinesOtherFileSystems) {
+    if (!inRerun()) return expectRerunPasses({"--mount", "--propagation", "private"});
+    TempDir separate("deckwright-separate");
+    separate.write("machine.txt", "on the machine\n");
+    ASSERT_TRUE(boost::filesystem::is_directory("/mnt"));
+    ASSERT_EQ(0, ::mount(separate.path().c_str(), "/mnt", nullptr, MS_BIND, nullptr));
+    {
+        ThrowawayRoot root;
+        EXPECT_EQ("on the machine\n", root.runChecked("cat /mnt/machine.txt"));
+        root.runChecked("echo changed > /mnt/machine.txt && touch /mnt/new.txt");
+        EXPECT_EQ("changed\n", root.readFile("/mnt/machine.txt"));
+    }
+    EXPECT_EQ("on the machine\n", readFile(separate.file("machine.txt")));
+    EXPECT_FALSE(hostHasFile(separate.file("new.txt")));
+    ::umount("/mnt");
 }
 
 TEST(ThrowawayRoot, WorksWhereTheMachinesRootIsAnOverlay) {

@@ -95,6 +95,8 @@ class MirrorServer {
     std::vector<MirrorRequest> requestsFor(const std::string& path) const;
     /// What the server wrote to standard error (failed handshakes, ...).
     std::string errorText() const;
+    /// The folder of the fault table, the request log and the error output.
+    const std::string& workDirectory() const { return dir_.path(); }
 
   private:
     void writeFaults() const;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -46,7 +48,44 @@ struct Report {
 
 const char* const kDevices[] = {"null", "zero", "full", "random", "urandom", "tty"};
 
-std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root) {
+/// Mount points of the machine's other disk file systems (a separate /var,
+/// /usr or /home, btrfs subvolumes): an overlay of "/" holds only the root
+/// file system, so each of them gets an overlay of its own. Pseudo file
+/// systems, the folders the root mounts afresh, and mount points whose name
+/// would need escaping in the overlay options are left out.
+std::vector<std::string> diskSubmounts(const std::string& own_directory) {
+    static const char* const disk_types[] = {"ext2", "ext3", "ext4", "xfs",      "btrfs",
+                                             "zfs",  "f2fs", "jfs",  "reiserfs", "bcachefs"};
+    static const char* const fresh[] = {"/proc", "/sys", "/dev", "/run", "/tmp"};
+    std::vector<std::string> found;
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    for (std::string line; std::getline(mountinfo, line);) {
+        // id parent major:minor root mount-point options... - type source ...
+        std::istringstream fields(line);
+        std::string ignored, mount_point, word;
+        fields >> ignored >> ignored >> ignored >> ignored >> mount_point;
+        while (fields >> word && word != "-") {
+        }
+        std::string type;
+        fields >> type;
+        bool wanted = mount_point != "/" && mount_point.find_first_of("\\,:") == std::string::npos;
+        wanted = wanted && std::find(std::begin(disk_types), std::end(disk_types), type) !=
+                               std::end(disk_types);
+        for (const char* skipped : fresh)
+            wanted = wanted && (mount_point + "/").compare(0, std::strlen(skipped) + 1,
+                                                           std::string(skipped) + "/") != 0;
+        wanted = wanted && (mount_point + "/").compare(0, own_directory.size() + 1,
+                                                      own_directory + "/") != 0;
+        struct stat info;
+        wanted = wanted && ::stat(mount_point.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (wanted && std::find(found.begin(), found.end(), mount_point) == found.end())
+            found.push_back(mount_point);
+    }
+    return found;
+}
+
+std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root,
+                                  const std::vector<std::string>& submounts) {
     std::vector<SetupStep> steps;
     auto mount = [&steps](const std::string& source, const std::string& target,
                           const std::string& type, unsigned long flags, const std::string& data,
@@ -67,6 +106,16 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
     mount("overlay", root, "overlay", 0,
           "lowerdir=/,upperdir=" + layers + "/upper,workdir=" + layers + "/work",
           "mount the overlay of / on " + root);
+    for (std::size_t i = 0; i < submounts.size(); ++i) {
+        const std::string layer = layers + "/" + std::to_string(i);
+        makeDir(layer, "755");
+        makeDir(layer + "/upper", "755");
+        makeDir(layer + "/work", "700");
+        mount("overlay", root + submounts[i], "overlay", 0,
+              "lowerdir=" + submounts[i] + ",upperdir=" + layer + "/upper,workdir=" + layer +
+                  "/work",
+              "mount the overlay of " + submounts[i]);
+    }
     mount("proc", root + "/proc", "proc", nosuid | MS_NOEXEC, "", "mount /proc");
     mount("tmpfs", root + "/dev", "tmpfs", MS_NOSUID, "mode=0755", "mount a tmpfs on /dev");
     for (const char* device : kDevices) {
@@ -244,6 +293,9 @@ ChildOptions insideOptions() {
 
 ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")) {
     try {
+        if (directory_.find_first_of(",:\\") != std::string::npos)
+            throw std::runtime_error("throwaway root: the overlay options cannot name " +
+                                     directory_ + "; set TMPDIR to a plainer folder");
         startKeeper();
         removePackageSources();
     } catch (...) {
@@ -260,7 +312,7 @@ void ThrowawayRoot::startKeeper() {
     for (const std::string& dir : {layers, root})
         if (::mkdir(dir.c_str(), 0755) != 0)
             throw std::runtime_error("cannot create " + dir + ": " + std::strerror(errno));
-    const std::vector<SetupStep> steps = setupSteps(layers, root);
+    const std::vector<SetupStep> steps = setupSteps(layers, root, diskSubmounts(directory_));
     const char* const remove_dirs[] = {root.c_str(), layers.c_str(), directory_.c_str(), nullptr};
 
     int report[2];

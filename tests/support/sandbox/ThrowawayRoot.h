@@ -15,7 +15,9 @@ namespace sandbox {
 ///
 /// A private mount namespace holds an overlay whose lower layer is the
 /// machine's root file system and whose upper layer lives on a tmpfs (so it
-/// also works where the machine's root is itself an overlay). Inside it come
+/// also works where the machine's root is itself an overlay); the machine's
+/// other disk file systems (a separate /var, /usr, /home) get overlays of
+/// their own at their places. Inside it come
 /// a fresh /proc, a minimal /dev (null, zero, full, random, urandom, tty, a
 /// private devpts and /dev/shm), and empty tmpfs on /tmp and /run. The
 /// machine's package sources (/etc/apt/sources.list, sources.list.d,
