@@ -5,6 +5,7 @@
 #include <boost/filesystem.hpp>
 #include <string>
 
+#include "tests/sandbox/TestPackages.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/MachineChecks.h"
@@ -17,27 +18,11 @@ using sandbox::AptRepoMaker;
 using sandbox::GpgHome;
 using sandbox::PackageSpec;
 using sandbox::ThrowawayRoot;
+using sandbox_test::beta;
 
 namespace {
 
 const char kKeyring[] = "/etc/apt/keyrings/sandbox.gpg";
-
-PackageSpec alpha() {
-    PackageSpec spec;
-    spec.name = "deckwright-sandbox-alpha";
-    spec.depends = {"deckwright-sandbox-beta (>= 2.0)"};
-    spec.files = {{"/opt/deckwright-sandbox/alpha.txt", "alpha\n"}};
-    spec.postinst = "echo configured > /opt/deckwright-sandbox/alpha.configured";
-    return spec;
-}
-
-PackageSpec beta(const std::string& version) {
-    PackageSpec spec;
-    spec.name = "deckwright-sandbox-beta";
-    spec.version = version;
-    spec.files = {{"/opt/deckwright-sandbox/beta.txt", "beta " + version + "\n"}};
-    return spec;
-}
 
 /// The status and version dpkg records for a package inside the root.
 std::string installed(const ThrowawayRoot& root, const std::string& package) {
@@ -58,16 +43,12 @@ void configureSources(const ThrowawayRoot& root, const std::string& line, const 
 }  // namespace
 
 TEST(AptRepoMaker, AptGetInstallPullsTheDependencyFromTheLoopbackMirror) {
-    const std::string packages_before = sandbox::machinePackageList();
-    const sandbox::TreeSnapshot apt_before = sandbox::snapshotTree("/etc/apt");
+    const sandbox::MachineState before = sandbox::captureMachineState();
     {
         GpgHome gpg;
         TempDir repo_dir("deckwright-apt-repo"), scratch;
         AptRepoMaker repo(repo_dir.path(), &gpg);
-        repo.addPackage(alpha());
-        repo.addPackage(beta("1.5-1"));
-        repo.addPackage(beta("2.1-1"));
-        repo.publish();
+        sandbox_test::addAlphaAndBetas(repo);
         sandbox::MirrorServer mirror(repo_dir.path());
         ThrowawayRoot root;
         configureSources(root, repo.sourcesLine(mirror.httpUrl("/"), kKeyring), &gpg,
@@ -82,8 +63,7 @@ TEST(AptRepoMaker, AptGetInstallPullsTheDependencyFromTheLoopbackMirror) {
         EXPECT_EQ(1u, mirror.requestsFor("/pool/deckwright-sandbox-beta_2.1-1_all.deb").size());
         EXPECT_TRUE(mirror.requestsFor("/pool/deckwright-sandbox-beta_1.5-1_all.deb").empty());
     }
-    EXPECT_EQ(packages_before, sandbox::machinePackageList());
-    EXPECT_EQ(apt_before, sandbox::snapshotTree("/etc/apt"));
+    EXPECT_EQ("", sandbox::machineChanges(before));
     EXPECT_FALSE(boost::filesystem::exists("/opt/deckwright-sandbox"));
 }
 
@@ -128,7 +108,7 @@ TEST(AptRepoMaker, FlatRepositoryOverHttpsWithTheTestsAuthority) {
     AptRepoLayout flat;
     flat.flat = true;
     AptRepoMaker repo(repo_dir.path() + "/debian", &gpg, flat);
-    repo.addPackage(alpha());
+    repo.addPackage(sandbox_test::alpha());
     repo.addPackage(beta("2.0"));
     repo.publish();
     sandbox::TestCertificates certificates;
@@ -148,18 +128,7 @@ TEST(AptRepoMaker, FlatRepositoryOverHttpsWithTheTestsAuthority) {
 // What dpkg-deb recorded for each field of the description.
 TEST(AptRepoMaker, BuildDebRecordsTheWholeDescription) {
     TempDir out;
-    PackageSpec spec;
-    spec.name = "gamma";
-    spec.version = "2:3.4~rc1-5";
-    spec.architecture = "x86_64";
-    spec.depends = {"a (>= 1)", "b | c"};
-    spec.pre_depends = {"d"};
-    spec.provides = {"virtual-gamma (= 3.4)"};
-    spec.conflicts = {"e (<< 2)"};
-    spec.breaks = {"f"};
-    spec.replaces = {"g"};
-    spec.files = {{"/etc/gamma.conf", "key=value\n", 0640, true}, {"/usr/bin/gamma", "#!/bin/sh\n", 0755}};
-    spec.preinst = "echo pre";
+    PackageSpec spec = sandbox_test::gamma();
     const std::string deb = AptRepoMaker::buildDeb(spec, out.path());
     EXPECT_EQ(out.path() + "/gamma_3.4~rc1-5_amd64.deb", deb);
     const struct {
@@ -167,16 +136,17 @@ TEST(AptRepoMaker, BuildDebRecordsTheWholeDescription) {
         const char* value;
     } fields[] = {
         {"Package", "gamma"},         {"Version", "2:3.4~rc1-5"},
-        {"Architecture", "amd64"},    {"Depends", "a (>= 1), b | c"},
+        {"Architecture", "amd64"},    {"Depends", "a (>= 1), b (<< 2) | c"},
         {"Pre-Depends", "d"},         {"Provides", "virtual-gamma (= 3.4)"},
-        {"Conflicts", "e (<< 2)"},    {"Breaks", "f"},
+        {"Conflicts", "e (>> 2)"},    {"Breaks", "f"},
         {"Replaces", "g"},
     };
     for (const auto& f : fields)
         EXPECT_EQ(std::string(f.value) + "\n", sandbox::runChecked({"dpkg-deb", "-f", deb, f.field}))
             << f.field;
     EXPECT_EQ("/etc/gamma.conf\n", sandbox::runChecked({"dpkg-deb", "-I", deb, "conffiles"}));
-    EXPECT_EQ("#!/bin/sh\nset -e\necho pre\n", sandbox::runChecked({"dpkg-deb", "-I", deb, "preinst"}));
+    EXPECT_EQ("#!/bin/sh\nset -e\necho 50% done\n",
+              sandbox::runChecked({"dpkg-deb", "-I", deb, "postinst"}));
     const std::string listing = sandbox::runChecked({"dpkg-deb", "-c", deb});
     EXPECT_NE(std::string::npos, listing.find("-rw-r----- root/root")) << listing;
     EXPECT_NE(std::string::npos, listing.find("-rwxr-xr-x root/root")) << listing;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/sandbox/TestPackages.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/MachineChecks.h"
@@ -17,29 +18,13 @@ using sandbox::GpgHome;
 using sandbox::PackageSpec;
 using sandbox::RpmRepoMaker;
 using sandbox::ThrowawayRoot;
+using sandbox_test::beta;
 
 namespace {
 
 const char kDnf[] =
     "dnf -y --installroot=/ --releasever=1 --setopt=reposdir=/etc/yum.repos.d "
     "--setopt=install_weak_deps=False ";
-
-PackageSpec alpha() {
-    PackageSpec spec;
-    spec.name = "deckwright-sandbox-alpha";
-    spec.depends = {"deckwright-sandbox-beta (>= 2.0)"};
-    spec.files = {{"/opt/deckwright-sandbox/alpha.txt", "alpha\n"}};
-    spec.postinst = "echo configured > /opt/deckwright-sandbox/alpha.configured";
-    return spec;
-}
-
-PackageSpec beta(const std::string& version) {
-    PackageSpec spec;
-    spec.name = "deckwright-sandbox-beta";
-    spec.version = version;
-    spec.files = {{"/opt/deckwright-sandbox/beta.txt", "beta " + version + "\n"}};
-    return spec;
-}
 
 /// A root that knows the base system package and `section` as its only
 /// repository.
@@ -50,27 +35,15 @@ void prepareRoot(const ThrowawayRoot& root, const std::string& section,
     root.writeFile("/etc/yum.repos.d/sandbox.repo", section);
 }
 
-/// Where the machine's rpm keeps its database.
-std::string hostRpmDatabase() {
-    std::string path = sandbox::runChecked({"rpm", "--eval", "%{_dbpath}"});
-    return path.erase(path.find_last_not_of('\n') + 1);
-}
-
 }  // namespace
 
 TEST(RpmRepoMaker, DnfInstallPullsTheDependencyFromTheLoopbackMirror) {
-    const std::string packages_before = sandbox::machinePackageList();
-    const sandbox::TreeSnapshot apt_before = sandbox::snapshotTree("/etc/apt");
-    const std::string rpm_database = hostRpmDatabase();
-    const sandbox::TreeSnapshot rpm_before = sandbox::snapshotTree(rpm_database);
+    const sandbox::MachineState before = sandbox::captureMachineState();
     {
         GpgHome gpg;
         TempDir repo_dir("deckwright-rpm-repo"), scratch;
         RpmRepoMaker repo(repo_dir.path(), &gpg);
-        repo.addPackage(alpha());
-        repo.addPackage(beta("1.5-1"));
-        repo.addPackage(beta("2.1-1"));
-        repo.publish();
+        sandbox_test::addAlphaAndBetas(repo);
         sandbox::MirrorServer mirror(repo_dir.path());
         ThrowawayRoot root;
         prepareRoot(root,
@@ -93,9 +66,7 @@ TEST(RpmRepoMaker, DnfInstallPullsTheDependencyFromTheLoopbackMirror) {
         EXPECT_EQ(1u, mirror.requestsFor("/noarch/deckwright-sandbox-beta-2.1-1.noarch.rpm").size());
         EXPECT_TRUE(mirror.requestsFor("/noarch/deckwright-sandbox-beta-1.5-1.noarch.rpm").empty());
     }
-    EXPECT_EQ(packages_before, sandbox::machinePackageList());
-    EXPECT_EQ(apt_before, sandbox::snapshotTree("/etc/apt"));
-    EXPECT_EQ(rpm_before, sandbox::snapshotTree(rpm_database));
+    EXPECT_EQ("", sandbox::machineChanges(before));
     EXPECT_FALSE(boost::filesystem::exists("/etc/yum.repos.d/sandbox.repo"));
     EXPECT_FALSE(boost::filesystem::exists("/opt/deckwright-sandbox"));
 }
@@ -134,20 +105,7 @@ TEST(RpmRepoMaker, SignatureDecidesWhetherDnfTrustsTheRepository) {
 // What rpmbuild recorded for each field of the description.
 TEST(RpmRepoMaker, BuildRpmRecordsTheWholeDescription) {
     TempDir out;
-    PackageSpec spec;
-    spec.name = "gamma";
-    spec.version = "2:3.4~rc1-5";
-    spec.architecture = "amd64";
-    spec.depends = {"a (>= 1)", "b (<< 2) | c"};
-    spec.pre_depends = {"d"};
-    spec.provides = {"virtual-gamma (= 3.4)"};
-    spec.conflicts = {"e (>> 2)"};
-    spec.breaks = {"f"};
-    spec.replaces = {"g"};
-    spec.obsoletes = {"old-gamma (<= 1.0)"};
-    spec.files = {{"/etc/gamma.conf", "key=value\n", 0640, true},
-                  {"/usr/bin/gamma", "#!/bin/sh\necho 100%\n", 0755}};
-    spec.postinst = "echo 50% done";
+    const PackageSpec spec = sandbox_test::gamma();
     const std::string rpm = RpmRepoMaker::buildRpm(spec, out.path());
     EXPECT_EQ(out.path() + "/x86_64/gamma-3.4~rc1-5.x86_64.rpm", rpm);
     auto query = [&out, &rpm](const std::string& option) {

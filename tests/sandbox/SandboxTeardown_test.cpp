@@ -38,7 +38,10 @@ namespace {
         served.write("file.txt", "content\n");
         sandbox::MirrorServer mirror(served.path());
         sandbox::ThrowawayRoot root;
-        std::unique_ptr<sandbox::ChildProcess> command = root.start("sleep 600");
+        std::unique_ptr<sandbox::ChildProcess> command = root.start("echo started; exec sleep 600");
+        std::string started;
+        if (!command->readLine(&started) || started != "started")
+            throw std::runtime_error("the command in the root did not start");
         root.runChecked("setsid sh -c 'sleep 600 &' </dev/null >/dev/null 2>&1");
         report << "directory " << root.directory() << "\n"
                << "leftover " << gpg.home() << "\n"

@@ -96,7 +96,10 @@ TEST(ThrowawayRoot, EndingTheRootKillsEverythingInsideAndRemovesItsFolder) {
     std::unique_ptr<ThrowawayRoot> root(new ThrowawayRoot);
     const std::string directory = root->directory();
     // A command the test waits for, and a daemon that left its parent.
-    std::unique_ptr<sandbox::ChildProcess> waiting = root->start("sleep 600");
+    std::unique_ptr<sandbox::ChildProcess> waiting = root->start("echo started; exec sleep 600");
+    std::string line;
+    ASSERT_TRUE(waiting->readLine(&line));
+    ASSERT_EQ("started", line);
     root->runChecked("setsid sh -c 'sleep 600 & echo $! > /run/daemon.pid' </dev/null >/dev/null 2>&1");
     const std::vector<pid_t> inside = sandbox::processesInPidNamespaceOf(root->initPid());
     EXPECT_GE(inside.size(), 3u);  // the first process and both sleeps

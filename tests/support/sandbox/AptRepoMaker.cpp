@@ -59,15 +59,9 @@ void stagePackage(const PackageSpec& spec, const std::string& stage) {
     }
     writeWithMode(stage + "/DEBIAN/control", controlText(spec), 0644);
     if (!conffiles.empty()) writeWithMode(stage + "/DEBIAN/conffiles", conffiles, 0644);
-    const std::pair<const char*, const std::string*> scripts[] = {
-        {"preinst", &spec.preinst},
-        {"postinst", &spec.postinst},
-        {"prerm", &spec.prerm},
-        {"postrm", &spec.postrm}};
-    for (const auto& script : scripts)
-        if (!script.second->empty())
-            writeWithMode(stage + "/DEBIAN/" + script.first,
-                          "#!/bin/sh\nset -e\n" + *script.second + "\n", 0755);
+    for (const MaintainerScript& script : maintainerScripts(spec))
+        writeWithMode(stage + "/DEBIAN/" + script.deb_name,
+                      "#!/bin/sh\nset -e\n" + *script.body + "\n", 0755);
 }
 
 }  // namespace

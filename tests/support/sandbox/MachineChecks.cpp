@@ -58,6 +58,30 @@ TreeSnapshot snapshotTree(const std::string& directory) {
 
 std::string machinePackageList() { return runChecked({"dpkg", "-l"}); }
 
+MachineState captureMachineState() {
+    std::string rpm_database = runCommand({"rpm", "--eval", "%{_dbpath}"}).output;
+    rpm_database.erase(rpm_database.find_last_not_of('\n') + 1);
+    MachineState state;
+    state.packages = machinePackageList();
+    state.apt_config = snapshotTree("/etc/apt");
+    state.yum_config = snapshotTree("/etc/yum.repos.d");
+    state.rpm_database = snapshotTree(rpm_database);
+    return state;
+}
+
+std::string machineChanges(const MachineState& before) {
+    const MachineState now = captureMachineState();
+    std::string changes;
+    auto note = [&changes](bool changed, const char* what) {
+        if (changed) changes += (changes.empty() ? "" : ", ") + std::string(what);
+    };
+    note(now.packages != before.packages, "the package list");
+    note(now.apt_config != before.apt_config, "/etc/apt");
+    note(now.yum_config != before.yum_config, "/etc/yum.repos.d");
+    note(now.rpm_database != before.rpm_database, "the RPM database");
+    return changes;
+}
+
 std::vector<std::string> mountLinesMentioning(const std::string& text) {
     std::vector<std::string> found = linesMentioning(fileText("/proc/self/mountinfo"), text);
     const CommandResult fresh = runCommand({"unshare", "--mount", "cat", "/proc/self/mountinfo"});

@@ -21,6 +21,22 @@ TreeSnapshot snapshotTree(const std::string& directory);
 /// The output of the machine's "dpkg -l".
 std::string machinePackageList();
 
+/// What a test must leave as it found it: the machine's package list, its
+/// apt and yum configuration and its RPM database.
+struct MachineState {
+    std::string packages;  ///< "dpkg -l"
+    TreeSnapshot apt_config;
+    TreeSnapshot yum_config;
+    TreeSnapshot rpm_database;  ///< the folder rpm --eval %{_dbpath} names
+};
+
+/// The machine's state now.
+MachineState captureMachineState();
+
+/// What differs from `before` now ("the package list, /etc/apt"); empty
+/// when nothing does.
+std::string machineChanges(const MachineState& before);
+
 /// Lines of the machine's /proc/self/mountinfo, and of a fresh mount
 /// namespace's, that mention `text`.
 std::vector<std::string> mountLinesMentioning(const std::string& text);

@@ -62,6 +62,17 @@ void checkPackageSpec(const PackageSpec& spec) {
     }
 }
 
+std::vector<MaintainerScript> maintainerScripts(const PackageSpec& spec) {
+    const MaintainerScript all[] = {{"preinst", "%pre", &spec.preinst},
+                                    {"postinst", "%post", &spec.postinst},
+                                    {"prerm", "%preun", &spec.prerm},
+                                    {"postrm", "%postun", &spec.postrm}};
+    std::vector<MaintainerScript> present;
+    for (const MaintainerScript& script : all)
+        if (!script.body->empty()) present.push_back(script);
+    return present;
+}
+
 std::string versionWithoutEpoch(const std::string& version) {
     const std::size_t colon = version.find(':');
     return colon == std::string::npos ? version : version.substr(colon + 1);

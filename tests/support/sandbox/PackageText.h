@@ -30,6 +30,15 @@ struct RpmVersion {
 };
 RpmVersion rpmVersion(const std::string& version);
 
+/// A maintainer script of the description that is not empty, with its
+/// names in both package formats.
+struct MaintainerScript {
+    const char* deb_name;     ///< "postinst"
+    const char* rpm_section;  ///< "%post"
+    const std::string* body;
+};
+std::vector<MaintainerScript> maintainerScripts(const PackageSpec& spec);
+
 /// A relation in Debian syntax in RPM's: "beta (>= 2)" -> "beta >= 2",
 /// "a (<< 1) | b" -> "(a < 1 or b)".
 std::string rpmRelation(const std::string& relation);

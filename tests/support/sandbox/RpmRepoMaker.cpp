@@ -62,14 +62,9 @@ std::string specText(const PackageSpec& spec, const std::string& staged_files) {
     text += "\n%description\n" + literal(spec.summary) + "\n";
     text += "\n%install\nmkdir -p %{buildroot}\n";
     if (!spec.files.empty()) text += "cp -a '" + staged_files + "'/. %{buildroot}/\n";
-    const std::pair<const char*, const std::string*> scripts[] = {
-        {"%pre", &spec.preinst},
-        {"%post", &spec.postinst},
-        {"%preun", &spec.prerm},
-        {"%postun", &spec.postrm}};
-    for (const auto& script : scripts)
-        if (!script.second->empty()) text += std::string("\n") + script.first + "\n" + literal(*script.second) + "\n";
-    text += "\n%files\n";
+    for (const MaintainerScript& script : maintainerScripts(spec))
+        text += std::string("\n") + script.rpm_section + "\n" + literal(*script.body) + "\n";
+text += "\n%files\n";
     for (const PackageFile& file : spec.files)
         text += std::string(file.conffile ? "%config(noreplace) " : "") + "%attr(" +
                 octal(file.mode) + ",root,root) \"" + file.path + "\"\n";
