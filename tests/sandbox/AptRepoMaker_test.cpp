@@ -77,7 +77,7 @@ TEST(AptRepoMaker, SignatureDecidesWhetherAptTrustsTheRepository) {
         const char* complaint;  ///< in apt-get update's output; empty: trusted
     } cases[] = {
         {"signed, its key", &gpg, &gpg, ""},
-        {"signed, another key", &gpg, &stranger, "NO_PUBKEY " },
+        {"signed, another key", &gpg, &stranger, "NO_PUBKEY "},
         {"unsigned", nullptr, &gpg, "is not signed"},
     };
     for (const auto& c : cases) {
@@ -91,7 +91,8 @@ TEST(AptRepoMaker, SignatureDecidesWhetherAptTrustsTheRepository) {
         configureSources(root, repo.sourcesLine(mirror.httpUrl("/"), kKeyring), c.keyring,
                          scratch.path());
         const sandbox::CommandResult update = root.run("apt-get update");
-        const sandbox::CommandResult install = root.run("apt-get install -y deckwright-sandbox-beta");
+        const sandbox::CommandResult install =
+            root.run("apt-get install -y deckwright-sandbox-beta");
         if (*c.complaint == '\0') {
             EXPECT_TRUE(update.succeeded()) << update.output;
             EXPECT_TRUE(install.succeeded()) << install.output;
@@ -135,14 +136,15 @@ TEST(AptRepoMaker, BuildDebRecordsTheWholeDescription) {
         const char* field;
         const char* value;
     } fields[] = {
-        {"Package", "gamma"},         {"Version", "2:3.4~rc1-5"},
-        {"Architecture", "amd64"},    {"Depends", "a (>= 1), b (<< 2) | c"},
-        {"Pre-Depends", "d"},         {"Provides", "virtual-gamma (= 3.4)"},
-        {"Conflicts", "e (>> 2)"},    {"Breaks", "f"},
+        {"Package", "gamma"},      {"Version", "2:3.4~rc1-5"},
+        {"Architecture", "amd64"}, {"Depends", "a (>= 1), b (<< 2) | c"},
+        {"Pre-Depends", "d"},      {"Provides", "virtual-gamma (= 3.4)"},
+        {"Conflicts", "e (>> 2)"}, {"Breaks", "f"},
         {"Replaces", "g"},
     };
     for (const auto& f : fields)
-        EXPECT_EQ(std::string(f.value) + "\n", sandbox::runChecked({"dpkg-deb", "-f", deb, f.field}))
+        EXPECT_EQ(std::string(f.value) + "\n",
+                  sandbox::runChecked({"dpkg-deb", "-f", deb, f.field}))
             << f.field;
     EXPECT_EQ("/etc/gamma.conf\n", sandbox::runChecked({"dpkg-deb", "-I", deb, "conffiles"}));
     EXPECT_EQ("#!/bin/sh\nset -e\necho 50% done\n",

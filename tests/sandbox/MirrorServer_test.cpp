@@ -91,19 +91,26 @@ TEST_F(MirrorServerTest, ScriptedFaults) {
         std::vector<Answer> answers;
     } cases[] = {
         {"no fault", {}, {{CURLE_OK, 200, kContent}}},
-        {"status", {MirrorFault::withStatusOnly(503)}, {{CURLE_OK, 503, "status 503\n"}, {CURLE_OK, 503, "status 503\n"}}},
+        {"status",
+         {MirrorFault::withStatusOnly(503)},
+         {{CURLE_OK, 503, "status 503\n"}, {CURLE_OK, 503, "status 503\n"}}},
         {"fails, then serves the file",
          {MirrorFault::withStatusOnly(500), MirrorFault::none()},
          {{CURLE_OK, 500, "status 500\n"}, {CURLE_OK, 200, kContent}, {CURLE_OK, 200, kContent}}},
         {"body that changes between requests",
          {MirrorFault::body("first"), MirrorFault::body("second")},
          {{CURLE_OK, 200, "first"}, {CURLE_OK, 200, "second"}, {CURLE_OK, 200, "second"}}},
-        {"body with a status", {MirrorFault::body("gone").withStatus(410)}, {{CURLE_OK, 410, "gone"}}},
+        {"body with a status",
+         {MirrorFault::body("gone").withStatus(410)},
+         {{CURLE_OK, 410, "gone"}}},
         {"cut body", {MirrorFault::cut(10)}, {{CURLE_PARTIAL_FILE, 200, "0123456789"}}},
-        {"cut, then whole", {MirrorFault::cut(0), MirrorFault::none()},
+        {"cut, then whole",
+         {MirrorFault::cut(0), MirrorFault::none()},
          {{CURLE_PARTIAL_FILE, 200, ""}, {CURLE_OK, 200, kContent}}},
         {"redirect, not followed", {MirrorFault::redirect("/other.txt")}, {{CURLE_OK, 302, ""}}},
-        {"permanent redirect", {MirrorFault::redirect("/other.txt").withStatus(301)}, {{CURLE_OK, 301, ""}}},
+        {"permanent redirect",
+         {MirrorFault::redirect("/other.txt").withStatus(301)},
+         {{CURLE_OK, 301, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +208,10 @@ TEST(MirrorServerTls, ServesHttpsWithTheTestsOwnAuthority) {
     const Fetched fetched = fetch(mirror.httpsUrl("/file.txt"), trusting);
     EXPECT_EQ(CURLE_OK, fetched.code) << curl_easy_strerror(fetched.code);
     EXPECT_EQ(kContent, fetched.body);
-    EXPECT_EQ(CURLE_OK,
-              fetch("https://localhost:" + std::to_string(mirror.httpsPort()) + "/file.txt",
-                    trusting).code);
+    EXPECT_EQ(
+        CURLE_OK,
+        fetch("https://localhost:" + std::to_string(mirror.httpsPort()) + "/file.txt", trusting)
+            .code);
 
     // The machine's trust store does not know the authority, nor does another one.
     EXPECT_EQ(CURLE_PEER_FAILED_VERIFICATION, fetch(mirror.httpsUrl("/file.txt")).code);

@@ -63,7 +63,8 @@ TEST(RpmRepoMaker, DnfInstallPullsTheDependencyFromTheLoopbackMirror) {
         std::string short_id = gpg.keyId().substr(8);
         for (char& c : short_id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(short_id + "\n", root.runChecked("rpm -q gpg-pubkey --qf '%{version}\\n'"));
-        EXPECT_EQ(1u, mirror.requestsFor("/noarch/deckwright-sandbox-beta-2.1-1.noarch.rpm").size());
+        EXPECT_EQ(1u,
+                  mirror.requestsFor("/noarch/deckwright-sandbox-beta-2.1-1.noarch.rpm").size());
         EXPECT_TRUE(mirror.requestsFor("/noarch/deckwright-sandbox-beta-1.5-1.noarch.rpm").empty());
     }
     EXPECT_EQ("", sandbox::machineChanges(before));
@@ -93,7 +94,8 @@ TEST(RpmRepoMaker, SignatureDecidesWhetherDnfTrustsTheRepository) {
         stranger.exportPublicKey(repo_dir.file("stranger.key"), GpgHome::KeyFormat::kArmored);
         sandbox::MirrorServer mirror(repo_dir.path());
         ThrowawayRoot root;
-        prepareRoot(root, repo.repoSection("sandbox", mirror.httpUrl("/"), mirror.httpUrl(c.key_file)),
+        prepareRoot(root,
+                    repo.repoSection("sandbox", mirror.httpUrl("/"), mirror.httpUrl(c.key_file)),
                     scratch.path());
         const sandbox::CommandResult install =
             root.run(std::string(kDnf) + "install deckwright-sandbox-beta");
@@ -109,8 +111,8 @@ TEST(RpmRepoMaker, BuildRpmRecordsTheWholeDescription) {
     const std::string rpm = RpmRepoMaker::buildRpm(spec, out.path());
     EXPECT_EQ(out.path() + "/x86_64/gamma-3.4~rc1-5.x86_64.rpm", rpm);
     auto query = [&out, &rpm](const std::string& option) {
-        return sandbox::runChecked({"rpm", "--define", "_dbpath " + out.path() + "/db", "-qp",
-                                    option, rpm});
+        return sandbox::runChecked(
+            {"rpm", "--define", "_dbpath " + out.path() + "/db", "-qp", option, rpm});
     };
     // Each expected line must be among the answer's lines.
     const struct {
@@ -130,11 +132,13 @@ TEST(RpmRepoMaker, BuildRpmRecordsTheWholeDescription) {
     for (const auto& q : queries) {
         const std::string answer = "\n" + query(q.option);
         for (const std::string& line : q.lines)
-            EXPECT_NE(std::string::npos, answer.find("\n" + line + "\n")) << q.option << ":" << answer;
+            EXPECT_NE(std::string::npos, answer.find("\n" + line + "\n"))
+                << q.option << ":" << answer;
     }
     // Nothing but the named requirements and what the scriptlet needs.
-    const std::string requires_ = sandbox::runChecked(
-        {"sh", "-c",
-         "rpm --define '_dbpath " + out.path() + "/db' -qp --requires '" + rpm + "' | grep -v '^rpmlib('"});
+    const std::string requires_ =
+        sandbox::runChecked({"sh", "-c",
+                             "rpm --define '_dbpath " + out.path() + "/db' -qp --requires '" + rpm +
+                                 "' | grep -v '^rpmlib('"});
     EXPECT_EQ("(b < 2 or c)\n/bin/sh\na >= 1\nd\n", requires_);
 }

@@ -136,9 +136,11 @@ TEST(SandboxTeardown, AKilledTestLeavesNoMountNoProcessAndNoRootBehind) {
         if (key == "directory") directory = value;
         if (key == "leftover") leftovers.push_back(value);
         if (key == "pid" && !pidfds.count(std::stoi(value)))
-            pidfds[std::stoi(value)] = static_cast<int>(::syscall(SYS_pidfd_open, std::stoi(value), 0));
+            pidfds[std::stoi(value)] =
+                static_cast<int>(::syscall(SYS_pidfd_open, std::stoi(value), 0));
     }
-    EXPECT_GE(pidfds.size(), 6u) << text;  // keeper, nsenter, first process, two sleeps, agent, mirror
+    EXPECT_GE(pidfds.size(), 6u)
+        << text;  // keeper, nsenter, first process, two sleeps, agent, mirror
     for (const auto& entry : pidfds) ASSERT_GE(entry.second, 0) << entry.first;
     ASSERT_TRUE(boost::filesystem::exists(directory));
 

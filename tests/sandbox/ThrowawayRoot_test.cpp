@@ -62,8 +62,8 @@ TEST(ThrowawayRoot, HasItsOwnProcDevTmpAndRun) {
     const std::string pid = root.runChecked("echo $$");
     EXPECT_LT(std::stoi(pid), 100) << pid;
     EXPECT_EQ("", root.runChecked("ls -A /tmp /run | grep -v -e '^/' -e '^$' -e '^lock$' || true"));
-    EXPECT_TRUE(root.run("echo x > /dev/null && head -c 4 /dev/urandom | wc -c | grep -qx 4")
-                    .succeeded());
+    EXPECT_TRUE(
+        root.run("echo x > /dev/null && head -c 4 /dev/urandom | wc -c | grep -qx 4").succeeded());
     EXPECT_TRUE(root.run("test -c /dev/pts/ptmx && test -L /dev/fd").succeeded());
     // Files made in /tmp inside do not appear in the machine's /tmp.
     root.runChecked("touch /tmp/deckwright-sandbox-probe");
@@ -74,7 +74,8 @@ TEST(ThrowawayRoot, CommandLineRunsInsideThroughAShell) {
     ThrowawayRoot root;
     root.writeFile(kProbe, "it's inside\n");
     const CommandResult result = sandbox::runCommand(
-        {"/bin/sh", "-c", root.commandLine(std::string("cat ") + kProbe + " && echo \"'quoted'\"")});
+        {"/bin/sh", "-c",
+         root.commandLine(std::string("cat ") + kProbe + " && echo \"'quoted'\"")});
     EXPECT_TRUE(result.succeeded()) << result.output;
     EXPECT_EQ("it's inside\n'quoted'\n", result.output);
 }
@@ -100,7 +101,8 @@ TEST(ThrowawayRoot, EndingTheRootKillsEverythingInsideAndRemovesItsFolder) {
     std::string line;
     ASSERT_TRUE(waiting->readLine(&line));
     ASSERT_EQ("started", line);
-    root->runChecked("setsid sh -c 'sleep 600 & echo $! > /run/daemon.pid' </dev/null >/dev/null 2>&1");
+    root->runChecked(
+        "setsid sh -c 'sleep 600 & echo $! > /run/daemon.pid' </dev/null >/dev/null 2>&1");
     const std::vector<pid_t> inside = sandbox::processesInPidNamespaceOf(root->initPid());
     EXPECT_GE(inside.size(), 3u);  // the first process and both sleeps
     const pid_t keeper = root->keeperPid();

@@ -62,8 +62,8 @@ void GpgHome::startAgent() {
 }
 
 std::vector<std::string> GpgHome::gpgOptions() const {
-    return {"--homedir", home(),    "--batch",      "--no-tty", "--no-autostart", "--pinentry-mode",
-            "loopback",  "--passphrase", "",        "--quiet"};
+    return {"--homedir",       home(),     "--batch",      "--no-tty", "--no-autostart",
+            "--pinentry-mode", "loopback", "--passphrase", "",         "--quiet"};
 }
 
 std::vector<std::string> GpgHome::gpgCommand() const {
@@ -83,16 +83,15 @@ void GpgHome::exportPublicKey(const std::string& path, KeyFormat format) const {
 
 void GpgHome::clearSign(const std::string& input, const std::string& output) const {
     std::vector<std::string> command = gpgCommand();
-    command.insert(command.end(), {"--yes", "--local-user", fingerprint_, "--digest-algo",
-                                   "SHA512", "--output", output, "--clearsign", input});
+    command.insert(command.end(), {"--yes", "--local-user", fingerprint_, "--digest-algo", "SHA512",
+                                   "--output", output, "--clearsign", input});
     runChecked(command);
 }
 
 void GpgHome::detachSign(const std::string& input, const std::string& output) const {
     std::vector<std::string> command = gpgCommand();
-    command.insert(command.end(), {"--yes", "--local-user", fingerprint_, "--digest-algo",
-                                   "SHA512", "--armor", "--output", output, "--detach-sign",
-                                   input});
+    command.insert(command.end(), {"--yes", "--local-user", fingerprint_, "--digest-algo", "SHA512",
+                                   "--armor", "--output", output, "--detach-sign", input});
     runChecked(command);
 }
 

@@ -49,7 +49,8 @@ std::string faultJson(const MirrorFault& fault) {
     if (fault.has_body) key("body") << jsonString(base64_lines(fault.body_text));
     if (!fault.redirect_to.empty()) key("redirect") << jsonString(fault.redirect_to);
     if (fault.cut_after >= 0) key("cut") << fault.cut_after;
-    if (fault.drip_bytes > 0) key("drip") << "[" << fault.drip_bytes << ", " << fault.drip_pause_ms << "]";
+    if (fault.drip_bytes > 0)
+        key("drip") << "[" << fault.drip_bytes << ", " << fault.drip_pause_ms << "]";
     if (!fault.headers.empty()) {
         key("headers") << "{";
         for (std::size_t i = 0; i < fault.headers.size(); ++i)
@@ -165,9 +166,10 @@ std::string MirrorRequest::header(const std::string& name) const {
 MirrorServer::MirrorServer(const std::string& root, const TestCertificates* tls)
     : dir_("deckwright-mirror") {
     writeFaults();
-    std::vector<std::string> command = {kPython, DECKWRIGHT_SANDBOX_DIR "/mirror_server.py",
-                                        "--root", root, "--faults", dir_.file("faults.json"),
-                                        "--log", dir_.file("requests.log")};
+    std::vector<std::string> command = {kPython,    DECKWRIGHT_SANDBOX_DIR "/mirror_server.py",
+                                        "--root",   root,
+                                        "--faults", dir_.file("faults.json"),
+                                        "--log",    dir_.file("requests.log")};
     if (tls)
         command.insert(command.end(),
                        {"--cert", tls->server().certificate, "--key", tls->server().key});

@@ -20,10 +20,10 @@ struct MirrorFault {
     int status = 0;         ///< answer with this status; 0: the usual one
     bool has_body = false;  ///< serve `body_text` instead of the file
     std::string body_text;
-    std::string redirect_to;  ///< Location header (status 302 unless given)
-    long cut_after = -1;      ///< send this many body bytes, then drop the connection
-    std::size_t drip_bytes = 0;   ///< send the body in pieces of this size ...
-    int drip_pause_ms = 0;        ///< ... with this pause between them
+    std::string redirect_to;     ///< Location header (status 302 unless given)
+    long cut_after = -1;         ///< send this many body bytes, then drop the connection
+    std::size_t drip_bytes = 0;  ///< send the body in pieces of this size ...
+    int drip_pause_ms = 0;       ///< ... with this pause between them
     std::vector<std::pair<std::string, std::string>> headers;  ///< added to the answer
 
     static MirrorFault withStatusOnly(int status);

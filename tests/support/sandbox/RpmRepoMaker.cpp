@@ -48,8 +48,8 @@ std::string specText(const PackageSpec& spec, const std::string& staged_files) {
     std::string text = "Name: " + spec.name + "\nVersion: " + version.version +
                        "\nRelease: " + version.release + "\n";
     if (!version.epoch.empty()) text += "Epoch: " + version.epoch + "\n";
-    text += "Summary: " + literal(spec.summary) + "\nLicense: none\nBuildArch: " +
-            rpmArchitecture(spec.architecture) + "\n";
+    text += "Summary: " + literal(spec.summary) +
+            "\nLicense: none\nBuildArch: " + rpmArchitecture(spec.architecture) + "\n";
     // Dependencies are exactly the described ones; file contents that look
     // like scripts or libraries add none.
     text += "AutoReqProv: no\n";
@@ -64,7 +64,7 @@ std::string specText(const PackageSpec& spec, const std::string& staged_files) {
     if (!spec.files.empty()) text += "cp -a '" + staged_files + "'/. %{buildroot}/\n";
     for (const MaintainerScript& script : maintainerScripts(spec))
         text += std::string("\n") + script.rpm_section + "\n" + literal(*script.body) + "\n";
-text += "\n%files\n";
+    text += "\n%files\n";
     for (const PackageFile& file : spec.files)
         text += std::string(file.conffile ? "%config(noreplace) " : "") + "%attr(" +
                 octal(file.mode) + ",root,root) \"" + file.path + "\"\n";
@@ -74,12 +74,9 @@ text += "\n%files\n";
 /// rpm options that keep the tools away from the machine's RPM database and
 /// temporary folder, and make building fast.
 std::vector<std::string> privateRpmOptions(const std::string& work) {
-    return {"--define", "_topdir " + work + "/top",
-            "--define", "_tmppath " + work + "/tmp",
-            "--define", "_dbpath " + work + "/db",
-            "--define", "_build_id_links none",
-            "--define", "__os_install_post %{nil}",
-            "--define", "debug_package %{nil}",
+    return {"--define", "_topdir " + work + "/top", "--define", "_tmppath " + work + "/tmp",
+            "--define", "_dbpath " + work + "/db",  "--define", "_build_id_links none",
+            "--define", "__os_install_post %{nil}", "--define", "debug_package %{nil}",
             "--define", "_binary_payload w1.gzdio"};
 }
 
@@ -93,13 +90,16 @@ RpmRepoMaker::RpmRepoMaker(const std::string& directory, const GpgHome* signer)
 std::string RpmRepoMaker::buildRpm(const PackageSpec& spec, const std::string& output_dir) {
     checkPackageSpec(spec);
     TempDir work("deckwright-rpm");
-    for (const char* dir : {"/files", "/top", "/tmp", "/db"}) fs::create_directories(work.path() + dir);
+    for (const char* dir : {"/files", "/top", "/tmp", "/db"})
+        fs::create_directories(work.path() + dir);
     for (const PackageFile& file : spec.files) {
         const std::string staged = work.path() + "/files" + file.path;
         writeFile(staged, file.content);
-        if (::chmod(staged.c_str(), file.mode) != 0) throw std::runtime_error("cannot write " + staged);
+        if (::chmod(staged.c_str(), file.mode) != 0)
+            throw std::runtime_error("cannot write " + staged);
     }
-    const std::string spec_file = work.write(spec.name + ".spec", specText(spec, work.path() + "/files"));
+    const std::string spec_file =
+        work.write(spec.name + ".spec", specText(spec, work.path() + "/files"));
     fs::create_directories(output_dir);
     std::vector<std::string> command = {"rpmbuild", "-bb", "--quiet", "--nodeps"};
     const std::vector<std::string> options = privateRpmOptions(work.path());
@@ -119,8 +119,9 @@ std::string RpmRepoMaker::buildBaseSystemPackage(const std::string& output_dir,
     PackageSpec base;
     base.name = "sandbox-base-system";
     base.summary = "What a base system provides, for a throwaway root";
-    base.provides = {"/bin/sh", "/bin/bash", "/usr/bin/sh", "/usr/bin/bash", "bash", "coreutils",
-                     "glibc", "filesystem", "setup", "systemd", "shadow-utils"};
+    base.provides = {"/bin/sh", "/bin/bash", "/usr/bin/sh", "/usr/bin/bash",
+                     "bash",    "coreutils", "glibc",       "filesystem",
+                     "setup",   "systemd",   "shadow-utils"};
     base.provides.insert(base.provides.end(), extra.begin(), extra.end());
     return buildRpm(base, output_dir);
 }
@@ -137,13 +138,13 @@ void RpmRepoMaker::sign(const std::string& rpm) const {
     const std::vector<std::string> options = privateRpmOptions(work.path());
     command.insert(command.end(), options.begin(), options.end());
     // rpmsign runs gpg itself: the same private home and agent, no prompt.
-    command.insert(command.end(),
-                   {"--define", "_gpg_path " + signer_->home(), "--define",
-                    "_gpg_name " + signer_->fingerprint(), "--define", "__gpg /usr/bin/gpg",
-                    "--define",
-                    "_gpg_sign_cmd_extra_args --batch --no-tty --no-autostart --pinentry-mode "
-                    "loopback",
-                    rpm});
+    command.insert(
+        command.end(),
+        {"--define", "_gpg_path " + signer_->home(), "--define",
+         "_gpg_name " + signer_->fingerprint(), "--define", "__gpg /usr/bin/gpg", "--define",
+         "_gpg_sign_cmd_extra_args --batch --no-tty --no-autostart --pinentry-mode "
+         "loopback",
+         rpm});
     runChecked(command);
 }
 
@@ -157,8 +158,8 @@ void RpmRepoMaker::publish() const {
 
 std::string RpmRepoMaker::repoSection(const std::string& id, const std::string& base_url,
                                       const std::string& key_url) const {
-    std::string text = "[" + id + "]\nname=Sandbox repository " + id + "\nbaseurl=" + base_url +
-                       "\nenabled=1\n";
+    std::string text =
+        "[" + id + "]\nname=Sandbox repository " + id + "\nbaseurl=" + base_url + "\nenabled=1\n";
     if (signer_) return text + "gpgcheck=1\nrepo_gpgcheck=1\ngpgkey=" + key_url + "\n";
     return text + "gpgcheck=0\nrepo_gpgcheck=0\n";
 }

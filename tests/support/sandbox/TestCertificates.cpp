@@ -27,10 +27,10 @@ TestCertificates::TestCertificates() : dir_("deckwright-ca") {
     std::vector<std::string> command = {"openssl", "req", "-x509"};
     const std::vector<std::string> key = newKeyOptions(ca_.key);
     command.insert(command.end(), key.begin(), key.end());
-    command.insert(command.end(),
-                   {"-out", ca_.certificate, "-days", "2", "-subj", "/CN=Deckwright Sandbox CA",
-                    "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                    "keyUsage=critical,keyCertSign,cRLSign"});
+    command.insert(
+        command.end(),
+        {"-out", ca_.certificate, "-days", "2", "-subj", "/CN=Deckwright Sandbox CA", "-addext",
+         "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
     runChecked(command);
     restrictKey(ca_.key);
     server_ = issue("127.0.0.1", {"IP:127.0.0.1", "DNS:localhost"});

@@ -72,10 +72,11 @@ std::vector<std::string> diskSubmounts(const std::string& own_directory) {
         wanted = wanted && std::find(std::begin(disk_types), std::end(disk_types), type) !=
                                std::end(disk_types);
         for (const char* skipped : fresh)
-            wanted = wanted && (mount_point + "/").compare(0, std::strlen(skipped) + 1,
-                                                           std::string(skipped) + "/") != 0;
-        wanted = wanted && (mount_point + "/").compare(0, own_directory.size() + 1,
-                                                      own_directory + "/") != 0;
+            wanted = wanted &&
+                     (mount_point + "/")
+                             .compare(0, std::strlen(skipped) + 1, std::string(skipped) + "/") != 0;
+        wanted = wanted &&
+                 (mount_point + "/").compare(0, own_directory.size() + 1, own_directory + "/") != 0;
         struct stat info;
         wanted = wanted && ::stat(mount_point.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
         if (wanted && std::find(found.begin(), found.end(), mount_point) == found.end())
@@ -96,7 +97,8 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
         steps.push_back({SetupStep::kMakeDir, "", path, "", 0, mode, "create " + path});
     };
     auto symlink = [&steps](const std::string& target, const std::string& link) {
-        steps.push_back({SetupStep::kSymlink, target, link, "", 0, "", std::string("create the link ") + link});
+        steps.push_back(
+            {SetupStep::kSymlink, target, link, "", 0, "", std::string("create the link ") + link});
     };
     const unsigned long nosuid = MS_NOSUID | MS_NODEV;
     mount("", "/", "", MS_REC | MS_PRIVATE, "", "make the mounts private");
@@ -111,17 +113,18 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
         makeDir(layer, "755");
         makeDir(layer + "/upper", "755");
         makeDir(layer + "/work", "700");
-        mount("overlay", root + submounts[i], "overlay", 0,
-              "lowerdir=" + submounts[i] + ",upperdir=" + layer + "/upper,workdir=" + layer +
-                  "/work",
-              "mount the overlay of " + submounts[i]);
+        mount(
+            "overlay", root + submounts[i], "overlay", 0,
+            "lowerdir=" + submounts[i] + ",upperdir=" + layer + "/upper,workdir=" + layer + "/work",
+            "mount the overlay of " + submounts[i]);
     }
     mount("proc", root + "/proc", "proc", nosuid | MS_NOEXEC, "", "mount /proc");
     mount("tmpfs", root + "/dev", "tmpfs", MS_NOSUID, "mode=0755", "mount a tmpfs on /dev");
     for (const char* device : kDevices) {
         const std::string path = root + "/dev/" + device;
         steps.push_back({SetupStep::kMakeFile, "", path, "", 0, "", "create " + path});
-        mount(std::string("/dev/") + device, path, "", MS_BIND, "", std::string("bind /dev/") + device);
+        mount(std::string("/dev/") + device, path, "", MS_BIND, "",
+              std::string("bind /dev/") + device);
     }
     makeDir(root + "/dev/pts", "755");
     mount("devpts", root + "/dev/pts", "devpts", MS_NOSUID | MS_NOEXEC,
@@ -144,9 +147,9 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
 bool runStep(const SetupStep& step) noexcept {
     switch (step.kind) {
         case SetupStep::kMount:
-            return ::mount(step.source.empty() ? nullptr : step.source.c_str(),
-                           step.target.c_str(), step.type.empty() ? nullptr : step.type.c_str(),
-                           step.flags, step.data.empty() ? nullptr : step.data.c_str()) == 0;
+            return ::mount(step.source.empty() ? nullptr : step.source.c_str(), step.target.c_str(),
+                           step.type.empty() ? nullptr : step.type.c_str(), step.flags,
+                           step.data.empty() ? nullptr : step.data.c_str()) == 0;
         case SetupStep::kMakeDir: {
             mode_t mode = 0;
             for (const char* digit = step.data.c_str(); *digit; ++digit)
@@ -272,8 +275,8 @@ std::string shellQuote(const std::string& text) {
 }
 
 std::vector<std::string> nsenterWords(pid_t init) {
-    return {"nsenter", "--target", std::to_string(init), "--mount", "--pid", "--root", "--wd",
-            "--"};
+    return {"nsenter", "--target", std::to_string(init), "--mount", "--pid", "--root",
+            "--wd",    "--"};
 }
 
 ChildOptions insideOptions() {
@@ -492,9 +495,7 @@ int ThrowawayRoot::runInside(const std::function<int()>& body) const {
         int status = 0;
         while (inner > 0 && ::waitpid(inner, &status, 0) < 0 && errno == EINTR) {
         }
-        ::_exit(inner < 0                ? 98
-                : WIFEXITED(status)      ? WEXITSTATUS(status)
-                                         : 128 + WTERMSIG(status));
+        ::_exit(inner < 0 ? 98 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
     for (int fd : {mount_ns, pid_ns, root_fd}) ::close(fd);
     if (child < 0) throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));

@@ -49,8 +49,7 @@ class ThrowawayRoot {
     /// into the root, though.
     std::string hostPath(const std::string& inside) const;
     /// Writes a file inside the root, making its missing parents (mode 0755).
-    void writeFile(const std::string& inside, const std::string& content,
-                   mode_t mode = 0644) const;
+    void writeFile(const std::string& inside, const std::string& content, mode_t mode = 0644) const;
     /// The content of a file inside the root; the empty text when unreadable.
     std::string readFile(const std::string& inside) const;
     /// Copies a file of the machine into the root.
