@@ -113,7 +113,7 @@ TEST(AptRepoMaker, FlatRepositoryOverHttpsWithTheTestsAuthority) {
     repo.addPackage(beta("2.0"));
     repo.publish();
     sandbox::TestCertificates certificates;
-    sandbox::MirrorServer mirror(repo_dir.path(), &certificates);
+    sandbox::MirrorServer mirror(repo_dir.path(), &certificates.server());
     ThrowawayRoot root;
     root.copyIn(certificates.caCertificate(), "/etc/deckwright-sandbox-ca.pem");
     root.writeFile("/etc/apt/apt.conf.d/99sandbox-ca",

@@ -200,7 +200,7 @@ TEST(MirrorServerTls, ServesHttpsWithTheTestsOwnAuthority) {
     TempDir root("deckwright-mirror-root");
     root.write("file.txt", kContent);
     sandbox::TestCertificates certificates;
-    MirrorServer mirror(root.path(), &certificates);
+    MirrorServer mirror(root.path(), &certificates.server());
     ASSERT_NE(0, mirror.httpsPort());
 
     FetchOptions trusting;
@@ -227,11 +227,23 @@ TEST(MirrorServerTls, ServesHttpsWithTheTestsOwnAuthority) {
     EXPECT_EQ("http", seen[2].scheme);
 }
 
+TEST(MirrorServerTls, ACertificateForAnotherHostIsRefused) {
+    TempDir root("deckwright-mirror-root");
+    root.write("file.txt", kContent);
+    sandbox::TestCertificates certificates;
+    const sandbox::CertificateFiles elsewhere =
+        certificates.issue("mirror.test", {"DNS:mirror.test"});
+    MirrorServer mirror(root.path(), &elsewhere);
+    FetchOptions trusting;
+    trusting.ca_file = certificates.caCertificate();
+    EXPECT_EQ(CURLE_PEER_FAILED_VERIFICATION, fetch(mirror.httpsUrl("/file.txt"), trusting).code);
+}
+
 TEST(MirrorServerTls, CutBodyOverHttpsIsAnError) {
     TempDir root("deckwright-mirror-root");
     root.write("file.txt", kContent);
     sandbox::TestCertificates certificates;
-    MirrorServer mirror(root.path(), &certificates);
+    MirrorServer mirror(root.path(), &certificates.server());
     mirror.setFaults("/file.txt", {MirrorFault::cut(5)});
     FetchOptions trusting;
     trusting.ca_file = certificates.caCertificate();

@@ -163,16 +163,14 @@ std::string MirrorRequest::header(const std::string& name) const {
     return std::string();
 }
 
-MirrorServer::MirrorServer(const std::string& root, const TestCertificates* tls)
+MirrorServer::MirrorServer(const std::string& root, const CertificateFiles* tls)
     : dir_("deckwright-mirror") {
     writeFaults();
     std::vector<std::string> command = {kPython,    DECKWRIGHT_SANDBOX_DIR "/mirror_server.py",
                                         "--root",   root,
                                         "--faults", dir_.file("faults.json"),
                                         "--log",    dir_.file("requests.log")};
-    if (tls)
-        command.insert(command.end(),
-                       {"--cert", tls->server().certificate, "--key", tls->server().key});
+    if (tls) command.insert(command.end(), {"--cert", tls->certificate, "--key", tls->key});
     ChildOptions options;
     options.error_file = dir_.file("server.err");
     process_.reset(new ChildProcess(command, options));

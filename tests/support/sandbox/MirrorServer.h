@@ -11,7 +11,7 @@
 
 namespace sandbox {
 
-class TestCertificates;
+struct CertificateFiles;
 
 /// What the mirror does to one request of a path. Make one with the named
 /// constructors and combine fields where it makes sense
@@ -67,10 +67,10 @@ struct MirrorRequest {
 ///     EXPECT_EQ(2u, mirror.requestsFor("/pool/a.deb").size());
 class MirrorServer {
   public:
-    /// Starts the server for `root`; `tls` (may be null) adds HTTPS with its
-    /// server certificate and must outlive the server. Throws
+    /// Starts the server for `root`; `tls` (may be null) adds HTTPS with that
+    /// certificate (TestCertificates::server(), or one it issued). Throws
     /// std::runtime_error with the server's error output when it cannot start.
-    explicit MirrorServer(const std::string& root, const TestCertificates* tls = nullptr);
+    explicit MirrorServer(const std::string& root, const CertificateFiles* tls = nullptr);
     ~MirrorServer();
     MirrorServer(const MirrorServer&) = delete;
     MirrorServer& operator=(const MirrorServer&) = delete;

@@ -48,38 +48,45 @@ struct Report {
 
 const char* const kDevices[] = {"null", "zero", "full", "random", "urandom", "tty"};
 
-/// Mount points of the machine's other disk file systems (a separate /var,
-/// /usr or /home, btrfs subvolumes): an overlay of "/" holds only the root
-/// file system, so each of them gets an overlay of its own. Pseudo file
-/// systems, the folders the root mounts afresh, and mount points whose name
-/// would need escaping in the overlay options are left out.
-std::vector<std::string> diskSubmounts(const std::string& own_directory) {
+bool isAtOrBelow(const std::string& path, const std::string& folder) {
+    return (path + "/").compare(0, folder.size() + 1, folder + "/") == 0;
+}
+
+/// Whether the machine's mount at `mount_point` needs an overlay of its own
+/// in the root: a disk file system on a folder, not one the root mounts
+/// afresh nor the root's own folder, with a name the overlay options take
+/// as it is.
+bool needsOwnOverlay(const std::string& mount_point, const std::string& type,
+                     const std::string& own_directory) {
     static const char* const disk_types[] = {"ext2", "ext3", "ext4", "xfs",      "btrfs",
                                              "zfs",  "f2fs", "jfs",  "reiserfs", "bcachefs"};
     static const char* const fresh[] = {"/proc", "/sys", "/dev", "/run", "/tmp"};
+    if (mount_point == "/" || mount_point.find_first_of("\\,:") != std::string::npos) return false;
+    if (std::find(std::begin(disk_types), std::end(disk_types), type) == std::end(disk_types))
+        return false;
+    for (const char* folder : fresh)
+        if (isAtOrBelow(mount_point, folder)) return false;
+    struct stat info;
+    return !isAtOrBelow(mount_point, own_directory) && ::stat(mount_point.c_str(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
+}
+
+/// Mount points of the machine's other disk file systems (a separate /var,
+/// /usr or /home, btrfs subvolumes), parents first: an overlay of "/" holds
+/// only the root file system, so each of them gets an overlay of its own.
+std::vector<std::string> diskSubmounts(const std::string& own_directory) {
     std::vector<std::string> found;
     std::ifstream mountinfo("/proc/self/mountinfo");
     for (std::string line; std::getline(mountinfo, line);) {
         // id parent major:minor root mount-point options... - type source ...
         std::istringstream fields(line);
-        std::string ignored, mount_point, word;
+        std::string ignored, mount_point, word, type;
         fields >> ignored >> ignored >> ignored >> ignored >> mount_point;
         while (fields >> word && word != "-") {
         }
-        std::string type;
         fields >> type;
-        bool wanted = mount_point != "/" && mount_point.find_first_of("\\,:") == std::string::npos;
-        wanted = wanted && std::find(std::begin(disk_types), std::end(disk_types), type) !=
-                               std::end(disk_types);
-        for (const char* skipped : fresh)
-            wanted = wanted &&
-                     (mount_point + "/")
-                             .compare(0, std::strlen(skipped) + 1, std::string(skipped) + "/") != 0;
-        wanted = wanted &&
-                 (mount_point + "/").compare(0, own_directory.size() + 1, own_directory + "/") != 0;
-        struct stat info;
-        wanted = wanted && ::stat(mount_point.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        if (wanted && std::find(found.begin(), found.end(), mount_point) == found.end())
+        if (needsOwnOverlay(mount_point, type, own_directory) &&
+            std::find(found.begin(), found.end(), mount_point) == found.end())
             found.push_back(mount_point);
     }
     return found;
