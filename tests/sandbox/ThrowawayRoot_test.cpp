@@ -1,0 +1,170 @@
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/support/Rerun.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/sandbox/MachineChecks.h"
+
+using sandbox::CommandResult;
+using sandbox::ThrowawayRoot;
+
+namespace {
+
+const char kProbe[] = "/etc/deckwright-sandbox-probe";
+
+bool hostHasFile(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+TEST(ThrowawayRoot, WritesInsideStayInside) {
+    ThrowawayRoot root;
+    root.writeFile(kProbe, "inside\n");
+    EXPECT_EQ("inside\n", root.runChecked(std::string("cat ") + kProbe));
+    root.runChecked("echo more >> /usr/share/deckwright-sandbox-probe && rm -f /etc/hostname.none");
+    EXPECT_FALSE(hostHasFile(kProbe));
+    EXPECT_FALSE(hostHasFile("/usr/share/deckwright-sandbox-probe"));
+    EXPECT_EQ("more\n", root.readFile("/usr/share/deckwright-sandbox-probe"));
+}
+
+TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesInsideOnly) {
+    const sandbox::TreeSnapshot host_apt = sandbox::snapshotTree("/etc/apt");
+    ThrowawayRoot root;
+    ASSERT_FALSE(root.exists("/etc/apt/sources.list"));
+    ASSERT_EQ("", root.runChecked("ls -A /etc/apt/sources.list.d /var/lib/apt/lists | grep -v "
+                                  "-e '^/' -e '^$' -e '^partial$' -e '^lock$' || true"));
+    // Without sources apt-get has nothing to fetch: an update contacts nobody.
+    const CommandResult update = root.run("apt-get update");
+    EXPECT_TRUE(update.succeeded()) << update.output;
+    EXPECT_EQ(std::string::npos, update.output.find("http")) << update.output;
+    EXPECT_EQ(host_apt, sandbox::snapshotTree("/etc/apt"));
+}
+
+TEST(ThrowawayRoot, HasItsOwnProcDevTmpAndRun) {
+    ThrowawayRoot root;
+    // Its own PID namespace: the shell is a low pid, and pid 1 is the root's
+    // first process.
+    const std::string pid = root.runChecked("echo $$");
+    EXPECT_LT(std::stoi(pid), 100) << pid;
+    EXPECT_EQ("", root.runChecked("ls -A /tmp /run | grep -v -e '^/' -e '^$' -e '^lock$' || true"));
+    EXPECT_TRUE(
+        root.run("echo x > /dev/null && head -c 4 /dev/urandom | wc -c | grep -qx 4").succeeded());
+    EXPECT_TRUE(root.run("test -c /dev/pts/ptmx && test -L /dev/fd").succeeded());
+    // Files made in /tmp inside do not appear in the machine's /tmp.
+    root.runChecked("touch /tmp/deckwright-sandbox-probe");
+    EXPECT_FALSE(hostHasFile("/tmp/deckwright-sandbox-probe"));
+}
+
+TEST(ThrowawayRoot, CommandLineRunsInsideThroughAShell) {
+    ThrowawayRoot root;
+    root.writeFile(kProbe, "it's inside\n");
+    const CommandResult result = sandbox::runCommand(
+        {"/bin/sh", "-c",
+         root.commandLine(std::string("cat ") + kProbe + " && echo \"'quoted'\"")});
+    EXPECT_TRUE(result.succeeded()) << result.output;
+    EXPECT_EQ("it's inside\n'quoted'\n", result.output);
+}
+
+TEST(ThrowawayRoot, RunInsideEntersTheRoot) {
+    ThrowawayRoot root;
+    const int code = root.runInside([] {
+        std::ofstream(kProbe) << "from the body\n";
+        // Programs the body starts run inside as well.
+        return std::system("test -f /etc/deckwright-sandbox-probe") == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_EQ("from the body\n", root.readFile(kProbe));
+    EXPECT_FALSE(hostHasFile(kProbe));
+    EXPECT_EQ(7, root.runInside([] { return 7; }));
+}
+
+TEST(ThrowawayRoot, EndingTheRootKillsEverythingInsideAndRemovesItsFolder) {
+    std::unique_ptr<ThrowawayRoot> root(new ThrowawayRoot);
+    const std::string directory = root->directory();
+    // A command the test waits for, and a daemon that left its parent.
+    std::unique_ptr<sandbox::ChildProcess> waiting = root->start("echo started; exec sleep 600");
+    std::string line;
+    ASSERT_TRUE(waiting->readLine(&line));
+    ASSERT_EQ("started", line);
+    root->runChecked(
+        "setsid sh -c 'sleep 600 & echo $! > /run/daemon.pid' </dev/null >/dev/null 2>&1");
+    const std::vector<pid_t> inside = sandbox::processesInPidNamespaceOf(root->initPid());
+    EXPECT_GE(inside.size(), 3u);  // the first process and both sleeps
+    const pid_t keeper = root->keeperPid();
+    ASSERT_TRUE(sandbox::mountLinesMentioning(directory).empty());
+    root.reset();
+
+    CommandResult waited;
+    waited.status = waiting->wait();
+    EXPECT_EQ(128 + SIGKILL, waited.exitCode());
+    for (pid_t pid : inside) EXPECT_FALSE(sandbox::processExists(pid)) << pid;
+    EXPECT_FALSE(sandbox::processExists(keeper));
+    EXPECT_FALSE(hostHasFile(directory));
+    EXPECT_TRUE(sandbox::mountLinesMentioning(directory).empty());
+}
+
+// On most machines the mounts of / are shared: a mount made in a copied
+// namespace would appear in the machine's own unless the root makes its
+// copies private first.
+TEST(ThrowawayRoot, MountsStayInsideWhereTheMachinesMountsAreShared) {
+    if (!inRerun()) return expectRerunPasses({"--mount", "--propagation", "shared"});
+    ThrowawayRoot root;
+    root.runChecked("mount -t tmpfs tmpfs /mnt");
+    EXPECT_TRUE(sandbox::mountLinesMentioning(root.directory()).empty());
+    const std::string mine = sandbox::runChecked({"cat", "/proc/self/mountinfo"});
+    EXPECT_EQ(std::string::npos, mine.find("overlay")) << mine;
+}
+
+// A separate file system of the machine (here a folder bound on /mnt in a
+// private namespace) is in the root too, and writes to it stay inside.
+TEST(ThrowawayRoot, CoversTheMachinesOtherFileSystems) {
+    if (!inRerun()) return expectRerunPasses({"--mount", "--propagation", "private"});
+    TempDir separate("deckwright-separate");
+    separate.write("machine.txt", "on the machine\n");
+    ASSERT_TRUE(boost::filesystem::is_directory("/mnt"));
+    ASSERT_EQ(0, ::mount(separate.path().c_str(), "/mnt", nullptr, MS_BIND, nullptr));
+    {
+        ThrowawayRoot root;
+        EXPECT_EQ("on the machine\n", root.runChecked("cat /mnt/machine.txt"));
+        root.runChecked("echo changed > /mnt/machine.txt && touch /mnt/new.txt");
+        EXPECT_EQ("changed\n", root.readFile("/mnt/machine.txt"));
+    }
+    EXPECT_EQ("on the machine\n", readFile(separate.file("machine.txt")));
+    EXPECT_FALSE(hostHasFile(separate.file("new.txt")));
+    ::umount("/mnt");
+}
+
+TEST(ThrowawayRoot, WorksWhereTheMachinesRootIsAnOverlay) {
+    struct statfs info;
+    ASSERT_EQ(0, ::statfs("/", &info));
+    if (info.f_type == 0x794c7630 /* OVERLAYFS_SUPER_MAGIC */)
+        GTEST_SKIP() << "the machine's root is an overlay already: every root here shows it";
+    ThrowawayRoot outer;
+    const int code = outer.runInside([] {
+        ThrowawayRoot nested;
+        nested.writeFile(kProbe, "nested\n");
+        const std::string text = nested.runChecked(std::string("cat ") + kProbe);
+        if (text != "nested\n") {
+            std::fprintf(stderr, "nested root gave: %s\n", text.c_str());
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_FALSE(outer.exists(kProbe));
+}

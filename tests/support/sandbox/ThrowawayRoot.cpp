@@ -1,0 +1,515 @@
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace sandbox {
+namespace {
+
+namespace fs = boost::filesystem;
+
+/// One step of setting the root up, run by its first process. Everything is
+/// prepared before fork; the child only makes system calls.
+struct SetupStep {
+    enum Kind { kMount, kMakeDir, kMakeFile, kSymlink, kChroot } kind;
+    std::string source;  ///< mount source, or symlink target
+    std::string target;  ///< the path the step makes or mounts on
+    std::string type;    ///< file system type (kMount)
+    unsigned long flags;
+    std::string data;  ///< mount options (kMount); mode in octal (kMakeDir)
+    std::string what;  ///< for the failure text
+};
+
+/// Messages from the keeper and the root's first process to the constructor.
+struct Report {
+    enum Kind { kInitPid = 1, kReady = 2, kFailed = 3 } kind;
+    int value;  ///< the pid, or the index of the failed step
+    int error;  ///< errno of the failed step
+};
+
+const char* const kDevices[] = {"null", "zero", "full", "random", "urandom", "tty"};
+
+bool isAtOrBelow(const std::string& path, const std::string& folder) {
+    return (path + "/").compare(0, folder.size() + 1, folder + "/") == 0;
+}
+
+/// Whether the machine's mount at `mount_point` needs an overlay of its own
+/// in the root: a disk file system on a folder, not one the root mounts
+/// afresh nor the root's own folder, with a name the overlay options take
+/// as it is.
+bool needsOwnOverlay(const std::string& mount_point, const std::string& type,
+                     const std::string& own_directory) {
+    static const char* const disk_types[] = {"ext2", "ext3", "ext4", "xfs",      "btrfs",
+                                             "zfs",  "f2fs", "jfs",  "reiserfs", "bcachefs"};
+    static const char* const fresh[] = {"/proc", "/sys", "/dev", "/run", "/tmp"};
+    if (mount_point == "/" || mount_point.find_first_of("\\,:") != std::string::npos) return false;
+    if (std::find(std::begin(disk_types), std::end(disk_types), type) == std::end(disk_types))
+        return false;
+    for (const char* folder : fresh)
+        if (isAtOrBelow(mount_point, folder)) return false;
+    struct stat info;
+    return !isAtOrBelow(mount_point, own_directory) && ::stat(mount_point.c_str(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
+}
+
+/// Mount points of the machine's other disk file systems (a separate /var,
+/// /usr or /home, btrfs subvolumes), parents first: an overlay of "/" holds
+/// only the root file system, so each of them gets an overlay of its own.
+std::vector<std::string> diskSubmounts(const std::string& own_directory) {
+    std::vector<std::string> found;
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    for (std::string line; std::getline(mountinfo, line);) {
+        // id parent major:minor root mount-point options... - type source ...
+        std::istringstream fields(line);
+        std::string ignored, mount_point, word, type;
+        fields >> ignored >> ignored >> ignored >> ignored >> mount_point;
+        while (fields >> word && word != "-") {
+        }
+        fields >> type;
+        if (needsOwnOverlay(mount_point, type, own_directory) &&
+            std::find(found.begin(), found.end(), mount_point) == found.end())
+            found.push_back(mount_point);
+    }
+    return found;
+}
+
+std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root,
+                                  const std::vector<std::string>& submounts) {
+    std::vector<SetupStep> steps;
+    auto mount = [&steps](const std::string& source, const std::string& target,
+                          const std::string& type, unsigned long flags, const std::string& data,
+                          const std::string& what) {
+        steps.push_back({SetupStep::kMount, source, target, type, flags, data, what});
+    };
+    auto makeDir = [&steps](const std::string& path, const char* mode) {
+        steps.push_back({SetupStep::kMakeDir, "", path, "", 0, mode, "create " + path});
+    };
+    auto symlink = [&steps](const std::string& target, const std::string& link) {
+        steps.push_back(
+            {SetupStep::kSymlink, target, link, "", 0, "", std::string("create the link ") + link});
+    };
+    const unsigned long nosuid = MS_NOSUID | MS_NODEV;
+    mount("", "/", "", MS_REC | MS_PRIVATE, "", "make the mounts private");
+    mount("tmpfs", layers, "tmpfs", nosuid, "mode=0700", "mount a tmpfs on " + layers);
+    makeDir(layers + "/upper", "755");
+    makeDir(layers + "/work", "700");
+    mount("overlay", root, "overlay", 0,
+          "lowerdir=/,upperdir=" + layers + "/upper,workdir=" + layers + "/work",
+          "mount the overlay of / on " + root);
+    for (std::size_t i = 0; i < submounts.size(); ++i) {
+        const std::string layer = layers + "/" + std::to_string(i);
+        makeDir(layer, "755");
+        makeDir(layer + "/upper", "755");
+        makeDir(layer + "/work", "700");
+        mount(
+            "overlay", root + submounts[i], "overlay", 0,
+            "lowerdir=" + submounts[i] + ",upperdir=" + layer + "/upper,workdir=" + layer + "/work",
+            "mount the overlay of " + submounts[i]);
+    }
+    mount("proc", root + "/proc", "proc", nosuid | MS_NOEXEC, "", "mount /proc");
+    mount("tmpfs", root + "/dev", "tmpfs", MS_NOSUID, "mode=0755", "mount a tmpfs on /dev");
+    for (const char* device : kDevices) {
+        const std::string path = root + "/dev/" + device;
+        steps.push_back({SetupStep::kMakeFile, "", path, "", 0, "", "create " + path});
+        mount(std::string("/dev/") + device, path, "", MS_BIND, "",
+              std::string("bind /dev/") + device);
+    }
+    makeDir(root + "/dev/pts", "755");
+    mount("devpts", root + "/dev/pts", "devpts", MS_NOSUID | MS_NOEXEC,
+          "newinstance,ptmxmode=0666,mode=0620", "mount a private devpts");
+    symlink("pts/ptmx", root + "/dev/ptmx");
+    symlink("/proc/self/fd", root + "/dev/fd");
+    symlink("/proc/self/fd/0", root + "/dev/stdin");
+    symlink("/proc/self/fd/1", root + "/dev/stdout");
+    symlink("/proc/self/fd/2", root + "/dev/stderr");
+    makeDir(root + "/dev/shm", "1777");
+    mount("tmpfs", root + "/dev/shm", "tmpfs", nosuid, "mode=1777", "mount /dev/shm");
+    mount("tmpfs", root + "/tmp", "tmpfs", nosuid, "mode=1777", "mount a tmpfs on /tmp");
+    mount("tmpfs", root + "/run", "tmpfs", nosuid, "mode=0755", "mount a tmpfs on /run");
+    makeDir(root + "/run/lock", "1777");
+    steps.push_back({SetupStep::kChroot, "", root, "", 0, "", "change the root to " + root});
+    return steps;
+}
+
+/// Runs one step; errno is set when it returns false. Async-signal-safe.
+bool runStep(const SetupStep& step) noexcept {
+    switch (step.kind) {
+        case SetupStep::kMount:
+            return ::mount(step.source.empty() ? nullptr : step.source.c_str(), step.target.c_str(),
+                           step.type.empty() ? nullptr : step.type.c_str(), step.flags,
+                           step.data.empty() ? nullptr : step.data.c_str()) == 0;
+        case SetupStep::kMakeDir: {
+            mode_t mode = 0;
+            for (const char* digit = step.data.c_str(); *digit; ++digit)
+                mode = mode * 8 + static_cast<mode_t>(*digit - '0');
+            // chmod as well: the umask must not narrow /run/lock or /dev/shm.
+            return (::mkdir(step.target.c_str(), mode) == 0 || errno == EEXIST) &&
+                   ::chmod(step.target.c_str(), mode) == 0;
+        }
+        case SetupStep::kMakeFile: {
+            const int fd = ::open(step.target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) return false;
+            ::close(fd);
+            return true;
+        }
+        case SetupStep::kSymlink:
+            return ::symlink(step.source.c_str(), step.target.c_str()) == 0;
+        case SetupStep::kChroot:
+            return ::chroot(step.target.c_str()) == 0 && ::chdir("/") == 0;
+    }
+    return false;
+}
+
+void sendReport(int fd, Report::Kind kind, int value, int error) noexcept {
+    const Report report = {kind, value, error};
+    ssize_t ignored = ::write(fd, &report, sizeof report);
+    (void)ignored;
+}
+
+/// The root's first process (pid 1 of its PID namespace): sets the root up in
+/// a new mount namespace, then reaps orphans until it is killed.
+[[noreturn]] void runInit(const std::vector<SetupStep>& steps, int report_fd) noexcept {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::unshare(CLONE_NEWNS) != 0) {
+        sendReport(report_fd, Report::kFailed, -1, errno);
+        ::_exit(1);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!runStep(steps[i])) {
+            sendReport(report_fd, Report::kFailed, static_cast<int>(i), errno);
+            ::_exit(1);
+        }
+    }
+    sendReport(report_fd, Report::kReady, 0, 0);
+    ::close(report_fd);
+    sigset_t children;
+    sigemptyset(&children);
+    sigaddset(&children, SIGCHLD);
+    for (;;) {
+        ::sigwaitinfo(&children, nullptr);
+        int status;
+        while (::waitpid(-1, &status, WNOHANG) > 0) {
+        }
+    }
+}
+
+/// Outside the root: owns its PID namespace (through its first process) and
+/// removes the mount points when the root ends. It ends the root on SIGTERM,
+/// which it also gets when the thread that made it dies.
+[[noreturn]] void runKeeper(const std::vector<SetupStep>& steps, int report_fd, int null_fd,
+                            pid_t parent, const char* const* remove_dirs) noexcept {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&signals, signal);
+    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+    struct sigaction dfl;
+    std::memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    ::sigaction(SIGCHLD, &dfl, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::setpgid(0, 0);
+    // Hold none of the test's descriptors (pipes whose readers wait for their
+    // end, the test's output) beyond the report pipe.
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 1);
+    ::dup2(null_fd, 2);
+    if (report_fd > 3) ::close_range(3, report_fd - 1, 0);
+    ::close_range(report_fd + 1, ~0U, 0);
+
+    pid_t init = -1;
+    if (::getppid() == parent && ::unshare(CLONE_NEWPID) == 0) init = ::fork();
+    if (init == 0) runInit(steps, report_fd);
+    if (init < 0) {
+        sendReport(report_fd, Report::kFailed, -2, errno);
+    } else {
+        sendReport(report_fd, Report::kInitPid, init, 0);
+    }
+    ::close(report_fd);
+    while (init > 0) {
+        siginfo_t info;
+        const int signal = ::sigwaitinfo(&signals, &info);
+        if (signal == SIGCHLD) {
+            int status;
+            if (::waitpid(init, &status, WNOHANG) == init) break;
+            continue;
+        }
+        if (signal < 0) continue;
+        // Killing the first process kills every process of the namespace;
+        // the wait returns once they are all gone.
+        ::kill(init, SIGKILL);
+        int status;
+        while (::waitpid(init, &status, 0) < 0 && errno == EINTR) {
+        }
+        break;
+    }
+    for (const char* const* dir = remove_dirs; *dir; ++dir) ::rmdir(*dir);
+    ::_exit(0);
+}
+
+std::string makeTempDirectory(const char* prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data()))
+        throw std::runtime_error("cannot create " + pattern + ": " + std::strerror(errno));
+    return buffer.data();
+}
+
+std::string shellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::vector<std::string> nsenterWords(pid_t init) {
+    return {"nsenter", "--target", std::to_string(init), "--mount", "--pid", "--root",
+            "--wd",    "--"};
+}
+
+ChildOptions insideOptions() {
+    ChildOptions options;
+    options.environment = {
+        {"LC_ALL", "C"},
+        {"LANG", "C"},
+        {"DEBIAN_FRONTEND", "noninteractive"},
+        {"TMPDIR", "/tmp"},
+        {"HOME", "/root"},
+        {"PATH", "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"},
+    };
+    return options;
+}
+
+}  // namespace
+
+ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")) {
+    try {
+        if (directory_.find_first_of(",:\\") != std::string::npos)
+            throw std::runtime_error("throwaway root: the overlay options cannot name " +
+                                     directory_ + "; set TMPDIR to a plainer folder");
+        startKeeper();
+        removePackageSources();
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
+ThrowawayRoot::~ThrowawayRoot() { shutDown(); }
+
+void ThrowawayRoot::startKeeper() {
+    const std::string layers = directory_ + "/layers";
+    const std::string root = directory_ + "/root";
+    for (const std::string& dir : {layers, root})
+        if (::mkdir(dir.c_str(), 0755) != 0)
+            throw std::runtime_error("cannot create " + dir + ": " + std::strerror(errno));
+    const std::vector<SetupStep> steps = setupSteps(layers, root, diskSubmounts(directory_));
+    const char* const remove_dirs[] = {root.c_str(), layers.c_str(), directory_.c_str(), nullptr};
+
+    int report[2];
+    const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null_fd < 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+        if (null_fd >= 0) ::close(null_fd);
+        throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    }
+    const pid_t parent = ::getpid();
+    std::fflush(nullptr);
+    keeper_ = ::fork();
+    if (keeper_ == 0) runKeeper(steps, report[1], null_fd, parent, remove_dirs);
+    const int fork_errno = errno;
+    ::close(null_fd);
+    ::close(report[1]);
+    if (keeper_ < 0) {
+        ::close(report[0]);
+        throw std::runtime_error(std::string("cannot fork: ") + std::strerror(fork_errno));
+    }
+    std::string failure = "the root's first process ended before it was ready";
+    bool ready = false;
+    Report message;
+    while (::read(report[0], &message, sizeof message) == static_cast<ssize_t>(sizeof message)) {
+        if (message.kind == Report::kInitPid) init_ = message.value;
+        if (message.kind == Report::kReady) ready = true;
+        if (message.kind == Report::kFailed) {
+            const std::string step = message.value == -2   ? "make a PID namespace"
+                                     : message.value == -1 ? "make a mount namespace"
+                                                           : steps[message.value].what;
+            failure = "cannot " + step + ": " + std::strerror(message.error);
+        }
+    }
+    ::close(report[0]);
+    if (!ready || init_ <= 0) throw std::runtime_error("throwaway root: " + failure);
+}
+
+void ThrowawayRoot::removePackageSources() const {
+    boost::system::error_code ignored;
+    fs::remove(hostPath("/etc/apt/sources.list"), ignored);
+    // Lists and caches of the machine's sources would let apt-get reach
+    // their mirrors before the test's first update.
+    const char* const emptied[] = {"/etc/apt/sources.list.d", "/etc/yum.repos.d",
+                                   "/var/lib/apt/lists", "/var/cache/apt"};
+    for (const char* dir : emptied) {
+        for (fs::directory_iterator it(hostPath(dir), ignored), end; !ignored && it != end;
+             it.increment(ignored)) {
+            const std::string name = it->path().filename().string();
+            if (name != "partial" && name != "lock" && name != "archives")
+                fs::remove_all(it->path(), ignored);
+        }
+        ignored.clear();
+    }
+}
+
+void ThrowawayRoot::shutDown() {
+    if (keeper_ > 0) {
+        ::kill(keeper_, SIGTERM);
+        int status;
+        while (::waitpid(keeper_, &status, 0) < 0 && errno == EINTR) {
+        }
+        keeper_ = -1;
+        init_ = -1;
+    }
+    // The keeper removed the (empty) mount points; this only catches a keeper
+    // that was killed. The mounts exist only in the root's namespace, so
+    // nothing here reaches into the overlay.
+    boost::system::error_code ignored;
+    if (!directory_.empty()) fs::remove_all(directory_, ignored);
+}
+
+std::string ThrowawayRoot::hostPath(const std::string& inside) const {
+    if (inside.empty() || inside[0] != '/')
+        throw std::invalid_argument("not an absolute path in the root: " + inside);
+    return "/proc/" + std::to_string(init_) + "/root" + inside;
+}
+
+void ThrowawayRoot::writeFile(const std::string& inside, const std::string& content,
+                              mode_t mode) const {
+    const fs::path path(hostPath(inside));
+    fs::create_directories(path.parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) throw std::runtime_error("cannot write " + inside + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    const bool ok = done == content.size() && ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    if (!ok) throw std::runtime_error("cannot write " + inside + ": " + std::strerror(errno));
+}
+
+std::string ThrowawayRoot::readFile(const std::string& inside) const {
+    std::ifstream in(hostPath(inside), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ThrowawayRoot::copyIn(const std::string& host_file, const std::string& inside) const {
+    std::ifstream in(host_file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + host_file);
+    struct stat info;
+    const mode_t mode = ::stat(host_file.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    writeFile(inside,
+              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              mode);
+}
+
+bool ThrowawayRoot::exists(const std::string& inside) const {
+    struct stat info;
+    return ::lstat(hostPath(inside).c_str(), &info) == 0;
+}
+
+CommandResult ThrowawayRoot::run(const std::string& command) const {
+    std::vector<std::string> argv = nsenterWords(init_);
+    argv.insert(argv.end(), {"/bin/sh", "-c", command});
+    return runCommand(argv, insideOptions());
+}
+
+std::string ThrowawayRoot::runChecked(const std::string& command) const {
+    const CommandResult result = run(command);
+    if (!result.succeeded())
+        throw std::runtime_error("in the throwaway root, " + command + " failed with exit code " +
+                                 std::to_string(result.exitCode()) + ":\n" + result.output);
+    return result.output;
+}
+
+std::unique_ptr<ChildProcess> ThrowawayRoot::start(const std::string& command) const {
+    std::vector<std::string> argv = nsenterWords(init_);
+    argv.insert(argv.end(), {"/bin/sh", "-c", command});
+    return std::unique_ptr<ChildProcess>(new ChildProcess(argv, insideOptions()));
+}
+
+std::string ThrowawayRoot::commandLine(const std::string& command) const {
+    std::string line;
+    for (const std::string& word : nsenterWords(init_)) line += word + " ";
+    return line + "/bin/sh -c " + shellQuote(command);
+}
+
+int ThrowawayRoot::runInside(const std::function<int()>& body) const {
+    const std::string proc = "/proc/" + std::to_string(init_);
+    const int mount_ns = ::open((proc + "/ns/mnt").c_str(), O_RDONLY | O_CLOEXEC);
+    const int pid_ns = ::open((proc + "/ns/pid").c_str(), O_RDONLY | O_CLOEXEC);
+    const int root_fd = ::open((proc + "/root").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mount_ns < 0 || pid_ns < 0 || root_fd < 0) {
+        for (int fd : {mount_ns, pid_ns, root_fd})
+            if (fd >= 0) ::close(fd);
+        throw std::runtime_error("cannot open the namespaces of " + proc);
+    }
+    std::fflush(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // This process enters the mount namespace and the root; its child is
+        // the first to be in the PID namespace, so it dies with the root.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent || ::setns(mount_ns, CLONE_NEWNS) != 0 ||
+            ::setns(pid_ns, CLONE_NEWPID) != 0 || ::fchdir(root_fd) != 0 || ::chroot(".") != 0 ||
+            ::chdir("/") != 0) {
+            std::perror("entering the throwaway root");
+            ::_exit(98);
+        }
+        const pid_t inner = ::fork();
+        if (inner == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            int code = 99;
+            try {
+                code = body();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "exception inside the throwaway root: %s\n", e.what());
+            } catch (...) {
+                std::fprintf(stderr, "unknown exception inside the throwaway root\n");
+            }
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+        int status = 0;
+        while (inner > 0 && ::waitpid(inner, &status, 0) < 0 && errno == EINTR) {
+        }
+        ::_exit(inner < 0 ? 98 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+    for (int fd : {mount_ns, pid_ns, root_fd}) ::close(fd);
+    if (child < 0) throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace sandbox

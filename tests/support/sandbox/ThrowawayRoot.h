@@ -1,0 +1,99 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/support/sandbox/ChildProcess.h"
+
+namespace sandbox {
+
+/// A throwaway copy of the machine's system in which tests run real package
+/// managers (apt-get, dpkg, rpm, dnf) without touching the machine.
+///
+/// A private mount namespace holds an overlay whose lower layer is the
+/// machine's root file system and whose upper layer lives on a tmpfs (so it
+/// also works where the machine's root is itself an overlay); the machine's
+/// other disk file systems (a separate /var, /usr, /home) get overlays of
+/// their own at their places. Inside it come
+/// a fresh /proc, a minimal /dev (null, zero, full, random, urandom, tty, a
+/// private devpts and /dev/shm), and empty tmpfs on /tmp and /run. The
+/// machine's package sources (/etc/apt/sources.list, sources.list.d,
+/// /etc/yum.repos.d) are removed inside, so nothing reaches outside mirrors.
+///
+/// The namespace is owned by a small keeper process, and every command run
+/// inside lives in a private PID namespace whose first process is the
+/// keeper's child: when the object is destroyed, or when the test process is
+/// killed (the keeper gets SIGTERM as its parent dies), every process inside
+/// is killed, the mounts vanish with the namespace and the temporary folder
+/// is removed. Nothing outside the temporary folder changes.
+///
+/// Needs root (mount and PID namespaces, overlayfs). Keep the object on the
+/// thread that made it: its keeper is tied to that thread. Not copied.
+class ThrowawayRoot {
+  public:
+    /// Sets the root up. Throws std::runtime_error naming the step and the
+    /// system's error when that fails (not root, no overlayfs, ...).
+    ThrowawayRoot();
+    /// Kills everything inside, waits until it is gone and removes the
+    /// temporary folder.
+    ~ThrowawayRoot();
+    ThrowawayRoot(const ThrowawayRoot&) = delete;
+    ThrowawayRoot& operator=(const ThrowawayRoot&) = delete;
+
+    /// The path through which this process reaches `inside` (an absolute path
+    /// in the root): "/proc/<pid>/root" + inside. Ordinary file operations
+    /// work on it; absolute symbolic links inside the root are not followed
+    /// into the root, though.
+    std::string hostPath(const std::string& inside) const;
+    /// Writes a file inside the root, making its missing parents (mode 0755).
+    void writeFile(const std::string& inside, const std::string& content, mode_t mode = 0644) const;
+    /// The content of a file inside the root; the empty text when unreadable.
+    std::string readFile(const std::string& inside) const;
+    /// Copies a file of the machine into the root.
+    void copyIn(const std::string& host_file, const std::string& inside) const;
+    /// True when `inside` exists in the root (without following a last link).
+    bool exists(const std::string& inside) const;
+
+    /// Runs "/bin/sh -c <command>" inside the root and waits for it. The
+    /// command gets the caller's environment with LC_ALL=C, LANG=C,
+    /// DEBIAN_FRONTEND=noninteractive, TMPDIR=/tmp, HOME=/root and a
+    /// standard PATH.
+    CommandResult run(const std::string& command) const;
+    /// run(), and throws std::runtime_error with the output when it fails.
+    std::string runChecked(const std::string& command) const;
+    /// Starts "/bin/sh -c <command>" inside the root and returns at once;
+    /// for servers and for commands a test stops halfway.
+    std::unique_ptr<ChildProcess> start(const std::string& command) const;
+    /// A shell command line that runs `command` inside the root, for the
+    /// program's own command runners: "nsenter ... -- /bin/sh -c '<command>'".
+    std::string commandLine(const std::string& command) const;
+
+    /// Runs `body` in a forked child that entered the root (its mounts, its
+    /// PID namespace, chroot) and returns what body returned (128 + signal
+    /// when it died, 99 when it threw). Programs that body starts run inside
+    /// the root. Files of the machine outside the root are not visible
+    /// there. Assertions in body do not reach the test: say what failed on
+    /// standard error and return non-zero.
+    int runInside(const std::function<int()>& body) const;
+
+    /// The temporary folder that holds the mount points.
+    const std::string& directory() const { return directory_; }
+    /// The keeper process (outside the root) and the first process inside
+    /// the root, as pids of the caller's PID namespace.
+    pid_t keeperPid() const { return keeper_; }
+    pid_t initPid() const { return init_; }
+
+  private:
+    void startKeeper();
+    void removePackageSources() const;
+    void shutDown();
+
+    std::string directory_;
+    pid_t keeper_ = -1;
+    pid_t init_ = -1;
+};
+
+}  // namespace sandbox
