@@ -95,18 +95,21 @@ TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
 }
 
 TEST(SpanishCatalogueTest, QuotedTextsWithFaultsAreMended) {
+    const Quote WHOLE = Quote::WHOLE;
     const std::vector<CorrectedText> corrections = {
-        {"err_undef_wmode", "Error interno en main.cpp, línea 348: modo de operación desconocido.",
+        {"err_undef_wmode", WHOLE,
+         "Error interno en main.cpp, línea 348: modo de operación desconocido.",
          "Error interno en main, línea 348: modo de operación desconocido.",
          "the source file is named as in English"},
-        {"err_lock_get",
+        {"err_lock_get", WHOLE,
          "Error al bloquear el archivo &lt;file name&gt; debido a un error de sistema.",
          "Error al bloquear el archivo <file name> debido a un error de sistema.",
          "error texts are plain text: no HTML entities"},
-        {"options_page_body2", "Los parámetros para %s componentes requieren especificación.",
+        {"options_page_body2", WHOLE,
+         "Los parámetros para %s componentes requieren especificación.",
          "Los parámetros para %s componentes requieren especificación.\n",
          "the line feed that ends the console line stays"},
-        {"usage_cmd_update",
+        {"usage_cmd_update", WHOLE,
          "Actualice un producto instalado y aplique la versión más reciente del parche.",
          "Actualice un producto instalado.", "the help describes what the English help describes"},
     };

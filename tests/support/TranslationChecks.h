@@ -41,10 +41,11 @@ inline std::ostream& operator<<(std::ostream& out, const QuotedText& q) {
     return out << q.key << " \"" << q.text << "\"";
 }
 
-/// A quoted text with an obvious fault, and the text the catalogue holds
-/// instead.
+/// A quoted text (whole or in part) with an obvious fault, and the text the
+/// catalogue holds instead.
 struct CorrectedText {
     const char* key;
+    Quote kind;
     const char* quoted;
     const char* text;
     const char* why;
@@ -59,24 +60,29 @@ inline MessageMap ownTexts(const MessageLanguage& language) {
     return texts;
 }
 
+/// Whether text holds quote in the way kind says.
+inline bool holds(const std::string& text, Quote kind, const std::string& quote) {
+    switch (kind) {
+        case Quote::WHOLE:
+            return text == quote;
+        case Quote::START:
+            return text.rfind(quote, 0) == 0;
+        case Quote::PART:
+            return text.find(quote) != std::string::npos;
+    }
+    return false;
+}
+
 inline void expectQuotedTexts(const MessageMap& texts, const std::vector<QuotedText>& quotes) {
     for (const QuotedText& q : quotes) {
         auto found = texts.find(q.key);
         if (found == texts.end()) {
             ADD_FAILURE() << q << ": no such text";
-            continue;
-        }
-        const std::string& text = found->second;
-        switch (q.kind) {
-            case Quote::WHOLE:
-                EXPECT_EQ(q.text, text) << q.key;
-                break;
-            case Quote::START:
-                EXPECT_EQ(0u, text.rfind(q.text, 0)) << q << " does not begin:\n" << text;
-                break;
-            case Quote::PART:
-                EXPECT_NE(std::string::npos, text.find(q.text)) << q << " is not in:\n" << text;
-                break;
+        } else if (q.kind == Quote::WHOLE) {
+            EXPECT_EQ(q.text, found->second) << q.key;
+        } else {
+            EXPECT_TRUE(holds(found->second, q.kind, q.text)) << q << " is not in:\n"
+                                                              << found->second;
         }
     }
 }
@@ -85,9 +91,15 @@ inline void expectCorrectedTexts(const MessageMap& texts,
                                  const std::vector<CorrectedText>& corrections) {
     for (const CorrectedText& c : corrections) {
         auto found = texts.find(c.key);
-        ASSERT_NE(texts.end(), found) << c.key;
-        EXPECT_EQ(c.text, found->second) << c.key << " (" << c.why << ")";
-        EXPECT_NE(c.quoted, found->second) << c.key << " keeps the fault: " << c.why;
+        if (found == texts.end()) {
+            ADD_FAILURE() << c.key << ": no such text";
+            continue;
+        }
+        EXPECT_TRUE(holds(found->second, c.kind, c.text))
+            << c.key << " (" << c.why << "): \"" << c.text << "\" is not in:\n"
+            << found->second;
+        EXPECT_FALSE(holds(found->second, c.kind, c.quoted))
+            << c.key << " keeps the fault: " << c.why;
     }
 }
 
