@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Package.h"
-#include "StringPool.h"
+#include "common/base/StringPool.h"
+#include "common/packages/Package.h"
 
 namespace {
 

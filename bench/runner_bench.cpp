@@ -12,8 +12,8 @@
 #include <streambuf>
 #include <string>
 
-#include "Log.h"
-#include "POpen.h"
+#include "common/base/Log.h"
+#include "common/system/POpen.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "DebVersion.h"
-#include "Version.h"
+#include "common/packages/DebVersion.h"
+#include "common/packages/Version.h"
 
 namespace {
 

@@ -13,5 +13,5 @@ if(GIT_FOUND AND EXISTS "${CMAKE_SOURCE_DIR}/.git")
     set(DECKWRIGHT_REVISION "${_dw_rev}")
   endif()
 endif()
-configure_file("${CMAKE_SOURCE_DIR}/common/BuildInfo.cpp.in"
+configure_file("${CMAKE_SOURCE_DIR}/common/base/BuildInfo.cpp.in"
                "${CMAKE_BINARY_DIR}/generated/BuildInfo.cpp" @ONLY)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error.h"
+#include "common/base/error.h"
 
 /// A pointer wrapper that turns the use of a null pointer into an internal
 /// error instead of a crash. Each access has its own check, so the line in the

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // English console messages: the program's name, the help pages, progress,
 // status and report lines, the console wizard and the mail notification.

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // Spanish console messages: the program's name, the help pages, progress,
 // status and report lines and the console wizard. "%s" takes the caller's

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // Finnish console messages: the program's name, the help pages, progress,
 // status and report lines and the console wizard. "%s" takes the caller's
@@ -406,7 +406,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["usage_opt_target"] = "Hakemisto väliaikaisten ladattujen tiedostojen tallentamiseen";
     messages["usage_opt_tries"] = "Lataustoimintojen uudelleenyritysten enimmäismäärä";
     messages["usage_opt_ext"] = "Vexonin tunnisteluettelon päätepisteen URL-osoite";
-    messages["usage_opt_proxy_host"] = "HTTP(S)-välityspalvelimen toimialueen nimi tai IP-osoite";
+    messages["usage_opt_proxy_host"] =
+        "HTTP- tai HTTPS-välityspalvelimen toimialueen nimi tai IP-osoite";
     messages["usage_opt_proxy_port"] = "Välityspalvelimen porttinumero";
     messages["usage_opt_proxy_user"] = "Välityspalvelimen käyttäjänimi";
     messages["usage_opt_proxy_pass"] = "Välityspalvelimen käyttäjän salasana";

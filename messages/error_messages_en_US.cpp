@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // English error messages: the texts of failures and of rejected setting
 // values. "%s" takes the caller's arguments in order; a text that ends in a
@@ -8,7 +8,7 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_bad_component"] =
         "You did not specify component name in a component's description.";
     messages["err_no_debpartver"] =
-        "An internal error occurred in DebVersion, line &lt;line number&gt;";
+        "An internal error occurred in DebVersion, line <line number>";
 
     // External commands
     messages["err_exec_cmd"] = " Full command was: %s";
@@ -26,7 +26,7 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_empty_output"] = "No data received from the %s utility.";
 
     // Single-instance lock
-    messages["err_lock_get"] = "Failed to lock the file &lt;file name&gt; due to system error.";
+    messages["err_lock_get"] = "Failed to lock the file <file name> due to system error.";
     messages["err_lock_locked"] = "Vexon Installer is already running.";
     messages["err_lock_file"] = "Failed to lock the file %s due to system error: %s";
     messages["err_lock_shutdown"] = "Unable to unlock the file %s";

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // Spanish error messages: the texts of failures and of rejected setting
 // values. "%s" takes the caller's arguments in the order of the English

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // Finnish error messages: the texts of failures and of rejected setting
 // values. "%s" takes the caller's arguments in the order of the English
@@ -138,29 +138,29 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
     messages["err_inf3_nonprod"] =
         "Syntaksivirhe tiedostossa %s:\n"
         "juurielementin nimi on virheellinen.";
-    messages["err_inf3_noid"] = "Juurielementin 'id'-määritettä ei löytynyt tiedostosta %s";
+    messages["err_inf3_noid"] = "Juurielementin määritettä 'id' ei löytynyt tiedostosta %s";
     messages["err_prod_keypkg"] = "Tuotteen avainpakettien luetteloa ei löytynyt tiedostosta %s";
     messages["err_inf3_norel"] = "Tiedostossa %s ei ole tuotteen julkaisuversioiden luetteloa";
     messages["err_inf3_relid"] =
-        "Julkaisuversion 'id'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Julkaisuversion määritettä 'id' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_relname"] =
-        "Julkaisuversion 'name'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Julkaisuversion määritettä 'name' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_relver"] =
-        "Julkaisuversion 'version'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Julkaisuversion määritettä 'version' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_upgalw"] =
-        "Julkaisuversion 'upgrade_allowed_from'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Julkaisuversion määritettä 'upgrade_allowed_from' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_vndr"] =
-        "Koontiversion 'os_vendor'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Koontiversion määritettä 'os_vendor' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_osname"] =
-        "Koontiversion 'os_name'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Koontiversion määritettä 'os_name' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_osver"] =
-        "Koontiversion 'os_version'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Koontiversion määritettä 'os_version' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_osarch"] =
-        "Koontiversion 'os_arch'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Koontiversion määritettä 'os_arch' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_inf3_bcfg"] =
-        "Koontiversion 'config'-määritettä ei löytynyt tiedostosta %s, kohdasta %s";
+        "Koontiversion määritettä 'config' ei löytynyt tiedostosta %s, kohdasta %s";
     messages["err_missing_attr"] = "Määritettä %s ei löytynyt.";
-    messages["err_inf_fname"] = "Koontiversion 'config'-määrite on tyhjä.";
+    messages["err_inf_fname"] = "Koontiversion määrite 'config' on tyhjä.";
     messages["err_config_parse"] =
         "Syntaksivirhe tiedostossa %s:\n"
         "%s";

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // English web messages: the texts of the web wizard's pages, placed into
 // HTML as they are (they may hold markup). In the cancel confirmations a

@@ -1,4 +1,4 @@
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
 
 // Finnish web messages: the texts of the web wizard's pages, placed into
 // HTML as they are. The texts that the pages put into single-quoted script

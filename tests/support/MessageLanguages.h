@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageSets.h"
+#include "messages/MessageSets.h"
+#include "common/base/Messages.h"
 
 struct MessageLanguage {
     const char* code;
@@ -70,6 +71,14 @@ inline const MessageLanguage& messageLanguage(const std::string& code) {
     throw std::invalid_argument("no test language " + code);
 }
 
+/// The codes of the 31 translated languages, in the catalogue's order.
+inline std::vector<std::string> translatedLanguageCodes() {
+    std::vector<std::string> codes;
+    for (const MessageLanguage& language : messageLanguages())
+        if (&language != &messageLanguages().front()) codes.push_back(language.code);
+    return codes;
+}
+
 /// The texts a catalogue of language shows: English, then the language's own
 /// texts over them, filled in the catalogue's order (console, web, error).
 inline MessageMap expectedTexts(const MessageLanguage& language) {
@@ -80,4 +89,13 @@ inline MessageMap expectedTexts(const MessageLanguage& language) {
         l->error(texts);
     }
     return texts;
+}
+
+/// The first key whose text the current catalogue shows otherwise than the
+/// catalogue of language would; empty when all agree.
+inline std::string firstKeyShownOtherwise(const std::string& language) {
+    Messages messages;
+    for (const auto& entry : expectedTexts(messageLanguage(language)))
+        if (messages.get(entry.first) != entry.second) return entry.first;
+    return std::string();
 }

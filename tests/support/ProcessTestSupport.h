@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
-#include "ForkedChild.h"
-#include "Lock.h"
-#include "Log.h"
-#include "TempDir.h"
-#include "TextFiles.h"
+#include "common/base/Log.h"
+#include "common/progress/Lock.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 
 /// Waits up to `limit` for a file to appear; true when it did.
 inline bool wait_for_file(const std::string& path,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "error.h"
+#include "common/base/error.h"
 
 /// The error that `action` throws; a test failure (and an empty error) when
 /// it throws nothing.

@@ -1,0 +1,75 @@
+# Checks that every unit includes only units of its own folder or of folders
+# below it. Run as a test: cmake -DSOURCE_DIR=<project root> -P CheckLayers.cmake
+#
+# The layers, lowest first. A folder may include its own units and those of
+# any folder that comes earlier in the same list; headers/ and messages/ are
+# open to all. common/ never includes the program's folders.
+set(COMMON_LAYERS base text progress system packages repository resolver)
+set(INSTALLER_LAYERS options settings sources catalogue components install reports console
+    web driver)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+# Sets <out> to "<area>;<rank>" for a path such as common/system/X.h, or to
+# "" when the path is not in a layered area.
+function(layer_of path out)
+  set(result "")
+  if(path MATCHES "^common/([^/]+)/")
+    list(FIND COMMON_LAYERS "${CMAKE_MATCH_1}" rank)
+    set(result "common;${rank}")
+  elseif(path MATCHES "^installer/([^/]+)/")
+    list(FIND INSTALLER_LAYERS "${CMAKE_MATCH_1}" rank)
+    set(result "installer;${rank}")
+  elseif(path MATCHES "^(installer|httpd|web_ui)/")
+    set(result "program;0")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+file(GLOB_RECURSE units RELATIVE "${SOURCE_DIR}"
+     "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp"
+     "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp")
+foreach(unit IN LISTS units)
+  layer_of("${unit}" own)
+  list(GET own 0 own_area)
+  list(GET own 1 own_rank)
+  if(own_rank EQUAL -1)
+    string(APPEND failures "${unit}: its folder is in no layer list of CheckLayers.cmake\n")
+    continue()
+  endif()
+  if(unit MATCHES "^common/[^/]+$" OR unit MATCHES "^installer/[^/]+$")
+    string(APPEND failures "${unit}: a unit outside the concern folders\n")
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${unit}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
+    if(target MATCHES "^(headers|messages)/")
+      continue()
+    endif()
+    if(NOT target MATCHES "/")
+      string(APPEND failures "${unit}: includes \"${target}\" without its folder\n")
+      continue()
+    endif()
+    layer_of("${target}" theirs)
+    if(theirs STREQUAL "")
+      string(APPEND failures "${unit}: includes \"${target}\" from outside the source folders\n")
+      continue()
+    endif()
+    list(GET theirs 0 their_area)
+    list(GET theirs 1 their_rank)
+    if(own_area STREQUAL "common" AND NOT their_area STREQUAL "common")
+      string(APPEND failures "${unit}: common/ includes the program's \"${target}\"\n")
+    elseif(own_area STREQUAL their_area AND their_rank GREATER own_rank)
+      string(APPEND failures "${unit}: includes \"${target}\" of a folder above its own\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Layering violations:\n${failures}")
+endif()
+list(LENGTH units count)
+message(STATUS "Layering: ${count} units include only their own or lower folders")

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <boost/format.hpp>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "common/base/Messages.h"
+
+/// The text of a message key with its "%s" places filled in order.
+///
+/// A failure must never turn into a formatting exception on its way to the
+/// operator: a text with fewer places than values (an unlocalized key, a
+/// translation that lost one) gets the surplus values appended after a
+/// blank, missing values stay empty, and a text that is no valid format
+/// string is shown followed by the values.
+template <class... Args>
+std::string format_message(const char* key, const Args&... args) {
+    const std::string& text = Messages().get(key);
+    std::string surplus;
+    auto appendValue = [&surplus](const auto& value) {
+        std::ostringstream out;
+        out << value;
+        surplus += " " + out.str();
+    };
+    try {
+        boost::format format(text);
+        format.exceptions(boost::io::no_error_bits);
+        int places = format.expected_args();
+        auto feed = [&](const auto& value) {
+            if (places-- > 0) {
+                format % value;
+            } else {
+                appendValue(value);
+            }
+        };
+        (void)feed;  // unused without values
+        (void)std::initializer_list<int>{(feed(args), 0)...};
+        return format.str() + surplus;
+    } catch (const boost::io::format_error&) {
+        surplus.clear();
+        (void)appendValue;
+        (void)std::initializer_list<int>{(appendValue(args), 0)...};
+        return text + surplus;
+    }
+}

@@ -1,0 +1,90 @@
+#include "common/base/SecretMatcher.h"
+
+#include <algorithm>
+#include <deque>
+
+SecretMatcher::SecretMatcher(const std::vector<std::string>& patterns) {
+    for (const std::string& pattern : patterns)
+        for (unsigned char c : pattern)
+            if (class_of_[c] == 0) class_of_[c] = static_cast<std::uint8_t>(classes_++);
+    // State 0 is the root.
+    next_.assign(static_cast<std::size_t>(classes_), -1);
+    fail_.push_back(0);
+    depth_.push_back(0);
+    longest_.push_back(0);
+    for (const std::string& pattern : patterns) {
+        if (pattern.empty()) continue;
+        const int end = addPattern(pattern);
+        longest_[static_cast<std::size_t>(end)] = pattern.size();
+    }
+    resolveTransitions();
+}
+
+int SecretMatcher::addPattern(const std::string& pattern) {
+    int state = 0;
+    for (unsigned char c : pattern) {
+        const std::size_t slot = static_cast<std::size_t>(state * classes_ + class_of_[c]);
+        if (next_[slot] < 0) {
+            const int created = static_cast<int>(depth_.size());
+            next_[slot] = created;
+            next_.resize(next_.size() + static_cast<std::size_t>(classes_), -1);
+            fail_.push_back(0);
+            depth_.push_back(depth_[static_cast<std::size_t>(state)] + 1);
+            longest_.push_back(0);
+        }
+        state = next_[slot];
+    }
+    return state;
+}
+
+void SecretMatcher::resolveTransitions() {
+    // Breadth first, so every state's suffix state is complete before it is used.
+    std::deque<int> queue;
+    for (int c = 0; c < classes_; ++c) {
+        int& to = next_[static_cast<std::size_t>(c)];
+        if (to < 0 || c == 0) {
+            to = 0;
+        } else {
+            fail_[static_cast<std::size_t>(to)] = 0;
+            queue.push_back(to);
+        }
+    }
+    while (!queue.empty()) {
+        const int state = queue.front();
+        queue.pop_front();
+        const std::size_t s = static_cast<std::size_t>(state);
+        longest_[s] = std::max(longest_[s], longest_[static_cast<std::size_t>(fail_[s])]);
+        for (int c = 0; c < classes_; ++c) {
+            int& to = next_[s * static_cast<std::size_t>(classes_) + static_cast<std::size_t>(c)];
+            const int via_suffix = next_[static_cast<std::size_t>(fail_[s] * classes_ + c)];
+            if (to < 0 || c == 0) {
+                to = via_suffix;
+            } else {
+                fail_[static_cast<std::size_t>(to)] = via_suffix;
+                queue.push_back(to);
+            }
+        }
+    }
+}
+
+void SecretMatcher::markOccurrences(const std::string& text, std::vector<char>& covered) const {
+    covered.resize(text.size(), 0);
+    if (empty()) return;
+    // The longest occurrence ending at each byte covers every shorter one
+    // ending there. A byte is inside some occurrence exactly when the
+    // smallest start of the occurrences ending at or after it is not past it,
+    // which one sweep from the end finds.
+    std::vector<std::size_t> start_of(text.size(), text.size());
+    int state = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        state = next_[static_cast<std::size_t>(state * classes_ + class_of_[c])];
+        const std::size_t length = longest_[static_cast<std::size_t>(state)];
+        if (length > 0) start_of[i] = i + 1 - length;
+    }
+    std::size_t smallest_start = text.size();
+    for (std::size_t i = text.size(); i-- > 0;) {
+        smallest_start = std::min(smallest_start, start_of[i]);
+        if (smallest_start <= i) covered[i] = 1;
+    }
+}

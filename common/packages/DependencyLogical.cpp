@@ -1,0 +1,216 @@
+#include "common/packages/DependencyLogical.h"
+
+#include <cstring>
+
+#include "common/base/Log.h"
+#include "common/base/StringPool.h"
+#include "common/base/error.h"
+#include "common/packages/Package.h"
+#include "headers/checked_pointer.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool isOperatorChar(char c) { return c == '<' || c == '=' || c == '>'; }
+
+/// The relation of an operator as rpm reads it. "<<" and ">>" are the
+/// strict relations (as the Debian tools write them), "=<" and "=>" the same
+/// as "<=" and ">=".
+int operatorRelation(const std::string& op) {
+    if (op.size() == 1) {
+        if (op[0] == '<') return DependencyLogical::LESS;
+        if (op[0] == '>') return DependencyLogical::GREATER;
+        return DependencyLogical::EQUAL;
+    }
+    if (op == "<<") return DependencyLogical::LESS;
+    if (op == ">>") return DependencyLogical::GREATER;
+    if (op == "=<") return DependencyLogical::LESS_EQUAL;
+    if (op == "=>") return DependencyLogical::GREATER_EQUAL;
+    if (op[0] == '<') return DependencyLogical::LESS_EQUAL;
+    if (op[0] == '>') return DependencyLogical::GREATER_EQUAL;
+    return DependencyLogical::EQUAL;
+}
+
+/// The relation of an operator inside Debian parentheses. dpkg still reads
+/// the obsolete single "<" and ">" as "<=" and ">=".
+int debianRelation(const std::string& op) {
+    if (op == "<") return DependencyLogical::LESS_EQUAL;
+    if (op == ">") return DependencyLogical::GREATER_EQUAL;
+    return operatorRelation(op);
+}
+
+std::string trimmed(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+DependencyLogical::DependencyLogical(const std::string& text, Package* owner_)
+    : Dependency(owner_), name_(internString("")) {
+    if (text.empty()) {
+        Log entry(Log::ERROR);
+        entry << "Error: empty data for dependency of package " << static_cast<const void*>(owner_);
+        if (owner_) entry << " " << *owner_;
+        THROW_INTERNAL_ERROR("common/packages/DependencyLogical");
+    }
+    parse(text);
+}
+
+DependencyLogical::DependencyLogical(const DependencyLogical& other)
+    : Dependency(other),
+      version_(other.version_ ? other.version_->clone() : nullptr),
+      name_(other.name_),
+      relation_(other.relation_) {}
+
+DependencyLogical::~DependencyLogical() = default;
+
+Version* DependencyLogical::createVersion(const std::string& text) const {
+    return new Version(text);
+}
+
+const Version& DependencyLogical::getVersion() const {
+    return *checked_pointer<Version>(version_.get());
+}
+
+void DependencyLogical::parse(const std::string& text) {
+    version_.reset();
+    relation_ = NONE;
+    if (parseParenthesized(text)) return;
+    name_ = internString(text);
+
+    std::size_t blank = text.size();
+    while (blank > 0 && !isBlank(text[blank - 1])) --blank;
+    if (blank <= 1) return;  // no blank after the first character
+    --blank;
+
+    std::size_t opEnd = blank;
+    while (opEnd > 0 && isBlank(text[opEnd])) --opEnd;
+    if (!isOperatorChar(text[opEnd])) return;
+
+    std::size_t opStart = opEnd;
+    while (opStart > 0 && !isBlank(text[opStart])) --opStart;
+    const std::string op = text.substr(opStart + 1, opEnd - opStart);
+    if (op.empty()) return;
+
+    std::size_t nameEnd = opStart;
+    while (nameEnd > 0 && isBlank(text[nameEnd])) --nameEnd;
+
+    const std::string versionText = text.substr(blank + 1);
+    version_.reset(createVersion(versionText));
+    name_ = internString(text.substr(0, nameEnd + 1));
+    relation_ = operatorRelation(op);
+}
+
+// The Debian form "name (OP version)", as dpkg lists versioned provides.
+bool DependencyLogical::parseParenthesized(const std::string& text) {
+    if (text.size() < 4 || text.back() != ')') return false;
+    const std::size_t open = text.rfind('(');
+    if (open == std::string::npos || open == 0 || !isBlank(text[open - 1])) return false;
+    const std::string inside = trimmed(text.substr(open + 1, text.size() - open - 2));
+    std::size_t opLength = 0;
+    while (opLength < inside.size() && isOperatorChar(inside[opLength])) ++opLength;
+    const std::string versionText = trimmed(inside.substr(opLength));
+    const std::string name = trimmed(text.substr(0, open));
+    if (opLength == 0 || versionText.empty() || name.empty() ||
+        versionText.find_first_of(" \t()") != std::string::npos) {
+        return false;
+    }
+    version_.reset(createVersion(versionText));
+    name_ = internString(name);
+    relation_ = debianRelation(inside.substr(0, opLength));
+    return true;
+}
+
+// Epochs count only when both sides carry one, or when the one present is
+// not 0; a release missing on either side counts as equal.
+int DependencyLogical::compareVersions(const DependencyLogical& other) const {
+    const Version& mine = *version_;
+    const Version& theirs = *other.version_;
+    int result = 0;
+    if (mine.hasEpoch() && theirs.hasEpoch()) {
+        result = mine.compareEpoch(theirs);
+    } else if (mine.hasEpoch() && mine.getEpoch() != 0) {
+        result = 1;
+    } else if (theirs.hasEpoch() && theirs.getEpoch() != 0) {
+        result = -1;
+    }
+    if (result != 0) return result;
+    result = mine.compareVersion(theirs);
+    if (result != 0) return result;
+    if (mine.getRelease().empty() || theirs.getRelease().empty()) return 0;
+    return mine.compareRelease(theirs);
+}
+
+bool DependencyLogical::matches(const Dependency* other) const {
+    const DependencyLogical* provide = dynamic_cast<const DependencyLogical*>(other);
+    if (provide == nullptr || provide->name_ != name_) return false;
+    if (relation_ == NONE || provide->relation_ == NONE) return true;
+    const int mine = relation_, theirs = provide->relation_;
+    const int order = compareVersions(*provide);
+    if (order > 0) {
+        return mine == LESS || mine == LESS_EQUAL || theirs == GREATER_EQUAL || theirs == GREATER;
+    }
+    if (order < 0) {
+        return mine == GREATER_EQUAL || mine == GREATER || theirs == LESS || theirs == LESS_EQUAL;
+    }
+    // Equal versions: whether the two ranges share that version or its neighbourhood.
+    static const bool table[5][5] = {
+        {true, false, true, true, false},   // =
+        {false, true, true, false, false},  // <
+        {true, true, true, true, false},    // <=
+        {true, false, true, true, true},    // >=
+        {false, false, false, true, true},  // >
+    };
+    return table[mine - 1][theirs - 1];
+}
+
+std::size_t DependencyLogical::hash() const {
+    const std::uint64_t p = reinterpret_cast<std::uintptr_t>(name_);
+    return std::size_t(((p << 21) | (p >> 11)) * 5);
+}
+
+bool DependencyLogical::hasSameName(const Dependency* other) const {
+    const DependencyLogical* logical = dynamic_cast<const DependencyLogical*>(other);
+    return logical != nullptr && logical->name_ == name_;
+}
+
+bool DependencyLogical::isEqual(const ptr& other) const {
+    const DependencyLogical* logical = dynamic_cast<const DependencyLogical*>(other.get());
+    if (logical == nullptr || logical->name_ != name_ || logical->relation_ != relation_) {
+        return false;
+    }
+    if (!version_ || !logical->version_) return !version_ && !logical->version_;
+    return *version_ == *logical->version_;
+}
+
+Dependency::ptr DependencyLogical::clone() const {
+    return std::make_shared<DependencyLogical>(*this);
+}
+
+const char* DependencyLogical::relationText(int relation) {
+    switch (relation) {
+        case EQUAL:
+            return " = ";
+        case LESS:
+            return " < ";
+        case LESS_EQUAL:
+            return " <= ";
+        case GREATER_EQUAL:
+            return " >= ";
+        case GREATER:
+            return " > ";
+        default:
+            return "";
+    }
+}
+
+void DependencyLogical::print(std::ostream& out) const {
+    out << name_;
+    if (!version_) return;
+    if (relation_ == NONE) THROW_INTERNAL_ERROR("common/packages/DependencyLogical");
+    out << relationText(relation_) << version_->toString();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/packages/Dependency.h"
+#include "common/packages/Version.h"
+
+/// A dependency on a name, optionally restricted by a version relation:
+/// "perl", "libfoo >= 1.2-3", or in the Debian form "libfoo (>= 1.2)".
+class DependencyLogical : public Dependency {
+  public:
+    /// Relation codes; NONE exactly when there is no version.
+    enum Relation { NONE = 0, EQUAL = 1, LESS = 2, LESS_EQUAL = 3, GREATER_EQUAL = 4, GREATER = 5 };
+
+    /// Parses text (see parse()). An empty text logs an error naming the
+    /// owner and throws the internal error of this unit.
+    DependencyLogical(const std::string& text, Package* owner);
+    /// The owner, name, relation and a version of its own.
+    DependencyLogical(const DependencyLogical& other);
+    ~DependencyLogical() override;
+
+    /// Replaces name, relation and version from a text: "name", "name OP
+    /// version" (blanks around OP, OP one of = == < <= =< << > >= => >>) or
+    /// "name (OP version)". Text without a recognisable relation is a name.
+    /// An empty version text after the operator throws "err_empty_version".
+    void parse(const std::string& text);
+    /// A new version in RPM ordering from text, owned by the caller.
+    virtual Version* createVersion(const std::string& text) const;
+
+    std::string getName() const override { return name_; }
+    /// The interned name.
+    const char* getInternedName() const { return name_; }
+    int getRelation() const { return relation_; }
+    bool hasVersion() const { return version_ != nullptr; }
+    /// The version; throws the null-pointer error when there is none.
+    const Version& getVersion() const;
+
+    using Dependency::hasSameName;
+    using Dependency::matches;
+    bool matches(const Dependency* other) const override;
+    std::size_t hash() const override;
+    bool hasSameName(const Dependency* other) const override;
+    bool isEqual(const ptr& other) const override;
+    ptr clone() const override;
+    void print(std::ostream& out) const override;
+
+    /// The text between name and version for a relation code (" >= ").
+    static const char* relationText(int relation);
+
+  private:
+    bool parseParenthesized(const std::string& text);
+    int compareVersions(const DependencyLogical& other) const;
+
+    std::unique_ptr<Version> version_;
+    const char* name_;
+    int relation_ = NONE;
+};

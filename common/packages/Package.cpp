@@ -1,0 +1,179 @@
+#include "common/packages/Package.h"
+
+#include <sstream>
+
+#include "common/base/Messages.h"
+#include "common/base/StringPool.h"
+#include "common/base/error.h"
+#include "common/packages/DebPackage.h"
+#include "common/packages/DebVersion.h"
+#include "common/packages/DependencyFile.h"
+#include "common/packages/DependencyLogical.h"
+#include "common/packages/RPMPackage.h"
+#include "common/text/StringUtils.h"
+#include "headers/checked_pointer.h"
+
+Package::Package(const std::string& name, Version* version)
+    : name_(internString(name)), version_(version), arch_(internString("")) {}
+
+Package::Package(const std::string& name, const std::string& versionText)
+    : Package(name, new Version(versionText)) {}
+
+Package::~Package() = default;
+
+const Version& Package::getVersion() const { return *checked_pointer<Version>(version_.get()); }
+
+bool Package::satisfies(const Dependency& dependency) const {
+    for (const Dependency::ptr& provide : provides_) {
+        if (dependency.matches(provide.get())) return true;
+    }
+    return false;
+}
+
+void Package::readInfo() {
+    error e(0, 1, 1, 3);
+    e << Messages().get("err_basepkg_noread");
+    throw e;
+}
+
+Dependency::ptr Package::createDependency(const std::string& text) {
+    if (!text.empty() && text[0] == '/')
+        return Dependency::ptr(new DependencyFile(text, 0, "", this));
+    return std::make_shared<DependencyLogical>(text, this);
+}
+
+std::unique_ptr<Package> Package::create(const std::string& name, const std::string& versionText,
+                                         const std::string& fileName) {
+    std::unique_ptr<Package> package;
+    if (ends_with(fileName, ".rpm")) {
+        package.reset(new RPMPackage(name, versionText));
+    } else if (ends_with(fileName, ".deb")) {
+        package.reset(new DebPackage(name, new DebVersion(versionText)));
+    } else {
+        error e;
+        e << "Unable to create package object from file " << fileName;
+        throw e;
+    }
+    package->setFileName(fileName);
+    return package;
+}
+
+void Package::setArch(const std::string& arch) {
+    arch_ = internString(arch.empty() ? "noarch" : arch);
+}
+
+const std::string& Package::getFileName() {
+    if (fileName_.empty()) {
+        fileName_ = std::string(name_) + "-" +
+                    (version_ ? version_->getEpochVersion() : std::string("(no version)"));
+    }
+    return fileName_;
+}
+
+void Package::setBuildTime(const std::string& text) {
+    buildTime_ = std::uint64_t(str_to_long(text));
+}
+
+void Package::setSize(const std::string& text) { size_ = str_to_long(text); }
+
+void Package::setMD5(const char* text) { md5_ = FileDigest::fromText(text ? text : ""); }
+
+std::ostream& Package::print(std::ostream& out) const {
+    out << name_;
+    if (version_) out << "-" << version_->toString();
+    if (*arch_) out << "." << arch_;
+    return out;
+}
+
+std::string Package::toString() const {
+    std::ostringstream out;
+    print(out);
+    return out.str();
+}
+
+std::ostream& operator<<(std::ostream& out, const Package& package) { return package.print(out); }
+
+void Package::addDependency(dependencies_t& list, const char* text) {
+    if (text == nullptr || *text == '\0') return;
+    list.push_back(createDependency(text));
+}
+
+void Package::addRequire(const char* text) {
+    if (text != nullptr && isArtificialRequire(text)) return;
+    addDependency(requires_, text);
+}
+
+void Package::addProvide(const char* text) { addDependency(provides_, text); }
+void Package::addConflict(const char* text) { addDependency(conflicts_, text); }
+void Package::addObsolete(const char* text) { addDependency(obsoletes_, text); }
+
+void Package::addProvideDependency(const Dependency::ptr& dependency) {
+    provides_.push_back(dependency);
+}
+
+namespace {
+
+Dependency::ptr entry(const Package::dependencies_t& list, unsigned index) {
+    return index < list.size() ? list[index] : Dependency::ptr();
+}
+
+}  // namespace
+
+Dependency::ptr Package::getRequire(unsigned index) const { return entry(requires_, index); }
+Dependency::ptr Package::getProvide(unsigned index) const { return entry(provides_, index); }
+Dependency::ptr Package::getConflict(unsigned index) const { return entry(conflicts_, index); }
+Dependency::ptr Package::getObsolete(unsigned index) const { return entry(obsoletes_, index); }
+
+void Package::removeRequire(unsigned index) {
+    if (index < requires_.size()) requires_.erase(requires_.begin() + index);
+}
+
+void Package::clearDependencies() {
+    requires_.clear();
+    provides_.clear();
+    conflicts_.clear();
+    obsoletes_.clear();
+}
+
+void Package::takeDependencies(const Package& other) {
+    clearDependencies();
+    requires_ = other.requires_;
+    provides_ = other.provides_;
+    conflicts_ = other.conflicts_;
+    obsoletes_ = other.obsoletes_;
+}
+
+Dependency::ptr Package::selfProvide() {
+    if (!selfProvideCache_) {
+        selfProvideCache_ = createDependency(std::string(name_) + " = " + getVersion().toString());
+    }
+    return selfProvideCache_;
+}
+
+bool Package::requiresFrom(const Package& other) const {
+    for (const Dependency::ptr& require : requires_) {
+        for (const Dependency::ptr& provider : require->resolved) {
+            if (provider && provider->owner == &other) return true;
+        }
+    }
+    return false;
+}
+
+void Package::setProperty(const std::string& name, const std::string& value) {
+    properties_[name] = value;
+}
+
+std::string Package::getProperty(const std::string& name) const {
+    auto found = properties_.find(name);
+    return found == properties_.end() ? std::string() : found->second;
+}
+
+void Package::setClasses(const std::string& text) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        classes_.insert(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+}

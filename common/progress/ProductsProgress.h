@@ -1,0 +1,81 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/progress/PackagesProgress.h"
+
+class Release;
+
+/// The name of a release as the registry's log lines show it. Defined by the
+/// product catalogue, beside Release.
+std::string progress_release_name(const Release& release);
+
+/// Counts, per release, how far the packages of an installation have come, so
+/// that the web wizard can show a status and a percentage per product.
+///
+/// The installer owns one instance for its run. The component manager
+/// registers each package with its release, the download and installation
+/// steps advance each package's stage (0 registered, 1 downloaded, 3
+/// installed; every package weighs 3), and the web backend reads the
+/// percentages from the single live instance.
+///
+/// Threads: the installation thread writes while the backend loop reads.
+/// Every access to the set of live instances and to their contents is made
+/// under one process-wide mutex; while it is held only the log's own lock is
+/// taken.
+class ProductsProgress : public PackagesProgress {
+  public:
+    /// Release statuses.
+    enum { WAITING = 0, STARTED = 1, IN_PROGRESS = 2 };
+
+    struct PackageEntry {
+        boost::shared_ptr<Release> release;
+        int stage;
+    };
+
+    /// One release in the result of get_progress().
+    struct ReleaseProgress {
+        boost::shared_ptr<Release> release;
+        int status;      ///< WAITING, STARTED or IN_PROGRESS
+        int percentage;  ///< 0..100
+    };
+
+    ProductsProgress();
+    ~ProductsProgress() override;
+    ProductsProgress(const ProductsProgress&) = delete;
+    ProductsProgress& operator=(const ProductsProgress&) = delete;
+
+    /// The single live instance; null when none exists; the internal error
+    /// when several do. The pointer is only safe while its installer lives:
+    /// a reader on another thread uses get_live_progress() instead.
+    static ProductsProgress* get_instance();
+
+    /// Finds the live instance and fills `result` from it in one step under
+    /// the registry's mutex, so the instance cannot go away meanwhile. False
+    /// (result unchanged) when no instance lives; the internal error when
+    /// several do.
+    static bool get_live_progress(std::vector<ReleaseProgress>& result);
+
+    /// Registers (or registers again, at stage 0) a package of `release`.
+    void add_product_package(const boost::shared_ptr<Release>& release,
+                             const std::string& package_name);
+    void markInstallationStarted() override;
+    /// Sets the stage of a registered package; an unknown name is ignored.
+    void set_progress(int stage, const std::string& package_name) override;
+    /// Updates or appends one element per release with packages: percentage
+    /// done * 100 / total; status IN_PROGRESS once anything is done, else
+    /// STARTED or WAITING by whether the installation has started. With no
+    /// package registered the result stays as given.
+    void get_progress(std::vector<ReleaseProgress>& result);
+
+  private:
+    static ProductsProgress* instanceLocked();
+    void progressLocked(std::vector<ReleaseProgress>& result);
+
+    bool started_;
+    std::map<std::string, PackageEntry> packages_;
+};

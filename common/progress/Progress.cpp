@@ -1,0 +1,161 @@
+#include "common/progress/Progress.h"
+
+#include <atomic>
+#include <csignal>
+#include <exception>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/ProgressShm.h"
+
+namespace {
+
+std::atomic<int> stop_state{Progress::STOP_NONE};
+std::atomic<int> stop_signal{0};
+std::atomic<bool> cancel_safe{true};
+
+static_assert(std::atomic<int>::is_always_lock_free,
+              "the signal handler needs a lock-free stop state");
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+struct StageInfo {
+    const char* id;
+    const char* title_key;
+};
+
+const StageInfo kStages[] = {
+    {"init", "progress_stage_init"},     {"prep", "progress_stage_prep"},
+    {"resolv", "progress_stage_resolv"}, {"download", "progress_stage_download"},
+    {"inst", "install_start"},
+};
+
+const int kStageCount = 4;
+
+}  // namespace
+
+std::string Progress::Interrupted::message() const { return Messages().get("user_canceled"); }
+
+void Progress::stage(int stage, int step_n) {
+    try {
+        if (stage < 0 || stage > kStageCount) THROW_INTERNAL_ERROR("common/progress/Progress");
+        const std::string title = Messages().get(kStages[stage].title_key);
+        ProgressShm shm;
+        ProgressShmBlock* b = shm.block();
+        b->stage = stage;
+        b->stage_n = kStageCount;
+        b->finished = 0;
+        b->failed = 0;
+        b->step = 0;
+        b->step_n = static_cast<std::uint32_t>(step_n);
+        b->step_id[0] = '\0';
+        b->step_title[0] = '\0';
+        copy_field(b->stage_id, sizeof b->stage_id, kStages[stage].id);
+        copy_field(b->stage_title, sizeof b->stage_title, title);
+        Log(Log::DEBUG) << "Progress::stage: --- " << static_cast<unsigned>(stage) << "/"
+                        << static_cast<unsigned>(kStageCount) << " ("
+                        << static_cast<unsigned>(step_n) << " steps) " << b->stage_title;
+    } catch (...) {
+        Log(Log::INFO) << "Progress::stage() was interrupted by exception";
+    }
+}
+
+void Progress::step(const std::string& step_id, const std::string& title) {
+    try {
+        ProgressShm shm;
+        ProgressShmBlock* b = shm.block();
+        b->step += 1;
+        if (b->step_n < b->step) b->step_n = b->step;
+        copy_field(b->step_id, sizeof b->step_id, step_id);
+        copy_field(b->step_title, sizeof b->step_title, title);
+        Log(Log::DEBUG) << "Progress::step: " << b->step << "/" << b->step_n << " " << title;
+    } catch (...) {
+        Log(Log::INFO) << "Progress::step() was interrupted by exception";
+    }
+}
+
+void Progress::fail(const std::string& text) {
+    try {
+        ProgressShm shm;
+        ProgressShmBlock* b = shm.block();
+        b->finished = 1;
+        b->failed = 1;
+        copy_field(b->error, sizeof b->error, text);
+    } catch (...) {
+        Log(Log::INFO) << "Progress::fail() was interrupted by exception";
+    }
+}
+
+void Progress::finish() {
+    try {
+        ProgressShm shm;
+        ProgressShmBlock* b = shm.block();
+        b->finished = 1;
+        b->failed = 0;
+    } catch (...) {
+        Log(Log::INFO) << "Progress::finish() was interrupted by exception";
+    }
+}
+
+bool Progress::stop_allowed_now() {
+    const int signal = stop_signal.load();
+    if (signal != 0 && signal != SIGHUP) return true;
+    return cancel_safe.load();
+}
+
+int Progress::request_stop(int signal) {
+    int previous = stop_state.load();
+    for (;;) {
+        if (previous == STOP_REQUESTED || previous == STOP_ACKNOWLEDGED) break;
+        // A second signal while the interruption unwinds must not re-arm it.
+        if (previous == STOP_INTERRUPTED && std::uncaught_exceptions() != 0) return previous;
+        if (stop_state.compare_exchange_weak(previous, STOP_REQUESTED)) break;
+    }
+    stop_signal.exchange(signal);
+    return previous;
+}
+
+bool Progress::take_stop_request() {
+    if (stop_state.load() != STOP_REQUESTED || !stop_allowed_now()) return false;
+    int expected = STOP_REQUESTED;
+    return stop_state.compare_exchange_strong(expected, STOP_ACKNOWLEDGED);
+}
+
+bool Progress::was_interrupted() { return stop_state.load() == STOP_INTERRUPTED; }
+
+void Progress::interruption_point() {
+    int state = stop_state.load();
+    if ((state != STOP_REQUESTED && state != STOP_ACKNOWLEDGED) || !stop_allowed_now()) return;
+    // Only the thread that carries the stop out throws.
+    if (!stop_state.compare_exchange_strong(state, STOP_INTERRUPTED)) return;
+    const int signal = stop_signal.load();
+    {
+        Log entry(Log::INFO);
+        entry << Messages().get("Deckwright");
+        if (signal != 0)
+            entry << " process has received termination signal and will stop working (signal "
+                     "number "
+                  << signal << ").";
+        else
+            entry << " process has received termination signal and will stop working.";
+    }
+    fail(Messages().get("user_canceled"));
+    throw Interrupted(stop_signal.load());
+}
+
+void Progress::set_cancel_unsafe() {
+    bool expected = true;
+    if (!cancel_safe.compare_exchange_strong(expected, false))
+        THROW_INTERNAL_ERROR("common/progress/Progress");
+    Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
+}
+
+void Progress::set_cancel_safe() {
+    cancel_safe.store(true);
+    Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as safe";
+}
+
+void showProgressStep(const std::string& step_id, const std::string& text) {
+    Progress::step(step_id, text);
+    Log(Log::ERROR) << text;
+}

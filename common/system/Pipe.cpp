@@ -1,0 +1,68 @@
+#include "common/system/Pipe.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/base/error.h"
+
+Pipe::Pipe() {
+    if (::pipe2(fds_, O_CLOEXEC) != 0) {
+        error e(4, 2, 1, 1);
+        e << "Pipe: Can't create pipe: " << std::strerror(errno);
+        throw e;
+    }
+}
+
+Pipe::~Pipe() {
+    for (int fd : fds_)
+        if (fd >= 0) ::close(fd);
+}
+
+int Pipe::out() const {
+    if (fds_[0] < 0) {
+        error e(3, 2, 1, 3);
+        e << "Pipe: out() end is already closed";
+        throw e;
+    }
+    return fds_[0];
+}
+
+int Pipe::in() const {
+    if (fds_[1] < 0) {
+        error e(3, 2, 1, 3);
+        e << "Pipe: in() end is already closed";
+        throw e;
+    }
+    return fds_[1];
+}
+
+int Pipe::releaseOut() {
+    const int fd = out();
+    fds_[0] = -1;
+    return fd;
+}
+
+int Pipe::releaseIn() {
+    const int fd = in();
+    fds_[1] = -1;
+    return fd;
+}
+
+void Pipe::closeOut() { closeEnd(0, "out"); }
+
+void Pipe::closeIn() { closeEnd(1, "in"); }
+
+void Pipe::closeEnd(int index, const char* name) {
+    const int fd = fds_[index];
+    if (fd < 0) return;
+    fds_[index] = -1;  // a failed close() on Linux has released the descriptor anyway
+    if (::close(fd) != 0) {
+        error e(4, 2, 1, 1);
+        e << "Pipe: " << static_cast<const void*>(this) << " Can't close " << name << " fd " << fd
+          << ":" << std::strerror(errno);
+        throw e;
+    }
+}

@@ -1,0 +1,153 @@
+#include "common/system/ShellExec.h"
+
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+extern char** environ;
+
+namespace {
+
+const char kShell[] = "/bin/sh";
+
+/// Highest descriptor number the fallback close-on-exec sweep looks at.
+int descriptorLimit() {
+    struct rlimit rl;
+    if (::getrlimit(RLIMIT_NOFILE, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY) return 65536;
+    return rl.rlim_cur > 65536 ? 65536 : static_cast<int>(rl.rlim_cur);
+}
+
+/// Child side: moves stdio[i] onto descriptor i. Sources below 3 that are not
+/// their own target are first copied out of the way, so that no dup2 replaces
+/// a descriptor another target still needs.
+bool placeStdio(const int stdio[3]) noexcept {
+    int source[3] = {stdio[0], stdio[1], stdio[2]};
+    for (int i = 0; i < 3; ++i) {
+        if (source[i] < 3 && source[i] != i) {
+            source[i] = ::fcntl(source[i], F_DUPFD_CLOEXEC, 3);
+            if (source[i] < 0) return false;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (source[i] == i) {
+            // The parent's own descriptor; it may be closed, and stays so.
+            if (::fcntl(i, F_SETFD, 0) != 0 && errno != EBADF) return false;
+        } else if (::dup2(source[i], i) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Child side: nothing but 0, 1 and 2 survives the exec.
+void markOthersCloseOnExec(int max_fd) noexcept {
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+    for (int fd = 3; fd < max_fd; ++fd) {
+        int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+/// A write to a pipe whose reader has gone must be a failed write, not the
+/// end of the installer. The program's entry ignores SIGPIPE; a runner used
+/// before that (or by another program) makes sure of it.
+void ignoreSigpipe() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current;
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore;
+            std::memset(&ignore, 0, sizeof ignore);
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGPIPE, &ignore, nullptr);
+        }
+    });
+}
+
+}  // namespace
+
+bool write_fully(int fd, const void* data, std::size_t size) noexcept {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+ShellExec::ShellExec(const std::string& command, const Variables& replaced,
+                     const std::string& directory)
+    : command_(command), directory_(directory), max_fd_(descriptorLimit()) {
+    ignoreSigpipe();
+    for (char** e = environ; e && *e; ++e) {
+        std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool overridden = false;
+        for (const auto& v : replaced) overridden = overridden || v.first == name;
+        if (!overridden) environment_.push_back(entry);
+    }
+    for (const auto& v : replaced) environment_.push_back(v.first + "=" + v.second);
+
+    argv_ = {const_cast<char*>("sh"), const_cast<char*>("-c"), &command_[0], nullptr};
+    for (std::string& entry : environment_) envp_.push_back(&entry[0]);
+    envp_.push_back(nullptr);
+}
+
+void ShellExec::execInChild(const int stdio[3], int report_fd, int failure_status) const noexcept {
+    struct sigaction dfl;
+    std::memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    int failure = 0;
+    if (!placeStdio(stdio)) {
+        failure = errno;
+    } else {
+        markOthersCloseOnExec(max_fd_);
+        if (!directory_.empty() && ::chdir(directory_.c_str()) != 0) {
+            // not reported: the command runs where the installer runs
+        }
+        ::execve(kShell, argv_.data(), envp_.data());
+        failure = errno;
+    }
+    if (report_fd >= 0) write_fully(report_fd, &failure, sizeof failure);
+    ::_exit(failure_status);
+}
+
+pid_t ShellExec::spawn(const int stdio[3], int failure_status, int* exec_errno) const {
+    *exec_errno = 0;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        execInChild(stdio, report[1], failure_status);
+    }
+    const int fork_errno = errno;
+    ::close(report[1]);
+    if (pid > 0) {
+        // End of file as soon as the exec closed the child's copy.
+        int value = 0;
+        ssize_t n;
+        do n = ::read(report[0], &value, sizeof value);
+        while (n < 0 && errno == EINTR);
+        if (n == static_cast<ssize_t>(sizeof value)) *exec_errno = value;
+    }
+    ::close(report[0]);
+    errno = fork_errno;
+    return pid;
+}

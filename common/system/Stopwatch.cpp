@@ -1,0 +1,9 @@
+#include "common/system/Stopwatch.h"
+
+Stopwatch::Stopwatch() : start_(std::time(nullptr)), stop_(start_) {}
+
+double Stopwatch::elapsed() {
+    stop_ = std::time(nullptr);
+    if (start_ == static_cast<std::time_t>(-1) || stop_ == static_cast<std::time_t>(-1)) return -1;
+    return static_cast<double>(stop_ - start_);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "common/system/Pipe.h"
+
+/// Runs one shell command line and joins the caller to it through a stdio
+/// stream, so that the caller can parse the output while it is produced.
+///
+/// The command runs as "/bin/sh -c <command>" with LC_ALL and LANG set to "C".
+/// A thread of the object copies everything the child writes to its standard
+/// error into the log as it comes. The caller reads `stream` to its end (read
+/// mode) or writes it (write mode), then collects the exit code with close()
+/// or closeChecked(). The destructor reaps a child nobody collected (and warns
+/// about it), then waits until the child's standard error has been logged.
+///
+/// One object belongs to the thread that made it; it is not copied.
+class SystemCmd {
+  public:
+    enum open_mode_t {
+        OPEN_READ = 0,   ///< stream reads the child's standard output
+        OPEN_WRITE = 1,  ///< stream writes the child's standard input
+    };
+
+    /// Starts the command. Throws error (4, 2, 1, 1) when a pipe, the fork or
+    /// the stream cannot be made. A shell that cannot be executed is logged as
+    /// a warning and reads as exit code 127.
+    SystemCmd(const std::string& command, open_mode_t mode);
+    virtual ~SystemCmd();
+    SystemCmd(const SystemCmd&) = delete;
+    SystemCmd& operator=(const SystemCmd&) = delete;
+
+    /// Closes the stream, reaps the child and returns its exit code; 127 when
+    /// it was ended by a signal. Later calls return the same code.
+    int close();
+    /// close(), and throws error (4, 2, 2, 2) "Error <code> in execution of
+    /// <program>" for a code that is not 0.
+    int closeChecked();
+
+    /// The caller's side of the child; null after close().
+    FILE* stream;
+
+    /// Copies a descriptor to the log until end of file, or until it is told
+    /// to stop and has drained what is already in the pipe.
+    class StderrLogger {
+      public:
+        StderrLogger(int fd, int stop_fd) : fd_(fd), stop_fd_(stop_fd) {}
+        void operator()() const;
+
+      private:
+        void drain() const;
+        int fd_;
+        int stop_fd_;
+    };
+
+  private:
+    void stopLogger();
+
+    std::string command_;
+    pid_t pid_;
+    int status_;
+    bool collected_;
+    Pipe output_;
+    Pipe error_;
+    Pipe logger_stop_;
+    std::unique_ptr<std::thread> logger_;
+};
+
+/// The program a command line runs, for failure texts: the first blank-separated
+/// word that is not "env", not "sh" and holds no "="; the whole command when
+/// no word qualifies.
+std::string command_program_name(const std::string& command);

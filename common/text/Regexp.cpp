@@ -1,0 +1,93 @@
+#include "common/text/Regexp.h"
+
+#include <boost/cregex.hpp>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/error.h"
+
+struct Regexp::rep {
+    rep(const char* pattern, bool sub);
+    ~rep() { boost::regfreeA(&compiled); }
+    rep(const rep&) = delete;
+    rep& operator=(const rep&) = delete;
+
+    bool sub;
+    boost::regex_tA compiled;
+};
+
+namespace {
+
+[[noreturn]] void fail(int e_class, int e_support, const char* key) {
+    error e(e_class, 1, 1, e_support);
+    e << format_message(key);
+    throw e;
+}
+
+}  // namespace
+
+Regexp::rep::rep(const char* pattern, bool sub_) : sub(sub_) {
+    int flags = boost::REG_EXTENDED | boost::REG_NEWLINE;
+    if (!sub) flags |= boost::REG_NOSUB;
+    const int result = boost::regcompA(&compiled, pattern, flags);
+    if (result != 0) {
+        char reason[4096] = "";
+        boost::regerrorA(result, &compiled, reason, sizeof reason);
+        error e(0, 1, 1, 2);
+        e << format_message("err_bad_regexp", pattern, reason);
+        throw e;
+    }
+}
+
+Regexp::Regexp(const char* pattern, bool sub) {
+    if (!pattern) THROW_INTERNAL_ERROR("common/text/Regexp");
+    rep_ = std::make_shared<const rep>(pattern, sub);
+}
+
+bool Regexp::match(const char* text) const {
+    if (!text) fail(3, 3, "err_bad_match_arg");
+    const int result = boost::regexecA(&rep_->compiled, text, 0, nullptr, 0);
+    if (result == 0) return true;
+    if (result == boost::REG_ESPACE) fail(0, 2, "err_regexp_nomem");
+    return false;
+}
+
+bool Regexp::matchValue(const std::string& text) const {
+    if (text.find_first_of(std::string("\n\0", 2)) != std::string::npos) return false;
+    return match(text.c_str());
+}
+
+bool Regexp::matchSub(const char* text) {
+    if (!rep_->sub) fail(3, 3, "err_bad_subexpr2");
+    if (!text) fail(3, 3, "err_bad_match_arg");
+    matches_.clear();
+    std::vector<boost::regmatch_t> records(rep_->compiled.re_nsub + 1);
+    const int result = boost::regexecA(&rep_->compiled, text, records.size(), records.data(), 0);
+    if (result == boost::REG_ESPACE) fail(0, 3, "err_regexp_nomem2");
+    if (result != 0) return false;
+    for (const boost::regmatch_t& record : records) {
+        if (record.rm_so < 0) {
+            matches_.emplace_back();
+        } else {
+            matches_.emplace_back(text + record.rm_so, text + record.rm_eo);
+        }
+    }
+    return true;
+}
+
+std::string Regexp::getMatch(int index) const {
+    if (!rep_->sub) fail(3, 3, "err_bad_submatch");
+    if (matches_.empty()) fail(3, 3, "err_badmatch");
+    return matches_.at(static_cast<std::size_t>(index));
+}
+
+int Regexp::getNumSubexpr() const {
+    if (!rep_->sub) fail(3, 3, "err_bad_subexpr");
+    return static_cast<int>(rep_->compiled.re_nsub) + 1;
+}
+
+bool regexp_match_any(const std::vector<Regexp>& expressions, const std::string& text) {
+    for (const Regexp& expression : expressions) {
+        if (expression.match(text.c_str())) return true;
+    }
+    return false;
+}

@@ -1,0 +1,118 @@
+#include "common/base/Redact.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/POpen.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+TEST(RedactTest, UrlCredentialsAreMasked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"curl http://joe:pw@proxy:3128/x", "curl http://***@proxy:3128/x"},
+        {"Acquire::http::Proxy='https://joe:p%40ss@10.0.0.1:8080'",
+         "Acquire::http::Proxy='https://***@10.0.0.1:8080'"},
+        {"ftp://token@mirror/a http://u:v@b/", "ftp://***@mirror/a http://***@b/"},
+        {"http://mirror.example.com/vexon/", "http://mirror.example.com/vexon/"},
+        {"mail joe@example.com", "mail joe@example.com"},  // no URL, no secret
+        {"", ""},
+        {"http://@host/", "http://@host/"},
+        {"see http://a:b@c and https://d@e/f@g", "see http://***@c and https://***@e/f@g"},
+        {"tail http://user:pw@", "tail http://***@"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
+}
+
+TEST(RedactTest, RegisteredValuesAreMaskedEverywhereLongestFirst) {
+    register_secret("s3cr3t");
+    register_secret("s3cr3t-and-more");
+    register_secret("ab");  // too short to register
+    EXPECT_EQ("HTTP_PROXY_AUTH=joe:*** x=*** ab",
+              redact_secrets("HTTP_PROXY_AUTH=joe:s3cr3t x=s3cr3t-and-more ab"));
+    EXPECT_EQ("***", redact_secrets("s3cr3ts3cr3t"));
+}
+
+TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
+    register_secret("it's-S3cret");
+    register_secret("p@ss/w rd");
+    register_secret("abcdef");
+    register_secret("defxyz");
+    register_secret("k9!");  // the shortest value registered
+    const std::pair<const char*, const char*> cases[] = {
+        // a registered secret as a shell command line quotes it
+        {R"(curl --proxy-pass 'it'\''s-S3cret' x)", "curl --proxy-pass '***' x"},
+        // and percent-encoded, inside and outside URLs, in either case of hex digits
+        {"pw=p%40ss%2Fw%20rd", "pw=***"},
+        {"pw=p%40ss%2fw%20rd", "pw=***"},
+        // URL passwords with a raw "/", blank or "@": masked up to the last "@"
+        {"curl -x http://joe:pa/ss@proxy:3128/x", "curl -x http://***@proxy:3128/x"},
+        {"curl -x http://joe:pa ss@proxy:3128 http://mirror/",
+         "curl -x http://***@proxy:3128 http://mirror/"},
+        {"curl -x http://joe:p@ss@proxy:3128/", "curl -x http://***@proxy:3128/"},
+        // user:password@host without a scheme, as proxy settings are written
+        {"HTTP_PROXY=joe:plainPw@proxy:3128", "HTTP_PROXY=***@proxy:3128"},
+        {"--proxy joe:plain@Pw@proxy:3128 next", "--proxy ***@proxy:3128 next"},
+        {"mail root@localhost", "mail root@localhost"},
+        // overlapping and touching registered values become one mask
+        {"abcdefxyz", "***"},
+        {"abcdefabcdef.", "***."},
+        {"x k9! y", "x *** y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
+}
+
+TEST(RedactTest, CostGrowsLinearlyWithTheText) {
+    // Masking one value after another, each with a scan of the whole text,
+    // took about a minute for this text.
+    for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
+    std::string text;
+    while (text.size() < (4u << 20)) text += "secret-value-42-x secret-value-7-x ";
+    const auto start = std::chrono::steady_clock::now();
+    const std::string masked = redact_secrets(text);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(std::string::npos, masked.find("secret-value"));
+    EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 500; ++i) {
+                register_secret("secret-" + std::to_string(t) + "-" + std::to_string(i));
+                EXPECT_EQ("x *** y", redact_secrets("x secret-" + std::to_string(t) + "-" +
+                                                    std::to_string(i) + " y"));
+            }
+        });
+    for (auto& thread : threads) thread.join();
+}
+
+TEST(RedactTest, CommandLinesReachTheLogAndErrorsMasked) {
+    TempDir dir;
+    Log::console_level = -1;
+    Log::file_level = Log::DEBUG;
+    Log::open(dir.file("log"), true);
+    register_secret("hunter22");
+    std::ostringstream out;
+    try {
+        exec_command("echo http://joe:pw@proxy/ hunter22 >/dev/null; exit 3", false, true, &out,
+                     &out);
+        ADD_FAILURE() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(std::string::npos, e.message().find("hunter22")) << e.message();
+        EXPECT_EQ(std::string::npos, e.message().find("joe:pw")) << e.message();
+    }
+    const std::string log = readFile(dir.file("log"));
+    EXPECT_NE(std::string::npos, log.find("http://***@proxy/ ***")) << log;
+    EXPECT_EQ(std::string::npos, log.find("hunter22")) << log;
+}
+
+}  // namespace

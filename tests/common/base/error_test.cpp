@@ -1,0 +1,165 @@
+#include "common/base/error.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/format.hpp>
+
+#include "common/base/BuildInfo.h"
+#include "common/base/Messages.h"
+#include "headers/checked_pointer.h"
+
+namespace {
+
+std::string text(const char* key) { return Messages().get(key); }
+
+struct ReportCase {
+    int codes[4];
+    const char* appended;
+    std::string expected;
+};
+
+TEST(ErrorTest, ReportAddsTheSentencesTheCodesChoose) {
+    const std::string stable = text("error_sys_stable"), unsure = text("error_sys_unsure"),
+                      broken = text("error_sys_broken"), again = text("error_rep_again"),
+                      none = text("error_supp_none"), maybe = text("error_supp_maybe"),
+                      need = text("error_supp_need");
+    const ReportCase cases[] = {
+        {{3, 1, 1, 3}, "", "\n" + stable + "\n" + need},
+        {{2, 1, 1, 3}, "x", "x\n"},  // user errors get no sentence at all
+        {{4, 2, 0, 1}, "x", "x\n\n" + again + "\n" + none},
+        {{4, 1, 2, 2}, "x", "x\n" + unsure + "\n" + maybe},
+        {{6, 2, 3, 0}, "x", "x\n" + broken + "\n" + again},
+        {{0, 0, 0, 0}, "x", "x\n"},
+        {{1, 7, 9, -1}, "x", "x\n"},  // codes outside their tables add nothing
+    };
+    for (const ReportCase& c : cases) {
+        error e(c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
+        e << c.appended;
+        EXPECT_EQ(c.expected, e.report())
+            << "codes " << c.codes[0] << c.codes[1] << c.codes[2] << c.codes[3];
+    }
+}
+
+TEST(ErrorTest, AppendFormatsValuesOntoTheLastLine) {
+    error e(3, 1, 1, 3);
+    e << "a" << 5 << ' ' << std::string("s") << boost::format("<%s>") % "f" << -2L;
+    EXPECT_EQ("a5 s<f>-2\n", e.message());
+    error p;
+    p << boost::filesystem::path("/tmp/a b");
+    EXPECT_EQ("\"/tmp/a b\"\n", p.message());
+}
+
+TEST(ErrorTest, PushBackPrintsHandlerLinesFirstAndFillsOnlyUnsetCodes) {
+    error e;
+    e << "a";
+    e.push_back(4, 1, 1, 2) << "b";
+    EXPECT_EQ("b\na\n", e.message());
+    EXPECT_EQ(4, e.e_class);
+    EXPECT_EQ(1, e.e_repeat);
+    EXPECT_EQ(1, e.e_state);
+    EXPECT_EQ(2, e.e_support);
+
+    error inner(6, 2, 3, 3);
+    inner.push_back(4, 1, 1, 1);
+    EXPECT_EQ(6, inner.e_class);
+    EXPECT_EQ(2, inner.e_repeat);
+    EXPECT_EQ(3, inner.e_state);
+    EXPECT_EQ(3, inner.e_support);
+
+    error partial(5, 0, 0, 0);
+    partial.push_back(4, 2, 1, 1);
+    EXPECT_EQ(5, partial.e_class);
+    EXPECT_EQ(2, partial.e_repeat);
+}
+
+TEST(ErrorTest, RethrownContextComesFirst) {
+    try {
+        try {
+            throw error(4, 0, 0, 0) << "root cause";
+        } catch (error& e) {
+            e.push_back(4, 1, 1, 2) << "context";
+            throw;
+        }
+    } catch (const error& e) {
+        EXPECT_EQ("context\nroot cause\n", e.message());
+        EXPECT_EQ(1, e.e_repeat);
+    }
+}
+
+TEST(ErrorTest, ClassNames) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "repository"},      {2, "user"},           {3, "internal"},       {4, "system"},
+        {5, "dependencies"},    {6, "packages"},       {0, "e_class broken"}, {8, "e_class broken"},
+        {-1, "e_class broken"}, {7, "e_class broken"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.second, error(c.first, 0, 0, 0).className()) << c.first;
+}
+
+TEST(ErrorTest, InternalErrorNamesVersionRevisionUnitAndLine) {
+    error e = internal_error("common/text/md5rep", 9);
+    EXPECT_EQ(std::string("An internal error occured in Vexon Installer 3.72.0, revision ") +
+                  build_info::revision + ", common/text/md5rep, line 9.\n",
+              e.message());
+    EXPECT_EQ(3, e.e_class);
+    EXPECT_EQ(1, e.e_repeat);
+    EXPECT_EQ(1, e.e_state);
+    EXPECT_EQ(3, e.e_support);
+    EXPECT_EQ(12u, std::string(build_info::revision).size());
+}
+
+TEST(ErrorTest, CopiesAreIndependentAndKeepMarks) {
+    error original(4, 1, 1, 2);
+    original << "a";
+    original.addMark(error::NO_PROBLEM_REPORT);
+    error copy = original;
+    copy.push_back(0, 0, 0, 0) << "b";
+    copy.e_class = 5;
+    EXPECT_EQ("a\n", original.message());
+    EXPECT_EQ(4, original.e_class);
+    EXPECT_TRUE(copy.hasMark(error::NO_PROBLEM_REPORT));
+    EXPECT_FALSE(copy.hasMark(2));
+    try {
+        throw copy;
+    } catch (const error& caught) {
+        EXPECT_TRUE(caught.hasMark(error::NO_PROBLEM_REPORT));
+        EXPECT_EQ("b\na\n", caught.message());
+    }
+}
+
+struct Widget {
+    int value = 7;
+};
+
+TEST(CheckedPointerTest, NullAccessIsAnInternalErrorWithoutStateSentence) {
+    Widget w;
+    checked_pointer<Widget> good(&w);
+    EXPECT_EQ(7, good->value);
+    EXPECT_EQ(7, (*good).value);
+
+    checked_pointer<Widget> null;
+    std::string lines[3];
+    int i = 0;
+    for (auto access : {+[](checked_pointer<Widget>& p) { (void)p->value; },
+                        +[](checked_pointer<Widget>& p) { (void)*p; },
+                        +[](checked_pointer<Widget>& p) { (void)p.get(); }}) {
+        try {
+            access(null);
+            ADD_FAILURE() << "no throw";
+        } catch (const error& e) {
+            EXPECT_EQ(3, e.e_class);
+            EXPECT_EQ(1, e.e_repeat);
+            EXPECT_EQ(0, e.e_state);
+            EXPECT_EQ(3, e.e_support);
+            EXPECT_EQ(0u, e.message().find("Try of use NULL pointer: headers/checked_pointer.h:"));
+            EXPECT_EQ(std::string::npos, e.report().find(text("error_sys_stable")));
+            lines[i++] = e.message();
+        }
+    }
+    // Each access has its own check line.
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[1], lines[2]);
+}
+
+}  // namespace

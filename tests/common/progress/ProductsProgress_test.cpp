@@ -1,0 +1,136 @@
+#include "common/progress/ProductsProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <boost/make_shared.hpp>
+#include <thread>
+
+#include "common/base/error.h"
+
+/// The catalogue's release, as far as the registry sees it.
+class Release {
+  public:
+    explicit Release(const std::string& n) : name(n) {}
+    std::string name;
+};
+
+std::string progress_release_name(const Release& release) { return release.name; }
+
+namespace {
+
+typedef std::vector<ProductsProgress::ReleaseProgress> Result;
+
+const ProductsProgress::ReleaseProgress* find(const Result& result,
+                                              const boost::shared_ptr<Release>& r) {
+    for (const auto& element : result)
+        if (element.release == r) return &element;
+    return nullptr;
+}
+
+TEST(ProductsProgressTest, PercentagesAndStatusPerRelease) {
+    const auto a = boost::make_shared<Release>("A");
+    const auto b = boost::make_shared<Release>("B");
+    const auto c = boost::make_shared<Release>("C");
+    ProductsProgress progress;
+    progress.add_product_package(a, "p");
+    progress.add_product_package(a, "q");
+    progress.add_product_package(b, "r");
+    progress.add_product_package(b, "s");
+    progress.add_product_package(c, "t");
+    progress.set_progress(1, "p");
+    progress.set_progress(3, "q");
+    progress.set_progress(3, "t");
+    progress.set_progress(3, "never-registered");  // ignored
+
+    Result result;
+    progress.get_progress(result);
+    ASSERT_EQ(3u, result.size());
+    const struct {
+        boost::shared_ptr<Release> release;
+        int status;
+        int percentage;
+    } expected[] = {
+        {a, ProductsProgress::IN_PROGRESS, 66},  // 4 of 6
+        {b, ProductsProgress::WAITING, 0},
+        {c, ProductsProgress::IN_PROGRESS, 100},
+    };
+    for (const auto& e : expected) {
+        const auto* element = find(result, e.release);
+        ASSERT_NE(nullptr, element) << e.release->name;
+        EXPECT_EQ(e.status, element->status) << e.release->name;
+        EXPECT_EQ(e.percentage, element->percentage) << e.release->name;
+    }
+
+    progress.markInstallationStarted();
+    progress.get_progress(result);
+    EXPECT_EQ(3u, result.size()) << "existing elements are updated, not added again";
+    EXPECT_EQ(ProductsProgress::STARTED, find(result, b)->status);
+
+    progress.add_product_package(c, "t");  // registered again: back to 0
+    progress.get_progress(result);
+    EXPECT_EQ(0, find(result, c)->percentage);
+    EXPECT_EQ(ProductsProgress::STARTED, find(result, c)->status);
+}
+
+TEST(ProductsProgressTest, NothingRegisteredLeavesTheResultAlone) {
+    ProductsProgress progress;
+    Result result(1);
+    result[0].percentage = 42;
+    progress.get_progress(result);
+    ASSERT_EQ(1u, result.size());
+    EXPECT_EQ(42, result[0].percentage);
+}
+
+TEST(ProductsProgressTest, OneLiveInstanceAtATime) {
+    EXPECT_EQ(nullptr, ProductsProgress::get_instance());
+    Result result;
+    EXPECT_FALSE(ProductsProgress::get_live_progress(result));
+    {
+        ProductsProgress first;
+        EXPECT_EQ(&first, ProductsProgress::get_instance());
+        ProductsProgress second;
+        try {
+            ProductsProgress::get_instance();
+            FAIL() << "no error";
+        } catch (const error& e) {
+            EXPECT_EQ(3, e.e_class);
+            EXPECT_NE(std::string::npos, e.message().find("installer/ProductsProgress"));
+        }
+    }
+    EXPECT_EQ(nullptr, ProductsProgress::get_instance());
+}
+
+/// The installation thread registers and advances packages while the web
+/// backend reads the percentages, and the installer (with its registry)
+/// comes and goes.
+TEST(ProductsProgressTest, ReaderSeesConsistentPercentagesWhileAWriterWorks) {
+    const auto release = boost::make_shared<Release>("R");
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            Result result;
+            if (ProductsProgress::get_live_progress(result) && !result.empty()) {
+                ASSERT_EQ(1u, result.size());
+                EXPECT_GE(result[0].percentage, 0);
+                EXPECT_LE(result[0].percentage, 100);
+            }
+        }
+    });
+    for (int run = 0; run < 20; ++run) {
+        ProductsProgress progress;
+        for (int i = 0; i < 50; ++i)
+            progress.add_product_package(release, "pkg" + std::to_string(i));
+        progress.markInstallationStarted();
+        for (int i = 0; i < 50; ++i) progress.set_progress(1, "pkg" + std::to_string(i));
+        for (int i = 0; i < 50; ++i) progress.set_progress(3, "pkg" + std::to_string(i));
+        Result result;
+        progress.get_progress(result);
+        ASSERT_EQ(1u, result.size());
+        EXPECT_EQ(100, result[0].percentage);
+    }
+    done = true;
+    reader.join();
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "common/progress/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/ProgressShm.h"
+#include "tests/support/ProcessTestSupport.h"
+
+namespace {
+
+/// The stop state is process-wide; every gtest case runs in a process of its own.
+class ProgressTest : public ::testing::Test, protected PrivateRunTest {
+  protected:
+    void SetUp() override { REQUIRE_PRIVATE_IPC(); }
+
+    /// The signal number of the interruption, or -1 when nothing was thrown.
+    static int interruptedWith() {
+        try {
+            Progress::interruption_point();
+        } catch (const Progress::Interrupted& interrupted) {
+            return interrupted.signal_number;
+        }
+        return -1;
+    }
+};
+
+const std::string kStopLine = " process has received termination signal and will stop working";
+
+TEST_F(ProgressTest, SigtermStopsAtTheNextPointEvenWhileUnsafe) {
+    Progress::set_cancel_unsafe();
+    EXPECT_EQ(Progress::STOP_NONE, Progress::request_stop(SIGTERM));
+    EXPECT_TRUE(Progress::take_stop_request());
+    EXPECT_FALSE(Progress::take_stop_request()) << "once per request";
+    EXPECT_EQ(SIGTERM, interruptedWith());
+    EXPECT_TRUE(Progress::was_interrupted());
+    EXPECT_EQ(-1, interruptedWith()) << "carried out: the next point returns";
+    Progress::set_cancel_safe();
+
+    EXPECT_NE(std::string::npos,
+              logText().find(Messages().get("Deckwright") + kStopLine + " (signal number 15)."));
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->finished);
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(Messages().get("user_canceled"), shm.block()->error);
+    EXPECT_EQ(Messages().get("user_canceled"), Progress::Interrupted(15).message());
+}
+
+TEST_F(ProgressTest, SoftStopsWaitUntilTheOperationIsSafe) {
+    const struct {
+        int signal;
+        const char* log_end;
+    } cases[] = {{SIGHUP, " (signal number 1)."}, {0, "."}};
+    for (const auto& c : cases) {
+        {
+            Progress::UnsafeToCancel unsafe;
+            Progress::request_stop(c.signal);
+            EXPECT_FALSE(Progress::stop_allowed_now()) << c.signal;
+            EXPECT_FALSE(Progress::take_stop_request()) << c.signal;
+            EXPECT_EQ(-1, interruptedWith()) << c.signal;
+        }
+        EXPECT_TRUE(Progress::stop_allowed_now()) << c.signal;
+        EXPECT_EQ(c.signal, interruptedWith());
+        EXPECT_NE(std::string::npos,
+                  logText().find(Messages().get("Deckwright") + kStopLine + c.log_end))
+            << c.signal;
+    }
+}
+
+TEST_F(ProgressTest, NewRequestAfterAnInterruptionReArmsTheStop) {
+    Progress::request_stop(SIGINT);
+    EXPECT_EQ(SIGINT, interruptedWith());
+    EXPECT_EQ(Progress::STOP_INTERRUPTED, Progress::request_stop(SIGINT));
+    EXPECT_FALSE(Progress::was_interrupted());
+    EXPECT_EQ(SIGINT, interruptedWith());
+}
+
+/// A second signal while the interruption unwinds changes nothing.
+struct RequestWhileUnwinding {
+    int* previous;
+    ~RequestWhileUnwinding() { *previous = Progress::request_stop(SIGINT); }
+};
+
+TEST_F(ProgressTest, RequestDuringUnwindingIsIgnored) {
+    Progress::request_stop(SIGTERM);
+    int previous = -1;
+    try {
+        RequestWhileUnwinding guard{&previous};
+        Progress::interruption_point();
+    } catch (const Progress::Interrupted& interrupted) {
+        EXPECT_EQ(SIGTERM, interrupted.signal_number);
+    }
+    EXPECT_EQ(Progress::STOP_INTERRUPTED, previous);
+    EXPECT_TRUE(Progress::was_interrupted());
+    EXPECT_EQ(-1, interruptedWith());
+}
+
+TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
+    Progress::set_cancel_unsafe();
+    try {
+        Progress::set_cancel_unsafe();
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(3, e.e_class);
+        EXPECT_NE(std::string::npos, e.message().find("common/progress/Progress"));
+    }
+    Progress::set_cancel_safe();
+    Progress::set_cancel_safe();  // no check
+}
+
+TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
+    for (int round = 0; round < 50; ++round) {
+        std::atomic<int> taken{0};
+        std::atomic<bool> go{false};
+        std::vector<std::thread> waiters;
+        for (int t = 0; t < 4; ++t)
+            waiters.emplace_back([&] {
+                while (!go) std::this_thread::yield();
+                for (int i = 0; i < 100; ++i)
+                    if (Progress::take_stop_request()) ++taken;
+            });
+        Progress::request_stop(SIGTERM);
+        go = true;  // all race for the one request
+        for (std::thread& w : waiters) w.join();
+        EXPECT_EQ(1, taken.load()) << "round " << round;
+
+        std::atomic<int> thrown{0};
+        std::vector<std::thread> points;
+        for (int t = 0; t < 4; ++t)
+            points.emplace_back([&] {
+                if (interruptedWith() == SIGTERM) ++thrown;
+            });
+        for (std::thread& p : points) p.join();
+        EXPECT_EQ(1, thrown.load()) << "round " << round;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include "common/system/POpen.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/SystemCmd.h"
+#include "tests/support/Base64.h"
+#include "tests/support/ProcessTestSupport.h"
+
+namespace {
+
+class POpenTest : public ::testing::Test, protected PrivateRunTest {};
+
+std::string withCommand(const std::string& line, const std::string& command) {
+    return line + format_message("err_exec_cmd", command) + "\n";
+}
+
+struct Collected {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Collected runPOpen(const std::string& command, const std::string& input = std::string(),
+                   const std::string& directory = std::string()) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    POpen child(command, in, out, err, directory);
+    Collected c;
+    c.status = child.wait(false);
+    c.out = out.str();
+    c.err = err.str();
+    return c;
+}
+
+TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
+    const std::string not_found_line =
+        format_message("err_exec_cmd_not_found", "no-such-program-here");
+    const std::string signal_line = Messages().get("err_exec_signal");
+    const struct {
+        const char* command;
+        bool check;
+        int code;            // returned when nothing is thrown
+        const char* thrown;  // which failure, or null
+        int e_class;
+    } cases[] = {
+        {"true", true, 0, nullptr, 0},
+        {"exit 3", false, 3, nullptr, 0},
+        {"exit 3", true, 0, "non_zero", 0},
+        {"no-such-program-here", false, 127, nullptr, 0},
+        {"no-such-program-here", true, 0, "not_found", 4},
+        {"kill -TERM $$", false, 0, "signal", 4},  // a signal is a failure whatever check says
+        {"kill -KILL $$", true, 0, "signal", 4},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        try {
+            const int code = exec_command(c.command, false, c.check, &out, &err);
+            EXPECT_EQ(nullptr, c.thrown) << c.command << " returned " << code;
+            EXPECT_EQ(c.code, code) << c.command;
+        } catch (const error& e) {
+            ASSERT_NE(nullptr, c.thrown) << c.command << " threw " << e.message();
+            const std::string what = c.thrown;
+            std::string line = what == "non_zero" ? format_message("err_exec_non_zero", "exit", 3)
+                               : what == "not_found" ? not_found_line
+                                                     : signal_line;
+            EXPECT_EQ(withCommand(line, c.command), e.message()) << c.command;
+            EXPECT_EQ(c.e_class, e.e_class) << c.command;
+        }
+        if (std::string(c.command) == "no-such-program-here") {
+            EXPECT_NE(std::string::npos, err.str().find("not found")) << "the shell's message";
+        }
+    }
+}
+
+/// With SIGCHLD ignored the system reaps children itself and their status is
+/// lost: that must be a failure, never exit status 0.
+TEST_F(POpenTest, LostExitStatusIsAFailureNotSuccess) {
+    const int code = run_in_child([] {
+        std::signal(SIGCHLD, SIG_IGN);
+        try {
+            exec_command("exit 5", false, false, nullptr, nullptr);
+            return 1;
+        } catch (const error&) {
+        }
+        SystemCmd cmd("exit 5", SystemCmd::OPEN_READ);
+        return cmd.close() != 0 ? 0 : 2;
+    });
+    EXPECT_EQ(0, code);
+}
+
+TEST_F(POpenTest, ExecCommandWithEchoAlsoLogsTheOutput) {
+    std::ostringstream out;
+    EXPECT_EQ(0,
+              exec_command("echo echoed-line; echo echoed-error >&2", true, true, &out, nullptr));
+    EXPECT_EQ("echoed-line\n", out.str());
+    const std::string log = logText();
+    EXPECT_NE(std::string::npos, log.find("echoed-line"));
+    EXPECT_NE(std::string::npos, log.find("echoed-error"));
+}
+
+TEST_F(POpenTest, CollectsFourMegabytesWholeAndInOrder) {
+    const std::string copy = dir_.file("random");
+    const Collected c = runPOpen("head -c 4M /dev/urandom | tee " + copy + " | base64");
+    ASSERT_EQ(0, c.status);
+    const std::string data = readFile(copy);
+    ASSERT_EQ(4u << 20, data.size());
+    EXPECT_TRUE(c.out == base64_lines(data)) << "collected " << c.out.size() << " bytes";
+
+    std::ostringstream out;
+    EXPECT_EQ(0, exec_command("base64 " + copy, false, true, &out, nullptr));
+    EXPECT_TRUE(out.str() == c.out);
+}
+
+TEST_F(POpenTest, OutputWrittenJustBeforeExitArrivesWhole) {
+    // Both streams written at the last moment, standard error the larger.
+    for (int round = 0; round < 20; ++round) {
+        const Collected c =
+            runPOpen("head -c 200000 /dev/zero | tr '\\0' o; head -c 300000 /dev/zero >&2");
+        ASSERT_EQ(200000u, c.out.size()) << "round " << round;
+        ASSERT_EQ(300000u, c.err.size()) << "round " << round;
+    }
+}
+
+TEST_F(POpenTest, FeedsInputAndSeesEndOfFile) {
+    std::string input;
+    for (int i = 0; i < 100000; ++i) input += "line " + std::to_string(i) + "\n";
+    const Collected c = runPOpen("cat; echo end-of-input", input);
+    EXPECT_EQ(0, c.status);
+    EXPECT_TRUE(c.out == input + "end-of-input\n") << c.out.size() << " bytes";
+
+    EXPECT_EQ("end\n", runPOpen("cat; echo end").out) << "empty input is end of file at once";
+    // A child that never reads its input must not hang the pump.
+    EXPECT_EQ(0, runPOpen("exec 0<&-; echo closed", input).status);
+}
+
+TEST_F(POpenTest, ChildThatStopsReadingDoesNotKillTheProcessWithSigpipe) {
+    const int code = run_in_child([] {
+        std::signal(SIGPIPE, SIG_DFL);  // as in a program that never set it
+        const Collected c =
+            runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived", std::string(1 << 20, 'x'));
+        return c.out == "xxxxxxxxxxsurvived\n" ? 0 : 1;
+    });
+    EXPECT_EQ(0, code);
+    // The child itself gets the default action back.
+    EXPECT_EQ("141\n", runPOpen("(yes; echo $? >&2) | true").err);
+}
+
+TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::istringstream in;
+        std::ostringstream out, err;
+        POpen abandoned("exec sleep 30", in, out, err);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_NE(std::string::npos, logText().find("Warning: POpen: killing unfinished child "));
+}
+
+/// Times this thread went to sleep so far.
+long voluntarySwitches() {
+    std::istringstream status(readFile("/proc/thread-self/status"));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0) return std::stol(line.substr(24));
+    return -1;
+}
+
+TEST_F(POpenTest, IdlePumpSleepsInsteadOfPolling) {
+    const long before = voluntarySwitches();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(0, exec_command("exec sleep 1", false, true, nullptr, nullptr));
+    EXPECT_LT(voluntarySwitches() - before, 50) << "wake-ups while the child slept a second";
+}
+
+TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
+    const auto start = std::chrono::steady_clock::now();
+    const Collected c = runPOpen("sleep 3 & echo started");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ("started\n", c.out);
+}
+
+TEST_F(POpenTest, ChildGetsTheCLocaleTheDirectoryAndOnlyThreeDescriptors) {
+    const int leaked = ::open("/dev/null", O_RDONLY);  // not close-on-exec on purpose
+    const Collected c = runPOpen(
+        "echo \"$LC_ALL/$LANG/$LANGUAGE\"; pwd; ls -l /proc/self/fd | sed -n 's/.* \\([0-9]*\\) -> "
+        ".*/\\1/p'",
+        "", dir_.path());
+    ::close(leaked);
+    EXPECT_EQ("C/C/C\n" + dir_.path() + "\n0\n1\n2\n3\n", c.out)
+        << "3 is ls's own handle on the directory";
+}
+
+/// The exec of /bin/sh fails in a private mount namespace of a child process.
+TEST_F(POpenTest, ShellThatCannotBeExecutedGives251AndTheExecFailure) {
+    const std::string expected = withCommand(Messages().get("err_exec_execfail"), "true");
+    const int code = run_in_child([&] {
+        if (!hide_shell_in_private_namespace(dir_.path())) return 2;
+        const Collected c = runPOpen("true");
+        if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 251 ||
+            c.err != "execl: Permission denied\n") {
+            std::fprintf(stderr, "status %d, error output '%s'\n", c.status, c.err.c_str());
+            return 1;
+        }
+        try {
+            exec_command("true", false, false, nullptr, nullptr);
+            return 3;
+        } catch (const error& e) {
+            if (e.message() != expected || e.e_class != 4 || e.e_support != 3) return 4;
+        }
+        return 0;
+    });
+    EXPECT_EQ(0, code);
+}
+
+// Cancellation --------------------------------------------------------------
+
+/// A child that says when SIGTERM reaches it, and otherwise runs long.
+const char kTermReporter[] = "trap 'echo got-TERM >&2; exit 9' TERM; while :; do sleep 0.05; done";
+
+TEST_F(POpenTest, StopFromAnotherThreadEndsTheChildWithSigtermWithinASecond) {
+    REQUIRE_PRIVATE_IPC();
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Progress::request_stop(SIGTERM);
+    });
+    std::ostringstream err;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        exec_command(kTermReporter, false, true, nullptr, &err);
+        ADD_FAILURE() << "not interrupted";
+    } catch (const Progress::Interrupted& interrupted) {
+        EXPECT_EQ(SIGTERM, interrupted.signal_number);
+    }
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ("got-TERM\n", err.str());
+    EXPECT_TRUE(Progress::was_interrupted());
+    EXPECT_NE(std::string::npos,
+              logText().find(Messages().get("Deckwright") +
+                             " process has received termination signal and will stop working "
+                             "(signal number 15)."));
+}
+
+void recordStop(int signal) { Progress::request_stop(signal); }
+
+void installStopHandler() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = recordStop;
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30WithinASecond) {
+    REQUIRE_PRIVATE_IPC();
+    const int code = run_in_child([] {
+        installStopHandler();
+        std::thread sender([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::kill(::getpid(), SIGTERM);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        int result = 1;
+        try {
+            exec_command("exec sleep 30", false, false, nullptr,
+                         nullptr);  // the shell would leave sleep behind
+            std::fprintf(stderr, "sleep 30 was not interrupted\n");
+        } catch (const Progress::Interrupted& interrupted) {
+            const auto took = std::chrono::steady_clock::now() - start;
+            result = interrupted.signal_number == SIGTERM && took < std::chrono::seconds(1) ? 0 : 2;
+        }
+        sender.join();
+        return result;
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_NE(std::string::npos,
+              logText().find(" process has received termination signal and will stop working "
+                             "(signal number 15)."));
+}
+
+TEST_F(POpenTest, SighupWaitsWhileUnsafeAndIsHonouredWhenSafe) {
+    REQUIRE_PRIVATE_IPC();
+    const int code = run_in_child([] {
+        installStopHandler();
+        Progress::set_cancel_unsafe();
+        std::thread sender([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::kill(::getpid(), SIGHUP);
+        });
+        std::ostringstream out;
+        // Runs to its end: the stop waits.
+        if (exec_command("sleep 0.5; echo finished", false, true, &out, nullptr) != 0 ||
+            out.str() != "finished\n")
+            return 1;
+        sender.join();
+        Progress::interruption_point();  // still unsafe: returns
+        Progress::set_cancel_safe();
+        try {
+            Progress::interruption_point();
+            return 2;
+        } catch (const Progress::Interrupted& interrupted) {
+            return interrupted.signal_number == SIGHUP ? 0 : 3;
+        }
+    });
+    EXPECT_EQ(0, code);
+}
+
+TEST_F(POpenTest, PumpWithoutCancellationIgnoresTheStop) {
+    REQUIRE_PRIVATE_IPC();
+    Progress::request_stop(SIGTERM);
+    std::istringstream in;
+    std::ostringstream out, err;
+    POpen child("sleep 0.2; echo done", in, out, err);
+    EXPECT_EQ(0, child.wait(false));
+    EXPECT_EQ("done\n", out.str());
+    EXPECT_THROW(Progress::interruption_point(), Progress::Interrupted);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "common/text/Regexp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/error.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+struct MatchCase {
+    const char* pattern;
+    std::string text;
+    bool match;       // a search, line by line
+    bool matchValue;  // the whole value
+};
+
+TEST(RegexpTest, SearchesLineByLineButValuesWhole) {
+    const MatchCase cases[] = {
+        {"^[0-9]+$", "12", true, true},
+        {"^[0-9]+$", "ab\n12", true, false},
+        {"^[0-9]+$", "12\n", true, false},
+        {"^[0-9]+$", "12a", false, false},
+        {"^[0-9]+$", std::string("12\0;x", 5), true, false},
+        {"^/[[:alnum:]_[:blank:]()\\/-]+$", "/opt/data", true, true},
+        {"^/[[:alnum:]_[:blank:]()\\/-]+$", "/opt/data\n; rm -rf /", true, false},
+        {"^([^@]+){1}@([^@]+){1}$", "a@b", true, true},
+        {"^([^@]+){1}@([^@]+){1}$", "a@b\nc@d", true, false},
+        {"el[0-9]", "x86_64.el8", true, true},
+        {"a.b", "a\nb", false, false},
+        {"", "anything", true, true},
+    };
+    for (const MatchCase& c : cases) {
+        const Regexp expression(c.pattern, false);
+        EXPECT_EQ(c.match, expression.match(c.text.c_str())) << c.pattern << " ~ " << c.text;
+        EXPECT_EQ(c.matchValue, expression.matchValue(c.text)) << c.pattern << " ~ " << c.text;
+    }
+}
+
+TEST(RegexpTest, BadPatternNamesPatternAndReason) {
+    for (const char* pattern : {"a(", "[z-a]", "*a{"}) {
+        error e = thrownError([&] { Regexp r(pattern, false); });
+        EXPECT_EQ(0, e.e_class) << pattern;
+        EXPECT_EQ(1, e.e_repeat);
+        EXPECT_EQ(1, e.e_state);
+        EXPECT_EQ(2, e.e_support);
+        const std::string message = e.message();
+        const std::string expected_start = format_message("err_bad_regexp", pattern, "");
+        // The library's reason follows the pattern; it is not empty.
+        EXPECT_GT(message.size(), expected_start.size() + 1) << message;
+        EXPECT_NE(std::string::npos, message.find(pattern)) << message;
+    }
+    const std::string unmatched = thrownError([] { Regexp r("a(", false); }).message();
+    EXPECT_NE(std::string::npos, unmatched.find("(")) << unmatched;
+    EXPECT_NE(std::string::npos, unmatched.find("nmatched")) << unmatched;
+}
+
+TEST(RegexpTest, CopiesShareOneCompiledExpression) {
+    Regexp survivor("^b+$", false);
+    {
+        const Regexp original("a+", true);
+        Regexp copy = original;
+        EXPECT_TRUE(copy.sharesExpressionWith(original));
+        EXPECT_FALSE(Regexp("a+", true).sharesExpressionWith(original));
+        survivor = copy;
+        EXPECT_TRUE(survivor.sharesExpressionWith(original));
+    }
+    // The copies that compiled and held it are gone; the last one still works.
+    EXPECT_TRUE(survivor.match("aaa"));
+    EXPECT_FALSE(survivor.match("b"));
+    EXPECT_TRUE(survivor.matchSub("xaa"));
+    EXPECT_EQ("aa", survivor.getMatch(0));
+}
+
+TEST(RegexpTest, SubMatches) {
+    Regexp expression("(a)(b)?", true);
+    EXPECT_EQ(3, expression.getNumSubexpr());
+    EXPECT_TRUE(expression.matchSub("xa"));
+    EXPECT_EQ("a", expression.getMatch(0));
+    EXPECT_EQ("a", expression.getMatch(1));
+    EXPECT_EQ("", expression.getMatch(2));
+    EXPECT_THROW(expression.getMatch(3), std::out_of_range);
+    EXPECT_THROW(expression.getMatch(-1), std::out_of_range);
+
+    EXPECT_TRUE(expression.matchSub("zab"));
+    EXPECT_EQ("ab", expression.getMatch(0));
+    EXPECT_EQ("b", expression.getMatch(2));
+    EXPECT_FALSE(expression.matchSub("zzz"));  // a failed match forgets the last one
+
+    Regexp fields("^(.+)=(.+)$", true);
+    EXPECT_TRUE(fields.matchSub("DISTRIB_ID=Ubuntu"));
+    EXPECT_EQ("DISTRIB_ID", fields.getMatch(1));
+    EXPECT_EQ("Ubuntu", fields.getMatch(2));
+}
+
+struct MisuseCase {
+    const char* name;
+    std::function<void()> use;
+    int e_class;
+    const char* key;
+};
+
+TEST(RegexpTest, MisusesAreErrorsWithTheirKeys) {
+    Regexp plain("a", false);
+    Regexp sub("(a)", true);
+    const MisuseCase cases[] = {
+        {"match(null)", [&] { plain.match(nullptr); }, 3, "err_bad_match_arg"},
+        {"matchSub(null)", [&] { sub.matchSub(nullptr); }, 3, "err_bad_match_arg"},
+        {"matchSub without sub", [&] { plain.matchSub("a"); }, 3, "err_bad_subexpr2"},
+        {"getMatch without sub", [&] { plain.getMatch(0); }, 3, "err_bad_submatch"},
+        {"getMatch before matchSub", [&] { sub.getMatch(0); }, 3, "err_badmatch"},
+        {"getNumSubexpr without sub", [&] { plain.getNumSubexpr(); }, 3, "err_bad_subexpr"},
+    };
+    for (const MisuseCase& c : cases) {
+        error e = thrownError(c.use);
+        EXPECT_EQ(c.e_class, e.e_class) << c.name;
+        EXPECT_EQ(format_message(c.key) + "\n", e.message()) << c.name;
+    }
+}
+
+TEST(RegexpTest, MatchAny) {
+    EXPECT_FALSE(regexp_match_any({}, "anything"));
+    const std::vector<Regexp> ignored = {Regexp("-debuginfo-", false),
+                                         Regexp("\\.src\\.rpm$", false)};
+    EXPECT_TRUE(regexp_match_any(ignored, "a-1.0.src.rpm"));
+    EXPECT_TRUE(regexp_match_any(ignored, "a-debuginfo-1.0.rpm"));
+    EXPECT_FALSE(regexp_match_any(ignored, "a-1.0.x86_64.rpm"));
+}
+
+}  // namespace
