@@ -1,0 +1,223 @@
+// The Spanish catalogue: the texts its description quotes, the values each
+// text takes, what stays English, and how Spanish is chosen.
+
+#include <gtest/gtest.h>
+
+#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using translation::Match;
+
+const char kSpanish[] = "es_ES";
+
+// The dependency lines of the package report stand one blank in, not four.
+const translation::RegisterExpectations kSpanishRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({kSpanish, "pkg_select_depend", translation::Side::LEADING, " "});
+    return rows;
+}());
+
+TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
+    const Match WHOLE = Match::WHOLE, PART = Match::PART;
+    translation::expectQuotedTexts(
+        kSpanish,
+        {
+            // texts the same in every language
+            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
+            {"web_caption", WHOLE, "Vexon Installer", nullptr},
+            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr},
+            {"error_rep_none", WHOLE, "", nullptr},
+            // quoted texts
+            {"err_installation_stopped_apt_error", WHOLE,
+             "apt-get fallido con el siguiente mensaje:", nullptr},
+            {"web_warn_server_or", WHOLE, "o", nullptr},
+            {"releases_upgrade_request2", WHOLE, " instalada. ¿Desea actualizarla?", nullptr},
+            {"goto_webinterface_url", WHOLE,
+             "\nEl interfaz web ha sido iniciado.\nVisite %s en su navegador.\n\n", nullptr},
+            {"warn_deprecated_option", WHOLE,
+             "¡Atención! La opción de línea de comandos '%s' está en desuso y será ignorada.",
+             nullptr},
+            {"confirm_uninstallation", WHOLE, "¿Está seguro de que desea eliminar %s?", nullptr},
+            {"yesno_retry", WHOLE, "Escriba Y para sí o N para no", nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} seleccionado)",
+             nullptr},
+            {"err_lock_locked", WHOLE, "Vexon Installer ya está en ejecución.", nullptr},
+            {"err_incompatible_products", WHOLE,
+             "Los productos '%s' y '%s' no pueden instalarse en el mismo servidor.", nullptr},
+            {"download_retry_progress", WHOLE, " (reintento %s de %s)", nullptr},
+            {"err_fileread1", WHOLE, "Error al abrir el archivo %s: %s.", nullptr},
+            {"usage_cmd_add", WHOLE, "Añada componentes a un producto instalado.", nullptr},
+            {"progress_stage_download", WHOLE, "Descargando paquetes", nullptr},
+            {"web_cancel_installation", WHOLE, "Cancelar la instalación", nullptr},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar la instalación", nullptr},
+            {"question_continue", WHOLE, "¿Desea continuar?", nullptr},
+            {"web_components_deps_outtro", WHOLE, "¿Desea continuar?", nullptr},
+            {"web_inprogress", WHOLE, "En curso...", nullptr},
+            {"web_confirm_continue_setup_ignore_issues", WHOLE,
+             "Confirmo que deseo continuar, a pesar de las incidencias encontradas.", nullptr},
+            {"usage_cmd_prefix", WHOLE, "Uso: installer ", nullptr},
+            {"usage_commands", PART, "Uso: installer COMMAND [OPTIONS]\n", nullptr},
+            {"usage_header", PART, "Uso: installer [OPTIONS]\n", nullptr},
+            {"usage_cmd_stop", PART, "Termine el Vexon Installer en ejecución", nullptr},
+            {"usage_cmd_list", PART, "Listar ", nullptr},
+            {"usage_cmd_list_all", PART, "Listar ", nullptr},
+            {"param_path_contains_invalid_characters", PART, "Únicamente", nullptr},
+            {"err_opt_selector_only_one", PART, "sólo", nullptr},
+            {"err_rel_nocurrent", PART, "Por favor,", nullptr},
+            {"web_bestwith_intro", PART, "Le recomendamos", nullptr},
+            {"web_deckwright_using", PART, "Usted", nullptr},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "usted", nullptr},
+            {"err_bad_match_arg", PART, "line 31", nullptr},
+            {"err_component_not_resolved", PART, "line 47", nullptr},
+            {"usage_opt_stop_terminate", PART, "Tenga en cuenta que", nullptr},
+            {"os_win2008_not_supported_product_installed", PART,
+             "Asimismo, le instamos a examinar la guía de migración disponible en", nullptr},
+            {"os_win2008r2_not_supported_product_installed", PART,
+             "Asimismo, le instamos a examinar la guía de migración disponible en", nullptr},
+            {"pkg_select_depend", WHOLE, " \"%s\" de \"%s\"", nullptr},
+            // argument names and the table of settings
+            {"usage_download", PART, "<URL o ruta absoluta>", nullptr},
+            {"settings_page_body", PART, " --source <URL o path> ", nullptr},
+            {"settings_page_body", PART, " Línea de comandos ", nullptr},
+            {"settings_page_body", PART, " Archivo de configuración ", nullptr},
+            {"settings_page_body", PART, " Resumen\n", nullptr},
+            {"settings_page_body", PART, "| installation source\n", nullptr},
+            // prefixes
+            {"err_rc_ignored", PART, "¡Atención!", nullptr},
+            {"err_rc_param", PART, "¡Atención!", nullptr},
+            {"err_send_mail", PART, "¡Atención!", nullptr},
+            {"err_no_pagers", PART, "Advertencia:", nullptr},
+            {"err_set_proxyvar", PART, "Advertencia:", nullptr},
+            {"new_build_avail", PART, "Advertencia:", nullptr},
+            {"err_ssl_strong_recomended", PART, "¡Importante!", nullptr},
+            {"warn_apt_cdrom_in_source", PART, "¡Importante!", nullptr},
+            {"error_sys_unsure", PART, "¡Importante!", nullptr},
+            {"error_sys_broken", PART, "¡Importante!", nullptr},
+            {"install_again", PART, "¡Importante!", nullptr},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "IMPORTANTE:", nullptr},
+            {"hello_page_body", PART, "------ IMPORTANTE ------\n", nullptr},
+            {"web_progress_inactivity", PART, "Nota:", nullptr},
+            {"err_no_librpm", PART, "Error:", nullptr},
+            {"err_basepkg_noread", PART, "Error interno:", nullptr},
+            {"usage_cmd_list_tail", PART, "Ejemplos:", nullptr},
+            {"err_unkn_pkgtype", PART, "línea 251", nullptr},
+            // terms
+            {nullptr, PART, "instalador", nullptr},
+            {nullptr, PART, "producto", nullptr},
+            {nullptr, PART, "componente", nullptr},
+            {nullptr, PART, "ID de release", nullptr},
+            {nullptr, PART, "nivel de versión", nullptr},
+            {nullptr, PART, "paquete", nullptr},
+            {nullptr, PART, "repositorio", nullptr},
+            {nullptr, PART, "origen de instalación", nullptr},
+            {nullptr, PART, "mirror", nullptr},
+            {nullptr, PART, "servidor proxy", nullptr},
+            {nullptr, PART, "línea de comandos", nullptr},
+            {nullptr, PART, "archivo de registro", nullptr},
+            {nullptr, PART, "librería", nullptr},
+            {nullptr, PART, "definición", nullptr},
+            {nullptr, PART, "incidencia", nullptr},
+            {nullptr, PART, "interfaz web", nullptr},
+            {nullptr, PART, "asistente", nullptr},
+            {nullptr, PART, "una nueva build", nullptr},
+            // quotes with obvious faults: the catalogue holds the sound text
+            // the source of an internal error is named as in English
+            {"err_undef_wmode", WHOLE,
+             "Error interno en main.cpp, línea 348: modo de operación desconocido.",
+             "Error interno en main, línea 348: modo de operación desconocido."},
+            // error texts are plain text: no entities
+            {"err_lock_get", WHOLE,
+             "Error al bloquear el archivo &lt;file name&gt; debido a un error de sistema.",
+             "Error al bloquear el archivo <file name> debido a un error de sistema."},
+            {"err_no_debpartver", PART, "&lt;line number&gt;", "<line number>"},
+            // the line feed that ends the console line stays
+            {"options_page_body2", WHOLE,
+             "Los parámetros para %s componentes requieren especificación.",
+             "Los parámetros para %s componentes requieren especificación.\n"},
+            // the command help describes what the command does, no patch step
+            {"usage_cmd_update", WHOLE,
+             "Actualice un producto instalado y aplique la versión más reciente del parche.",
+             "Actualice un producto instalado."},
+        });
+}
+
+TEST(SpanishCatalogueTest, TextsFormatWithTheEnglishValues) {
+    translation::expectTextsFormatWithEnglishValues(kSpanish);
+    translation::expectFormatted(
+        kSpanish,
+        {
+            {"err_incompatible_products",
+             {"vexon", "other"},
+             "Los productos 'vexon' y 'other' no pueden instalarse en el mismo servidor."},
+            {"download_retry_progress", {"1", "3"}, " (reintento 1 de 3)"},
+            {"confirm_uninstallation", {"Vexon"}, "¿Está seguro de que desea eliminar Vexon?"},
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Se ha especificado el valor incorrecto 'maybe' para el parámetro 'SKIP_CHECK'.\n"
+             "Con este parámetro sólo puede usar los valores 'yes' o 'no'."},
+            {"err_copy2",
+             {"/tmp/a", "/tmp/b"},
+             "No se puede copiar el archivo /tmp/a porque existe un directorio /tmp/b en lugar del "
+             "archivo."},
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "La versión 12.5.30 del producto 'vexon' ya está instalada. Use el comando 'update' "
+             "para actualizarla o el comando 'add' para instalar componentes adicionales."},
+            // English-only keys keep their English text
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"web_connection_error_reload_link", {}, "Reload the page"},
+            // the console shows the argument names as written
+            {"err_lock_get",
+             {},
+             "Error al bloquear el archivo <file name> debido a un error de sistema."},
+        });
+    // The upgrade question stays on the line of the version.
+    const MessageMap texts = expectedTexts(messageLanguage(kSpanish));
+    EXPECT_EQ(
+        "Tiene la versión del producto 12.5.30 instalada. ¿Desea actualizarla?",
+        texts.at("releases_upgrade_request1") + "12.5.30" + texts.at("releases_upgrade_request2"));
+    // "%2%" stands wherever English has it: both upgrade examples show the version
+    boost::format upgrade(texts.at("usage_cmd_upgrade_tail"));
+    upgrade.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+    const std::string text = (upgrade % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
+    EXPECT_NE(std::string::npos, text.find("    upgrade vexon 12.5.30\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("  Actualizar a Vexon 12.5.30 (seleccionada por ID de "
+                                           "release):\n    upgrade VEXON_12_5_30\n"))
+        << text;
+}
+
+TEST(SpanishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
+                                           "web_intro2",         "web_copyright",
+                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kSpanish));
+}
+
+TEST(SpanishCatalogueTest, SetLocaleChoosesSpanishByCode) {
+    translation::expectSetLocaleChooses({
+        {"es_ES", "es_ES.UTF-8", "es_ES"},
+        {"es-ES", "es_ES.UTF-8", "es_ES"},
+        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
+        {"es_ES.utf8", "en_US", "en_US"},
+    });
+}
+
+TEST(SpanishCatalogueTest, EnvironmentChoosesSpanishByItsExactName) {
+    translation::expectEnvironmentChooses({
+        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
+        {"es_ES", "en_US", "en_US"},
+        {"es_ES.utf8", "en_US", "en_US"},
+        {"es_MX.UTF-8", "en_US", "en_US"},
+        {"es.UTF-8", "en_US", "en_US"},
+    });
+}
+
+}  // namespace
