@@ -13,7 +13,7 @@ DEB_PACKAGES := \
 	libboost-regex-dev libboost-program-options-dev libboost-date-time-dev libboost-dev \
 	libtinyxml-dev libcurl4-openssl-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	locales rpm dpkg-dev iproute2 util-linux procps
+	locales rpm dpkg-dev iproute2 util-linux procps openssl
 
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.

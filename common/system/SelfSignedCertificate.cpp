@@ -112,8 +112,8 @@ bool setSubjectAndIssuer(X509* certificate) {
     X509_NAME* name = X509_get_subject_name(certificate);
     for (const auto& entry : kSubject) {
         if (!X509_NAME_add_entry_by_NID(name, entry.nid, MBSTRING_ASC,
-                                        reinterpret_cast<const unsigned char*>(entry.value), -1,
-                                        -1, 0))
+                                        reinterpret_cast<const unsigned char*>(entry.value), -1, -1,
+                                        0))
             return false;
     }
     return X509_set_issuer_name(certificate, name) == 1;

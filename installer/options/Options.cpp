@@ -87,9 +87,7 @@ void Options::readSources(int argc, char** argv) {
 
 void Options::setCommandLineParser(CommandLineParser parser) { commandLineParser = parser; }
 
-void Options::setArguments(int argc, char** argv) {
-    savedArguments().assign(argv, argv + argc);
-}
+void Options::setArguments(int argc, char** argv) { savedArguments().assign(argv, argv + argc); }
 
 Options& Options::instance() {
     if (!theInstance) {

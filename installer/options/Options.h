@@ -131,8 +131,8 @@ class Options {
     command_kind_t commandKind = COMMAND_NONE;
     std::vector<ReleaseSelection> releaseSelections;  ///< in the order given
     std::map<std::string, ProductSelection> productSelections;
-    SourceUrl source;    ///< kDefaultSource
-    std::string target;  ///< the home directory, "/", "quindarel"
+    SourceUrl source;                ///< kDefaultSource
+    std::string target;              ///< the home directory, "/", "quindarel"
     std::vector<std::string> tiers;  ///< "stable", "release", "current"
     bool tiersAreDefault = true;     ///< false once any source sets the tiers
     std::vector<std::string> releaseIds;

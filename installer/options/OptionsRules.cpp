@@ -49,7 +49,8 @@ void Options::setAction(const std::string& option, action_t new_action) {
 void Options::setProductKind(const std::string& product_id, const std::string& option,
                              selection_kind_t kind) {
     ProductSelection& selection = productSelections[product_id];
-    if (selection.kind != SELECT_NONE && selection.kind != kind) conflict(option, productKindSetBy_);
+    if (selection.kind != SELECT_NONE && selection.kind != kind)
+        conflict(option, productKindSetBy_);
     selection.kind = kind;
     productKindSetBy_ = option;
 }

@@ -122,9 +122,16 @@ const Key kKeys[] = {
 
 // Keys of older versions: accepted, warned about and ignored.
 const char* const kRetiredKeys[] = {
-    "SOURCE_TYPE",       "CHECK_DISK_SPACE",        "ALLOW_TO_USE_UP2DATE",   "USE_YUM",
-    "ADDITIONAL_SOURCE", "ALLOW_KERNEL_INSTALL",    "UPGRADE_SYSTEM_PACKAGES", "SEND_EXECUTION_SUMMARY",
-    "HOLD_PACKAGES",     "IGNORE_KEY_ERRORS",
+    "SOURCE_TYPE",
+    "CHECK_DISK_SPACE",
+    "ALLOW_TO_USE_UP2DATE",
+    "USE_YUM",
+    "ADDITIONAL_SOURCE",
+    "ALLOW_KERNEL_INSTALL",
+    "UPGRADE_SYSTEM_PACKAGES",
+    "SEND_EXECUTION_SUMMARY",
+    "HOLD_PACKAGES",
+    "IGNORE_KEY_ERRORS",
 };
 
 const Key* findKey(const std::string& name) {

@@ -117,9 +117,9 @@ bool RcLine::parse(const std::string& line, std::string& name, std::string& valu
     if (line[at] != '=') {
         // What follows the name may be the value itself: keep it out of the
         // error when that may be a secret.
-        throw lineError("err_rc_eqsign",
-                        isSecret(parsed_name) ? line.substr(0, name_begin) + parsed_name + " ***"
-                                              : line);
+        throw lineError("err_rc_eqsign", isSecret(parsed_name)
+                                             ? line.substr(0, name_begin) + parsed_name + " ***"
+                                             : line);
     }
     at = skipBlanks(line, at + 1);
     if (at == line.size() || line[at] == '#') throw lineError("err_rc_value", line);
@@ -129,8 +129,7 @@ bool RcLine::parse(const std::string& line, std::string& name, std::string& valu
     return true;
 }
 
-bool RcLine::read(std::istream& in, std::string& name, std::string& value,
-                  int& line_number) const {
+bool RcLine::read(std::istream& in, std::string& name, std::string& value, int& line_number) const {
     std::string line;
     while (std::getline(in, line)) {
         ++line_number;

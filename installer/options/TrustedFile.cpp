@@ -7,22 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/base/FileDescriptor.h"
+
 namespace {
-
-/// Closes a descriptor when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 /// Empty when the opened file may be trusted, otherwise the reason.
 std::string distrust(const struct stat& st) {
@@ -41,7 +28,7 @@ TrustedFile::Status TrustedFile::read(const std::string& path, std::string& text
     text.clear();
     why.clear();
     // Non-blocking, so that a FIFO planted under the name cannot stop the run.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat st;
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         why = std::strerror(errno);

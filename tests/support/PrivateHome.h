@@ -30,8 +30,8 @@ inline bool mountPrivateHome() {
 
 /// Runs the rest of the current test in a fresh process with a private,
 /// empty home directory (see above).
-#define IN_PRIVATE_HOME()                                              \
-    do {                                                               \
-        if (!inRerun()) return expectRerunPasses({"--mount"});         \
-        ASSERT_TRUE(mountPrivateHome()) << "the tests run as root";    \
+#define IN_PRIVATE_HOME()                                           \
+    do {                                                            \
+        if (!inRerun()) return expectRerunPasses({"--mount"});      \
+        ASSERT_TRUE(mountPrivateHome()) << "the tests run as root"; \
     } while (0)

@@ -23,6 +23,7 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
@@ -66,13 +67,10 @@ int serialBits(const std::string& printed) {
 
 class SelfSignedCertificateTest : public ::testing::Test {
   protected:
-    SelfSignedCertificateTest() {
-        Log::console_level = -1;
-        Log::open(dir.file("test.log"), true);
-    }
-    std::string logText() const { return readFile(dir.file("test.log")); }
+    std::string logText() const { return testLog.text(); }
 
     TempDir dir;
+    TestLog testLog{dir.file("test.log")};
 };
 
 TEST_F(SelfSignedCertificateTest, AKeyAndASelfSignedCertificateInOnePrivateFile) {
@@ -113,9 +111,11 @@ TEST_F(SelfSignedCertificateTest, AKeyAndASelfSignedCertificateInOnePrivateFile)
     EXPECT_GE(serialBits(openssl("x509 -noout -serial -in " + quoted)), 64);
     openssl("verify -CAfile " + quoted + " " + quoted, &status);
     EXPECT_EQ(0, status) << "the certificate is not signed by its own key";
-    EXPECT_NE(std::string::npos, openssl("pkey -check -noout -in " + quoted, &status).find("Key is valid"));
+    EXPECT_NE(std::string::npos,
+              openssl("pkey -check -noout -in " + quoted, &status).find("Key is valid"));
     EXPECT_EQ(0, status);
-    EXPECT_EQ(openssl("x509 -noout -modulus -in " + quoted), openssl("rsa -noout -modulus -in " + quoted));
+    EXPECT_EQ(openssl("x509 -noout -modulus -in " + quoted),
+              openssl("rsa -noout -modulus -in " + quoted));
 }
 
 TEST_F(SelfSignedCertificateTest, SerialsDoNotRepeat) {
@@ -138,7 +138,7 @@ TEST_F(SelfSignedCertificateTest, AnExistingFileIsUsedUnchanged) {
         first = readFile(certificate.getPath());
     }
     EXPECT_NE(std::string::npos, logText().find("Generate self-signed certificate"));
-    Log::open(dir.file("test.log"), true);
+    testLog.restart();
     {
         SelfSignedCertificate certificate(folder);
         EXPECT_EQ(first, readFile(certificate.getPath()));
@@ -183,10 +183,7 @@ TEST_F(SelfSignedCertificateTest, AFolderThatCannotServeIsRefused) {
     for (const auto& c : cases) {
         const error e = thrownError([&] { SelfSignedCertificate certificate(c.folder); });
         EXPECT_EQ(format_message("err_mkdir", c.folder, c.reason) + "\n", e.message());
-        EXPECT_EQ(4, e.e_class);
-        EXPECT_EQ(1, e.e_repeat);
-        EXPECT_EQ(1, e.e_state);
-        EXPECT_EQ(2, e.e_support);
+        expectCodes(e, 4, 1, 1, 2);
     }
     EXPECT_EQ(std::vector<std::string>{}, entries(others));
 }

@@ -20,6 +20,7 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/StderrCapture.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
@@ -229,10 +230,7 @@ TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {
     EXPECT_EQ(format_message("err_rc_syntax") + "\n" + home() + "/.deckwrightrc, line 3:\n" +
                   format_message("err_bool_val", "Yes", "DEBUG") + "\n",
               e.message());
-    EXPECT_EQ(2, e.e_class);
-    EXPECT_EQ(1, e.e_repeat);
-    EXPECT_EQ(1, e.e_state);
-    EXPECT_EQ(2, e.e_support);
+    expectCodes(e, 2, 1, 1, 2);
 }
 
 // The process-wide instance.
@@ -286,9 +284,7 @@ TEST(OptionsInstance, AfterACommandLineErrorTheDefaultsAnswer) {
 TEST(OptionsWebCertificate, WebModeMakesTheSelfSignedCertificateOnce) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    Log::console_level = -1;
-    const std::string log = home() + "/test.log";
-    Log::open(log, true);
+    const TestLog log(home() + "/test.log");
 
     const Options first = build({"--web-interface"});
     const std::string path = home() + "/.deckwright/deckwright.pem";
@@ -297,12 +293,12 @@ TEST(OptionsWebCertificate, WebModeMakesTheSelfSignedCertificateOnce) {
     EXPECT_EQ(0700u, modeOf(home() + "/.deckwright"));
     const std::string pem = readFile(path);
     EXPECT_NE(std::string::npos, pem.find("-----BEGIN CERTIFICATE-----"));
-    EXPECT_NE(std::string::npos, readFile(log).find("Generate self-signed certificate"));
+    EXPECT_NE(std::string::npos, log.text().find("Generate self-signed certificate"));
 
-    Log::open(log, true);
+    log.restart();
     EXPECT_EQ(path, build({"--web-interface"}).sslCert);
     EXPECT_EQ(pem, readFile(path));
-    EXPECT_EQ(std::string::npos, readFile(log).find("Generate self-signed certificate"));
+    EXPECT_EQ(std::string::npos, log.text().find("Generate self-signed certificate"));
 
     // Outside web mode no certificate is asked for.
     EXPECT_EQ("", build().sslCert);
@@ -325,18 +321,17 @@ TEST(OptionsWebCertificate, ACertificateThatCannotBeMadeStopsWebMode) {
 TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    const std::vector<std::string> secrets = {"rc-Pr0xy-pass", "w3b-s3cret-value",
-                                              "env-Pr0xy-pass", "ini-Adm1n-pass",
-                                              "cli-Pr0xy-pass"};
-    writeRc("PROXY_HOST = proxy.example.com\nPROXY_USER = joe\nPROXY_PASSWORD = \"rc-Pr0xy-pass\"\n");
+    const std::vector<std::string> secrets = {"rc-Pr0xy-pass", "w3b-s3cret-value", "env-Pr0xy-pass",
+                                              "ini-Adm1n-pass", "cli-Pr0xy-pass"};
+    writeRc(
+        "PROXY_HOST = proxy.example.com\nPROXY_USER = joe\nPROXY_PASSWORD = \"rc-Pr0xy-pass\"\n");
     writeIni("[vexon]\nadmin_password=\"ini-Adm1n-pass\"\n");
     ScopedVariable secret("WEB_SECRET", "w3b-s3cret-value");
     ScopedVariable proxy("http_proxy", "http://joe:env-Pr0xy-pass@proxy.example.com:3128");
     ScopedVariable debug("VEXON_INSTALLER_DEBUG", "");
+    const TestLog log(home() + "/test.log");
     Log::console_level = Log::DEBUG;
     Log::file_level = Log::DEBUG;
-    const std::string log = home() + "/test.log";
-    Log::open(log, true);
 
     std::string console;
     {
@@ -347,7 +342,7 @@ TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
         EXPECT_EQ("cli-Pr0xy-pass", build({"--proxy-password=cli-Pr0xy-pass"}).proxy.password);
         console = capture.text();
     }
-    const std::string logged = readFile(log);
+    const std::string logged = log.text();
     EXPECT_NE(std::string::npos, logged.find("Option from rc file:: 'PROXY_PASSWORD' = '***'"));
     for (const std::string& password : secrets) {
         EXPECT_EQ(std::string::npos, logged.find(password)) << password << " in\n" << logged;
@@ -357,9 +352,9 @@ TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
     // A password too short for the redaction to take is left out by hand,
     // and a broken line does not show its password in the error.
     writeRc("PROXY_PASSWORD = xy\n");
-    Log::open(log, true);
+    log.restart();
     EXPECT_EQ("xy", build().proxy.password);
-    EXPECT_EQ(std::string::npos, readFile(log).find("= 'xy'")) << readFile(log);
+    EXPECT_EQ(std::string::npos, log.text().find("= 'xy'")) << log.text();
     writeRc("PROXY_PASSWORD : rc-Pr0xy-pass\n");
     const error e = thrownError([] { build(); });
     EXPECT_EQ(std::string::npos, e.message().find("rc-Pr0xy-pass")) << e.message();

@@ -65,8 +65,8 @@ TEST(OptionsDefaults, AFreshObject) {
 struct Step {
     enum Kind { MODE, ACTION, INTERACTION, PRODUCT } kind;
     std::string option;
-    int value;           // mode, action or selection kind
-    std::string text;    // interaction mode value, or product id
+    int value;         // mode, action or selection kind
+    std::string text;  // interaction mode value, or product id
 };
 
 void apply(Options& o, const Step& step) {
@@ -135,7 +135,8 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     };
     for (const auto& c : cases) {
         std::string what;
-        for (const Step& step : c.steps) what += step.option + (step.text.empty() ? "" : "=" + step.text) + " ";
+        for (const Step& step : c.steps)
+            what += step.option + (step.text.empty() ? "" : "=" + step.text) + " ";
         Options o;
         try {
             for (const Step& step : c.steps) apply(o, step);
@@ -204,7 +205,10 @@ TEST(OptionsSelections, Tiers) {
         {[](Options& o) { o.setTiers(",a,b,"); }, "[a][b]", false},
         {[](Options& o) { o.setTiers(" a , b"); }, "[ a ][ b]", false},
         {[](Options& o) { o.setTiers(""); }, "", false},
-        {[](Options& o) { o.setTierList({"x", "y"}); }, "[x][y]", false},
+        {[](Options& o) {
+             o.setTierList({"x", "y"});
+         },
+         "[x][y]", false},
         {[](Options& o) { o.disableTierFilter(); }, "", true},
     };
     for (const auto& c : cases) {
@@ -226,7 +230,10 @@ TEST(OptionsSelections, TheWebSecretNarrowsOnlyTheDefaultTiers) {
         {"", [](Options&) {}, "[stable][release][current]"},
         {"k3y-of-the-wizard", [](Options&) {}, "[stable][release]"},
         {"k3y-of-the-wizard", [](Options& o) { o.setTiers("beta"); }, "[beta]"},
-        {"k3y-of-the-wizard", [](Options& o) { o.setTierList({"stable", "release", "current"}); },
+        {"k3y-of-the-wizard",
+         [](Options& o) {
+             o.setTierList({"stable", "release", "current"});
+         },
          "[stable][release][current]"},
         {"k3y-of-the-wizard", [](Options& o) { o.disableTierFilter(); }, ""},
     };
@@ -259,13 +266,22 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
         {O::MODE_NONINTERACTIVE, O::ACTION_PRODUCTS, O::COMMAND_NONE, {}, true},
         {O::MODE_NONINTERACTIVE, O::ACTION_PACKAGES, O::COMMAND_NONE, {O::SELECT_ALL}, true},
         {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {}, true},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_UPGRADE,
-         {O::SELECT_REMOVE_ALL, O::SELECT_UPGRADE}, true},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_UPDATE,
-         {O::SELECT_UPGRADE, O::SELECT_ALL}, false},
+        {O::MODE_NONINTERACTIVE,
+         O::ACTION_CHANGE,
+         O::COMMAND_UPGRADE,
+         {O::SELECT_REMOVE_ALL, O::SELECT_UPGRADE},
+         true},
+        {O::MODE_NONINTERACTIVE,
+         O::ACTION_CHANGE,
+         O::COMMAND_UPDATE,
+         {O::SELECT_UPGRADE, O::SELECT_ALL},
+         false},
         {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {O::SELECT_PRESET}, false},
         {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {O::SELECT_LISTED}, false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_INSTALL, {O::SELECT_REMOVE_ALL},
+        {O::MODE_NONINTERACTIVE,
+         O::ACTION_CHANGE,
+         O::COMMAND_INSTALL,
+         {O::SELECT_REMOVE_ALL},
          false},
     };
     int row = 0;
@@ -340,9 +356,10 @@ TEST(OptionsSetters, TheProxyPortLiesBetweenOneAnd65535) {
         std::string text;
         int port;  // 0: refused
     } cases[] = {
-        {"8080", 8080}, {"8080x", 8080}, {" 3128", 3128}, {"+81", 81},     {"1", 1},
-        {"65535", 65535}, {"abc", 0},    {"", 0},         {"0", 0},         {"70000", 0},
-        {"-80", 0},     {"99999999999999", 0}, {"x8080", 0}, {"65536", 0},
+        {"8080", 8080}, {"8080x", 8080},  {" 3128", 3128}, {"+81", 81},
+        {"1", 1},       {"65535", 65535}, {"abc", 0},      {"", 0},
+        {"0", 0},       {"70000", 0},     {"-80", 0},      {"99999999999999", 0},
+        {"x8080", 0},   {"65536", 0},
     };
     for (const auto& c : cases) {
         Options o;
@@ -363,7 +380,8 @@ TEST(OptionsSetters, TheDownloadRetryCountIsAtLeastOne) {
     o.setDownloadRetryCount("--download-retry-count", "5");
     EXPECT_EQ(5, o.downloadRetryCount);
     for (const std::string text : {"0", "-1", "abc", "", "12a", "+-5", " 5", "99999999999"}) {
-        const error e = thrownError([&] { o.setDownloadRetryCount("--download-retry-count", text); });
+        const error e =
+            thrownError([&] { o.setDownloadRetryCount("--download-retry-count", text); });
         EXPECT_EQ(format_message("err_retry_arg", "--download-retry-count") + "\n", e.message())
             << text;
         EXPECT_EQ(5, o.downloadRetryCount) << text;

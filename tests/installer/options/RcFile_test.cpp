@@ -22,6 +22,7 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
@@ -39,11 +40,7 @@ std::string joined(const std::vector<std::string>& pieces) {
 /// file of the test; puts the process-wide values the keys set back after.
 class RcFileTest : public ::testing::Test {
   protected:
-    RcFileTest() {
-        Log::console_level = -1;
-        Log::file_level = Log::DEBUG;
-        Log::open(dir.file("test.log"), true);
-    }
+    RcFileTest() { Log::file_level = Log::DEBUG; }
     ~RcFileTest() override {
         Log::file_level = Log::INFO;
         Opsys::override_name = Opsys::override_vendor = Opsys::override_version = "";
@@ -56,9 +53,10 @@ class RcFileTest : public ::testing::Test {
         RcFile::readFile(dir.write("rc", lines), options);
         return options;
     }
-    std::string logText() const { return readFile(dir.file("test.log")); }
+    std::string logText() const { return testLog.text(); }
 
     TempDir dir;
+    TestLog testLog{dir.file("test.log")};
 };
 
 TEST_F(RcFileTest, EveryKeyAndItsEffect) {
@@ -69,8 +67,8 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
         Field field;
         std::string expected;
     } cases[] = {
-        {"SOURCE = http://mirror.example.com/vexon", [](const Options& o) { return o.source.str(); },
-         "http://mirror.example.com/vexon/"},
+        {"SOURCE = http://mirror.example.com/vexon",
+         [](const Options& o) { return o.source.str(); }, "http://mirror.example.com/vexon/"},
         {"USE_VEXON_UPDATES = no", target, Options().target},
         {"TARGET = /srv/downloads", target, "/srv/downloads"},
         {"PROXY_HOST = proxy.example.com", [](const Options& o) { return o.proxy.host; },
@@ -185,33 +183,37 @@ TEST_F(RcFileTest, BadValuesFailWithTheirKeysAndThePlace) {
         const error e = thrownError([&] { RcFile::readFile(path, options); });
         EXPECT_EQ(c.cause + "\n", e.message().substr(e.message().find('\n') + 1)) << c.line;
         EXPECT_EQ(path + ", line 3:", e.message().substr(0, e.message().find('\n'))) << c.line;
-        EXPECT_EQ(2, e.e_class) << c.line;
-        EXPECT_EQ(1, e.e_repeat) << c.line;
-        EXPECT_EQ(1, e.e_state) << c.line;
-        EXPECT_EQ(2, e.e_support) << c.line;
+        expectCodes(e, 2, 1, 1, 2, c.line);
     }
 }
 
 TEST_F(RcFileTest, RetiredAndUnknownKeysAreLoggedAndReadingGoesOn) {
     const char* const retired[] = {
-        "SOURCE_TYPE",       "CHECK_DISK_SPACE",     "ALLOW_TO_USE_UP2DATE",
-        "USE_YUM",           "ADDITIONAL_SOURCE",    "ALLOW_KERNEL_INSTALL",
-        "UPGRADE_SYSTEM_PACKAGES", "SEND_EXECUTION_SUMMARY", "HOLD_PACKAGES",
+        "SOURCE_TYPE",
+        "CHECK_DISK_SPACE",
+        "ALLOW_TO_USE_UP2DATE",
+        "USE_YUM",
+        "ADDITIONAL_SOURCE",
+        "ALLOW_KERNEL_INSTALL",
+        "UPGRADE_SYSTEM_PACKAGES",
+        "SEND_EXECUTION_SUMMARY",
+        "HOLD_PACKAGES",
         "IGNORE_KEY_ERRORS",
     };
     std::string lines;
     for (const char* key : retired) lines += std::string(key) + " = old\n";
     lines += "NO_SUCH_KEY = what\ndebug = yes\nSTRICT = yes\n";
     const Options options = read(lines);
-    EXPECT_TRUE(options.strict);   // read after them
-    EXPECT_FALSE(options.debug);   // keys are upper case
+    EXPECT_TRUE(options.strict);  // read after them
+    EXPECT_FALSE(options.debug);  // keys are upper case
     const std::string log = logText();
     for (const char* key : retired) {
         EXPECT_NE(std::string::npos,
                   log.find(format_message("err_rc_ignored") + "'" + key + "' = 'old'"))
             << key;
     }
-    EXPECT_NE(std::string::npos, log.find(format_message("err_rc_param") + "'NO_SUCH_KEY' = 'what'"));
+    EXPECT_NE(std::string::npos,
+              log.find(format_message("err_rc_param") + "'NO_SUCH_KEY' = 'what'"));
     EXPECT_NE(std::string::npos, log.find(format_message("err_rc_param") + "'debug' = 'yes'"));
     EXPECT_NE(std::string::npos, log.find("Option from rc file:: 'STRICT' = 'yes'"));
 }
@@ -235,13 +237,14 @@ TEST_F(RcFileTest, AFileOthersMayHaveWrittenIsSkippedWithAWarning) {
         {0, 0600, nullptr},
         {0, 0664, "it is writable by group or others"},
         {0, 0646, "it is writable by group or others"},
-        {12345, 0644, "it is owned by user id 12345, neither root nor the user running the installer"},
+        {12345, 0644,
+         "it is owned by user id 12345, neither root nor the user running the installer"},
     };
     for (const auto& c : cases) {
         const std::string path = dir.write("rc", "DEBUG = yes\n");
         ASSERT_EQ(0, ::chown(path.c_str(), c.owner, 0));
         ASSERT_EQ(0, ::chmod(path.c_str(), c.mode));
-        Log::open(dir.file("test.log"), true);
+        testLog.restart();
         Options options;
         RcFile::readFile(path, options);
         EXPECT_EQ(c.why == nullptr, options.debug) << c.owner << " " << std::oct << c.mode;

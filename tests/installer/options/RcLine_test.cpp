@@ -70,8 +70,7 @@ std::string causeOf(const error& e) { return e.lines.empty() ? "" : e.lines.fron
 
 /// The cause a reader must give for key on line. Values of setting ids may
 /// be passwords, so a line without "=" shows only its name there.
-std::string expectedCause(const std::string& key, const std::string& line,
-                          RcLine::NameRule names) {
+std::string expectedCause(const std::string& key, const std::string& line, RcLine::NameRule names) {
     if (key == "err_rc_param")
         return format_message("err_rc_param") + line.substr(0, line.find_first_of(" \t="));
     if (key == "err_noquote_closed") return format_message("err_noquote_closed");
@@ -99,9 +98,9 @@ TEST(RcLineGrammar, EveryReaderReadsEveryLineAlike) {
         {"TARGET = \"\"", "", ""},
         {"TARGET = \"  padded  \"", "  padded  ", ""},
         {"TARGET = \"a#b\" # c", "a#b", ""},
-        {"TARGET = ab\"cd", "ab\"cd", ""},       // a quote inside a word is a character
-        {"TARGET = \"ab\"cd", "abcd", ""},       // a quoted word goes on unquoted
-        {"TARGET = \"a\"\"b\"", "ab", ""},       // ... or quoted again
+        {"TARGET = ab\"cd", "ab\"cd", ""},        // a quote inside a word is a character
+        {"TARGET = \"ab\"cd", "abcd", ""},        // a quoted word goes on unquoted
+        {"TARGET = \"a\"\"b\"", "ab", ""},        // ... or quoted again
         {"TARGET = \"a\"b\"c\"", "ab\"c\"", ""},  // the unquoted rest keeps its quotes
         {"TARGET = \"a\"#c", "a", ""},
         {"TARGET = \"a\\\"b\"", "a\"b", ""},
@@ -153,9 +152,8 @@ TEST(RcLineGrammar, NamesOfOptionKeysAndOfSettingIds) {
         std::string name;
         bool option_key;  // accepted as the name of an rc line
     } cases[] = {
-        {"Db_Name2", true}, {"x", true},      {"9lives", false},
-        {"_x", false},      {"-x", false},    {"web-port", false},
-        {"a--b_", false},   {"2nd-choice", false},
+        {"Db_Name2", true}, {"x", true},         {"9lives", false}, {"_x", false},
+        {"-x", false},      {"web-port", false}, {"a--b_", false},  {"2nd-choice", false},
     };
     for (const Reader& reader : kReaders) {
         for (const auto& c : cases) {
@@ -213,16 +211,10 @@ TEST(RcLineGrammar, GrammarErrorsAreUserErrorsButAnOpenQuote) {
     const RcLine grammar(RcLine::OPTION_KEY);
     for (const std::string line : {"TARGET", "TARGET x", "TARGET =", "1TARGET = x"}) {
         const error e = thrownError([&] { grammar.parse(line, name, value); });
-        EXPECT_EQ(2, e.e_class) << line;
-        EXPECT_EQ(1, e.e_repeat) << line;
-        EXPECT_EQ(1, e.e_state) << line;
-        EXPECT_EQ(2, e.e_support) << line;
+        expectCodes(e, 2, 1, 1, 2, line);
     }
     const error e = thrownError([&] { grammar.parse("TARGET = \"x", name, value); });
-    EXPECT_EQ(0, e.e_class);
-    EXPECT_EQ(1, e.e_repeat);
-    EXPECT_EQ(1, e.e_state);
-    EXPECT_EQ(0, e.e_support);
+    expectCodes(e, 0, 1, 1, 0);
 }
 
 TEST(RcLineGrammar, ASecretValueNeverReachesTheError) {

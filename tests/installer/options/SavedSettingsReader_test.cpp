@@ -14,6 +14,7 @@
 #include "common/base/error.h"
 #include "common/text/TextEscape.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
@@ -34,18 +35,15 @@ std::string shown(const Settings& settings) {
 
 class SavedSettingsReaderTest : public ::testing::Test {
   protected:
-    SavedSettingsReaderTest() {
-        Log::console_level = -1;
-        Log::open(dir.file("test.log"), true);
-    }
     Settings read(const std::string& content) {
         Settings settings;
         SavedSettingsReader::read(dir.write("options.ini", content), settings);
         return settings;
     }
-    std::string logText() const { return readFile(dir.file("test.log")); }
+    std::string logText() const { return testLog.text(); }
 
     TempDir dir;
+    TestLog testLog{dir.file("test.log")};
 };
 
 TEST_F(SavedSettingsReaderTest, SectionsAndTheirSettings) {
@@ -97,10 +95,7 @@ TEST_F(SavedSettingsReaderTest, ASettingBeforeAnySectionFails) {
                       ":\nbroken component options.ini file: [prod_id] must precede any "
                       "name=val lines\n",
                   e.message());
-        EXPECT_EQ(3, e.e_class);
-        EXPECT_EQ(1, e.e_repeat);
-        EXPECT_EQ(1, e.e_state);
-        EXPECT_EQ(2, e.e_support);
+        expectCodes(e, 3, 1, 1, 2);
     }
 }
 
@@ -142,9 +137,8 @@ TEST_F(SavedSettingsReaderTest, AFileThatCannotBeOpenedIsOnlyAWarning) {
     SavedSettingsReader::read(path, settings);
     ::close(fd);
     EXPECT_TRUE(settings.empty());
-    EXPECT_NE(std::string::npos,
-              logText().find("ERROR: " + format_message("err_fileread2", path,
-                                                        std::strerror(ENXIO))))
+    EXPECT_NE(std::string::npos, logText().find("ERROR: " + format_message("err_fileread2", path,
+                                                                           std::strerror(ENXIO))))
         << logText();
 }
 
@@ -155,7 +149,8 @@ TEST_F(SavedSettingsReaderTest, AFileOthersMayHaveWrittenIsSkipped) {
         const char* why;
     } cases[] = {
         {0, 0666, "it is writable by group or others"},
-        {4321, 0600, "it is owned by user id 4321, neither root nor the user running the installer"},
+        {4321, 0600,
+         "it is owned by user id 4321, neither root nor the user running the installer"},
     };
     for (const auto& c : cases) {
         const std::string path = dir.write("options.ini", "[vexon]\na=\"1\"\n");
@@ -164,9 +159,8 @@ TEST_F(SavedSettingsReaderTest, AFileOthersMayHaveWrittenIsSkipped) {
         Settings settings;
         SavedSettingsReader::read(path, settings);
         EXPECT_TRUE(settings.empty()) << c.why;
-        EXPECT_NE(std::string::npos,
-                  logText().find("Warning: the saved settings file " + path + " is not read: " +
-                                 c.why))
+        EXPECT_NE(std::string::npos, logText().find("Warning: the saved settings file " + path +
+                                                    " is not read: " + c.why))
             << logText();
     }
 }
