@@ -20,6 +20,7 @@
 #include "common/base/error.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -78,13 +79,6 @@ class Holder {
     int go_ = -1;
     bool taken_ = false;
 };
-
-void expectCodes(const error& e, int e_class, int e_repeat, int e_state, int e_support) {
-    EXPECT_EQ(e_class, e.e_class) << e.message();
-    EXPECT_EQ(e_repeat, e.e_repeat) << e.message();
-    EXPECT_EQ(e_state, e.e_state) << e.message();
-    EXPECT_EQ(e_support, e.e_support) << e.message();
-}
 
 /// Whether this process has a descriptor open on `path`.
 bool haveOpen(const std::string& path) {

@@ -28,13 +28,6 @@ std::string filled(const char* key, const Args&... args) {
     return format_message(key, args...) + "\n";
 }
 
-void expectCodes(const error& e, int c, int r, int s, int p, const std::string& what) {
-    EXPECT_EQ(c, e.e_class) << what;
-    EXPECT_EQ(r, e.e_repeat) << what;
-    EXPECT_EQ(s, e.e_state) << what;
-    EXPECT_EQ(p, e.e_support) << what;
-}
-
 mode_t modeOf(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
