@@ -40,7 +40,7 @@ class ChildGroup {
     /// True while there is a leader that has not been reaped.
     bool owned() const { return pid_ > 0; }
     /// A descriptor that becomes readable when the leader ends, for poll();
-    /// -1 when the kernel offers none (then ask ended() from time to time).
+    /// -1 when the kernel offers none (then ask state() from time to time).
     int handle() const { return handle_; }
 
     /// Whether the leader has ended; an ended leader is left unreaped. LOST

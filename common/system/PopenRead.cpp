@@ -87,10 +87,11 @@ std::vector<std::string> popen_read_lines(const std::string& command,
     const int stdio[3] = {STDIN_FILENO, output.in(), STDERR_FILENO};
     int exec_errno = 0;
     const pid_t pid = shell.spawn(stdio, 127, &exec_errno);
+    const int start_errno = pid < 0 ? errno : exec_errno;
     // Whatever leaves this function early ends the command's whole group.
     ChildGroup child(pid);
-    if (pid < 0 || exec_errno != 0) {
-        Log(Log::INFO) << "popen() error: " << std::strerror(pid < 0 ? errno : exec_errno);
+    if (start_errno != 0) {
+        Log(Log::INFO) << "popen() error: " << std::strerror(start_errno);
         throw executionError("Can't execute '", program);
     }
     output.closeIn();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,6 +33,17 @@ inline std::string reporting_group(const std::string& file, const std::string& c
            command;
 }
 
+/// The text of /proc/<pid>/stat; empty when the process is gone (a process
+/// that ends while it is read fails the read, which a stream would throw).
+inline std::string process_stat(const std::string& pid) {
+    const int fd = ::open(("/proc/" + pid + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string();
+    char text[1024];
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+}
+
 /// The processes of process group `group` that still run, as "<pid> <name>
 /// <state>", read from /proc. A zombie has ended (only its parent's wait is
 /// missing) and is not listed.
@@ -43,7 +54,7 @@ inline std::vector<std::string> running_in_group(long group) {
     while (const struct dirent* entry = ::readdir(proc)) {
         const std::string pid = entry->d_name;
         if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string stat = readFile("/proc/" + pid + "/stat");
+        const std::string stat = process_stat(pid);
         const std::size_t open = stat.find('('), close = stat.rfind(')');
         if (open == std::string::npos || close == std::string::npos) continue;
         std::istringstream fields(stat.substr(close + 1));
