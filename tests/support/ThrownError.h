@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/base/error.h"
+
+/// The four codes of an error (class, repeat, state, support), to compare
+/// them at once: EXPECT_EQ((std::vector<int>{4, 1, 0, 3}), error_codes(e)).
+inline std::vector<int> error_codes(const error& e) {
+    return {e.e_class, e.e_repeat, e.e_state, e.e_support};
+}
 
 /// The error that `action` throws; a test failure (and an empty error) when
 /// it throws nothing.
