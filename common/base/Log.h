@@ -130,6 +130,5 @@ class Log {
     kind_t kind_;
     std::string console_text_;  ///< what the console gets, unfiltered
     std::string sink_text_;     ///< what the file and the buffers get
-    bool wrote_console_ = false;
     std::int64_t characters_ = 0;
 };
