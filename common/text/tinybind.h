@@ -74,10 +74,10 @@ class Document : public TiXmlDocument {
     /// TinyXML's error, or code 0 and a text saying so.
     TiXmlElement* root(const std::string& name = std::string());
 
-    /// Writes the document, indented as TinyXML saves it, to path through a
-    /// temporary file beside it that is flushed and renamed over path, so a
-    /// failed save leaves the old file. mode is what the file gets. Throws
-    /// err (-1) with the reason.
+    /// Writes the document, indented as TinyXML saves it, to path through
+    /// AtomicFile, so a failed save leaves the old file. An existing file
+    /// keeps its mode and owner; mode is what a new file gets. Throws err
+    /// (-1) with the reason.
     void save(const std::string& path, unsigned mode = 0644) const;
 
   private:

@@ -1,6 +1,8 @@
 #include "common/text/tinybind.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <vector>
@@ -260,6 +262,16 @@ TEST(TinybindWriteTest, SaveReplacesTheFileWhole) {
     tinybind::Document reread(path);
     EXPECT_EQ("install", tinybind::get_attribute(
                              tinybind::child_element(reread.root("reports"), "action"), "mode"));
+
+    // An existing file keeps its mode and owner: a private report stays private.
+    ASSERT_EQ(0, ::chown(path.c_str(), 65534, 65534));
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+    doc.save(path);
+    struct stat st;
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_EQ(65534u, st.st_uid);
+    EXPECT_NE(std::string::npos, readFile(path).find("install"));
 
     const std::string unwritable = dir.file("missing/report.xml");
     tinybind::err e = thrown([&] { doc.save(unwritable); });
