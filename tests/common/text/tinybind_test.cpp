@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/text/XmlInputCheck.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -100,6 +101,127 @@ TEST(TinybindLoadTest, SyntaxErrorsNameTinyXmlsErrorRowAndColumn) {
             }
         }
     }
+}
+
+std::string nested(int levels, const std::string& inside = std::string()) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "<a>";
+    text += inside;
+    for (int i = 0; i < levels; ++i) text += "</a>";
+    return text;
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    int code;
+    std::string reason;
+    int row;
+    int col;
+};
+
+// Texts that would make TinyXML read past their end or overflow its stack are
+// refused before it sees them, from a file and from memory alike, with the
+// place named.
+TEST(TinybindLoadTest, TextsUnfitForTheParserAreRefusedWithTheirPlace) {
+    const int kError = TiXmlBase::TIXML_ERROR;
+    const RefusedCase cases[] = {
+        {"ends inside a sequence after a byte-order mark", "\xef\xbb\xbf<a>\xef", kError,
+         "the document ends inside a UTF-8 sequence", 1, 4},
+        {"ends inside a sequence after a declaration", "<?xml version=\"1.0\"?><a>\xef", kError,
+         "the document ends inside a UTF-8 sequence", 1, 25},
+        {"declared UTF-8, ends inside",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>\xf0\x9f\x98", kError,
+         "the document ends inside a UTF-8 sequence", 2, 4},
+        {"a byte that starts nothing", "<r>\n  <b>caf\xc3\xa9 \xff</b>\n</r>", kError,
+         "not a well-formed UTF-8 sequence", 2, 11},
+        {"an overlong form", "<a>\xc0\xaf</a>", kError, "not a well-formed UTF-8 sequence", 1, 4},
+        {"a surrogate", "<a>\xed\xa0\x80</a>", kError, "not a well-formed UTF-8 sequence", 1, 4},
+        {"a NUL byte", std::string("<a/>\0<b/>", 9), TiXmlBase::TIXML_ERROR_EMBEDDED_NULL,
+         "a NUL byte", 1, 5},
+        {"50,000 nested elements", nested(50000), kError, "elements nested deeper than 256 levels",
+         1, 1 + 3 * 256},
+        {"one level too deep", nested(tinybind::kMaxNesting + 1), kError,
+         "elements nested deeper than 256 levels", 1, 1 + 3 * 256},
+    };
+    TempDir dir;
+    for (const RefusedCase& c : cases) {
+        const std::string path = dir.write("refused.xml", c.text);
+        for (int fromFile = 0; fromFile < 2; ++fromFile) {
+            const std::string origin = fromFile ? "file " + path : std::string("XML text");
+            try {
+                if (fromFile) {
+                    tinybind::Document d(path);
+                } else {
+                    tinybind::Document d(tinybind::from_text, c.text);
+                }
+                ADD_FAILURE() << "parsed: " << c.what;
+            } catch (const tinybind::parse_err& e) {
+                EXPECT_EQ(c.code, e.code) << c.what;
+                EXPECT_EQ("Error reading " + origin + ": " + c.reason + " (row:" +
+                              std::to_string(c.row) + " col:" + std::to_string(c.col) + ")",
+                          e.message)
+                    << c.what;
+                EXPECT_EQ(c.row, e.row) << c.what;
+                EXPECT_EQ(c.col, e.col) << c.what;
+            }
+        }
+    }
+}
+
+// What the checks must let through: other declared encodings, marks,
+// comments, CDATA sections and attribute values that look like tags, and a
+// nesting right at the limit.
+TEST(TinybindLoadTest, TextsWithinTheLimitsAreParsedAsBefore) {
+    const std::string lookalikes =
+        "<!-- <a><a><a> --><![CDATA[<a><a>]]><b x=\"<a>\" y='<a>'/><?pi <a> ?><c/>";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string innerText;
+    } cases[] = {
+        {"Latin-1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>",
+         "caf\xe9"},
+        {"UTF-8 after a byte-order mark", "\xef\xbb\xbf<a>caf\xc3\xa9 \xf0\x9f\x98\x80</a>",
+         "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+        {"no declaration", "<a>\xe2\x82\xac</a>", "\xe2\x82\xac"},
+        {"nesting at the limit with look-alike tags inside",
+         nested(tinybind::kMaxNesting, lookalikes), ""},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.write("good.xml", c.text);
+        try {
+            tinybind::Document fromFile(path);
+            tinybind::Document fromText(tinybind::from_text, c.text);
+            for (tinybind::Document* d : {&fromFile, &fromText}) {
+                TiXmlElement* root = d->root("a");
+                if (!c.innerText.empty()) {
+                    EXPECT_EQ(c.innerText, tinybind::get_text(root)) << c.what;
+                }
+            }
+        } catch (const tinybind::err& e) {
+            ADD_FAILURE() << c.what << ": " << e.message;
+        }
+    }
+}
+
+TEST(TinybindLoadTest, LineEndsOfAFileAreReadAsTinyXmlReadsThem) {
+    TempDir dir;
+    const std::string path =
+        dir.write("crlf.xml", "<a>\r\n<b>one\r\ntwo\rthree</b>\r\n  <c></d>\r\n</a>");
+    try {
+        tinybind::Document d(path);
+        ADD_FAILURE() << "parsed";
+    } catch (const tinybind::parse_err& e) {
+        EXPECT_EQ(TiXmlBase::TIXML_ERROR_READING_END_TAG, e.code);
+        EXPECT_EQ(5, e.row);
+    }
+    // CDATA keeps line ends, so TinyXML's own loading of files showed "\n" only.
+    const std::string good =
+        dir.write("good.xml", "<a>\r\n<b><![CDATA[one\r\ntwo\rthree]]></b></a>");
+    tinybind::Document d(good);
+    EXPECT_EQ("one\ntwo\nthree", tinybind::get_text(tinybind::child_element(d.root("a"), "b")));
 }
 
 TEST(TinybindLoadTest, RootNameIsChecked) {
