@@ -73,6 +73,32 @@ struct ParseCase {
     int col;
 };
 
+/// Loads text from a file and from memory; both must fail with parse_err of
+/// the code, row and column given and the message that message() makes of
+/// the origin ("file <path>" or "XML text").
+void expectParseError(const std::string& text, int code,
+                      const std::function<std::string(const std::string&)>& message, int row,
+                      int col, const std::string& what) {
+    TempDir dir;
+    const std::string path = dir.write("bad.xml", text);
+    for (bool fromFile : {false, true}) {
+        const std::string origin = fromFile ? "file " + path : std::string("XML text");
+        try {
+            if (fromFile) {
+                tinybind::Document d(path);
+            } else {
+                tinybind::Document d(tinybind::from_text, text);
+            }
+            ADD_FAILURE() << "parsed: " << what;
+        } catch (const tinybind::parse_err& e) {
+            EXPECT_EQ(code, e.code) << what << " from " << origin;
+            EXPECT_EQ(message(origin), e.message) << what;
+            EXPECT_EQ(row, e.row) << what;
+            EXPECT_EQ(col, e.col) << what;
+        }
+    }
+}
+
 // The same texts fail the same way from a file and from memory.
 TEST(TinybindLoadTest, SyntaxErrorsNameTinyXmlsErrorRowAndColumn) {
     const ParseCase cases[] = {
@@ -82,24 +108,11 @@ TEST(TinybindLoadTest, SyntaxErrorsNameTinyXmlsErrorRowAndColumn) {
          "Error reading Attributes.", 3, 13},
         {"", TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, "Error document empty.", 0, 0},
     };
-    TempDir dir;
     for (const ParseCase& c : cases) {
-        const std::string path = dir.write("bad.xml", c.text);
-        for (int fromFile = 0; fromFile < 2; ++fromFile) {
-            try {
-                if (fromFile) {
-                    tinybind::Document d(path);
-                } else {
-                    tinybind::Document d(tinybind::from_text, c.text);
-                }
-                ADD_FAILURE() << "parsed: " << c.text;
-            } catch (const tinybind::parse_err& e) {
-                EXPECT_EQ(c.code, e.code) << c.text << " file " << fromFile;
-                EXPECT_EQ(c.message, e.message) << c.text;
-                EXPECT_EQ(c.row, e.row) << c.text;
-                EXPECT_EQ(c.col, e.col) << c.text;
-            }
-        }
+        const std::string message = c.message;
+        expectParseError(
+            c.text, c.code, [&message](const std::string&) { return message; }, c.row, c.col,
+            c.text);
     }
 }
 
@@ -144,28 +157,13 @@ TEST(TinybindLoadTest, TextsUnfitForTheParserAreRefusedWithTheirPlace) {
         {"one level too deep", nested(tinybind::kMaxNesting + 1), kError,
          "elements nested deeper than 256 levels", 1, 1 + 3 * 256},
     };
-    TempDir dir;
     for (const RefusedCase& c : cases) {
-        const std::string path = dir.write("refused.xml", c.text);
-        for (int fromFile = 0; fromFile < 2; ++fromFile) {
-            const std::string origin = fromFile ? "file " + path : std::string("XML text");
-            try {
-                if (fromFile) {
-                    tinybind::Document d(path);
-                } else {
-                    tinybind::Document d(tinybind::from_text, c.text);
-                }
-                ADD_FAILURE() << "parsed: " << c.what;
-            } catch (const tinybind::parse_err& e) {
-                EXPECT_EQ(c.code, e.code) << c.what;
-                EXPECT_EQ("Error reading " + origin + ": " + c.reason + " (row:" +
-                              std::to_string(c.row) + " col:" + std::to_string(c.col) + ")",
-                          e.message)
-                    << c.what;
-                EXPECT_EQ(c.row, e.row) << c.what;
-                EXPECT_EQ(c.col, e.col) << c.what;
-            }
-        }
+        const std::string tail = ": " + c.reason + " (row:" + std::to_string(c.row) +
+                                 " col:" + std::to_string(c.col) + ")";
+        expectParseError(
+            c.text, c.code,
+            [&tail](const std::string& origin) { return "Error reading " + origin + tail; }, c.row,
+            c.col, c.what);
     }
 }
 
