@@ -155,16 +155,23 @@ void requestByte(const LockFile& file, unsigned long number, bool wait) {
 /// Opens the file that the path names now in place of the open one, and
 /// takes the bytes that this process holds again there, without waiting:
 /// another installer that took one of them meanwhile is running, and the
-/// "err_lock_locked" error says so.
+/// "err_lock_locked" error says so. After such a failure the process holds
+/// no byte at all, and its Lock objects count none.
 void followPath(LockFile& file) {
     closeLockFile(file);  // drops the locks that no longer keep anyone out
-    openLockFile(file);
-    if (file.held() == 0) return;
-    logQuietly(Log::WARNING, "The lock file " + file.path +
-                                 " was removed or replaced while this process held it;"
-                                 " its locks are taken again on the new file.");
-    for (unsigned long number = 0; number < kLockCount; ++number)
-        if (file.holders[number] > 0) requestByte(file, number, false);
+    try {
+        openLockFile(file);
+        if (file.held() == 0) return;
+        logQuietly(Log::WARNING, "The lock file " + file.path +
+                                     " was removed or replaced while this process held it;"
+                                     " its locks are taken again on the new file.");
+        for (unsigned long number = 0; number < kLockCount; ++number)
+            if (file.holders[number] > 0) requestByte(file, number, false);
+    } catch (...) {
+        for (unsigned& count : file.holders) count = 0;
+        if (file.fd >= 0) closeLockFile(file);
+        throw;
+    }
 }
 
 /// Opens the lock file, or the one that replaced it at the path.

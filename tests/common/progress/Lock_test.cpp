@@ -395,6 +395,21 @@ TEST(LockFileTest, TheHolderOfARemovedLockFileTakesItsBytesAgainOnTheNewOne) {
     }
 }
 
+TEST(LockFileTest, AHolderWhoseByteWasTakenOnTheNewFileIsRefusedAndHoldsNothing) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder other;  // made first: it shares no descriptor with this process
+    Holder holder{0};
+    ASSERT_TRUE(holder.taken());
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));
+    ASSERT_TRUE(other.take(0));  // another installer starts on a new file
+
+    EXPECT_FALSE(holder.take(2)) << "the holder went on while another installer runs";
+    EXPECT_FALSE(holder.take(0)) << "the holder still counts byte 0 as its own";
+    EXPECT_EQ(other.pid(), Lock::test(0));
+    EXPECT_EQ(0, Lock::test(2));
+}
+
 TEST(LockFileTest, ALockOnARemovedFileDoesNotCount) {
     if (!inRerun()) return expectRerunPasses({"--mount"});
     ASSERT_TRUE(privateTmp());
