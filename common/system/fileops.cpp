@@ -94,12 +94,15 @@ void copy_file(const std::string& from, const std::string& to) {
     // The copy replaces a file at to by renaming; a directory cannot be replaced.
     if (is_directory(to)) throw fileError("err_copy3", from, to);
 
-    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO or a device planted at from must not hold the open
+    // until a writer comes; only a regular file is copied.
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat st;
     if (source.get() < 0 || ::fstat(source.get(), &st) != 0) {
         throw fileError("err_fileread1", from, std::strerror(errno));
     }
-    AtomicFile target(to, st.st_mode & 0755);
+    if (!S_ISREG(st.st_mode)) throw fileError("err_fileread1", from, "not a regular file");
+    AtomicFile target(to, st.st_mode & 0755, AtomicFile::Existing::replace);
     std::vector<char> buffer(65536);
     for (;;) {
         const ssize_t n = ::read(source.get(), buffer.data(), buffer.size());

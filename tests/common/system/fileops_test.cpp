@@ -132,6 +132,28 @@ TEST_F(FileopsTest, CopyRefusals) {
     EXPECT_EQ("kept", readFile(target));
 }
 
+TEST_F(FileopsTest, CopyRefusesAFifoOrADeviceAtOnce) {
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const std::string target = dir.write("target", "kept");
+    for (const std::string& from : {fifo, std::string("/dev/null")}) {
+        const std::string expected = filled("err_fileread1", from, "not a regular file");
+        // In a child whose alarm ends a copy that waits for a writer of the
+        // FIFO, instead of the whole test run.
+        const int status = intFromChild([&] {
+            ::alarm(20);
+            try {
+                fileops::copy_file(from, target);
+            } catch (const error& e) {
+                return e.message() == expected && e.e_class == 4 ? 0 : 3;
+            }
+            return 1;
+        });
+        EXPECT_EQ(0, status) << from << ": 1 copied, 3 another error, -1 waited for a writer";
+    }
+    EXPECT_EQ("kept", readFile(target));
+}
+
 // Files in dir whose names begin with prefix.
 std::vector<std::string> namesStartingWith(const std::string& dir, const std::string& prefix) {
     std::vector<std::string> names;
