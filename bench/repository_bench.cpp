@@ -101,8 +101,8 @@ std::string indexRecords() {
             } else if (f == 1 && p % 100 == 0) {
                 records << "P:/usr/share/common/shared.conf\nm:33188\n5:" << digest() << "\n";
             } else {
-                records << "P:/usr/share/" << name << "/file" << f << ".txt\nm:33188\n5:"
-                        << digest() << "\n";
+                records << "P:/usr/share/" << name << "/file" << f
+                        << ".txt\nm:33188\n5:" << digest() << "\n";
             }
         }
         if (p % 50 == 0) records << "O:pkg" << (p + 25) % kPackages << " < 1.0\n";
@@ -172,8 +172,7 @@ void indexBench(const std::string& dir) {
     std::printf("indexes: %zu packages, %zu provides (%d file provides), %zu file conflicts\n",
                 repository.pkgList().size(), provides, kPackages * kFilesPerPackage, conflicts);
     std::printf("  reading the records:       %.3f s\n", read);
-    std::printf("  rebuilding all indexes:    %.3f s (provides alone %.3f s)\n", all,
-                providesTime);
+    std::printf("  rebuilding all indexes:    %.3f s (provides alone %.3f s)\n", all, providesTime);
     std::printf("  peak memory growth:        %.1f MiB, %.0f bytes per provide\n",
                 double(growth) / 1024, double(growth) * 1024 / double(provides));
     std::printf("  ratio indexes / reading:   %.2f\n", all / read);

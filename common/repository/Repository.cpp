@@ -148,7 +148,9 @@ void Repository::ensureNames() {
 
 Repository::range_t Repository::findByName(const char* name) {
     ensureNames();
-    auto found = names_.find(name);
+    // Interning again is a lookup that also accepts a text that is not yet
+    // the pool's own copy.
+    auto found = names_.find(internString(name));
     if (found == names_.end()) return range_t();
     return range_t(found->second.data(), found->second.data() + found->second.size());
 }

@@ -127,7 +127,8 @@ class Repository {
 
     // ---- Lookups by name ----------------------------------------------------
 
-    /// The packages of an interned name (internString), newest first.
+    /// The packages of a name, newest first. Names are compared as interned
+    /// texts (internString); any text is accepted.
     range_t findByName(const char* name);
     /// The newest listed package of that name with an equal version and the
     /// same architecture text; null when there is none.

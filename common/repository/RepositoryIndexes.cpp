@@ -30,8 +30,8 @@ Package* Repository::findBestProvider(const std::string& name) {
         if (provide->getName() != name) continue;
         Package* owner = provide->owner;
         // Only a greater version replaces: among equals the newest provide wins.
-        if (!best || (owner->hasVersion() && best->hasVersion() &&
-                      owner->getVersion() > best->getVersion()))
+        if (!best ||
+            (owner->hasVersion() && best->hasVersion() && owner->getVersion() > best->getVersion()))
             best = owner;
     }
     return best;

@@ -13,7 +13,8 @@ namespace {
 
 bool samePackage(const Package& a, const Package& b) {
     return a.getName() == b.getName() && a.getArch() == b.getArch() &&
-           a.hasVersion() == b.hasVersion() && (!a.hasVersion() || a.getVersion() == b.getVersion());
+           a.hasVersion() == b.hasVersion() &&
+           (!a.hasVersion() || a.getVersion() == b.getVersion());
 }
 
 }  // namespace

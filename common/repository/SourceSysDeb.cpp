@@ -137,8 +137,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
             if (isInstalled(entry.status)) appendRecord(records, entry);
         }
         records += "\n";  // never an empty stream
-        std::unique_ptr<std::FILE, FileCloser> stream(
-            ::fmemopen(&records[0], records.size(), "r"));
+        std::unique_ptr<std::FILE, FileCloser> stream(::fmemopen(&records[0], records.size(), "r"));
         if (!stream) fail(std::string("fmemopen: ") + std::strerror(errno));
         repository().addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, this);
     });

@@ -6,8 +6,8 @@
 #include "common/base/error.h"
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
-#include "common/repository/Repository.h"
 #include "common/repository/CommandOutput.h"
+#include "common/repository/Repository.h"
 #include "common/system/SystemCmd.h"
 
 const char* const SourceSysRPM::kQueryCommand =
@@ -42,8 +42,8 @@ void SourceSysRPM::readSystemPackagesBrief() {
     withRpmContext([this] {
         SystemCmd command(kQueryCommand, SystemCmd::OPEN_READ);
         try {
-            repository().addFromCache(command.stream, Package::SYSTEM,
-                                          Repository::DUPS_APPEND, this);
+            repository().addFromCache(command.stream, Package::SYSTEM, Repository::DUPS_APPEND,
+                                      this);
         } catch (...) {
             command.close();  // what rpm still writes goes nowhere now
             throw;

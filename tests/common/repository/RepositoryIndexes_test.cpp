@@ -52,7 +52,8 @@ TEST_F(RepositoryIndexesTest, ProvidesComeNewestFirstAndByKind) {
     b->addProvide("x = 3");
     addFile(b, "/usr/bin/x", kRegularFile, kMd5A);
 
-    EXPECT_EQ("b:x = 3 a:x = 2 a:x = 1", provides(repository.findProvides(DependencyLogical("x", a))));
+    EXPECT_EQ("b:x = 3 a:x = 2 a:x = 1",
+              provides(repository.findProvides(DependencyLogical("x", a))));
     EXPECT_EQ("b:/usr/bin/x a:/usr/bin/x",
               provides(repository.findProvides(DependencyFile("/usr/bin/x", 0, "", nullptr))));
     EXPECT_EQ("a:/usr/bin/x",

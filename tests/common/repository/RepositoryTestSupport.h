@@ -85,7 +85,8 @@ class RepositoryTest : public ::testing::Test, protected PrivateRunTest {
     template <class RangeT>
     static std::string names(const RangeT& range) {
         std::string text;
-        for (const Package* package : range) text += (text.empty() ? "" : " ") + package->toString();
+        for (const Package* package : range)
+            text += (text.empty() ? "" : " ") + package->toString();
         return text;
     }
 

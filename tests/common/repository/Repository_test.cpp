@@ -133,8 +133,8 @@ TEST_F(RepositoryTest, RecordsBySettlingModeOfDuplicates) {
         auto describe = [given](const Repository::packages_t& list) {
             std::string text;
             for (const Package* p : list)
-                text += (text.empty() ? "" : " ") + std::string(p == given ? "*" : "") +
-                        p->toString();
+                text +=
+                    (text.empty() ? "" : " ") + std::string(p == given ? "*" : "") + p->toString();
             return text;
         };
         EXPECT_EQ(c.listed, describe(repo.pkgList())) << c.mode;
@@ -185,7 +185,8 @@ struct StoppingStream {
 
 TEST_F(RepositoryTest, AStopEndsALongRecordStream) {
     StoppingStream source;
-    std::FILE* file = ::fopencookie(&source, "r", {&StoppingStream::read, nullptr, nullptr, nullptr});
+    std::FILE* file =
+        ::fopencookie(&source, "r", {&StoppingStream::read, nullptr, nullptr, nullptr});
     ASSERT_NE(nullptr, file);
     bool interrupted = false;
     try {
@@ -205,7 +206,7 @@ TEST_F(RepositoryTest, RemoversOnePerNameAndArchitecture) {
     Package* foo = packages.make("foo", "1.0");
     foo->addProvide("foo = 1.0");
     repository.addPackage(foo, nullptr);
-    ASSERT_TRUE(repository.findObsoletedBy(foo).empty());  // builds the obsoletes index
+    ASSERT_TRUE(repository.findObsoletedBy(foo).empty());      // builds the obsoletes index
     ASSERT_EQ(1u, repository.findByName(name("foo")).size());  // and the names index
 
     Package* remover = repository.addRemoverFor("foo", "x86_64");

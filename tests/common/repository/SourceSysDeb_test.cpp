@@ -89,8 +89,8 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
     EXPECT_EQ("[foo][bar]", provides("tool.amd64"));
     EXPECT_EQ("[a][b][c]", provides("weird.amd64"));
     EXPECT_EQ("", provides("held.all"));
-    auto libfoo = std::dynamic_pointer_cast<DependencyLogical>(
-        read.at("libfoo1.amd64")->getProvide(0));
+    auto libfoo =
+        std::dynamic_pointer_cast<DependencyLogical>(read.at("libfoo1.amd64")->getProvide(0));
     ASSERT_TRUE(libfoo);
     EXPECT_EQ("libfoo", libfoo->getName());
     EXPECT_EQ(DependencyLogical::EQUAL, libfoo->getRelation());
@@ -133,19 +133,18 @@ TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
 }
 
 TEST_F(SourceSysDebTest, InstalledVersionAskedDirectly) {
-    dir_.write("dpkg/status", kStatus +
-                                  entry("libx2", "install ok installed", "amd64", "2.0",
-                                        "Multi-Arch: same\n") +
-                                  entry("libx2", "install ok installed", "i386", "2.0~rc1",
-                                        "Multi-Arch: same\n"));
+    dir_.write("dpkg/status",
+               kStatus +
+                   entry("libx2", "install ok installed", "amd64", "2.0", "Multi-Arch: same\n") +
+                   entry("libx2", "install ok installed", "i386", "2.0~rc1", "Multi-Arch: same\n"));
     mountDatabase();
     SourceSysDeb reader(&repository);
     const struct {
         const char* name;
         const char* version;
     } cases[] = {
-        {"tool", "1:2.0-3"}, {"held", "5.0"},   {"libx2", "2.0"},   {"removed", ""},
-        {"reinstall", ""},   {"going", ""},     {"nosuch", ""},     {"too*", ""},
+        {"tool", "1:2.0-3"}, {"held", "5.0"}, {"libx2", "2.0"}, {"removed", ""},
+        {"reinstall", ""},   {"going", ""},   {"nosuch", ""},   {"too*", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.version, reader.installedVersion(c.name)) << c.name;

@@ -45,8 +45,8 @@ class RpmDatabase {
         build("beta.spec", "x86_64");
         build("beta.spec", "i686");
         build("gamma.spec", "x86_64");
-        run("rpm --dbpath " + shell_quote(database()) +
-            " -i --justdb --nodeps --ignorearch " + shell_quote(dir_.file("top")) + "/RPMS/*/*.rpm");
+        run("rpm --dbpath " + shell_quote(database()) + " -i --justdb --nodeps --ignorearch " +
+            shell_quote(dir_.file("top")) + "/RPMS/*/*.rpm");
         writeFile(dir_.file("macros/macros.dbpath"), "%_dbpath /var/lib/rpm\n");
     }
 
@@ -134,7 +134,8 @@ TEST_F(SourceSysRPMTest, ReadsEveryInstalledPackage) {
 TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {
     const std::string broken = dir_.file("broken");
     writeFile(broken + "/rpmdb.sqlite", "this is no database\n");
-    dir_.write("failing-rpm", "#!/bin/sh\necho 'error: cannot open Packages database' >&2\nexit 3\n");
+    dir_.write("failing-rpm",
+               "#!/bin/sh\necho 'error: cannot open Packages database' >&2\nexit 3\n");
     ::chmod(dir_.file("failing-rpm").c_str(), 0755);
     mountDatabase(broken);
 
