@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -218,6 +219,10 @@ class Repository {
     void ensureConflicts();
     void ensureObsoletes();
     void resolveRequiresOf(Package* package);
+    /// Calls visit with the owner of every provide that one of the
+    /// dependencies matches, in the order of the dependencies and provides.
+    void forEachMatchingOwner(const Package::dependencies_t& dependencies,
+                              const std::function<void(Package*)>& visit);
     void addConflictsOf(Package* package);
     void addFileConflictsOf(Package* package);
     void detachSources();

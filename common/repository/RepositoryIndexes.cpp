@@ -116,15 +116,20 @@ void Repository::ensureConflicts() {
     conflicts_.stale = false;
 }
 
-void Repository::addConflictsOf(Package* package) {
-    for (const Dependency::ptr& conflict : package->getConflicts()) {
-        for (const Dependency::ptr& provide : findProvides(*conflict)) {
-            if (!conflict->matches(provide)) continue;
-            // The owner may be the package itself: then it conflicts with itself.
-            if (conflicts_.forward.addOnce(package, provide->owner))
-                conflicts_.reverse.add(provide->owner, package);
+void Repository::forEachMatchingOwner(const Package::dependencies_t& dependencies,
+                                      const std::function<void(Package*)>& visit) {
+    for (const Dependency::ptr& dependency : dependencies) {
+        for (const Dependency::ptr& provide : findProvides(*dependency)) {
+            if (dependency->matches(provide)) visit(provide->owner);
         }
     }
+}
+
+void Repository::addConflictsOf(Package* package) {
+    // The owner may be the package itself: then it conflicts with itself.
+    forEachMatchingOwner(package->getConflicts(), [this, package](Package* owner) {
+        if (conflicts_.forward.addOnce(package, owner)) conflicts_.reverse.add(owner, package);
+    });
 }
 
 namespace {
@@ -187,15 +192,11 @@ void Repository::ensureObsoletes() {
 }
 
 void Repository::addObsoletesOf(Package* package) {
-    for (const Dependency::ptr& obsolete : package->getObsoletes()) {
-        for (const Dependency::ptr& provide : findProvides(*obsolete)) {
-            if (!obsolete->matches(provide)) continue;
-            // An upgrade of the same package obsoletes nothing.
-            if (provide->owner->getName() == package->getName()) continue;
-            if (obsoletes_.forward.addOnce(package, provide->owner))
-                obsoletes_.reverse.add(provide->owner, package);
-        }
-    }
+    forEachMatchingOwner(package->getObsoletes(), [this, package](Package* owner) {
+        // An upgrade of the same package obsoletes nothing.
+        if (owner->getName() == package->getName()) return;
+        if (obsoletes_.forward.addOnce(package, owner)) obsoletes_.reverse.add(owner, package);
+    });
 }
 
 Repository::range_t Repository::findObsoletedBy(const Package* package) {

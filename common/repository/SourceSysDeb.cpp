@@ -18,6 +18,7 @@
 #include "common/packages/DebVersion.h"
 #include "common/progress/Progress.h"
 #include "common/repository/CommandOutput.h"
+#include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
 #include "common/system/SystemCmd.h"
 #include "common/text/StringUtils.h"
@@ -112,16 +113,11 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-/// Runs work; an `error` from it gets the text of "err_deb_info_brief" on top.
+/// Runs work; an `error` from it gets the text of "err_deb_info_brief" on
+/// top, its codes unchanged.
 template <class Work>
 auto withDebContext(Work work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (error& e) {
-        e.push_back(0, 0, 0, 0);
-        e << Messages().get("err_deb_info_brief");
-        throw;
-    }
+    return withErrorContext("err_deb_info_brief", 0, 0, 0, 0, work);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
 #include "common/repository/CommandOutput.h"
+#include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
 #include "common/system/SystemCmd.h"
 
@@ -21,16 +22,11 @@ namespace {
 const char* const kVersionsCommand =
     "rpm -qa --queryformat '%{NAME}\\t%{EPOCH}:%{VERSION}-%{RELEASE}\\n'";
 
-/// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on top.
+/// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on
+/// top and the codes 4, 1, 1, 2 where unset.
 template <class Work>
 auto withRpmContext(Work work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (error& e) {
-        e.push_back(4, 1, 1, 2);
-        e << Messages().get("err_rpm_info_brief");
-        throw;
-    }
+    return withErrorContext("err_rpm_info_brief", 4, 1, 1, 2, work);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,3 +94,26 @@ class RepositoryTest : public ::testing::Test, protected PrivateRunTest {
     Repository repository;
     TestPackages packages;
 };
+
+/// The repository's packages by "name.arch", each checked to be an
+/// installed package of `source` and of class PackageClass.
+template <class PackageClass>
+std::map<std::string, Package*> installedPackages(const Repository& repository,
+                                                  const Source* source) {
+    std::map<std::string, Package*> read;
+    for (Package* package : repository.pkgList()) {
+        read[std::string(package->getName()) + "." + package->getArch()] = package;
+        EXPECT_EQ(Package::SYSTEM, package->getType()) << *package;
+        EXPECT_EQ(source, package->getSource()) << *package;
+        EXPECT_NE(nullptr, dynamic_cast<PackageClass*>(package)) << *package;
+    }
+    return read;
+}
+
+/// The packages of installedPackages() in the order of their keys, each
+/// followed by a blank.
+inline std::string listed(const std::map<std::string, Package*>& packages) {
+    std::string text;
+    for (const auto& package : packages) text += package.second->toString() + " ";
+    return text;
+}

@@ -65,20 +65,15 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
     SourceSysDeb reader(&repository);
     reader.readSystemPackagesBrief();
 
-    std::map<std::string, Package*> read;
-    for (Package* package : repository.pkgList()) {
-        read[std::string(package->getName()) + "." + package->getArch()] = package;
-        EXPECT_EQ(Package::SYSTEM, package->getType());
-        EXPECT_EQ(&reader, package->getSource());
-        EXPECT_NE(nullptr, dynamic_cast<DebPackage*>(package)) << *package;
-        EXPECT_EQ(std::string(package->getName()) + "_installed.deb", package->getFileName());
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    for (const auto& package : read) {
+        EXPECT_EQ(std::string(package.second->getName()) + "_installed.deb",
+                  package.second->getFileName());
     }
-    std::string listed;
-    for (const auto& package : read) listed += package.second->toString() + " ";
     EXPECT_EQ(
         "held-5.0.all libfoo1-1.0-1.amd64 libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 "
         "unpacked-0.9.amd64 weird-1.0.amd64 ",
-        listed);
+        listed(read));
 
     auto provides = [&read](const std::string& key) {
         std::string text;

@@ -104,19 +104,13 @@ TEST_F(SourceSysRPMTest, ReadsEveryInstalledPackage) {
     SourceSysRPM reader(&repository);
     reader.readSystemPackagesBrief();
 
-    std::map<std::string, Package*> read;
-    for (Package* package : repository.pkgList()) {
-        read[std::string(package->getName()) + "." + package->getArch()] = package;
-        EXPECT_EQ(Package::SYSTEM, package->getType());
-        EXPECT_EQ(&reader, package->getSource());
-        EXPECT_NE(nullptr, dynamic_cast<RPMPackage*>(package)) << *package;
-        EXPECT_NE(0, package->getFileTime()) << *package;
-        EXPECT_NE(0u, package->getBuildTime()) << *package;
+    const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
+    for (const auto& package : read) {
+        EXPECT_NE(0, package.second->getFileTime()) << *package.second;
+        EXPECT_NE(0u, package.second->getBuildTime()) << *package.second;
     }
-    std::string listed;
-    for (const auto& package : read) listed += package.second->toString() + " ";
     EXPECT_EQ("alpha-1.0-1.noarch beta-2:3.4-5.i686 beta-2:3.4-5.x86_64 gamma-0:1.2-1.x86_64 ",
-              listed);
+              listed(read));
     EXPECT_EQ("system_installed_brief_beta-3.4-5.rpm", read.at("beta.i686")->getFileName());
     EXPECT_TRUE(read.at("gamma.x86_64")->getVersion() > Version("1.2-1"))
         << "an epoch 0 written out counts";
