@@ -19,7 +19,7 @@ DEB_PACKAGES := \
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8 \
-                cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8
+                cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 it_IT.UTF-8
 
 .PHONY: all deps build test tsan tsan-build asan asan-build bench clean
 
