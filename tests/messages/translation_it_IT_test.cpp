@@ -246,8 +246,21 @@ TEST(ItalianCatalogueTest, ItalianLettersAndAsciiPunctuationOnly) {
 
 TEST(ItalianCatalogueTest, TextsThatDepartFromTheGeneralRule) {
     const MessageMap texts = ownTexts(italian());
-    // one line where English breaks after "required"
+    // one line where English breaks after "required"; every other error text
+    // breaks its lines as often as English, and no line ends with a blank
     EXPECT_EQ(std::string::npos, texts.at("err_deps_install_build").find('\n'));
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    italian().error(errors);
+    for (const auto& entry : errors) {
+        const std::string& original = english.at(entry.first);
+        if (entry.first != "err_deps_install_build") {
+            EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
+                      std::count(entry.second.begin(), entry.second.end(), '\n'))
+                << entry.first;
+        }
+        EXPECT_EQ(std::string::npos, entry.second.find(" \n")) << entry.first;
+    }
     // the same ten line breaks as English, no line wider than the terminal
     const std::string& ssl = texts.at("err_ssl_strong_recomended");
     EXPECT_EQ(10, std::count(ssl.begin(), ssl.end(), '\n'));
