@@ -13,6 +13,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/RawLogLines.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
@@ -69,6 +70,9 @@ struct POpen::rep {
     std::ostream* out;
     std::ostream* err;
     std::string exec_failure;  ///< what perror() in the child would have said
+    /// Echoed output and errors reach the log a line at a time.
+    RawLogLines echoed_output{Log::ERROR};
+    RawLogLines echoed_errors{Log::ERROR};
 
     char input_buffer[kInputBlock];
     std::size_t input_length = 0;
@@ -83,8 +87,8 @@ struct POpen::rep {
     void start(const std::string& directory);
     bool pumpInput(bool echo);
     enum Moved { DATA, EMPTY, END };
-    Moved pumpOutput(Pipe& pipe, std::ostream& sink, bool echo);
-    void drain(Pipe& pipe, std::ostream& sink, bool echo);
+    Moved pumpOutput(Pipe& pipe, std::ostream& sink, RawLogLines* echo);
+    void drain(Pipe& pipe, std::ostream& sink, RawLogLines* echo);
     bool shellEnded();
     void reap();
 };
@@ -135,13 +139,13 @@ bool POpen::rep::pumpInput(bool echo) {
 
 /// Moves one block to the sink; at end of file (or a failed read) the pipe
 /// is closed.
-POpen::rep::Moved POpen::rep::pumpOutput(Pipe& pipe, std::ostream& sink, bool echo) {
+POpen::rep::Moved POpen::rep::pumpOutput(Pipe& pipe, std::ostream& sink, RawLogLines* echo) {
     static thread_local char buffer[kOutputBlock];
     for (;;) {
         ssize_t n = ::read(pipe.out(), buffer, sizeof buffer);
         if (n > 0) {
             sink.write(buffer, n);
-            if (echo) Log(Log::ERROR, Log::PART).writeRaw(buffer, static_cast<int>(n));
+            if (echo) echo->add(buffer, static_cast<std::size_t>(n));
             return DATA;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -154,7 +158,7 @@ POpen::rep::Moved POpen::rep::pumpOutput(Pipe& pipe, std::ostream& sink, bool ec
 /// After the child was reaped: take what it left in the pipe. A background
 /// process of the command may still hold the write end, so stop as soon as
 /// the pipe is empty instead of waiting for end of file.
-void POpen::rep::drain(Pipe& pipe, std::ostream& sink, bool echo) {
+void POpen::rep::drain(Pipe& pipe, std::ostream& sink, RawLogLines* echo) {
     while (pipe.isOutOpen() && pumpOutput(pipe, sink, echo) == DATA) {
     }
 }
@@ -235,8 +239,10 @@ int POpen::wait(bool echo) {
             else
                 r.input.closeIn();  // the child closed its input
         }
-        if (out_i >= 0 && fds[out_i].revents != 0) r.pumpOutput(r.output, *r.out, echo);
-        if (err_i >= 0 && fds[err_i].revents != 0) r.pumpOutput(r.errors, *r.err, echo);
+        if (out_i >= 0 && fds[out_i].revents != 0)
+            r.pumpOutput(r.output, *r.out, echo ? &r.echoed_output : nullptr);
+        if (err_i >= 0 && fds[err_i].revents != 0)
+            r.pumpOutput(r.errors, *r.err, echo ? &r.echoed_errors : nullptr);
         if (cancellable_ && !r.child.stopping() && Progress::take_stop_request()) {
             Log(Log::DEBUG) << "DEBUG: send SIGTERM to child process " << r.child.pid()
                             << " because Vexon Installer was canceled by user.";
@@ -246,8 +252,10 @@ int POpen::wait(bool echo) {
         if (proc_i < 0 || fds[proc_i].revents != 0) ended = r.shellEnded();
     }
     r.reap();
-    r.drain(r.output, *r.out, echo);
-    r.drain(r.errors, *r.err, echo);
+    r.drain(r.output, *r.out, echo ? &r.echoed_output : nullptr);
+    r.drain(r.errors, *r.err, echo ? &r.echoed_errors : nullptr);
+    r.echoed_output.flush();
+    r.echoed_errors.flush();
     r.input.closeIn();
     if (cancellable_) Progress::interruption_point();
     return r.status;

@@ -11,6 +11,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/RawLogLines.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/ShellExec.h"
@@ -21,13 +22,13 @@ const std::size_t kLoggerBlock = 4096;
 
 enum Read { LOGGED, NOTHING_NOW, ENDED };
 
-/// Copies one block of at most 4096 bytes to the log.
-Read logBlock(int fd) {
+/// Copies one block of at most 4096 bytes to the log, whole lines at a time.
+Read logBlock(int fd, RawLogLines& lines) {
     char buffer[kLoggerBlock];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
-            Log(Log::ERROR, Log::PART).writeRaw(buffer, static_cast<int>(n));
+            lines.add(buffer, static_cast<std::size_t>(n));
             return LOGGED;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -39,15 +40,16 @@ Read logBlock(int fd) {
 }  // namespace
 
 void SystemCmd::StderrLogger::operator()() const {
+    RawLogLines lines(Log::ERROR);
     struct pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
     for (;;) {
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
-        if (fds[0].revents != 0 && logBlock(fd_) == ENDED) return;
+        if (fds[0].revents != 0 && logBlock(fd_, lines) == ENDED) return;
         if (fds[1].revents != 0) {
-            drain();
+            drain(lines);
             return;
         }
     }
@@ -55,9 +57,9 @@ void SystemCmd::StderrLogger::operator()() const {
 
 /// The child has been reaped: what it wrote is in the pipe now. A background
 /// process may still hold the write end, so read only what is there.
-void SystemCmd::StderrLogger::drain() const {
+void SystemCmd::StderrLogger::drain(RawLogLines& lines) const {
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
-    while (logBlock(fd_) == LOGGED) {
+    while (logBlock(fd_, lines) == LOGGED) {
     }
 }
 

@@ -10,6 +10,8 @@
 #include "common/system/ChildGroup.h"
 #include "common/system/Pipe.h"
 
+class RawLogLines;
+
 /// Runs one shell command line and joins the caller to it through a stdio
 /// stream, so that the caller can parse the output while it is produced.
 ///
@@ -57,7 +59,7 @@ class SystemCmd {
         void operator()() const;
 
       private:
-        void drain() const;
+        void drain(RawLogLines& lines) const;
         int fd_;
         int stop_fd_;
     };

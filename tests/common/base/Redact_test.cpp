@@ -10,6 +10,7 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
+#include "common/system/SystemCmd.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -113,6 +114,29 @@ TEST(RedactTest, CommandLinesReachTheLogAndErrorsMasked) {
     const std::string log = readFile(dir.file("log"));
     EXPECT_NE(std::string::npos, log.find("http://***@proxy/ ***")) << log;
     EXPECT_EQ(std::string::npos, log.find("hunter22")) << log;
+}
+
+TEST(RedactTest, ASecretSplitAcrossTwoWritesOfAChildIsMaskedWhole) {
+    TempDir dir;
+    Log::console_level = -1;
+    Log::file_level = Log::DEBUG;
+    Log::open(dir.file("log"), true);
+    register_secret("hunter22");
+    // The pause makes the copier read the two halves apart.
+    const char* const split = "printf 'pw=hun' >&2; sleep 0.3; printf 'ter22 end\\n' >&2";
+    {
+        SystemCmd command(split, SystemCmd::OPEN_READ);
+        while (std::fgetc(command.stream) != EOF) {
+        }
+        command.close();
+    }
+    std::ostringstream out;
+    exec_command(std::string(split) + " 2>&1", true, true, &out, &out);
+    const std::string log = readFile(dir.file("log"));
+    EXPECT_EQ(std::string::npos, log.find("hunter22")) << log;
+    const std::size_t first = log.find("pw=*** end");
+    ASSERT_NE(std::string::npos, first) << log;
+    EXPECT_NE(std::string::npos, log.find("pw=*** end", first + 1)) << log;
 }
 
 }  // namespace
