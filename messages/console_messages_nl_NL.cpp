@@ -52,7 +52,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "    --select-product-id <productkenmerk>\n"
         "                         Selecteert het product waarop de erna volgende opties\n"
         "                         van toepassing zijn. De volgorde is van belang: de optie\n"
-        "                         moet vóór --select-release-id, --select-release-latest\n"
+        "                         moet voor --select-release-id, --select-release-latest\n"
         "                         en --select-release-current staan.\n"
         "\n"
         "    --select-release-id <releasekenmerk>\n"
@@ -113,7 +113,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         " Opties om waarschuwingen te onderdrukken:\n"
         "\n"
         "    --skip-components-check\n"
-        "                         Voert vóór de installatie geen controles van\n"
+        "                         Voert voor de installatie geen controles van\n"
         "                         componenten en product uit.\n"
         "\n";
     messages["usage_list"] =
@@ -136,14 +136,15 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "\n"
         "    --show-upgradable-components\n"
         "                         Toont de geïnstalleerde componenten die kunnen worden\n"
-        "                         bijgewerkt of geüpgraded.\n"
+        "                         bijgewerkt of waarvan een upgrade kan worden\n"
+        "                         uitgevoerd.\n"
         "\n"
         "    --show-options       Toont ook de instellingen van elke component. Alleen te\n"
         "                         gebruiken met --show-components of\n"
         "                         --show-upgradable-components.\n"
         "\n"
         "    --show-packages      Installeert niets: toont de pakketten die zouden worden\n"
-        "                         geïnstalleerd, geüpgraded of verwijderd, gemarkeerd met\n"
+        "                         geïnstalleerd, bijgewerkt of verwijderd, gemarkeerd met\n"
         "                         respectievelijk [I], [U] en [R].\n"
         "\n";
     messages["usage_automation"] =
@@ -644,7 +645,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "Er zijn %s pakketten nodig om het product goed te laten werken die\n"
         "niet op uw systeem zijn gevonden.\n";
     messages["packages_page_body_upgrade"] =
-        "Er zijn %s pakketten die moeten worden geüpgraded\n"
+        "Er zijn %s pakketten waarvan een upgrade nodig is\n"
         "om het product te installeren.\n";
     messages["packages_page_body_remove"] =
         "Er zijn %s pakketten die geïnstalleerd zijn, maar worden verwijderd.\n";
@@ -756,7 +757,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["process_apt_get_update"] =
         "De indexbestanden van de Debian APT-pakketten worden gesynchroniseerd...";
     messages["question_continue"] = "Wilt u doorgaan?";
-    messages["examine_presetup"] = "Het systeem wordt gecontroleerd vóór de installatie";
+    messages["examine_presetup"] = "Het systeem wordt gecontroleerd voor de installatie";
     messages["examine_postsetup"] = "Het systeem wordt gecontroleerd na de installatie";
     messages["examine_perform"] = "Controles van componenten en product worden gestart...";
     messages["releases_reporter_no_updates"] =
