@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -70,17 +71,30 @@ TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }
 
+/// The shortest of three redactions of the text, in seconds.
+double bestRedactionSeconds(const std::string& text) {
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string masked = redact_secrets(text);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(std::string::npos, masked.find("secret-value"));
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
 TEST(RedactTest, CostGrowsLinearlyWithTheText) {
     // Masking one value after another, each with a scan of the whole text,
-    // took about a minute for this text.
+    // took about a minute for 4 MiB. Compared by ratio, so that a slow or
+    // instrumented build does not matter: four times the text must cost far
+    // less than the sixteen times a quadratic pass would.
     for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
     std::string text;
-    while (text.size() < (4u << 20)) text += "secret-value-42-x secret-value-7-x ";
-    const auto start = std::chrono::steady_clock::now();
-    const std::string masked = redact_secrets(text);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(std::string::npos, masked.find("secret-value"));
-    EXPECT_LT(took, std::chrono::seconds(5));
+    while (text.size() < (1u << 20)) text += "secret-value-42-x secret-value-7-x ";
+    const double one = bestRedactionSeconds(text);
+    const double four = bestRedactionSeconds(text + text + text + text);
+    EXPECT_LT(four, 8 * one) << "1 MiB: " << one << " s, 4 MiB: " << four << " s";
 }
 
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {
