@@ -7,6 +7,7 @@
 #include "common/text/tinybind.h"
 #include "installer/settings/ParamEnum.h"
 #include "installer/settings/ParamManager.h"
+#include "tests/installer/settings/FindParam.h"
 #include "tests/installer/settings/TestComponent.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownError.h"
@@ -50,18 +51,7 @@ class ParamManagerTest : public ::testing::Test {
         tinybind::Document document(tinybind::from_text, "<settings>" + body + "</settings>");
         manager.createAll(owner, document.root("settings"));
     }
-    ParamPtr find(const std::string& id) {
-        struct Finder : ParamManager::Visitor {
-            void visit(const ParamPtr& param) override {
-                if (param->getId() == id) found = param;
-            }
-            std::string id;
-            ParamPtr found;
-        } finder;
-        finder.id = id;
-        manager.accept(finder, ParamPtr(), ParamManager::ALL);
-        return finder.found;
-    }
+    ParamPtr find(const std::string& id) { return findParam(manager, id); }
     std::string walk(const ParamPtr& start = ParamPtr(),
                      ParamManager::Walk mode = ParamManager::ALL) {
         Recorder recorder;
@@ -185,10 +175,8 @@ TEST_F(ParamManagerTest, RefusedDeclarations) {
         {"<setting id='a' type='list'/>", "Unsupported 'setting type' in config: list"},
         {"<setting id='a' type='string' behaviour='loud'/>",
          "Unsupported attribute 'behaviour' value loud"},
-        {"<group><setting id='a' type='boolean'><option/></setting></group>", nullptr},
     };
     for (const Refusal& r : refusals) {
-        if (!r.text) continue;
         const error e = thrownError([&] { load(panel, r.body); });
         expectCodes(e, 1, 1, 1, 3, r.body);
         EXPECT_EQ(std::string(r.text) + "\n", e.message()) << r.body;
