@@ -27,9 +27,7 @@ bool Param::isSecret() const {
     return behaviour_ == SECURE || std::string(getTypeName()) == "password";
 }
 
-std::string Param::shownValue(const std::string& value) const {
-    return isSecret() ? "***" : value;
-}
+std::string Param::shownValue(const std::string& value) const { return isSecret() ? "***" : value; }
 
 const Param::owners_t& Param::getComponents() const {
     if (components_.empty() || !components_.front())
@@ -43,7 +41,8 @@ bool Param::is_readonly() const {
         const int mode = owner->getInstallMode();
         if (mode == ParamOwner::UPGRADE || mode == ParamOwner::UP_TO_DATE) installed = true;
     }
-    Log(Log::DEBUG) << "Param::is_readonly: " << id_ << " return " << (installed ? "true" : "false");
+    Log(Log::DEBUG) << "Param::is_readonly: " << id_ << " return "
+                    << (installed ? "true" : "false");
     return installed;
 }
 

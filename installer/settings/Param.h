@@ -43,6 +43,9 @@ class Param {
     /// The defined flag itself (not the completeness of children).
     bool hasValue() const { return defined_; }
     Behaviour getBehaviour() const { return behaviour_; }
+    /// Whether the setting is answered at all: static texts and hidden
+    /// settings are not, so values are neither applied to nor saved from them.
+    virtual bool takesAnswer() const { return true; }
     /// Whether the value must never be shown: a password or a secure setting.
     bool isSecret() const;
     /// The value as logs and error texts may show it ("***" for secrets).

@@ -29,4 +29,8 @@ bool looksLikeAddress(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
+bool hasParentComponent(const std::string& path) {
+    return ("/" + path + "/").find("/../") != std::string::npos;
+}
+
 }  // namespace param_checks

@@ -26,4 +26,7 @@ bool isDomainName(const std::string& text);
 /// meant as an IPv4 address.
 bool looksLikeAddress(const std::string& text);
 
+/// Whether the path has a ".." component.
+bool hasParentComponent(const std::string& path);
+
 }  // namespace param_checks

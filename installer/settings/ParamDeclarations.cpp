@@ -138,8 +138,7 @@ void ParamManager::fileChildren(const Param::owner_t& component, const TiXmlElem
         if (isChildSetting(child)) create(component, child, param, key);
 }
 
-ParamPtr ParamManager::createSetting(const Param::owner_t& component,
-                                     const TiXmlElement* element) {
+ParamPtr ParamManager::createSetting(const Param::owner_t& component, const TiXmlElement* element) {
     if (tinybind::element_name(element) != "setting") THROW_INTERNAL_ERROR(kUnit);
     const std::string id = get_attribute_or_empty(element, "id");
     const std::string type = get_attribute_or_empty(element, "type");

@@ -6,6 +6,7 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/text/TextEscape.h"
+#include "installer/settings/ParamChecks.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ bool hasControlCharacter(const std::string& path) {
 
 void ParamManager::ParamFileExport::checkPath(const std::string& path) {
     if (path[0] != '/') refusePath(path, "the path is not absolute");
-    if (("/" + path + "/").find("/../") != std::string::npos)
-        refusePath(path, "the path holds a '..' component");
+    if (param_checks::hasParentComponent(path)) refusePath(path, "the path holds a '..' component");
     if (hasControlCharacter(path)) refusePath(path, "the path holds a control character");
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return;
@@ -55,8 +55,8 @@ void ParamManager::ParamFileExport::visit(const ParamPtr& param) {
         if (path.empty()) continue;
         file_t& file = fileOf(owner->getProductId(), path);
         Log(Log::DEBUG) << "DEBUG: export to file param " << param->getId() << "="
-                        << (param->isSecret() ? "***" : quote_string(param->getValue()))
-                        << " file " << file.path;
+                        << (param->isSecret() ? "***" : quote_string(param->getValue())) << " file "
+                        << file.path;
         file.text += param->getId() + "=" + quote_string(param->getValue()) + "\n";
     }
 }

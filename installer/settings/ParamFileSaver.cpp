@@ -4,8 +4,6 @@
 
 #include "common/base/Log.h"
 #include "common/text/TextEscape.h"
-#include "installer/settings/ParamHidden.h"
-#include "installer/settings/ParamStatic.h"
 
 namespace {
 
@@ -24,9 +22,7 @@ bool holds(const ParamManager::ParamFileSaver::lines_t& lines, const std::string
 }  // namespace
 
 void ParamManager::ParamFileSaver::visit(const ParamPtr& param) {
-    if (std::dynamic_pointer_cast<ParamStatic>(param) ||
-        std::dynamic_pointer_cast<ParamHidden>(param))
-        return;
+    if (!param->takesAnswer()) return;
     if (!param->hasValue() || param->getBehaviour() != Param::REGULAR) return;
     const std::string product = param->getComponents().front()->getProductId();
     if (product.empty()) {

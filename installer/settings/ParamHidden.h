@@ -8,6 +8,8 @@ class ParamHidden : public Param {
     using Param::Param;
     const char* getTypeName() const override { return "__type_hidden__tei9Rae9__"; }
 
+    bool takesAnswer() const override { return false; }
+
   protected:
     bool validate(const std::string&) override { return true; }
 };

@@ -4,14 +4,10 @@
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
-#include "installer/settings/ParamHidden.h"
-#include "installer/settings/ParamStatic.h"
 
 void ParamManager::ParamLoader::visit(const ParamPtr& param) {
     Log(Log::DEBUG) << "ParamManager::ParamLoader::visit: entry";
-    if (std::dynamic_pointer_cast<ParamStatic>(param) ||
-        std::dynamic_pointer_cast<ParamHidden>(param))
-        return;
+    if (!param->takesAnswer()) return;
     const std::string product = param->getComponents().front()->getProductId();
     if (product.empty()) THROW_INTERNAL_ERROR("installer/settings/ParamLoader");
     const auto values = values_.find(product);

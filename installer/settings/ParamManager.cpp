@@ -119,8 +119,7 @@ void ParamManager::substituteParams(std::string& text) {
         const ParamPtr param = topLevel(name);
         if (!param) return false;
         // A default that leads back to a setting being resolved keeps its placeholder.
-        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end())
-            return false;
+        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end()) return false;
         Resolving guard(resolving_, name);
         value = param->getValueOrDefault();
         return true;

@@ -113,8 +113,7 @@ class ParamManager {
         ino_t inode;
     };
 
-    void acceptParam(Visitor& visitor, const ParamPtr& param, const ParamPtr& start,
-                     bool& active);
+    void acceptParam(Visitor& visitor, const ParamPtr& param, const ParamPtr& start, bool& active);
     void fileChildren(const Param::owner_t& component, const TiXmlElement* element,
                       const ParamPtr& param);
     ParamPtr topLevel(const std::string& id) const;

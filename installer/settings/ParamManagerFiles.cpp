@@ -48,7 +48,8 @@ bool prepareFolder(const std::string& folder) {
             return false;
         }
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            Log(Log::ERROR) << "ERROR: " << format_message("err_mkdir", folder, std::strerror(errno));
+            Log(Log::ERROR) << "ERROR: "
+                            << format_message("err_mkdir", folder, std::strerror(errno));
             return false;
         }
     }
@@ -126,7 +127,8 @@ void ParamManager::saveOptionsFile() noexcept {
 void ParamManager::exportToFiles() {
     ParamFileExport collector;
     accept(collector, ParamPtr(), EDITABLE_ONLY);
-    for (const ParamFileExport::file_t& file : collector.files()) ParamFileExport::checkPath(file.path);
+    for (const ParamFileExport::file_t& file : collector.files())
+        ParamFileExport::checkPath(file.path);
     for (const ParamFileExport::file_t& file : collector.files()) {
         AtomicFile::replace(file.path, file.text, 0600, AtomicFile::Existing::replace);
         struct stat st;

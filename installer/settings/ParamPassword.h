@@ -7,8 +7,8 @@
 /// value is a secret: it is registered for redaction when it is offered.
 class ParamPassword : public Param {
   public:
-    ParamPassword(owner_t component, std::string id, std::string min_length,
-                  std::string max_length, std::string pattern);
+    ParamPassword(owner_t component, std::string id, std::string min_length, std::string max_length,
+                  std::string pattern);
     const char* getTypeName() const override { return "password"; }
 
   protected:

@@ -18,10 +18,6 @@ bool isAbsolute(const std::string& text) {
     return true;
 }
 
-bool hasParentComponent(const std::string& text) {
-    return ("/" + text + "/").find("/../") != std::string::npos;
-}
-
 }  // namespace
 
 ParamPath::ParamPath(owner_t component, std::string id, bool must_exist)
@@ -40,7 +36,7 @@ const char* ParamPath::refusal(const std::string& text) const {
         return "param_path_contains_invalid_characters";
     }
     // "." may stand in a name ("/srv/example.com"); ".." would leave the folder.
-    if (hasParentComponent(text)) return "param_path_not_valid";
+    if (param_checks::hasParentComponent(text)) return "param_path_not_valid";
     if (must_exist_ && !fileops::exists(text)) return "param_path_not_exists";
     return nullptr;
 }

@@ -8,6 +8,8 @@ class ParamStatic : public Param {
     using Param::Param;
     const char* getTypeName() const override { return "static-text"; }
 
+    bool takesAnswer() const override { return false; }
+
   protected:
     bool validate(const std::string&) override { return true; }
 };

@@ -7,8 +7,8 @@
 /// does not compile refuses every text.
 class ParamString : public Param {
   public:
-    ParamString(owner_t component, std::string id, std::string min_length,
-                std::string max_length, std::string pattern);
+    ParamString(owner_t component, std::string id, std::string min_length, std::string max_length,
+                std::string pattern);
     const char* getTypeName() const override { return "string"; }
 
   protected:

@@ -2,7 +2,8 @@
 
 #include "installer/settings/Param.h"
 
-/// A URL: a scheme of letters, digits and "_", "://", then at least one byte, a "/" and anything, the whole text on one line.
+/// A URL: a scheme of letters, digits and "_", "://", then at least one byte, a "/" and anything,
+/// the whole text on one line.
 class ParamUrl : public Param {
   public:
     using Param::Param;

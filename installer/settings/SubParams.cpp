@@ -3,7 +3,8 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 
-SubParams::SubParams(owner_t component, std::string id) : Param(std::move(component), std::move(id)) {}
+SubParams::SubParams(owner_t component, std::string id)
+    : Param(std::move(component), std::move(id)) {}
 
 bool SubParams::isDefined() const {
     if (!hasValue()) return false;

@@ -77,8 +77,11 @@ const char kPanelSettings[] =
 
 TEST_F(ParamFiles, ApplyOptionsCollectsEveryRefusal) {
     SettingsRun run(ini, {{"panel",
-                   {{"use_ssl", "maybe"}, {"port", "80"}, {"admin_pw", "hunter2-x"},
-                    {"name", "x"}, {"unknown", "y"}}}});
+                           {{"use_ssl", "maybe"},
+                            {"port", "80"},
+                            {"admin_pw", "hunter2-x"},
+                            {"name", "x"},
+                            {"unknown", "y"}}}});
     run.load(panel, kPanelSettings);
     const error e = thrownError([&] { run.manager.applyOptions(); });
     expectCodes(e, 2, 1, 1, 1, "refused values");
@@ -119,8 +122,9 @@ TEST_F(ParamFiles, SavedFileRoundTripsEveryByteWithOwnerOnlyModes) {
     const mode_t old_mask = ::umask(0);
     {
         SettingsRun run(ini);
-        run.load(panel, "<setting id='all-bytes_1' type='string'/><setting id='on' type='boolean'/>"
-                        "<setting id='dir' type='path' exists='no'/>");
+        run.load(panel,
+                 "<setting id='all-bytes_1' type='string'/><setting id='on' type='boolean'/>"
+                 "<setting id='dir' type='path' exists='no'/>");
         ASSERT_TRUE(run.find("all-bytes_1")->setValue(every_byte));
         ASSERT_TRUE(run.find("on")->setValue("YES"));
         ASSERT_TRUE(run.find("dir")->setValue("/opt/data//"));
@@ -150,11 +154,12 @@ TEST_F(ParamFiles, SectionsInByteOrderAndWhatIsLeftOut) {
         auto skipped = makeComponent("skipped");
         skipped->requested = false;
         run.load(zeta, "<setting id='z' type='string'/>");
-        run.load(alpha, "<setting id='b' type='string'/><setting id='a' type='string'/>"
-                        "<setting id='d' type='string' default-value='only a default'/>"
-                        "<setting id='s' type='password' behaviour='secure'/>"
-                        "<setting id='pw' type='password'/>"
-                        "<setting id='t' type='static-text'/>");
+        run.load(alpha,
+                 "<setting id='b' type='string'/><setting id='a' type='string'/>"
+                 "<setting id='d' type='string' default-value='only a default'/>"
+                 "<setting id='s' type='password' behaviour='secure'/>"
+                 "<setting id='pw' type='password'/>"
+                 "<setting id='t' type='static-text'/>");
         run.load(skipped, "<setting id='k' type='string'/>");
         run.load(makeComponent("bad id"), "<setting id='q' type='string'/>");
         for (const char* id : {"z", "b", "a", "s", "pw", "t", "k", "q"})
@@ -167,8 +172,9 @@ TEST_F(ParamFiles, SectionsInByteOrderAndWhatIsLeftOut) {
 }
 
 TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
-    writeFile(ini, "[other]\nkept=\"1\"\n[panel]\nname=\"old\"\nsecret=\"old secret\"\n"
-                   "earlier=\"e\"\n");
+    writeFile(ini,
+              "[other]\nkept=\"1\"\n[panel]\nname=\"old\"\nsecret=\"old secret\"\n"
+              "earlier=\"e\"\n");
     ::chmod(ini.c_str(), 0600);
     {
         SettingsRun run(ini);
@@ -177,8 +183,9 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
     }
     {
         SettingsRun run(ini);
-        run.load(panel, "<setting id='name' type='string'/>"
-                        "<setting id='secret' type='password' behaviour='secure'/>");
+        run.load(panel,
+                 "<setting id='name' type='string'/>"
+                 "<setting id='secret' type='password' behaviour='secure'/>");
         ASSERT_TRUE(run.find("name")->setValue("new"));
         ASSERT_TRUE(run.find("secret")->setValue("new secret"));
     }
@@ -249,11 +256,13 @@ TEST_F(ParamFiles, SecretsStayOutOfTheLog) {
     auto owner = makeComponent("panel", params);
     {
         SettingsRun run(ini, {{"panel",
-                       {{"admin_pw", "Sup3r-Secret-Pw"}, {"api_key", "K3y-Secret-Value"},
-                        {"bad_pw", "Refused-Secret"}}}});
-        run.load(owner, "<setting id='admin_pw' type='password'/>"
-                        "<setting id='api_key' type='string' behaviour='secure'/>"
-                        "<setting id='bad_pw' type='password' max-length='3'/>");
+                               {{"admin_pw", "Sup3r-Secret-Pw"},
+                                {"api_key", "K3y-Secret-Value"},
+                                {"bad_pw", "Refused-Secret"}}}});
+        run.load(owner,
+                 "<setting id='admin_pw' type='password'/>"
+                 "<setting id='api_key' type='string' behaviour='secure'/>"
+                 "<setting id='bad_pw' type='password' max-length='3'/>");
         const error e = thrownError([&] { run.manager.applyOptions(); });
         EXPECT_EQ(std::string::npos, e.message().find("Refused-Secret")) << e.message();
         run.manager.exportToFiles();
@@ -276,10 +285,11 @@ TEST_F(ParamFiles, ParametersFilesPerProduct) {
     auto nowhere = makeComponent("nowhere", "");
     {
         SettingsRun run(ini);
-        run.load(owner, "<setting id='use_ssl' type='boolean'/>"
-                        "<setting id='dir' type='path' exists='no'/>"
-                        "<setting id='pw' type='password' behaviour='secure'/>"
-                        "<setting id='d' type='string' default-value='x'/>");
+        run.load(owner,
+                 "<setting id='use_ssl' type='boolean'/>"
+                 "<setting id='dir' type='path' exists='no'/>"
+                 "<setting id='pw' type='password' behaviour='secure'/>"
+                 "<setting id='d' type='string' default-value='x'/>");
         run.load(mail, "<setting id='relay' type='string'/>");
         run.load(quiet, "<setting id='q' type='string'/>");
         run.load(nowhere, "<setting id='n' type='string'/>");
@@ -289,7 +299,8 @@ TEST_F(ParamFiles, ParametersFilesPerProduct) {
         ASSERT_TRUE(run.find("relay")->setValue("a\nb"));
         ASSERT_TRUE(run.find("n")->setValue("n"));
         run.manager.exportToFiles();
-        EXPECT_EQ("use_ssl=\"true\"\ndir=\"/srv/www\"\npw=\"pass\\\"word\"\n", readFile(panel_file));
+        EXPECT_EQ("use_ssl=\"true\"\ndir=\"/srv/www\"\npw=\"pass\\\"word\"\n",
+                  readFile(panel_file));
         EXPECT_EQ("relay=\"a\\x0ab\"\n", readFile(mail_file));
         EXPECT_FALSE(exists(none_file));
         EXPECT_EQ(0600u, modeOf(panel_file));
@@ -331,7 +342,8 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
             ASSERT_TRUE(run.find("m")->setValue("m"));
             ASSERT_TRUE(run.find("p")->setValue("p"));
             const error e = thrownError([&] { run.manager.exportToFiles(); });
-            EXPECT_NE(std::string::npos, e.message().find("Failed to open the file")) << e.message();
+            EXPECT_NE(std::string::npos, e.message().find("Failed to open the file"))
+                << e.message();
             EXPECT_NE(std::string::npos, e.message().find(target.reason)) << e.message();
             EXPECT_FALSE(exists(other)) << "nothing is written when one path is refused";
         }

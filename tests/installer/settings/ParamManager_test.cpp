@@ -1,3 +1,5 @@
+#include "installer/settings/ParamManager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "common/base/Messages.h"
 #include "common/text/tinybind.h"
 #include "installer/settings/ParamEnum.h"
-#include "installer/settings/ParamManager.h"
 #include "tests/installer/settings/FindParam.h"
 #include "tests/installer/settings/TestComponent.h"
 #include "tests/support/TempDir.h"
@@ -93,9 +94,10 @@ TEST_F(ParamManagerTest, DeclarationsNestAndWalk) {
     ASSERT_TRUE(mode->setValue("b"));
     EXPECT_EQ("S v:use_ssl <use_ssl >use_ssl v:mode <mode [b v:bchild ]b >mode v:last F", walk());
     ASSERT_TRUE(find("use_ssl")->setValue("yes"));
-    EXPECT_EQ("S v:use_ssl <use_ssl [true v:port ]true >use_ssl v:mode <mode [b v:bchild ]b >mode "
-              "v:last F",
-              walk());
+    EXPECT_EQ(
+        "S v:use_ssl <use_ssl [true v:port ]true >use_ssl v:mode <mode [b v:bchild ]b >mode "
+        "v:last F",
+        walk());
     // From a setting inside a branch: the leave calls of the enclosing branch come without
     // their enter calls.
     EXPECT_EQ("S v:bchild ]b >mode v:last F", walk(find("bchild")));

@@ -52,37 +52,64 @@ class ParamTypes : public ::testing::Test {
 
 TEST_F(ParamTypes, BooleanEnumIntegerFloat) {
     expectCases("boolean", [&] { return std::make_shared<ParamBool>(component, "b"); },
-                {{"YES", true, "true"}, {"y", true, "true"}, {"True", true, "true"},
-                 {"no", true, "false"}, {"N", true, "false"}, {"FALSE", true, "false"},
-                 {"1", false, nullptr}, {"on", false, nullptr}, {"", false, nullptr}});
+                {{"YES", true, "true"},
+                 {"y", true, "true"},
+                 {"True", true, "true"},
+                 {"no", true, "false"},
+                 {"N", true, "false"},
+                 {"FALSE", true, "false"},
+                 {"1", false, nullptr},
+                 {"on", false, nullptr},
+                 {"", false, nullptr}});
     expectCases("enum",
                 [&] {
                     auto param = std::make_shared<ParamEnum>(component, "e");
                     param->setChoices({{"a", "A"}, {"b", "B"}});
                     return param;
                 },
-                {{"a", true, nullptr}, {"b", true, nullptr}, {"A", false, nullptr},
-                 {"c", false, nullptr}, {"", false, nullptr}});
+                {{"a", true, nullptr},
+                 {"b", true, nullptr},
+                 {"A", false, nullptr},
+                 {"c", false, nullptr},
+                 {"", false, nullptr}});
     expectCases("integer", [&] { return std::make_shared<ParamInteger>(component, "i", "", ""); },
-                {{"5", true, nullptr}, {"-12", true, nullptr}, {"+7", true, nullptr},
-                 {"", false, nullptr}, {"+-", false, nullptr}, {"1-2", false, nullptr},
-                 {"12a", false, nullptr}, {" 5", false, nullptr}, {"5 ", false, nullptr},
-                 {"0x10", false, nullptr}, {"99999999999999999999999", false, nullptr}});
+                {{"5", true, nullptr},
+                 {"-12", true, nullptr},
+                 {"+7", true, nullptr},
+                 {"", false, nullptr},
+                 {"+-", false, nullptr},
+                 {"1-2", false, nullptr},
+                 {"12a", false, nullptr},
+                 {" 5", false, nullptr},
+                 {"5 ", false, nullptr},
+                 {"0x10", false, nullptr},
+                 {"99999999999999999999999", false, nullptr}});
     expectCases("integer 1..10",
                 [&] { return std::make_shared<ParamInteger>(component, "i", "1", "10"); },
-                {{"1", true, nullptr}, {"10", true, nullptr}, {"0", false, nullptr},
+                {{"1", true, nullptr},
+                 {"10", true, nullptr},
+                 {"0", false, nullptr},
                  {"11", false, nullptr}});
     expectCases("integer, broken bound",
                 [&] { return std::make_shared<ParamInteger>(component, "i", "x", ""); },
                 {{"5", false, nullptr}});
     expectCases("float 1..10",
                 [&] { return std::make_shared<ParamFloat>(component, "f", "1", "10"); },
-                {{"10", true, nullptr}, {"1.0", true, nullptr}, {"5e0", true, nullptr},
-                 {".5e1", true, nullptr}, {"10.5", false, nullptr}, {"0.99", false, nullptr},
-                 {"5abc", false, nullptr}, {"abc5", false, nullptr}, {"", false, nullptr},
-                 {"1e999", false, nullptr}, {"5\n", false, nullptr}});
+                {{"10", true, nullptr},
+                 {"1.0", true, nullptr},
+                 {"5e0", true, nullptr},
+                 {".5e1", true, nullptr},
+                 {"10.5", false, nullptr},
+                 {"0.99", false, nullptr},
+                 {"5abc", false, nullptr},
+                 {"abc5", false, nullptr},
+                 {"", false, nullptr},
+                 {"1e999", false, nullptr},
+                 {"5\n", false, nullptr}});
     expectCases("float", [&] { return std::make_shared<ParamFloat>(component, "f", "", ""); },
-                {{"-3.5", true, nullptr}, {"abc5", false, nullptr}, {"nan", false, nullptr},
+                {{"-3.5", true, nullptr},
+                 {"abc5", false, nullptr},
+                 {"nan", false, nullptr},
                  {"inf", false, nullptr}});
 }
 
@@ -111,8 +138,9 @@ TEST_F(ParamTypes, StringAndPassword) {
         const char* detail;  ///< null: accepted
     };
     const Detail details[] = {
-        {"8", "", "", "short", "The specified password is too short. The password should be at "
-                               "least 8 characters long."},
+        {"8", "", "", "short",
+         "The specified password is too short. The password should be at "
+         "least 8 characters long."},
         {"-1", "", "", "a-very-long-password",
          "The specified password is too short. The password should be at least -1 characters "
          "long."},
@@ -147,19 +175,25 @@ TEST_F(ParamTypes, PathChecksAndStorage) {
     };
     const std::string missing = dir.file("missing");
     const PathCase cases[] = {
-        {"/", false, "The specified path contains unsupported characters. Only Latin alphabet "
-                     "characters are supported.", nullptr},
+        {"/", false,
+         "The specified path contains unsupported characters. Only Latin alphabet "
+         "characters are supported.",
+         nullptr},
         {"relative/dir", false, "The specified path is not full. Please specify a full path.",
          nullptr},
         {file.c_str(), false, "The specified path is not a directory.", nullptr},
-        {"/opt/d\xc3\xa9j\xc3\xa0", false, "The specified path contains unsupported characters. "
-                                           "Only Latin alphabet characters are supported.", nullptr},
+        {"/opt/d\xc3\xa9j\xc3\xa0", false,
+         "The specified path contains unsupported characters. "
+         "Only Latin alphabet characters are supported.",
+         nullptr},
         {"/srv/example.com", false, nullptr, "/srv/example.com"},
         {"/opt/data//", false, nullptr, "/opt/data"},
         {"/opt/../etc", false, "The specified path is not valid.", nullptr},
         {"/opt/..", false, "The specified path is not valid.", nullptr},
-        {"/opt/x\ny", false, "The specified path contains unsupported characters. Only Latin "
-                             "alphabet characters are supported.", nullptr},
+        {"/opt/x\ny", false,
+         "The specified path contains unsupported characters. Only Latin "
+         "alphabet characters are supported.",
+         nullptr},
         {missing.c_str(), true, "The specified path does not exist.", nullptr},
         {missing.c_str(), false, nullptr, missing.c_str()},
     };
@@ -181,26 +215,39 @@ TEST_F(ParamTypes, PathChecksAndStorage) {
 
 TEST_F(ParamTypes, AddressesAndNames) {
     expectCases("url", [&] { return std::make_shared<ParamUrl>(component, "u"); },
-                {{"ftp://host/", true, nullptr}, {"https://h/x?y", true, nullptr},
-                 {"ftp://host", false, nullptr}, {"see ftp://host/", false, nullptr},
+                {{"ftp://host/", true, nullptr},
+                 {"https://h/x?y", true, nullptr},
+                 {"ftp://host", false, nullptr},
+                 {"see ftp://host/", false, nullptr},
                  {"http://h/\nevil", false, nullptr}});
     expectCases("email", [&] { return std::make_shared<ParamEmail>(component, "m"); },
-                {{"admin@example.com", true, nullptr}, {"a@@b", false, nullptr},
-                 {"a@b@c", false, nullptr}, {"@b", false, nullptr}, {"a@", false, nullptr},
+                {{"admin@example.com", true, nullptr},
+                 {"a@@b", false, nullptr},
+                 {"a@b@c", false, nullptr},
+                 {"@b", false, nullptr},
+                 {"a@", false, nullptr},
                  {"a@b\nc@d", false, nullptr}});
     const std::string long_name = std::string(250, 'a') + ".com";
     const std::string label64 = std::string(64, 'a') + ".com";
     expectCases("domain", [&] { return std::make_shared<ParamDomain>(component, "d"); },
-                {{"abc.test.com", true, nullptr}, {"a1.example.org", true, nullptr},
-                 {"example", false, nullptr}, {"a-.example.com", false, nullptr},
-                 {"-a.example.com", false, nullptr}, {"1.2.3.4", false, nullptr},
-                 {"x.in-addr.arpa", false, nullptr}, {"localhost.rev", false, nullptr},
-                 {long_name.c_str(), false, nullptr}, {label64.c_str(), false, nullptr},
+                {{"abc.test.com", true, nullptr},
+                 {"a1.example.org", true, nullptr},
+                 {"example", false, nullptr},
+                 {"a-.example.com", false, nullptr},
+                 {"-a.example.com", false, nullptr},
+                 {"1.2.3.4", false, nullptr},
+                 {"x.in-addr.arpa", false, nullptr},
+                 {"localhost.rev", false, nullptr},
+                 {long_name.c_str(), false, nullptr},
+                 {label64.c_str(), false, nullptr},
                  {"evil\nexample.com", false, nullptr}});
     expectCases("host", [&] { return std::make_shared<ParamHostname>(component, "h"); },
-                {{"10.0.0.1", true, nullptr}, {"mail.example.com", true, nullptr},
-                 {"localhost", false, nullptr}, {"999.1.1.1", false, nullptr},
-                 {"1.2.3", false, nullptr}, {"x 1.2.3.4 y", false, nullptr},
+                {{"10.0.0.1", true, nullptr},
+                 {"mail.example.com", true, nullptr},
+                 {"localhost", false, nullptr},
+                 {"999.1.1.1", false, nullptr},
+                 {"1.2.3", false, nullptr},
+                 {"x 1.2.3.4 y", false, nullptr},
                  {"1.2.3.4.5", false, nullptr}});
 }
 
