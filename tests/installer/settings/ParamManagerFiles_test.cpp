@@ -124,8 +124,9 @@ TEST_F(ParamFiles, SavedFileRoundTripsEveryByteWithOwnerOnlyModes) {
         SettingsRun run(ini);
         run.load(panel,
                  "<setting id='all-bytes_1' type='string'/><setting id='on' type='boolean'/>"
-                 "<setting id='dir' type='path' exists='no'/>");
+                 "<setting id='dir' type='path' exists='no'/><setting id='-9_x' type='string'/>");
         ASSERT_TRUE(run.find("all-bytes_1")->setValue(every_byte));
+        ASSERT_TRUE(run.find("-9_x")->setValue("any declared id reads back"));
         ASSERT_TRUE(run.find("on")->setValue("YES"));
         ASSERT_TRUE(run.find("dir")->setValue("/opt/data//"));
     }
@@ -137,6 +138,7 @@ TEST_F(ParamFiles, SavedFileRoundTripsEveryByteWithOwnerOnlyModes) {
     EXPECT_EQ(every_byte, settings.at("panel").at("all-bytes_1"));
     EXPECT_EQ("true", settings.at("panel").at("on"));
     EXPECT_EQ("/opt/data", settings.at("panel").at("dir"));
+    EXPECT_EQ("any declared id reads back", settings.at("panel").at("-9_x"));
 
     // An existing folder open to others is closed, an existing file's loose mode goes.
     ::chmod(folder.c_str(), 0755);
