@@ -240,14 +240,14 @@ TEST_F(ParamFiles, SavedFileIsWholeWhenTheWriterIsKilled) {
         EXPECT_TRUE(now == before || now == value) << "round " << round;
         before = now;
     }
-    // Nothing but the file itself is left in its folder.
-    EXPECT_EQ("", readFile(folder + "/.options.ini"));
-    std::size_t entries = 0;
+    // A writer killed between naming its temporary file and the rename may
+    // leave that file; it is hidden and private like the file itself.
     for (const auto& entry : boost::filesystem::directory_iterator(folder)) {
-        (void)entry;
-        ++entries;
+        const std::string name = entry.path().filename().string();
+        if (name == "options.ini") continue;
+        EXPECT_EQ(0u, name.find(".options.ini.")) << name;
+        EXPECT_EQ(0600u, modeOf(entry.path().string())) << name;
     }
-    EXPECT_EQ(1u, entries);
     EXPECT_GT(killed, 0);
 }
 
