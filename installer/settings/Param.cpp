@@ -1,0 +1,93 @@
+#include "installer/settings/Param.h"
+
+#include "common/base/Log.h"
+#include "common/base/Redact.h"
+#include "common/base/error.h"
+#include "installer/settings/ParamManager.h"
+
+Param::Param(owner_t component, std::string id) : id_(std::move(id)) {
+    components_.push_back(std::move(component));
+}
+
+Param::~Param() = default;
+
+void Param::setTexts(const std::string& name, const std::string& description,
+                     const std::string& error_message) {
+    name_ = name;
+    description_ = description;
+    error_message_ = error_message;
+}
+
+void Param::setDefault(const std::string& text) {
+    default_ = text;
+    has_default_ = true;
+}
+
+bool Param::isSecret() const {
+    return behaviour_ == SECURE || std::string(getTypeName()) == "password";
+}
+
+std::string Param::shownValue(const std::string& value) const { return isSecret() ? "***" : value; }
+
+const Param::owners_t& Param::getComponents() const {
+    if (components_.empty() || !components_.front())
+        THROW_INTERNAL_ERROR("installer/settings/Param");
+    return components_;
+}
+
+bool Param::is_readonly() const {
+    bool installed = false;
+    for (const owner_t& owner : getComponents()) {
+        const int mode = owner->getInstallMode();
+        if (mode == ParamOwner::UPGRADE || mode == ParamOwner::UP_TO_DATE) installed = true;
+    }
+    Log(Log::DEBUG) << "Param::is_readonly: " << id_ << " return "
+                    << (installed ? "true" : "false");
+    return installed;
+}
+
+bool Param::hasComponentNotToInstall() const {
+    for (const owner_t& owner : getComponents())
+        if (!owner->willBeInstalledOrUpgraded()) return true;
+    return false;
+}
+
+std::string Param::getDefault() const {
+    if (!has_default_) {
+        error e(3, 1, 1, 3);
+        e << "Param::getDefault - default value is not set for opton " << id_;
+        throw e;
+    }
+    std::string text = default_;
+    if (ParamManager* manager = ParamManager::current()) manager->substituteParams(text);
+    return text;
+}
+
+std::string Param::getValueOrDefault() const {
+    if (isDefined()) return value_;
+    if (has_default_) return getDefault();
+    return std::string();
+}
+
+std::string Param::getErrorMessage() const {
+    if (check_detail_.empty()) return error_message_;
+    return error_message_ + " - " + check_detail_;
+}
+
+bool Param::setValue(const std::string& text) {
+    if (is_readonly()) {
+        error e(3, 1, 1, 2);
+        e << "Param::setValue: try to change read-only param";
+        throw e;
+    }
+    // Whatever is offered for a secret, accepted or not, stays out of the log.
+    if (isSecret()) register_secret(text);
+    input_ = text;
+    const bool accepted = validate(text);
+    if (accepted) {
+        storeValue(text);
+        defined_ = true;
+    }
+    valid_ = accepted;
+    return accepted;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/settings/ParamOwner.h"
+
+/// One typed setting of a component: its value, default, localized texts,
+/// owning components and flags. Concrete types decide which texts they
+/// accept (validate) and how they store them (storeValue). Held through
+/// shared pointers and never copied; used by one thread at a time.
+class Param {
+  public:
+    typedef std::shared_ptr<ParamOwner> owner_t;
+    typedef std::vector<owner_t> owners_t;
+
+    enum Behaviour { REGULAR = 0, SECURE = 1, DETECTABLE = 2 };
+
+    Param(owner_t component, std::string id);
+    virtual ~Param();
+    Param(const Param&) = delete;
+    Param& operator=(const Param&) = delete;
+
+    /// The type's name ("integer", "boolean", ...).
+    virtual const char* getTypeName() const = 0;
+    /// Whether the setting counts as answered: a value was accepted.
+    virtual bool isDefined() const { return defined_; }
+
+    void setTexts(const std::string& name, const std::string& description,
+                  const std::string& error_message);
+    void setDefault(const std::string& text);
+    void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
+
+    const std::string& getId() const { return id_; }
+    const std::string& getValue() const { return value_; }
+    const std::string& getInput() const { return input_; }
+    const std::string& getName() const { return name_; }
+    const std::string& getDescription() const { return description_; }
+    const std::string& getRawErrorMessage() const { return error_message_; }
+    bool hasDefault() const { return has_default_; }
+    bool isValid() const { return valid_; }
+    /// The defined flag itself (not the completeness of children).
+    bool hasValue() const { return defined_; }
+    Behaviour getBehaviour() const { return behaviour_; }
+    /// Whether the setting is answered at all: static texts and hidden
+    /// settings are not, so values are neither applied to nor saved from them.
+    virtual bool takesAnswer() const { return true; }
+    /// Whether the value must never be shown: a password or a secure setting.
+    bool isSecret() const;
+    /// The value as logs and error texts may show it ("***" for secrets).
+    std::string shownValue(const std::string& value) const;
+
+    /// The owning components; none is an internal error.
+    const owners_t& getComponents() const;
+    /// True when an owning component is installed (upgrade or up to date).
+    bool is_readonly() const;
+    /// True when an owning component is not installed or upgraded in this run.
+    bool hasComponentNotToInstall() const;
+
+    /// The default with its placeholders substituted by the current settings
+    /// manager. Throws error (3, 1, 1, 3) without a declared default.
+    std::string getDefault() const;
+    /// The value when isDefined(), else the substituted default, else "".
+    std::string getValueOrDefault() const;
+    /// The error message, followed by " - " and the check detail when there is one.
+    std::string getErrorMessage() const;
+
+    /// Offers a new value: throws error (3, 1, 1, 2) for a read-only setting
+    /// (nothing changes); otherwise checks the text, stores it when accepted
+    /// and answers whether it was. A refused text keeps the value.
+    bool setValue(const std::string& text);
+
+  protected:
+    /// Whether text is acceptable; may write the check detail.
+    virtual bool validate(const std::string& text) = 0;
+    /// Stores an accepted text as the value.
+    virtual void storeValue(const std::string& text) { value_ = text; }
+
+    void setValueText(const std::string& value) { value_ = value; }
+    void setCheckDetail(const std::string& detail) { check_detail_ = detail; }
+
+  private:
+    std::string value_;
+    std::string input_;
+    std::string check_detail_;
+    std::string id_;
+    std::string default_;
+    bool has_default_ = false;
+    bool valid_ = true;
+    owners_t components_;
+    std::string name_;
+    std::string description_;
+    std::string error_message_;
+    bool defined_ = false;
+    Behaviour behaviour_ = REGULAR;
+};
+
+typedef std::shared_ptr<Param> ParamPtr;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "installer/settings/ParamManager.h"
+
+/// Collects the lines of the products' parameters files: for every setting
+/// with an accepted value (secure ones included), id="escaped value" in the
+/// file of each owning component's product, in walk order.
+class ParamManager::ParamFileExport : public ParamManager::Visitor {
+  public:
+    /// One parameters file: the product it was opened for, its path (from
+    /// the build file) and its text.
+    struct file_t {
+        std::string productId;
+        std::string path;
+        std::string text;
+    };
+
+    void visit(const ParamPtr& param) override;
+
+    /// The files in order of opening (products without a path have none).
+    const std::vector<file_t>& files() const { return files_; }
+
+    /// Refuses a path that a downloaded build file may not name: empty is
+    /// fine (nothing is written), anything else must be absolute, without a
+    /// ".." component or control characters, and must not be anything but a
+    /// regular file now (a directory, a symbolic link). Throws error
+    /// (1, 1, 1, 2) "err_filewrite1" naming the path and the reason.
+    static void checkPath(const std::string& path);
+
+  private:
+    file_t& fileOf(const std::string& product, const std::string& path);
+
+    std::vector<file_t> files_;
+};

@@ -1,0 +1,148 @@
+#include "installer/settings/ParamManager.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "installer/options/Options.h"
+#include "installer/settings/SubstituteVariables.h"
+
+namespace {
+
+ParamManager* current_manager = nullptr;
+
+/// Marks an id as being resolved for as long as it lives.
+class Resolving {
+  public:
+    Resolving(std::vector<std::string>& ids, const std::string& id) : ids_(ids) {
+        ids_.push_back(id);
+    }
+    ~Resolving() { ids_.pop_back(); }
+    Resolving(const Resolving&) = delete;
+    Resolving& operator=(const Resolving&) = delete;
+
+  private:
+    std::vector<std::string>& ids_;
+};
+
+}  // namespace
+
+ParamManager::ParamManager()
+    : ParamManager(Options::instance().settings, Options::optionsIniPath()) {}
+
+ParamManager::ParamManager(const values_t& values, std::string saved_settings_path)
+    : values_(&values), saved_settings_path_(std::move(saved_settings_path)) {
+    current_manager = this;
+}
+
+ParamManager::~ParamManager() {
+    saveOptionsFile();
+    removeExportedFiles();
+    if (current_manager == this) current_manager = nullptr;
+}
+
+ParamManager* ParamManager::current() { return current_manager; }
+
+bool ParamManager::editable(const ParamPtr& param) const {
+    return !param->hasComponentNotToInstall() && !param->is_readonly();
+}
+
+void ParamManager::accept(Visitor& visitor, const ParamPtr& start, Walk walk) {
+    bool active = !start;
+    visitor.start();
+    for (const ParamPtr& param : settings_) {
+        if (walk == EDITABLE_ONLY && !editable(param)) continue;
+        if (param == start) active = true;
+        acceptParam(visitor, param, start, active);
+    }
+    visitor.finish();
+}
+
+void ParamManager::acceptParam(Visitor& visitor, const ParamPtr& param, const ParamPtr& start,
+                               bool& active) {
+    if (active) visitor.visit(param);
+    const auto branching = std::dynamic_pointer_cast<SubParams>(param);
+    if (!branching) return;
+    if (active) visitor.enterSubParams(branching);
+    std::vector<std::string> keys;
+    if (!param->hasValue()) {
+        keys = branching->getBranchKeys();
+    } else if (branching->hasBranch(param->getValue())) {
+        keys.push_back(param->getValue());
+    }
+    for (const std::string& key : keys) {
+        if (active) visitor.enterBranch(branching, key);
+        for (const ParamPtr& child : branching->getBranch(key)) {
+            if (child == start) active = true;
+            acceptParam(visitor, child, start, active);
+        }
+        if (active) visitor.leaveBranch(branching, key);
+    }
+    if (active) visitor.leaveSubParams(branching);
+}
+
+int ParamManager::countComponentsWithSettings() const {
+    std::set<ParamOwner*> components;
+    for (const ParamPtr& param : settings_) {
+        if (!editable(param)) continue;
+        for (const Param::owner_t& owner : param->getComponents()) components.insert(owner.get());
+    }
+    return static_cast<int>(components.size());
+}
+
+int ParamManager::countComponentsWithCompleteSettings() const {
+    std::map<ParamOwner*, int> scores;
+    for (const ParamPtr& param : settings_) {
+        if (!editable(param)) continue;
+        const int score = param->isDefined() ? 1 : -100;
+        for (const Param::owner_t& owner : param->getComponents()) scores[owner.get()] += score;
+    }
+    return static_cast<int>(std::count_if(scores.begin(), scores.end(),
+                                          [](const auto& entry) { return entry.second > 0; }));
+}
+
+ParamPtr ParamManager::topLevel(const std::string& id) const {
+    for (const ParamPtr& param : settings_)
+        if (param->getId() == id) return param;
+    return ParamPtr();
+}
+
+void ParamManager::substituteParams(std::string& text) {
+    substitute_variables(text);
+    substitute_placeholders(text, [this](const std::string& name, std::string& value) {
+        const ParamPtr param = topLevel(name);
+        if (!param) return false;
+        // A default that leads back to a setting being resolved keeps its placeholder.
+        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end()) return false;
+        Resolving guard(resolving_, name);
+        value = param->getValueOrDefault();
+        return true;
+    });
+}
+
+std::vector<std::string> ParamManager::getExportedFiles() const {
+    std::vector<std::string> paths;
+    for (const Written& file : exported_) paths.push_back(file.path);
+    return paths;
+}
+
+void ParamManager::removeExportedFiles() noexcept {
+    for (const Written& file : exported_) {
+        struct stat now;
+        if (::lstat(file.path.c_str(), &now) != 0) continue;
+        if (!S_ISREG(now.st_mode) || now.st_dev != file.device || now.st_ino != file.inode) {
+            Log(Log::WARNING) << "Warning: " << file.path
+                              << " was replaced after it was written; it is left in place.";
+            continue;
+        }
+        if (::unlink(file.path.c_str()) != 0)
+            Log(Log::ERROR) << "ERROR: cannot remove " << file.path << ": " << std::strerror(errno);
+    }
+    exported_.clear();
+}
