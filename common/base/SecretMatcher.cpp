@@ -71,20 +71,23 @@ void SecretMatcher::markOccurrences(const std::string& text, std::vector<char>& 
     covered.resize(text.size(), 0);
     if (empty()) return;
     // The longest occurrence ending at each byte covers every shorter one
-    // ending there. A byte is inside some occurrence exactly when the
-    // smallest start of the occurrences ending at or after it is not past it,
-    // which one sweep from the end finds.
-    std::vector<std::size_t> start_of(text.size(), text.size());
+    // ending there. run_start is where the run of covered bytes that ends
+    // just before the current byte begins; an occurrence reaching back past
+    // it marks only the bytes before it, at most its own length, so the
+    // pass stays linear and needs no memory beyond `covered`.
+    std::size_t run_start = 0;
     int state = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         state = next_[static_cast<std::size_t>(state * classes_ + class_of_[c])];
         const std::size_t length = longest_[static_cast<std::size_t>(state)];
-        if (length > 0) start_of[i] = i + 1 - length;
-    }
-    std::size_t smallest_start = text.size();
-    for (std::size_t i = text.size(); i-- > 0;) {
-        smallest_start = std::min(smallest_start, start_of[i]);
-        if (smallest_start <= i) covered[i] = 1;
+        if (length > 0) {
+            const std::size_t start = i + 1 - length;
+            for (std::size_t j = start; j < run_start; ++j) covered[j] = 1;
+            run_start = std::min(run_start, start);
+            covered[i] = 1;
+        } else if (!covered[i]) {
+            run_start = i + 1;
+        }
     }
 }

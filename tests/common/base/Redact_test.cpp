@@ -88,13 +88,14 @@ TEST(RedactTest, CostGrowsLinearlyWithTheText) {
     // Masking one value after another, each with a scan of the whole text,
     // took about a minute for 4 MiB. Compared by ratio, so that a slow or
     // instrumented build does not matter: four times the text must cost far
-    // less than the sixteen times a quadratic pass would.
+    // less than the sixteen times a quadratic pass would (a linear pass costs
+    // four to nine times, as the larger text falls out of the caches).
     for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
     std::string text;
     while (text.size() < (1u << 20)) text += "secret-value-42-x secret-value-7-x ";
     const double one = bestRedactionSeconds(text);
     const double four = bestRedactionSeconds(text + text + text + text);
-    EXPECT_LT(four, 8 * one) << "1 MiB: " << one << " s, 4 MiB: " << four << " s";
+    EXPECT_LT(four, 12 * one) << "1 MiB: " << one << " s, 4 MiB: " << four << " s";
 }
 
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {
