@@ -491,6 +491,6 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
     }
     Log(Log::DEBUG) << "  selectBlackPackage: compare by index.";
     // A fixed order of packages instead of where they lie in memory: the
-    // later one in that order is black-listed, the same in every run.
+    // earlier one in that order is black-listed, the same in every run.
     return order_.less(second, first) ? 1 : 0;
 }

@@ -159,12 +159,12 @@ inline cpkgs_t resolveLikeEngine(Repository& repository, const cpkgs_t& requeste
                 resolver.findRequiredFor(package);
                 break;
             } catch (const PkgManager::unhappy&) {
-                Log(Log::DEBUG) << "In prepareInstallGroup: resolver failed, will try again now";
                 if (++restarts == 100) {
                     error e(error::DEPENDENCIES, 1, 1, 3);
                     e << Messages().get("err_prep_group");
                     throw e;
                 }
+                Log(Log::DEBUG) << "In prepareInstallGroup: resolver failed, will try again now";
             }
         }
         for (const Package* entry : necessary) {
