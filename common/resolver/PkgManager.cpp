@@ -21,7 +21,6 @@ std::set<std::string>& preferredNames() {
     return names;
 }
 
-
 }  // namespace
 
 bool PkgManager::isPreferred(const char* name) { return preferredNames().count(name) != 0; }

@@ -45,8 +45,8 @@ struct DependencyEqual {
 class PkgManager {
   public:
     struct settings_t {
-        int mode = 1;               ///< ordering mode; only 1 exists
-        bool versionFirst = false;  ///< same-name candidates: version before type
+        int mode = 1;                  ///< ordering mode; only 1 exists
+        bool versionFirst = false;     ///< same-name candidates: version before type
         bool forceRemoveTree = false;  ///< installed packages in the way may be removed
     };
 

@@ -29,8 +29,8 @@ bool isDownloadable(const Package* package) {
 int sign(int value) { return (value > 0) - (value < 0); }
 
 void logDecision(int result, const char* label) {
-    Log(Log::DEBUG) << "      " << (result > 0 ? "select" : "reject") << " currBest by cmpPriority ("
-                    << label << ")";
+    Log(Log::DEBUG) << "      " << (result > 0 ? "select" : "reject")
+                    << " currBest by cmpPriority (" << label << ")";
 }
 
 /// The first versioned logical provide of package that dependency matches.
@@ -152,10 +152,10 @@ int PkgManager::cmpPriority(const Package* best, const Package* test) const {
     const int type = cmpTypePriority(best, test);
     const int ver = version();
     const int arch = cmpArchPriority(best, test);
-    const Rule typeFirst[] = {{"dir priority (1)", type}, {"version (2)", ver},
-                              {"arch priority (3)", arch}};
-    const Rule versionFirst[] = {{"version (1)", ver}, {"arch priority (2)", arch},
-                                 {"dir priority (3)", type}};
+    const Rule typeFirst[] = {
+        {"dir priority (1)", type}, {"version (2)", ver}, {"arch priority (3)", arch}};
+    const Rule versionFirst[] = {
+        {"version (1)", ver}, {"arch priority (2)", arch}, {"dir priority (3)", type}};
     for (const Rule& rule : settings_.versionFirst ? versionFirst : typeFirst) {
         if (rule.result) {
             logDecision(rule.result, rule.label);
@@ -420,8 +420,7 @@ bool PkgManager::runTrial(const cpkgs_t& start, const Package* candidate, const 
 
 int PkgManager::cmpByTrialResolution(const Package* best, const Package* test) {
     summary_t first, second;
-    if (!runTrial(*necessaryList_, best, nullptr, nullptr, TrialMode::PREDICTED, &first,
-                  nullptr)) {
+    if (!runTrial(*necessaryList_, best, nullptr, nullptr, TrialMode::PREDICTED, &first, nullptr)) {
         Log(Log::DEBUG) << "      reject currBest by resolving of branch error.";
         return -1;
     }

@@ -110,7 +110,8 @@ std::string PkgManager::clashText(const Package* first, const Package* second) {
             if (!inNecessaryList(requirer)) continue;
             for (const Dependency::ptr& d : requirer->getRequires()) {
                 if (!chosen->satisfies(*d) || other->satisfies(*d)) continue;
-                if (!headed) text << format_message("pkg_select_reason", chosen->toString()) << "\n";
+                if (!headed)
+                    text << format_message("pkg_select_reason", chosen->toString()) << "\n";
                 headed = true;
                 text << format_message("pkg_select_depend", d->toString(), requirer->toString())
                      << "\n";

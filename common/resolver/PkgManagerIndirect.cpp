@@ -10,6 +10,7 @@
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
 #include "common/resolver/PkgManager.h"
+#include "common/resolver/WarnOnError.h"
 
 namespace {
 
@@ -53,16 +54,6 @@ Dependency::ptr ownProvide(const Package* package) {
     return std::make_shared<DependencyLogical>(
         std::string(package->getName()) + " = " + package->getVersion().toString(),
         const_cast<Package*>(package));
-}
-
-template <class Action, class Warning>
-void warnOnError(Action action, Warning warning) {
-    try {
-        action();
-    } catch (const error&) {
-        Log(Log::WARNING) << warning();
-        throw;
-    }
 }
 
 }  // namespace
@@ -139,7 +130,8 @@ void PkgManager::checkHardwired(const Package* n, const Package* old, const Pack
         warnOnError([&] { addToRemovableList(requirer); },
                     [&] {
                         return "A dependency problem is found: an older version of required "
-                               "package " + n->toString() + " is installed (" + old->toString() +
+                               "package " +
+                               n->toString() + " is installed (" + old->toString() +
                                ") . After upgrade procedure the dependency '" + d->toString() +
                                "' of package " + requirer->toString() +
                                " will be unresolved. Try to add to removable list " +
@@ -210,15 +202,15 @@ void PkgManager::fixObsoletedRequire(const Package* n, const Package* old, Packa
     Log(Log::DEBUG) << "      fix obsoleted requires '" << *d << "' from " << *requirer;
     const Package* newer = findNewerNonBlackPackage(requirer);
     if (newer && !dependsOnlyOn(newer, old)) {
-        Log(Log::INFO) << "We also need to install " << *newer << " because " << *n
-                       << " obsoletes " << *old << " which is needed for " << *requirer;
+        Log(Log::INFO) << "We also need to install " << *newer << " because " << *n << " obsoletes "
+                       << *old << " which is needed for " << *requirer;
         if (upgradeModeSolution(newer)) return;
     }
     if (obsoleteModeSolution(requirer)) return;
     if (replaceModeSolution(d, old, n)) return;
     if (reported().obsoleteBroken.insert(d).second) {
-        Log(Log::INFO) << "Unresolved obsoletes: necessary package " << *n
-                       << " obsoletes package " << *old
+        Log(Log::INFO) << "Unresolved obsoletes: necessary package " << *n << " obsoletes package "
+                       << *old
                        << ". After installation of necessary package we will have the "
                           "dependency '"
                        << *d << "' of package " << *requirer << " unresolved, add to removable "
@@ -226,8 +218,8 @@ void PkgManager::fixObsoletedRequire(const Package* n, const Package* old, Packa
     }
     warnOnError([&] { addToRemovableList(requirer); },
                 [&] {
-                    return "A dependency problem is found: the required package " +
-                           n->toString() + " obsoletes " + old->toString() +
+                    return "A dependency problem is found: the required package " + n->toString() +
+                           " obsoletes " + old->toString() +
                            " package.. After installation the dependency '" + d->toString() +
                            "' of package " + requirer->toString() +
                            " will be unresolved. Try to add to removable " + requirer->getName();
@@ -269,14 +261,13 @@ void PkgManager::findConflictsCommon(const Package* n, const std::vector<Package
         warnOnError([&] { addToRemovableList(q); },
                     [&] {
                         if (back) {
-                            return "A dependency problem was found: the package " +
-                                   q->toString() + " conflicts with required package " +
-                                   n->toString() +
+                            return "A dependency problem was found: the package " + q->toString() +
+                                   " conflicts with required package " + n->toString() +
                                    ". No upgrade or obsolete solution was found. Try to add " +
                                    name + " to removable list";
                         }
-                        return "A dependency problem is found: required package " +
-                               n->toString() + " conflicts with " + q->toString() +
+                        return "A dependency problem is found: required package " + n->toString() +
+                               " conflicts with " + q->toString() +
                                ". No upgrade or obsolete solution was found for " + name +
                                ". Try to add " + name + " to removable list.";
                     });
@@ -313,9 +304,9 @@ bool PkgManager::archModeSolution(const Dependency::ptr& d, const Package* n) {
 }
 
 bool PkgManager::upgradeModeSolution(const Package* newer) {
-    Dependency::ptr solution = solutionDependency(std::string(newer->getName()) + " >= " +
-                                                  newer->getVersion().toString() +
-                                                  " for upgrade_mode_solution");
+    Dependency::ptr solution =
+        solutionDependency(std::string(newer->getName()) + " >= " + newer->getVersion().toString() +
+                           " for upgrade_mode_solution");
     const std::vector<Package*> same = copyOf(repository_.findByName(newer->getName()));
     if (same.empty()) return false;
     Log(Log::DEBUG) << "Upgrade mode solution: select from packages:";
@@ -335,9 +326,10 @@ bool PkgManager::replaceModeSolution(const Dependency::ptr& d, const Package* ol
         const Package* p = resolver->owner;
         if (isBlack(p)) continue;
         const bool otherName = p->getName() != old->getName();
-        const bool otherArchOfN = equalVersion(p, n) && std::strcmp(p->getArch(), n->getArch()) != 0;
-        const bool newerOfOld =
-            !lowerVersion(p, old) && !equalVersion(p, old) && isArchCompatible(p->getArch(), old->getArch());
+        const bool otherArchOfN =
+            equalVersion(p, n) && std::strcmp(p->getArch(), n->getArch()) != 0;
+        const bool newerOfOld = !lowerVersion(p, old) && !equalVersion(p, old) &&
+                                isArchCompatible(p->getArch(), old->getArch());
         if (!otherName && !otherArchOfN && !newerOfOld) continue;
         Log(Log::DEBUG) << *resolver;
         solution->resolved.push_back(resolver);

@@ -11,6 +11,7 @@
 #include "common/progress/Progress.h"
 #include "common/resolver/FunctionTrace.h"
 #include "common/resolver/PkgManager.h"
+#include "common/resolver/WarnOnError.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ constexpr int kMaxFruitlessRestarts = 1;
     throw e;
 }
 
-/// Logs a warning while an error passes, then lets it go on.
-template <class Action, class Warning>
-void warnOnError(Action action, Warning warning) {
-    try {
-        action();
-    } catch (const error&) {
-        Log(Log::WARNING) << warning();
-        throw;
-    }
-}
-
 }  // namespace
 
 void PkgManager::findRequiredFor(const Package* package) {
@@ -69,16 +59,22 @@ void PkgManager::findRequiredFor(const Package* package) {
     }
     const std::string name = package->toString();
     warnOnError([&] { findIndirectHardwired(package); },
-                [&] { return "Problem occured during searching indirect dependencies for package " + name; });
+                [&] {
+                    return "Problem occured during searching indirect dependencies for package " +
+                           name;
+                });
     warnOnError([&] { findIndirectObsoletes(package); },
                 [&] {
                     return "Problem occured during search indirect dependencies produced by "
-                           "obsolete tags for package " + name;
+                           "obsolete tags for package " +
+                           name;
                 });
-    warnOnError([&] { findIndirectConflicts(package); },
-                [&] { return "Problem occured during searching conflicts for package " + name + " "; });
-    warnOnError([&] { findIndirectBackConflicts(package); },
-                [&] { return "Problem occured during searching reverse-conflicts for package " + name; });
+    warnOnError(
+        [&] { findIndirectConflicts(package); },
+        [&] { return "Problem occured during searching conflicts for package " + name + " "; });
+    warnOnError(
+        [&] { findIndirectBackConflicts(package); },
+        [&] { return "Problem occured during searching reverse-conflicts for package " + name; });
     warnOnError([&] { findOtherArchPackages(package); },
                 [&] { return "Problem occured during searching other arch for package " + name; });
 }
@@ -181,8 +177,7 @@ void PkgManager::addToNecessaryList(const Package* package) {
 
 bool PkgManager::appendNecessaryPackage(const Package* package) {
     FunctionTrace trace([&] {
-        return "appendNecessaryPackage: " + package->toString() + " ~" +
-               char(package->getType());
+        return "appendNecessaryPackage: " + package->toString() + " ~" + char(package->getType());
     });
     // The list may change while it is walked (a black-listing restarts, but
     // only by throwing), so walk by index.
@@ -209,8 +204,8 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
             repository_.isConflicting(entry, package)) {
             warnOnError(
                 [&] {
-                    Log(Log::INFO) << " - conflicts with " << *entry
-                                   << " which is already in necessaryList";
+                    Log(Log::INFO)
+                        << " - conflicts with " << *entry << " which is already in necessaryList";
                     auto reason = std::make_shared<ReasonClash>(entry, package);
                     const int choice = selectBlackPackage(entry, package, reason);
                     if (choice == 2) {

@@ -81,7 +81,8 @@ TEST_F(ExplainTest, ClashTexts) {
     resolver.explainClash(s.find("a-1.0.x86_64"), s.find("a-2.0.x86_64"));
     resolver.explainClash(s.find("b-1.0.x86_64"), s.find("c-1.0.x86_64"));
     const std::string log = log_.text();
-    EXPECT_NE(std::string::npos, log.find(format_message("err_pkg_downgrade", "a", "1.0", "2.0") + "\n"))
+    EXPECT_NE(std::string::npos,
+              log.find(format_message("err_pkg_downgrade", "a", "1.0", "2.0") + "\n"))
         << log;
     EXPECT_NE(std::string::npos,
               log.find(format_message("err_pkg_clash", "b-1.0.x86_64", "c-1.0.x86_64") + "\n.\n"))

@@ -1,5 +1,7 @@
 // The resolver's rules one by one: predicates, candidate choice, restarts
 // and their limits, removals and the isolation of trials.
+#include "common/resolver/PkgManager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 
 #include "common/base/Messages.h"
 #include "common/packages/DependencyLogical.h"
-#include "common/resolver/PkgManager.h"
 #include "tests/common/resolver/ScenarioRepository.h"
 #include "tests/support/ThrownError.h"
 
@@ -49,11 +50,16 @@ TEST_F(PkgManagerTest, PredicatesOfTheModel) {
         const char* a;
         const char* b;
         bool compatible;
-    } arches[] = {{"i386", "i686", true},   {"i586", "i686", true}, {"i686", "x86_64", false},
-                  {"ia64", "i686", false},  {"noarch", "noarch", true}};
+    } arches[] = {{"i386", "i686", true},
+                  {"i586", "i686", true},
+                  {"i686", "x86_64", false},
+                  {"ia64", "i686", false},
+                  {"noarch", "noarch", true}};
     for (const auto& row : arches) {
-        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.a, row.b)) << row.a << " " << row.b;
-        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.b, row.a)) << row.b << " " << row.a;
+        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.a, row.b))
+            << row.a << " " << row.b;
+        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.b, row.a))
+            << row.b << " " << row.a;
     }
 }
 
@@ -77,8 +83,8 @@ TEST_F(PkgManagerTest, ArtificialRequirementWithoutProvidersIsSettled) {
 }
 
 TEST_F(PkgManagerTest, LevelOneTieIsNotSettledAndLevelFiveBlackListsTheRequirer) {
-    ScenarioRepository s({"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt",
-                          "u pb 1.0 x86_64; P virt"});
+    ScenarioRepository s(
+        {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt", "u pb 1.0 x86_64; P virt"});
     cpkgs_t list;
     PkgManager resolver(s.repository, &list, PkgManager::settings_t());
     resolver.os_arch = "x86_64";
@@ -87,7 +93,8 @@ TEST_F(PkgManagerTest, LevelOneTieIsNotSettledAndLevelFiveBlackListsTheRequirer)
     const std::string log = log_.text();
     const std::size_t equal = log.find("packages are equal on this level");
     ASSERT_NE(std::string::npos, equal);
-    EXPECT_NE(std::string::npos, log.find("selectBestResolvers: can't resolve 'virt' on this level (1)", equal));
+    EXPECT_NE(std::string::npos,
+              log.find("selectBestResolvers: can't resolve 'virt' on this level (1)", equal));
 
     resolver.level = 5;
     EXPECT_THROW(resolver.findRequiredFor(s.find("app-1.0.x86_64")), PkgManager::unhappy);
@@ -161,8 +168,8 @@ TEST_F(PkgManagerTest, FruitlessRestartsEndInBoundedTime) {
 TEST_F(PkgManagerTest, SmallRepositoryHasPassLimitThree) {
     // Every pass black-lists one more version; the fourth pass would be
     // allowed in a repository of four packages but not in one of three.
-    ScenarioRepository s({"u app 1.0 x86_64; R lib", "u lib 1.0 x86_64; R none1",
-                          "u lib 2.0 x86_64; R none2"});
+    ScenarioRepository s(
+        {"u app 1.0 x86_64; R lib", "u lib 1.0 x86_64; R none1", "u lib 2.0 x86_64; R none2"});
     ResolveOptions options;
     const error e = thrownError(
         [&] { resolveScenario(s.repository, cpkgs_t{s.find("app-1.0.x86_64")}, options); });

@@ -56,7 +56,8 @@ class ScenarioRepository {
         std::istringstream fields(text.substr(0, text.find(';')));
         std::string type, name, version, arch;
         fields >> type >> name >> version >> arch;
-        packages_.push_back(Package::create(name, version, name + "-" + version + "." + arch + ".rpm"));
+        packages_.push_back(
+            Package::create(name, version, name + "-" + version + "." + arch + ".rpm"));
         Package* package = packages_.back().get();
         package->setArch(arch);
         package->setType(Package::type_t(type[0]));
@@ -99,11 +100,20 @@ class ScenarioRepository {
         for (std::string entry; std::getline(entries, entry, ',');) {
             entry = trim(entry);
             switch (kind) {
-                case 'R': package->addRequire(entry.c_str()); break;
-                case 'P': package->addProvide(entry.c_str()); break;
-                case 'C': package->addConflict(entry.c_str()); break;
-                case 'O': package->addObsolete(entry.c_str()); break;
-                default: ADD_FAILURE() << "unknown list '" << list << "'";
+                case 'R':
+                    package->addRequire(entry.c_str());
+                    break;
+                case 'P':
+                    package->addProvide(entry.c_str());
+                    break;
+                case 'C':
+                    package->addConflict(entry.c_str());
+                    break;
+                case 'O':
+                    package->addObsolete(entry.c_str());
+                    break;
+                default:
+                    ADD_FAILURE() << "unknown list '" << list << "'";
             }
         }
     }
