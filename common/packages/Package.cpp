@@ -64,11 +64,14 @@ void Package::setArch(const std::string& arch) {
 }
 
 const std::string& Package::getFileName() {
-    if (fileName_.empty()) {
-        fileName_ = std::string(name_) + "-" +
-                    (version_ ? version_->getEpochVersion() : std::string("(no version)"));
-    }
+    if (fileName_.empty()) fileName_ = fileNameText();
     return fileName_;
+}
+
+std::string Package::fileNameText() const {
+    if (!fileName_.empty()) return fileName_;
+    return std::string(name_) + "-" +
+           (version_ ? version_->getEpochVersion() : std::string("(no version)"));
 }
 
 void Package::setBuildTime(const std::string& text) {

@@ -91,6 +91,9 @@ class Package {
     /// The file name; when empty it is first set to name "-" epoch-and-version
     /// (no release), or name "-(no version)" without a version.
     const std::string& getFileName();
+    /// The text getFileName gives, without storing it: readers that share
+    /// the package with others (the resolver's trials) leave it unchanged.
+    std::string fileNameText() const;
     void setFileName(const std::string& fileName) { fileName_ = fileName; }
     std::uint64_t getBuildTime() const { return buildTime_; }
     /// Strict decimal text; "err_non_digit" on anything else.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+class Package;
+class Repository;
+
+/// A fixed total order of packages: name, version, architecture, then the
+/// order in which the repository listed them (packages it did not list yet,
+/// such as removers made later, follow in the order this object first met
+/// them). Decisions that need some tie-break use it, so the same request on
+/// the same repository gives the same answer in every run and in the dry
+/// run; where objects lie in memory never matters.
+class PackageOrder {
+  public:
+    explicit PackageOrder(const Repository& repository);
+    /// True when a comes before b.
+    bool less(const Package* a, const Package* b) const;
+
+  private:
+    std::size_t position(const Package* package) const;
+
+    /// Filled lazily for packages met after construction; not shared with
+    /// other resolvers, so an entry never outlives the packages it names for
+    /// longer than the resolver does.
+    mutable std::unordered_map<const Package*, std::size_t> positions_;
+};
+
+/// The comparison object of maps keyed by package.
+struct PackageLess {
+    const PackageOrder* order;
+    bool operator()(const Package* a, const Package* b) const { return order->less(a, b); }
+};

@@ -1,0 +1,85 @@
+// Trials resolve alternatives on copies of the repository: whatever they
+// add or change stays in the copy.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "common/resolver/PkgManager.h"
+#include "tests/common/resolver/ScenarioRepository.h"
+
+namespace {
+
+void describeList(std::ostream& out, const char* what, const Package::dependencies_t& list) {
+    out << " " << what << ":";
+    for (const Dependency::ptr& d : list)
+        out << " " << d.get() << "=" << *d << "/" << d->owner << "/" << d->resolved.size();
+}
+
+/// Everything a trial could change: the package list with each package's
+/// identity, type, file name, source and dependency lists, and the
+/// providers the repository resolved for each requirement.
+std::string snapshot(const Repository& repository) {
+    std::ostringstream out;
+    out << repository.pkgList().size() << " listed, " << repository.removedPackages().size()
+        << " removed\n";
+    for (const Package* package : repository.pkgList()) {
+        out << package << " " << *package << " ~" << char(package->getType()) << " "
+            << package->fileNameText() << " " << package->getSource();
+        describeList(out, "R", package->getRequires());
+        describeList(out, "P", package->getProvides());
+        describeList(out, "C", package->getConflicts());
+        describeList(out, "O", package->getObsoletes());
+        for (const Dependency::ptr& d : package->getRequires()) {
+            out << " [" << *d << " ->";
+            for (const Dependency::ptr& provider : repository.getResolved(*d))
+                out << " " << provider.get();
+            out << "]";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+class TrialsTest : public ::testing::Test {
+  protected:
+    // Trials log a lot; only warnings are kept here.
+    TrialsTest() : log_(dir_.file("test.log")) { Log::file_level = Log::WARNING; }
+    TempDir dir_;
+    TestLog log_;
+};
+
+TEST_F(TrialsTest, RealRepositoryIsUnchangedAfterAThousandTrials) {
+    ScenarioRepository s({
+        "u app 1.0 x86_64; R web",
+        // Two servers: one pushes out an installed package, which a trial
+        // with removals allowed replaces by a remover of its own.
+        "u nginxish 1.0 x86_64; P web; C oldweb; R libssl",
+        "u lighty 1.0 x86_64; P web; R libssl, libev",
+        "s oldweb 1.0 x86_64; P web",
+        "u libssl 3.0 x86_64",
+        "u libssl 1.1 x86_64",
+        "u libev 4.0 x86_64; O libevent",
+        "s libevent 2.0 x86_64",
+        "s uses-event 1.0 x86_64; R libevent",
+    });
+    const std::string before = snapshot(s.repository);
+    cpkgs_t list{s.find("app-1.0.x86_64")};
+    PkgManager::settings_t settings;
+    settings.forceRemoveTree = true;
+    PkgManager resolver(s.repository, &list, settings);
+    resolver.os_arch = "x86_64";
+    const Package* nginxish = s.find("nginxish-1.0.x86_64");
+    const Package* lighty = s.find("lighty-1.0.x86_64");
+    int first = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        // Two trials per comparison: 1,000 in all.
+        const int result = resolver.cmpByTrialResolution(nginxish, lighty);
+        if (trial == 0) first = result;
+        ASSERT_EQ(first, result) << "trial " << trial;
+    }
+    EXPECT_EQ(before, snapshot(s.repository));
+    EXPECT_EQ(1u, list.size());
+}
+
+}  // namespace
