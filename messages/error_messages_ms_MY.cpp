@@ -13,10 +13,8 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_exec_cmd"] = " Perintah penuh ialah: %s";
     messages["err_exec_pipefail"] =
         "Tidak dapat mencipta paip untuk komunikasi dalaman antara proses.";
-    messages["err_exec_forkfail"] =
-        "Gagal untuk melaksanakan perintah luar: operasi fork() gagal.";
-    messages["err_exec_execfail"] =
-        "Gagal untuk melaksanakan perintah luar: operasi exec() gagal.";
+    messages["err_exec_forkfail"] = "Gagal untuk melaksanakan perintah luar: operasi fork() gagal.";
+    messages["err_exec_execfail"] = "Gagal untuk melaksanakan perintah luar: operasi exec() gagal.";
     messages["err_exec_signal"] =
         "Proses yang dilaksanakan telah ditamatkan kerana isyarat yang tidak dikendalikan "
         "diterima daripada sistem.";
@@ -143,8 +141,7 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_inf3_noid"] = "Atribut 'id' bagi elemen akar tidak ditemui dalam fail %s";
     messages["err_prod_keypkg"] = "Senarai pakej utama produk tidak ditemui dalam fail %s";
     messages["err_inf3_norel"] = "Tiada senarai versi keluaran produk dalam fail %s";
-    messages["err_inf3_relid"] =
-        "Atribut versi keluaran 'id' tidak ditemui dalam fail %s, di %s";
+    messages["err_inf3_relid"] = "Atribut versi keluaran 'id' tidak ditemui dalam fail %s, di %s";
     messages["err_inf3_relname"] =
         "Atribut versi keluaran 'name' tidak ditemui dalam fail %s, di %s";
     messages["err_inf3_relver"] =
@@ -281,8 +278,7 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
 
     // Checksums, package files and the system cache
     messages["err_md5_pre"] = "Tidak dapat mengira hasil tambah semak MD5 untuk fail %s.";
-    messages["err_pkgopen"] =
-        "Tidak dapat memasang pakej %s kerana gagal membuka fail pakej.";
+    messages["err_pkgopen"] = "Tidak dapat memasang pakej %s kerana gagal membuka fail pakej.";
     messages["err_pkgread_rpmts"] =
         "Tidak dapat memasang pakej %s kerana gagal membaca pengepala pakej.";
     messages["err_pkg_instadd"] =
@@ -456,7 +452,8 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "mengemas kininya atau perintah 'add' untuk memasang komponen tambahan.";
 
     // Further texts
-    messages["err_unkn_comp_status"] = "kod tidak diketahui telah diberikan kepada komponen produk.";
+    messages["err_unkn_comp_status"] =
+        "kod tidak diketahui telah diberikan kepada komponen produk.";
     messages["err_binf3_nocomps2"] = "Senarai komponen produk kosong.";
     messages["err_no_inst_types"] =
         "Jenis pemasangan hanya boleh dipilih untuk produk yang belum dipasang.";
