@@ -1,0 +1,409 @@
+// The Malay catalogue: the texts that the Malay conventions fix, the
+// glossary, the line breaks of the error texts, how the texts format with
+// their values, which of them equal English, and the choice of Malay by
+// locale name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "tests/messages/QuoteChecks.h"
+
+namespace {
+
+using namespace quote_checks;
+
+const MessageLanguage& malay() { return messageLanguage("ms_MY"); }
+
+const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+
+// Texts and parts of texts that the Malay conventions give, byte for byte,
+// or the sound form where the given one has a fault.
+const std::vector<QuotedText> kQuoted = {
+    // Error texts quoted whole
+    {"err_bad_regexp", WHOLE, "Tidak dapat mengumpulkan ungkapan biasa '%s': %s", nullptr, nullptr},
+    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan.", nullptr, nullptr},
+    {"err_rcfile_open", WHOLE, "Tidak dapat membaca fail konfigurasi pemasang %s.", nullptr,
+     nullptr},
+    {"err_build_incomp", WHOLE,
+     "Versi binaan yang anda cuba pasang tidak sesuai dengan sistem pengendalian anda.", nullptr,
+     nullptr},
+    {"param_path_not_full", WHOLE,
+     "Laluan yang ditentukan tidak lengkap. Sila tentukan laluan yang lengkap.", nullptr, nullptr},
+    {"err_rc_param", WHOLE,
+     "AMARAN: Parameter tidak diketahui dalam fail konfigurasi Pemasang Vexon: ", nullptr, nullptr},
+    {"err_comprem_required", WHOLE,
+     "Tidak dapat mengalih keluar komponen %s: \nini komponen yang diperlukan.", nullptr, nullptr},
+    {"err_examine_stopped", WHOLE,
+     "\n Selesaikan semua isu yang ditemui dan jalankan Pemasang Vexon semula.", nullptr, nullptr},
+    {"err_installation_stopped_apt_error", WHOLE, "apt-get gagal dengan mesej berikut:", nullptr,
+     nullptr},
+    {"err_copy3", WHOLE,
+     "Tidak dapat menyalin fail %s ke %s kerana fail dengan nama tersebut sudah wujud.", nullptr,
+     nullptr},
+
+    // Conventions: prefixes, address, failure sentences, Latin tokens
+    {"err_rc_ignored", PART, "AMARAN: ", nullptr, nullptr},
+    {"err_ssl_strong_recomended", PART, "Amaran: Kami ", nullptr, nullptr},
+    {"err_unkn_pkgtype", PART, "Ralat dalaman dalam Installer, baris 251", nullptr, nullptr},
+    {"err_cmd_override", PART, "Sila rujuk halaman bantuan", nullptr, nullptr},
+    {"err_no_prod_rel_id_advice", PART, "Jalankan Pemasang Vexon", nullptr, nullptr},
+    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'", nullptr, nullptr},
+    {"err_cmd_upgrade_no_release", PART, "Pastikan", nullptr, nullptr},
+    {"err_exec_cmd_not_found", PART, "Gagal melaksanakan", nullptr, nullptr},
+    {"err_lock_failed", PART, "Tidak dapat", nullptr, nullptr},
+    {"err_copy2", PART, "Tidak boleh", nullptr, nullptr},
+    {"err_bool_val", PART, "'yes' atau 'no'", nullptr, nullptr},
+    {"err_no_apt", PART, "'apt'", nullptr, nullptr},
+    {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom", nullptr,
+     nullptr},
+    {"err_ssl_strong_recomended", PART, "Vexon.", nullptr, nullptr},
+    {"err_rc_eqsign", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
+    {"err_rpmtrans_fork", PART, "operasi fork", nullptr, nullptr},
+
+    // Quoted forms with a fault, and the sound text built instead
+    {"err_undef_wmode", WHOLE,
+     "Ralat dalaman dalam main.cpp, baris 348: mod operasi tidak diketahui.",
+     "Ralat dalaman dalam main, baris 348: mod operasi tidak diketahui.",
+     "the internal error names the source as English does"},
+    {"err_opt_parse_add", WHOLE,
+     "Jalankan Pemasang Vexon dengan pilihan &apos;help %s -v&apos; untuk butiran tentang pilihan "
+     "yang tersedia dengan perintah ini.",
+     "Jalankan Pemasang Vexon dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "
+     "tersedia dengan perintah ini.",
+     "an entity in a plain text: the console would show it as written"},
+    {"err_exec_forkfail", WHOLE,
+     "Gagal untuk melaksanakan perintah luar: operasi pencawang() gagal.",
+     "Gagal untuk melaksanakan perintah luar: operasi fork() gagal.", "a translated function name"},
+    {"err_empty_version", WHOLE, "Versi tidak dinyatakan. Ralat dalam Versi.ccp.",
+     "Versi tidak dinyatakan. Ralat dalam Version.",
+     "a translated and misspelt source name; English names Version"},
+    {"err_basepkg_noread", WHOLE,
+     "Ralat dalaman: kaedah readInfo() tidak disokong oleh kelas Pakej",
+     "Ralat dalaman: kaedah readInfo() tidak disokong oleh kelas Package",
+     "a translated class name"},
+    {"err_bad_match_arg", PART, "argumen NOL", "argumen NULL", "a translated programming name"},
+    {"err_rc_line", PART, "'parameter_nama=parameter_nilai'", "'parameter_name=parameter_value'",
+     "the line form is a fixed word"},
+    {"err_rc_value", PART, "'parameter_nama=parameter_nilai'", "'parameter_name=parameter_value'",
+     "the line form is a fixed word"},
+    {"err_lock_get", PART, "&lt;file name&gt;", "<file name>", "an entity in a plain text"},
+    {"err_no_debpartver", PART, "&lt;line number&gt;", "<line number>",
+     "an entity in a plain text"},
+
+    // Console texts
+    {"Deckwright", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"download_file", WHOLE, "Memuat turun fail ", nullptr, nullptr},
+    {"download_total_progress", WHOLE, "(%s daripada %s) ", nullptr, nullptr},
+    {"download_retry_progress", WHOLE, " (cuba semula %s daripada %s)", nullptr, nullptr},
+    {"yesno_retry", WHOLE, "Taip Y untuk ya atau N untuk tidak", nullptr, nullptr},
+    {"usage_header", PART, "installer [OPTIONS]", nullptr, nullptr},
+    {"usage_commands", PART, "installer COMMAND [OPTIONS]", nullptr, nullptr},
+    {"usage_cmd_prefix", PART, "installer ", nullptr, nullptr},
+    {"usage_opt_stop_terminate", PART, "pemasang Vexon", nullptr, nullptr},
+    {"usage_deprecated", PART, "--source", nullptr, nullptr},
+    {"usage_cmd_list_tail", PART, "--components\n", nullptr, nullptr},
+    {"usage_cmd_list_tail", PART, "'testing'", nullptr, nullptr},
+    {"usage_cmd_install_tail", PART, "--preset Full", nullptr, nullptr},
+    {"usage_selector", PART, "SELECTOR", nullptr, nullptr},
+    {"usage_selector", PART, "'stable'", nullptr, nullptr},
+    {"usage_selector", PART, "'all'", nullptr, nullptr},
+    {"usage_product", PART, "PRODUCT", nullptr, nullptr},
+    {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr, nullptr},
+    {"usage_components", PART, "COMPONENTS", nullptr, nullptr},
+    {"err_no_pagers", PART, "'less' mahupun 'more'", nullptr, nullptr},
+    {"usage_opt_override_env", PART, "'dedicated'", nullptr, nullptr},
+    {"components_page_bottom_toggle_groups", PART, "<+>", nullptr, nullptr},
+    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
+    // argument names, in Malay or as in English
+    {"usage_install", PART, "<jenis nama>", nullptr, nullptr},
+    {"usage_install", PART, "<id komponen>", nullptr, nullptr},
+    {"usage_download", PART, "<URL atau laluan>", nullptr, nullptr},
+    {"usage_download", PART, "<nombor>", nullptr, nullptr},
+    {"usage_download", PART, "<dir>", nullptr, nullptr},
+    {"settings_page_body", PART, "<hos>", nullptr, nullptr},
+    {"settings_page_body", PART, "<pengguna>", nullptr, nullptr},
+    {"settings_page_body", PART, "<pas>", nullptr, nullptr},
+    {"settings_page_body", PART, "<N>", nullptr, nullptr},
+    {"usage_proxy", PART, "<host>", nullptr, nullptr},
+    {"usage_proxy", PART, "<port>", nullptr, nullptr},
+    {"usage_proxy", PART, "<user>", nullptr, nullptr},
+    {"usage_proxy", PART, "<password>", nullptr, nullptr},
+    {"usage_override", PART, "<arg>", nullptr, nullptr},
+    {"usage_logging", PART, "<email>", nullptr, nullptr},
+    {"usage_web", PART, "<file.pem>", nullptr, nullptr},
+
+    // Web texts
+    {"web_caption", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"web_intro2", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"web_copyright_notice", WHOLE, "Hak cipta terpelihara", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh2", WHOLE, "pautan", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh1", PART, "<br/>", nullptr, nullptr},
+    {"web_releases_no_avail", PART, "<br/><br/>", nullptr, nullptr},
+    {"web_releases_no_avail", PART, "<a href='preferences.html'/>gunakan sumber lain</a/>",
+     "<a href=\"preferences.html\">gunakan sumber lain</a>",
+     "the link as English writes it: a self-closing start tag and a slash in the end tag are "
+     "markup errors"},
+    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan juga?", nullptr,
+     nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} daripada #{total} dipilih)",
+     nullptr, nullptr},
+
+    // Texts equal to English
+    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
+};
+
+TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
+    expectQuotedTexts(ownTexts(malay()), kQuoted);
+    const MessageMap texts = ownTexts(malay());
+    EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
+    const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
+    EXPECT_EQ(' ', refresh.back()) << refresh;
+}
+
+// The glossary: each term in the text of its example key (a label may
+// begin with it in capitals).
+TEST(MalayCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
+    struct Term {
+        const char* key;
+        const char* term;
+        const char* capitalised;
+    };
+    const Term terms[] = {
+        {"web_update_components", "komponen", "Komponen"},
+        {"installling_pkgs", "pakej", "Pakej"},
+        {"web_product_details", "produk", "Produk"},
+        {"web_product_version", "versi", "Versi"},
+        {"usage_cmd_list_all", "keluaran", "Keluaran"},
+        {"insttypes_page_hdr", "jenis pemasangan", "Jenis pemasangan"},
+        {"web_components_dropdown_to_install", "pasang", "Pasang"},
+        {"web_cancel_installation", "pemasangan", "Pemasangan"},
+        {"web_update_components", "kemas kini", "Kemas kini"},
+        {"web_upgrade_to", "naik taraf", "Naik taraf"},
+        {"web_add_remove_components", "alih keluar", "Alih keluar"},
+        {"web_product_source", "sumber", "Sumber"},
+        {"web_mirror_server", "Pelayan cermin", "Pelayan cermin"},
+        {"new_build_avail", "pelayan", "Pelayan"},
+        {"web_proxy_address", "proksi", "Proksi"},
+        {"web_installer_settings", "tetapan", "Tetapan"},
+        {"options_page_body3", "parameter", "Parameter"},
+        {"usage_opt_separate_log", "fail log", "Fail log"},
+        {"pkg_select_reason", "kebergantungan", "Kebergantungan"},
+        {"web_components_deps_conflict_intro", "bercanggah", "Bercanggah"},
+        {"usage_header", "bestari", "Bestari"},
+        {"usage_selector", "peringkat", "Peringkat"},
+        {"download_all_done", "muat turun", "Muat turun"},
+        {"usage_commands", "pilihan", "Pilihan"},
+        {"usage_cmd_help", "perintah", "Perintah"},
+        {"settings_page_cfg", "pemasang", "Pemasang"},
+        {"releases_no_avail", "sistem pengendalian", "Sistem pengendalian"},
+        {"usage_web", "antara muka web", "Antara muka web"},
+        {"usage_cmd_list_tail", "praset", "Praset"},
+        {"goto_webinterface_url", "pelayar", "Pelayar"},
+        // the error set
+        {"err_no_product_id", "sumber pemasangan", "Sumber pemasangan"},
+        {"err_opt_need_prod_id", "baris perintah", "Baris perintah"},
+        {"err_deb_info_apt_cache", "repositori", "Repositori"},
+        {"err_pkg_dwnld", "memuat turun", "Memuat turun"},
+        {"err_comprem_required", "mengalih keluar", "Mengalih keluar"},
+        {"err_prod_ver_already_installed", "mengemas kini", "Mengemas kini"},
+        {"err_cmd_upgrade_no_smth", "keluaran", "Keluaran"},
+    };
+    const MessageMap texts = ownTexts(malay());
+    for (const Term& t : terms) {
+        const std::string& text = texts.at(t.key);
+        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
+                    text.find(t.capitalised) != std::string::npos)
+            << t.key << " lacks " << t.term;
+    }
+}
+
+// Every error text has the line feeds of its English text, each inside a
+// text after a blank; only the closing advice of the examination begins
+// like English with a line feed and a blank. The three texts that English
+// ends with a line feed end with it too, without a blank before it.
+TEST(MalayCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    malay().error(errors);
+    for (const auto& entry : errors) {
+        const std::string& text = entry.second;
+        const std::string& original = english.at(entry.first);
+        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
+                  std::count(text.begin(), text.end(), '\n'))
+            << entry.first;
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + 1)) {
+            if (at == 0 || at + 1 == text.size()) continue;
+            EXPECT_EQ(' ', text[at - 1]) << entry.first << " at " << at;
+        }
+    }
+    for (const char* key : {"err_no_space2", "err_ssl_strong_recomended", "err_unkn_arg"}) {
+        const std::string& text = errors.at(key);
+        ASSERT_GE(text.size(), 2u);
+        EXPECT_EQ('\n', text.back()) << key;
+        EXPECT_NE(' ', text[text.size() - 2]) << key;
+    }
+}
+
+// Latin letters without diacritics: every text is ASCII.
+TEST(MalayCatalogueTest, EveryTextIsAscii) {
+    for (const auto& entry : ownTexts(malay()))
+        for (const char32_t c : codePoints(entry.second))
+            EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
+                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+}
+
+TEST(MalayCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    expectTextsFormatLikeEnglish(malay());
+}
+
+TEST(MalayCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
+                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
+    for (const std::string& key : keysEqualToEnglish(malay()))
+        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+}
+
+TEST(MalayCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    expectHelpDescribesTheEnglishContent(malay());
+}
+
+TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
+    expectRowsShow(
+        "ms_MY",
+        {
+            // English-only keys keep their English text
+            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+            {"web_error_log_link", {}, "View the log"},
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"error_rep_none", {}, ""},
+            // every page title
+            {"web_caption", {}, "Pemasang Vexon"},
+            // the download line: file, counter, retry
+            {"download_file", {}, "Memuat turun fail "},
+            {"download_total_progress", {"2", "7"}, "(2 daripada 7) "},
+            {"download_retry_progress", {"1", "3"}, " (cuba semula 1 daripada 3)"},
+            {"yesno_retry", {}, "Taip Y untuk ya atau N untuk tidak"},
+            {"wizard_legend_d_deselect_all", {}, "(D) Nyahpilih semua"},
+            // the apostrophes around the command reach the console as such
+            {"err_opt_parse_add",
+             {"install"},
+             "Jalankan Pemasang Vexon dengan pilihan 'help install -v' untuk butiran tentang "
+             "pilihan yang tersedia dengan perintah ini."},
+            {"err_lock_get", {}, "Gagal mengunci fail <file name> kerana ralat sistem."},
+            // the source file first, then the target
+            {"err_copy3",
+             {"a.conf", "/etc/a.conf"},
+             "Tidak dapat menyalin fail a.conf ke /etc/a.conf kerana fail dengan nama tersebut "
+             "sudah wujud."},
+            // the line in apostrophes, then a blank at the end of the first line
+            {"err_rc_line",
+             {"PROXY_HOST"},
+             "'PROXY_HOST' \nSemua baris hendaklah dalam format "
+             "'parameter_name=parameter_value'."},
+            // the wrong value first, then the parameter; 'yes' and 'no' as in English
+            {"err_bool_val",
+             {"mungkin", "NO_CLEAR"},
+             "Nilai salah 'mungkin' telah ditentukan untuk parameter 'NO_CLEAR'. \n"
+             "Anda hanya boleh menggunakan nilai 'yes' atau 'no' dengan parameter ini."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Versi 12.5.30 bagi produk 'vexon' sudah dipasang. Gunakan perintah 'update' untuk "
+             "mengemas kininya atau perintah 'add' untuk memasang komponen tambahan."},
+            {"err_opt_conflict",
+             {"xml", "debug"},
+             "Pilihan '--xml' dan '--debug' tidak boleh ditentukan bersama"},
+            // the operating system's description in place of "%s"
+            {"web_releases_no_avail",
+             {"'Debian' 'Linux' '12' 'x86_64'"},
+             "Tiada produk untuk sistem pengendalian anda<br/>( 'Debian' 'Linux' '12' 'x86_64' ) "
+             "yang tersedia<br/> daripada sumber yang dipilih.<br/><br/>Anda boleh cuba <a "
+             "href=\"preferences.html\">gunakan sumber lain</a>.<br/>"},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Contoh:\n"
+             "  Naik taraf ke Vexon 12.5.30 (dipilih mengikut ID produk dan versi):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Naik taraf ke Vexon 12.5.30 (dipilih mengikut ID keluaran):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Naik taraf ke keluaran Vexon stabil terkini yang tersedia:\n"
+             "    upgrade vexon stable\n"},
+        });
+    const MessageMap texts = ownTexts(malay());
+    // The stop by the user, then the closing advice on a line of its own.
+    EXPECT_EQ(
+        "Pemasangan telah dihentikan atas permintaan pengguna. \n"
+        " Selesaikan semua isu yang ditemui dan jalankan Pemasang Vexon semula.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    // The self-upgrade paragraph: the line break, the link after a blank,
+    // then the full stop.
+    const std::string paragraph = texts.at("web_selfupgrade_autorefresh1") + "<a>" +
+                                  texts.at("web_selfupgrade_autorefresh2") + "</a>" +
+                                  texts.at("web_selfupgrade_autorefresh3");
+    EXPECT_NE(std::string::npos, paragraph.find("<br/>")) << paragraph;
+    EXPECT_NE(std::string::npos, paragraph.find(" <a>pautan</a>.")) << paragraph;
+    // The cancel question of the product selection asks on a second line.
+    const std::string& question = texts.at("web_iup_cancel_confirm");
+    const std::size_t escape = question.find("\\n");
+    ASSERT_NE(std::string::npos, escape);
+    EXPECT_EQ("Pemasangan produk belum selesai.", question.substr(0, escape));
+    EXPECT_EQ("Batalkan juga?", question.substr(escape + 2));
+    // The group hint fills both of its placeholders.
+    EXPECT_EQ("(3 daripada 5 dipilih)", [&] {
+        std::string hint = texts.at("web_components_group_hint_selected");
+        hint.replace(hint.find("#{selected}"), 11, "3");
+        hint.replace(hint.find("#{total}"), 8, "5");
+        return hint;
+    }());
+    // No error text is English, none is empty.
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    malay().error(errors);
+    for (const auto& entry : errors) {
+        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
+        EXPECT_FALSE(entry.second.empty()) << entry.first;
+    }
+}
+
+TEST(MalayCatalogueTest, StatusLineIsRedrawnInPlace) {
+    ScopedLocaleEnvironment environment;
+    const bool was = Log::status_line;
+    Log::status_line = true;
+    Messages::setLocale("ms_MY");
+    EXPECT_TRUE(Log::isStatusLineEnabled());
+    Log::status_line = was;
+}
+
+TEST(MalayLocaleTest, ChosenByItsNameThroughSetLocale) {
+    expectChoicesByName({
+        {"ms_MY", "ms_MY.UTF-8", "ms_MY"},
+        {"ms-MY", "ms_MY.UTF-8", "ms_MY"},
+        {"ms_MY.UTF-8", "ms_MY.UTF-8", "ms_MY"},
+        {"ms_MY.utf8", "en_US", "en_US"},
+        {"ms.UTF-8", "en_US", "en_US"},
+    });
+}
+
+TEST(MalayLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
+    // The exact name selects Malay (language_choice_test.cpp runs that for
+    // every language, with a locale of that name); these names do not.
+    expectChoicesFromEnvironment({
+        {nullptr, "ms_MY", "en_US", "en_US", true},
+        {nullptr, "ms_MY.utf8", "en_US", "en_US", true},
+        {nullptr, "ms.UTF-8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace
