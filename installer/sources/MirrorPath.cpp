@@ -34,10 +34,17 @@ bool hasParentComponent(const std::string& name) {
     return false;
 }
 
-/// The real path of what exists of `path`, with the rest appended.
-boost::filesystem::path realPath(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+/// The real path of `path`: every symbolic link followed, also one at the
+/// end whose target does not exist (yet), with the missing rest appended.
+boost::filesystem::path realPath(std::string text) {
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    boost::filesystem::path path(text);
     boost::system::error_code failure;
+    for (int links = 0; boost::filesystem::is_symlink(path, failure); ++links) {
+        const boost::filesystem::path target = boost::filesystem::read_symlink(path, failure);
+        if (failure || links == 40) return boost::filesystem::path();
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
     boost::filesystem::path real = boost::filesystem::weakly_canonical(path, failure);
     return failure ? boost::filesystem::path() : real;
 }
