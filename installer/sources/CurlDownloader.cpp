@@ -31,7 +31,8 @@ void CurlDownloader::setOption(CURLoption option, T value) {
         throw error(3, 1, 1, 3) << format_message("err_curl_setup");
 }
 
-CurlDownloader::CurlDownloader(const std::string& target) : Downloader(target), peer_(kUnknownPeer) {
+CurlDownloader::CurlDownloader(const std::string& target)
+    : Downloader(target), peer_(kUnknownPeer) {
     error_buffer_[0] = '\0';
     if (!handle_) throw error(4, 1, 1, 2) << format_message("err_curl_init");
     setOption(CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
@@ -196,7 +197,8 @@ int CurlDownloader::onProgress(void* self, curl_off_t download_total, curl_off_t
     }
 }
 
-curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl_sockaddr* address) {
+curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype,
+                                           struct curl_sockaddr* address) {
     CurlDownloader* downloader = static_cast<CurlDownloader*>(self);
     try {
         downloader->peer_ = sockaddr_to_string(&address->addr);

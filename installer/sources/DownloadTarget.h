@@ -13,8 +13,6 @@ class DownloadTarget {
     /// means the target cannot take more (a full disk, a failed stream): the
     /// transfer ends at once with the library's write error.
     virtual std::size_t write(const char* data, std::size_t size) = 0;
-    /// Bytes written by the current attempt.
-    virtual std::size_t written() const = 0;
     /// Prepares for the next attempt. Returns false when the target cannot
     /// be made ready (it is failed beyond repair).
     virtual bool restart() = 0;

@@ -37,9 +37,8 @@ void makeParentFolders(const std::string& path) {
         boost::filesystem::create_directories(folder);
     } catch (const boost::filesystem::filesystem_error& e) {
         // The path as the file-system library writes it, in double quotes.
-        throw error(4, 1, 1, 2) << format_message("err_download_mkdir",
-                                                  "\"" + e.path1().string() + "\" " +
-                                                      e.code().message());
+        throw error(4, 1, 1, 2) << format_message(
+            "err_download_mkdir", "\"" + e.path1().string() + "\" " + e.code().message());
     }
 }
 
@@ -75,6 +74,11 @@ void Downloader::setProxyAuth(const std::string& user, const std::string& passwo
     register_secret(password);
     proxySettings().user = user;
     proxySettings().password = password;
+}
+
+void Downloader::setProxy(const Proxy& proxy) {
+    setProxy(proxy.host, proxy.port);
+    setProxyAuth(proxy.user, proxy.password);
 }
 
 const Downloader::Proxy& Downloader::proxy() { return proxySettings(); }

@@ -56,6 +56,8 @@ class Downloader {
     /// An empty host clears the proxy; a user without a host is not used.
     static void setProxy(const std::string& host, int port);
     static void setProxyAuth(const std::string& user, const std::string& password);
+    /// Both at once, from the operator's settings.
+    static void setProxy(const Proxy& proxy);
     static const Proxy& proxy();
 
     /// The number of retries after the first attempt (3 by default; 0: no

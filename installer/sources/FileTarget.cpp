@@ -27,12 +27,10 @@ std::size_t FileTarget::write(const char* data, std::size_t size) {
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
-    written_ += done;
     return done;
 }
 
 bool FileTarget::restart() {
-    written_ = 0;
     return fd_ >= 0 && ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 

@@ -20,7 +20,6 @@ class FileTarget : public DownloadTarget {
     FileTarget& operator=(const FileTarget&) = delete;
 
     std::size_t write(const char* data, std::size_t size) override;
-    std::size_t written() const override { return written_; }
     bool restart() override;
     bool complete() const override { return true; }
     bool finish() override;
@@ -31,5 +30,4 @@ class FileTarget : public DownloadTarget {
   private:
     std::string path_;
     int fd_ = -1;
-    std::size_t written_ = 0;
 };

@@ -16,7 +16,6 @@ class StreamTarget : public DownloadTarget {
     explicit StreamTarget(std::ostream& out);
 
     std::size_t write(const char* data, std::size_t size) override;
-    std::size_t written() const override { return written_; }
     bool restart() override;
     bool complete() const override { return written_ >= longest_; }
     bool finish() override;
@@ -24,6 +23,6 @@ class StreamTarget : public DownloadTarget {
   private:
     std::ostream& out_;
     std::ostream::pos_type start_;
-    std::size_t written_ = 0;
+    std::size_t written_ = 0;  ///< by the current attempt
     std::size_t longest_ = 0;  ///< the most bytes any earlier attempt wrote
 };

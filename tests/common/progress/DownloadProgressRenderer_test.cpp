@@ -57,7 +57,7 @@ class RendererTest : public ::testing::Test {
 
 TEST_F(RendererTest, LineOfOneState) {
     const struct {
-        unsigned long done, total;    // bytes
+        unsigned long done, total;     // bytes
         unsigned long retry, retries;  // retry value and maximum
         const char* countdown;         // retry message
         bool attach_bytes;
@@ -203,8 +203,7 @@ TEST(DownloadConsoleTest, TheStatusLineIsRedrawnInPlaceAndTheLogGetsEachChangeOf
     for (const std::string& text :
          {name + ": 0%", name + ": 25%", name + ": Timeout. Will retry in 3 second(s)...",
           name + " (retry 1 of 3): 25%", name + " (retry 1 of 3): 0%",
-          name + " (retry 1 of 3): 100% was finished.",
-          name + " (retry 1 of 3): completed."})
+          name + " (retry 1 of 3): 100% was finished.", name + " (retry 1 of 3): completed."})
         expected += redrawn(text, &width);
     expected += "\n";
     EXPECT_EQ(expected, console);

@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
@@ -266,10 +267,22 @@ TEST_F(CurlDownloaderTest, AFullDiskEndsTheDownloadAtOnce) {
     EXPECT_EQ(0u, d->retries()->value());
 }
 
+// A stream that takes no more (here /dev/full, which answers every write
+// with "no space") ends the download at once, as a full disk does.
+TEST_F(CurlDownloaderTest, AFailingStreamEndsTheDownloadAtOnce) {
+    root_.write("big", std::string(256 << 10, 'x'));
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.is_open());
+    auto d = downloader("big", {"/"});
+    const error e = thrownError([&] { d->download(full); });
+    EXPECT_EQ(format_message("err_no_space2") + "\n", e.message());
+    EXPECT_EQ(1u, mirror_.requests().size()) << "no retry";
+}
+
 TEST_F(CurlDownloaderTest, ServerCredentialsOfAnyLengthReachTheServer) {
     root_.write("f", kBody);
-    mirror_.setFaults("/f", {MirrorFault::withStatusOnly(401).withHeader(
-                                 "WWW-Authenticate", "Basic realm=\"mirror\""),
+    mirror_.setFaults("/f", {MirrorFault::withStatusOnly(401).withHeader("WWW-Authenticate",
+                                                                         "Basic realm=\"mirror\""),
                              MirrorFault::none()});
     const std::string password = "pass:word/" + std::string(150, 'w');
     auto d = downloader("f", {"/"});
@@ -280,8 +293,7 @@ TEST_F(CurlDownloaderTest, ServerCredentialsOfAnyLengthReachTheServer) {
     ASSERT_EQ(2u, requests.size());
     std::string encoded = base64_lines("operator:" + password);
     encoded.erase(std::remove(encoded.begin(), encoded.end(), '\n'), encoded.end());
-    EXPECT_EQ("Basic " + encoded,
-              requests.back().header("Authorization"));
+    EXPECT_EQ("Basic " + encoded, requests.back().header("Authorization"));
     EXPECT_EQ(std::string::npos, logText().find(password));
 }
 

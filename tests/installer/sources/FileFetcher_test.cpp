@@ -106,7 +106,8 @@ TEST_F(FileFetcherTest, LocalNamesAndSubfolders) {
     writeFile(root_.file("vexon/repo/sub/dir/b.txt"), kOld);
     FileFetcher fetcher = networkFetcher();
     EXPECT_EQ(target_ + "/pkg_1.0.deb", fetcher.getFile("pkg:1.0.deb"));
-    EXPECT_EQ(target_ + "/we_ird_na_me___.txt", fetcher.getFile("pkg:1.0.deb", "", "we:ird*na?me<>|.txt"));
+    EXPECT_EQ(target_ + "/we_ird_na_me___.txt",
+              fetcher.getFile("pkg:1.0.deb", "", "we:ird*na?me<>|.txt"));
     fetcher.setSubdirsOffset("repo");
     fetcher.setSubdirsOffset("");  // keeps the offset
     EXPECT_EQ("repo/", fetcher.getSubdirsOffset());

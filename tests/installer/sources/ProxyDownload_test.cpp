@@ -38,8 +38,12 @@ class ProxyDownloadTest : public DownloadTest {
     }
 
     void useProxy(const std::string& password) {
-        Downloader::setProxy("127.0.0.1", proxy_.port());
-        Downloader::setProxyAuth(kUser, password);
+        ProxySettings settings;
+        settings.host = "127.0.0.1";
+        settings.port = proxy_.port();
+        settings.user = kUser;
+        settings.password = password;
+        Downloader::setProxy(settings);
     }
 
     sandbox::ProxyServer proxy_;

@@ -71,7 +71,8 @@ void ProxyServer::writeConfiguration(const ProxyOptions& options, int port) cons
          << "LogLevel Info\n"
          << "LogFile \"" << dir_.file("tinyproxy.log") << "\"\n"
          << "PidFile \"" << dir_.file("tinyproxy.pid") << "\"\n";
-    if (!options.user.empty()) conf << "BasicAuth " << options.user << " " << options.password << "\n";
+    if (!options.user.empty())
+        conf << "BasicAuth " << options.user << " " << options.password << "\n";
     std::ofstream hosts(dir_.file("hosts"), std::ios::trunc);
     hosts << "127.0.0.1 localhost\n";
     for (const auto& host : options.hosts) hosts << host.second << " " << host.first << "\n";
@@ -84,7 +85,12 @@ bool ProxyServer::start(const ProxyOptions& options, int port) {
     const std::string run = "exec tinyproxy -d -c " + quoted(dir_.file("tinyproxy.conf"));
     std::vector<std::string> argv = {"/bin/sh", "-c", run};
     if (!options.hosts.empty())
-        argv = {"unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+        argv = {"unshare",
+                "--mount",
+                "--propagation",
+                "private",
+                "/bin/sh",
+                "-c",
                 "mount --bind " + quoted(dir_.file("hosts")) + " /etc/hosts && " + run};
     ChildOptions child;
     child.error_file = dir_.file("stderr");
