@@ -4,6 +4,7 @@
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
+FUZZ_DIR  ?= build-fuzz
 JOBS      ?= $(shell nproc)
 
 # Debian packages the build and the tests need.
@@ -14,14 +15,20 @@ DEB_PACKAGES := \
 	libtinyxml-dev libcurl4-openssl-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	locales rpm dpkg-dev iproute2 util-linux procps \
-	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip
+	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
+	clang libclang-rt-14-dev
 
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8 \
-                cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fi_FI.UTF-8
+                cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 \
+                he_IL.UTF-8 it_IT.UTF-8
 
-.PHONY: all deps build test tsan tsan-build asan asan-build bench clean
+# The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
+FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build test tsan tsan-build asan asan-build fuzz fuzz-build fuzz-replay bench clean
 
 all: build
 
@@ -52,6 +59,7 @@ test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) tsan
 	$(MAKE) asan
+	$(MAKE) fuzz-replay
 
 # The concurrency tests again under ThreadSanitizer.
 tsan-build:
@@ -69,9 +77,35 @@ asan-build:
 asan: asan-build
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The fuzz targets, built with clang (which also shows that the library
+# builds warning-free with it).
+fuzz-build:
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DDECKWRIGHT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Each fuzz target once over its seed corpus in fuzz/corpus/, so that a crash
+# once found and added there stays fixed.
+fuzz-replay: fuzz-build
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L fuzz
+
+# Each fuzz target for FUZZ_SECONDS. New inputs go to $(FUZZ_DIR)/corpus/,
+# crashing ones to $(FUZZ_DIR)/findings/: copy a finding into
+# fuzz/corpus/<target>/ once it is fixed.
+fuzz: fuzz-build
+	@mkdir -p $(FUZZ_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+		$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+			-close_fd_mask=3 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
+			$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 bench: build
 	cmake --build $(BUILD_DIR) --target benchmarks
 	for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(ASAN_DIR) $(FUZZ_DIR)

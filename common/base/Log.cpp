@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/base/DisplayWidth.h"
 #include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
@@ -68,17 +69,7 @@ std::string timePrefix() {
     return out.str();
 }
 
-/// Characters of a UTF-8 text up to its first NUL: bytes that are not 10xxxxxx.
-std::int64_t utf8Characters(const std::string& text) {
-    std::int64_t count = 0;
-    for (char c : text) {
-        if (c == '\0') break;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
-/// Languages whose characters take one console column each.
+/// Languages whose console redraws the status line in place.
 bool isSingleWidthLocale(std::string name) {
     static const char* const names[] = {
         "C",     "POSIX", "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES",
@@ -156,7 +147,10 @@ void Log::flush() {
         console += '\n';
         other += '\n';
     } else if (redraw) {
-        const std::int64_t n = utf8Characters(console);
+        // Blanks and backspaces move the cursor by columns, not characters:
+        // a combining accent or a direction mark takes none, a CJK
+        // character two.
+        const std::int64_t n = displayWidth(console);
         const std::int64_t pad = s.status_length > n ? s.status_length - n : 0;
         s.status_length = n;
         console.append(static_cast<std::size_t>(pad), ' ');

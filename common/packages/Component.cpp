@@ -1,8 +1,20 @@
 #include "common/packages/Component.h"
 
 #include "common/base/FormatMessage.h"
+#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/packages/DebPackage.h"
+
+Component::Component(const std::string& nameAndDescription) {
+    const std::size_t blank = nameAndDescription.find(' ');
+    name = nameAndDescription.substr(0, blank);
+    if (blank != std::string::npos) description = nameAndDescription.substr(blank + 1);
+    if (name.empty()) {
+        error e(1, 1, 1, 3);
+        e << Messages().get("err_bad_component");
+        throw e;
+    }
+}
 
 bool Component::isDeb() const {
     if (packages.empty()) {

@@ -20,6 +20,12 @@ class Component {
         std::vector<std::string> keyprovides;
     };
 
+    Component() = default;
+    /// A component from "name description": the text up to the first blank
+    /// is the name, the rest the description. An empty name throws `error`
+    /// (1, 1, 1, 3) "err_bad_component".
+    explicit Component(const std::string& nameAndDescription);
+
     /// True when the component's first package is a Debian package. A
     /// component without packages throws `error` (1, 1, 1, 3) with the text
     /// of "err_empty_comp" naming the component.

@@ -52,7 +52,10 @@ class Dependency {
     /// order), else whether its own provide (name = version) does.
     bool isSatisfiedBy(Package& package) const;
 
-    /// The provides that the repository found to satisfy this require.
+    /// Providers recorded in this object itself: the resolver fills it in
+    /// its copies of dependencies. The repository keeps the providers it
+    /// finds for the requires of its packages in its own index, one per copy
+    /// of the repository (Repository::getResolved), and leaves this alone.
     std::vector<ptr> resolved;
     Package* owner;
 };

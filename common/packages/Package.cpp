@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/StringPool.h"
 #include "common/base/error.h"
@@ -166,6 +167,30 @@ void Package::setProperty(const std::string& name, const std::string& value) {
 std::string Package::getProperty(const std::string& name) const {
     auto found = properties_.find(name);
     return found == properties_.end() ? std::string() : found->second;
+}
+
+std::string Package::evaluateString(const std::string& text) const {
+    std::string result;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t open = text.find('[', done);
+        const std::size_t close = open == std::string::npos ? open : text.find(']', open);
+        if (close == std::string::npos) break;
+        // "[a[b]" names the property b: a name never holds a bracket.
+        const std::size_t start = text.rfind('[', close);
+        const std::string name = text.substr(start + 1, close - start - 1);
+        auto found = properties_.find(name);
+        result.append(text, done, start - done);
+        if (found != properties_.end()) {
+            result += found->second;
+        } else {
+            Log(Log::DEBUG) << "Package::evaluateString: " << *this << " has no property '" << name
+                            << "' for '" << text << "'";
+            result.append(text, start, close + 1 - start);
+        }
+        done = close + 1;
+    }
+    return result + text.substr(done);
 }
 
 void Package::setClasses(const std::string& text) {

@@ -137,12 +137,18 @@ class Package {
     void takeDependencies(const Package& other);
     /// The provide "name = version", made on first use; not added to a list.
     Dependency::ptr selfProvide();
-    /// True when a require of this package was resolved to a provide of other.
+    /// True when a require of this package lists a provide of other among
+    /// its own resolved providers (the repository's resolution is asked
+    /// with Repository::requiresFrom).
     bool requiresFrom(const Package& other) const;
 
     void setProperty(const std::string& name, const std::string& value);
     /// The value, or the empty text.
     std::string getProperty(const std::string& name) const;
+    /// The text with each "[property]" replaced by that property's value.
+    /// A name that is no property stays as written (logged at debug level);
+    /// values are not scanned again.
+    std::string evaluateString(const std::string& text) const;
     /// Adds each comma-separated piece (empty pieces too).
     void setClasses(const std::string& text);
     const std::set<std::string>& getClasses() const { return classes_; }

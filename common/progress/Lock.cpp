@@ -27,6 +27,8 @@ struct LockFile {
     std::mutex mutex;
     std::string path = Lock::kDefaultPath;
     int fd = -1;
+    dev_t device = 0;  ///< which file fd is, to tell whether the path still names it
+    ino_t inode = 0;
     unsigned holders[kLockCount] = {};
 
     unsigned held() const { return holders[0] + holders[1] + holders[2]; }
@@ -60,12 +62,14 @@ void checkNumber(unsigned long number) {
     if (number >= kLockCount) throw lockError(3, 1, 1, 3, format_message("err_bad_semnum"));
 }
 
-/// Why an opened lock file is not to be trusted, or the empty text.
-std::string distrust(int fd) {
-    struct stat st;
+/// Why an opened lock file is not to be trusted, or the empty text. A lock
+/// file that others may open could be read-locked by any user, which keeps
+/// every installer out: one that root owns is made private (0600) here.
+std::string distrust(int fd, struct stat& st) {
     if (::fstat(fd, &st) != 0) return std::strerror(errno);
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     if (st.st_uid != 0) return "owned by user " + std::to_string(st.st_uid) + ", not by root";
+    if ((st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0) return std::strerror(errno);
     return std::string();
 }
 
@@ -79,12 +83,24 @@ void openLockFile(LockFile& file) {
     if (fd < 0)
         throw lockError(4, 1, 1, 2,
                         format_message("err_lock_file", file.path, std::strerror(errno)));
-    const std::string reason = distrust(fd);
+    struct stat st;
+    const std::string reason = distrust(fd, st);
     if (!reason.empty()) {
         ::close(fd);
         throw lockError(4, 1, 1, 2, format_message("err_lock_file", file.path, reason));
     }
     file.fd = fd;
+    file.device = st.st_dev;
+    file.inode = st.st_ino;
+}
+
+/// Whether the path still names the open lock file. A cleaner of /tmp may
+/// have removed it (or put another file there): locks on the old file then
+/// keep nobody out, since everyone who opens the path gets the new one.
+bool stillAtPath(const LockFile& file) {
+    struct stat st;
+    return ::lstat(file.path.c_str(), &st) == 0 && st.st_dev == file.device &&
+           st.st_ino == file.inode;
 }
 
 /// Logs a failure of a release, which must not throw.
@@ -125,6 +141,45 @@ int fcntlRetrying(int fd, int command, struct flock* lock) {
     return result;
 }
 
+/// Requests byte number of the open lock file. Throws "err_lock_locked" when
+/// another process holds it and wait is not set, "err_lock_failed" on any
+/// other failure.
+void requestByte(const LockFile& file, unsigned long number, bool wait) {
+    struct flock lock = byteLock(F_WRLCK, number);
+    if (fcntlRetrying(file.fd, wait ? F_SETLKW : F_SETLK, &lock) == 0) return;
+    if (!wait && (errno == EAGAIN || errno == EACCES))
+        throw lockError(4, 2, 1, 1, format_message("err_lock_locked"));
+    throw lockError(4, 2, 1, 2, format_message("err_lock_failed", file.path, std::strerror(errno)));
+}
+
+/// Opens the file that the path names now in place of the open one, and
+/// takes the bytes that this process holds again there, without waiting:
+/// another installer that took one of them meanwhile is running, and the
+/// "err_lock_locked" error says so. After such a failure the process holds
+/// no byte at all, and its Lock objects count none.
+void followPath(LockFile& file) {
+    closeLockFile(file);  // drops the locks that no longer keep anyone out
+    try {
+        openLockFile(file);
+        if (file.held() == 0) return;
+        logQuietly(Log::WARNING, "The lock file " + file.path +
+                                     " was removed or replaced while this process held it;"
+                                     " its locks are taken again on the new file.");
+        for (unsigned long number = 0; number < kLockCount; ++number)
+            if (file.holders[number] > 0) requestByte(file, number, false);
+    } catch (...) {
+        for (unsigned& count : file.holders) count = 0;
+        if (file.fd >= 0) closeLockFile(file);
+        throw;
+    }
+}
+
+/// Opens the lock file, or the one that replaced it at the path.
+void openCurrentLockFile(LockFile& file) {
+    if (file.fd >= 0 && !stillAtPath(file)) followPath(file);
+    openLockFile(file);
+}
+
 }  // namespace
 
 Lock::Lock(unsigned long number, bool wait) : number_(number) {
@@ -133,14 +188,15 @@ Lock::Lock(unsigned long number, bool wait) : number_(number) {
     // Held across a waiting take too: the byte is either ours or being
     // waited for, never half counted.
     std::lock_guard<std::mutex> guard(file.mutex);
-    openLockFile(file);
+    openCurrentLockFile(file);
     if (file.holders[number] == 0) {
-        struct flock lock = byteLock(F_WRLCK, number);
-        if (fcntlRetrying(file.fd, wait ? F_SETLKW : F_SETLK, &lock) != 0) {
-            if (!wait && (errno == EAGAIN || errno == EACCES))
-                throw lockError(4, 2, 1, 1, format_message("err_lock_locked"));
-            throw lockError(4, 2, 1, 2,
-                            format_message("err_lock_failed", file.path, std::strerror(errno)));
+        requestByte(file, number, wait);
+        // The file may have been removed between the opening and the grant
+        // (or while the request waited): a lock counts only on the file that
+        // the path names after it was granted.
+        while (!stillAtPath(file)) {
+            followPath(file);
+            requestByte(file, number, wait);
         }
     }
     ++file.holders[number];
@@ -163,7 +219,7 @@ int Lock::test(unsigned long number) {
     checkNumber(number);
     LockFile& file = lockFile();
     std::lock_guard<std::mutex> guard(file.mutex);
-    openLockFile(file);
+    openCurrentLockFile(file);
     struct flock lock = byteLock(F_WRLCK, number);
     if (fcntlRetrying(file.fd, F_GETLK, &lock) != 0)
         throw lockError(4, 2, 1, 2,

@@ -17,7 +17,17 @@
 ///
 /// The lock file lives in a world-writable folder: it is opened without
 /// following a symbolic link and is trusted only when it is a regular file
-/// owned by root; anything else is refused with "err_lock_file".
+/// owned by root; anything else is refused with "err_lock_file". Its mode is
+/// made 0600 when it is not, since any user who can open it could read-lock
+/// its bytes and so keep every installer out.
+///
+/// A cleaner of /tmp may remove the file while it is held, and the next
+/// installer would then lock a new file at the same path. So a byte counts as
+/// taken only when, after the grant, the path still names the file it was
+/// taken on; when it does not (and also before a take or a test), the process
+/// opens the file now at the path and takes its held bytes again there. If
+/// another process took one of them meanwhile, the take fails with
+/// "err_lock_locked".
 ///
 /// Threads: the process's table of held bytes is guarded by a mutex, which a
 /// waiting take keeps while it waits; this serialises takes, releases and

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
@@ -27,28 +28,6 @@ struct Report {
     int value;  ///< pid, errno, or 0 for a successful cgroup write
 };
 
-/// A descriptor closed with its owner.
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-  private:
-    int fd_;
-};
-
 error detachedError(const char* key, const std::string& command) {
     error e(4, 1, 0, 2);
     e << Messages().get(key) << format_message("err_exec_cmd", redact_secrets(command));
@@ -58,7 +37,7 @@ error detachedError(const char* key, const std::string& command) {
 /// The input as the program's standard input: an unlinked in-memory file,
 /// filled now, read whenever the program likes.
 int inputFile(const std::string& input, const std::string& command) {
-    Fd fd(::memfd_create("deckwright-input", MFD_CLOEXEC));
+    FileDescriptor fd(::memfd_create("deckwright-input", MFD_CLOEXEC));
     if (fd.get() < 0 || !write_fully(fd.get(), input.data(), input.size()) ||
         ::lseek(fd.get(), 0, SEEK_SET) != 0)
         throw detachedError("err_exec_pipefail", command);
@@ -124,8 +103,8 @@ int readExecErrno(int fd) {
 void exec_detached(const std::string& command, const std::string* input) {
     Log(Log::INFO) << "Execute command " << redact_secrets(command);
     const ShellExec shell(command);
-    Fd in(input ? inputFile(*input, command) : openNull(O_RDONLY));
-    Fd out(openNull(O_WRONLY));
+    FileDescriptor in(input ? inputFile(*input, command) : openNull(O_RDONLY));
+    FileDescriptor out(openNull(O_WRONLY));
     const int stdio[3] = {in.get(), out.get(), out.get()};
 
     const std::vector<std::string> cgroups = cgroup_detach_candidates(cgroup_root());
@@ -134,9 +113,9 @@ void exec_detached(const std::string& command, const std::string* input) {
 
     int report[2], exec_report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) throw detachedError("err_exec_pipefail", command);
-    Fd report_in(report[0]), report_out(report[1]);
+    FileDescriptor report_in(report[0]), report_out(report[1]);
     if (::pipe2(exec_report, O_CLOEXEC) != 0) throw detachedError("err_exec_pipefail", command);
-    Fd exec_in(exec_report[0]), exec_out(exec_report[1]);
+    FileDescriptor exec_in(exec_report[0]), exec_out(exec_report[1]);
 
     const pid_t child = ::fork();
     if (child == 0) intermediateChild(shell, stdio, cgroup_paths, report_out.get(), exec_out.get());

@@ -2,9 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +16,7 @@
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
+#include "common/system/ChildGroup.h"
 #include "common/system/Pipe.h"
 #include "common/system/ShellExec.h"
 #include "common/system/SystemCmd.h"
@@ -44,19 +42,15 @@ error execError(int e_class, int e_repeat, int e_state, int e_support, const std
     return e;
 }
 
-void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
-
-/// A handle that becomes readable when the child ends, so that an idle pump
-/// sleeps in poll() instead of asking waitpid() over and over; -1 when the
-/// kernel has none.
-int openProcessHandle(pid_t pid) {
-#ifdef SYS_pidfd_open
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-#else
-    (void)pid;
-    return -1;
-#endif
+/// The shell was reaped elsewhere (SIGCHLD ignored): its status is unknown,
+/// which is a failure, never exit status 0.
+error lostChildError() {
+    error e(4, 2, 1, 2);
+    e << "POpen: waitpid() failed: " << std::strerror(errno);
+    return e;
 }
+
+void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 }  // namespace
 
@@ -65,10 +59,12 @@ struct POpen::rep {
     Pipe input;
     Pipe output;
     Pipe errors;
-    pid_t pid = -1;
-    int process_handle = -1;
-    bool reaped = false;
+    /// The shell and what it started; its handle wakes an idle pump when the
+    /// shell ends, so that the pump sleeps in poll() instead of asking
+    /// waitpid() over and over.
+    ChildGroup child;
     int status = 0;
+    int exec_errno = 0;  ///< why the shell could not be started, 0 when it was
     std::istream* in;
     std::ostream* out;
     std::ostream* err;
@@ -89,19 +85,20 @@ struct POpen::rep {
     enum Moved { DATA, EMPTY, END };
     Moved pumpOutput(Pipe& pipe, std::ostream& sink, bool echo);
     void drain(Pipe& pipe, std::ostream& sink, bool echo);
-    bool reapIfEnded();
+    bool shellEnded();
+    void reap();
 };
 
 void POpen::rep::start(const std::string& directory) {
     const ShellExec shell(command, {{"LC_ALL", "C"}, {"LANG", "C"}, {"LANGUAGE", "C"}}, directory);
     const int stdio[3] = {input.out(), output.in(), errors.in()};
-    int exec_errno = 0;
-    pid = shell.spawn(stdio, 251, &exec_errno);
+    const pid_t pid = shell.spawn(stdio, 251, &exec_errno);
     if (pid < 0) {
         Log(Log::WARNING) << Messages().get("err_exec_forkfail") << " (" << std::strerror(errno)
                           << ").";
         throw execError(4, 1, 0, 2, commandLine("err_exec_forkfail", command));
     }
+    child.adopt(pid);
     // Only the child holds these now: end of file arrives when it is done.
     input.closeOut();
     output.closeIn();
@@ -109,7 +106,6 @@ void POpen::rep::start(const std::string& directory) {
     setNonBlocking(input.in());
     setNonBlocking(output.out());
     setNonBlocking(errors.out());
-    process_handle = openProcessHandle(pid);
     if (exec_errno != 0) exec_failure = std::string("execl: ") + std::strerror(exec_errno) + "\n";
     Log(Log::DEBUG) << "POpen (child pid=" << pid << "): " << redact_secrets(command);
 }
@@ -163,22 +159,16 @@ void POpen::rep::drain(Pipe& pipe, std::ostream& sink, bool echo) {
     }
 }
 
-bool POpen::rep::reapIfEnded() {
-    int st = 0;
-    pid_t r;
-    do r = ::waitpid(pid, &st, WNOHANG);
-    while (r < 0 && errno == EINTR);
-    if (r < 0) {
-        // The child was reaped elsewhere: its status is unknown, not 0.
-        error e(4, 2, 1, 2);
-        e << "POpen: waitpid() failed: " << std::strerror(errno);
-        reaped = true;
-        throw e;
-    }
-    if (r != pid) return false;
-    status = st;
-    reaped = true;
-    return true;
+/// The shell is left unreaped when it has ended: after a stop, the rest of
+/// its group is signalled under its id first (reap()).
+bool POpen::rep::shellEnded() {
+    const ChildGroup::State state = child.state();
+    if (state == ChildGroup::LOST) throw lostChildError();
+    return state == ChildGroup::ENDED;
+}
+
+void POpen::rep::reap() {
+    if (!child.reap(&status)) throw lostChildError();
 }
 
 POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err)
@@ -195,21 +185,24 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
     rep_->start(directory);
 }
 
-/// A child nobody waited for (the wait threw, or was never called) is not
-/// left behind as a zombie or a runaway: it is killed and reaped.
+/// A command nobody waited for (the wait threw, or was never called) is not
+/// left behind as a zombie or a runaway: its whole group is ended and the
+/// shell reaped. With our ends of the pipes closed first, a member that
+/// writes gets a failed write at once.
 POpen::rep::~rep() {
-    if (pid > 0 && !reaped) {
-        Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << pid << ": "
-                          << redact_secrets(command);
-        ::kill(pid, SIGKILL);
-        int st;
-        while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-        }
-    }
-    if (process_handle >= 0) ::close(process_handle);
+    if (!child.owned()) return;
+    Log(Log::WARNING) << "Warning: POpen: killing unfinished child " << child.pid() << ": "
+                      << redact_secrets(command);
+    if (input.isInOpen()) ::close(input.releaseIn());
+    for (Pipe* pipe : {&output, &errors})
+        if (pipe->isOutOpen()) ::close(pipe->releaseOut());
+    int st;
+    child.terminate(&st);
 }
 
 POpen::~POpen() = default;
+
+bool POpen::shellFailed() const { return rep_->exec_errno != 0; }
 
 int POpen::wait(bool echo) {
     rep& r = *rep_;
@@ -220,15 +213,17 @@ int POpen::wait(bool echo) {
                 .writeRaw(r.exec_failure.data(), static_cast<int>(r.exec_failure.size()));
         r.exec_failure.clear();
     }
-    while (!r.reaped) {
+    for (bool ended = false; !ended;) {
         struct pollfd fds[4];
         int n = 0, in_i = -1, out_i = -1, err_i = -1, proc_i = -1;
         if (r.input.isInOpen()) fds[in_i = n++] = {r.input.in(), POLLOUT, 0};
         if (r.output.isOutOpen()) fds[out_i = n++] = {r.output.out(), POLLIN, 0};
         if (r.errors.isOutOpen()) fds[err_i = n++] = {r.errors.out(), POLLIN, 0};
-        if (r.process_handle >= 0) fds[proc_i = n++] = {r.process_handle, POLLIN, 0};
+        if (r.child.handle() >= 0) fds[proc_i = n++] = {r.child.handle(), POLLIN, 0};
         int timeout = cancellable_ ? kIdleWakeMs : -1;
-        if (r.process_handle < 0) timeout = n == 0 ? kExitCheckMs : kIdleWakeMs;
+        if (r.child.handle() < 0) timeout = n == 0 ? kExitCheckMs : kIdleWakeMs;
+        const int kill_due = r.child.msUntilKill();
+        if (kill_due >= 0 && (timeout < 0 || kill_due < timeout)) timeout = kill_due;
         if (::poll(fds, static_cast<nfds_t>(n), timeout) < 0 && errno != EINTR) {
             error e(4, 2, 1, 2);
             e << "POpen: poll() failed: " << std::strerror(errno);
@@ -242,13 +237,15 @@ int POpen::wait(bool echo) {
         }
         if (out_i >= 0 && fds[out_i].revents != 0) r.pumpOutput(r.output, *r.out, echo);
         if (err_i >= 0 && fds[err_i].revents != 0) r.pumpOutput(r.errors, *r.err, echo);
-        if (cancellable_ && Progress::take_stop_request()) {
-            Log(Log::DEBUG) << "DEBUG: send SIGTERM to child process " << r.pid
+        if (cancellable_ && !r.child.stopping() && Progress::take_stop_request()) {
+            Log(Log::DEBUG) << "DEBUG: send SIGTERM to child process " << r.child.pid()
                             << " because Vexon Installer was canceled by user.";
-            ::kill(r.pid, SIGTERM);
+            r.child.stop();  // the whole group; the pump goes on until the shell ends
         }
-        if (proc_i < 0 || fds[proc_i].revents != 0) r.reapIfEnded();
+        r.child.killIfGraceOver();
+        if (proc_i < 0 || fds[proc_i].revents != 0) ended = r.shellEnded();
     }
+    r.reap();
     r.drain(r.output, *r.out, echo);
     r.drain(r.errors, *r.err, echo);
     r.input.closeIn();
@@ -274,7 +271,8 @@ int exec_command(const std::string& command, bool echo, bool check, std::ostream
         Log(Log::DEBUG) << "DEBUG: child exit status is " << status
                         << ", but I expected WIFEXITED(status)";
     const int code = (status >> 8) & 0xff;
-    if (code == 251) throw execError(4, 1, 0, 3, commandLine("err_exec_execfail", command));
+    // Only a shell that did not start is this failure: a command may exit 251 itself.
+    if (child.shellFailed()) throw execError(4, 1, 0, 3, commandLine("err_exec_execfail", command));
     if (check && code == 127) {
         const std::string text =
             format_message("err_exec_cmd_not_found", command_program_name(command));

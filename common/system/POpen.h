@@ -12,11 +12,17 @@
 /// child's standard output and error into `out` and `err` (which may be the
 /// same stream) until the child has ended and everything it wrote has been
 /// delivered. When the handle is cancellable, a stop that the operator
-/// requested ends the child with SIGTERM and wait() then throws
+/// requested ends the child's process group and wait() then throws
 /// Progress::Interrupted.
 ///
+/// The child leads a process group of its own. A stop ends that whole group
+/// (SIGTERM, then SIGKILL after a short grace; see ChildGroup), so nothing
+/// the shell started outlives it; a command that ends by itself may leave
+/// background processes running, as it meant to.
+///
 /// The streams are not owned and must outlive the handle. A handle destroyed
-/// before its child was reaped kills the child (SIGKILL) and reaps it.
+/// before its child was reaped ends the child's whole group the same way and
+/// reaps the child.
 class POpen {
   public:
     /// Starts the command in the installer's working directory. Throws error
@@ -40,6 +46,10 @@ class POpen {
     /// when the pump itself fails (poll, or the child reaped by someone else).
     int wait(bool echo);
 
+    /// True when the shell could not be started (exec failed); an exit code
+    /// of 251 alone does not tell, a command may exit with it.
+    bool shellFailed() const;
+
     struct rep;
 
   private:
@@ -52,7 +62,8 @@ class POpen {
 /// Null sinks discard that output; with echo the output also reaches the log.
 /// Always cancellable (Progress::Interrupted). Whatever `check` says, a child
 /// ended by a signal throws error (4, 2, 0, 2) "err_exec_signal" and a shell
-/// that could not start throws (4, 1, 0, 3) "err_exec_execfail". With check,
+/// that could not start throws (4, 1, 0, 3) "err_exec_execfail" (a command
+/// that exits with 251 itself is not such a failure). With check,
 /// 127 throws (4, 1, 0, 3) "err_exec_cmd_not_found" and any other non-zero
 /// code (0, 0, 0, 0) "err_exec_non_zero"; without check the code is returned.
 /// A failure of the runner itself is always thrown, never read as status 0.

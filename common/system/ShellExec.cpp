@@ -135,6 +135,21 @@ pid_t ShellExec::spawn(const int stdio[3], int failure_status, int* exec_errno) 
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(report[0]);
+        // A group of its own, so that ending the command reaches everything
+        // the shell started (see ChildGroup).
+        if (::setpgid(0, 0) != 0) {
+            const int failure = errno;
+            write_fully(report[1], &failure, sizeof failure);
+            ::_exit(failure_status);
+        }
+        // That group is in the background of the installer's terminal: a
+        // read from the terminal then fails and a write passes, instead of
+        // stopping the command (and the installer waiting for it) for good.
+        struct sigaction ignore;
+        std::memset(&ignore, 0, sizeof ignore);
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGTTIN, &ignore, nullptr);
+        ::sigaction(SIGTTOU, &ignore, nullptr);
         execInChild(stdio, report[1], failure_status);
     }
     const int fork_errno = errno;

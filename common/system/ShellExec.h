@@ -28,11 +28,14 @@ class ShellExec {
     ShellExec& operator=(const ShellExec&) = delete;
 
     /// Forks and execs with stdio[0..2] as the child's descriptors 0, 1 and 2
-    /// (a descriptor may be its own target: 0, 1, 2 keep the parent's).
+    /// (a descriptor may be its own target: 0, 1, 2 keep the parent's). The
+    /// child leads a process group of its own (its id is the child's pid), so
+    /// that a ChildGroup can end everything the command starts; it ignores
+    /// SIGTTIN and SIGTTOU, so that the terminal never stops it there.
     /// Waits only until the child has exec'd or failed to. Returns the pid,
     /// or -1 with errno set when no child could be made. *exec_errno is 0
-    /// after a successful exec, else the errno of the failed exec (the child
-    /// then exits with `failure_status`).
+    /// after a successful exec, else the errno of the failed exec or of the
+    /// failed setpgid (the child then exits with `failure_status`).
     pid_t spawn(const int stdio[3], int failure_status, int* exec_errno) const;
 
     /// The child side of spawn() for callers that fork themselves (the

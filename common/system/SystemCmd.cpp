@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,13 +36,6 @@ Read logBlock(int fd) {
     }
 }
 
-pid_t waitForChild(pid_t pid, int* status) {
-    pid_t r;
-    do r = ::waitpid(pid, status, 0);
-    while (r < 0 && errno == EINTR);
-    return r;
-}
-
 }  // namespace
 
 void SystemCmd::StderrLogger::operator()() const {
@@ -70,7 +62,7 @@ void SystemCmd::StderrLogger::drain() const {
 }
 
 SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
-    : stream(nullptr), command_(command), pid_(0), status_(0), collected_(false) {
+    : stream(nullptr), command_(command), status_(0), collected_(false) {
     Log(Log::INFO) << "deckwright: read output of " << redact_secrets(command_);
 
     const ShellExec shell(command_, {{"LC_ALL", "C"}, {"LANG", "C"}});
@@ -84,7 +76,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
           << format_message("err_exec_cmd", redact_secrets(command_));
         throw e;
     }
-    pid_ = pid;
+    child_.adopt(pid);
     if (exec_errno != 0)
         Log(Log::WARNING) << Messages().get("err_exec_execfail") << " ("
                           << std::strerror(exec_errno) << ")";
@@ -105,6 +97,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
         output_.closeOut();
         output_.closeIn();
         error_.closeOut();
+        child_.stop();
         close();
         error e(4, 2, 1, 1);
         e << "SystemCmd: Can't create FILE from FD: " << std::strerror(saved);
@@ -119,9 +112,9 @@ int SystemCmd::close() {
         std::fclose(stream);
         stream = nullptr;
     }
-    if (pid_ != 0) {
+    if (child_.owned()) {
         int status = 0;
-        if (waitForChild(pid_, &status) == pid_) {
+        if (child_.reap(&status)) {
             status_ = status;
         } else {
             // Nobody may read a child we lost as a success.
@@ -129,7 +122,6 @@ int SystemCmd::close() {
                               << " (Command was: '" << command_ << "')";
             status_ = 127 << 8;
         }
-        pid_ = 0;
     }
     if ((status_ & 0x7f) != 0) return 127;
     return (status_ >> 8) & 0xff;
@@ -150,6 +142,9 @@ SystemCmd::~SystemCmd() {
     if (!collected_) {
         Log(Log::INFO) << "Warning: SystemCmd exit code was not checked. "
                        << "(Command was: '" << command_ << "').";
+        // Nobody waits for its result any more: the command ends now, with
+        // everything it started.
+        child_.stop();
         const int code = close();
         if (code != 0)
             Log(Log::WARNING) << "Warning: unhandled error in execution of command (" << code

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "common/system/ChildGroup.h"
 #include "common/system/Pipe.h"
 
 /// Runs one shell command line and joins the caller to it through a stdio
@@ -16,8 +17,11 @@
 /// A thread of the object copies everything the child writes to its standard
 /// error into the log as it comes. The caller reads `stream` to its end (read
 /// mode) or writes it (write mode), then collects the exit code with close()
-/// or closeChecked(). The destructor reaps a child nobody collected (and warns
-/// about it), then waits until the child's standard error has been logged.
+/// or closeChecked(). The child leads a process group of its own: the
+/// destructor ends a command nobody collected together with everything it
+/// started (SIGTERM, SIGKILL after a short grace; see ChildGroup), reaps it
+/// and warns about it, then waits until the child's standard error has been
+/// logged.
 ///
 /// One object belongs to the thread that made it; it is not copied.
 class SystemCmd {
@@ -62,7 +66,7 @@ class SystemCmd {
     void stopLogger();
 
     std::string command_;
-    pid_t pid_;
+    ChildGroup child_;
     int status_;
     bool collected_;
     Pipe output_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/base/AtomicFile.h"
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -33,21 +34,6 @@ error fileError(const char* key, const Args&... args) {
     e << format_message(key, args...);
     return e;
 }
-
-/// Closes a descriptor when it goes out of scope.
-class FdGuard {
-  public:
-    explicit FdGuard(int fd) : fd_(fd) {}
-    ~FdGuard() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FdGuard(const FdGuard&) = delete;
-    FdGuard& operator=(const FdGuard&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -108,12 +94,15 @@ void copy_file(const std::string& from, const std::string& to) {
     // The copy replaces a file at to by renaming; a directory cannot be replaced.
     if (is_directory(to)) throw fileError("err_copy3", from, to);
 
-    FdGuard source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO or a device planted at from must not hold the open
+    // until a writer comes; only a regular file is copied.
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat st;
     if (source.get() < 0 || ::fstat(source.get(), &st) != 0) {
         throw fileError("err_fileread1", from, std::strerror(errno));
     }
-    AtomicFile target(to, st.st_mode & 0755);
+    if (!S_ISREG(st.st_mode)) throw fileError("err_fileread1", from, "not a regular file");
+    AtomicFile target(to, st.st_mode & 0755, AtomicFile::Existing::replace);
     std::vector<char> buffer(65536);
     for (;;) {
         const ssize_t n = ::read(source.get(), buffer.data(), buffer.size());
@@ -164,7 +153,7 @@ bool create_directory(const std::string& path) {
 }
 
 void create_empty_file(const std::string& path) {
-    FdGuard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
         error e(4, 2, 1, 2);
         e << format_message("err_filewrite1", path, std::strerror(errno));

@@ -27,10 +27,12 @@ void rename(const std::string& from, const std::string& to);
 /// Copies the content of the file from to to, replacing to as a whole: the
 /// copy is written beside it, flushed and renamed over it, so a copy that
 /// fails leaves the old to (or none) and never a truncated one. The copy gets
-/// the permission bits of from without group and other write. Throws error
-/// (4, 1, 1, 2): "err_copy1" when from does not exist, "err_copy2" when it is
-/// a directory, "err_copy3" when to is a directory, "err_fileread1" or
-/// "err_fileread2" when from cannot be read; and the "err_filewrite1" or
+/// the permission bits of from without group and other write (also when it
+/// replaces a file). Throws error (4, 1, 1, 2): "err_copy1" when from does not
+/// exist, "err_copy2" when it is a directory, "err_copy3" when to is a
+/// directory, "err_fileread1" when from cannot be opened or is not a regular
+/// file (a FIFO or device is refused at once, never waited on),
+/// "err_fileread2" when it cannot be read; and the "err_filewrite1" or
 /// "err_filewrite2" error of AtomicFile when to cannot be written.
 void copy_file(const std::string& from, const std::string& to);
 

@@ -1,14 +1,16 @@
 #include "common/text/tinybind.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "common/base/AtomicFile.h"
 #include "common/base/error.h"
+#include "common/text/XmlInputCheck.h"
 
 namespace tinybind {
 
@@ -28,9 +30,40 @@ std::string position(const TiXmlElement* element) {
            ")";
 }
 
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
+/// The whole content of the file at path; err (-1) when it cannot be read.
+std::string readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw err(-1, "Failed to open file " + path + ": " + std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            throw err(-1, "Failed to read file " + path + ": " + std::strerror(saved));
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
+/// "\r\n" and a lone "\r" become "\n", as TinyXML does with the files it loads.
+void normalizeLineEnds(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            text[out++] = '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
+}
 
 }  // namespace
 
@@ -43,15 +76,21 @@ Document::Document(const std::string& path) : TiXmlDocument(path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) throw err(-1, "File " + path + " not exists");
     if (S_ISDIR(st.st_mode)) throw err(-1, path + " is directory, xml file expected.");
-    // Opened here rather than by TinyXML so that the descriptor is close-on-exec.
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rbe"));
-    if (!file) throw err(-1, "Failed to open file " + path + ": " + std::strerror(errno));
-    LoadFile(file.get(), TIXML_DEFAULT_ENCODING);
-    throwIfFailed();
+    std::string text = readWholeFile(path);
+    normalizeLineEnds(text);
+    parseChecked(text, "file " + path);
 }
 
-Document::Document(from_text_t, const std::string& text) {
-    Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+Document::Document(from_text_t, const std::string& text) { parseChecked(text, "XML text"); }
+
+void Document::parseChecked(const std::string& text, const std::string& origin) {
+    check_xml_input(text, origin);
+    // A buffer of exactly this size, so that a sanitizer sees any read
+    // beyond the spare NUL bytes.
+    std::unique_ptr<char[]> buffer(new char[text.size() + kSpareNulBytes]);
+    std::memcpy(buffer.get(), text.data(), text.size());
+    std::memset(buffer.get() + text.size(), 0, kSpareNulBytes);
+    Parse(buffer.get(), nullptr, TIXML_DEFAULT_ENCODING);
     throwIfFailed();
 }
 

@@ -56,12 +56,16 @@ class Document : public TiXmlDocument {
   public:
     /// An empty document, to be built and then printed or saved.
     Document();
-    /// Loads the file at path. Throws err (-1) "File <path> not exists", err
+    /// Loads the file at path: reads it whole, checks it (XmlInputCheck.h)
+    /// and hands it to TinyXML. Throws err (-1) "File <path> not exists", err
     /// (-1) "<path> is directory, xml file expected.", err (-1) when the file
-    /// cannot be opened, and parse_err with TinyXML's error number,
-    /// description, row and column when its text is not well-formed.
+    /// cannot be opened or read, parse_err "Error reading file <path>: ..."
+    /// when the check refuses the text (bad UTF-8, a NUL byte, too deep a
+    /// nesting), and parse_err with TinyXML's error number, description, row
+    /// and column when its text is not well-formed.
     explicit Document(const std::string& path);
-    /// Parses an XML text held in memory; the same parse_err as a file.
+    /// Parses an XML text held in memory; the same checks and parse_err as a
+    /// file, with "XML text" in place of the file.
     Document(from_text_t, const std::string& text);
     ~Document() override;
 
@@ -74,13 +78,15 @@ class Document : public TiXmlDocument {
     /// TinyXML's error, or code 0 and a text saying so.
     TiXmlElement* root(const std::string& name = std::string());
 
-    /// Writes the document, indented as TinyXML saves it, to path through a
-    /// temporary file beside it that is flushed and renamed over path, so a
-    /// failed save leaves the old file. mode is what the file gets. Throws
-    /// err (-1) with the reason.
+    /// Writes the document, indented as TinyXML saves it, to path through
+    /// AtomicFile, so a failed save leaves the old file. An existing file
+    /// keeps its mode and owner; mode is what a new file gets. Throws err
+    /// (-1) with the reason.
     void save(const std::string& path, unsigned mode = 0644) const;
 
   private:
+    /// Checks text (check_xml_input) and parses it from a buffer of our own.
+    void parseChecked(const std::string& text, const std::string& origin);
     void throwIfFailed();
 };
 

@@ -139,6 +139,34 @@ TEST(LogTest, StatusLineIsRedrawnInPlaceOnTheConsole) {
         << file;
 }
 
+// The cursor goes back by the columns the text took on the terminal, so a
+// Hebrew text with direction marks, a Japanese one or a combining accent is
+// overwritten from its first column; counting characters would leave it
+// short or long.
+TEST(LogTest, StatusLineIsRedrawnByDisplayColumnsNotCharacters) {
+    TempDir dir;
+    Messages::setLocale("he_IL");
+    Log::open(dir.file("install.log"), true);
+    Log::status_line = true;
+    ASSERT_TRUE(Log::isStatusLineEnabled());
+    // 5 letters, a blank, 5 Latin characters between two marks: 11 columns, 13 characters
+    const std::string hebrew = "\u05D4\u05D5\u05E8\u05D3\u05D4 \u200Ea.rpm\u200E";
+    // 6 wide characters, a blank and "50%": 16 columns, 10 characters
+    const std::string japanese = "\u30C0\u30A6\u30F3\u30ED\u30FC\u30C9 50%";
+    // e and a combining acute twice: 3 columns, 5 characters
+    const std::string accents = "e\u0301te\u0301";
+    StderrCapture console;
+    Log(Log::ERROR, Log::STATUS) << hebrew;
+    Log(Log::ERROR, Log::STATUS) << japanese;
+    Log(Log::ERROR, Log::STATUS) << accents;
+    Log(Log::ERROR, Log::STATUS_LOGGED) << "done";
+    EXPECT_EQ(hebrew + std::string(11, '\b') +                              //
+                  japanese + std::string(16, '\b') +                        //
+                  accents + std::string(13, ' ') + std::string(16, '\b') +  //
+                  "done" + std::string(4, '\b'),
+              console.text());
+}
+
 TEST(LogTest, StatusTextsNeedTheStatusLineAndASingleWidthLanguage) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);

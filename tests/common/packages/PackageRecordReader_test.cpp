@@ -20,29 +20,13 @@
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
 #include "common/packages/RPMPackage.h"
+#include "tests/support/MemoryFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 const std::string kMd5 = "0123456789abcdef0123456789abcdef";
 const std::string kSha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
-
-/// A FILE reading from a text held by the object.
-class MemoryFile {
-  public:
-    explicit MemoryFile(const std::string& text) : text_(text) {
-        file_ = text_.empty() ? std::fopen("/dev/null", "re")
-                              : ::fmemopen(&text_[0], text_.size(), "r");
-    }
-    ~MemoryFile() { std::fclose(file_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-    std::FILE* get() const { return file_; }
-
-  private:
-    std::string text_;
-    std::FILE* file_;
-};
 
 std::unique_ptr<Package> readOne(const std::string& text, int* lines) {
     MemoryFile file(text);

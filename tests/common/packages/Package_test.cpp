@@ -384,4 +384,48 @@ TEST(ComponentTest, IsDebAsksTheFirstPackage) {
     EXPECT_EQ(3, e.e_support);
 }
 
+TEST(ComponentTest, NameAndDescriptionSplitAtTheFirstBlank) {
+    const struct {
+        const char* text;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"web Web server  and more", "web", "Web server  and more"},
+        {"web", "web", ""},
+        {"web ", "web", ""},
+    };
+    for (const auto& c : cases) {
+        const Component component(c.text);
+        EXPECT_EQ(c.name, component.name) << c.text;
+        EXPECT_EQ(c.description, component.description) << c.text;
+    }
+    for (const char* text : {"", " web server"}) {
+        const error e = thrown([&] { Component component(text); }, text);
+        EXPECT_EQ(Messages().get("err_bad_component") + "\n", e.message()) << text;
+        EXPECT_EQ(1, e.e_class) << text;
+    }
+}
+
+TEST(PackageTest, EvaluateStringReplacesKnownProperties) {
+    Package package("ext-demo", "1.0");
+    package.setProperty("EXT_CODE", "demo");
+    package.setProperty("EMPTY", "");
+    package.setProperty("LOOP", "[EXT_CODE]");
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Install [EXT_CODE] now", "Install demo now"},
+        {"[EXT_CODE][EXT_CODE]", "demodemo"},
+        {"[UNKNOWN] stays", "[UNKNOWN] stays"},
+        {"[EMPTY]x", "x"},
+        {"[LOOP]", "[EXT_CODE]"},  // values are not scanned again
+        {"[a[EXT_CODE]]", "[ademo]"},
+        {"no brackets", "no brackets"},
+        {"open [EXT_CODE", "open [EXT_CODE"},
+        {"[]", "[]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, package.evaluateString(c.text)) << c.text;
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "common/progress/Lock.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,15 +13,20 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <sstream>
 #include <thread>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "tests/support/ForkedChild.h"
+#include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -28,63 +35,68 @@ int testFromChild(unsigned long number) {
     return intFromChild([number] { return Lock::test(number); });
 }
 
-/// A child process that takes the given bytes (without waiting) and holds
-/// them until release() or the end of the object.
+/// A child process that takes bytes (without waiting) when told to and holds
+/// them until release() or the end of the object. Made by fork, so it starts
+/// with whatever lock file this process has open.
 class Holder {
   public:
-    explicit Holder(std::initializer_list<unsigned long> bytes) {
-        int ready[2], go[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
+    explicit Holder(std::initializer_list<unsigned long> bytes = {}) {
+        int answers[2], commands[2];
+        if (::pipe2(answers, O_CLOEXEC) != 0 || ::pipe2(commands, O_CLOEXEC) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(go[1]);
-            char answer = 'y';
-            try {
-                for (unsigned long number : bytes) new Lock(number, false);  // held until _exit
-            } catch (...) {
-                answer = 'n';
-            }
-            ssize_t written = ::write(ready[1], &answer, 1);
-            char ignored;
-            while (written == 1 && ::read(go[0], &ignored, 1) > 0) {
+            ::close(answers[0]);
+            ::close(commands[1]);
+            char number;
+            while (::read(commands[0], &number, 1) == 1) {
+                char answer = 'y';
+                try {
+                    new Lock(static_cast<unsigned long>(number - '0'), false);  // held until _exit
+                } catch (...) {
+                    answer = 'n';
+                }
+                if (::write(answers[1], &answer, 1) != 1) break;
             }
             ::_exit(0);
         }
-        ::close(ready[1]);
-        ::close(go[0]);
-        go_ = go[1];
-        char answer = 'n';
-        taken_ = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
+        ::close(answers[1]);
+        ::close(commands[0]);
+        answers_ = answers[0];
+        commands_ = commands[1];
+        taken_ = true;
+        for (unsigned long number : bytes) taken_ = take(number) && taken_;
     }
     ~Holder() { release(); }
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
 
     pid_t pid() const { return pid_; }
+    /// Whether the child took every byte given to the constructor.
     bool taken() const { return taken_; }
+
+    /// Whether the child took byte number now.
+    bool take(unsigned long number) {
+        const char command = static_cast<char>('0' + number);
+        char answer = 'n';
+        return ::write(commands_, &command, 1) == 1 && ::read(answers_, &answer, 1) == 1 &&
+               answer == 'y';
+    }
 
     /// Ends the child, which drops its locks.
     void release() {
-        if (go_ >= 0) ::close(go_);
-        go_ = -1;
+        if (commands_ >= 0) ::close(commands_);
+        if (answers_ >= 0) ::close(answers_);
+        commands_ = answers_ = -1;
         if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
 
   private:
     pid_t pid_ = -1;
-    int go_ = -1;
+    int commands_ = -1;
+    int answers_ = -1;
     bool taken_ = false;
 };
-
-void expectCodes(const error& e, int e_class, int e_repeat, int e_state, int e_support) {
-    EXPECT_EQ(e_class, e.e_class) << e.message();
-    EXPECT_EQ(e_repeat, e.e_repeat) << e.message();
-    EXPECT_EQ(e_state, e.e_state) << e.message();
-    EXPECT_EQ(e_support, e.e_support) << e.message();
-}
 
 /// Whether this process has a descriptor open on `path`.
 bool haveOpen(const std::string& path) {
@@ -153,17 +165,19 @@ TEST_F(LockTest, AByteStaysLockedUntilItsLastLockInTheProcessGoes) {
 }
 
 TEST_F(LockTest, AForkedChildHoldsNoneOfItsParentsLocks) {
-    Lock instance(0, false);
-    // The child is refused byte 0 although its copy of the parent's table
-    // counted it as held.
-    EXPECT_EQ(1, intFromChild([] {
-                  try {
-                      Lock taken(0, false);
-                      return 0;
-                  } catch (const error&) {
-                      return 1;
-                  }
-              }));
+    for (unsigned long number : {0ul, 2ul}) {
+        auto held = std::make_unique<Lock>(number, true);
+        // The child is refused the byte although its copy of the parent's
+        // table counted it as held, and it shares the parent's open lock file.
+        Holder child;
+        EXPECT_FALSE(child.take(number)) << "byte " << number;
+        // Once the parent lets go, the child that still has the inherited
+        // descriptor keeps nobody out.
+        held.reset();
+        EXPECT_EQ(0, testFromChild(number)) << "byte " << number;
+        EXPECT_TRUE(child.take(number)) << "byte " << number;
+        EXPECT_EQ(child.pid(), Lock::test(number)) << "byte " << number;
+    }
 }
 
 TEST_F(LockTest, AWaitingTakeBlocksUntilTheOtherProcessLetsGo) {
@@ -260,6 +274,202 @@ TEST_F(LockTest, SomethingElseAtTheLockPathIsRefused) {
         }
         EXPECT_FALSE(boost::filesystem::exists(dir / "nowhere")) << c.what;
     }
+}
+
+TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
+    for (mode_t mode : {0644, 0666, 0604, 0640, 0400, 0700, 04600}) {
+        TempDir dir("deckwright-lock");
+        const std::string path = dir / "zdm-installer.lock";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(0, ::fchmod(fd, mode));
+        ::close(fd);
+        Lock::setPathForTests(path);
+        EXPECT_EQ(0, Lock::test(0)) << std::oct << mode;
+        struct stat st;
+        ASSERT_EQ(0, ::stat(path.c_str(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 07777) << "was " << std::oct << mode;
+    }
+}
+
+/// For a rerun under `unshare --mount`: a tmpfs of its own on /tmp, so that
+/// the installer's own lock path can be used, opened by others and removed
+/// without touching the machine's.
+::testing::AssertionResult privateTmp() {
+    if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
+        return ::testing::AssertionFailure() << "mount tmpfs on /tmp: " << std::strerror(errno);
+    return ::testing::AssertionSuccess();
+}
+
+/// A child process that, as the unprivileged user nobody, opens the lock
+/// file for reading and read-locks bytes 0 to 2, as any user could with a
+/// readable lock file; it keeps them until the object ends.
+class Jammer {
+  public:
+    explicit Jammer(const std::string& path) {
+        int answer[2], go[2];
+        if (::pipe2(answer, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(answer[0]);
+            ::close(go[1]);
+            char result = 'n';  // could not open the file
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                result = 'u';  // could not become nobody
+            } else {
+                const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                struct flock lock = {};
+                lock.l_type = F_RDLCK;
+                lock.l_whence = SEEK_SET;
+                lock.l_len = 3;
+                if (fd >= 0) result = ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'o';
+            }
+            char ignored;
+            if (::write(answer[1], &result, 1) == 1)
+                while (::read(go[0], &ignored, 1) > 0) {
+                }
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        if (::read(answer[0], &result_, 1) != 1) result_ = '?';
+        ::close(answer[0]);
+    }
+    ~Jammer() {
+        ::close(go_);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Jammer(const Jammer&) = delete;
+    Jammer& operator=(const Jammer&) = delete;
+
+    /// 'y' locked, 'o' opened but not locked, 'n' not opened, 'u' not nobody.
+    char result() const { return result_; }
+
+  private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    char result_ = '?';
+};
+
+TEST(LockFileTest, AnUnprivilegedUserCannotJamALockFileLeftReadable) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    const std::string path = Lock::kDefaultPath;
+    // Left behind readable for all, as by an older program.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(0, ::fchmod(fd, 0644));
+    ::close(fd);
+
+    EXPECT_EQ(0, Lock::test(0));  // this installer looks first
+    Jammer jammer(path);
+    EXPECT_EQ('n', jammer.result()) << "y: nobody read-locked the bytes of the lock file";
+    try {
+        Lock instance(0, false);
+        Lock progress(2, false);
+    } catch (const error& e) {
+        ADD_FAILURE() << "the installer is kept out: " << e.message();
+    }
+}
+
+TEST(LockFileTest, TheHolderOfARemovedLockFileTakesItsBytesAgainOnTheNewOne) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder holder{0};
+    ASSERT_TRUE(holder.taken());
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));  // a cleaner of /tmp
+    ASSERT_TRUE(holder.take(2));                 // the next progress update
+
+    EXPECT_EQ(holder.pid(), Lock::test(0));
+    EXPECT_EQ(holder.pid(), Lock::test(2));
+    try {
+        Lock second(0, false);
+        ADD_FAILURE() << "a second instance took byte 0 of the new lock file";
+    } catch (const error& e) {
+        EXPECT_EQ(format_message("err_lock_locked") + "\n", e.message());
+    }
+}
+
+TEST(LockFileTest, AHolderWhoseByteWasTakenOnTheNewFileIsRefusedAndHoldsNothing) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder other;  // made first: it shares no descriptor with this process
+    Holder holder{0};
+    ASSERT_TRUE(holder.taken());
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));
+    ASSERT_TRUE(other.take(0));  // another installer starts on a new file
+
+    EXPECT_FALSE(holder.take(2)) << "the holder went on while another installer runs";
+    EXPECT_FALSE(holder.take(0)) << "the holder still counts byte 0 as its own";
+    EXPECT_EQ(other.pid(), Lock::test(0));
+    EXPECT_EQ(0, Lock::test(2));
+}
+
+TEST(LockFileTest, ALockOnARemovedFileDoesNotCount) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder other;                 // made first: it shares no descriptor with this process
+    EXPECT_EQ(0, Lock::test(0));  // opens the lock file and keeps it open
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));
+    ASSERT_TRUE(other.take(0));  // another installer starts: it makes a new file
+
+    try {
+        Lock second(0, false);
+        ADD_FAILURE() << "byte 0 was taken on the removed file while another installer runs";
+    } catch (const error& e) {
+        EXPECT_EQ(format_message("err_lock_locked") + "\n", e.message());
+        expectCodes(e, 4, 2, 1, 1);
+    }
+    EXPECT_EQ(other.pid(), Lock::test(0));
+}
+
+/// Whether /proc/locks shows process pid waiting for a lock on the file inode.
+bool waitingOn(pid_t pid, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string number, arrow, kind, advisory, type, owner, file;
+        words >> number >> arrow >> kind >> advisory >> type >> owner >> file;
+        if (arrow == "->" && owner == std::to_string(pid) &&
+            file.size() > std::to_string(inode).size() &&
+            file.compare(file.rfind(':') + 1, std::string::npos, std::to_string(inode)) == 0)
+            return true;
+    }
+    return false;
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st = {};
+    ::lstat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+TEST(LockFileTest, AWaitingTakeGrantedOnARemovedFileWaitsAgainOnTheNewOne) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder next;  // made first: it shares no descriptor with this process
+    Holder first{2};
+    ASSERT_TRUE(first.taken());
+    const ino_t removed = inodeOf(Lock::kDefaultPath);
+
+    std::atomic<bool> taken{false};
+    std::thread waiter([&taken] {
+        Lock progress(2, true);
+        taken = true;
+    });
+    while (!waitingOn(::getpid(), removed))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));  // a cleaner of /tmp
+    ASSERT_TRUE(next.take(2));                   // another process, on the new file
+    const ino_t current = inodeOf(Lock::kDefaultPath);
+    first.release();  // grants the wait, on the removed file
+
+    while (!taken && !waitingOn(::getpid(), current))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(taken) << "byte 2 was taken on the removed file while another process held it";
+    next.release();
+    waiter.join();
+    EXPECT_TRUE(taken);
 }
 
 }  // namespace

@@ -149,6 +149,18 @@ TEST_F(ProgressShmTest, ShowProgressStepAlsoLogsTheText) {
     EXPECT_NE(std::string::npos, logText().find("Checking the installed packages"));
 }
 
+TEST_F(ProgressShmTest, TheSegmentIsMadeForRootAlone) {
+    REQUIRE_PRIVATE_IPC();
+    { ProgressShm shm; }
+    const int id = ::shmget(ProgressShm::kKey, 0, 0);
+    ASSERT_GE(id, 0) << "no segment under the key";
+    struct shmid_ds status;
+    ASSERT_EQ(0, ::shmctl(id, IPC_STAT, &status));
+    EXPECT_EQ(0600u, status.shm_perm.mode & 0777);
+    EXPECT_EQ(0u, status.shm_perm.uid);
+    EXPECT_EQ(sizeof(ProgressShmBlock), status.shm_segsz);
+}
+
 TEST_F(ProgressShmTest, WithoutTheSegmentTheRunGoesOnWithAProcessLocalBlock) {
     REQUIRE_PRIVATE_IPC();
     // A smaller segment under the key makes the attachment fail.

@@ -128,6 +128,18 @@ TEST_F(ExecDetachedTest, DetachedProgramIsMovedOutOfTheServiceGroup) {
         << "the group of our own, written by the program's process";
 }
 
+/// With both files of the hybrid hierarchy, the program moves into the
+/// first one only.
+TEST_F(ExecDetachedTest, DetachedProgramIsMovedIntoTheFirstGroupOnly) {
+    const std::string unified = cgroups_ + "/unified/system.slice/cgroup.procs";
+    const std::string legacy = cgroups_ + "/systemd/system.slice/tasks";
+    writeFile(unified, "");
+    writeFile(legacy, "");
+    EXPECT_EQ("ran\n", answerOf("echo ran"));
+    EXPECT_EQ("0", readFile(unified));
+    EXPECT_EQ("", readFile(legacy));
+}
+
 TEST_F(ExecDetachedTest, UnwritableGroupIsLoggedAndTheRunGoesOn) {
     std::ofstream(cgroups_ + "/cgroup.controllers") << "";
     // A file where the group of our own would be made.

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
@@ -18,7 +20,9 @@
 #include "common/progress/Progress.h"
 #include "common/system/SystemCmd.h"
 #include "tests/support/Base64.h"
+#include "tests/support/ProcessGroups.h"
 #include "tests/support/ProcessTestSupport.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -53,17 +57,20 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
     const struct {
         const char* command;
         bool check;
-        int code;            // returned when nothing is thrown
+        int code;            // returned, or the non-zero code of the failure
         const char* thrown;  // which failure, or null
-        int e_class;
+        std::vector<int> codes;
     } cases[] = {
-        {"true", true, 0, nullptr, 0},
-        {"exit 3", false, 3, nullptr, 0},
-        {"exit 3", true, 0, "non_zero", 0},
-        {"no-such-program-here", false, 127, nullptr, 0},
-        {"no-such-program-here", true, 0, "not_found", 4},
-        {"kill -TERM $$", false, 0, "signal", 4},  // a signal is a failure whatever check says
-        {"kill -KILL $$", true, 0, "signal", 4},
+        {"true", true, 0, nullptr, {}},
+        {"exit 3", false, 3, nullptr, {}},
+        {"exit 3", true, 3, "non_zero", {0, 0, 0, 0}},
+        // The command's own 251 is no failure to start the shell.
+        {"exit 251", false, 251, nullptr, {}},
+        {"exit 251", true, 251, "non_zero", {0, 0, 0, 0}},
+        {"no-such-program-here", false, 127, nullptr, {}},
+        {"no-such-program-here", true, 0, "not_found", {4, 1, 0, 3}},
+        {"kill -TERM $$", false, 0, "signal", {4, 2, 0, 2}},  // whatever check says
+        {"kill -KILL $$", true, 0, "signal", {4, 2, 0, 2}},
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
@@ -74,11 +81,12 @@ TEST_F(POpenTest, ExecCommandReturnsOrThrowsByExitStatus) {
         } catch (const error& e) {
             ASSERT_NE(nullptr, c.thrown) << c.command << " threw " << e.message();
             const std::string what = c.thrown;
-            std::string line = what == "non_zero" ? format_message("err_exec_non_zero", "exit", 3)
+            std::string line = what == "non_zero"
+                                   ? format_message("err_exec_non_zero", "exit", c.code)
                                : what == "not_found" ? not_found_line
                                                      : signal_line;
             EXPECT_EQ(withCommand(line, c.command), e.message()) << c.command;
-            EXPECT_EQ(c.e_class, e.e_class) << c.command;
+            EXPECT_EQ(c.codes, error_codes(e)) << c.command;
         }
         if (std::string(c.command) == "no-such-program-here") {
             EXPECT_NE(std::string::npos, err.str().find("not found")) << "the shell's message";
@@ -170,6 +178,46 @@ TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
     EXPECT_NE(std::string::npos, logText().find("Warning: POpen: killing unfinished child "));
 }
 
+/// Handles dropped before wait() end everything their commands started, not
+/// only the shells.
+TEST_F(POpenTest, HandlesDroppedBeforeWaitingEndTheirWholeCommands) {
+    const std::vector<std::string>& commands = commands_outliving_their_shell();
+    std::istringstream in;
+    std::ostringstream out, err;  // never pumped
+    std::vector<std::string> files;
+    std::vector<std::unique_ptr<POpen>> handles;
+    for (int i = 0; i < 20; ++i) {
+        files.push_back(dir_.file("group-" + std::to_string(i)));
+        // Not the command that ignores SIGTERM: twenty graces are long.
+        handles.emplace_back(
+            new POpen(reporting_group(files.back(), commands[i % 3]), in, out, err));
+    }
+    std::vector<long> groups;
+    for (const std::string& file : files) groups.push_back(wait_for_sleeping_group(file));
+    handles.clear();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        ASSERT_GT(groups[i], 0) << "no sleep of command " << i << " ran";
+        EXPECT_NE(::getpgrp(), groups[i]) << "command " << i << " has no group of its own";
+        EXPECT_EQ(std::vector<std::string>(), running_in_group(groups[i])) << "command " << i;
+    }
+}
+
+/// A child that enlarged its pipe can leave more than one read's worth in it
+/// when it ends: all of it arrives.
+TEST_F(POpenTest, EverythingLeftInAnEnlargedPipeArrivesAfterTheChildEnded) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    POpen child(
+        "exec perl -e 'fcntl(STDOUT, 1031, 1048576) or die \"F_SETPIPE_SZ: $!\";"
+        " syswrite(STDOUT, \"o\" x 500000) == 500000 or die \"short write\"'",
+        in, out, err);
+    // The child (our only one) has ended before the pump starts.
+    siginfo_t info;
+    ASSERT_EQ(0, ::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT));
+    EXPECT_EQ(0, child.wait(false)) << err.str();
+    EXPECT_EQ(500000u, out.str().size());
+}
+
 /// Times this thread went to sleep so far.
 long voluntarySwitches() {
     std::istringstream status(readFile("/proc/thread-self/status"));
@@ -219,7 +267,7 @@ TEST_F(POpenTest, ShellThatCannotBeExecutedGives251AndTheExecFailure) {
             exec_command("true", false, false, nullptr, nullptr);
             return 3;
         } catch (const error& e) {
-            if (e.message() != expected || e.e_class != 4 || e.e_support != 3) return 4;
+            if (e.message() != expected || error_codes(e) != std::vector<int>{4, 1, 0, 3}) return 4;
         }
         return 0;
     });
@@ -247,12 +295,39 @@ TEST_F(POpenTest, StopFromAnotherThreadEndsTheChildWithSigtermWithinASecond) {
     }
     stopper.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ("got-TERM\n", err.str());
+    // The shell's "sleep 0.05" got the signal too ("Terminated").
+    EXPECT_NE(std::string::npos, err.str().find("got-TERM\n")) << err.str();
     EXPECT_TRUE(Progress::was_interrupted());
     EXPECT_NE(std::string::npos,
               logText().find(Messages().get("Deckwright") +
                              " process has received termination signal and will stop working "
                              "(signal number 15)."));
+}
+
+/// A stop ends every process of the command: the shell does not exec the
+/// last program of a list or a pipeline, so SIGTERM to the shell alone would
+/// leave "sleep 30" running. The last command ignores SIGTERM: SIGKILL
+/// follows after the grace.
+TEST_F(POpenTest, StopEndsEveryProcessOfTheCommand) {
+    REQUIRE_PRIVATE_IPC();
+    const std::vector<std::string>& commands = commands_outliving_their_shell();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string file = dir_.file("group-" + std::to_string(i));
+        long group = -1;
+        std::thread stopper([&] {
+            group = wait_for_sleeping_group(file);
+            Progress::request_stop(SIGTERM);
+        });
+        try {
+            exec_command(reporting_group(file, commands[i]), false, true, nullptr, nullptr);
+            ADD_FAILURE() << commands[i] << ": not interrupted";
+        } catch (const Progress::Interrupted&) {
+        }
+        stopper.join();
+        ASSERT_GT(group, 0) << commands[i] << ": no sleep of its group ran";
+        EXPECT_NE(::getpgrp(), group) << commands[i] << ": no group of its own";
+        EXPECT_EQ(std::vector<std::string>(), running_in_group(group)) << commands[i];
+    }
 }
 
 void recordStop(int signal) { Progress::request_stop(signal); }

@@ -63,6 +63,33 @@ TEST(SleepTest, ThreadAskedToStopBeforehandDoesNotSleep) {
     EXPECT_LT(millisecondsSince(start), 2000);
 }
 
+/// Even a sleep of no time is an interruption point.
+TEST(SleepTest, ZeroSleepOnAThreadAskedToStopThrows) {
+    const struct {
+        const char* call;
+        void (*sleep)();
+    } calls[] = {
+        {"sleep_seconds(0)", [] { sleep_seconds(0); }},
+        {"sleep_milliseconds(0)", [] { sleep_milliseconds(0); }},
+        {"sleep_milliseconds(-5)", [] { sleep_milliseconds(-5); }},
+    };
+    for (const auto& c : calls) {
+        std::atomic<int> outcome{0};
+        boost::thread thread([&] {
+            while (!boost::this_thread::interruption_requested()) boost::this_thread::yield();
+            try {
+                c.sleep();
+                outcome = 1;
+            } catch (const boost::thread_interrupted&) {
+                outcome = 2;
+            }
+        });
+        thread.interrupt();
+        thread.join();
+        EXPECT_EQ(2, outcome.load()) << c.call;
+    }
+}
+
 TEST(SleepTest, ZeroAndShortSleepsOnTheMainThread) {
     Clock::time_point start = Clock::now();
     sleep_seconds(0);

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <vector>
 
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "tests/support/Base64.h"
+#include "tests/support/ProcessGroups.h"
 #include "tests/support/ProcessTestSupport.h"
 
 namespace {
@@ -72,18 +76,38 @@ TEST_F(SystemCmdTest, StreamsFourMegabytesWholeAndInOrder) {
 }
 
 TEST_F(SystemCmdTest, LargeStandardErrorReachesTheLogWhileOutputIsStreamed) {
-    SystemCmd cmd(
-        "i=0; while [ $i -lt 200 ]; do echo out $i; i=$((i+1)); done;"
-        " head -c 1048576 /dev/zero | tr '\\0' '\\132' >&2; echo last",
-        SystemCmd::OPEN_READ);
-    const std::string text = readAll(cmd.stream);
-    EXPECT_EQ(0, cmd.close());
-    EXPECT_EQ(0u, text.find("out 0\nout 1\n"));
-    EXPECT_EQ("out 199\nlast\n", text.substr(text.size() - 13));
+    {
+        SystemCmd cmd(
+            "i=0; while [ $i -lt 200 ]; do echo out $i; i=$((i+1)); done;"
+            " head -c 1048576 /dev/zero | tr '\\0' '\\132' >&2; echo last",
+            SystemCmd::OPEN_READ);
+        const std::string text = readAll(cmd.stream);
+        EXPECT_EQ(0, cmd.close());
+        EXPECT_EQ(0u, text.find("out 0\nout 1\n"));
+        EXPECT_EQ("out 199\nlast\n", text.substr(text.size() - 13));
+    }  // the run ends with the destructor, once standard error has been logged
     const std::string log = logText();
     // '\132' is a 'Z'; the command line itself holds none.
     EXPECT_EQ(1048576, std::count(log.begin(), log.end(), 'Z'))
         << "every byte of standard error is in the log";
+}
+
+/// What the child left in its (enlarged) error pipe when it ended is logged
+/// before the destructor returns, also when the logger is behind.
+TEST_F(SystemCmdTest, DestructorLogsAllStandardErrorLeftInThePipe) {
+    {
+        // The logger waits for the log until the child has been reaped.
+        std::unique_lock<std::recursive_mutex> logger_waits(Log::mutex);
+        SystemCmd cmd(
+            "exec perl -e 'fcntl(STDERR, 1031, 1048576) or die;"
+            " syswrite(STDERR, chr(89) x 300000) == 300000 or die'",  // 89: Y
+            SystemCmd::OPEN_READ);
+        readAll(cmd.stream);
+        EXPECT_EQ(0, cmd.close());
+        logger_waits.unlock();  // the destructor comes right after
+    }
+    const std::string log = logText();
+    EXPECT_EQ(300000, std::count(log.begin(), log.end(), 'Y'));
 }
 
 TEST_F(SystemCmdTest, StandardErrorIsLoggedEvenWhenNobodyReadsTheStream) {
@@ -106,12 +130,37 @@ TEST_F(SystemCmdTest, BackgroundProcessHoldingStandardErrorDoesNotHoldTheDestruc
 }
 
 TEST_F(SystemCmdTest, DestructorWarnsAboutAnUncollectedExitCode) {
-    { SystemCmd cmd("exit 4", SystemCmd::OPEN_READ); }
+    {
+        SystemCmd cmd("exit 4", SystemCmd::OPEN_READ);
+        readAll(cmd.stream);  // the end of its output: the command has ended by itself
+    }
     const std::string log = logText();
     EXPECT_NE(std::string::npos,
               log.find("Warning: SystemCmd exit code was not checked. (Command was: 'exit 4')."));
     EXPECT_NE(std::string::npos,
               log.find("Warning: unhandled error in execution of command (4) : exit 4"));
+}
+
+/// A command nobody collected ends with everything it started: the shell
+/// does not exec the last program, so "sleep 30" would keep the destructor
+/// waiting, or outlive it.
+TEST_F(SystemCmdTest, UncollectedCommandEndsWithEverythingItStarted) {
+    const std::vector<std::string>& commands = commands_outliving_their_shell();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string file = dir_.file("group-" + std::to_string(i));
+        long group = -1;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            SystemCmd cmd(reporting_group(file, commands[i]), SystemCmd::OPEN_READ);
+            group = wait_for_sleeping_group(file);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+            << commands[i];
+        ASSERT_GT(group, 0) << commands[i] << ": no sleep of its group ran";
+        EXPECT_NE(::getpgrp(), group) << commands[i] << ": no group of its own";
+        EXPECT_EQ(std::vector<std::string>(), running_in_group(group)) << commands[i];
+    }
+    EXPECT_NE(std::string::npos, logText().find("Warning: SystemCmd exit code was not checked."));
 }
 
 TEST_F(SystemCmdTest, WriteModeFeedsTheChildsInput) {

@@ -28,13 +28,6 @@ std::string filled(const char* key, const Args&... args) {
     return format_message(key, args...) + "\n";
 }
 
-void expectCodes(const error& e, int c, int r, int s, int p, const std::string& what) {
-    EXPECT_EQ(c, e.e_class) << what;
-    EXPECT_EQ(r, e.e_repeat) << what;
-    EXPECT_EQ(s, e.e_state) << what;
-    EXPECT_EQ(p, e.e_support) << what;
-}
-
 mode_t modeOf(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
@@ -135,6 +128,28 @@ TEST_F(FileopsTest, CopyRefusals) {
         error e = thrownError([&] { fileops::copy_file(c.from, c.to); });
         EXPECT_EQ(c.expected, e.message()) << c.from << " -> " << c.to;
         expectCodes(e, 4, 1, 1, 2, c.from);
+    }
+    EXPECT_EQ("kept", readFile(target));
+}
+
+TEST_F(FileopsTest, CopyRefusesAFifoOrADeviceAtOnce) {
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const std::string target = dir.write("target", "kept");
+    for (const std::string& from : {fifo, std::string("/dev/null")}) {
+        const std::string expected = filled("err_fileread1", from, "not a regular file");
+        // In a child whose alarm ends a copy that waits for a writer of the
+        // FIFO, instead of the whole test run.
+        const int status = intFromChild([&] {
+            ::alarm(20);
+            try {
+                fileops::copy_file(from, target);
+            } catch (const error& e) {
+                return e.message() == expected && e.e_class == 4 ? 0 : 3;
+            }
+            return 1;
+        });
+        EXPECT_EQ(0, status) << from << ": 1 copied, 3 another error, -1 waited for a writer";
     }
     EXPECT_EQ("kept", readFile(target));
 }

@@ -1,10 +1,13 @@
 #include "common/text/tinybind.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <vector>
 
+#include "common/text/XmlInputCheck.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -70,6 +73,32 @@ struct ParseCase {
     int col;
 };
 
+/// Loads text from a file and from memory; both must fail with parse_err of
+/// the code, row and column given and the message that message() makes of
+/// the origin ("file <path>" or "XML text").
+void expectParseError(const std::string& text, int code,
+                      const std::function<std::string(const std::string&)>& message, int row,
+                      int col, const std::string& what) {
+    TempDir dir;
+    const std::string path = dir.write("bad.xml", text);
+    for (bool fromFile : {false, true}) {
+        const std::string origin = fromFile ? "file " + path : std::string("XML text");
+        try {
+            if (fromFile) {
+                tinybind::Document d(path);
+            } else {
+                tinybind::Document d(tinybind::from_text, text);
+            }
+            ADD_FAILURE() << "parsed: " << what;
+        } catch (const tinybind::parse_err& e) {
+            EXPECT_EQ(code, e.code) << what << " from " << origin;
+            EXPECT_EQ(message(origin), e.message) << what;
+            EXPECT_EQ(row, e.row) << what;
+            EXPECT_EQ(col, e.col) << what;
+        }
+    }
+}
+
 // The same texts fail the same way from a file and from memory.
 TEST(TinybindLoadTest, SyntaxErrorsNameTinyXmlsErrorRowAndColumn) {
     const ParseCase cases[] = {
@@ -79,25 +108,118 @@ TEST(TinybindLoadTest, SyntaxErrorsNameTinyXmlsErrorRowAndColumn) {
          "Error reading Attributes.", 3, 13},
         {"", TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, "Error document empty.", 0, 0},
     };
-    TempDir dir;
     for (const ParseCase& c : cases) {
-        const std::string path = dir.write("bad.xml", c.text);
-        for (int fromFile = 0; fromFile < 2; ++fromFile) {
-            try {
-                if (fromFile) {
-                    tinybind::Document d(path);
-                } else {
-                    tinybind::Document d(tinybind::from_text, c.text);
+        const std::string message = c.message;
+        expectParseError(
+            c.text, c.code, [&message](const std::string&) { return message; }, c.row, c.col,
+            c.text);
+    }
+}
+
+std::string nested(int levels, const std::string& inside = std::string()) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "<a>";
+    text += inside;
+    for (int i = 0; i < levels; ++i) text += "</a>";
+    return text;
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    int code;
+    std::string reason;
+    int row;
+    int col;
+};
+
+// Texts that would make TinyXML read past their end or overflow its stack are
+// refused before it sees them, from a file and from memory alike, with the
+// place named.
+TEST(TinybindLoadTest, TextsUnfitForTheParserAreRefusedWithTheirPlace) {
+    const int kError = TiXmlBase::TIXML_ERROR;
+    const RefusedCase cases[] = {
+        {"ends inside a sequence after a byte-order mark", "\xef\xbb\xbf<a>\xef", kError,
+         "the document ends inside a UTF-8 sequence", 1, 4},
+        {"ends inside a sequence after a declaration", "<?xml version=\"1.0\"?><a>\xef", kError,
+         "the document ends inside a UTF-8 sequence", 1, 25},
+        {"declared UTF-8, ends inside",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>\xf0\x9f\x98", kError,
+         "the document ends inside a UTF-8 sequence", 2, 4},
+        {"a byte that starts nothing", "<r>\n  <b>caf\xc3\xa9 \xff</b>\n</r>", kError,
+         "not a well-formed UTF-8 sequence", 2, 11},
+        {"an overlong form", "<a>\xc0\xaf</a>", kError, "not a well-formed UTF-8 sequence", 1, 4},
+        {"a surrogate", "<a>\xed\xa0\x80</a>", kError, "not a well-formed UTF-8 sequence", 1, 4},
+        {"a NUL byte", std::string("<a/>\0<b/>", 9), TiXmlBase::TIXML_ERROR_EMBEDDED_NULL,
+         "a NUL byte", 1, 5},
+        {"50,000 nested elements", nested(50000), kError, "elements nested deeper than 256 levels",
+         1, 1 + 3 * 256},
+        {"one level too deep", nested(tinybind::kMaxNesting + 1), kError,
+         "elements nested deeper than 256 levels", 1, 1 + 3 * 256},
+    };
+    for (const RefusedCase& c : cases) {
+        const std::string tail = ": " + c.reason + " (row:" + std::to_string(c.row) +
+                                 " col:" + std::to_string(c.col) + ")";
+        expectParseError(
+            c.text, c.code,
+            [&tail](const std::string& origin) { return "Error reading " + origin + tail; }, c.row,
+            c.col, c.what);
+    }
+}
+
+// What the checks must let through: other declared encodings, marks,
+// comments, CDATA sections and attribute values that look like tags, and a
+// nesting right at the limit.
+TEST(TinybindLoadTest, TextsWithinTheLimitsAreParsedAsBefore) {
+    const std::string lookalikes =
+        "<!-- <a><a><a> --><![CDATA[<a><a>]]><b x=\"<a>\" y='<a>'/><?pi <a> ?><c/>";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string innerText;
+    } cases[] = {
+        {"Latin-1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>",
+         "caf\xe9"},
+        {"UTF-8 after a byte-order mark", "\xef\xbb\xbf<a>caf\xc3\xa9 \xf0\x9f\x98\x80</a>",
+         "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+        {"no declaration", "<a>\xe2\x82\xac</a>", "\xe2\x82\xac"},
+        {"nesting at the limit with look-alike tags inside",
+         nested(tinybind::kMaxNesting, lookalikes), ""},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.write("good.xml", c.text);
+        try {
+            tinybind::Document fromFile(path);
+            tinybind::Document fromText(tinybind::from_text, c.text);
+            for (tinybind::Document* d : {&fromFile, &fromText}) {
+                TiXmlElement* root = d->root("a");
+                if (!c.innerText.empty()) {
+                    EXPECT_EQ(c.innerText, tinybind::get_text(root)) << c.what;
                 }
-                ADD_FAILURE() << "parsed: " << c.text;
-            } catch (const tinybind::parse_err& e) {
-                EXPECT_EQ(c.code, e.code) << c.text << " file " << fromFile;
-                EXPECT_EQ(c.message, e.message) << c.text;
-                EXPECT_EQ(c.row, e.row) << c.text;
-                EXPECT_EQ(c.col, e.col) << c.text;
             }
+        } catch (const tinybind::err& e) {
+            ADD_FAILURE() << c.what << ": " << e.message;
         }
     }
+}
+
+TEST(TinybindLoadTest, LineEndsOfAFileAreReadAsTinyXmlReadsThem) {
+    TempDir dir;
+    const std::string path =
+        dir.write("crlf.xml", "<a>\r\n<b>one\r\ntwo\rthree</b>\r\n  <c></d>\r\n</a>");
+    try {
+        tinybind::Document d(path);
+        ADD_FAILURE() << "parsed";
+    } catch (const tinybind::parse_err& e) {
+        EXPECT_EQ(TiXmlBase::TIXML_ERROR_READING_END_TAG, e.code);
+        EXPECT_EQ(5, e.row);
+    }
+    // CDATA keeps line ends, so TinyXML's own loading of files showed "\n" only.
+    const std::string good =
+        dir.write("good.xml", "<a>\r\n<b><![CDATA[one\r\ntwo\rthree]]></b></a>");
+    tinybind::Document d(good);
+    EXPECT_EQ("one\ntwo\nthree", tinybind::get_text(tinybind::child_element(d.root("a"), "b")));
 }
 
 TEST(TinybindLoadTest, RootNameIsChecked) {
@@ -260,6 +382,16 @@ TEST(TinybindWriteTest, SaveReplacesTheFileWhole) {
     tinybind::Document reread(path);
     EXPECT_EQ("install", tinybind::get_attribute(
                              tinybind::child_element(reread.root("reports"), "action"), "mode"));
+
+    // An existing file keeps its mode and owner: a private report stays private.
+    ASSERT_EQ(0, ::chown(path.c_str(), 65534, 65534));
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+    doc.save(path);
+    struct stat st;
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_EQ(65534u, st.st_uid);
+    EXPECT_NE(std::string::npos, readFile(path).find("install"));
 
     const std::string unwritable = dir.file("missing/report.xml");
     tinybind::err e = thrown([&] { doc.save(unwritable); });

@@ -1,0 +1,209 @@
+// The package repository at the size of a real server.
+//
+// 1. Filling the repository from the installed packages of a generated dpkg
+//    database of 5,000 packages (the dpkg reader: dpkg-query and the records),
+//    beside a bare "dpkg-query -W" of the same database.
+// 2. Rebuilding the dependency indexes (provides, requires, conflicts,
+//    obsoletes) for 5,000 packages with 300,000 file provides, beside reading
+//    their description records.
+// Prints times, peak memory and the ratios. The dpkg database is a throwaway
+// one (DPKG_ADMINDIR), the progress block private (own IPC namespace, own
+// lock file): the machine's own are never touched.
+#include <fcntl.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/progress/Lock.h"
+#include "common/repository/Repository.h"
+#include "common/repository/SourceSysDeb.h"
+#include "common/system/POpen.h"
+#include "common/text/TextEscape.h"
+
+namespace {
+
+const int kPackages = 5000;
+const int kFilesPerPackage = 60;
+const int kRounds = 5;
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The fastest of kRounds runs of work, in seconds.
+template <class Work>
+double fastest(Work work) {
+    double best = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
+}
+
+/// A dpkg status file of kPackages installed packages, a few with provides.
+std::string dpkgStatus() {
+    std::ostringstream status;
+    for (int p = 0; p < kPackages; ++p) {
+        status << "Package: pkg" << p << "\nStatus: install ok installed\nPriority: optional\n"
+               << "Section: misc\nInstalled-Size: " << 100 + p % 900
+               << "\nMaintainer: Bench <bench@example.org>\nArchitecture: "
+               << (p % 10 == 0 ? "all" : "amd64") << "\nVersion: " << (p % 7 == 0 ? "1:" : "")
+               << "1." << p % 50 << "-" << p % 9 << "\n";
+        if (p % 5 == 0) status << "Provides: virtual" << p % 40 << ", libpkg" << p << " (= 1.0)\n";
+        status << "Depends: libc6 (>= 2.36), pkg" << (p + 1) % kPackages << "\n"
+               << "Description: benchmark package " << p << "\n a longer description line\n\n";
+    }
+    return status.str();
+}
+
+/// Description records of kPackages packages with kFilesPerPackage file
+/// provides each, some files shared with another digest and some obsoletes.
+std::string indexRecords() {
+    std::mt19937 random(300000);
+    auto digest = [&random] {
+        static const char digits[] = "0123456789abcdef";
+        std::string text(32, '0');
+        for (char& c : text) c = digits[random() % 16];
+        return text;
+    };
+    std::ostringstream records;
+    for (int p = 0; p < kPackages; ++p) {
+        const std::string name = "pkg" + std::to_string(p);
+        records << "F:" << name << "-1.0-1.x86_64.rpm\nN:" << name << "\nV:1." << p % 50
+                << "\nL:1\nA:x86_64\n";
+        records << "R:/bin/sh\nR:libc.so.6()(64bit)\nR:pkg" << (p + 1) % kPackages << " >= 1.0\n";
+        records << "P:" << name << " = 1." << p % 50 << "-1\nP:" << name << "(x86-64) = 1."
+                << p % 50 << "-1\n";
+        if (p == 0) records << "P:/bin/sh\nm:33261\n5:" << digest() << "\nP:libc.so.6()(64bit)\n";
+        for (int f = 0; f < kFilesPerPackage; ++f) {
+            if (f == 0) {
+                records << "P:/usr/share/" << name << "\nm:16877\n5:\n";
+            } else if (f == 1 && p % 100 == 0) {
+                records << "P:/usr/share/common/shared.conf\nm:33188\n5:" << digest() << "\n";
+            } else {
+                records << "P:/usr/share/" << name << "/file" << f
+                        << ".txt\nm:33188\n5:" << digest() << "\n";
+            }
+        }
+        if (p % 50 == 0) records << "O:pkg" << (p + 25) % kPackages << " < 1.0\n";
+        records << "X:\n";
+    }
+    return records.str();
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void fillBench(const std::string& dir) {
+    const std::string admin = dir + "/dpkg";
+    ::mkdir(admin.c_str(), 0755);
+    ::mkdir((admin + "/updates").c_str(), 0755);
+    const std::string status = dpkgStatus();
+    writeText(admin + "/status", status);
+    ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
+
+    const double bare = fastest([] {
+        std::ostringstream out, err;
+        exec_command("dpkg-query -W", false, true, &out, &err);
+    });
+    std::size_t listed = 0;
+    const long peakBefore = peakKiB();
+    const double fill = fastest([&listed] {
+        Repository repository;
+        SourceSysDeb reader(&repository);
+        reader.readSystemPackagesBrief();
+        listed = repository.pkgList().size();
+    });
+    std::printf("dpkg database: %d packages, %.1f MiB status file\n", kPackages,
+                double(status.size()) / 1048576);
+    std::printf("  bare dpkg-query -W:        %.3f s\n", bare);
+    std::printf("  filling the repository:    %.3f s (%zu packages), peak memory growth %.1f MiB\n",
+                fill, listed, double(peakKiB() - peakBefore) / 1024);
+    std::printf("  ratio fill / dpkg-query:   %.2f\n", fill / bare);
+}
+
+void indexBench(const std::string& dir) {
+    const std::string path = dir + "/records";
+    writeText(path, indexRecords());
+    Repository repository;
+    std::FILE* file = std::fopen(path.c_str(), "re");
+    auto start = std::chrono::steady_clock::now();
+    repository.addFromCache(file, Package::SYSTEM, Repository::DUPS_APPEND, nullptr);
+    const double read = secondsSince(start);
+    std::fclose(file);
+
+    std::size_t provides = 0;
+    for (const Package* package : repository.pkgList()) provides += package->getProvides().size();
+    const Package* first = repository.pkgList().front();
+    const long peakBefore = peakKiB();
+    start = std::chrono::steady_clock::now();
+    repository.findProvides(first->getProvide(0));  // provides
+    const double providesTime = secondsSince(start);
+    repository.resolveRequires();  // requires
+    repository.findConflictsOf(first);
+    repository.findObsoletedBy(first);
+    const double all = secondsSince(start);
+    const long growth = peakKiB() - peakBefore;
+
+    std::size_t conflicts = 0;
+    for (const Package* package : repository.pkgList())
+        conflicts += repository.findConflictsOf(package).size();
+    std::printf("indexes: %zu packages, %zu provides (%d file provides), %zu file conflicts\n",
+                repository.pkgList().size(), provides, kPackages * kFilesPerPackage, conflicts);
+    std::printf("  reading the records:       %.3f s\n", read);
+    std::printf("  rebuilding all indexes:    %.3f s (provides alone %.3f s)\n", all, providesTime);
+    std::printf("  peak memory growth:        %.1f MiB, %.0f bytes per provide\n",
+                double(growth) / 1024, double(growth) * 1024 / double(provides));
+    std::printf("  ratio indexes / reading:   %.2f\n", all / read);
+
+    start = std::chrono::steady_clock::now();
+    Repository copy(repository);
+    copy.invalidateCaches();
+    copy.resolveRequires();
+    std::printf("  a copy resolving again:    %.3f s\n", secondsSince(start));
+}
+
+}  // namespace
+
+int main() {
+    if (::unshare(CLONE_NEWIPC) != 0) {
+        std::perror("unshare(CLONE_NEWIPC): the benchmark keeps the progress block private");
+        return 1;
+    }
+    char dir[] = "/tmp/deckwright-repository-bench-XXXXXX";
+    if (!::mkdtemp(dir)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    Lock::setPathForTests(std::string(dir) + "/installer.lock");
+    Log::console_level = -1;
+    Log::open(std::string(dir) + "/bench.log", true);
+
+    fillBench(dir);
+    indexBench(dir);
+
+    std::ostringstream out, err;
+    exec_command("rm -rf " + shell_quote(dir), false, false, &out, &err);
+    return 0;
+}

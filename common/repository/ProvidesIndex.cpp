@@ -1,0 +1,48 @@
+#include "common/repository/ProvidesIndex.h"
+
+#include "common/packages/Package.h"
+#include "common/progress/Progress.h"
+
+ProvidesIndex::ProvidesIndex(std::size_t expected) { groups_.reserve(expected); }
+
+// Three passes: count the provides of each name, give each name its slice of
+// the array, then fill the slices from the end of the list, so that each
+// slice is newest first.
+void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
+    provides_.clear();
+    groups_.clear();
+    std::size_t total = 0;
+    try {
+        for (const Package* package : packages) {
+            Progress::interruption_point();
+            for (const Dependency::ptr& provide : package->getProvides()) {
+                ++groups_.emplace(provide.get(), Group{0, 0}).first->second.count;
+                ++total;
+            }
+        }
+    } catch (...) {
+        groups_.clear();
+        throw;
+    }
+    std::uint32_t offset = 0;
+    for (auto& group : groups_) {
+        group.second.offset = offset;
+        offset += group.second.count;
+        group.second.count = 0;
+    }
+    provides_.resize(total);
+    for (auto package = packages.rbegin(); package != packages.rend(); ++package) {
+        const Package::dependencies_t& provides = (*package)->getProvides();
+        for (auto provide = provides.rbegin(); provide != provides.rend(); ++provide) {
+            Group& group = groups_.find(provide->get())->second;
+            provides_[group.offset + group.count++] = *provide;
+        }
+    }
+}
+
+ProvidesIndex::range_t ProvidesIndex::find(const Dependency& dependency) const {
+    auto found = groups_.find(&dependency);
+    if (found == groups_.end()) return range_t();
+    const Dependency::ptr* first = provides_.data() + found->second.offset;
+    return range_t(first, first + found->second.count);
+}

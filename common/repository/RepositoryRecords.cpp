@@ -1,0 +1,72 @@
+// Filling the repository from a stream of package description records, as
+// the system readers, the product mirror and a package cache file give them.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <unordered_map>
+
+#include "common/packages/Package.h"
+#include "common/progress/Progress.h"
+#include "common/repository/Repository.h"
+
+namespace {
+
+bool samePackage(const Package& a, const Package& b) {
+    return a.getName() == b.getName() && a.getArch() == b.getArch() &&
+           a.hasVersion() == b.hasVersion() &&
+           (!a.hasVersion() || a.getVersion() == b.getVersion());
+}
+
+}  // namespace
+
+void Repository::addFromCache(std::FILE* stream, Package::type_t type, dups_mode_t mode,
+                              Source* source) {
+    try {
+        readRecords(stream, type, mode, source);
+    } catch (...) {
+        invalidateCaches();  // whatever was added before the failure is listed
+        throw;
+    }
+    invalidateCaches();
+}
+
+void Repository::readRecords(std::FILE* stream, Package::type_t type, dups_mode_t mode,
+                             Source* source) {
+    // Where the packages of each name stand in the list, for the modes that
+    // look for duplicates; kept up to date as records are added.
+    std::unordered_map<const char*, std::vector<std::size_t>> positions;
+    if (mode != DUPS_APPEND) {
+        for (std::size_t i = 0; i < pkgList_.size(); ++i)
+            positions[pkgList_[i]->getName()].push_back(i);
+    }
+    int lines = 0;
+    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
+        Progress::interruption_point();
+        if (std::isspace(c)) continue;
+        std::ungetc(c, stream);
+        std::shared_ptr<Package> package(Package::createFromCache(stream, &lines));
+        package->setType(type);
+        if (mode == DUPS_APPEND) {
+            owned_.push_back(package);
+            append(package.get(), source);
+            continue;
+        }
+        std::vector<std::size_t>& places = positions[package->getName()];
+        auto same = std::find_if(places.begin(), places.end(), [&](std::size_t place) {
+            return samePackage(*pkgList_[place], *package);
+        });
+        if (same == places.end()) {
+            places.push_back(pkgList_.size());
+            owned_.push_back(package);
+            append(package.get(), source);
+        } else if (mode == DUPS_REPLACE) {
+            Package* listed = pkgList_[*same];
+            listed->setType(Package::REMOVED);
+            removedPackages_.push_back(listed);
+            owned_.push_back(package);
+            pkgList_[*same] = package.get();
+            package->setSource(source);
+        }
+        // DUPS_SKIP with a duplicate: the record's package is dropped here.
+    }
+}

@@ -1,0 +1,153 @@
+#include "common/repository/SourceSysDeb.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/packages/DebVersion.h"
+#include "common/progress/Progress.h"
+#include "common/repository/CommandOutput.h"
+#include "common/repository/ErrorContext.h"
+#include "common/repository/Repository.h"
+#include "common/system/SystemCmd.h"
+#include "common/text/StringUtils.h"
+
+// Fields are asked for by name and separated by tabs: names, versions and
+// architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
+// the provides as one line, so each line is one package whatever its values.
+const char* const SourceSysDeb::kQueryCommand =
+    "dpkg-query --show "
+    "--showformat='${Status}\\t${Package}\\t${Version}\\t${Architecture}\\t${Provides}\\n'";
+
+namespace {
+
+/// One package as dpkg-query lists it.
+struct DpkgEntry {
+    std::string status;  ///< "want flag state", such as "install ok installed"
+    std::string name;
+    std::string version;
+    std::string arch;
+    std::string provides;  ///< "a, b (= 1.0)"
+};
+
+[[noreturn]] void fail(const std::string& text) {
+    error e(4, 2, 2, 2);
+    e << text;
+    throw e;
+}
+
+DpkgEntry parseLine(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    if (fields.size() != 5) fail("Unexpected output of dpkg-query: " + line);
+    return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+/// Wanted installed or held, without an error flag, and with its files on
+/// the system: a package whose configuration files alone are left (or that
+/// was never unpacked) is not installed, whatever is wanted of it.
+bool isInstalled(const std::string& status) {
+    std::istringstream words(status);
+    std::string want, flag, state;
+    words >> want >> flag >> state;
+    return (want == "install" || want == "hold") && flag == "ok" && state != "not-installed" &&
+           state != "config-files";
+}
+
+/// dpkg-query reports an empty database, and success, when the status file
+/// is missing; an installed system always has one.
+void checkStatusFile() {
+    const char* dir = std::getenv("DPKG_ADMINDIR");
+    const std::string path = std::string(dir && *dir ? dir : "/var/lib/dpkg") + "/status";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("Can't read the dpkg status file " + path + ": " + std::strerror(errno));
+    struct stat facts {};
+    const bool regular = ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode);
+    ::close(fd);
+    if (!regular) fail("The dpkg status file " + path + " is not a regular file");
+}
+
+/// Every package dpkg knows, after dpkg-query ended well.
+std::vector<DpkgEntry> queryDpkg() {
+    checkStatusFile();
+    SystemCmd command(SourceSysDeb::kQueryCommand, SystemCmd::OPEN_READ);
+    const std::vector<std::string> lines = readOutputLines(command);
+    if (command.close() != 0) fail("dpkg-query command failed");
+    std::vector<DpkgEntry> entries;
+    entries.reserve(lines.size());
+    for (const std::string& line : lines) entries.push_back(parseLine(line));
+    return entries;
+}
+
+/// The description record of an installed package: a ".deb" file name makes
+/// it a Debian package; one provide per entry of the list.
+void appendRecord(std::string& records, const DpkgEntry& entry) {
+    records += "F:" + entry.name + "_installed.deb\nN:" + entry.name + "\nV:" + entry.version +
+               "\nA:" + entry.arch + "\n";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = entry.provides.find(',', start);
+        const std::string provide = trim(entry.provides.substr(start, comma - start));
+        if (!provide.empty()) records += "P:" + provide + "\n";
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    records += "X:\n";
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// Runs work; an `error` from it gets the text of "err_deb_info_brief" on
+/// top, its codes unchanged.
+template <class Work>
+auto withDebContext(Work work) -> decltype(work()) {
+    return withErrorContext("err_deb_info_brief", 0, 0, 0, 0, work);
+}
+
+}  // namespace
+
+SourceSysDeb::SourceSysDeb(Repository* repository) : Source(repository) {}
+
+void SourceSysDeb::readSystemPackagesBrief() {
+    showProgressStep("check_system_packages", Messages().get("check_system_packages"));
+    Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
+    withDebContext([this] {
+        std::string records;
+        for (const DpkgEntry& entry : queryDpkg()) {
+            if (isInstalled(entry.status)) appendRecord(records, entry);
+        }
+        records += "\n";  // never an empty stream
+        std::unique_ptr<std::FILE, FileCloser> stream(::fmemopen(&records[0], records.size(), "r"));
+        if (!stream) fail(std::string("fmemopen: ") + std::strerror(errno));
+        repository().addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, this);
+    });
+}
+
+void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
+
+std::string SourceSysDeb::installedVersion(const std::string& name) const {
+    return withDebContext([&name] {
+        std::string best;
+        for (const DpkgEntry& entry : queryDpkg()) {
+            if (entry.name != name || !isInstalled(entry.status)) continue;
+            if (best.empty() || DebVersion(entry.version) > DebVersion(best)) best = entry.version;
+        }
+        return best;
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "common/repository/Source.h"
+
+/// The packages installed in the system, as dpkg-query lists them from the
+/// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
+/// package that is wanted installed or held and whose files are on the
+/// system, with its name, whole Debian version, architecture and provides,
+/// read into the repository as SYSTEM packages. A run has one system reader.
+class SourceSysDeb : public Source {
+  public:
+    explicit SourceSysDeb(Repository* repository);
+
+    /// Shows the step "check_system_packages", runs dpkg-query by itself and
+    /// reads its output. A missing or unreadable status file, dpkg-query
+    /// failing (codes 4, 2, 2, 2), output that is not dpkg-query's, a
+    /// malformed record or the runner failing throw `error` whose first line
+    /// is the text of "err_deb_info_brief". When dpkg-query fails nothing is
+    /// added. A stop passes as Progress::Interrupted.
+    void readSystemPackagesBrief() override;
+    /// The brief list is all this reader gives.
+    void readSystemPackagesFull() override;
+
+    /// The installed version of the named package as dpkg-query reports it
+    /// now (the highest when several architectures are installed), or the
+    /// empty text. Failures as readSystemPackagesBrief.
+    std::string installedVersion(const std::string& name) const;
+
+    /// The query of the packages dpkg knows: one line per package, the
+    /// fields separated by tabs, which no field can hold.
+    static const char* const kQueryCommand;
+};

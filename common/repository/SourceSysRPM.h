@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "common/repository/Source.h"
+
+/// The packages installed in the system, as rpm lists them: one record per
+/// installed package (name, epoch, version, release, architecture, times and
+/// the provides), read into the repository as SYSTEM packages. rpm reads its
+/// own configured database; a run has one system reader.
+class SourceSysRPM : public Source {
+  public:
+    explicit SourceSysRPM(Repository* repository);
+
+    /// Shows the step "check_system_packages", runs the query and reads its
+    /// records. rpm failing (a broken database included), a malformed record
+    /// or the runner failing throw `error` whose first line is the text of
+    /// "err_rpm_info_brief" (codes 4, 1, 1, 2 where unset); packages read
+    /// before stay. A stop passes as Progress::Interrupted.
+    void readSystemPackagesBrief() override;
+    /// The brief list is all this reader gives.
+    void readSystemPackagesFull() override;
+
+    /// The installed version of the named package as rpm reports it now
+    /// ("[epoch:]version-release"; the highest when several architectures are
+    /// installed), or the empty text. Failures as readSystemPackagesBrief.
+    std::string installedVersion(const std::string& name) const;
+
+    /// The query of the installed packages.
+    static const char* const kQueryCommand;
+};

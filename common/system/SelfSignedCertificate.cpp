@@ -1,0 +1,175 @@
+#include "common/system/SelfSignedCertificate.h"
+
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "common/base/AtomicFile.h"
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/fileops.h"
+
+namespace {
+
+struct OpensslFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+    void operator()(X509* certificate) const { X509_free(certificate); }
+    void operator()(BIO* bio) const { BIO_free(bio); }
+    void operator()(BIGNUM* number) const { BN_free(number); }
+};
+typedef std::unique_ptr<EVP_PKEY, OpensslFree> Key;
+typedef std::unique_ptr<X509, OpensslFree> Certificate;
+typedef std::unique_ptr<BIO, OpensslFree> Bio;
+typedef std::unique_ptr<BIGNUM, OpensslFree> BigNumber;
+
+// The subject, which is also the issuer; locality and e-mail hold neutral
+// example values.
+const struct {
+    int nid;
+    const char* value;
+} kSubject[] = {
+    {NID_countryName, "CH"},
+    {NID_localityName, "Example City"},
+    {NID_organizationName, "Vexon"},
+    {NID_commonName, "Vexon Installer"},
+    {NID_pkcs9_emailAddress, "support@example.com"},
+};
+
+/// Random bytes of the serial number: 128 bits from the CSPRNG, so that no
+/// two certificates of this issuer share a serial (browsers refuse a second
+/// certificate with a serial they saw).
+const int kSerialBytes = 16;
+
+[[noreturn]] void fail(const std::string& text) {
+    error e(4, 2, 1, 2);
+    e << text;
+    throw e;
+}
+
+[[noreturn]] void directoryFailed(const std::string& directory, const std::string& reason) {
+    error e(4, 1, 1, 2);
+    e << format_message("err_mkdir", directory, reason);
+    throw e;
+}
+
+/// Makes directory private to the effective user: created 0700 (with its
+/// missing parents) when absent, access of group and others taken away
+/// when present. A folder of another user is refused: its owner could
+/// replace the key.
+void makePrivateDirectory(const std::string& directory) {
+    struct stat st;
+    if (::stat(directory.c_str(), &st) != 0) {
+        if (errno != ENOENT) directoryFailed(directory, std::strerror(errno));
+        const std::string parent = fileops::dirname(directory);
+        if (!parent.empty()) fileops::create_directory(parent);
+        // mkdir's mode only loses bits to the umask, never gains any.
+        if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
+            directoryFailed(directory, std::strerror(errno));
+        if (::stat(directory.c_str(), &st) != 0) directoryFailed(directory, std::strerror(errno));
+    }
+    if (!S_ISDIR(st.st_mode)) directoryFailed(directory, std::strerror(ENOTDIR));
+    if (st.st_uid != ::geteuid())
+        directoryFailed(directory, "it belongs to user id " + std::to_string(st.st_uid));
+    if ((st.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0)
+        directoryFailed(directory, std::strerror(errno));
+}
+
+std::string opensslErrorCode() { return std::to_string(ERR_get_error()); }
+
+Key generateKey() {
+    Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA",
+                              static_cast<size_t>(SelfSignedCertificate::kKeyBits)));
+    if (!key)
+        fail("Error certificate creation: unable to generate " +
+             std::to_string(SelfSignedCertificate::kKeyBits) +
+             "-bits RSA key: " + opensslErrorCode());
+    return key;
+}
+
+/// A positive random serial of 127 bits (the top bit is set, so it always
+/// takes its full length).
+bool setRandomSerial(X509* certificate) {
+    unsigned char bytes[kSerialBytes];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return false;
+    bytes[0] = static_cast<unsigned char>((bytes[0] & 0x7f) | 0x40);
+    BigNumber serial(BN_bin2bn(bytes, sizeof bytes, nullptr));
+    OPENSSL_cleanse(bytes, sizeof bytes);
+    return serial && BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(certificate));
+}
+
+bool setSubjectAndIssuer(X509* certificate) {
+    X509_NAME* name = X509_get_subject_name(certificate);
+    for (const auto& entry : kSubject) {
+        if (!X509_NAME_add_entry_by_NID(name, entry.nid, MBSTRING_ASC,
+                                        reinterpret_cast<const unsigned char*>(entry.value), -1, -1,
+                                        0))
+            return false;
+    }
+    return X509_set_issuer_name(certificate, name) == 1;
+}
+
+Certificate makeCertificate(EVP_PKEY* key) {
+    Certificate certificate(X509_new());
+    if (!certificate || X509_set_version(certificate.get(), 2) != 1 ||
+        !setRandomSerial(certificate.get()) ||
+        !X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0) ||
+        !X509_gmtime_adj(X509_getm_notAfter(certificate.get()),
+                         SelfSignedCertificate::kValiditySeconds) ||
+        X509_set_pubkey(certificate.get(), key) != 1 || !setSubjectAndIssuer(certificate.get()))
+        fail("Error certificate creation: unable to create X509 structure.");
+    if (X509_sign(certificate.get(), key, EVP_sha256()) <= 0)
+        fail("Error certificate creation: unable to sign certificate");
+    return certificate;
+}
+
+}  // namespace
+
+SelfSignedCertificate::SelfSignedCertificate()
+    : SelfSignedCertificate(get_home_dir() + "/.deckwright") {}
+
+SelfSignedCertificate::SelfSignedCertificate(const std::string& directory)
+    : path_(directory + "/deckwright.pem") {
+    makePrivateDirectory(directory);
+}
+
+SelfSignedCertificate::~SelfSignedCertificate() = default;
+
+const std::string& SelfSignedCertificate::getPath() {
+    if (!fileops::exists(path_)) generate();
+    return path_;
+}
+
+void SelfSignedCertificate::generate() {
+    Log(Log::INFO) << "Generate self-signed certificate for access to web interface to " << path_;
+    Log(Log::INFO) << "Generating private key ";
+    const Key key = generateKey();
+    Log(Log::INFO) << "Generating x509 certificate ";
+    const Certificate certificate = makeCertificate(key.get());
+
+    // The PEM text is built in the secure heap, which is wiped when freed.
+    Bio pem(BIO_new(BIO_s_secmem()));
+    if (!pem) fail(format_message("err_filewrite2", path_, "private key"));
+    Log(Log::INFO) << "Writing private key to " << path_;
+    if (PEM_write_bio_PrivateKey(pem.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        fail(format_message("err_filewrite2", path_, "private key"));
+    Log(Log::INFO) << "Writing certificate to " << path_;
+    if (PEM_write_bio_X509(pem.get(), certificate.get()) != 1)
+        fail(format_message("err_filewrite2", path_, "x509 certificate"));
+
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(pem.get(), &data);
+    AtomicFile file(path_, 0600);
+    file.write(data, static_cast<std::size_t>(size));
+    file.commit();
+}

@@ -1,0 +1,62 @@
+#include "installer/options/OptionValue.h"
+
+#include <climits>
+
+#include "common/base/FormatMessage.h"
+#include "common/text/StringUtils.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool OptionValue::yesNo(const std::string& key, const std::string& value) {
+    if (value == "yes" || value == "YES") return true;
+    if (value == "no" || value == "NO") return false;
+    error e(2, 1, 1, 2);
+    e << format_message("err_bool_val", value, key);
+    throw e;
+}
+
+int OptionValue::positiveInt(const std::string& text, const error& failure) {
+    long number = 0;
+    try {
+        number = str_to_long(text);
+    } catch (const error&) {
+        throw failure;
+    }
+    if (number < 1 || number > INT_MAX) throw failure;
+    return static_cast<int>(number);
+}
+
+error OptionValue::retryArgError(const std::string& option) {
+    error e(2, 1, 1, 2);
+    e << format_message("err_retry_arg", option);
+    return e;
+}
+
+bool OptionValue::leadingNumber(const std::string& text, int& number) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    if (at == text.size() || !isDigit(text[at])) return false;
+    long long value = 0;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > INT_MAX) return false;
+    }
+    number = static_cast<int>(negative ? -value : value);
+    return true;
+}
+
+int OptionValue::proxyPort(const std::string& option, const std::string& text) {
+    int port = 0;
+    if (!leadingNumber(text, port) || port < 1 || port > 65535) {
+        error e(2, 1, 1, 2);
+        e << format_message("err_param_invalid", option, text);
+        throw e;
+    }
+    return port;
+}

@@ -1,0 +1,192 @@
+#include "installer/options/Options.h"
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/system/HostInfo.h"
+#include "common/system/fileops.h"
+#include "common/text/TextEscape.h"
+#include "installer/options/OptionValue.h"
+#include "installer/options/RcFile.h"
+#include "installer/options/RcLine.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/options/SavedSettingsReader.h"
+
+const char* const Options::kDefaultSource = "http://autoinstall.example.com/vexon/";
+const char* const Options::kMainProductId = "vexon";
+
+namespace {
+
+const char kUnit[] = "installer/options/Options";
+
+/// The program's arguments as its entry stored them.
+std::vector<std::string>& savedArguments() {
+    static std::vector<std::string> arguments;
+    return arguments;
+}
+
+Options* theInstance = nullptr;
+
+Options::CommandLineParser commandLineParser = nullptr;
+
+}  // namespace
+
+Options::ReleaseSelection::ReleaseSelection(const std::string& product_id, release_kind_t kind_)
+    : productId(product_id), kind(kind_) {
+    // A release id selection is made only with its id.
+    if (kind == RELEASE_ID) THROW_INTERNAL_ERROR(kUnit);
+}
+
+Options::ReleaseSelection::ReleaseSelection(const std::string& product_id,
+                                            const std::string& release_id)
+    : productId(product_id), kind(RELEASE_ID), releaseId(release_id) {
+    if (releaseId.empty()) THROW_INTERNAL_ERROR(kUnit);
+}
+
+Options::Options() { setDefaults(); }
+
+Options::Options(int argc, char** argv) {
+    setDefaults();
+    readSources(argc, argv);
+}
+
+void Options::setDefaults() {
+    source.set(kDefaultSource);
+    target = get_home_dir();
+    fileops::add_trailing_separator(target, '/');
+    target += "quindarel";
+    tiers = {"stable", "release", "current"};
+    tiersAreDefault = true;
+    const int width = get_terminal_width();
+    helpWidth = width > 0 ? width : 80;
+}
+
+void Options::readSources(int argc, char** argv) {
+    try {
+        readRcFile();
+    } catch (error& e) {
+        e.push_back(2, 1, 1, 2);
+        e << Messages().get("err_rc_syntax");
+        throw;
+    }
+    readEnvironment();
+    readOptionsIni();
+    if (commandLineParser) {
+        commandLineParser(*this, argc, argv);
+    } else {
+        parseCommandLine(argc, argv);
+    }
+    // The command interface runs these once the catalogue is known.
+    if (command.empty()) {
+        applyWebSecret();
+        checkConsistency();
+    }
+}
+
+void Options::setCommandLineParser(CommandLineParser parser) { commandLineParser = parser; }
+
+void Options::setArguments(int argc, char** argv) { savedArguments().assign(argv, argv + argc); }
+
+Options& Options::instance() {
+    if (!theInstance) {
+        std::vector<std::string> arguments = savedArguments();
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        try {
+            theInstance = new Options(static_cast<int>(arguments.size()), argv.data());
+        } catch (...) {
+            // The driver reports the error in the chosen language and format,
+            // which needs a working object: the defaults alone.
+            theInstance = new Options();
+            throw;
+        }
+    }
+    return *theInstance;
+}
+
+bool Options::isBackgroundInstall() const {
+    if (noDaemon) return false;
+    return action == ACTION_CHANGE && RunSwitches::xml_output;
+}
+
+bool Options::skipExtCatalog() const {
+    if (mode == MODE_CONSOLE || mode == MODE_WEB) return false;
+    if (mode != MODE_NONINTERACTIVE) return true;
+    if (action == ACTION_COMPONENTS) return false;
+    if (commandKind == COMMAND_INSTALL || commandKind == COMMAND_ADD_REMOVE) return false;
+    if (action != ACTION_CHANGE) return true;
+    for (const auto& selection : productSelections) {
+        const selection_kind_t kind = selection.second.kind;
+        if (kind != SELECT_REMOVE_ALL && kind != SELECT_UPGRADE) return false;
+    }
+    return true;
+}
+
+bool Options::isProdIDSelected(const std::string& product_id) const {
+    bool selected = false;
+    for (const ReleaseSelection& selection : releaseSelections)
+        if (selection.productId == product_id) selected = true;
+    Log(Log::DEBUG) << "Options::isProdIDSelected: " << product_id << " " << (selected ? 1 : 0);
+    return selected;
+}
+
+const std::string& Options::getReleaseText(const ReleaseSelection& selection) {
+    if (selection.kind != RELEASE_ID) THROW_INTERNAL_ERROR(kUnit);
+    return selection.releaseId;
+}
+
+std::string Options::getLaunchString() const {
+    std::string line;
+    for (const std::string& argument : savedArguments()) line += quote_string(argument) + " ";
+    return line;
+}
+
+std::string Options::getServiceModeCommand() const {
+    // This line is run by /bin/sh: the double-quoted form of the launch
+    // string would let the shell expand "$" and "`" in arguments (a proxy
+    // password, a path), so each argument is shell-quoted here.
+    std::string line;
+    for (const std::string& argument : savedArguments()) line += shell_quote(argument) + " ";
+    return line + "--web-interface --disable-browser";
+}
+
+bool Options::isCompletionRequested() const {
+    if (debug || mode != MODE_COMMAND_HELP) return false;
+    const auto completion = variables.find("completion");
+    if (completion == variables.end()) return false;
+    const boost::any& value = completion->second.value();
+    return value.type() != typeid(bool) || boost::any_cast<bool>(value);
+}
+
+std::vector<std::string> Options::getRcFileCandidates() { return RcFile::candidates(); }
+
+std::string Options::findRcFile() { return RcFile::find(); }
+
+void Options::readRcFile() { RcFile::read(*this); }
+
+void Options::readEnvironment() {
+    // Set at all, even empty, switches debugging on.
+    if (std::getenv("VEXON_INSTALLER_DEBUG")) debug = true;
+    if (const char* page = std::getenv("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE")) webUiDefaultPage = page;
+}
+
+std::string Options::optionsIniPath() { return get_home_dir() + "/.deckwright/options.ini"; }
+
+void Options::readOptionsIni() { SavedSettingsReader::read(optionsIniPath(), settings); }
+
+bool Options::parseRcLine(std::istream& in, std::string& name, std::string& value) {
+    static const RcLine grammar(RcLine::OPTION_KEY, &RcFile::isSecretKey);
+    int line_number = 0;
+    return grammar.read(in, name, value, line_number);
+}
+
+bool Options::parseYesNo(const std::string& key, const std::string& value) {
+    return OptionValue::yesNo(key, value);
+}
+
+int Options::parsePositiveInt(const std::string& text, const error& failure) {
+    return OptionValue::positiveInt(text, failure);
+}

@@ -1,0 +1,316 @@
+#pragma once
+
+#include <boost/program_options/variables_map.hpp>
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "common/system/ProxySettings.h"
+#include "common/system/SourceUrl.h"
+
+/// The one process-wide configuration of a run.
+///
+/// Built once, on first use (Options::instance), from five sources in a
+/// fixed order, each later one overriding the earlier: built-in defaults,
+/// the rc file, the environment, the saved settings file (options.ini) and
+/// the command line. Then every subsystem reads its fields: the driver its
+/// mode and action, the catalogue the tiers and selections, the sources the
+/// source, target, proxy and retry count, the installer its switches, the
+/// web interface its certificate and browser settings, the settings manager
+/// the per-product setting values.
+///
+/// The parsers of the sources fill the object through the shared setters
+/// below (setMode, setAction, setProductKind, setOption, setTiers...), which
+/// refuse conflicting choices with "err_cmd_override". Beside the object
+/// they also set the operating-system overrides (Opsys) and the switches of
+/// RunSwitches.
+///
+/// Threads: created on the main thread before any other thread starts;
+/// afterwards read from several threads and changed only by the main
+/// thread (setWebUiDefaultPageOverride, the selector interpretation).
+class Options {
+  public:
+    /// What the run does.
+    enum mode_t {
+        MODE_CONSOLE = 0,         ///< console wizard (also when nothing is given)
+        MODE_NONINTERACTIVE = 1,  ///< non-interactive run of `action`
+        MODE_WEB = 2,             ///< web wizard
+        MODE_SERVICE = 3,         ///< start the web wizard as a background service
+        MODE_VERSION = 4,         ///< print the version line
+        MODE_BINARY_VERSION = 5,  ///< print only this program's version number
+        MODE_OPTIONS_HELP = 6,    ///< help of the legacy options
+        MODE_COMMAND_HELP = 7,    ///< help of one command
+        MODE_COMMAND_LIST = 8,    ///< list of commands
+        MODE_QUERY_STATUS = 9,    ///< whether another instance holds the lock
+        MODE_STOP = 10,           ///< stop a running instance
+    };
+
+    /// What a non-interactive run does.
+    enum action_t {
+        ACTION_NONE = 0,
+        ACTION_CHECK_UPDATES = 1,
+        ACTION_LIST_ALL_RELEASES = 2,
+        ACTION_OS_LIST = 3,
+        ACTION_RELEASES = 4,
+        ACTION_PRODUCTS = 5,
+        ACTION_INSTALLATION_TYPES = 6,
+        ACTION_COMPONENTS = 7,
+        ACTION_UPGRADABLE_COMPONENTS = 8,
+        ACTION_PACKAGES = 9,  ///< the packages a change would touch (dry run)
+        ACTION_CHANGE = 10,   ///< install, upgrade or remove
+        ACTION_FEEDBACK_ON = 11,
+        ACTION_FEEDBACK_OFF = 12,
+        ACTION_FEEDBACK_PRODUCT = 13,
+        ACTION_FEEDBACK_GROUP = 14,
+        ACTION_SOURCES = 15,
+    };
+
+    /// Which command of the command interface changes the system.
+    enum command_kind_t {
+        COMMAND_NONE = 0,  ///< legacy interface, or a command that changes nothing
+        COMMAND_INSTALL = 1,
+        COMMAND_UPDATE = 2,
+        COMMAND_UPGRADE = 3,
+        COMMAND_ADD_REMOVE = 4,
+    };
+
+    enum release_kind_t {
+        RELEASE_LATEST = 0,   ///< the latest release of the product
+        RELEASE_CURRENT = 1,  ///< the release installed now
+        RELEASE_ID = 2,       ///< the release with the given id
+    };
+
+    /// Which components of a product to change.
+    enum selection_kind_t {
+        SELECT_NONE = 0,        ///< nothing chosen (the driver refuses it)
+        SELECT_ALL = 1,         ///< install everything
+        SELECT_REMOVE_ALL = 2,  ///< remove everything
+        SELECT_UPGRADE = 3,     ///< upgrade the installed components, plus the classes
+        SELECT_PRESET = 4,      ///< install `installationType`, plus and minus the lists
+        SELECT_LISTED = 5,      ///< install `installComponents`, remove `removeComponents`
+    };
+
+    /// One release asked for.
+    struct ReleaseSelection {
+        ReleaseSelection() = default;
+        /// The latest or the current release of a product.
+        ReleaseSelection(const std::string& product_id, release_kind_t kind);
+        /// The release with an id (kind RELEASE_ID); an empty id is an
+        /// internal error.
+        ReleaseSelection(const std::string& product_id, const std::string& release_id);
+
+        std::string productId;
+        release_kind_t kind = RELEASE_LATEST;
+        std::string releaseId;  ///< empty unless the kind is RELEASE_ID
+    };
+
+    /// What to change of one product; made by the first operation that names it.
+    struct ProductSelection {
+        selection_kind_t kind = SELECT_NONE;
+        std::vector<std::string> installComponents;
+        std::vector<std::string> removeComponents;
+        std::vector<std::string> componentClasses;  ///< such as "aspect=panel"
+        std::string installationType;               ///< preset or installation type name
+    };
+
+    /// Setting values by product id, then setting id.
+    typedef std::map<std::string, std::map<std::string, std::string>> settings_t;
+
+    /// The product's package mirror, the default of `source`.
+    static const char* const kDefaultSource;
+    /// The id of the main product, for selections that name none.
+    static const char* const kMainProductId;
+
+    /// Fields, with the defaults of a fresh object.
+    settings_t settings;  ///< options.ini, set-option, the install command's options
+    mode_t mode = MODE_CONSOLE;
+    action_t action = ACTION_NONE;
+    command_kind_t commandKind = COMMAND_NONE;
+    std::vector<ReleaseSelection> releaseSelections;  ///< in the order given
+    std::map<std::string, ProductSelection> productSelections;
+    SourceUrl source;                ///< kDefaultSource
+    std::string target;              ///< the home directory, "/", "quindarel"
+    std::vector<std::string> tiers;  ///< "stable", "release", "current"
+    bool tiersAreDefault = true;     ///< false once any source sets the tiers
+    std::vector<std::string> releaseIds;
+    bool allVersions = false;  ///< no tier filter
+    /// The download proxy (empty host, port 3128). The password is registered
+    /// as a secret by whoever sets it.
+    ProxySettings proxy;
+    bool truncateLog = false;
+    bool separateLogs = false;
+    int maxStoredSeparateLogs = 20;
+    std::string notifyEmail;
+    std::uint64_t verboseLevel = 0;  ///< detail of the command help
+    bool strict = false;             ///< an unknown component named is an error
+    bool debug = false;
+    bool noDaemon = false;
+    std::string webUiDefaultPage;  ///< the web wizard's start page override
+    bool skipCleanup = false;
+    bool disableSelfUpgrade = false;
+    bool showHiddenComponents = false;
+    std::string extCatalogUrl;  ///< empty: the build file's
+    /// Run only the examinations marked "always" (rc key SKIP_EXAMINE):
+    /// the examination flag the drivers hand to the component checks.
+    bool skipComponentsCheck = false;
+    bool forceRemovePackagesTree = false;
+    bool showOptions = false;
+    bool removeEverything = false;
+    bool interactiveUninstall = false;
+    std::string sslCert;  ///< the web wizard's certificate file
+    std::string sslProtocols;
+    std::string sslCiphers;
+    std::string sslCipherServerPreference;
+    bool withoutSsl = false;
+    bool openBrowser = true;
+    int webProgressInfoConnectionTimeout = 30;  ///< "web_progress_info_connection_timeout"
+    std::vector<std::string> removePackages;
+    std::string feedbackProduct;
+    std::string feedbackGroupId;
+    bool interactionModeSet = false;
+    int downloadRetryCount = 3;  ///< at least 1: no source can ask for endless retries
+    bool skipGpgCheck = false;
+    bool skipRepositoriesCheck = false;
+    bool terminate = false;  ///< stop with SIGTERM instead of SIGHUP
+    std::string command;     ///< command word; empty for the legacy interface
+    std::vector<std::string> selectors;
+    boost::program_options::variables_map variables;
+    std::string productSelector;
+    std::string releaseIdSelector;
+    std::string versionSelector;
+    int helpWidth = 80;  ///< the terminal's width, 80 when unknown
+    /// The installers only download the packages; no option sets it.
+    bool downloadOnly = false;
+    /// Package records come from this file and commands are only logged; no
+    /// option sets it.
+    std::string packageCacheFile;
+
+    /// The defaults alone: no rc file, environment, options.ini or command line.
+    Options();
+    /// Every source in order: defaults, rc file, environment, options.ini and
+    /// the command line (argv[0] is the program). Throws the first error of a
+    /// source.
+    Options(int argc, char** argv);
+
+    /// A reader of the command line, the last source of the constructor.
+    typedef void (*CommandLineParser)(Options& options, int argc, char** argv);
+    /// Puts another reader in place of the program's own command-line
+    /// grammars (null: the program's own again). For tests, which stand in
+    /// for the command line through the shared setters.
+    static void setCommandLineParser(CommandLineParser parser);
+
+    /// The arguments the program started with, stored by its entry before
+    /// the first instance() call.
+    static void setArguments(int argc, char** argv);
+    /// The process-wide object, built from the stored arguments on the first
+    /// call. When that fails, the defaults alone become the instance and the
+    /// error is thrown on; later calls answer that object and do not try again.
+    static Options& instance();
+
+    // Questions of the other subsystems; none changes the object.
+
+    /// An installation with XML output that goes to the background: the
+    /// change action with RunSwitches::xml_output on and noDaemon off.
+    bool isBackgroundInstall() const;
+    /// Whether the run can do without the extension catalogue.
+    bool skipExtCatalog() const;
+    /// Whether some release selection names the product; logged at debug level.
+    bool isProdIDSelected(const std::string& product_id) const;
+    /// The release id of a RELEASE_ID selection; any other kind is an
+    /// internal error.
+    static const std::string& getReleaseText(const ReleaseSelection& selection);
+    /// The stored arguments, each quoted by quote_string and followed by one
+    /// blank, as the examination scripts get the program's command line.
+    std::string getLaunchString() const;
+    /// The shell command that starts the web wizard in the background: the
+    /// stored arguments, each shell-quoted and followed by a blank, then
+    /// "--web-interface --disable-browser".
+    std::string getServiceModeCommand() const;
+    /// Help of one command with "completion" asked for, and not in debug.
+    bool isCompletionRequested() const;
+
+    // The rc file, the environment and options.ini.
+
+    /// Where the rc file is looked for, in order: the configuration directory
+    /// (XDG_CONFIG_HOME, or the home directory's .config) and the home directory.
+    static std::vector<std::string> getRcFileCandidates();
+    /// The first candidate that exists and is no directory; empty when none.
+    static std::string findRcFile();
+    void readRcFile();
+    void readEnvironment();
+    void readOptionsIni();
+    /// The saved settings file: the home directory + "/.deckwright/options.ini".
+    static std::string optionsIniPath();
+    /// One setting line of the rc grammar from in (see RcLine).
+    static bool parseRcLine(std::istream& in, std::string& name, std::string& value);
+    static bool parseYesNo(const std::string& key, const std::string& value);
+    static int parsePositiveInt(const std::string& text, const error& failure);
+
+    // The setters the parsers share.
+
+    /// Sets the mode; any second non-zero mode conflicts ("err_cmd_override").
+    void setMode(const std::string& option, mode_t mode);
+    /// Sets the action and the non-interactive mode. A change with the
+    /// package listing is a dry run (ACTION_PACKAGES), in either order; two
+    /// other actions conflict, and so does a mode other than the
+    /// non-interactive one chosen before (web wizard, service, queries...).
+    void setAction(const std::string& option, action_t action);
+    /// Sets the selection kind of a product; a second different kind conflicts.
+    void setProductKind(const std::string& product_id, const std::string& option,
+                        selection_kind_t kind);
+    /// Appends a release selection; LATEST and CURRENT without a product id
+    /// take the main product.
+    void addReleaseSelection(release_kind_t kind, const std::string& product_id,
+                             const std::string& release_id);
+    /// Tiers from a comma list (runs of commas are one separator, nothing is
+    /// trimmed; "" means none).
+    void setTiers(const std::string& text);
+    void setTierList(const std::vector<std::string>& tiers);
+    /// Every release is shown: allVersions, no tiers.
+    void disableTierFilter();
+    /// One "name=value" setting of a product (empty id: the main product),
+    /// in the rc line grammar with setting-id names. A text without a setting
+    /// line stores the empty name with the empty value.
+    void setOption(const std::string& product_id, const std::string& text);
+    /// "textUI" (console wizard) or "webUI" (web wizard); refused after an
+    /// action, as an action is refused after it.
+    void setUserInteractionMode(const std::string& option, const std::string& value);
+    /// The proxy port from a text (its leading number, 1 to 65535).
+    void setProxyPort(const std::string& option, const std::string& text);
+    /// The proxy password; registered as a secret before anything else.
+    void setProxyPassword(const std::string& password);
+    /// The download retry count from a whole number of at least 1; otherwise
+    /// "err_retry_arg" naming the option.
+    void setDownloadRetryCount(const std::string& option, const std::string& text);
+    /// Sets webUiDefaultPage and exports it as DW_WEB_UI_DEFAULT_PAGE_OVERRIDE.
+    void setWebUiDefaultPageOverride(const std::string& page);
+
+    // The final rules, once every source is read.
+
+    /// With WEB_SECRET set and the tiers still the defaults: tiers "stable"
+    /// and "release" only.
+    void applyWebSecret();
+    /// Refuses show-options without the component listing and an interactive
+    /// uninstall without remove-everything; in web mode checks the named
+    /// certificate file or makes the self-signed one.
+    void checkConsistency();
+
+  private:
+    void setDefaults();
+    void readSources(int argc, char** argv);
+    /// The command-line parsers: the legacy options when there is no
+    /// argument or the first begins with "-", otherwise the command interface.
+    void parseCommandLine(int argc, char** argv);
+    void parseLegacyOptions(int argc, char** argv);
+    void parseCommandInterface(int argc, char** argv);
+    [[noreturn]] static void conflict(const std::string& option, const std::string& earlier);
+    void useWebCertificate();
+
+    // The option (or command word) that last set each of these.
+    std::string modeSetBy_;
+    std::string actionSetBy_;
+    std::string productKindSetBy_;
+};

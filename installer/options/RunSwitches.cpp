@@ -1,0 +1,5 @@
+#include "installer/options/RunSwitches.h"
+
+std::atomic<bool> RunSwitches::xml_output{false};
+std::string RunSwitches::status_prefix;
+std::atomic<bool> RunSwitches::no_clear{false};

@@ -1,0 +1,150 @@
+// The reader of the installed Debian packages, against the real dpkg-query
+// over a throwaway dpkg database laid over /var/lib/dpkg in a mount
+// namespace of the test's own.
+#include "common/repository/SourceSysDeb.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "common/base/Messages.h"
+#include "common/base/StringPool.h"
+#include "common/packages/DebPackage.h"
+#include "common/packages/DependencyLogical.h"
+#include "common/progress/ProgressShm.h"
+#include "tests/common/repository/RepositoryTestSupport.h"
+#include "tests/support/PrivateMounts.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+/// One status file entry.
+std::string entry(const std::string& name, const std::string& status, const std::string& arch,
+                  const std::string& version, const std::string& extra = "") {
+    return "Package: " + name + "\nStatus: " + status +
+           "\nMaintainer: Test <test@example.org>\nArchitecture: " + arch +
+           (version.empty() ? "" : "\nVersion: " + version) + "\n" + extra +
+           "Description: test package\n\n";
+}
+
+const std::string kStatus =
+    entry("tool", "install ok installed", "amd64", "1:2.0-3", "Provides: foo, bar\n") +
+    entry("libfoo1", "install ok installed", "amd64", "1.0-1",
+          "Provides: libfoo (= 1.0)\nDepends: libc6\n") +
+    entry("held", "hold ok installed", "all", "5.0") +
+    entry("unpacked", "install ok unpacked", "amd64", "0.9") +
+    entry("removed", "deinstall ok config-files", "amd64", "1.0") +
+    entry("reinstall", "install ok config-files", "amd64", "1.0") +
+    entry("going", "deinstall ok installed", "amd64", "1.0") +
+    entry("libx", "install ok installed", "amd64", "1.5-1", "Multi-Arch: same\n") +
+    entry("libx", "install ok installed", "i386", "1.5-1", "Multi-Arch: same\n") +
+    entry("weird", "install ok installed", "amd64", "1.0", "Provides: a,b ,\n c\n");
+
+class SourceSysDebTest : public RepositoryTest {
+  protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        ASSERT_EQ("", mounts.error());
+        ::unsetenv("DPKG_ADMINDIR");
+        admin = dir_.file("dpkg");
+        for (const char* folder : {"", "/updates", "/info"})
+            ASSERT_EQ(0, ::mkdir((admin + folder).c_str(), 0755));
+    }
+    /// Lays the admin folder over /var/lib/dpkg.
+    void mountDatabase() { ASSERT_TRUE(mounts.bind(admin, "/var/lib/dpkg")) << mounts.error(); }
+
+    PrivateMounts mounts;
+    std::string admin;
+};
+
+TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
+    dir_.write("dpkg/status", kStatus);
+    mountDatabase();
+    SourceSysDeb reader(&repository);
+    reader.readSystemPackagesBrief();
+
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    for (const auto& package : read) {
+        EXPECT_EQ(std::string(package.second->getName()) + "_installed.deb",
+                  package.second->getFileName());
+    }
+    EXPECT_EQ(
+        "held-5.0.all libfoo1-1.0-1.amd64 libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 "
+        "unpacked-0.9.amd64 weird-1.0.amd64 ",
+        listed(read));
+
+    auto provides = [&read](const std::string& key) {
+        std::string text;
+        for (const Dependency::ptr& provide : read.at(key)->getProvides())
+            text += "[" + provide->toString() + "]";
+        return text;
+    };
+    EXPECT_EQ("[foo][bar]", provides("tool.amd64"));
+    EXPECT_EQ("[a][b][c]", provides("weird.amd64"));
+    EXPECT_EQ("", provides("held.all"));
+    auto libfoo =
+        std::dynamic_pointer_cast<DependencyLogical>(read.at("libfoo1.amd64")->getProvide(0));
+    ASSERT_TRUE(libfoo);
+    EXPECT_EQ("libfoo", libfoo->getName());
+    EXPECT_EQ(DependencyLogical::EQUAL, libfoo->getRelation());
+    EXPECT_EQ("1.0", libfoo->getVersion().toString());
+
+    EXPECT_TRUE(read.at("tool.amd64")->getVersion() > read.at("unpacked.amd64")->getVersion());
+    EXPECT_NE(std::string::npos,
+              logText().find("DebRepository: readSystemPackagesBrief: execute dpkg-query"));
+    ProgressShm shm;
+    EXPECT_STREQ("check_system_packages", shm.block()->step_id);
+    EXPECT_EQ(Messages().get("check_system_packages"), shm.block()->step_title);
+}
+
+TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
+    const struct {
+        const char* name;
+        std::function<void(const TempDir&)> prepare;
+    } cases[] = {
+        {"missing", [](const TempDir&) {}},
+        {"a folder", [](const TempDir& dir) { ::mkdir(dir.file("dpkg/status").c_str(), 0755); }},
+        {"not a status file",
+         [](const TempDir& dir) { dir.write("dpkg/status", "garbage line\n"); }},
+    };
+    mountDatabase();
+    for (const auto& c : cases) {
+        boost::filesystem::remove_all(admin + "/status");
+        c.prepare(dir_);
+        SourceSysDeb reader(&repository);
+        const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
+        ASSERT_FALSE(e.lines.empty()) << c.name;
+        EXPECT_EQ(Messages().get("err_deb_info_brief"), e.lines.back()) << c.name;
+        EXPECT_EQ(0u, e.message().find(Messages().get("err_deb_info_brief"))) << c.name;
+        EXPECT_EQ(4, e.e_class) << c.name;
+        EXPECT_EQ(2, e.e_state) << c.name;
+        EXPECT_TRUE(repository.pkgList().empty()) << c.name;
+        EXPECT_FALSE(reader.isBriefRead()) << c.name;
+        const error direct = thrownError([&] { reader.installedVersion("tool"); });
+        EXPECT_EQ(Messages().get("err_deb_info_brief"), direct.lines.back()) << c.name;
+    }
+}
+
+TEST_F(SourceSysDebTest, InstalledVersionAskedDirectly) {
+    dir_.write("dpkg/status",
+               kStatus +
+                   entry("libx2", "install ok installed", "amd64", "2.0", "Multi-Arch: same\n") +
+                   entry("libx2", "install ok installed", "i386", "2.0~rc1", "Multi-Arch: same\n"));
+    mountDatabase();
+    SourceSysDeb reader(&repository);
+    const struct {
+        const char* name;
+        const char* version;
+    } cases[] = {
+        {"tool", "1:2.0-3"}, {"held", "5.0"}, {"libx2", "2.0"}, {"removed", ""},
+        {"reinstall", ""},   {"going", ""},   {"nosuch", ""},   {"too*", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.version, reader.installedVersion(c.name)) << c.name;
+        EXPECT_EQ(c.version, repository.getPkgVersionFromSystemDirectly(c.name)) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "common/system/SelfSignedCertificate.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/POpen.h"
+#include "common/system/fileops.h"
+#include "common/text/TextEscape.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+mode_t modeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+/// What `openssl <arguments>` prints on standard output; status its exit code.
+std::string openssl(const std::string& arguments, int* status = nullptr) {
+    std::ostringstream out, err;
+    const int code = exec_command("openssl " + arguments, false, false, &out, &err);
+    if (status) *status = code;
+    return out.str();
+}
+
+std::vector<std::string> entries(const std::string& directory) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(directory.c_str())) {
+        while (const struct dirent* entry = ::readdir(d))
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
+/// The number of bits of a serial as `openssl x509 -serial` prints it ("serial=0A1B...").
+int serialBits(const std::string& printed) {
+    std::string hex = printed.substr(printed.find('=') + 1);
+    while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+    const std::size_t first = hex.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    hex.erase(0, first);
+    const int top = std::stoi(hex.substr(0, 1), nullptr, 16);
+    int bits = static_cast<int>(hex.size() - 1) * 4;
+    for (int value = top; value; value >>= 1) ++bits;
+    return bits;
+}
+
+class SelfSignedCertificateTest : public ::testing::Test {
+  protected:
+    std::string logText() const { return testLog.text(); }
+
+    TempDir dir;
+    TestLog testLog{dir.file("test.log")};
+};
+
+TEST_F(SelfSignedCertificateTest, AKeyAndASelfSignedCertificateInOnePrivateFile) {
+    const std::string folder = dir.file("home/.deckwright");
+    std::string path;
+    {
+        SelfSignedCertificate certificate(folder);
+        path = certificate.getPath();
+    }
+    EXPECT_EQ(folder + "/deckwright.pem", path);
+    EXPECT_EQ(0600u, modeOf(path));
+    EXPECT_EQ(0700u, modeOf(folder));
+    EXPECT_EQ(std::vector<std::string>{"deckwright.pem"}, entries(folder));  // no temporary left
+    const std::string pem = readFile(path);
+    EXPECT_EQ(0u, pem.find("-----BEGIN PRIVATE KEY-----\n"));  // the key first, unencrypted
+    EXPECT_LT(pem.find("-----END PRIVATE KEY-----"), pem.find("-----BEGIN CERTIFICATE-----"));
+
+    const std::string quoted = shell_quote(path);
+    const std::string text = openssl("x509 -noout -text -in " + quoted);
+    const std::string name =
+        "C = CH, L = Example City, O = Vexon, CN = Vexon Installer, emailAddress = "
+        "support@example.com";
+    EXPECT_NE(std::string::npos, text.find("Subject: " + name)) << text;
+    EXPECT_NE(std::string::npos, text.find("Issuer: " + name)) << text;
+    EXPECT_NE(std::string::npos, text.find("Version: 3 (0x2)")) << text;
+    EXPECT_NE(std::string::npos, text.find("Public-Key: (2048 bit)")) << text;
+    EXPECT_NE(std::string::npos, text.find("Signature Algorithm: sha256WithRSAEncryption")) << text;
+
+    // Valid now and for 365 days: still valid in 364, no longer in 366.
+    int status = -1;
+    openssl("x509 -noout -checkend 0 -in " + quoted, &status);
+    EXPECT_EQ(0, status);
+    openssl("x509 -noout -checkend " + std::to_string(364 * 86400) + " -in " + quoted, &status);
+    EXPECT_EQ(0, status);
+    openssl("x509 -noout -checkend " + std::to_string(366 * 86400) + " -in " + quoted, &status);
+    EXPECT_EQ(1, status);
+
+    EXPECT_GE(serialBits(openssl("x509 -noout -serial -in " + quoted)), 64);
+    openssl("verify -CAfile " + quoted + " " + quoted, &status);
+    EXPECT_EQ(0, status) << "the certificate is not signed by its own key";
+    EXPECT_NE(std::string::npos,
+              openssl("pkey -check -noout -in " + quoted, &status).find("Key is valid"));
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(openssl("x509 -noout -modulus -in " + quoted),
+              openssl("rsa -noout -modulus -in " + quoted));
+}
+
+TEST_F(SelfSignedCertificateTest, SerialsDoNotRepeat) {
+    std::vector<std::string> serials;
+    for (int i = 0; i < 3; ++i) {
+        const std::string folder = dir.file("home" + std::to_string(i));
+        SelfSignedCertificate certificate(folder);
+        serials.push_back(openssl("x509 -noout -serial -in " + shell_quote(certificate.getPath())));
+    }
+    EXPECT_NE(serials[0], serials[1]);
+    EXPECT_NE(serials[1], serials[2]);
+    EXPECT_NE(serials[0], serials[2]);
+}
+
+TEST_F(SelfSignedCertificateTest, AnExistingFileIsUsedUnchanged) {
+    const std::string folder = dir.file(".deckwright");
+    std::string first;
+    {
+        SelfSignedCertificate certificate(folder);
+        first = readFile(certificate.getPath());
+    }
+    EXPECT_NE(std::string::npos, logText().find("Generate self-signed certificate"));
+    testLog.restart();
+    {
+        SelfSignedCertificate certificate(folder);
+        EXPECT_EQ(first, readFile(certificate.getPath()));
+    }
+    EXPECT_EQ(std::string::npos, logText().find("Generate self-signed certificate")) << logText();
+
+    // A pair put there by hand, whatever it holds.
+    writeFile(folder + "/deckwright.pem", "a certificate of the administrator's own\n");
+    SelfSignedCertificate certificate(folder);
+    EXPECT_EQ("a certificate of the administrator's own\n", readFile(certificate.getPath()));
+}
+
+TEST_F(SelfSignedCertificateTest, TheFolderIsMadePrivate) {
+    // Missing parents are made too; an existing open folder is closed; the
+    // umask changes nothing.
+    const mode_t old_mask = ::umask(0);
+    const std::string nested = dir.file("a/b/.deckwright");
+    SelfSignedCertificate first(nested);
+    EXPECT_EQ(0700u, modeOf(nested));
+    EXPECT_EQ(0600u, modeOf(first.getPath()));
+    ::umask(old_mask);
+
+    const std::string open = dir.file("open");
+    ASSERT_EQ(0, ::mkdir(open.c_str(), 0777));
+    ASSERT_EQ(0, ::chmod(open.c_str(), 0777));
+    SelfSignedCertificate second(open);
+    EXPECT_EQ(0700u, modeOf(open));
+}
+
+TEST_F(SelfSignedCertificateTest, AFolderThatCannotServeIsRefused) {
+    const std::string plain = dir.write("plain", "not a folder");
+    const std::string others = dir.file("others");
+    ASSERT_EQ(0, ::mkdir(others.c_str(), 0700));
+    ASSERT_EQ(0, ::chown(others.c_str(), 12345, 12345));
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {plain, std::strerror(ENOTDIR)},
+        {others, "it belongs to user id 12345"},
+    };
+    for (const auto& c : cases) {
+        const error e = thrownError([&] { SelfSignedCertificate certificate(c.folder); });
+        EXPECT_EQ(format_message("err_mkdir", c.folder, c.reason) + "\n", e.message());
+        expectCodes(e, 4, 1, 1, 2);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, entries(others));
+}
+
+TEST_F(SelfSignedCertificateTest, AWriteFailureLeavesNoFile) {
+    const std::string folder = dir.file(".deckwright");
+    // A file size limit makes the write fail half-way (EFBIG), as a full disk would.
+    const std::string result = runInChild([&] {
+        SelfSignedCertificate certificate(folder);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {512, 512};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+        try {
+            certificate.getPath();
+        } catch (const error& e) {
+            return std::to_string(e.e_class) + std::to_string(e.e_repeat) +
+                   std::to_string(e.e_state) + std::to_string(e.e_support) + " " + e.message();
+        }
+        return std::string("written");
+    });
+    EXPECT_EQ(0u, result.find("4212 ")) << result;
+    EXPECT_NE(std::string::npos, result.find(folder + "/deckwright.pem")) << result;
+    EXPECT_EQ(std::vector<std::string>{}, entries(folder));
+}
+
+TEST(SelfSignedCertificateHome, TheDefaultFileIsInTheHomeDirectory) {
+    IN_PRIVATE_HOME();
+    SelfSignedCertificate certificate;
+    EXPECT_EQ(get_home_dir() + "/.deckwright/deckwright.pem", certificate.getPath());
+    EXPECT_EQ(0700u, modeOf(get_home_dir() + "/.deckwright"));
+    EXPECT_EQ(0600u, modeOf(certificate.getPath()));
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The options built from all their sources, in a private home directory:
+// which source wins, the process-wide instance, the web certificate and the
+// secrets. Each test runs in a fresh process with an empty tmpfs over the
+// home directory (IN_PRIVATE_HOME), so the machine's own files stay untouched.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/HostInfo.h"
+#include "common/system/fileops.h"
+#include "installer/options/Options.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/StderrCapture.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+/// Stands in for the command-line grammars: "--target=", "--set-option=
+/// <product>:<text>", "--tier=", "--page=", "--proxy-password=" and
+/// "--web-interface" reach the options through the setters the parsers use.
+void testCommandLine(Options& o, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const std::string value = argument.substr(argument.find('=') + 1);
+        if (startsWith(argument, "--target=")) {
+            o.target = value;
+        } else if (startsWith(argument, "--set-option=")) {
+            o.setOption(value.substr(0, value.find(':')), value.substr(value.find(':') + 1));
+        } else if (startsWith(argument, "--tier=")) {
+            o.setTiers(value);
+        } else if (startsWith(argument, "--page=")) {
+            o.setWebUiDefaultPageOverride(value);
+        } else if (startsWith(argument, "--proxy-password=")) {
+            o.setProxyPassword(value);
+        } else if (argument == "--web-interface") {
+            o.setMode("web-interface", Options::MODE_WEB);
+        } else {
+            error e(2, 1, 1, 2);
+            e << "unknown argument " << argument;
+            throw e;
+        }
+    }
+}
+
+std::vector<char*> argumentVector(std::vector<std::string>& arguments) {
+    arguments.insert(arguments.begin(), "deckwright");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    return argv;
+}
+
+/// Options from every source, with the test's stand-in for the command line.
+Options build(std::vector<std::string> arguments = {}) {
+    Options::setCommandLineParser(testCommandLine);
+    std::vector<char*> argv = argumentVector(arguments);
+    return Options(static_cast<int>(arguments.size()), argv.data());
+}
+
+std::string home() { return get_home_dir(); }
+void writeRc(const std::string& text) { writeFile(home() + "/.deckwrightrc", text); }
+void writeIni(const std::string& text) { writeFile(home() + "/.deckwright/options.ini", text); }
+
+std::string joined(const std::vector<std::string>& pieces) {
+    std::string all;
+    for (const std::string& piece : pieces) all += "[" + piece + "]";
+    return all;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+/// The environment variables the options read, unset for the test.
+class CleanEnvironment {
+  public:
+    CleanEnvironment()
+        : xdg_("XDG_CONFIG_HOME", nullptr),
+          debug_("VEXON_INSTALLER_DEBUG", nullptr),
+          page_("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", nullptr),
+          secret_("WEB_SECRET", nullptr) {}
+
+  private:
+    ScopedVariable xdg_, debug_, page_, secret_;
+};
+
+// Which source wins, pair by pair.
+
+TEST(OptionsSources, TheRcFileOverridesTheDefaults) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    const std::string fallback = build().target;
+    writeRc("TARGET = /from/rc\n");
+    EXPECT_EQ("/from/rc", build().target);
+    EXPECT_NE("/from/rc", fallback);
+}
+
+TEST(OptionsSources, TheEnvironmentOverridesTheDefaults) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    EXPECT_FALSE(build().debug);
+    ScopedVariable debug("VEXON_INSTALLER_DEBUG", "");
+    EXPECT_TRUE(build().debug);
+}
+
+TEST(OptionsSources, SavedSettingsOverrideTheDefaults) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    EXPECT_TRUE(build().settings.empty());
+    writeIni("[vexon]\nuse_ssl=\"true\"\n");
+    EXPECT_EQ("true", build().settings["vexon"]["use_ssl"]);
+}
+
+TEST(OptionsSources, TheCommandLineOverridesTheDefaults) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    EXPECT_EQ("/from/cli", build({"--target=/from/cli"}).target);
+}
+
+TEST(OptionsSources, TheEnvironmentOverridesTheRcFile) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("DEBUG = no\n");
+    EXPECT_FALSE(build().debug);
+    ScopedVariable debug("VEXON_INSTALLER_DEBUG", "1");
+    EXPECT_TRUE(build().debug);
+}
+
+TEST(OptionsSources, TheRcFileAndSavedSettingsKeepToTheirOwnFields) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    // A setting line in the rc file is an unknown key there; a TARGET line in
+    // options.ini is a setting of its product, not the download folder.
+    writeRc("TARGET = /from/rc\nuse_ssl = no\n");
+    writeIni("[vexon]\nuse_ssl=\"true\"\nTARGET=\"/from/ini\"\n");
+    const Options o = build();
+    EXPECT_EQ("/from/rc", o.target);
+    EXPECT_EQ("true", o.settings.at("vexon").at("use_ssl"));
+    EXPECT_EQ("/from/ini", o.settings.at("vexon").at("TARGET"));
+}
+
+TEST(OptionsSources, TheCommandLineOverridesTheRcFile) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("TARGET = /from/rc\n");
+    EXPECT_EQ("/from/cli", build({"--target=/from/cli"}).target);
+}
+
+TEST(OptionsSources, TheEnvironmentAndSavedSettingsKeepToTheirOwnFields) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    ScopedVariable page("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings");
+    writeIni("[vexon]\nDW_WEB_UI_DEFAULT_PAGE_OVERRIDE=\"progress\"\n");
+    const Options o = build();
+    EXPECT_EQ("settings", o.webUiDefaultPage);
+    EXPECT_EQ("progress", o.settings.at("vexon").at("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE"));
+}
+
+TEST(OptionsSources, TheCommandLineOverridesTheEnvironment) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    ScopedVariable page("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings");
+    EXPECT_EQ("settings", build().webUiDefaultPage);
+    EXPECT_EQ("components", build({"--page=components"}).webUiDefaultPage);
+    EXPECT_EQ("components", get_env("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE"));
+}
+
+TEST(OptionsSources, TheCommandLineOverridesSavedSettings) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeIni("[vexon]\na=\"1\"\nb=\"2\"\n[panel]\nc=\"3\"\n");
+    const Options o = build({"--set-option=vexon:a=9", "--set-option=:d=4"});
+    EXPECT_EQ("9", o.settings.at("vexon").at("a"));
+    EXPECT_EQ("2", o.settings.at("vexon").at("b"));
+    EXPECT_EQ("4", o.settings.at("vexon").at("d"));
+    EXPECT_EQ("3", o.settings.at("panel").at("c"));
+}
+
+TEST(OptionsSources, TheWebSecretNarrowsOnlyTheDefaultTiers) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    ScopedVariable secret("WEB_SECRET", "k3y-of-the-wizard");
+    EXPECT_EQ("[stable][release]", joined(build().tiers));
+    EXPECT_EQ("[gamma]", joined(build({"--tier=gamma"}).tiers));
+    writeRc("RELEASE_TIERS_FILTER = beta\n");
+    EXPECT_EQ("[beta]", joined(build().tiers));
+}
+
+TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    Options::setCommandLineParser(nullptr);
+    std::vector<std::string> arguments;
+    std::vector<char*> argv = argumentVector(arguments);
+    const Options o(1, argv.data());
+    EXPECT_EQ(Options::MODE_CONSOLE, o.mode);
+    EXPECT_EQ("[stable][release][current]", joined(o.tiers));
+    EXPECT_EQ(Options::kDefaultSource, o.source.str());
+
+    // Until the command-line grammars plug in, an argument is refused.
+    for (std::string word : {"--web-interface", "install"}) {
+        std::vector<std::string> more = {word};
+        std::vector<char*> more_argv = argumentVector(more);
+        const error e = thrownError([&] { Options(2, more_argv.data()); });
+        EXPECT_EQ(format_message("err_opt_unknown_command", word) + "\n", e.message());
+    }
+}
+
+TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("# defaults\nTARGET = /srv\nDEBUG = Yes\n");
+    const error e = thrownError([] { build(); });
+    EXPECT_EQ(format_message("err_rc_syntax") + "\n" + home() + "/.deckwrightrc, line 3:\n" +
+                  format_message("err_bool_val", "Yes", "DEBUG") + "\n",
+              e.message());
+    expectCodes(e, 2, 1, 1, 2);
+}
+
+// The process-wide instance.
+
+TEST(OptionsInstance, IsBuiltOnceFromTheStoredArguments) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("TARGET = /from/rc\n");
+    const char* arguments[] = {"deckwright", "--target=/from/cli"};
+    Options::setArguments(2, const_cast<char**>(arguments));
+    Options::setCommandLineParser(testCommandLine);
+    Options& first = Options::instance();
+    EXPECT_EQ("/from/cli", first.target);
+    writeRc("TARGET = /changed\n");
+    EXPECT_EQ(&first, &Options::instance());
+    EXPECT_EQ("/from/cli", Options::instance().target);
+}
+
+TEST(OptionsInstance, AfterAnRcFileErrorTheDefaultsAnswer) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("TARGET = /from/rc\nDEBUG = Maybe\n");
+    const char* arguments[] = {"deckwright"};
+    Options::setArguments(1, const_cast<char**>(arguments));
+    const error e = thrownError([] { Options::instance(); });
+    EXPECT_EQ(0u, e.message().find(format_message("err_rc_syntax"))) << e.message();
+    // The driver reports it through a working object with the defaults alone,
+    // and later calls do not try again.
+    Options& fallback = Options::instance();
+    EXPECT_EQ(Options().target, fallback.target);
+    EXPECT_FALSE(fallback.debug);
+    writeRc("");
+    EXPECT_EQ(&fallback, &Options::instance());
+}
+
+TEST(OptionsInstance, AfterACommandLineErrorTheDefaultsAnswer) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc("TARGET = /from/rc\n");
+    const char* arguments[] = {"deckwright", "--target=/from/cli", "--no-such-option"};
+    Options::setArguments(3, const_cast<char**>(arguments));
+    Options::setCommandLineParser(testCommandLine);
+    const error e = thrownError([] { Options::instance(); });
+    EXPECT_EQ("unknown argument --no-such-option\n", e.message());
+    EXPECT_EQ(Options().target, Options::instance().target);
+    EXPECT_EQ(Options::MODE_CONSOLE, Options::instance().mode);
+}
+
+// The certificate of the web wizard.
+
+TEST(OptionsWebCertificate, WebModeMakesTheSelfSignedCertificateOnce) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    const TestLog log(home() + "/test.log");
+
+    const Options first = build({"--web-interface"});
+    const std::string path = home() + "/.deckwright/deckwright.pem";
+    EXPECT_EQ(path, first.sslCert);
+    EXPECT_EQ(0600u, modeOf(path));
+    EXPECT_EQ(0700u, modeOf(home() + "/.deckwright"));
+    const std::string pem = readFile(path);
+    EXPECT_NE(std::string::npos, pem.find("-----BEGIN CERTIFICATE-----"));
+    EXPECT_NE(std::string::npos, log.text().find("Generate self-signed certificate"));
+
+    log.restart();
+    EXPECT_EQ(path, build({"--web-interface"}).sslCert);
+    EXPECT_EQ(pem, readFile(path));
+    EXPECT_EQ(std::string::npos, log.text().find("Generate self-signed certificate"));
+
+    // Outside web mode no certificate is asked for.
+    EXPECT_EQ("", build().sslCert);
+}
+
+TEST(OptionsWebCertificate, ACertificateThatCannotBeMadeStopsWebMode) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeFile(home() + "/.deckwright", "a plain file in the way");
+    const error e = thrownError([] { build({"--web-interface"}); });
+    EXPECT_EQ(format_message("err_ssl_strong_recomended") + "\n" +
+                  format_message("err_mkdir", home() + "/.deckwright", std::strerror(ENOTDIR)) +
+                  "\n",
+              e.message());
+    EXPECT_EQ(4, e.e_class);  // the cause's codes come first
+}
+
+// Secrets.
+
+TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    const std::vector<std::string> secrets = {"rc-Pr0xy-pass", "w3b-s3cret-value", "env-Pr0xy-pass",
+                                              "ini-Adm1n-pass", "cli-Pr0xy-pass"};
+    writeRc(
+        "PROXY_HOST = proxy.example.com\nPROXY_USER = joe\nPROXY_PASSWORD = \"rc-Pr0xy-pass\"\n");
+    writeIni("[vexon]\nadmin_password=\"ini-Adm1n-pass\"\n");
+    ScopedVariable secret("WEB_SECRET", "w3b-s3cret-value");
+    ScopedVariable proxy("http_proxy", "http://joe:env-Pr0xy-pass@proxy.example.com:3128");
+    ScopedVariable debug("VEXON_INSTALLER_DEBUG", "");
+    const TestLog log(home() + "/test.log");
+    Log::console_level = Log::DEBUG;
+    Log::file_level = Log::DEBUG;
+
+    std::string console;
+    {
+        StderrCapture capture;
+        const Options from_rc = build();
+        EXPECT_EQ("rc-Pr0xy-pass", from_rc.proxy.password);
+        EXPECT_EQ("ini-Adm1n-pass", from_rc.settings.at("vexon").at("admin_password"));
+        EXPECT_EQ("cli-Pr0xy-pass", build({"--proxy-password=cli-Pr0xy-pass"}).proxy.password);
+        console = capture.text();
+    }
+    const std::string logged = log.text();
+    EXPECT_NE(std::string::npos, logged.find("Option from rc file:: 'PROXY_PASSWORD' = '***'"));
+    for (const std::string& password : secrets) {
+        EXPECT_EQ(std::string::npos, logged.find(password)) << password << " in\n" << logged;
+        EXPECT_EQ(std::string::npos, console.find(password)) << password << " in\n" << console;
+    }
+
+    // A password too short for the redaction to take is left out by hand,
+    // and a broken line does not show its password in the error.
+    writeRc("PROXY_PASSWORD = xy\n");
+    log.restart();
+    EXPECT_EQ("xy", build().proxy.password);
+    EXPECT_EQ(std::string::npos, log.text().find("= 'xy'")) << log.text();
+    writeRc("PROXY_PASSWORD : rc-Pr0xy-pass\n");
+    const error e = thrownError([] { build(); });
+    EXPECT_EQ(std::string::npos, e.message().find("rc-Pr0xy-pass")) << e.message();
+    Log::console_level = 0;
+}
+
+}  // namespace

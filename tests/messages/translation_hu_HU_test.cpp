@@ -1,0 +1,360 @@
+// The Hungarian catalogue: the texts that the Hungarian conventions fix,
+// the glossary, the one-line error texts, how the texts format with their
+// values, which of them equal English, and the choice of Hungarian by locale
+// name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using namespace quote_checks;
+
+// The error text that closes an examination goes on in the line of the
+// sentence before it: a blank in place of the English line feed.
+const translation::RegisterExpectations kHungarianRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({"hu_HU", "err_examine_stopped", translation::Side::LEADING, " "});
+    return rows;
+}());
+
+const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
+
+const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+
+// Texts and parts of texts that the Hungarian conventions give, byte for
+// byte, or the sound form where the given one has a fault.
+const std::vector<QuotedText> kQuoted = {
+    // Error texts quoted whole
+    {"err_no_apt", WHOLE, "Nem található a rendszerben az „apt” segédprogram.", nullptr, nullptr},
+    {"err_no_product_id", WHOLE, "Nincs '%s’ azonosítójú termék a telepítési forrásnál.", nullptr,
+     nullptr},
+    {"err_lock_locked", WHOLE, "Már fut a Vexon Installer segédprogram.", nullptr, nullptr},
+    {"err_binf3_build", WHOLE, "%s fájlban helytelen a gyökérelem megnevezése.", nullptr, nullptr},
+    {"err_rc_param", WHOLE,
+     "FIGYELMEZTETÉS: Ismeretlen paraméter a Vexon Installer segédprogram konfigurációs "
+     "fájljában: ",
+     nullptr, nullptr},
+    {"err_examine_stopped", WHOLE,
+     " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Vexon Installer "
+     "segédprogramot.",
+     nullptr, nullptr},
+    {"err_config_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s", nullptr, nullptr},
+    {"err_inf3_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s", nullptr, nullptr},
+
+    // Conventions: prefixes, names, forms of address, values before nouns
+    {"err_rc_ignored", PART, "FIGYELMEZTETÉS:", nullptr, nullptr},
+    {"err_ssl_strong_recomended", PART, "Figyelmeztetés:", nullptr, nullptr},
+    {"err_basepkg_noread", PART, "Belső hiba", nullptr, nullptr},
+    {"err_bad_match_arg", PART, "Belső telepítési hiba", nullptr, nullptr},
+    {"err_installation_stopped_apt_error", WHOLE,
+     "Az apt-get a következő üzenettel hibát jelzett:", nullptr, nullptr},
+    {"err_not_root", PART, "A Vexon Installer segédprogramot", nullptr, nullptr},
+    {"err_rcfile_open", PART, "telepítő", nullptr, nullptr},
+    {"err_inf3_root", PART, "%s fájlban", nullptr, nullptr},
+    {"err_comp_instalr", PART, "%s összetevő", nullptr, nullptr},
+    {"err_mispkg", PART, "%s csomag", nullptr, nullptr},
+    {"err_no_command", PART, "futtassa", nullptr, nullptr},
+    {"err_comps_not_found_use_list", PART, "használja a „list” parancsot", nullptr, nullptr},
+    {"err_opt_need_prod_id", PART, "Adja meg", nullptr, nullptr},
+    {"err_unkn_option", PART, "Az Ön által", nullptr, nullptr},
+    {"err_yum_no_repos", PART, "Nem lehetséges", nullptr, nullptr},
+    {"err_curl_init", PART, "„curl”", nullptr, nullptr},
+    {"err_inf3_noid", PART, "„id”", nullptr, nullptr},
+    {"err_bool_val", PART, "„yes”", nullptr, nullptr},
+    {"err_custom_installation_in_non_interactive_mode", PART, "Custom", nullptr, nullptr},
+
+    // Quoted forms with a fault, and the sound text built instead
+    {"err_deps_resolve_build", WHOLE, "Nem lehet &quot;%s&quot; csomagot telepíteni.",
+     "Nem lehet \"%s\" csomagot telepíteni.",
+     "an entity in a plain text: the console would show it as written"},
+    {"err_deps_install_build", PART, "&quot;függőség", "\" függőséget",
+     "an entity in a plain text, and the closing mark glued to the next word"},
+    {"err_opt_parse_add", PART, "&apos;help %s -v&apos;", "'help %s -v'",
+     "an entity in a plain text: the console would show it as written"},
+    {"err_lock_get", PART, "&lt;", "<fájlnév>", "an entity in a plain text"},
+    {"err_no_debpartver", PART, "&lt;", "<sorszám>", "an entity in a plain text"},
+    {"err_no_space2", WHOLE, "Nem tölthető le fájl, valószínűleg az elégtelen lemezterület miatt. ",
+     "Nem tölthető le fájl, valószínűleg az elégtelen lemezterület miatt.\n",
+     "the line feed that ends the console line was dropped"},
+    {"err_rc_eqsign", PART, "„Paraméter_név=paraméter_érték”", "„parameter_name=parameter_value”",
+     "the line form of the configuration file is a fixed word"},
+    {"err_rc_line", PART, "„Paraméter_név=paraméter_érték”", "„parameter_name=parameter_value”",
+     "the line form of the configuration file is a fixed word"},
+    {"err_rc_value", PART, "„Paraméter_név=paraméter_érték”", "„parameter_name=parameter_value”",
+     "the line form of the configuration file is a fixed word"},
+    {"err_component_not_resolved", PART, "Összetevő.h", "Component, 47. sor",
+     "the internal error names the source as English does"},
+    {"err_no_cm", PART, "Összetevő-kezelő", "ComponentManager",
+     "the internal error names the class as English does"},
+    {"err_basepkg_noread", PART, "a Csomag osztálya", "a Package osztály",
+     "the internal error names the class as English does"},
+    {"err_exec_forkfail", PART, "elágaztatási()", "fork()", "the system function keeps its name"},
+    {"err_deb_info_brief", PART, "dpkg lekérdezési segédprogram", "dpkg-query segédprogram",
+     "the tool keeps its name"},
+
+    // Console and web texts
+    {"download_file", WHOLE, "Fájl letöltése ", nullptr, nullptr},
+    {"web_summary_page", WHOLE, "Összesítő", nullptr, nullptr},
+    {"web_preferences_page", WHOLE, "Frissítési forrás és telepítési beállítások", nullptr,
+     nullptr},
+    {"web_uc_cancel_confirm", WHOLE, "Nem fejeződött be az összetevők frissítése.\\nMégis törli?",
+     nullptr, nullptr},
+    {"web_works_better", WHOLE, " jobban működik segítségével ", nullptr, nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} kiválasztott)", nullptr,
+     nullptr},
+    {"web_selfupgrade_ready", PART, "Vexon Telepítő", nullptr, nullptr},
+    {"web_mirror_server", WHOLE, "Tükörkiszolgáló", nullptr, nullptr},
+    {"usage_install", PART, "--installation-type <típusnév>", nullptr, nullptr},
+    {"usage_verbose", PART, "„--verbose”", nullptr, nullptr},
+    {"usage_selector", PART, "'%1%'", nullptr, nullptr},
+    {"usage_cmd_update_tail", PART, "'%1%'", nullptr, nullptr},
+    {"err_no_pagers", PART, "„less”", nullptr, nullptr},
+    {"err_no_pagers", PART, "„more”", nullptr, nullptr},
+    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
+    {"web_ins_upg_product_rem", PART, ".", nullptr, nullptr},
+    {"web_product_update_avail", PART, ".", nullptr, nullptr},
+
+    // Texts equal to English
+    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
+};
+
+TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
+    expectQuotedTexts(ownTexts(hungarian()), kQuoted);
+    const MessageMap texts = ownTexts(hungarian());
+    EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
+}
+
+// The glossary: each term in the text of its example key (a label may
+// begin with it in capitals).
+TEST(HungarianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
+    struct Term {
+        const char* key;
+        const char* term;
+        const char* capitalised;
+    };
+    const Term terms[] = {
+        {"web_update_components", "összetevő", "Összetevő"},
+        {"installling_pkgs", "csomag", "Csomag"},
+        {"web_product_details", "termék", "Termék"},
+        {"releases_page_body", "termékverzió", "Termékverzió"},
+        {"usage_cmd_list_all", "kiadás", "Kiadás"},
+        {"web_product_version", "verzió", "Verzió"},
+        {"web_select_installation_types", "telepítési típus", "Telepítési típus"},
+        {"web_cancel_installation", "telepítés", "Telepítés"},
+        {"web_update_components", "frissítés", "Frissítés"},
+        {"web_ins_upg_product", "magasabb verzióra frissítés", "Magasabb verzióra frissítés"},
+        {"web_add_remove_components", "eltávolítás", "Eltávolítás"},
+        {"web_product_source", "forrás", "Forrás"},
+        {"web_mirror_server", "Tükörkiszolgáló", "Tükörkiszolgáló"},
+        {"web_official_server", "kiszolgáló", "Kiszolgáló"},
+        {"web_proxy_address", "proxy", "Proxy"},
+        {"web_installer_settings", "beállítás", "Beállítás"},
+        {"usage_hdr_command_opts", "beállítás", "Beállítás"},
+        {"options_page_hdr", "paraméter", "Paraméter"},
+        {"usage_opt_truncate_log", "naplófájl", "Naplófájl"},
+        {"pkg_select_reason", "függőség", "Függőség"},
+        {"web_select_checkbox_to_continue", "jelölőnégyzet", "Jelölőnégyzet"},
+        {"usage_header", "varázsló", "Varázsló"},
+        {"usage_web", "webes kezelőfelület", "Webes kezelőfelület"},
+        {"usage_opt_list_presets", "előbeállítás", "Előbeállítás"},
+        {"usage_selector", "szint", "Szint"},
+    };
+    const MessageMap texts = ownTexts(hungarian());
+    for (const Term& t : terms) {
+        const std::string& text = texts.at(t.key);
+        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
+                    text.find(t.capitalised) != std::string::npos)
+            << t.key << " lacks " << t.term;
+    }
+}
+
+// Where English breaks an error text over lines, these Hungarian texts run
+// on in one line, a blank for each line feed.
+TEST(HungarianCatalogueTest, ErrorTextsThatRunOnInOneLine) {
+    const MessageMap texts = ownTexts(hungarian());
+    for (const char* key : {"err_cache_shortline",
+                            "err_comp_required",
+                            "err_comprem_required",
+                            "err_config_parse",
+                            "err_deb_info_brief",
+                            "err_deps_install_build",
+                            "err_ext_package_install",
+                            "err_ext_package_remove",
+                            "err_inf3_nonprod",
+                            "err_inf3_parse",
+                            "err_msi_info_brief",
+                            "err_rpm_info_brief",
+                            "err_rpm_info_full_read",
+                            "err_rpm_info_full_read_done",
+                            "err_rpmtrans_check",
+                            "err_rpmtrans_fork",
+                            "err_rpmtrans_noblock",
+                            "err_rpmtrans_pipe",
+                            "err_rpmtrans_read",
+                            "err_rpmtrans_sig",
+                            "err_spsepval",
+                            "err_examine_stopped"})
+        EXPECT_EQ(std::string::npos, texts.at(key).find('\n')) << key;
+    // The secure-connection warning is one paragraph that still ends its
+    // console line.
+    const std::string& ssl = texts.at("err_ssl_strong_recomended");
+    EXPECT_EQ(1, std::count(ssl.begin(), ssl.end(), '\n'));
+    EXPECT_EQ('\n', ssl.back());
+    // Of the two line feeds of the missing equal sign, the second stays.
+    const std::string& eqsign = texts.at("err_rc_eqsign");
+    EXPECT_EQ(1, std::count(eqsign.begin(), eqsign.end(), '\n'));
+    EXPECT_NE(std::string::npos, eqsign.find("(=)"));
+}
+
+// Latin letters with the Hungarian accents, the Hungarian quotation marks
+// and the closing single mark; no no-break space, direction mark or tab.
+TEST(HungarianCatalogueTest, HungarianLettersAndQuotationMarksOnly) {
+    const std::u32string letters = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ„”’";
+    for (const auto& entry : ownTexts(hungarian()))
+        for (const char32_t c : codePoints(entry.second)) {
+            if (c < 0x80) {
+                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
+                continue;
+            }
+            EXPECT_NE(std::u32string::npos, letters.find(c))
+                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+        }
+}
+
+TEST(HungarianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    expectTextsFormatLikeEnglish(hungarian());
+}
+
+TEST(HungarianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
+                                           "web_intro2",         "web_copyright",
+                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    for (const std::string& key : keysEqualToEnglish(hungarian()))
+        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+}
+
+TEST(HungarianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    expectHelpDescribesTheEnglishContent(hungarian());
+}
+
+TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
+    expectRowsShow(
+        "hu_HU",
+        {
+            // English-only keys keep their English text
+            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+            {"web_error_log_link", {}, "View the log"},
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"error_rep_none", {}, ""},
+            {"web_caption", {}, "Vexon Installer"},
+            // the package name between plain quotation marks
+            {"err_deps_resolve_build", {"libfoo"}, "Nem lehet \"libfoo\" csomagot telepíteni."},
+            // the file and the parser's message on one line
+            {"err_config_parse",
+             {"/etc/x.conf", "line 3: bad"},
+             "Szintaxis hiba van /etc/x.conf fájlban: line 3: bad"},
+            // the file first, then the expected and the actual sum
+            {"err_mk5check",
+             {"a.rpm", "111", "222"},
+             "a.rpm fájl MD5-ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott "
+             "értékkel. Várt érték: 111, tényleges érték: 222."},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"talán", "NO_CLEAR"},
+             "Helytelen 'talán' érték van megadva 'NO_CLEAR' paraméterhez. \n"
+             "Ehhez a paraméterhez csak a „yes” vagy a „no” érték használható."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Már telepítve van 12.5.30 verzió 'vexon' termékből. A frissítéséhez használja az "
+             "„update” parancsot, további összetevők telepítéséhez pedig az „add” parancsot."},
+            // the file first, then the directory
+            {"err_copy2",
+             {"a.conf", "/etc/a.conf"},
+             "Nem lehet másolni a.conf fájlt, mert /etc/a.conf könyvtár létezik, de a fájl nem."},
+            {"download_file", {}, "Fájl letöltése "},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Példák:\n"
+             "  Frissítés a Vexon 12.5.30 verzióra (termékazonosító és verzió szerint):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Frissítés a Vexon 12.5.30 verzióra (kiadásazonosító szerint):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Frissítés a Vexon legújabb elérhető stabil kiadására:\n"
+             "    upgrade vexon stable\n"},
+        });
+    const MessageMap texts = ownTexts(hungarian());
+    // The stop by the user and the closing advice stand on one line, two
+    // blanks between the sentences.
+    EXPECT_EQ(
+        "A telepítés felhasználói kérésre leállt.  Küszöbölje ki az összes talált problémát, "
+        "majd futtassa ismét a Vexon Installer segédprogramot.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    // A group with 2 of 5 components selected.
+    std::string hint = texts.at("web_components_group_hint_selected");
+    hint.replace(hint.find("#{selected}"), 11, "2");
+    hint.replace(hint.find("#{total}"), 8, "5");
+    EXPECT_EQ("(2 / 5 kiválasztott)", hint);
+    // The cancel question of the update mode asks on a second line.
+    const std::string& question = texts.at("web_uc_cancel_confirm");
+    const std::size_t escape = question.find("\\n");
+    ASSERT_NE(std::string::npos, escape);
+    EXPECT_EQ("Nem fejeződött be az összetevők frissítése.", question.substr(0, escape));
+    EXPECT_EQ("Mégis törli?", question.substr(escape + 2));
+    // The yes/no retry names the only letters the question reads.
+    EXPECT_EQ("Írja be az Y betűt az igen, vagy az N betűt a nem válaszhoz",
+              texts.at("yesno_retry"));
+    // Every error text is Hungarian.
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    hungarian().error(errors);
+    for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
+}
+
+TEST(HungarianCatalogueTest, StatusLineIsRedrawnInPlace) {
+    ScopedLocaleEnvironment environment;
+    const bool was = Log::status_line;
+    Log::status_line = true;
+    Messages::setLocale("hu_HU");
+    EXPECT_TRUE(Log::isStatusLineEnabled());
+    Log::status_line = was;
+}
+
+TEST(HungarianLocaleTest, ChosenByItsNameThroughSetLocale) {
+    expectChoicesByName({
+        {"hu_HU", "hu_HU.UTF-8", "hu_HU"},
+        {"hu-HU", "hu_HU.UTF-8", "hu_HU"},
+        {"hu_HU.UTF-8", "hu_HU.UTF-8", "hu_HU"},
+        {"hu", "en_US", "en_US"},
+    });
+}
+
+TEST(HungarianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
+    // The exact name selects Hungarian (language_choice_test.cpp runs that
+    // for every language, with a locale of that name); these names do not.
+    expectChoicesFromEnvironment({
+        {nullptr, "hu_HU", "en_US", "en_US", true},
+        {nullptr, "hu_HU.utf8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+// The Indonesian catalogue: the texts that the Indonesian conventions fix,
+// the glossary, the texts with a blank at an edge, how the texts format
+// with their values, which of them equal English, and the choice of
+// Indonesian by locale name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using namespace quote_checks;
+
+// Three error texts carry a blank at an edge where English has none: the
+// closing advice starts its own line after a blank, and a blank stands
+// before the final line feed of the other two.
+const translation::RegisterExpectations kIndonesianRules([] {
+    using translation::Side;
+    translation::Expectations rows;
+    rows.edges.push_back({"id_ID", "err_examine_stopped", Side::LEADING, " \n"});
+    rows.edges.push_back({"id_ID", "err_no_space2", Side::TRAILING, " \n"});
+    rows.edges.push_back({"id_ID", "err_ssl_strong_recomended", Side::TRAILING, " \n"});
+    return rows;
+}());
+
+const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
+
+const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+
+// Texts and parts of texts that the Indonesian conventions give, byte for
+// byte, or the sound form where the given one has a fault.
+const std::vector<QuotedText> kQuoted = {
+    // Error texts quoted whole
+    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan.", nullptr, nullptr},
+    {"err_no_inst_types", WHOLE,
+     "Anda tidak dapat memilih jenis pemasangan untuk produk yang telah terpasang.", nullptr,
+     nullptr},
+    {"err_bad_regexp", WHOLE, "Tidak dapat melakukan compile ekspresi reguler '%s': %s", nullptr,
+     nullptr},
+    {"err_ext_catalog_feed_parse", WHOLE, "Gagal melakukan parse umpan Katalog Ekstensi: %s.",
+     nullptr, nullptr},
+    {"err_inf3_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s", nullptr, nullptr},
+    {"err_config_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s", nullptr, nullptr},
+    {"err_incompatible_products", WHOLE,
+     "Produk '%s' dan '%s' tidak dapat dipasang pada server yang sama.", nullptr, nullptr},
+    {"err_examine_stopped", WHOLE,
+     " \nPecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Vexon.", nullptr,
+     nullptr},
+    {"err_no_space2", WHOLE,
+     "File tidak dapat diunduh, mungkin karena jumlah ruang disk bebas yang tidak cukup. \n",
+     nullptr, nullptr},
+    {"err_deps_resolve_build", WHOLE, "Tidak dapat memasang paket \u201C%s\u201D.", nullptr,
+     nullptr},
+    {"err_installation_stopped_apt_error", WHOLE,
+     "apt-get gagal disertai dengan pesan berikut:", nullptr, nullptr},
+    {"err_rc_ignored", WHOLE,
+     "PERINGATAN: Parameter usang yang diabaikan dalam file konfigurasi Pemasang Vexon: ", nullptr,
+     nullptr},
+    {"param_path_not_full", WHOLE,
+     "Jalur yang diberikan tidak lengkap. Harap berikan jalur yang lengkap.", nullptr, nullptr},
+    {"err_ssl_strong_recomended", PART, "Peringatan: Kami menyarankan agar Anda", nullptr, nullptr},
+
+    // Conventions: names, prefixes, address, Latin tokens
+    {"err_unkn_option", PART, "Jalankan Pemasang dengan", nullptr, nullptr},
+    {"err_bad_pkgtag", PART, "file konfigurasi Pemasang Vexon", nullptr, nullptr},
+    {"err_bad_match_arg", PART, "Kesalahan pemasang internal", nullptr, nullptr},
+    {"err_basepkg_noread", PART, "Kesalahan internal", nullptr, nullptr},
+    {"err_rc_param", PART, "PERINGATAN:", nullptr, nullptr},
+    {"err_bad_semnum", PART, "Kesalahan terjadi", nullptr, nullptr},
+    {"err_unkn_pkgtype", PART, "baris 251", nullptr, nullptr},
+    {"err_curl_init", PART, "Gagal", nullptr, nullptr},
+    {"err_lock_failed", PART, "Tidak dapat", nullptr, nullptr},
+    {"err_copy2", PART, "Tidak bisa", nullptr, nullptr},
+    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'", nullptr, nullptr},
+    {"err_no_prod_rel_id_advice", PART, "Jalankan", nullptr, nullptr},
+    {"err_opt_need_prod_id", PART, "Tentukan", nullptr, nullptr},
+    {"err_cmd_upgrade_no_release", PART, "Pastikan", nullptr, nullptr},
+    {"err_inf3_osarch", PART, "'os_arch'", nullptr, nullptr},
+    {"err_inf3_upgalw", PART, "'upgrade_allowed_from'", nullptr, nullptr},
+    {"err_bool_val", PART, "'yes'", nullptr, nullptr},
+    {"err_bool_val", PART, "'no'", nullptr, nullptr},
+    {"err_bad_match_arg", PART, "NULL", nullptr, nullptr},
+    {"err_user_lost", PART, "Ctrl + D", nullptr, nullptr},
+    {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
+    {"err_deps_install_build", PART, "\"%s\"", nullptr, nullptr},
+    {"err_opt_conflict", PART, "'--%s' dan '--%s'", nullptr, nullptr},
+
+    // Quoted forms with a fault, and the sound text built instead
+    {"err_undef_wmode", WHOLE,
+     "Kesalahan internal di main.cpp, baris 348: mode operasi yang tidak dikenal.",
+     "Kesalahan internal di main, baris 348: mode operasi yang tidak dikenal.",
+     "the internal error names the source as English does"},
+    {"err_lock_get", WHOLE, "Gagal mengunci file &lt;file name&gt; karena kesalahan sistem.",
+     "Gagal mengunci file <file name> karena kesalahan sistem.", "an entity in a plain text"},
+    {"err_no_debpartver", PART, "&lt;line number&gt;", "<line number>",
+     "an entity in a plain text"},
+    {"err_opt_parse_add", WHOLE,
+     "Jalankan Pemasang Vexon dengan opsi &apos;help %s -v&apos; untuk mendapatkan informasi "
+     "tentang opsi yang tersedia untuk perintah ini.",
+     "Jalankan Pemasang Vexon dengan opsi 'help %s -v' untuk mendapatkan informasi tentang opsi "
+     "yang tersedia untuk perintah ini.",
+     "an entity in a plain text: the console would show it as written"},
+
+    // Console and web texts
+    {"download_file", WHOLE, "Mengunduh file ", nullptr, nullptr},
+    {"err_pkg_clash", PART, "\u201C%s\u201D dan \u201C%s\u201D", nullptr, nullptr},
+    {"usage_no_warn", PART, " Opsi untuk menekan peringatan:\n", nullptr, nullptr},
+    {"usage_proxy", PART, "<host>", nullptr, nullptr},
+    {"usage_proxy", PART, "<port>", nullptr, nullptr},
+    {"usage_selectors", PART, "--select-release-latest", nullptr, nullptr},
+    {"err_no_pagers", PART, "'less'", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh1", PART, "<br/>", nullptr, nullptr},
+    {"web_releases_no_avail", PART, "<br/>", nullptr, nullptr},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh2", WHOLE, "ini", nullptr, nullptr},
+    {"Deckwright", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"web_caption", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"web_intro2", WHOLE, "Pemasang Vexon", nullptr, nullptr},
+    {"stop_sent", PART, "Penginstal Vexon", nullptr, nullptr},
+    {"usage_cmd_stop", PART, "Penginstal Vexon", nullptr, nullptr},
+    {"usage_commands", PART, "Penginstal Vexon", nullptr, nullptr},
+    {"usage_opt_stop_terminate", PART, "Penginstal Vexon", nullptr, nullptr},
+    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
+    {"web_summary_page", WHOLE, "Ringkasan", nullptr, nullptr},
+    {"web_preferences_page", WHOLE, "Perbarui sumber dan pengaturan pemasangan", nullptr, nullptr},
+    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan saja?", nullptr,
+     nullptr},
+    {"web_works_better", WHOLE, " bekerja lebih baik dengan ", nullptr, nullptr},
+    {"web_instead_of", WHOLE, "Anda telah memilih: ", nullptr, nullptr},
+
+    // Texts equal to English
+    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
+};
+
+TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
+    expectQuotedTexts(ownTexts(indonesian()), kQuoted);
+    const MessageMap texts = ownTexts(indonesian());
+    EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
+    const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
+    const std::string ending = "ikuti tautan ";
+    EXPECT_EQ(0, refresh.compare(refresh.size() - ending.size(), ending.size(), ending)) << refresh;
+}
+
+// The glossary: each term in the text of its example key (a label may
+// begin with it in capitals).
+TEST(IndonesianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
+    struct Term {
+        const char* key;
+        const char* term;
+        const char* capitalised;
+    };
+    const Term terms[] = {
+        {"web_update_components", "komponen", "Komponen"},
+        {"installling_pkgs", "paket", "Paket"},
+        {"web_product_details", "produk", "Produk"},
+        {"web_product_version", "versi", "Versi"},
+        {"usage_cmd_list_all", "rilis", "Rilis"},
+        {"web_select_installation_types", "tipe pemasangan", "Tipe pemasangan"},
+        {"web_cancel_installation", "pemasangan", "Pemasangan"},
+        {"web_update_components", "perbarui", "Perbarui"},
+        {"web_upgrade_to", "tingkatkan", "Tingkatkan"},
+        {"web_add_remove_components", "hapus", "Hapus"},
+        {"web_product_source", "sumber", "Sumber"},
+        {"web_mirror_server", "Server mirror", "Server mirror"},
+        {"web_proxy_address", "proxy", "Proxy"},
+        {"web_installer_settings", "pengaturan", "Pengaturan"},
+        {"usage_commands", "opsi", "Opsi"},
+        {"options_page_body3", "parameter", "Parameter"},
+        {"usage_opt_separate_log", "file log", "File log"},
+        {"pkg_select_reason", "dependensi", "Dependensi"},
+        {"web_components_deps_conflict_intro", "konflik", "Konflik"},
+        {"web_select_checkbox_to_continue", "kotak centang", "Kotak centang"},
+        {"usage_header", "wisaya", "Wisaya"},
+        {"usage_web", "antarmuka web", "Antarmuka web"},
+        {"goto_webinterface_url", "peramban", "Peramban"},
+        {"usage_opt_email", "surel", "Surel"},
+        {"usage_opt_install_preset", "prasetelan", "Prasetelan"},
+    };
+    const MessageMap texts = ownTexts(indonesian());
+    for (const Term& t : terms) {
+        const std::string& text = texts.at(t.key);
+        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
+                    text.find(t.capitalised) != std::string::npos)
+            << t.key << " lacks " << t.term;
+    }
+}
+
+// Every error text has the line feeds of its English text; the secure
+// connection warning keeps ten lines, each ending with a blank.
+TEST(IndonesianCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    indonesian().error(errors);
+    for (const auto& entry : errors) {
+        const std::string& original = english.at(entry.first);
+        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
+                  std::count(entry.second.begin(), entry.second.end(), '\n'))
+            << entry.first;
+    }
+    const std::string& ssl = errors.at("err_ssl_strong_recomended");
+    std::size_t lines = 0;
+    for (std::size_t at = ssl.find('\n'); at != std::string::npos; at = ssl.find('\n', at + 1)) {
+        EXPECT_EQ(' ', ssl[at - 1]) << "line " << lines;
+        ++lines;
+    }
+    EXPECT_EQ(10u, lines);
+}
+
+// ASCII only, but for the typographic quotation marks of two texts.
+TEST(IndonesianCatalogueTest, AsciiButForTwoPairsOfQuotationMarks) {
+    const std::set<std::string> typographic = {"err_deps_resolve_build", "err_pkg_clash"};
+    for (const auto& entry : ownTexts(indonesian()))
+        for (const char32_t c : codePoints(entry.second)) {
+            if (c < 0x80) {
+                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
+                continue;
+            }
+            EXPECT_TRUE(typographic.count(entry.first) && (c == 0x201C || c == 0x201D))
+                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+        }
+}
+
+TEST(IndonesianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    expectTextsFormatLikeEnglish(indonesian());
+}
+
+TEST(IndonesianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
+                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
+    for (const std::string& key : keysEqualToEnglish(indonesian()))
+        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+}
+
+TEST(IndonesianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    expectHelpDescribesTheEnglishContent(indonesian());
+}
+
+TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
+    expectRowsShow(
+        "id_ID",
+        {
+            // English-only keys keep their English text
+            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+            {"web_error_log_link", {}, "View the log"},
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"error_rep_none", {}, ""},
+            {"web_caption", {}, "Pemasang Vexon"},
+            {"err_lock_locked", {}, "Pemasang Vexon sudah berjalan."},
+            // two products in the English order
+            {"err_incompatible_products",
+             {"a", "b"},
+             "Produk 'a' dan 'b' tidak dapat dipasang pada server yang sama."},
+            // each option name after two dashes, between apostrophes
+            {"err_opt_conflict",
+             {"xml", "debug"},
+             "Opsi '--xml' dan '--debug' tidak dapat ditentukan bersamaan"},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"mungkin", "NO_CLEAR"},
+             "Nilai yang salah 'mungkin' ditentukan untuk parameter 'NO_CLEAR'. \n"
+             "Anda hanya dapat menggunakan nilai 'yes' atau 'no' dengan parameter ini."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Versi 12.5.30 dari produk 'vexon' sudah terpasang. Gunakan perintah 'update' untuk "
+             "memperbaruinya atau perintah 'add' untuk memasang komponen tambahan."},
+            // the file first, then the directory
+            {"err_copy2",
+             {"a.conf", "/etc/a.conf"},
+             "Tidak bisa menyalin file a.conf karena yang ada adalah direktori /etc/a.conf, bukan "
+             "file."},
+            // the apostrophes of the command reach the console as such
+            {"err_opt_parse_add",
+             {"install"},
+             "Jalankan Pemasang Vexon dengan opsi 'help install -v' untuk mendapatkan informasi "
+             "tentang opsi yang tersedia untuk perintah ini."},
+            {"download_file", {}, "Mengunduh file "},
+            {"wizard_legend_d_deselect_all", {}, "(D) Batalkan semua pilihan"},
+            // the operating system's description in place of "%s"
+            {"web_releases_no_avail",
+             {"'Debian' 'Linux' '12' 'x86_64'"},
+             "Tidak ada produk untuk sistem operasi Anda<br/>( 'Debian' 'Linux' '12' 'x86_64' ) "
+             "yang tersedia<br/> dari sumber yang dipilih.<br/><br/>Anda dapat mencoba <a "
+             "href=\"preferences.html\">menggunakan sumber lain</a>.<br/>"},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Contoh:\n"
+             "  Tingkatkan ke Vexon 12.5.30 (dipilih menurut ID produk dan versi):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Tingkatkan ke Vexon 12.5.30 (dipilih menurut ID rilis):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Tingkatkan ke rilis Vexon stabil terbaru yang tersedia:\n"
+             "    upgrade vexon stable\n"},
+        });
+    const MessageMap texts = ownTexts(indonesian());
+    // The stop by the user, then a blank, a line feed and the closing advice
+    // from the first column.
+    EXPECT_EQ(
+        "Pemasangan dihentikan atas permintaan pengguna.  \n"
+        "Pecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Vexon.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    // The self-upgrade paragraph: the link on "ini", then the full stop.
+    const std::string paragraph = texts.at("web_selfupgrade_autorefresh1") + "<a>" +
+                                  texts.at("web_selfupgrade_autorefresh2") + "</a>" +
+                                  texts.at("web_selfupgrade_autorefresh3");
+    EXPECT_NE(std::string::npos, paragraph.find("ikuti tautan <a>ini</a>.")) << paragraph;
+    // The cancel question of the product selection asks on a second line.
+    const std::string& question = texts.at("web_iup_cancel_confirm");
+    const std::size_t escape = question.find("\\n");
+    ASSERT_NE(std::string::npos, escape);
+    EXPECT_EQ("Pemasangan produk belum selesai.", question.substr(0, escape));
+    EXPECT_EQ("Batalkan saja?", question.substr(escape + 2));
+    // Every error text is Indonesian.
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    indonesian().error(errors);
+    for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
+}
+
+TEST(IndonesianCatalogueTest, StatusLineIsRedrawnInPlace) {
+    ScopedLocaleEnvironment environment;
+    const bool was = Log::status_line;
+    Log::status_line = true;
+    Messages::setLocale("id_ID");
+    EXPECT_TRUE(Log::isStatusLineEnabled());
+    Log::status_line = was;
+}
+
+TEST(IndonesianLocaleTest, ChosenByItsNameThroughSetLocale) {
+    expectChoicesByName({
+        {"id_ID", "id_ID.UTF-8", "id_ID"},
+        {"id-ID", "id_ID.UTF-8", "id_ID"},
+        {"id_ID.UTF-8", "id_ID.UTF-8", "id_ID"},
+        {"id_ID.utf8", "en_US", "en_US"},
+    });
+}
+
+TEST(IndonesianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
+    // The exact name selects Indonesian (language_choice_test.cpp runs that
+    // for every language, with a locale of that name); these names do not.
+    expectChoicesFromEnvironment({
+        {nullptr, "id_ID", "en_US", "en_US", true},
+        {nullptr, "id_ID.utf8", "en_US", "en_US", true},
+        {nullptr, "id.UTF-8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace

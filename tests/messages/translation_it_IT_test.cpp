@@ -1,0 +1,371 @@
+// The Italian catalogue: the texts that the Italian conventions fix, the
+// informal address of the error texts that speak to the operator, the two
+// apostrophes, how its texts format, which of them equal English, and the
+// choice of Italian by locale name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/TextScan.h"
+
+namespace {
+
+using namespace quote_checks;
+
+const MessageLanguage& italian() { return messageLanguage("it_IT"); }
+
+const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+
+// Texts and parts of texts that the Italian conventions give, byte for byte,
+// or the sound form where the given one has a fault.
+const std::vector<QuotedText> kQuoted = {
+    // Error texts: letters, elisions, address, names and prefixes
+    {"err_cmd_override", PART, "È stata specificata una combinazione di opzioni non valida.",
+     nullptr, nullptr},
+    {"err_deps_badpkg", PART, "l'installazione", nullptr, nullptr},
+    {"err_rcfile_open", PART, "dell'installer", nullptr, nullptr},
+    {"err_no_inst_types", PART, "d'installazione", nullptr, nullptr},
+    {"err_cmd_upgrade_no_smth", WHOLE,
+     "Il comando 'upgrade' richiede di specificare esplicitamente la release. ", nullptr, nullptr},
+    {"err_opt_selector_use_list", WHOLE,
+     "Utilizzare il comando 'list' o 'list-all' per elencare le entità note.", nullptr, nullptr},
+    {"err_user_lost", WHOLE, "Hai appena concluso la sessione premendo Ctrl + D.", nullptr,
+     nullptr},
+    {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
+    {"err_rc_value", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
+    {"err_lock_locked", WHOLE, "Vexon Installer è già in esecuzione.", nullptr, nullptr},
+    {"err_rc_syntax", PART, "nel file di configurazione di Vexon Installer", nullptr, nullptr},
+    {"err_rc_ignored", PART, "ATTENZIONE:", nullptr, nullptr},
+    {"err_ssl_strong_recomended", PART, "Attenzione:", nullptr, nullptr},
+    {"err_basepkg_noread", PART, "Errore interno", nullptr, nullptr},
+    {"err_inf3_parse", PART, "Errore di sintassi", nullptr, nullptr},
+    {"err_rpm_read_config", PART, "Impossibile", nullptr, nullptr},
+    {"err_exec_cmd_not_found", PART, "Non è stato possibile", nullptr, nullptr},
+    {"err_ext_catalog_feed_parse", WHOLE,
+     "Analisi del feed del catalogo di estensioni non riuscita: %s.", nullptr, nullptr},
+    {"err_component_not_resolved", PART, "riga 47", nullptr, nullptr},
+    {"err_bad_match_arg", PART, "line 31", nullptr, nullptr},
+    {"err_unkn_arg", PART, "riga di comando", nullptr, nullptr},
+
+    // Error texts that depart from the general rule
+    {"err_exec_cmd_not_found", WHOLE,
+     "Non è stato possibile eseguire un comando esterno %s: comando non trovato", nullptr, nullptr},
+    {"err_installation_stopped_apt_error", WHOLE,
+     "apt-get non riuscito, con il seguente messaggio:", nullptr, nullptr},
+    {"err_rc_param", WHOLE,
+     "ATTENZIONE: Parametro sconosciuto nel file di configurazione di Vexon Installer: ", nullptr,
+     nullptr},
+    {"err_incompatible_products", WHOLE,
+     "I prodotti '%s' e '%s' non possono essere installati nello stesso server.", nullptr, nullptr},
+    {"err_comp_instalr", WHOLE, "Il componente %s è già installato.", nullptr, nullptr},
+
+    // Console and web texts
+    {"usage_cmd_stop", PART, "un\u2019istanza", nullptr, nullptr},
+    {"usage_commands", PART, "un\u2019istanza", nullptr, nullptr},
+    {"usage_opt_stop_terminate", PART, "un\u2019installazione", nullptr, nullptr},
+    {"usage_end", PART, "'installer help'", nullptr, nullptr},
+    {"pkg_select_reason", PART, "\"%s\"", nullptr, nullptr},
+    {"options_page_body5", PART, "'%s'", nullptr, nullptr},
+    {"user_canceled", PART, "dall'utente", nullptr, nullptr},
+    {"web_add_components", WHOLE, "Aggiungi Componenti", nullptr, nullptr},
+    {"settings_page_hdr", WHOLE, "Impostazioni avanzate", nullptr, nullptr},
+    {"usage_header", PART, "Usage: installer ", nullptr, nullptr},
+    {"usage_cmd_prefix", WHOLE, "Utilizzo: installer ", nullptr, nullptr},
+    {"download_file", WHOLE, "Download in corso del file ", nullptr, nullptr},
+    {"download_total_progress", WHOLE, "(%s di %s) ", nullptr, nullptr},
+    {"wizard_legend_f_forward", WHOLE, "(F) Avanti", nullptr, nullptr},
+    {"wizard_legend_b_back", WHOLE, "(B) Indietro", nullptr, nullptr},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Annulla installazione", nullptr, nullptr},
+    {"usage_download", PART, "<URL o percorso assoluto>", nullptr, nullptr},
+    {"usage_install", PART, "<id-componente>", nullptr, nullptr},
+    {"usage_remove", PART, "<id-componente>", nullptr, nullptr},
+    {"usage_selector", PART, "SELETTORE", nullptr, nullptr},
+    {"usage_product", PART, "PRODOTTO", nullptr, nullptr},
+    {"usage_cmd_add_remove_tail", PART, "PRODOTTO", nullptr, nullptr},
+    {"usage_components", PART, "COMPONENTI", nullptr, nullptr},
+    {"usage_opt_override_env", PART, "'dedicated', 'vb'", nullptr, nullptr},
+    {"usage_opt_source", PART, "products.inf3", nullptr, nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} su #{total} selezionati)", nullptr,
+     nullptr},
+    {"question_continue", WHOLE, "Continuare?", nullptr, nullptr},
+    {"components_page_num_selected", WHOLE, "%s di %s componenti selezionati", nullptr, nullptr},
+    {"message_press_enter", WHOLE, "(premi Invio per continuare)", nullptr, nullptr},
+    {"source_from_vexon", WHOLE, "Server Ufficiale di Aggiornamenti Vexon", nullptr, nullptr},
+    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
+    {"web_password", WHOLE, "Password", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr, nullptr},
+    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
+    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
+
+    // The glossary, each term in one text that uses it
+    {"usage_opt_install_components", PART, "componenti", nullptr, nullptr},
+    {"install_install_package", PART, "pacchetto", nullptr, nullptr},
+    {"web_products_allready_installed", PART, "prodotti", nullptr, nullptr},
+    {"usage_cmd_list_all", PART, "release", nullptr, nullptr},
+    {"web_product_version", PART, "Versione", nullptr, nullptr},
+    {"insttypes_page_hdr1", PART, "tipologia d'installazione", nullptr, nullptr},
+    {"usage_opt_install_with", PART, "preimpostazione", nullptr, nullptr},
+    {"usage_selector", PART, "livello della release", nullptr, nullptr},
+    {"web_install_product_legend3", PART, "Aggiornamento", nullptr, nullptr},
+    {"usage_cmd_upgrade", PART, "upgrade", nullptr, nullptr},
+    {"usage_opt_source", PART, "Origine", nullptr, nullptr},
+    {"web_product_source", PART, "Sorgente", nullptr, nullptr},
+    {"web_mirror_url", PART, "URL di mirroring", nullptr, nullptr},
+    {"web_mirror_server", PART, "Server di mirror", nullptr, nullptr},
+    {"web_components_params", PART, "Impostazioni", nullptr, nullptr},
+    {"options_page_body4", PART, "parametri", nullptr, nullptr},
+    {"usage_opt_truncate_log", PART, "file di registro", nullptr, nullptr},
+    {"usage_opt_skip_cleanup", PART, "archivi dei pacchetti", nullptr, nullptr},
+    {"checking_deps", PART, "dipendenze", nullptr, nullptr},
+    {"hello_page_hdr", PART, "procedura guidata", nullptr, nullptr},
+    {"wizard_prompt_action_retry", PART, "legenda", nullptr, nullptr},
+    {"usage_opt_skip_examine", PART, "convalida", nullptr, nullptr},
+    {"examine_presetup", PART, "Verifica", nullptr, nullptr},
+
+    // Quoted forms with a fault, and the sound text built instead
+    {"err_undef_wmode", WHOLE,
+     "Errore interno in main.cpp, linea 348: modalità di operazione sconosciuta.",
+     "Errore interno in main, linea 348: modalità di operazione sconosciuta.",
+     "the source is named as the English text names it, \"main\""},
+    {"err_no_space2", WHOLE,
+     "Impossibile scaricare il file, probabilmente perché lo spazio libero su disco è "
+     "insufficiente.",
+     "Impossibile scaricare il file, probabilmente perché lo spazio libero su disco è "
+     "insufficiente.\n",
+     "the line feed that ends the console line, as in English"},
+    {"err_no_debpartver", WHOLE,
+     "Si è verificato un errore interno in DebVersion.cpp, linea &lt;line number&gt;",
+     "Si è verificato un errore interno in DebVersion, linea <line number>",
+     "plain angle brackets in a plain text; the source named as in English"},
+    {"err_lock_get", PART, "&lt;file name&gt;", "<file name>",
+     "plain angle brackets in a plain text"},
+    {"err_rc_eqsign", PART, "'nome_parametro=valore_parametro'", "'parameter_name=parameter_value'",
+     "the line form of the configuration file is what the operator writes"},
+    {"err_empty_version", WHOLE, "Versione non specificata. Errore in Version.cpp, linea 91.",
+     "Versione non specificata. Errore in Version, linea 91.",
+     "the source is named as the English text names it, \"Version\""},
+};
+
+TEST(ItalianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
+    expectQuotedTexts(ownTexts(italian()), kQuoted);
+}
+
+TEST(ItalianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
+    expectTextsFormatLikeEnglish(italian());
+}
+
+TEST(ItalianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",
+                                           "error_rep_none",
+                                           "web_caption",
+                                           "web_intro2",
+                                           "web_password",
+                                           "web_selfupgrade_autorefresh2",
+                                           "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end",
+                                           "web_copyright"};
+    for (const std::string& key : keysEqualToEnglish(italian()))
+        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+    // no error text is English
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    italian().error(errors);
+    for (const auto& entry : errors)
+        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
+}
+
+// Twelve error texts speak to the operator in the second person singular;
+// the others give impersonal instructions, never the formal third person.
+TEST(ItalianCatalogueTest, ErrorTextsAddressTheOperatorInformallyOrImpersonally) {
+    const std::set<std::string> informal_keys = {
+        "err_bad_component",   "err_build_incomp", "err_downgrade",
+        "err_examine_stopped", "err_no_command",   "err_opt_parse_add",
+        "err_rel_nocurrent",   "err_rel_notsupp",  "err_selfupg_avail_ver_too_low",
+        "err_srcs_empty",      "err_unkn_option",  "err_user_lost"};
+    const std::regex informal(R"(\b([Hh]ai|tuo|Esegui|esegui|Risolvi|stai)\b)");
+    const std::regex formal(R"(\b(Lei|Suo|Sua|La preghiamo|si prega)\b)");
+    MessageMap errors;
+    italian().error(errors);
+    for (const auto& entry : errors) {
+        EXPECT_FALSE(std::regex_search(entry.second, formal)) << entry.first;
+        EXPECT_EQ(informal_keys.count(entry.first) == 1, std::regex_search(entry.second, informal))
+            << entry.first << ": " << entry.second;
+    }
+}
+
+// The ASCII apostrophe elides in nearly every text; three console texts and
+// the cancel confirmations, which stand in script strings, use U+2019 instead.
+TEST(ItalianCatalogueTest, TypographicApostropheOnlyWhereTheConventionsPutIt) {
+    const std::set<std::string> typographic = {"usage_cmd_stop",
+                                               "usage_commands",
+                                               "usage_opt_stop_terminate",
+                                               "web_ac_cancel_confirm",
+                                               "web_install_cancel_confirm",
+                                               "web_iup_cancel_confirm",
+                                               "web_uc_cancel_confirm"};
+    const std::regex ascii_elision(R"([A-Za-z]'[A-Za-zàèéìòùÈ])");
+    for (const auto& entry : ownTexts(italian())) {
+        const bool has_typographic = entry.second.find("\u2019") != std::string::npos;
+        EXPECT_EQ(typographic.count(entry.first) == 1, has_typographic) << entry.first;
+        if (typographic.count(entry.first)) {
+            EXPECT_FALSE(std::regex_search(entry.second, ascii_elision)) << entry.first;
+        }
+    }
+}
+
+// Latin letters with the grave and acute vowels of Italian, the capital È,
+// and the typographic apostrophe; no typographic quotes or guillemets, no
+// blank before a colon, question or exclamation mark.
+TEST(ItalianCatalogueTest, ItalianLettersAndAsciiPunctuationOnly) {
+    const std::set<char32_t> letters = {U'à', U'è', U'é', U'ì', U'ò', U'ù', U'È', U'\u2019'};
+    for (const auto& entry : ownTexts(italian())) {
+        for (const char32_t c : codePoints(entry.second))
+            if (c >= 0x80) {
+                EXPECT_EQ(1u, letters.count(c))
+                    << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+            }
+        for (const char* mark : {" :", " ?", " !"}) {
+            // the settings table's column separators and "host:porta" are not
+            // sentence punctuation
+            if (entry.first == "settings_page_body") continue;
+            EXPECT_EQ(std::string::npos, entry.second.find(mark)) << entry.first << mark;
+        }
+    }
+}
+
+TEST(ItalianCatalogueTest, TextsThatDepartFromTheGeneralRule) {
+    const MessageMap texts = ownTexts(italian());
+    // one line where English breaks after "required"; every other error text
+    // breaks its lines as often as English, and no line ends with a blank
+    EXPECT_EQ(std::string::npos, texts.at("err_deps_install_build").find('\n'));
+    const MessageMap english = ownTexts(messageLanguages().front());
+    MessageMap errors;
+    italian().error(errors);
+    for (const auto& entry : errors) {
+        const std::string& original = english.at(entry.first);
+        if (entry.first != "err_deps_install_build") {
+            EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
+                      std::count(entry.second.begin(), entry.second.end(), '\n'))
+                << entry.first;
+        }
+        EXPECT_EQ(std::string::npos, entry.second.find(" \n")) << entry.first;
+    }
+    // the same ten line breaks as English, no line wider than the terminal
+    const std::string& ssl = texts.at("err_ssl_strong_recomended");
+    EXPECT_EQ(10, std::count(ssl.begin(), ssl.end(), '\n'));
+    EXPECT_EQ(2u, translation::countWord(ssl, "installer_file_name"));
+    // the cancel confirmations break once, through the script's escape
+    for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
+                            "web_iup_cancel_confirm", "web_uc_cancel_confirm"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_NE(std::string::npos, text.find("\\n")) << key;
+        EXPECT_EQ(text.find("\\n"), text.rfind("\\n")) << key;
+        EXPECT_EQ(std::string::npos, text.find_first_of("'\"\n")) << key;
+    }
+}
+
+TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
+    expectRowsShow(
+        "it_IT",
+        {
+            // English-only keys keep their English text
+            {"email_notification_subject_ok",
+             {"host"},
+             "The Panel at host was successfully updated"},
+            {"releases_install_latest_update", {}, "Install the latest available update"},
+            {"releases_add_remove_components", {}, "Add/Remove components"},
+            {"error_rep_none", {}, ""},
+            // the number of selected components first, their total second
+            {"components_page_num_selected", {"2", "5"}, "2 di 5 componenti selezionati"},
+            {"download_total_progress", {"1", "3"}, "(1 di 3) "},
+            // the first product in the first pair of apostrophes
+            {"err_incompatible_products",
+             {"vexon", "other"},
+             "I prodotti 'vexon' e 'other' non possono essere installati nello stesso server."},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"forse", "NO_CLEAR"},
+             "È stato specificato il valore errato 'forse' per il parametro 'NO_CLEAR'.\n"
+             "Con questo parametro è possibile usare solo i valori 'yes' o 'no'."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "La versione 12.5.30 del prodotto 'vexon' è già installata. Utilizzare il comando "
+             "'update' per aggiornarla o il comando 'add' per installare componenti aggiuntivi."},
+            // the file first, then the directory
+            {"err_copy2",
+             {"a.conf", "/etc/a.conf"},
+             "Impossibile copiare il file a.conf perché al suo posto esiste una directory "
+             "/etc/a.conf."},
+            {"err_no_space2",
+             {},
+             "Impossibile scaricare il file, probabilmente perché lo spazio libero su disco è "
+             "insufficiente.\n"},
+            {"web_components_group_hint_selected", {}, "(#{selected} su #{total} selezionati)"},
+            // the version wherever "%2%" stands, in the English sequence
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Esempi:\n"
+             "  Eseguire l'upgrade a Vexon 12.5.30 (scelto per ID prodotto e versione):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Eseguire l'upgrade a Vexon 12.5.30 (scelto per ID release):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Eseguire l'upgrade all'ultima release stabile disponibile di Vexon:\n"
+             "    upgrade vexon stable\n"},
+        });
+    const MessageMap texts = ownTexts(italian());
+    // the download line as the console joins it
+    EXPECT_EQ("Download in corso del file (1 di 3) vexon.rpm",
+              texts.at("download_file") +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm");
+    // the question, its hint and the answer's place on one line
+    EXPECT_EQ("Continuare? [Y/n]: ", texts.at("question_continue") + " [Y/n]: ");
+    // the message dialog waits after a blank
+    EXPECT_EQ("(premi Invio per continuare) ", texts.at("message_press_enter") + " ");
+    // the source line of the advanced settings for the default mirror
+    EXPECT_EQ(" Installa i prodotti da: Server Ufficiale di Aggiornamenti Vexon",
+              texts.at("source_product_source") + texts.at("source_from_vexon"));
+    // the legend line of the welcome page and the letters the page reads
+    EXPECT_EQ(0u, texts.at("wizard_legend_f_forward").find("(F) "));
+    // a yes/no answer is refused with the letters Y and N
+    EXPECT_NE(std::string::npos, texts.at("yesno_retry").find("Y per sì"));
+    EXPECT_NE(std::string::npos, texts.at("yesno_retry").find("N per no"));
+}
+
+TEST(ItalianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    expectHelpDescribesTheEnglishContent(italian());
+}
+
+TEST(ItalianLocaleTest, ChosenByItsNameThroughSetLocale) {
+    expectChoicesByName({
+        {"it_IT", "it_IT.UTF-8", "it_IT"},
+        {"it-IT", "it_IT.UTF-8", "it_IT"},
+        {"it_IT.UTF-8", "it_IT.UTF-8", "it_IT"},
+        {"it", "en_US", "en_US"},
+        {"it_CH", "en_US", "en_US"},
+    });
+}
+
+TEST(ItalianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
+    expectChoicesFromEnvironment({
+        {nullptr, "it_IT.UTF-8", "it_IT.UTF-8", "it_IT", false},
+        {"it_IT.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "it_IT", false},
+        // only the exact name selects Italian
+        {nullptr, "it_IT.utf8", "en_US", "en_US", true},
+        {nullptr, "it.UTF-8", "en_US", "en_US", true},
+        {nullptr, "it_CH.UTF-8", "en_US", "en_US", true},
+    });
+}
+
+}  // namespace
