@@ -80,12 +80,10 @@ void CurlDownloader::fetch(DownloadTarget& out) {
     if (mirrors_.empty()) throw error(3, 1, 1, 3) << format_message("err_srcs_empty");
     applyCredentialsAndProxy();
 
-    long last_status = -1;
-    bool status_known = true;
-    std::string url;
+    HttpAnswer last;
     for (;;) {
         const std::size_t index = retries_->value() % mirrors_.size();
-        url = mirrors_[index] + target_;
+        const std::string url = mirrors_[index] + target_;
         startAttempt(url);
         const CURLcode result = perform(out);
         Progress::interruption_point();
@@ -96,20 +94,7 @@ void CurlDownloader::fetch(DownloadTarget& out) {
             if (out.complete()) return;
             error_text = kUnexpectedSize;
         } else {
-            // The target took no more: another attempt would fail alike.
-            if (result == CURLE_WRITE_ERROR)
-                throw error(4, 1, 1, 2) << format_message("err_no_space2");
-            error_text = errorText(result);
-            if (startsWith(url, "http")) {
-                status_known = curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE,
-                                                 &last_status) == CURLE_OK;
-                if (status_known && dropsMirror(last_status)) {
-                    Log(Log::INFO) << "CurlDownloader: " << last_status << " from " << url
-                                   << ", the mirror is not asked again";
-                    mirrors_.erase(mirrors_.begin() + static_cast<std::ptrdiff_t>(index));
-                    if (mirrors_.empty()) giveUp(url, error_text, status_known, last_status);
-                }
-            }
+            error_text = failedAttempt(result, url, index, &last);
         }
         Log(Log::INFO) << "CurlDownloader: attempt " << retries_->value() << " failed: " << url
                        << " (" << peer_ << "): " << error_text;
@@ -117,15 +102,36 @@ void CurlDownloader::fetch(DownloadTarget& out) {
         if (retries_->maximum() != 0 && retries_->value() == retries_->maximum()) {
             retries_->set_message(error_text);
             retries_->notify(false);
-            giveUp(url, error_text, status_known, last_status);
+            giveUp(url, error_text, last);
         }
         countdown(error_text);
-        if (!out.restart()) throw error(4, 1, 1, 2) << format_message("err_no_space2");
-        setOption(CURLOPT_RESUME_FROM, 0L);
-        retries_->set_value(retries_->value() + 1);
-        retries_->set_message(std::string());
-        retries_->notify(false);
+        nextAttempt(out);
     }
+}
+
+std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& url,
+                                          std::size_t index, HttpAnswer* last) {
+    // The target took no more: another attempt would fail alike.
+    if (result == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    const std::string error_text = errorText(result);
+    if (!startsWith(url, "http")) return error_text;
+    last->known =
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &last->status) == CURLE_OK;
+    if (last->known && dropsMirror(last->status)) {
+        Log(Log::INFO) << "CurlDownloader: " << last->status << " from " << url
+                       << ", the mirror is not asked again";
+        mirrors_.erase(mirrors_.begin() + static_cast<std::ptrdiff_t>(index));
+        if (mirrors_.empty()) giveUp(url, error_text, *last);
+    }
+    return error_text;
+}
+
+void CurlDownloader::nextAttempt(DownloadTarget& out) {
+    if (!out.restart()) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    setOption(CURLOPT_RESUME_FROM, 0L);
+    retries_->set_value(retries_->value() + 1);
+    retries_->set_message(std::string());
+    retries_->notify(false);
 }
 
 void CurlDownloader::startAttempt(const std::string& url) {
@@ -161,10 +167,10 @@ std::string CurlDownloader::errorText(CURLcode result) const {
 }
 
 void CurlDownloader::giveUp(const std::string& url, const std::string& error_text,
-                            bool status_known, long status) const {
+                            const HttpAnswer& last) const {
     const std::string text = format_message("err_pkg_dwnld", url + " (" + peer_ + ")", error_text);
-    if (status_known && status >= 0) {
-        http_error failure(1, 2, 1, 2, url, status);
+    if (last.known && last.status >= 0) {
+        http_error failure(1, 2, 1, 2, url, last.status);
         failure << text;
         throw failure;
     }

@@ -47,8 +47,20 @@ class CurlDownloader : public Downloader {
     CURLcode perform(DownloadTarget& out);
     /// The library's text for the last failure.
     std::string errorText(CURLcode result) const;
+    /// The HTTP status of the last attempt that asked an http(s) URL.
+    struct HttpAnswer {
+        long status = -1;   ///< -1: none yet
+        bool known = true;  ///< whether the library could tell it
+    };
+    /// Judges a failed transfer: throws at once when the target took no
+    /// more; drops the mirror for statuses that say the file is not there or
+    /// not for us, and gives up when none is left. Returns the error text.
+    std::string failedAttempt(CURLcode result, const std::string& url, std::size_t index,
+                              HttpAnswer* last);
+    /// Empties the target and counts one more retry.
+    void nextAttempt(DownloadTarget& out);
     [[noreturn]] void giveUp(const std::string& url, const std::string& error_text,
-                             bool status_known, long status) const;
+                             const HttpAnswer& last) const;
 
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
     static int onProgress(void* self, curl_off_t download_total, curl_off_t download_now,
