@@ -195,6 +195,9 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_mk5check"] =
         "The MD5 checksum of the %s file does not match the value specified in the configuration "
         "file. Expected: %s, actual: %s.";
+    messages["err_unsafe_file_name"] =
+        "The package source gave the file name %s, which is not allowed: files of the source must "
+        "lie inside the folder %s and their names must not hold control characters.";
     messages["err_no_apt"] = "The 'apt' utility was not found in the system.";
 
     // Installation

@@ -65,11 +65,25 @@ TEST(SourceUrlTest, AnEmptyTextLogsOnlyTheOriginal) {
     TempDir dir;
     Log::console_level = -1;
     Log::file_level = Log::DEBUG;
+    Log::open(dir.file("earlier"), true);  // takes what was logged before the log was open
     Log::open(dir.file("log"), true);
     SourceUrl("");
     const std::string log = readFile(dir.file("log"));
     EXPECT_NE(std::string::npos, log.find("SourceUrl: original source url is ~empty")) << log;
     EXPECT_EQ(std::string::npos, log.find("fixed url")) << log;
+}
+
+TEST(SourceUrlTest, CredentialsInALocationAreMaskedInTheLog) {
+    TempDir dir;
+    Log::console_level = -1;
+    Log::file_level = Log::DEBUG;
+    Log::open(dir.file("log"), true);
+    const SourceUrl url("http://operator:s3cret-Pw@mirror.example.com/vexon");
+    EXPECT_EQ("http://operator:s3cret-Pw@mirror.example.com/vexon/", url.str());
+    const std::string log = readFile(dir.file("log"));
+    EXPECT_EQ(std::string::npos, log.find("s3cret-Pw")) << log;
+    EXPECT_NE(std::string::npos, log.find("fixed url is http://***@mirror.example.com/vexon/"))
+        << log;
 }
 
 TEST(SourceUrlTest, LocationFunctions) {

@@ -1,0 +1,53 @@
+#include "installer/sources/DownloadUrl.h"
+
+#include <curl/curl.h>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/error.h"
+#include "installer/sources/CurlHandle.h"
+
+namespace {
+
+struct Body {
+    std::vector<char> bytes;
+    std::size_t limit;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+    Body* body = static_cast<Body*>(user);
+    // Taking nothing makes the library stop with its write error.
+    if (body->bytes.size() > body->limit) return 0;
+    body->bytes.insert(body->bytes.end(), data, data + size * count);
+    return size * count;
+}
+
+[[noreturn]] void fail(const std::string& url, const std::string& text) {
+    throw error(4, 1, 1, 2) << format_message("err_pkg_dwnld", url, text);
+}
+
+}  // namespace
+
+std::vector<char> downloadUrl(const std::string& url, const DownloadUrlLimits& limits) {
+    if (url.empty()) THROW_INTERNAL_ERROR("installer/sources/DownloadUrl");
+    Body body{std::vector<char>(), limits.max_body_bytes};
+    char error_text[CURL_ERROR_SIZE] = "";
+    CURLcode result;
+    {
+        CurlHandle handle;
+        if (!handle) fail(url, format_message("err_curl_init"));
+        CURL* curl = handle.get();
+        if (handle.restrictToWeb() != CURLE_OK ||
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connect_timeout_seconds) !=
+                CURLE_OK ||
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.total_timeout_seconds) != CURLE_OK)
+            fail(url, format_message("err_curl_setup"));
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+        result = curl_easy_perform(curl);
+    }
+    if (result == CURLE_OK) return std::move(body.bytes);
+    if (result == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    fail(url, error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(result)));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// Checks of the file names and paths that a package source gives (package
+/// files, scripts, build files and their includes, repository folders)
+/// before they become local paths. Their refusals are error (1, 1, 1, 3)
+/// "err_unsafe_file_name" with the name (control characters shown as "?")
+/// and the folder.
+
+/// Refuses a name that is absolute, holds a ".." component, a NUL or another
+/// control character. `folder` is the folder the name is meant for, for the
+/// message.
+void checkMirrorPath(const std::string& name, const std::string& folder);
+
+/// Refuses a path whose real location, after every symbolic link of the part
+/// that exists is followed, is not inside the real location of `folder`.
+void checkInsideFolder(const std::string& path, const std::string& folder);
