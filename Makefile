@@ -13,7 +13,7 @@ DEB_PACKAGES := \
 	libboost-filesystem-dev libboost-system-dev libboost-thread-dev \
 	libboost-regex-dev libboost-program-options-dev libboost-date-time-dev libboost-dev \
 	libtinyxml-dev libcurl4-openssl-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev libapt-pkg-dev \
 	locales rpm dpkg-dev iproute2 util-linux procps curl \
 	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
 	clang libclang-rt-14-dev

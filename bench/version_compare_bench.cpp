@@ -1,10 +1,14 @@
-// Comparing 1,000,000 version pairs with Version and DebVersion, beside the
-// throughput of `dpkg --compare-versions` on the same pairs (dpkg runs once
-// per pair, so it is timed on the first pairs only). Prints the ratios.
+// Comparing 1,000,000 pairs of this machine's installed versions with Version
+// and DebVersion, beside libapt-pkg's comparison of the same texts and the
+// throughput of `dpkg --compare-versions` (dpkg runs once per pair, so it is
+// timed on the first pairs only). DebVersion and libapt-pkg must give the
+// same order for every pair. Prints the ratios.
+#include <apt-pkg/debversion.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,48 +20,51 @@
 
 #include "common/packages/DebVersion.h"
 #include "common/packages/Version.h"
+#include "common/system/PopenRead.h"
 
 namespace {
 
 const std::size_t kPairs = 1000000;
 const std::size_t kDpkgPairs = 2000;
+const int kRounds = 5;  // the best round counts: the machine is shared
 
+using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+int sign(int value) { return (value > 0) - (value < 0); }
+
+/// The distinct versions of the installed packages.
 std::vector<std::string> corpus() {
     std::set<std::string> texts;
-    std::ifstream status("/var/lib/dpkg/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, 9, "Version: ") == 0) texts.insert(line.substr(9));
-    }
-    // Versions shaped like real ones: epochs, tildes, pluses, revisions.
-    std::mt19937 random(42);
-    const char* suffixes[] = {"", "~rc1", "+dfsg", "+b1", "~bpo12+1", ".el9", "a"};
-    while (texts.size() < 2000) {
-        std::string text = random() % 8 == 0 ? std::to_string(random() % 3) + ":" : "";
-        text += std::to_string(random() % 20) + "." + std::to_string(random() % 30);
-        if (random() % 2) text += "." + std::to_string(random() % 100);
-        text += suffixes[random() % 7];
-        if (random() % 3) text += "-" + std::to_string(random() % 10) + suffixes[random() % 7];
-        texts.insert(text);
+    for (const std::string& line : popen_read_lines("dpkg-query", "-W -f='${Version}\\n'")) {
+        if (!line.empty()) texts.insert(line);
     }
     return std::vector<std::string>(texts.begin(), texts.end());
 }
 
-template <class V>
-double comparePairs(const std::vector<std::unique_ptr<V>>& versions,
-                    const std::vector<std::pair<std::size_t, std::size_t>>& pairs, long* checksum) {
-    const auto start = std::chrono::steady_clock::now();
-    long sum = 0;
-    for (const auto& pair : pairs) {
-        const int order = versions[pair.first]->compare(*versions[pair.second]);
-        sum += (order > 0) - (order < 0);
+/// Seconds of the best of kRounds runs of `order` over every pair; the signs
+/// of the results of the last run go to `signs`.
+template <class Order>
+double timePairs(const Pairs& pairs, Order order, std::vector<signed char>* signs) {
+    double best = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            (*signs)[i] = static_cast<signed char>(sign(order(pairs[i].first, pairs[i].second)));
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
     }
-    *checksum = sum;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return best;
+}
+
+long checksum(const std::vector<signed char>& signs) {
+    long sum = 0;
+    for (const signed char s : signs) sum += s;
+    return sum;
 }
 
 /// Seconds dpkg takes for the first pairs, one `dpkg --compare-versions` each.
-double timeDpkg(const std::vector<std::string>& texts,
-                const std::vector<std::pair<std::size_t, std::size_t>>& pairs) {
+double timeDpkg(const std::vector<std::string>& texts, const Pairs& pairs) {
     char path[] = "/tmp/deckwright-version-bench-XXXXXX";
     const int fd = mkostemp(path, O_CLOEXEC);
     if (fd < 0) return -1;
@@ -80,10 +87,30 @@ double timeDpkg(const std::vector<std::string>& texts,
     return status == -1 ? -1 : seconds;
 }
 
+/// The pairs where DebVersion and libapt-pkg disagree, printed; their count.
+std::size_t reportDisagreements(const std::vector<std::string>& texts, const Pairs& pairs,
+                                const std::vector<signed char>& ours,
+                                const std::vector<signed char>& apt) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (ours[i] == apt[i]) continue;
+        if (++count <= 10) {
+            std::printf("disagreement: '%s' against '%s': DebVersion %d, libapt-pkg %d\n",
+                        texts[pairs[i].first].c_str(), texts[pairs[i].second].c_str(), ours[i],
+                        apt[i]);
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 int main() {
     const std::vector<std::string> texts = corpus();
+    if (texts.size() < 2) {
+        std::printf("too few installed versions to compare\n");
+        return 1;
+    }
     std::vector<std::unique_ptr<Version>> rpm;
     std::vector<std::unique_ptr<DebVersion>> deb;
     for (const std::string& text : texts) {
@@ -91,18 +118,29 @@ int main() {
         deb.emplace_back(new DebVersion(text));
     }
     std::mt19937 random(7);
-    std::vector<std::pair<std::size_t, std::size_t>> pairs(kPairs);
+    Pairs pairs(kPairs);
     for (auto& pair : pairs) pair = {random() % texts.size(), random() % texts.size()};
 
-    long rpmSum = 0, debSum = 0;
-    const double rpmSeconds = comparePairs(rpm, pairs, &rpmSum);
-    const double debSeconds = comparePairs(deb, pairs, &debSum);
+    std::vector<signed char> rpmSigns(kPairs), debSigns(kPairs), aptSigns(kPairs);
+    const double rpmSeconds = timePairs(
+        pairs, [&](std::size_t a, std::size_t b) { return rpm[a]->compare(*rpm[b]); }, &rpmSigns);
+    const double debSeconds = timePairs(
+        pairs, [&](std::size_t a, std::size_t b) { return deb[a]->compare(*deb[b]); }, &debSigns);
+    const double aptSeconds = timePairs(
+        pairs, [&](std::size_t a, std::size_t b) { return debVS.CmpVersion(texts[a], texts[b]); },
+        &aptSigns);
+    const std::size_t disagreements = reportDisagreements(texts, pairs, debSigns, aptSigns);
     const double dpkgSeconds = timeDpkg(texts, pairs);
 
-    const double rpmRate = kPairs / rpmSeconds, debRate = kPairs / debSeconds;
-    std::printf("%zu pairs over %zu versions\n", kPairs, texts.size());
-    std::printf("Version:    %.3f s, %.0f pairs/s (checksum %ld)\n", rpmSeconds, rpmRate, rpmSum);
-    std::printf("DebVersion: %.3f s, %.0f pairs/s (checksum %ld)\n", debSeconds, debRate, debSum);
+    std::printf("%zu pairs over %zu installed versions, best of %d rounds\n", kPairs, texts.size(),
+                kRounds);
+    std::printf("Version:    %.3f s, %.0f pairs/s (checksum %ld)\n", rpmSeconds,
+                kPairs / rpmSeconds, checksum(rpmSigns));
+    std::printf("DebVersion: %.3f s, %.0f pairs/s (checksum %ld)\n", debSeconds,
+                kPairs / debSeconds, checksum(debSigns));
+    std::printf("libapt-pkg: %.3f s, %.0f pairs/s (checksum %ld), %zu pairs ordered otherwise\n",
+                aptSeconds, kPairs / aptSeconds, checksum(aptSigns), disagreements);
+    std::printf("ratio DebVersion time / libapt-pkg time: %.2f\n", debSeconds / aptSeconds);
     if (dpkgSeconds <= 0) {
         std::printf("dpkg --compare-versions could not be timed\n");
         return 1;
@@ -110,7 +148,7 @@ int main() {
     const double dpkgRate = kDpkgPairs / dpkgSeconds;
     std::printf("dpkg --compare-versions: %.3f s for the first %zu pairs, %.0f pairs/s\n",
                 dpkgSeconds, kDpkgPairs, dpkgRate);
-    std::printf("ratio Version / dpkg:    %.0f\n", rpmRate / dpkgRate);
-    std::printf("ratio DebVersion / dpkg: %.0f\n", debRate / dpkgRate);
-    return 0;
+    std::printf("ratio Version / dpkg:    %.0f\n", kPairs / rpmSeconds / dpkgRate);
+    std::printf("ratio DebVersion / dpkg: %.0f\n", kPairs / debSeconds / dpkgRate);
+    return disagreements == 0 ? 0 : 1;
 }

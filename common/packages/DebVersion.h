@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/packages/Version.h"
@@ -21,6 +22,9 @@
 /// bad syntax: <reason>" or "version a is noninformative") and ranks below
 /// every good version; two such texts compare by their bytes. So the
 /// ordering stays consistent in both directions for any text.
+///
+/// The text is split into epoch, upstream version and revision once, when it
+/// is set: comparing two DebVersions allocates nothing and parses nothing.
 class DebVersion : public Version {
   public:
     explicit DebVersion(const char* text);
@@ -41,5 +45,19 @@ class DebVersion : public Version {
     const std::string& getText() const { return text_; }
 
   private:
+    /// The text as the Debian rules split it.
+    struct Parsed {
+        const char* problem = nullptr;  ///< why the text has bad syntax, or null
+        bool informative = false;       ///< epoch, upstream or revision present
+        std::uint64_t epoch = 0;
+        std::string fragments;     ///< the upstream version, NUL, the revision
+        std::size_t revision = 0;  ///< where the revision starts in fragments
+    };
+
+    static Parsed split(const std::string& text);
+    static int order(const std::string& textA, const Parsed& a, const std::string& textB,
+                     const Parsed& b);
+
     std::string text_;
+    Parsed parsed_;
 };

@@ -232,6 +232,7 @@ TEST(DebVersionTest, BadAndNoninformativeTextsRankLowestFromBothSides) {
         {"1.0 2", "version a has bad syntax: version string has embedded spaces\n"},
         {"a:1.0", "version a has bad syntax: epoch in version is not number\n"},
         {"<unknown>", "version a is noninformative\n"},
+        {"-", "version a is noninformative\n"},
     };
     for (const auto& c : cases) {
         const DebVersion bad(c.bad), good("0.1");
@@ -253,6 +254,37 @@ TEST(DebVersionTest, BadAndNoninformativeTextsRankLowestFromBothSides) {
     testing::internal::GetCapturedStderr();
     // dpkg's own leniency: leading and trailing blanks are fine
     EXPECT_EQ(0, DebVersion(" 1.0").compare(DebVersion("1.0 ")));
+}
+
+/// The Debian ordering reads the whole text as it is now: after a new
+/// release, in a copy, from the two-text form, and up to a NUL byte in a part.
+TEST(DebVersionTest, OrdersTheTextAsItIsNow) {
+    DebVersion changed("1.0-1");
+    EXPECT_EQ(0, changed.setRelease("10"));
+    EXPECT_EQ("1.0-10", changed.getText());
+    EXPECT_GT(changed.compare(DebVersion("1.0-9")), 0);
+    EXPECT_LT(DebVersion("1.0-9").compare(changed), 0);
+
+    const std::unique_ptr<Version> copy(changed.clone());
+    EXPECT_EQ(0, copy->compare(changed));
+    EXPECT_LT(copy->compare(DebVersion("1.0-11")), 0);
+
+    const struct {
+        DebVersion made;
+        const char* same;
+    } cases[] = {
+        {DebVersion("1:1.0", "2"), "1:1.0-2"},
+        {DebVersion("1.0-5", "2"), "1.0-5-2"},
+        {DebVersion("1.0~rc1", ""), "1.0~rc1"},
+        {DebVersion(std::string("1.0\0~z-1", 8)), "1.0-1"},
+        {DebVersion(std::string("1.0-1\0+b1", 9)), "1.0-1"},
+    };
+    for (const auto& c : cases) {
+        const DebVersion same(c.same);
+        EXPECT_EQ(0, c.made.compare(same)) << c.same;
+        EXPECT_EQ(0, same.compare(c.made)) << c.same;
+        EXPECT_LT(c.made.compare(DebVersion(std::string(c.same) + "+b1")), 0) << c.same;
+    }
 }
 
 /// Sends standard error to /dev/null while it exists.
