@@ -534,7 +534,7 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         " ---------------------------+----------------------------+---------------------\n"
         " --source <URL 또는 경로>   | SOURCE = <URL 또는 경로>   | 설치 소스\n"
         " --target <dir>             | TARGET = <dir>             | 다운로드 디렉터리\n"
-        " --proxy-host <host>        | PROXY_HOST = <host>        | 프록시 도메인 또는 IP\n"
+        " --proxy-host <host>        | PROXY_HOST = <host>        | 프록시 도메인/IP\n"
         " --proxy-port <port>        | PROXY_PORT = <port>        | 프록시 포트 번호\n"
         " --proxy-user <user>        | PROXY_USER = <user>        | 프록시 사용자\n"
         " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | 프록시 사용자 암호\n"
@@ -585,7 +585,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["need_also_remove_message"] =
         "선택한 구성 요소를 사용하려면 다음 구성 요소의 패키지를 제거해야 합니다: \n";
     messages["options_page_body1"] =
-        " 설치하도록 선택한 구성 요소에 몇 가지 설정을 지정해야 합니다.\n";
+        " 개의 구성 요소를 설치하도록 선택했으며, 이 구성 요소에 몇 가지 설정을 지정해야 "
+        "합니다.\n";
     messages["options_page_body2"] = "%s개 구성 요소의 매개 변수를 지정해야 합니다.\n";
     messages["options_page_body3"] = "이제 묻는 각 매개 변수를 정의해야 합니다.\n";
     messages["options_page_body4"] = "모든 구성 요소의 매개 변수가 이미 정의되었습니다.\n";
@@ -631,10 +632,10 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "'%s' 패키지를 %s 버전으로 다운그레이드할 수 없음:\n"
         "  현재 %s 버전이 설치되어 있습니다.";
     messages["err_pkg_clash"] = "\"%s\" 패키지와 \"%s\" 패키지는 동시에 설치할 수 없습니다";
-    messages["err_pkg_fileconfl"] = "\"%s\" 파일과의 충돌 때문";
+    messages["err_pkg_fileconfl"] = "\"%s\" 파일과의 충돌 때문입니다";
     messages["err_pkg_depconfl"] = "\"%s\"이(가) \"%s\"과(와) 충돌하기 때문입니다.";
     messages["pkg_select_reason"] = "다음 종속성 때문에 \"%s\" 패키지가 선택되었습니다:";
-    messages["pkg_select_depend"] = "    \"%s\"(\"%s\"에서)";
+    messages["pkg_select_depend"] = "    \"%s\"(\"%s\"에서 요구)";
     messages["deps_report_head"] = "다음 문제로 인해 설치가 실패했을 수 있습니다:";
     messages["deps_long_report"] =
         "다른 문제도 발생했습니다. 자세한 내용은\n"

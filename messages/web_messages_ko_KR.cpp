@@ -20,7 +20,7 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
         "현재 업데이트 서버에 액세스할 수 없습니다. 따라서 사용 가능한 제품과 이미 설치된 제품 및 "
         "업데이트에 관한 정보를 표시할 수 없으며 어떤 작업도 수행할 수 없습니다.";
     messages["web_try_reconnect"] = "다시 연결해 보십시오";
-    messages["web_warn_server_or"] = ", 또는";
+    messages["web_warn_server_or"] = "또는";
     messages["web_check_settings"] = "업데이트 서버 설정을 확인하십시오";
     messages["web_warn_server_end"] = ".";
     messages["web_mirror_url"] = ".inf3 파일이 있는 디렉터리의 URL ";
