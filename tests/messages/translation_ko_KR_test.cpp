@@ -225,7 +225,7 @@ TEST(KoreanCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
 }
 
 // The error texts: one blank before every line break and as many line
-// breaks as English; Korean punctuation is ASCII, no web address; a
+// breaks as English, no web address; a
 // particle that follows a value directly has both of its forms.
 TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
     const MessageMap english = translation::englishTexts(translation::MessageSet::ERROR);
@@ -242,15 +242,18 @@ TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
                 << entry.first << ": no single blank before the line break at " << at;
         }
         EXPECT_EQ(std::string::npos, text.find("http")) << entry.first;
-        for (const char32_t c : codePoints(text)) {
-            const bool ascii = c < 0x80;
-            const bool hangul = c >= 0xAC00 && c <= 0xD7A3;
-            EXPECT_TRUE(ascii || hangul)
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
         // a value directly followed by a particle that depends on its sound
         EXPECT_FALSE(std::regex_search(text, bareParticle)) << entry.first << ": " << text;
     }
+}
+
+// Hangul syllables and ASCII only, in every set: no full-width punctuation,
+// no typographic quotation mark, no no-break space, no direction mark.
+TEST(KoreanCatalogueTest, EveryTextIsHangulOrAscii) {
+    for (const auto& entry : ownTexts(korean()))
+        for (const char32_t c : codePoints(entry.second))
+            EXPECT_TRUE(c < 0x80 || (c >= 0xAC00 && c <= 0xD7A3))
+                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
 }
 
 // Each line of the certificate advice fits 71 terminal columns, a Hangul
