@@ -26,6 +26,8 @@
 
 namespace language_checks {
 
+using ::ownTexts;
+
 using translation::englishOnlyKeys;
 
 typedef void (*Fill)(MessageMap&);
@@ -50,15 +52,6 @@ inline const std::vector<UnitOfSet>& unitsOfSets() {
 inline MessageMap filledBy(const MessageLanguage& language, const UnitOfSet& unit) {
     MessageMap texts;
     (language.*unit.fill)(texts);
-    return texts;
-}
-
-/// Only the texts of the language's own units, without English under them.
-inline MessageMap ownTexts(const MessageLanguage& language) {
-    MessageMap texts;
-    language.console(texts);
-    language.web(texts);
-    language.error(texts);
     return texts;
 }
 

@@ -27,14 +27,7 @@
 
 namespace quote_checks {
 
-/// The texts of one language's own units, without English underneath.
-inline MessageMap ownTexts(const MessageLanguage& language) {
-    MessageMap texts;
-    language.console(texts);
-    language.web(texts);
-    language.error(texts);
-    return texts;
-}
+using ::ownTexts;
 
 /// A text that a language's conventions fix, whole or as a part of the text
 /// of its key. `shown`, when set, is what the catalogue holds instead of the

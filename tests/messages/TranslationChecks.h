@@ -27,6 +27,8 @@
 
 namespace translation {
 
+using ::ownTexts;
+
 enum class Match { WHOLE, PART };
 
 /// A text that the description of a language quotes: the whole text of key
@@ -43,16 +45,6 @@ struct QuotedText {
 
 inline std::ostream& operator<<(std::ostream& out, const QuotedText& q) {
     return out << (q.key ? q.key : "<any text>") << " quoting \"" << q.quoted << "\"";
-}
-
-/// The texts of one language's own units (console, web, error).
-inline MessageMap ownTexts(const std::string& code) {
-    const MessageLanguage& language = messageLanguage(code);
-    MessageMap texts;
-    language.console(texts);
-    language.web(texts);
-    language.error(texts);
-    return texts;
 }
 
 inline void expectQuotedTexts(const std::string& code, const std::vector<QuotedText>& rows) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "messages/MessageSets.h"
 #include "common/base/Messages.h"
+#include "messages/MessageSets.h"
 
 struct MessageLanguage {
     const char* code;
@@ -72,6 +72,18 @@ inline const MessageLanguage& messageLanguage(const std::string& code) {
 }
 
 /// The codes of the 31 translated languages, in the catalogue's order.
+/// The texts of one language's own units (console, web, error), without
+/// English under them.
+inline MessageMap ownTexts(const MessageLanguage& language) {
+    MessageMap texts;
+    language.console(texts);
+    language.web(texts);
+    language.error(texts);
+    return texts;
+}
+
+inline MessageMap ownTexts(const std::string& code) { return ownTexts(messageLanguage(code)); }
+
 inline std::vector<std::string> translatedLanguageCodes() {
     std::vector<std::string> codes;
     for (const MessageLanguage& language : messageLanguages())
