@@ -217,6 +217,11 @@ TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
     std::vector<std::string> web = {"--web-interface", "--without-ssl"};
     std::vector<char*> web_argv = argumentVector(web);
     EXPECT_EQ(Options::MODE_WEB, Options(3, web_argv.data()).mode);
+    std::vector<std::string> install = {"install", "--dry-run"};
+    std::vector<char*> install_argv = argumentVector(install);
+    const Options installing(3, install_argv.data());
+    EXPECT_EQ("install", installing.command);
+    EXPECT_EQ(Options::ACTION_PACKAGES, installing.action);
 }
 
 TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {
