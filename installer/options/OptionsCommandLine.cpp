@@ -13,6 +13,7 @@
 #include "installer/options/CommandOptions.h"
 #include "installer/options/LegacyOptions.h"
 #include "installer/options/Options.h"
+#include "installer/options/Selectors.h"
 
 void Options::parseCommandLine(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
@@ -65,4 +66,12 @@ std::vector<std::string> Options::collectListValues(const std::string& option) c
         }
     }
     return all;
+}
+
+void Options::interpretSelectors(const SelectorCatalog& catalog) {
+    Selectors::interpret(*this, catalog);
+}
+
+void Options::resolveVersionSelector(const SelectorCatalog& catalog) {
+    Selectors::resolveVersion(*this, catalog);
 }
