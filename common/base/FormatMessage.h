@@ -7,7 +7,7 @@
 
 #include "common/base/Messages.h"
 
-/// The text of a message key with its "%s" places filled in order.
+/// A message text with its "%s" places filled in order (see format_message).
 ///
 /// A failure must never turn into a formatting exception on its way to the
 /// operator: a text with fewer places than values (an unlocalized key, a
@@ -15,8 +15,7 @@
 /// blank, missing values stay empty, and a text that is no valid format
 /// string is shown followed by the values.
 template <class... Args>
-std::string format_message(const char* key, const Args&... args) {
-    const std::string& text = Messages().get(key);
+std::string format_text(const std::string& text, const Args&... args) {
     std::string surplus;
     auto appendValue = [&surplus](const auto& value) {
         std::ostringstream out;
@@ -43,4 +42,11 @@ std::string format_message(const char* key, const Args&... args) {
         (void)std::initializer_list<int>{(appendValue(args), 0)...};
         return text + surplus;
     }
+}
+
+/// The text of a message key with its "%s" places filled in order, as
+/// format_text does.
+template <class... Args>
+std::string format_message(const char* key, const Args&... args) {
+    return format_text(Messages().get(key), args...);
 }

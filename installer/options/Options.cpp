@@ -5,6 +5,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/Redact.h"
 #include "common/system/HostInfo.h"
 #include "common/system/fileops.h"
 #include "common/text/TextEscape.h"
@@ -30,6 +31,31 @@ std::vector<std::string>& savedArguments() {
 Options* theInstance = nullptr;
 
 Options::CommandLineParser commandLineParser = nullptr;
+
+/// Whether an argument names the proxy password option of either grammar,
+/// also abbreviated as far as both accept it ("--proxy-pa" is the shortest
+/// form that no other option shares).
+bool isProxyPasswordOption(const std::string& name) {
+    static const std::string full = "--proxy-password";
+    return name.size() >= std::string("--proxy-pa").size() && name.size() <= full.size() &&
+           full.compare(0, name.size(), name) == 0;
+}
+
+/// Registers the values of the proxy password options among the arguments
+/// as secrets, before anything logs the command line.
+void registerProxyPasswords(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") break;
+        const std::size_t equals = argument.find('=');
+        if (!isProxyPasswordOption(argument.substr(0, equals))) continue;
+        if (equals != std::string::npos) {
+            register_secret(argument.substr(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            register_secret(arguments[i + 1]);
+        }
+    }
+}
 
 }  // namespace
 
@@ -87,7 +113,10 @@ void Options::readSources(int argc, char** argv) {
 
 void Options::setCommandLineParser(CommandLineParser parser) { commandLineParser = parser; }
 
-void Options::setArguments(int argc, char** argv) { savedArguments().assign(argv, argv + argc); }
+void Options::setArguments(int argc, char** argv) {
+    savedArguments().assign(argv, argv + argc);
+    registerProxyPasswords(savedArguments());
+}
 
 Options& Options::instance() {
     if (!theInstance) {
@@ -139,18 +168,17 @@ const std::string& Options::getReleaseText(const ReleaseSelection& selection) {
 }
 
 std::string Options::getLaunchString() const {
+    // /bin/sh runs this line: every argument is one single-quoted word, so
+    // "$", "`", quotes, blanks and line feeds reach the program unchanged.
     std::string line;
-    for (const std::string& argument : savedArguments()) line += quote_string(argument) + " ";
+    for (const std::string& argument : savedArguments()) line += shell_quote(argument) + " ";
     return line;
 }
 
+std::string Options::getLoggedLaunchString() const { return redact_secrets(getLaunchString()); }
+
 std::string Options::getServiceModeCommand() const {
-    // This line is run by /bin/sh: the double-quoted form of the launch
-    // string would let the shell expand "$" and "`" in arguments (a proxy
-    // password, a path), so each argument is shell-quoted here.
-    std::string line;
-    for (const std::string& argument : savedArguments()) line += shell_quote(argument) + " ";
-    return line + "--web-interface --disable-browser";
+    return getLaunchString() + "--web-interface --disable-browser";
 }
 
 bool Options::isCompletionRequested() const {

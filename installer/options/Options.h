@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/SourceUrl.h"
+
+struct CommandDescription;
+class SelectorCatalog;
 
 /// The one process-wide configuration of a run.
 ///
@@ -135,6 +139,10 @@ class Options {
     std::string target;              ///< the home directory, "/", "quindarel"
     std::vector<std::string> tiers;  ///< "stable", "release", "current"
     bool tiersAreDefault = true;     ///< false once any source sets the tiers
+    /// The tiers were chosen on the command line (an option or a selector
+    /// word), not only by the rc file: the commands that refuse tiers, and
+    /// those that read tiers as a request, look at this one.
+    bool tiersFromCommandLine = false;
     std::vector<std::string> releaseIds;
     bool allVersions = false;  ///< no tier filter
     /// The download proxy (empty host, port 3128). The password is registered
@@ -203,7 +211,8 @@ class Options {
     static void setCommandLineParser(CommandLineParser parser);
 
     /// The arguments the program started with, stored by its entry before
-    /// the first instance() call.
+    /// the first instance() call (and before it logs them). A proxy password
+    /// among them is registered as a secret at once.
     static void setArguments(int argc, char** argv);
     /// The process-wide object, built from the stored arguments on the first
     /// call. When that fails, the defaults alone become the instance and the
@@ -222,12 +231,15 @@ class Options {
     /// The release id of a RELEASE_ID selection; any other kind is an
     /// internal error.
     static const std::string& getReleaseText(const ReleaseSelection& selection);
-    /// The stored arguments, each quoted by quote_string and followed by one
-    /// blank, as the examination scripts get the program's command line.
+    /// The command line that starts this program again: the stored
+    /// arguments, each shell-quoted (shell_quote) and followed by one blank,
+    /// so that /bin/sh hands every byte of every argument over unchanged.
     std::string getLaunchString() const;
-    /// The shell command that starts the web wizard in the background: the
-    /// stored arguments, each shell-quoted and followed by a blank, then
-    /// "--web-interface --disable-browser".
+    /// getLaunchString() with the registered secrets masked, for the log and
+    /// the console.
+    std::string getLoggedLaunchString() const;
+    /// The shell command that starts the web wizard in the background:
+    /// getLaunchString() + "--web-interface --disable-browser".
     std::string getServiceModeCommand() const;
     /// Help of one command with "completion" asked for, and not in debug.
     bool isCompletionRequested() const;
@@ -285,6 +297,10 @@ class Options {
     /// The download retry count from a whole number of at least 1; otherwise
     /// "err_retry_arg" naming the option.
     void setDownloadRetryCount(const std::string& option, const std::string& text);
+    /// The address that receives the log: a plain mail address
+    /// (is_plain_mail_address) or empty for none; anything else throws
+    /// "err_param_invalid" naming the option (or rc key) and the value.
+    void setNotifyEmail(const std::string& option, const std::string& address);
     /// Sets webUiDefaultPage and exports it as DW_WEB_UI_DEFAULT_PAGE_OVERRIDE.
     void setWebUiDefaultPageOverride(const std::string& page);
 
@@ -297,6 +313,41 @@ class Options {
     /// uninstall without remove-everything; in web mode checks the named
     /// certificate file or makes the self-signed one.
     void checkConsistency();
+
+    // The help texts, for the query modes (standard output by default).
+
+    /// The help of the legacy options (MODE_OPTIONS_HELP).
+    void printUsage(std::ostream& out) const;
+    /// The list of commands of the command interface (MODE_COMMAND_LIST).
+    void printCommandsUsage(std::ostream& out) const;
+    /// The help of one command at the detail level verboseLevel, or with
+    /// "completion" its options as JSON (MODE_COMMAND_HELP). An unknown
+    /// command throws "err_opt_unknown_command".
+    void printCommandHelp(std::ostream& out);
+    /// The options, synopsis, description and closing note of a command at a
+    /// detail level (0, 1, 2 and more; 100 and more for parsing). Options
+    /// that store values are bound to this object's fields.
+    CommandDescription describeCommand(const std::string& command, std::uint64_t level);
+
+    // Checks and values of the command interface's parsed options.
+
+    /// Both given (not only by default): boost::program_options::error
+    /// with "err_opt_conflict".
+    void conflictingOptions(const std::string& a, const std::string& b) const;
+    /// a given and b not: boost::program_options::error with "err_opt_requires".
+    void optionRequires(const std::string& a, const std::string& b) const;
+    /// The values of a list option, each split as a comma-separated line, in
+    /// order; an absent option gives none.
+    std::vector<std::string> collectListValues(const std::string& option) const;
+
+    // The selector words of the command interface, once the catalogue is known.
+
+    /// Classifies the selector words against the catalogue, runs the
+    /// command's request and then the final rules. Throws error (2, 1, 1, 2)
+    /// on every refusal.
+    void interpretSelectors(const SelectorCatalog& catalog);
+    /// Turns a version selector into a release id (needs a product selector).
+    void resolveVersionSelector(const SelectorCatalog& catalog);
 
   private:
     void setDefaults();

@@ -8,6 +8,7 @@
 #include "common/base/Redact.h"
 #include "common/system/HostInfo.h"
 #include "common/system/SelfSignedCertificate.h"
+#include "common/system/SendMail.h"
 #include "common/system/fileops.h"
 #include "installer/options/OptionValue.h"
 #include "installer/options/Options.h"
@@ -122,6 +123,17 @@ void Options::setProxyPassword(const std::string& password) {
 
 void Options::setDownloadRetryCount(const std::string& option, const std::string& text) {
     downloadRetryCount = OptionValue::positiveInt(text, OptionValue::retryArgError(option));
+}
+
+void Options::setNotifyEmail(const std::string& option, const std::string& address) {
+    // The address ends up as an argument of the mail command: only a plain
+    // one is taken, and a bad one is said now rather than at the end of a run.
+    if (!address.empty() && !is_plain_mail_address(address)) {
+        error e(2, 1, 1, 2);
+        e << format_message("err_param_invalid", option, address);
+        throw e;
+    }
+    notifyEmail = address;
 }
 
 void Options::setWebUiDefaultPageOverride(const std::string& page) {

@@ -53,7 +53,8 @@ const Key kKeys[] = {
      [](Options& o, const std::string& k, const std::string& v) {
          o.skipComponentsCheck = yes(k, v);
      }},
-    {"NOTIFY_EMAIL", [](Options& o, const std::string&, const std::string& v) { o.notifyEmail = v; }},
+    {"NOTIFY_EMAIL",
+     [](Options& o, const std::string& k, const std::string& v) { o.setNotifyEmail(k, v); }},
     {"CLEAR_SCREEN",
      [](Options&, const std::string& k, const std::string& v) { RunSwitches::no_clear = !yes(k, v); }},
     {"TRUNCATE_LOG",

@@ -30,7 +30,8 @@ class RcFile {
     static void read(Options& options);
     /// Reads the rc file at path into options. Failures: an unreadable file
     /// "err_rcfile_open" (4, 1, 1, 2); a grammar error, a bad yes/no value
-    /// ("err_bool_val") or a bad number ("err_retry_arg", "err_param_invalid")
+    /// ("err_bool_val"), a bad number ("err_retry_arg", "err_param_invalid")
+    /// or a notify address that is no plain mail address ("err_param_invalid")
     /// as an error whose first line names the file and the line.
     static void readFile(const std::string& path, Options& options);
 

@@ -213,13 +213,15 @@ TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
     EXPECT_EQ("[stable][release][current]", joined(o.tiers));
     EXPECT_EQ(Options::kDefaultSource, o.source.str());
 
-    // Until the command-line grammars plug in, an argument is refused.
-    for (std::string word : {"--web-interface", "install"}) {
-        std::vector<std::string> more = {word};
-        std::vector<char*> more_argv = argumentVector(more);
-        const error e = thrownError([&] { Options(2, more_argv.data()); });
-        EXPECT_EQ(format_message("err_opt_unknown_command", word) + "\n", e.message());
-    }
+    // The program's own grammars read the command line.
+    std::vector<std::string> web = {"--web-interface", "--without-ssl"};
+    std::vector<char*> web_argv = argumentVector(web);
+    EXPECT_EQ(Options::MODE_WEB, Options(3, web_argv.data()).mode);
+    std::vector<std::string> install = {"install", "--dry-run"};
+    std::vector<char*> install_argv = argumentVector(install);
+    const Options installing(3, install_argv.data());
+    EXPECT_EQ("install", installing.command);
+    EXPECT_EQ(Options::ACTION_PACKAGES, installing.action);
 }
 
 TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {

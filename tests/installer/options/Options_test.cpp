@@ -322,14 +322,12 @@ TEST(OptionsQuestions, TheLaunchLineAndTheServiceCommand) {
     const char* arguments[] = {"printf", "[%s]", "/srv/my mirror", "pa$$word", "`id`", "it's"};
     Options::setArguments(6, const_cast<char**>(arguments));
     const Options o;
-    EXPECT_EQ("\"printf\" \"[%s]\" \"/srv/my mirror\" \"pa$$word\" \"`id`\" \"it's\" ",
+    EXPECT_EQ("'printf' '[%s]' '/srv/my mirror' 'pa$$word' '`id`' 'it'\\''s' ",
               o.getLaunchString());
     // The service command is run by the shell, which must hand every argument
-    // over unchanged (the double-quoted launch line would expand "$" and "`").
+    // over unchanged.
     const std::string command = o.getServiceModeCommand();
-    EXPECT_EQ(command.size() - std::string("--web-interface --disable-browser").size(),
-              command.rfind("--web-interface --disable-browser"))
-        << command;
+    EXPECT_EQ(o.getLaunchString() + "--web-interface --disable-browser", command);
     std::ostringstream out;
     EXPECT_EQ(0, exec_command(command, false, false, &out, nullptr));
     EXPECT_EQ("[/srv/my mirror][pa$$word][`id`][it's][--web-interface][--disable-browser]",

@@ -176,6 +176,11 @@ TEST_F(RcFileTest, BadValuesFailWithTheirKeysAndThePlace) {
         {"PROXY_PORT = 0", format_message("err_param_invalid", "PROXY_PORT", "0")},
         {"PROXY_PORT = 70000", format_message("err_param_invalid", "PROXY_PORT", "70000")},
         {"PROXY_PORT = -80", format_message("err_param_invalid", "PROXY_PORT", "-80")},
+        // The notify address ends up on the mail command's line.
+        {"NOTIFY_EMAIL = \"$(reboot)\"",
+         format_message("err_param_invalid", "NOTIFY_EMAIL", "$(reboot)")},
+        {"NOTIFY_EMAIL = \"-oQ/tmp/x@example.com\"",
+         format_message("err_param_invalid", "NOTIFY_EMAIL", "-oQ/tmp/x@example.com")},
     };
     for (const auto& c : cases) {
         const std::string path = dir.write("rc", "# settings\nDEBUG = no\n" + c.line + "\n");

@@ -1,0 +1,153 @@
+#include "installer/options/CommandInterface.h"
+
+#include <boost/program_options/parsers.hpp>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Redact.h"
+#include "common/base/error.h"
+#include "installer/options/CommandDescription.h"
+#include "installer/options/CommandOptions.h"
+#include "installer/options/Options.h"
+#include "installer/options/RunSwitches.h"
+
+namespace po = boost::program_options;
+
+namespace {
+
+const char kUnit[] = "installer/options/CommandInterface";
+
+// Options of older versions: parsed for every command, warned about, ignored.
+const char* const kHiddenOptions[] = {"repatch", "skip-patch", "ignore-key-errors"};
+
+void addHiddenOptions(po::options_description& all) {
+    po::options_description hidden;
+    for (const char* name : kHiddenOptions) hidden.add_options()(name, po::bool_switch(), "");
+    all.add(hidden);
+}
+
+/// A dry run, or the change with the status prefix of installations.
+void changeOrDryRun(Options& o) {
+    if (CommandInterface::given(o.variables, "dry-run")) {
+        o.setAction(o.command, Options::ACTION_PACKAGES);
+    } else {
+        o.setAction(o.command, Options::ACTION_CHANGE);
+        RunSwitches::status_prefix = "install_";
+    }
+}
+
+/// What each command sets at once.
+void runCommand(Options& o) {
+    const std::string& command = o.command;
+    if (command == "version") {
+        o.setMode("version", Options::MODE_VERSION);
+    } else if (command == "help") {
+        o.setMode("help", o.selectors.size() == 1 ? Options::MODE_COMMAND_HELP
+                                                  : Options::MODE_COMMAND_LIST);
+    } else if (command == "list-all") {
+        o.setAction("list-all", Options::ACTION_LIST_ALL_RELEASES);
+    } else if (command == "list") {
+        o.conflictingOptions("presets", "components");
+        o.conflictingOptions("presets", "options");
+        o.conflictingOptions("presets", "sources");
+        o.conflictingOptions("sources", "components");
+        o.conflictingOptions("sources", "options");
+        o.mode = Options::MODE_NONINTERACTIVE;
+    } else if (command == "install") {
+        o.conflictingOptions("preset", "components");
+        o.optionRequires("with", "preset");
+        o.optionRequires("without", "preset");
+        changeOrDryRun(o);
+        o.commandKind = Options::COMMAND_INSTALL;
+    } else if (command == "upgrade") {
+        o.setMode(command, Options::MODE_NONINTERACTIVE);
+        o.commandKind = Options::COMMAND_UPGRADE;
+    } else if (command == "update") {
+        o.setAction(command, CommandInterface::given(o.variables, "dry-run")
+                                 ? Options::ACTION_PACKAGES
+                                 : Options::ACTION_CHANGE);
+        o.commandKind = Options::COMMAND_UPDATE;
+    } else if (command == "add" || command == "remove") {
+        changeOrDryRun(o);
+        o.commandKind = Options::COMMAND_ADD_REMOVE;
+    } else if (command == "stop") {
+        o.setMode(command, Options::MODE_STOP);
+    }
+}
+
+std::string jsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+/// One line per option: whether it is a flag (takes no value, or an
+/// optional one).
+void printCompletion(const CommandDescription& d, std::ostream& out) {
+    out << "{\n";
+    const char* separator = "";
+    for (const auto& option : d.options->options()) {
+        const std::string parameter = option->format_parameter();
+        const bool flag = parameter.empty() || parameter[0] == '[';
+        out << separator << "  " << jsonString("--" + option->long_name())
+            << ": {\"flag\": " << (flag ? "true" : "false") << "}";
+        separator = ",\n";
+    }
+    out << "\n}\n";
+}
+
+}  // namespace
+
+bool CommandInterface::given(const po::variables_map& variables, const std::string& option) {
+    const auto found = variables.find(option);
+    return found != variables.end() && !found->second.defaulted();
+}
+
+void CommandInterface::parse(Options& o, int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') THROW_INTERNAL_ERROR(kUnit);
+    o.command = argv[1];
+    o.strict = true;
+    const CommandDescription d =
+        CommandOptions::describe(o, o.command, CommandOptions::kParseLevel);
+    addHiddenOptions(*d.options);
+
+    po::store(
+        po::command_line_parser(argc, argv).options(*d.options).positional(d.positional).run(),
+        o.variables);
+    // Known to the redaction before any later step can fail and say more.
+    if (given(o.variables, "proxy-password"))
+        register_secret(o.variables["proxy-password"].as<std::string>());
+    for (const char* name : kHiddenOptions)
+        if (given(o.variables, name))
+            Log(Log::ERROR) << format_message("warn_deprecated_option", "--" + std::string(name));
+
+    if (given(o.variables, "help")) {
+        if (given(o.variables, "verbose"))
+            o.verboseLevel = o.variables["verbose"].as<HelpLevel>().value;
+        o.setMode("help", Options::MODE_COMMAND_HELP);
+        return;
+    }
+    po::notify(o.variables);
+    runCommand(o);
+}
+
+void CommandInterface::printCommandHelp(Options& o, std::ostream& out) {
+    std::string shown = o.command;
+    if (shown == "help" && o.selectors.size() == 1) shown = o.selectors[0];
+    const CommandDescription d = CommandOptions::describe(o, shown, o.verboseLevel);
+    if (given(o.variables, "completion")) {
+        printCompletion(d, out);
+        return;
+    }
+    out << Messages().get("usage_cmd_prefix") << d.command << " " << d.synopsis << "\n\n"
+        << d.description << "\n"
+        << *d.options << "\n"
+        << d.note << "\n";
+}
+
+void CommandInterface::printCommandsUsage(std::ostream& out) {
+    out << Messages().get("usage_commands");
+}

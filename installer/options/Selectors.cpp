@@ -1,0 +1,303 @@
+#include "installer/options/Selectors.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "installer/options/CommandInterface.h"
+#include "installer/options/Options.h"
+#include "installer/options/SelectorCatalog.h"
+
+namespace {
+
+const char kLog[] = "Options::interpretSelectors(): ";
+
+[[noreturn]] void refuse(const std::string& text) {
+    error e(2, 1, 1, 2);
+    e << text;
+    throw e;
+}
+
+/// Two catalogue texts joined into one format, filled with the values.
+template <class... Args>
+[[noreturn]] void refuseJoined(const char* first, const char* second, const Args&... args) {
+    refuse(format_text(Messages().get(first) + Messages().get(second), args...));
+}
+
+std::string joined(const std::vector<std::string>& words, const char* separator) {
+    std::string all;
+    for (const std::string& word : words) all += (all.empty() ? "" : separator) + word;
+    return all;
+}
+
+std::string quotedList(const std::vector<std::string>& words) {
+    std::string all;
+    for (const std::string& word : words) all += " '" + word + "'";
+    return all;
+}
+
+bool contains(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+/// The four sets of valid words, from every release.
+struct ValidWords {
+    explicit ValidWords(const SelectorCatalog& catalog) {
+        for (const SelectorCatalog::Release& release : catalog.releases()) {
+            productIds.insert(release.productId);
+            tags.insert(release.tags.begin(), release.tags.end());
+            releaseIds.insert(release.id);
+            versions.insert(release.version);
+        }
+        log("valid product ids:", productIds);
+        log("valid tags (tiers):", tags);
+        log("valid release ids:", releaseIds);
+        log("valid versions:", versions);
+    }
+    static void log(const char* what, const std::set<std::string>& words) {
+        Log(Log::DEBUG) << kLog << what
+                        << quotedList(std::vector<std::string>(words.begin(), words.end()));
+    }
+
+    std::set<std::string> productIds, tags, releaseIds, versions;
+};
+
+/// The selector words by kind, in the order given.
+struct Classified {
+    std::vector<std::string> productIds, tags, releaseIds, versions;
+};
+
+Classified classify(const std::vector<std::string>& words, const ValidWords& valid) {
+    Classified c;
+    for (const std::string& word : words) {
+        std::vector<std::string>* kinds[4];
+        int matches = 0;
+        if (valid.productIds.count(word)) kinds[matches++] = &c.productIds;
+        if (valid.tags.count(word) || word == "all") kinds[matches++] = &c.tags;
+        if (valid.releaseIds.count(word)) kinds[matches++] = &c.releaseIds;
+        if (valid.versions.count(word)) kinds[matches++] = &c.versions;
+        if (matches == 0)
+            refuseJoined("err_opt_selector_no_match", "err_opt_selector_use_list", word);
+        if (matches > 1)
+            refuseJoined("err_opt_selector_ambigous", "err_opt_selector_use_list", word);
+        kinds[0]->push_back(word);
+    }
+    Log(Log::DEBUG) << kLog << "classified selectors: "
+                    << "prod_ids = (" << quotedList(c.productIds) << "), tags = ("
+                    << quotedList(c.tags) << "), "
+                    << "rel_ids = (" << quotedList(c.releaseIds) << "), versions = ("
+                    << quotedList(c.versions) << ")";
+    return c;
+}
+
+void checkOnlyOne(const std::vector<std::string>& words, const char* key) {
+    if (words.size() > 1) refuseJoined(key, "err_opt_selector_only_one", joined(words, ", "));
+}
+
+bool given(const Options& o, const char* option) {
+    return CommandInterface::given(o.variables, option);
+}
+
+// The requests of the commands.
+
+void list(Options& o, const SelectorCatalog& catalog) {
+    if (!o.releaseIdSelector.empty() || !o.versionSelector.empty()) {
+        Selectors::resolveVersion(o, catalog);
+        o.addReleaseSelection(Options::RELEASE_ID, o.productSelector, o.releaseIdSelector);
+        o.releaseIds.push_back(o.releaseIdSelector);
+        if (given(o, "presets")) {
+            o.setAction(o.command, Options::ACTION_INSTALLATION_TYPES);
+        } else if (given(o, "components")) {
+            o.setAction(o.command, Options::ACTION_COMPONENTS);
+        } else if (given(o, "sources")) {
+            o.setAction(o.command, Options::ACTION_SOURCES);
+        }
+        return;
+    }
+    for (const char* option : {"presets", "components", "options", "sources"})
+        if (given(o, option)) refuse(format_message("err_opt_list_requires_exact_release"));
+    if (o.tiersFromCommandLine && o.productSelector.empty())
+        o.productSelector = Options::kMainProductId;
+    if (o.productSelector.empty()) {
+        o.setAction(o.command, Options::ACTION_PRODUCTS);
+        return;
+    }
+    o.setAction(o.command, Options::ACTION_RELEASES);
+    o.addReleaseSelection(Options::RELEASE_CURRENT, o.productSelector, std::string());
+}
+
+void install(Options& o, const SelectorCatalog& catalog) {
+    Selectors::resolveVersion(o, catalog);
+    if (o.productSelector.empty()) o.productSelector = Options::kMainProductId;
+    const std::string product = o.productSelector;
+    if (!o.releaseIdSelector.empty()) {
+        o.addReleaseSelection(Options::RELEASE_ID, product, o.releaseIdSelector);
+        o.releaseIds.push_back(o.releaseIdSelector);
+    } else {
+        o.addReleaseSelection(Options::RELEASE_LATEST, product, std::string());
+    }
+    if (given(o, "preset")) {
+        o.setProductKind(product, o.command, Options::SELECT_PRESET);
+        Options::ProductSelection& selection = o.productSelections[product];
+        selection.installationType = o.variables["preset"].as<std::string>();
+        selection.installComponents = o.collectListValues("with");
+        selection.removeComponents = o.collectListValues("without");
+    } else if (given(o, "components")) {
+        o.setProductKind(product, o.command, Options::SELECT_LISTED);
+        o.productSelections[product].installComponents = o.collectListValues("components");
+    } else {
+        o.setProductKind(product, o.command, Options::SELECT_PRESET);
+        o.productSelections[product].installationType = "Custom";
+    }
+    if (given(o, "options"))
+        for (const std::string& text : o.variables["options"].as<std::vector<std::string>>())
+            o.setOption(product, text);
+}
+
+/// The change to one release of a product: an upgrade of its components.
+void upgradeTo(Options& o, const SelectorCatalog::Release& release) {
+    o.setAction(o.command, Options::ACTION_CHANGE);
+    o.setProductKind(release.productId, o.command, Options::SELECT_UPGRADE);
+    o.addReleaseSelection(Options::RELEASE_ID, release.productId, release.id);
+    o.releaseIds.push_back(release.id);
+}
+
+void upgrade(Options& o, const SelectorCatalog& catalog) {
+    const std::vector<std::string> installed = catalog.getCurrentProductIds();
+    std::string asked = o.productSelector;
+    if (asked.empty() && installed.size() == 1) asked = installed[0];
+    const std::string target = asked.empty() ? Options::kMainProductId : asked;
+
+    SelectorCatalog::Release release;
+    if (!o.releaseIdSelector.empty()) {
+        if (!catalog.findRelease(o.releaseIdSelector, release))
+            refuse(format_message("err_opt_no_rel_id", o.releaseIdSelector));
+        upgradeTo(o, release);
+    } else if (!o.versionSelector.empty()) {
+        if (!catalog.findReleaseByVersion(target, o.versionSelector, release))
+            refuse(
+                format_message("err_opt_no_rel_for_version_in_prod_id", o.versionSelector, target));
+        upgradeTo(o, release);
+        o.productSelector = target;
+    } else if (o.tiersFromCommandLine) {
+        o.setAction(o.command, Options::ACTION_CHANGE);
+        o.setProductKind(target, o.command, Options::SELECT_UPGRADE);
+        o.addReleaseSelection(Options::RELEASE_LATEST, target, std::string());
+        o.productSelector = target;
+    } else if (!asked.empty()) {
+        o.setAction(o.command, Options::ACTION_RELEASES);
+        o.addReleaseSelection(Options::RELEASE_CURRENT, asked, std::string());
+    } else {
+        o.setAction(o.command, Options::ACTION_PRODUCTS);
+    }
+    if (given(o, "dry-run") && o.action == Options::ACTION_CHANGE)
+        o.setAction(o.command, Options::ACTION_PACKAGES);
+}
+
+/// update, add and remove name installed products only.
+void onlyProductSelector(const Options& o) {
+    if (!o.versionSelector.empty() || !o.releaseIdSelector.empty() || o.tiersFromCommandLine)
+        refuse(format_message("err_opt_only_prod_id_selector", o.command));
+}
+
+void update(Options& o, const SelectorCatalog& catalog) {
+    const bool panel_only = given(o, "panel-only");
+    if (panel_only) {
+        if (!o.productSelector.empty() && o.productSelector != Options::kMainProductId)
+            refuse(format_message("err_opt_panel_only_requires_vexon", Options::kMainProductId,
+                                  o.productSelector));
+        o.productSelector = Options::kMainProductId;
+    }
+    onlyProductSelector(o);
+    const std::vector<std::string> installed = catalog.getCurrentProductIds();
+    if (o.productSelector.empty()) {
+        if (installed.empty()) refuse(format_message("err_opt_no_installed_prods"));
+        if (installed.size() == 1) o.productSelector = installed[0];
+    }
+    const std::vector<std::string> products =
+        o.productSelector.empty() ? installed : std::vector<std::string>{o.productSelector};
+    for (const std::string& product : products) {
+        o.setProductKind(product, o.command, Options::SELECT_UPGRADE);
+        o.addReleaseSelection(Options::RELEASE_CURRENT, product, std::string());
+        if (panel_only) o.productSelections[product].componentClasses = {"aspect=panel"};
+    }
+}
+
+void addRemove(Options& o, const SelectorCatalog& catalog) {
+    onlyProductSelector(o);
+    if (o.productSelector.empty()) {
+        const std::vector<std::string> installed = catalog.getCurrentProductIds();
+        if (installed.empty()) refuse(format_message("err_opt_no_installed_prods"));
+        if (installed.size() > 1)
+            refuse(format_message("err_opt_need_prod_id", joined(installed, ", ")));
+        o.productSelector = installed[0];
+    }
+    const std::string& product = o.productSelector;
+    o.setProductKind(product, o.command, Options::SELECT_LISTED);
+    o.addReleaseSelection(Options::RELEASE_CURRENT, product, std::string());
+    std::vector<std::string>& components = o.command == "add"
+                                               ? o.productSelections[product].installComponents
+                                               : o.productSelections[product].removeComponents;
+    components = o.collectListValues("components");
+}
+
+void runRequest(Options& o, const SelectorCatalog& catalog) {
+    if (o.command == "list") {
+        list(o, catalog);
+    } else if (o.command == "install") {
+        install(o, catalog);
+    } else if (o.command == "upgrade") {
+        upgrade(o, catalog);
+    } else if (o.command == "update") {
+        update(o, catalog);
+    } else if (o.command == "add" || o.command == "remove") {
+        addRemove(o, catalog);
+    }
+}
+
+}  // namespace
+
+void Selectors::interpret(Options& o, const SelectorCatalog& catalog) {
+    const Classified c = classify(o.selectors, ValidWords(catalog));
+    checkOnlyOne(c.productIds, "err_opt_selector_multiple_prod_ids");
+    checkOnlyOne(c.releaseIds, "err_opt_selector_multiple_rel_ids");
+    checkOnlyOne(c.versions, "err_opt_selector_multiple_versions");
+    if (!c.releaseIds.empty() && !c.versions.empty())
+        refuseJoined("err_opt_selector_rel_id_and_version", "err_opt_selector_only_one",
+                     c.releaseIds[0], c.versions[0]);
+    if (!c.productIds.empty()) o.productSelector = c.productIds[0];
+    if (!c.releaseIds.empty()) o.releaseIdSelector = c.releaseIds[0];
+    if (!c.versions.empty()) o.versionSelector = c.versions[0];
+    Log(Log::DEBUG) << kLog << "prod_id_selector=" << o.productSelector << ", "
+                    << "rel_id_selector=" << o.releaseIdSelector << ", "
+                    << "version_selector=" << o.versionSelector;
+    // Tier words choose what releases are shown, not which one is selected.
+    if (contains(c.tags, "all")) {
+        o.disableTierFilter();
+    } else if (!c.tags.empty()) {
+        o.setTierList(c.tags);
+    }
+    if (!c.tags.empty()) o.tiersFromCommandLine = true;
+
+    runRequest(o, catalog);
+    if (!o.command.empty()) {
+        o.applyWebSecret();
+        o.checkConsistency();
+    }
+}
+
+void Selectors::resolveVersion(Options& o, const SelectorCatalog& catalog) {
+    if (o.versionSelector.empty()) return;
+    if (o.productSelector.empty())
+        refuse(format_message("err_opt_version_requires_prod_id", o.versionSelector));
+    SelectorCatalog::Release release;
+    if (!catalog.findReleaseByVersion(o.productSelector, o.versionSelector, release))
+        refuse(format_message("err_opt_no_rel_for_version_in_prod_id", o.versionSelector,
+                              o.productSelector));
+    o.releaseIdSelector = release.id;
+}

@@ -1,0 +1,130 @@
+// The command line that starts the program again, run through /bin/sh, and
+// the proxy password of the command line kept out of the log and the console.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/HostInfo.h"
+#include "common/system/POpen.h"
+#include "installer/options/Options.h"
+#include "tests/installer/options/OptionsDigest.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/StderrCapture.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+std::vector<char*> argumentVector(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    return argv;
+}
+
+std::vector<std::string> splitAtNul(const std::string& text) {
+    std::vector<std::string> words;
+    std::string::size_type start = 0, end;
+    while ((end = text.find('\0', start)) != std::string::npos) {
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string printable(const std::string& word) {
+    std::ostringstream out;
+    for (unsigned char c : word) out << "\\x" << std::hex << static_cast<int>(c);
+    return out.str();
+}
+
+TEST(RelaunchLine, EveryByteReachesTheRelaunchedProgramUnchanged) {
+    std::vector<std::string> arguments = {DECKWRIGHT_PRINT_ARGS};
+    std::string all_bytes;
+    for (int byte = 1; byte <= 255; ++byte) {
+        all_bytes += static_cast<char>(byte);
+        arguments.push_back(std::string(1, static_cast<char>(byte)));
+    }
+    arguments.push_back(all_bytes);
+    for (const char* tricky : {"", "$(touch /nonexistent/x)", "`id`", "it's", "\"q\"", "a b",
+                               "line\nfeed", "\\", "--web-interface", "'", "''", "$HOME"})
+        arguments.push_back(tricky);
+    std::vector<char*> argv = argumentVector(arguments);
+    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
+
+    std::ostringstream out;
+    ASSERT_EQ(0, exec_command(Options().getLaunchString(), false, false, &out, nullptr));
+    const std::vector<std::string> received = splitAtNul(out.str());
+    const std::vector<std::string> sent(arguments.begin() + 1, arguments.end());
+    ASSERT_EQ(sent.size(), received.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], received[i]) << "argument " << i << ": " << printable(sent[i]);
+
+    // The service command hands the same arguments over, then its own two.
+    std::ostringstream service;
+    ASSERT_EQ(0, exec_command(Options().getServiceModeCommand(), false, false, &service, nullptr));
+    std::vector<std::string> expected = sent;
+    expected.push_back("--web-interface");
+    expected.push_back("--disable-browser");
+    EXPECT_EQ(expected, splitAtNul(service.str()));
+    Options::setArguments(0, nullptr);
+}
+
+/// One run: the stored arguments logged as a start banner would log them,
+/// the options built from every source, their error logged, the launch line
+/// logged and shown.
+void runWith(std::vector<std::string> arguments) {
+    std::vector<char*> argv = argumentVector(arguments);
+    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
+    const Options stored;
+    Log(Log::INFO) << "Command line: " << stored.getLaunchString();
+    try {
+        const Options o(static_cast<int>(arguments.size()), argv.data());
+        Log(Log::DEBUG) << "Proxy: " << o.proxy.user << ":" << o.proxy.password << "@"
+                        << o.proxy.host;
+    } catch (const error& e) {
+        Log(Log::ERROR) << "Error: " << e.message();
+    } catch (const std::exception& e) {
+        Log(Log::ERROR) << "Error: " << e.what();
+    }
+    std::fprintf(stderr, "Restarting as: %s\n", stored.getLoggedLaunchString().c_str());
+    resetRunSwitches();
+}
+
+TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
+    IN_PRIVATE_HOME();
+    ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
+    Options::setCommandLineParser(nullptr);
+    const std::string log_path = get_home_dir() + "/test.log";
+    std::string console;
+    {
+        StderrCapture capture;
+        Log::open(log_path, true);
+        Log::console_level = Log::DEBUG;
+        runWith({"deckwright", "--proxy-password", "Pw-Secret-917", "--debug", "--bogus"});
+        runWith({"deckwright", "--proxy-pa=Pw-Secret-918", "--proxy-host=proxy", "--debug"});
+        runWith({"deckwright", "install", "--proxy-pass", "Pw-Secret-919", "--tries=0"});
+        runWith({"deckwright", "update", "--proxy-password=Pw-Secret-920", "--debug"});
+        Log::console_level = -1;
+        console = capture.text();
+    }
+    const std::string log = readFile(log_path);
+    for (const char* password :
+         {"Pw-Secret-917", "Pw-Secret-918", "Pw-Secret-919", "Pw-Secret-920"}) {
+        EXPECT_EQ(std::string::npos, log.find(password)) << password << " in the log:\n" << log;
+        EXPECT_EQ(std::string::npos, console.find(password)) << password << " on the console:\n"
+                                                             << console;
+    }
+    EXPECT_NE(std::string::npos, log.find("Command line: 'deckwright' '--proxy-password' '***'"))
+        << log;
+    EXPECT_NE(std::string::npos,
+              console.find("Restarting as: 'deckwright' 'install' '--proxy-pass' '***'"))
+        << console;
+}
+
+}  // namespace
