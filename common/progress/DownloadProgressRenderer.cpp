@@ -73,6 +73,6 @@ void DownloadProgressRenderer::render(const std::string& tail) {
 void DownloadProgressRenderer::finish(bool completed) {
     if (completed) render(Messages().get("download_completed"));
     // An entry without text is a bare line end: it closes the status line.
-    if (!quiet_ && Log::isStatusLineEnabled()) Log(Log::ERROR);
+    if (!quiet_ && Log::isStatusLineEnabled()) Log{Log::ERROR};
     last_kind_ = NONE;
 }
