@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/repository/Repository.h"
+#include "installer/catalogue/BuildReadContext.h"
 
 class TiXmlElement;
 
@@ -100,7 +101,8 @@ class BuildInfFile {
         /// empty)"; for an include record, the further build file's path.
         std::string description;
         std::string environment;  ///< empty: any environment
-        std::vector<std::string> requires;
+        std::vector<std::string>
+        requires;
         std::vector<std::string> hardwired_with;
         std::vector<std::string> conflicts;
         std::vector<package_entry> package_entries;
@@ -112,7 +114,7 @@ class BuildInfFile {
         cpkgs_t packages;  ///< type BUILD
         std::vector<std::string> classes;
         std::vector<examine_t> examinations;
-        element_copy_t settings;  ///< the last "settings" child of a "package" child
+        element_copy_t settings;        ///< the last "settings" child of a "package" child
         bool uninstall_support = true;  ///< false only for exactly "false"
         bool hidden = false;
         bool show_installed_hidden = false;
@@ -126,8 +128,12 @@ class BuildInfFile {
     static const char* const INCLUDE_NAME;  // "dummy_component_name_for_include"
 
     /// Reads the build file at path and keeps config (the build's config name
-    /// as the catalogue gives it).
+    /// as the catalogue gives it), in the run's context (BuildReadContext::ofRun).
     BuildInfFile(const std::string& path, const std::string& config);
+    /// The same in a context of the caller's: the build loader passes the
+    /// catalogue release, tests the system and the feed.
+    BuildInfFile(const std::string& path, const std::string& config,
+                 const BuildReadContext& context);
     ~BuildInfFile();
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;
