@@ -683,7 +683,7 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["webinterface_exit_by_timeout"] =
         " Instalator Vexon został zamknięty z powodu długiego braku aktywności.";
     messages["ask_customer_feedback"] =
-        "Czy chcesz pomóc firmie Vexon ulepszać produkty, wysyłając informacje \n"
+        "Czy chcesz pomóc w ulepszaniu produktów Vexon, wysyłając informacje \n"
         "o napotkanych problemach, także z instalacją i podnoszeniem wersji?";
     messages["press_enter_to_exit"] = "Naciśnij ENTER, aby zakończyć...";
     messages["confirm_uninstallation"] = "Czy na pewno chcesz usunąć %s?";

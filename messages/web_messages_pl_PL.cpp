@@ -81,7 +81,7 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
         "WAŻNE: Tej aktualizacji nie można wycofać, instalując na niej wcześniejszą wersję "
         "Vexonu. Próba takiej operacji grozi awariami systemu i niespójnością danych.";
     messages["web_customer_feedback"] =
-        "Chcę pomóc firmie Vexon tworzyć jeszcze lepsze produkty, wysyłając informacje "
+        "Chcę pomóc w ulepszaniu produktów Vexon, wysyłając informacje "
         "o problemach z instalacją i aktualizacją oraz o innych problemach, jeśli wystąpią.";
 
     // Further texts
