@@ -123,7 +123,7 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
     messages["web_prodversion_details"] = "Detalii despre versiune";
     messages["web_product_details"] = "Detalii despre produs";
     messages["web_product_version"] = "Versiune";
-    messages["web_deckwright_using"] = "Utilizați Vexon Installer.";
+    messages["web_deckwright_using"] = "Utilizați în prezent Vexon Installer.";
     messages["web_terms_conditions"] = "Termeni și condiții";
     messages["web_product_source"] = "Sursa produselor";
     messages["web_download_from"] = "Descărcare din";
