@@ -298,12 +298,8 @@ TEST(RomanianCatalogueTest, QuotationsUseTheRomanianMarks) {
     for (const auto& entry : plain) {
         const std::string& text = entry.second;
         EXPECT_EQ(std::string::npos, text.find_first_of("'\"")) << entry.first;
-        std::size_t open = 0, close = 0;
-        for (std::size_t at = text.find("„"); at != std::string::npos; at = text.find("„", at + 1))
-            ++open;
-        for (std::size_t at = text.find("”"); at != std::string::npos; at = text.find("”", at + 1))
-            ++close;
-        EXPECT_EQ(open, close) << entry.first;
+        EXPECT_EQ(translation::countWord(text, "„"), translation::countWord(text, "”"))
+            << entry.first;
     }
     // web texts hold no quotation mark of their own: only the attribute of
     // the one link
