@@ -212,6 +212,20 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
     }
 }
 
+TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
+    // The page script fills the two placeholders by name: the group's count
+    // of selected components, then its total.
+    std::string hint = expectedTexts(messageLanguage(kBrazilian)).at("web_components_group_hint_selected");
+    for (const auto& field : {std::make_pair(std::string("#{selected}"), std::string("3")),
+                               std::make_pair(std::string("#{total}"), std::string("12"))}) {
+        const std::size_t at = hint.find(field.first);
+        ASSERT_NE(std::string::npos, at) << field.first;
+        hint.replace(at, field.first.size(), field.second);
+    }
+    EXPECT_EQ(std::string::npos, hint.find("#{"));
+    EXPECT_LT(hint.find("3"), hint.find("12"));
+}
+
 TEST(BrazilianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
     const std::set<std::string> allowed = {"error_rep_none",
                                            "web_back",
