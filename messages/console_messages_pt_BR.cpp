@@ -437,7 +437,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "Substituir a arquitetura detectada do sistema operacional";
     messages["usage_opt_override_env"] =
         "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'vb')";
-    messages["usage_opt_list_presets"] = "Mostrar os nomes das predefinições de instalação disponíveis";
+    messages["usage_opt_list_presets"] =
+        "Mostrar os nomes das predefinições de instalação disponíveis";
     messages["usage_opt_list_components"] =
         "Mostrar os componentes disponíveis e seu status de instalação";
     messages["usage_opt_list_options"] =
@@ -456,7 +457,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "'--options' para verificar as configurações disponíveis";
     messages["usage_opt_update_panel_only"] =
         "Atualizar somente os pacotes do Vexon, sem atualizar serviços de terceiros, se possível";
-    messages["usage_opt_addremove_components"] = "Adicionar ou remover os componentes especificados";
+    messages["usage_opt_addremove_components"] =
+        "Adicionar ou remover os componentes especificados";
     messages["usage_opt_stop_terminate"] =
         "Encerrar o Instalador Vexon em execução o mais rápido possível, mesmo que uma "
         "instalação, atualização ou upgrade já esteja em andamento (ATENÇÃO: isso pode deixar o "
@@ -520,12 +522,14 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "(U) Avançar e especificar somente os parâmetros não definidos";
     messages["wizard_legend_r_redefine_params_all"] =
         "(R) Redefinir os parâmetros de todos os componentes";
-    messages["wizard_legend_r_redefine_params_one"] = "(R) Redefinir os valores que acabei de inserir";
+    messages["wizard_legend_r_redefine_params_one"] =
+        "(R) Redefinir os valores que acabei de inserir";
     messages["wizard_legend_s_show_packages"] = "(S) Mostrar a lista de pacotes";
     messages["wizard_prompt_action_retry"] = "Digite um dos caracteres da legenda acima";
     messages["wizard_prompt_action_or_number_retry"] =
         "Digite um número ou o caractere de uma ação da legenda acima";
-    messages["wizard_prompt_number_retry"] = "Digite um número da lista acima para selecionar um item";
+    messages["wizard_prompt_number_retry"] =
+        "Digite um número da lista acima para selecionar um item";
     messages["hello_page_hdr"] =
         "O Assistente de Instalação e Upgrade do Vexon vai guiá-lo pelo\n"
         "processo de instalação ou de upgrade.";
@@ -545,7 +549,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["proxy_proxy_host"] = " Usar o proxy em (host:porta) ";
     messages["proxy_no_auth"] = " Não usar autenticação no proxy";
     messages["proxy_auth"] = " Autenticar no proxy como o usuário ";
-    messages["settings_download_retries"] = " Número máximo de novas tentativas durante o download: ";
+    messages["settings_download_retries"] =
+        " Número máximo de novas tentativas durante o download: ";
     messages["settings_page_body"] =
         "Estas configurações (o local dos pacotes de distribuição do produto, o armazenamento\n"
         "dos arquivos baixados, as configurações de proxy e de download) podem ser\n"
@@ -594,10 +599,12 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["components_page_bottom_toggle_groups"] =
         "Digite um número para alternar o componente correspondente ou ver o grupo (marcado com "
         "<+>).";
-    messages["components_install_also"] = "instalar os seguintes componentes ou fazer upgrade deles: ";
+    messages["components_install_also"] =
+        "instalar os seguintes componentes ou fazer upgrade deles: ";
     messages["components_remove_also"] = "remover os seguintes componentes: ";
     messages["components_unmark_also"] = "desmarcar os seguintes componentes: ";
-    messages["components_atleast_one"] = "Para continuar, você deve selecionar pelo menos um componente.";
+    messages["components_atleast_one"] =
+        "Para continuar, você deve selecionar pelo menos um componente.";
     messages["components_deny_implicit_remove"] =
         "Para remover este componente ou grupo de componentes, primeiro você precisa remover os "
         "componentes que não podem ser removidos implicitamente: ";
@@ -613,7 +620,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["options_page_body1"] =
         " componentes selecionados para instalação exigem que você especifique determinadas "
         "configurações.\n";
-    messages["options_page_body2"] = "Os parâmetros de %s componentes precisam ser especificados.\n";
+    messages["options_page_body2"] =
+        "Os parâmetros de %s componentes precisam ser especificados.\n";
     messages["options_page_body3"] =
         "Agora você precisa definir cada parâmetro que for solicitado.\n";
     messages["options_page_body4"] = "Os parâmetros de todos os componentes já foram definidos.\n";
@@ -753,7 +761,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["releases_page_hdr"] = "Selecione os produtos a serem instalados e suas versões";
     messages["insttypes_page_hdr"] = "Selecione o tipo de instalação";
     messages["components_page_hdr"] = "Lista de componentes primários";
-    messages["components_toggle_also"] = "Para alternar o estado deste componente, você também precisa";
+    messages["components_toggle_also"] =
+        "Para alternar o estado deste componente, você também precisa";
     messages["components_group_toggle_also"] =
         "Para alternar o estado destes componentes, você também precisa";
     messages["components_install_remove_them"] = "Deseja fazer isso?";

@@ -317,7 +317,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     // Command help
     messages["usage_cmd_prefix"] = "Utilização: installer ";
     messages["usage_cmd_version"] = "Mostrar informações sobre a versão do Vexon Installer.";
-    messages["usage_cmd_help"] = "Mostrar a ajuda de um comando indicado ou listar todos os comandos.";
+    messages["usage_cmd_help"] =
+        "Mostrar a ajuda de um comando indicado ou listar todos os comandos.";
     messages["usage_cmd_list_all"] =
         "Listar todos os produtos e lançamentos disponíveis na origem da instalação.";
     messages["usage_cmd_list"] =
@@ -340,7 +341,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "  Listar as predefinições de instalação do Vexon %2% (selecionado pelo ID de\n"
         "  lançamento):\n"
         "    list %3% --presets\n";
-    messages["usage_cmd_install"] = "Instalar um produto com um conjunto específico de componentes.";
+    messages["usage_cmd_install"] =
+        "Instalar um produto com um conjunto específico de componentes.";
     messages["usage_cmd_install_tail"] =
         "Exemplos:\n"
         "  Instalar o conjunto recomendado de componentes do lançamento mais recente do\n"
@@ -404,7 +406,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["usage_hdr_download_opts"] = "Opções de transferência";
     messages["usage_hdr_proxy_opts"] = "Opções do proxy";
     messages["usage_hdr_skip_opts"] = "Opções para desativar aspetos do funcionamento";
-    messages["usage_hdr_env_opts"] = "Opções para substituir o ambiente de sistema operativo detetado";
+    messages["usage_hdr_env_opts"] =
+        "Opções para substituir o ambiente de sistema operativo detetado";
     messages["usage_opt_source"] =
         "Origem da instalação: a URL espelho ou o caminho absoluto de um diretório que contenha o "
         "ficheiro products.inf3 de nível superior";
@@ -444,7 +447,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "Substituir a arquitetura do sistema operativo detetado";
     messages["usage_opt_override_env"] =
         "Substituir o ambiente detetado (valores possíveis: 'dedicated', 'vb')";
-    messages["usage_opt_list_presets"] = "Mostrar os nomes das predefinições de instalação disponíveis";
+    messages["usage_opt_list_presets"] =
+        "Mostrar os nomes das predefinições de instalação disponíveis";
     messages["usage_opt_list_components"] =
         "Mostrar os componentes disponíveis e o respetivo estado de instalação";
     messages["usage_opt_list_options"] =
@@ -608,7 +612,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["components_install_also"] = "instalar ou atualizar os seguintes componentes: ";
     messages["components_remove_also"] = "remover os seguintes componentes: ";
     messages["components_unmark_also"] = "desmarcar os seguintes componentes: ";
-    messages["components_atleast_one"] = "Para continuar, tem de selecionar pelo menos um componente.";
+    messages["components_atleast_one"] =
+        "Para continuar, tem de selecionar pelo menos um componente.";
     messages["components_deny_implicit_remove"] =
         "Para remover este componente ou grupo de componentes, tem primeiro de remover os "
         "componentes que não podem ser removidos implicitamente: ";
@@ -648,7 +653,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "Quer instalá-la?";
 
     // Messages of a run
-    messages["err_send_mail"] = "Aviso: não foi possível enviar o relatório de instalação por e-mail.";
+    messages["err_send_mail"] =
+        "Aviso: não foi possível enviar o relatório de instalação por e-mail.";
     messages["err_read_prodsinfo"] = "Não foi possível ler as informações do produto no ficheiro ";
     messages["err_set_proxyvar"] =
         "Aviso: não foi possível definir a variável de ambiente http_proxy.";
@@ -674,7 +680,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["err_pkg_downgrade"] =
         "Não é possível fazer o downgrade do pacote '%s' para a versão %s:\n"
         "  está instalada a versão %s.";
-    messages["err_pkg_clash"] = "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo";
+    messages["err_pkg_clash"] =
+        "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo";
     messages["err_pkg_fileconfl"] = "devido ao conflito com o ficheiro \"%s\"";
     messages["err_pkg_depconfl"] = "porque \"%s\" entra em conflito com \"%s\".";
     messages["pkg_select_reason"] =

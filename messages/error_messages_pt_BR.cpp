@@ -20,11 +20,13 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "O processo executado foi encerrado porque recebeu do sistema um sinal não tratado.";
     messages["err_exec_cmd_not_found"] =
         "Falha ao executar o comando externo '%s': comando não encontrado.";
-    messages["err_exec_non_zero"] = "O comando externo '%s' terminou com o status diferente de zero %s.";
+    messages["err_exec_non_zero"] =
+        "O comando externo '%s' terminou com o status %s, diferente de zero.";
     messages["err_empty_output"] = "Nenhum dado recebido do utilitário %s.";
 
     // Single-instance lock
-    messages["err_lock_get"] = "Falha ao bloquear o arquivo <file name> devido a um erro do sistema.";
+    messages["err_lock_get"] =
+        "Falha ao bloquear o arquivo <file name> devido a um erro do sistema.";
     messages["err_lock_locked"] = "O Instalador Vexon já está em execução.";
     messages["err_lock_file"] = "Falha ao bloquear o arquivo %s devido a um erro do sistema: %s";
     messages["err_lock_shutdown"] = "Não foi possível desbloquear o arquivo %s";
@@ -169,7 +171,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Erro de sintaxe no arquivo %s:\n"
         "%s";
     messages["err_binf3_build"] = "O elemento raiz tem um nome incorreto no arquivo %s";
-    messages["err_binf3_comps"] = "A lista de componentes do produto não foi encontrada no arquivo %s";
+    messages["err_binf3_comps"] =
+        "A lista de componentes do produto não foi encontrada no arquivo %s";
     messages["err_binf3_compkey"] = "A lista de pacotes principais do componente %s está vazia.";
 
     // Components and builds
@@ -425,7 +428,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "versão de lançamento";
     messages["err_opt_no_rel_for_version_in_prod_id"] =
         "Não foi possível encontrar a versão de lançamento '%s' no produto '%s'";
-    messages["err_opt_no_rel_id"] = "Não foi possível encontrar a versão com o ID de liberação '%s'";
+    messages["err_opt_no_rel_id"] =
+        "Não foi possível encontrar a versão com o ID de liberação '%s'";
     messages["err_opt_only_prod_id_selector"] =
         "Somente o seletor de ID do produto é permitido para o comando '%s'.";
     messages["err_opt_no_installed_prods"] =
@@ -455,8 +459,7 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Não é possível selecionar várias versões ao mesmo tempo: %s. ";
     messages["err_opt_selector_rel_id_and_version"] =
         "Não é possível selecionar o ID de liberação '%s' e a versão '%s' ao mesmo tempo. ";
-    messages["err_opt_selector_only_one"] =
-        "Especifique somente um deles na linha de comando.";
+    messages["err_opt_selector_only_one"] = "Especifique somente um deles na linha de comando.";
     messages["err_opt_show_options_wo_components"] =
         "A opção --show-options é usada somente com --show-components";
     messages["err_opt_int_uninst_wo_rm_everything"] =
@@ -466,7 +469,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "ou o comando 'add' para instalar componentes adicionais.";
 
     // Further texts
-    messages["err_unkn_comp_status"] = "um código desconhecido foi atribuído ao componente do produto.";
+    messages["err_unkn_comp_status"] =
+        "um código desconhecido foi atribuído ao componente do produto.";
     messages["err_binf3_nocomps2"] = "A lista de componentes do produto está vazia.";
     messages["err_no_inst_types"] =
         "Um tipo de instalação só pode ser escolhido para um produto que ainda não está instalado.";
@@ -479,7 +483,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
     messages["err_debinstall"] = "Ocorreu um erro na tentativa de instalar os pacotes.";
     messages["err_deb_inst_exec"] = "Falha ao executar um comando de instalação de pacotes.";
     messages["err_inst_rpms_cmd"] = "Falha ao preparar o comando de instalação de pacotes RPM.";
-    messages["err_inst_rpms_cmd_exec"] = "Falha ao executar o comando de instalação de pacotes RPM.";
+    messages["err_inst_rpms_cmd_exec"] =
+        "Falha ao executar o comando de instalação de pacotes RPM.";
     messages["err_rpmtrans_failed"] = "A transação RPM falhou.";
     messages["err_prep_group"] =
         "Não foi possível instalar os pacotes solicitados porque há problemas de dependência "

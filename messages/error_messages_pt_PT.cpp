@@ -149,7 +149,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_inf3_noid"] = "O atributo 'id' do elemento raiz não existe no ficheiro %s";
     messages["err_prod_keypkg"] =
         "A lista dos pacotes principais do produto não existe no ficheiro %s";
-    messages["err_inf3_norel"] = "Não existe lista de versões de lançamento do produto no ficheiro %s";
+    messages["err_inf3_norel"] =
+        "Não existe lista de versões de lançamento do produto no ficheiro %s";
     messages["err_inf3_relid"] =
         "O atributo 'id' da versão de lançamento não existe no ficheiro %s, em %s";
     messages["err_inf3_relname"] =
@@ -159,12 +160,16 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_inf3_upgalw"] =
         "O atributo 'upgrade_allowed_from' da versão de lançamento não existe no ficheiro %s, "
         "em %s";
-    messages["err_inf3_vndr"] = "O atributo de compilação 'os_vendor' não existe no ficheiro %s, em %s";
-    messages["err_inf3_osname"] = "O atributo de compilação 'os_name' não existe no ficheiro %s, em %s";
+    messages["err_inf3_vndr"] =
+        "O atributo de compilação 'os_vendor' não existe no ficheiro %s, em %s";
+    messages["err_inf3_osname"] =
+        "O atributo de compilação 'os_name' não existe no ficheiro %s, em %s";
     messages["err_inf3_osver"] =
         "O atributo de compilação 'os_version' não existe no ficheiro %s, em %s";
-    messages["err_inf3_osarch"] = "O atributo de compilação 'os_arch' não existe no ficheiro %s em %s";
-    messages["err_inf3_bcfg"] = "O atributo de compilação 'config' não existe no ficheiro %s, em %s";
+    messages["err_inf3_osarch"] =
+        "O atributo de compilação 'os_arch' não existe no ficheiro %s em %s";
+    messages["err_inf3_bcfg"] =
+        "O atributo de compilação 'config' não existe no ficheiro %s, em %s";
     messages["err_missing_attr"] = "O atributo %s não existe.";
     messages["err_inf_fname"] = "O atributo de compilação 'config' está vazio.";
     messages["err_config_parse"] =
@@ -209,7 +214,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_downgrade"] =
         "O seu sistema tem instalada uma versão mais recente do pacote %s.\n"
         "A instalação não vai continuar.";
-    messages["err_unkn_pkgtype"] = "Erro interno em Installer, linha 251: tipo de pacote desconhecido.";
+    messages["err_unkn_pkgtype"] =
+        "Erro interno em Installer, linha 251: tipo de pacote desconhecido.";
     messages["err_rpmtrans_pipe"] =
         "Não é possível executar uma transação RPM.\n"
         "Não foi possível criar um pipe: %s";
@@ -226,7 +232,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_rpmtrans_sig"] =
         "Ocorreu um erro durante a execução de uma transação RPM:\n"
         "foi recebido do sistema um sinal que não foi tratado.";
-    messages["err_undef_wmode"] = "Erro interno em main, linha 348: modo de funcionamento desconhecido.";
+    messages["err_undef_wmode"] =
+        "Erro interno em main, linha 348: modo de funcionamento desconhecido.";
 
     // Products and releases
     messages["err_no_prod_rel_id_advice"] =
@@ -234,7 +241,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "obter a lista dos produtos e dos seus lançamentos mais recentes disponíveis para "
         "instalação. Utilize a opção --show-all-releases ou o comando 'list-all' para obter a "
         "lista de todos os produtos e dos seus lançamentos na origem da instalação.";
-    messages["err_no_product_id"] = "Não existe nenhum produto com o ID '%s' na origem da instalação.";
+    messages["err_no_product_id"] =
+        "Não existe nenhum produto com o ID '%s' na origem da instalação.";
     messages["err_no_release_id"] =
         "Não existe nenhum lançamento com o ID '%s' do produto '%s' na origem da instalação.";
     messages["err_rel_nocurrent"] =
@@ -379,7 +387,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_post_actions_failed"] =
         "Ocorreu um erro ao executar as ações POST da instalação (consulte o registo para mais "
         "pormenores).";
-    messages["err_examine_launch_failed"] = "Não foi possível iniciar o script de verificação '%s'.";
+    messages["err_examine_launch_failed"] =
+        "Não foi possível iniciar o script de verificação '%s'.";
     messages["err_examine_stopped"] =
         "\n"
         " Resolva todos os problemas encontrados e execute novamente o Vexon Installer.";
@@ -420,8 +429,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Certifique-se de que a linha de comandos contém o ID do produto e a versão de "
         "lançamento, ou então o ID de lançamento. Consulte a tabela acima ou a saída do comando "
         "'list' para ver os valores possíveis.";
-    messages["err_opt_conflict"] =
-        "As opções '--%s' e '--%s' não podem ser indicadas em conjunto";
+    messages["err_opt_conflict"] = "As opções '--%s' e '--%s' não podem ser indicadas em conjunto";
     messages["err_opt_requires"] = "A opção '--%s' exige que seja indicada a opção '--%s'";
     messages["err_opt_list_requires_exact_release"] =
         "As opções --presets, --components e --options exigem que seja indicado o lançamento "
@@ -471,7 +479,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "atualizar ou o comando 'add' para instalar componentes adicionais.";
 
     // Further texts
-    messages["err_unkn_comp_status"] = "foi atribuído um código desconhecido ao componente do produto.";
+    messages["err_unkn_comp_status"] =
+        "foi atribuído um código desconhecido ao componente do produto.";
     messages["err_binf3_nocomps2"] = "A lista dos componentes do produto está vazia.";
     messages["err_no_inst_types"] =
         "Só é possível escolher um tipo de instalação para um produto que ainda não esteja "
@@ -482,7 +491,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Não é possível obter os pacotes porque não indicou de onde os descarregar.";
     messages["err_aptget_update_exec"] = "Não foi possível atualizar a cache do apt.";
     messages["err_debinstall"] = "Ocorreu um erro ao tentar instalar os pacotes.";
-    messages["err_deb_inst_exec"] = "Não foi possível executar um comando de instalação de pacotes.";
+    messages["err_deb_inst_exec"] =
+        "Não foi possível executar um comando de instalação de pacotes.";
     messages["err_inst_rpms_cmd"] =
         "Não foi possível preparar o comando de instalação dos pacotes RPM.";
     messages["err_inst_rpms_cmd_exec"] =
@@ -499,6 +509,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_yum_not_found"] = "O utilitário Yum não está instalado no seu sistema.";
     messages["err_pkginst_yum"] = "O utilitário Yum não conseguiu instalar os pacotes necessários.";
     messages["err_installation_stopped"] = "A instalação não vai continuar";
-    messages["err_prodpkg_read"] = "Não foi possível ler as informações sobre os pacotes do produto.";
+    messages["err_prodpkg_read"] =
+        "Não foi possível ler as informações sobre os pacotes do produto.";
     messages["err_passwds_missmatch"] = "As palavras-passe indicadas não coincidem";
 }

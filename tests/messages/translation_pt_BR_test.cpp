@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/base/Log.h"
-#include "tests/messages/TextScan.h"
+#include "tests/messages/CatalogueUseChecks.h"
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
@@ -205,25 +204,12 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
         const std::string& key = entry.first;
         if (key.compare(0, 6, "usage_") != 0 || key.compare(0, 10, "usage_opt_") == 0) continue;
         const std::string& text = entry.second;
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + 1))
             if (at + 1 < text.size()) {
                 EXPECT_NE(' ', text[at + 1]) << key << " at byte " << at + 1;
             }
     }
-}
-
-TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
-    // The page script fills the two placeholders by name: the group's count
-    // of selected components, then its total.
-    std::string hint = expectedTexts(messageLanguage(kBrazilian)).at("web_components_group_hint_selected");
-    for (const auto& field : {std::make_pair(std::string("#{selected}"), std::string("3")),
-                               std::make_pair(std::string("#{total}"), std::string("12"))}) {
-        const std::size_t at = hint.find(field.first);
-        ASSERT_NE(std::string::npos, at) << field.first;
-        hint.replace(at, field.first.size(), field.second);
-    }
-    EXPECT_EQ(std::string::npos, hint.find("#{"));
-    EXPECT_LT(hint.find("3"), hint.find("12"));
 }
 
 TEST(BrazilianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
@@ -255,37 +241,26 @@ TEST(BrazilianCatalogueTest, EnvironmentChoosesBrazilianPortugueseByItsExactName
     });
 }
 
+TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
+    translation::expectGroupHintShowsBothCounts(kBrazilian);
+}
+
 TEST(BrazilianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    const std::string enabled = runInChild([] {
-        Messages::setLocale("pt_BR");
-        Log::status_line = true;
-        return std::string(Log::isStatusLineEnabled() ? "yes" : "no");
-    });
-    EXPECT_EQ("yes", enabled);
+    translation::expectStatusLineRedrawnInPlace(kBrazilian);
 }
 
 TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
-    // à á â ã ç é ê í ó õ ú, Ã Ç Õ and the ü of seqüência; the web texts also
-    // É, Ú and the one-character ellipsis of the self-upgrade note
+    // à á â ã ç é ê í ó õ ú, Ã Ç Õ, and ü in "seqüência" only
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7, 0x00E9, 0x00EA,
                                         0x00ED, 0x00F3, 0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00D5};
-    const std::set<char32_t> web_letters = {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9,
-                                            0x00EA, 0x00ED, 0x00F3, 0x00C9, 0x00DA, 0x2026};
-    const MessageLanguage& language = messageLanguage(kBrazilian);
-    for (const auto& set : {translation::MessageSet::ERROR, translation::MessageSet::CONSOLE,
-                            translation::MessageSet::WEB}) {
-        const bool web = set == translation::MessageSet::WEB;
-        for (const auto& entry : translation::unitTexts(language, set)) {
-            std::vector<char32_t> code_points;
-            std::size_t bad = 0;
-            ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-            for (char32_t c : code_points) {
-                const bool own = c < 0x80 || (web ? web_letters : letters).count(c) ||
-                                 (c == 0x00FC && entry.second.find("seqüência") != std::string::npos);
-                EXPECT_TRUE(own) << entry.first << ": " << translation::codePointName(c);
-            }
-        }
-    }
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::ERROR, letters,
+                                     {"seqüência"});
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::CONSOLE, letters,
+                                     {"seqüência"});
+    // the web texts: ã õ ç á â é ê í ó, É Ú and the one-character ellipsis
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::WEB,
+                                     {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9, 0x00EA,
+                                      0x00ED, 0x00F3, 0x00C9, 0x00DA, 0x2026});
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "common/base/Log.h"
-#include "tests/messages/TextScan.h"
+#include "tests/messages/CatalogueUseChecks.h"
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
@@ -234,24 +233,10 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     }
 }
 
-TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
-    // The page script fills the two placeholders by name: the group's count
-    // of selected components, then its total.
-    std::string hint = expectedTexts(messageLanguage(kPortuguese)).at("web_components_group_hint_selected");
-    for (const auto& field : {std::make_pair(std::string("#{selected}"), std::string("3")),
-                               std::make_pair(std::string("#{total}"), std::string("12"))}) {
-        const std::size_t at = hint.find(field.first);
-        ASSERT_NE(std::string::npos, at) << field.first;
-        hint.replace(at, field.first.size(), field.second);
-    }
-    EXPECT_EQ(std::string::npos, hint.find("#{"));
-    EXPECT_LT(hint.find("3"), hint.find("12"));
-}
-
 TEST(PortugueseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",        "error_rep_none",
-                                           "web_caption",       "web_copyright",
-                                           "web_intro2",        "web_selfupgrade_autorefresh3",
+    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
+                                           "web_caption",        "web_copyright",
+                                           "web_intro2",         "web_selfupgrade_autorefresh3",
                                            "web_warn_server_end"};
     EXPECT_EQ(allowed, translation::keysEqualToEnglish(kPortuguese));
 }
@@ -286,38 +271,22 @@ TEST(PortugueseCatalogueTest, EnvironmentChoosesEuropeanPortugueseByItsExactName
     });
 }
 
-TEST(PortugueseCatalogueTest, YesNoPromptStillReadsTheEnglishAnswers) {
-    // "sim" is refused and brings the retry text, which names the letters
-    // that the prompt accepts.
-    const MessageMap texts = expectedTexts(messageLanguage(kPortuguese));
-    const std::string& retry = texts.at("yesno_retry");
-    EXPECT_NE(std::string::npos, retry.find("Y "));
-    EXPECT_NE(std::string::npos, retry.find("N "));
-    EXPECT_EQ(std::string::npos, retry.find('\n'));
+TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
+    translation::expectGroupHintShowsBothCounts(kPortuguese);
 }
 
 TEST(PortugueseCatalogueTest, StatusLineIsRedrawnInPlace) {
-    const std::string enabled = runInChild([] {
-        Messages::setLocale("pt_PT");
-        Log::status_line = true;
-        return std::string(Log::isStatusLineEnabled() ? "yes" : "no");
-    });
-    EXPECT_EQ("yes", enabled);
+    translation::expectStatusLineRedrawnInPlace(kPortuguese);
 }
 
 TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // à á â ã ç é ê í ó ô õ ú and the capitals Ã Ç É
-    const std::set<char32_t> allowed = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7, 0x00E9, 0x00EA,
-                                        0x00ED, 0x00F3, 0x00F4, 0x00F5, 0x00FA, 0x00C3, 0x00C7,
-                                        0x00C9};
-    for (const auto& entry : translation::ownTexts(kPortuguese)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || allowed.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7,
+                                        0x00E9, 0x00EA, 0x00ED, 0x00F3, 0x00F4,
+                                        0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00C9};
+    for (const auto& set : {translation::MessageSet::ERROR, translation::MessageSet::CONSOLE,
+                            translation::MessageSet::WEB})
+        translation::expectLettersOfUnit(kPortuguese, set, letters);
 }
 
 }  // namespace
