@@ -127,7 +127,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "não foi possível abrir a saída do utilitário rpm.";
     messages["err_rpm_info_full_read_done"] =
         "Não é possível obter informações detalhadas sobre os pacotes instalados no sistema:\n"
-        "não foi possível ler até ao fim a saída do utilitário rpm.";
+        "não foi possível ler a saída do utilitário rpm.";
     messages["err_msi_info_brief"] =
         "Não é possível obter informações sobre os pacotes instalados no sistema:\n"
         "não foi possível obter a lista dos produtos instalados.";
@@ -257,7 +257,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Não foi indicada nenhuma opção de comando.\n"
         "Para ver a lista das opções de comando, execute o utilitário Vexon Installer com a "
         "opção --help-options.";
-    messages["err_stopped_by_user"] = "A instalação foi parada a pedido de um utilizador. ";
+    messages["err_stopped_by_user"] = "A instalação foi interrompida a pedido de um utilizador. ";
     messages["err_no_space2"] =
         "Não foi possível descarregar o ficheiro, provavelmente por falta de espaço livre no "
         "disco.\n";
