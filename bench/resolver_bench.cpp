@@ -2,8 +2,10 @@
 //
 // A generated repository of 5,000 packages in which one request pulls in
 // about 300 of them; one of those needs a virtual package whose first
-// provider conflicts with another package of the request, so the resolver
-// must black-list it and start again. Our resolver works on the package
+// provider needs a package that conflicts with another package of the
+// request, so both resolvers must steer around that provider (ours finds the
+// clash in its trial resolutions, and prints how many packages it had to
+// black-list in the main one). Our resolver works on the package
 // records of the repository's Packages index (read by the program's own
 // reader); apt-get -s install of the same request runs in a throwaway root
 // with the same index as a file: source. Prints the times, their ratio, the
@@ -85,24 +87,25 @@ void stanza(std::ostringstream& index, const std::string& package,
 }
 
 /// The Packages index: the request's tree, the virtual package with its two
-/// providers (the first conflicts with the tree's last package), and the
-/// rest of the 5,000, which depend on each other but not on the tree.
+/// providers (the first needs bp-helper, which conflicts with the tree's last
+/// package), and the rest of the 5,000, which depend on each other but not
+/// on the tree.
 std::string packagesIndex() {
     std::ostringstream index;
-    for (int p = 0; p < kPackages - 2; ++p) {
+    for (int p = 0; p < kPackages - 3; ++p) {
         std::vector<std::string> depends;
         if (p < kPulled) {
             for (int child : {2 * p + 1, 2 * p + 2})
                 if (child < kPulled) depends.push_back(name(child) + " (>= 1.0)");
-            if (p == kPulled / 2) depends.push_back("bp-virtual");
+            if (p == 1) depends.push_back("bp-virtual");
         } else {
-            depends = {name(kPulled + (p * 7 + 1) % (kPackages - kPulled - 2)),
-                       name(kPulled + (p * 13 + 5) % (kPackages - kPulled - 2))};
+            depends = {name(kPulled + (p * 7 + 1) % (kPackages - kPulled - 3)),
+                       name(kPulled + (p * 13 + 5) % (kPackages - kPulled - 3))};
         }
         stanza(index, name(p), depends);
     }
-    stanza(index, "bp-provider-a", {},
-           "Provides: bp-virtual\nConflicts: " + name(kPulled - 1) + "\n");
+    stanza(index, "bp-provider-a", {"bp-helper"}, "Provides: bp-virtual\n");
+    stanza(index, "bp-helper", {}, "Conflicts: " + name(kPulled - 1) + "\n");
     stanza(index, "bp-provider-b", {}, "Provides: bp-virtual\n");
     return index.str();
 }
@@ -122,7 +125,8 @@ class OfferedPackages : public Source {
 };
 
 /// Our answer: the names in the necessary list, sorted.
-std::vector<std::string> resolveOurs(const std::string& records, double* fill, double* resolve) {
+std::vector<std::string> resolveOurs(const std::string& records, double* fill, double* resolve,
+                                     std::size_t* blackListed) {
     const auto start = std::chrono::steady_clock::now();
     Repository repository;
     OfferedPackages offered(&repository, records);
@@ -141,6 +145,7 @@ std::vector<std::string> resolveOurs(const std::string& records, double* fill, d
         necessary.clear();
     }
     *resolve = secondsSince(resolving);
+    *blackListed = resolver.blackListSize();
     std::vector<std::string> names;
     for (const Package* package : necessary) names.push_back(package->getName());
     std::sort(names.begin(), names.end());
@@ -179,8 +184,9 @@ int run() {
     double fill = 0, resolve = 0;
     const long selfBefore = peakKiB(RUSAGE_SELF);
     double bestFill = 1e9, bestResolve = 1e9;
+    std::size_t blackListed = 0;
     for (int round = 0; round < kRounds; ++round) {
-        ours = resolveOurs(records, &fill, &resolve);
+        ours = resolveOurs(records, &fill, &resolve, &blackListed);
         bestFill = std::min(bestFill, fill);
         bestResolve = std::min(bestResolve, resolve);
     }
@@ -193,9 +199,12 @@ int run() {
     std::printf("resolver: %d packages, a request pulling in %d, one forced conflict\n",
                 kPackages, kPulled + 1);
     std::printf("  filling the repository:    %.3f s\n", bestFill);
-    std::printf("  resolving:                 %.3f s (%zu packages)\n", bestResolve, ours.size());
+    std::printf("  resolving:                 %.3f s (%zu packages, %zu black-listed)\n",
+                bestResolve, ours.size(), blackListed);
     std::printf("  apt-get -s install:        %.3f s (%zu packages)\n", apt, theirs.size());
-    std::printf("  answers %s\n", ours == theirs ? "agree" : "differ");
+    const bool providerB = std::binary_search(ours.begin(), ours.end(), "bp-provider-b");
+    std::printf("  answers %s; the resolver took %s\n", ours == theirs ? "agree" : "differ",
+                providerB ? "bp-provider-b" : "not bp-provider-b");
     std::printf("  ratio resolving / apt-get: %.2f\n", bestResolve / apt);
     std::printf("  ratio fill+resolve / apt-get: %.2f\n", (bestFill + bestResolve) / apt);
     std::printf("  peak memory: this process %.1f MiB (%.1f MiB before the resolver), "
