@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
@@ -49,27 +50,6 @@ std::string name(int index) {
     char text[16];
     std::snprintf(text, sizeof text, "bp-%04d", index);
     return text;
-}
-
-long peakKiB(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return usage.ru_maxrss;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Work>
-double fastest(Work work) {
-    double best = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
 }
 
 /// One stanza of the index.
@@ -132,7 +112,7 @@ std::vector<std::string> resolveOurs(const std::string& records, double* fill, d
     OfferedPackages offered(&repository, records);
     repository.getBriefPackagesInfo();
     repository.resolveRequires();
-    *fill = secondsSince(start);
+    *fill = bench::secondsSince(start);
 
     const auto resolving = std::chrono::steady_clock::now();
     cpkgs_t necessary = {repository.findByName(name(0).c_str()).front()};
@@ -144,7 +124,7 @@ std::vector<std::string> resolveOurs(const std::string& records, double* fill, d
         std::printf("  the resolver failed: %s\n", e.message().c_str());
         necessary.clear();
     }
-    *resolve = secondsSince(resolving);
+    *resolve = bench::secondsSince(resolving);
     *blackListed = resolver.blackListSize();
     std::vector<std::string> names;
     for (const Package* package : necessary) names.push_back(package->getName());
@@ -182,7 +162,7 @@ int run() {
 
     std::vector<std::string> ours;
     double fill = 0, resolve = 0;
-    const long selfBefore = peakKiB(RUSAGE_SELF);
+    const long selfBefore = bench::peakKiB(RUSAGE_SELF);
     double bestFill = 1e9, bestResolve = 1e9;
     std::size_t blackListed = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -190,14 +170,14 @@ int run() {
         bestFill = std::min(bestFill, fill);
         bestResolve = std::min(bestResolve, resolve);
     }
-    const long selfPeak = peakKiB(RUSAGE_SELF);
+    const long selfPeak = bench::peakKiB(RUSAGE_SELF);
 
     std::string output;
-    const double apt = fastest([&] { output = root.runChecked(request); });
+    const double apt = bench::fastest(kRounds, [&] { output = root.runChecked(request); });
     const std::vector<std::string> theirs = aptNames(output);
 
-    std::printf("resolver: %d packages, a request pulling in %d, one forced conflict\n",
-                kPackages, kPulled + 1);
+    std::printf("resolver: %d packages, a request pulling in %d, one forced conflict\n", kPackages,
+                kPulled + 1);
     std::printf("  filling the repository:    %.3f s\n", bestFill);
     std::printf("  resolving:                 %.3f s (%zu packages, %zu black-listed)\n",
                 bestResolve, ours.size(), blackListed);
@@ -207,10 +187,11 @@ int run() {
                 providerB ? "bp-provider-b" : "not bp-provider-b");
     std::printf("  ratio resolving / apt-get: %.2f\n", bestResolve / apt);
     std::printf("  ratio fill+resolve / apt-get: %.2f\n", (bestFill + bestResolve) / apt);
-    std::printf("  peak memory: this process %.1f MiB (%.1f MiB before the resolver), "
-                "children (apt-get) %.1f MiB\n",
-                double(selfPeak) / 1024, double(selfBefore) / 1024,
-                double(peakKiB(RUSAGE_CHILDREN)) / 1024);
+    std::printf(
+        "  peak memory: this process %.1f MiB (%.1f MiB before the resolver), "
+        "children (apt-get) %.1f MiB\n",
+        double(selfPeak) / 1024, double(selfBefore) / 1024,
+        double(bench::peakKiB(RUSAGE_CHILDREN)) / 1024);
     return 0;
 }
 

@@ -20,10 +20,8 @@
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
 #include "tests/support/ProcessTestSupport.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/sandbox/AptRepoMaker.h"
 #include "tests/support/sandbox/ChildProcess.h"
-#include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/FileRepositories.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 using sandbox::PackageSpec;
@@ -61,8 +59,8 @@ std::string line(const std::string& name, const std::string& version, const std:
     for (std::string& provide : provides) {
         const std::size_t open = provide.find(" (");
         if (open != std::string::npos && provide.back() == ')')
-            provide = provide.substr(0, open) + " " +
-                      provide.substr(open + 2, provide.size() - open - 3);
+            provide =
+                provide.substr(0, open) + " " + provide.substr(open + 2, provide.size() - open - 3);
     }
     std::sort(provides.begin(), provides.end());
     std::string text = name + " " + version + " " + arch + ":";
@@ -121,16 +119,11 @@ class SystemReadersSandbox : public ::testing::Test, protected PrivateRunTest {
 
 TEST_F(SystemReadersSandbox, DpkgReaderListsWhatDpkgQueryListsAfterAptGet) {
     ThrowawayRoot root;
-    TempDir repo_dir("deckwright-rdr-deb");
-    sandbox::AptRepoMaker repo(repo_dir.path(), nullptr);
-    for (const PackageSpec& package : fixturePackages()) repo.addPackage(package);
-    repo.publish();
-    root.copyTreeIn(repo_dir.path(), "/srv/rdr-deb");
-    root.writeFile("/etc/apt/sources.list.d/rdr.list",
-                   "deb [trusted=yes] file:/srv/rdr-deb stable main\n");
-    root.runChecked(std::string("apt-get update -q && apt-get install -y -q rdr-alpha "
-                                "rdr-beta=1.0-1 rdr-gone && apt-get install -y -q rdr-beta && "
-                                "apt-get remove -y -q rdr-gone"));
+    sandbox::addAptFileRepository(root, "rdr", fixturePackages());
+    root.runChecked(
+        std::string("apt-get update -q && apt-get install -y -q rdr-alpha "
+                    "rdr-beta=1.0-1 rdr-gone && apt-get install -y -q rdr-beta && "
+                    "apt-get remove -y -q rdr-gone"));
     ASSERT_NE(std::string::npos,
               root.runChecked("dpkg-query -W -f '${db:Status-Abbrev}' rdr-gone").find("rc"));
 
@@ -143,8 +136,8 @@ TEST_F(SystemReadersSandbox, DpkgReaderListsWhatDpkgQueryListsAfterAptGet) {
         const std::vector<std::string> fields = split(entry + "\t", '\t');
         // Installed ("i") or half-configured states with their files; not
         // "c" (configuration files only) or "n" (not installed).
-        if (fields.size() < 2 || fields[0].size() < 2 || std::string("nc").find(fields[0][1]) !=
-                                                             std::string::npos)
+        if (fields.size() < 2 || fields[0].size() < 2 ||
+            std::string("nc").find(fields[0][1]) != std::string::npos)
             continue;
         const std::vector<std::string> package = split(fields[1], ' ');
         std::vector<std::string> provides = split(fields.size() > 2 ? fields[2] : "", ',');
@@ -154,7 +147,9 @@ TEST_F(SystemReadersSandbox, DpkgReaderListsWhatDpkgQueryListsAfterAptGet) {
     }
     const std::string read = readInside<SourceSysDeb>(root);
     EXPECT_EQ(sortedLines(expected), read);
-    EXPECT_NE(std::string::npos, read.find("rdr-alpha 2:3.4-5 amd64: rdr-alpha = 2:3.4-5, rdr-api = 2.1, rdr-virtual,"))
+    EXPECT_NE(
+        std::string::npos,
+        read.find("rdr-alpha 2:3.4-5 amd64: rdr-alpha = 2:3.4-5, rdr-api = 2.1, rdr-virtual,"))
         << read;
     EXPECT_NE(std::string::npos, read.find("rdr-beta 1.2-1 all:")) << read;
     EXPECT_EQ(std::string::npos, read.find("rdr-gone")) << read;
@@ -162,21 +157,10 @@ TEST_F(SystemReadersSandbox, DpkgReaderListsWhatDpkgQueryListsAfterAptGet) {
 
 TEST_F(SystemReadersSandbox, RpmReaderListsWhatRpmListsAfterDnf) {
     ThrowawayRoot root;
-    TempDir scratch, repo_dir("deckwright-rdr-rpm");
-    sandbox::RpmRepoMaker repo(repo_dir.path(), nullptr);
-    for (const PackageSpec& package : fixturePackages()) repo.addPackage(package);
-    repo.publish();
-    root.copyTreeIn(repo_dir.path(), "/srv/rdr-rpm");
-    root.copyIn(sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path()),
-                "/tmp/base-system.rpm");
-    root.runChecked("rpm -i --justdb --nodeps /tmp/base-system.rpm");
-    root.writeFile("/etc/yum.repos.d/rdr.repo",
-                   repo.repoSection("rdr", "file:///srv/rdr-rpm", ""));
-    const std::string dnf =
-        "dnf -y -q --installroot=/ --releasever=1 --setopt=reposdir=/etc/yum.repos.d "
-        "--setopt=install_weak_deps=False ";
-    root.runChecked(dnf + "install " + kFirstInstall + " && " + dnf + "upgrade rdr-beta && " +
-                    dnf + "remove rdr-gone");
+    sandbox::addRpmFileRepository(root, "rdr", fixturePackages());
+    const std::string dnf = std::string(sandbox::kDnfInRoot) + "-y -q ";
+    root.runChecked(dnf + "install " + kFirstInstall + " && " + dnf + "upgrade rdr-beta && " + dnf +
+                    "remove rdr-gone");
 
     const std::string listing = root.runChecked(
         "rpm -qa --queryformat '%{NAME} %|EPOCH?{%{EPOCH}:}:{}|%{VERSION}-%{RELEASE} "

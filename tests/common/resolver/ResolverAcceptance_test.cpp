@@ -23,10 +23,8 @@
 #include "common/resolver/PkgManager.h"
 #include "tests/support/MemoryFile.h"
 #include "tests/support/ProcessTestSupport.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/FileRepositories.h"
 #include "tests/support/sandbox/PackageRecords.h"
-#include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 using sandbox::PackageSpec;
@@ -104,26 +102,56 @@ const char kRequestedAsGiven[] =
     "when the installation runs";
 
 const Request kRequests[] = {
-    {"versioned depends upgrades the installed version", "acc-tool", false,
-     "acc-lib=2.0-1 acc-tool=1.0-1", {}, {}},
-    {"pre-depends pull in a chain", "acc-chain", false,
-     "acc-chain=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1", {}, {}},
-    {"virtual package from its only provider", "acc-mailer", false,
-     "acc-mailer=1.0-1 acc-postbox=1.0-1", {}, {}},
-    {"alternatives take the first choice", "acc-viewer", false,
-     "acc-pager-a=1.0-1 acc-viewer=1.0-1", {}, {}},
-    {"alternative ruled out by a conflict", "acc-viewer acc-quiet", false, "fails",
+    {"versioned depends upgrades the installed version",
+     "acc-tool",
+     false,
+     "acc-lib=2.0-1 acc-tool=1.0-1",
+     {},
+     {}},
+    {"pre-depends pull in a chain",
+     "acc-chain",
+     false,
+     "acc-chain=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1",
+     {},
+     {}},
+    {"virtual package from its only provider",
+     "acc-mailer",
+     false,
+     "acc-mailer=1.0-1 acc-postbox=1.0-1",
+     {},
+     {}},
+    {"alternatives take the first choice",
+     "acc-viewer",
+     false,
+     "acc-pager-a=1.0-1 acc-viewer=1.0-1",
+     {},
+     {}},
+    {"alternative ruled out by a conflict",
+     "acc-viewer acc-quiet",
+     false,
+     "fails",
      {"acc-pager-b=1.0-1 acc-quiet=1.0-1 acc-viewer=1.0-1", kNoAlternatives},
      {"acc-pager-b=1.0-1 acc-quiet=1.0-1 acc-viewer=1.0-1", kNoAlternatives}},
     {"installed package meets a requirement", "acc-addon", false, "acc-addon=1.0-1", {}, {}},
     {"breaks a package pulled in", "acc-chain acc-breaker", false, "fails", {}, {}},
-    {"breaks another requested package", "acc-tool acc-breaker", false,
-     "acc-breaker=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1", {"fails", kRequestedAsGiven},
+    {"breaks another requested package",
+     "acc-tool acc-breaker",
+     false,
+     "acc-breaker=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1",
+     {"fails", kRequestedAsGiven},
      {"fails", kRequestedAsGiven}},
-    {"conflict with an installed package, no removals", "acc-modern", false, "fails",
-     {"-acc-legacy acc-modern=1.0-1", kAptRemovesFreely}, {}},
-    {"conflict with an installed package, removals allowed", "acc-modern", true,
-     "-acc-legacy acc-modern=1.0-1", {}, {}},
+    {"conflict with an installed package, no removals",
+     "acc-modern",
+     false,
+     "fails",
+     {"-acc-legacy acc-modern=1.0-1", kAptRemovesFreely},
+     {}},
+    {"conflict with an installed package, removals allowed",
+     "acc-modern",
+     true,
+     "-acc-legacy acc-modern=1.0-1",
+     {},
+     {}},
     {"requirement nobody provides", "acc-broken", false, "fails", {}, {}},
 };
 
@@ -271,24 +299,18 @@ class ResolverAcceptance : public ::testing::Test, protected PrivateRunTest {
             EXPECT_EQ(ours, theirs) << manager << " and the resolver differ";
         } else {
             // A difference that went away is no longer one to allow.
-            EXPECT_EQ(difference.gives, theirs) << manager << ", allowed to differ: "
-                                                << difference.reason;
+            EXPECT_EQ(difference.gives, theirs)
+                << manager << ", allowed to differ: " << difference.reason;
         }
     }
 };
 
 TEST_F(ResolverAcceptance, AgreesWithAptGet) {
     ThrowawayRoot root;
-    TempDir repo_dir("deckwright-acc-deb");
-    sandbox::AptRepoMaker repo(repo_dir.path(), nullptr);
-    for (const PackageSpec& package : fixturePackages()) repo.addPackage(package);
-    repo.publish();
-    root.copyTreeIn(repo_dir.path(), "/srv/acc-deb");
-    root.writeFile("/etc/apt/sources.list.d/acc.list",
-                   "deb [trusted=yes] file:/srv/acc-deb stable main\n");
+    sandbox::addAptFileRepository(root, "acc", fixturePackages());
     root.runChecked("apt-get update -q && apt-get install -y -q acc-lib=1.0-1 acc-legacy");
     const std::string records = sandbox::recordsFromPackagesIndex(
-        root.readFile("/srv/acc-deb/dists/stable/main/binary-amd64/Packages"));
+        root.readFile("/srv/acc/dists/stable/main/binary-amd64/Packages"));
 
     for (const Request& request : kRequests) {
         SCOPED_TRACE(request.name);
@@ -302,20 +324,10 @@ TEST_F(ResolverAcceptance, AgreesWithAptGet) {
 
 TEST_F(ResolverAcceptance, AgreesWithDnf) {
     ThrowawayRoot root;
-    TempDir scratch, repo_dir("deckwright-acc-rpm");
-    sandbox::RpmRepoMaker repo(repo_dir.path(), nullptr);
     std::vector<std::string> files;
-    for (const PackageSpec& package : fixturePackages()) files.push_back(repo.addPackage(package));
-    repo.publish();
-    root.copyTreeIn(repo_dir.path(), "/srv/acc-rpm");
-    root.copyIn(sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path()),
-                "/tmp/base-system.rpm");
-    root.runChecked("rpm -i --justdb --nodeps /tmp/base-system.rpm");
-    root.writeFile("/etc/yum.repos.d/acc.repo",
-                   repo.repoSection("acc", "file:///srv/acc-rpm", ""));
-    const std::string dnf =
-        "dnf --installroot=/ --releasever=1 --setopt=reposdir=/etc/yum.repos.d "
-        "--setopt=install_weak_deps=False ";
+    for (const std::string& file : sandbox::addRpmFileRepository(root, "acc", fixturePackages()))
+        files.push_back(root.hostPath(file));
+    const std::string dnf = sandbox::kDnfInRoot;
     root.runChecked(dnf + "-y install acc-lib-1.0-1 acc-legacy");
     const std::string records = sandbox::recordsFromRpmFiles(files);
 
@@ -323,9 +335,9 @@ TEST_F(ResolverAcceptance, AgreesWithDnf) {
         SCOPED_TRACE(request.name);
         const std::string ours = resolveInside<SourceSysRPM>(root, records, request);
         EXPECT_EQ(request.ours, ours);
-        const sandbox::CommandResult answer =
-            root.run(dnf + "--cacheonly --assumeno " + (request.forceRemoveTree ? "--allowerasing " : "") +
-                     "install " + request.packages);
+        const sandbox::CommandResult answer = root.run(
+            dnf + "--cacheonly --assumeno " + (request.forceRemoveTree ? "--allowerasing " : "") +
+            "install " + request.packages);
         expectAgreement("dnf", request.dnf, ours, dnfAnswer(answer));
     }
 }

@@ -6,15 +6,10 @@
 
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
+#include "tests/support/sandbox/PackageText.h"
 
 namespace sandbox {
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 /// The entries of a comma-separated relation field.
 std::vector<std::string> entries(const std::string& field) {
@@ -57,16 +52,19 @@ std::string debRecord(const std::map<std::string, std::string>& fields) {
     const std::string filename = field("Filename");
     std::string record = "F:" + filename.substr(filename.rfind('/') + 1) + "\n";
     if (filename.empty()) record = "F:" + field("Package") + "_" + field("Version") + ".deb\n";
-    record += "N:" + field("Package") + "\nV:" + field("Version") + "\nA:" +
-              field("Architecture") + "\n";
+    record +=
+        "N:" + field("Package") + "\nV:" + field("Version") + "\nA:" + field("Architecture") + "\n";
     // The package's own name at its version, as rpm lists it among the
     // provides of every package.
     record += "P:" + field("Package") + " (= " + field("Version") + ")\n";
     const struct {
         const char* field;
         const char* tag;
-    } relations[] = {{"Pre-Depends", "R:"}, {"Depends", "R:"},  {"Provides", "P:"},
-                     {"Conflicts", "C:"},   {"Breaks", "C:"}};
+    } relations[] = {{"Pre-Depends", "R:"},
+                     {"Depends", "R:"},
+                     {"Provides", "P:"},
+                     {"Conflicts", "C:"},
+                     {"Breaks", "C:"}};
     for (const auto& relation : relations) {
         for (const std::string& entry : entries(field(relation.field)))
             record += relation.tag + firstAlternative(entry) + "\n";
@@ -111,8 +109,9 @@ std::string recordsFromRpmFiles(const std::vector<std::string>& rpm_files) {
         "[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\\n]X:\\n";
     if (rpm_files.empty()) return std::string();
     TempDir database("deckwright-rpmdb");
-    std::vector<std::string> command = {"rpm", "--define", "_dbpath " + database.path(),
-                                        "-qp", "--nosignature", "--queryformat", kFormat};
+    std::vector<std::string> command = {"rpm",  "--define",      "_dbpath " + database.path(),
+                                        "-qp",  "--nosignature", "--queryformat",
+                                        kFormat};
     command.insert(command.end(), rpm_files.begin(), rpm_files.end());
     std::istringstream lines(runChecked(command));
     std::string records;
