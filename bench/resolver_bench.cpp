@@ -176,7 +176,7 @@ int run() {
     const double apt = bench::fastest(kRounds, [&] { output = root.runChecked(request); });
     const std::vector<std::string> theirs = aptNames(output);
 
-    std::printf("resolver: %d packages, a request pulling in %d, one forced conflict\n", kPackages,
+    std::printf("resolver: %d packages, a request pulling in %d, one conflict to steer around\n", kPackages,
                 kPulled + 1);
     std::printf("  filling the repository:    %.3f s\n", bestFill);
     std::printf("  resolving:                 %.3f s (%zu packages, %zu black-listed)\n",
