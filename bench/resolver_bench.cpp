@@ -119,7 +119,8 @@ std::vector<std::string> resolveOurs(const std::string& records, double* fill, d
     PkgManager resolver(repository, &necessary, PkgManager::settings_t());
     resolver.os_arch = "x86_64";
     try {
-        resolver.findNecessaryPackages(false);
+        const bool predicted = false;  // no trial candidate: the whole request
+        resolver.findNecessaryPackages(predicted);
     } catch (const error& e) {
         std::printf("  the resolver failed: %s\n", e.message().c_str());
         necessary.clear();
@@ -176,8 +177,8 @@ int run() {
     const double apt = bench::fastest(kRounds, [&] { output = root.runChecked(request); });
     const std::vector<std::string> theirs = aptNames(output);
 
-    std::printf("resolver: %d packages, a request pulling in %d, one conflict to steer around\n", kPackages,
-                kPulled + 1);
+    std::printf("resolver: %d packages, a request pulling in %d, one conflict to steer around\n",
+                kPackages, kPulled + 1);
     std::printf("  filling the repository:    %.3f s\n", bestFill);
     std::printf("  resolving:                 %.3f s (%zu packages, %zu black-listed)\n",
                 bestResolve, ours.size(), blackListed);
