@@ -77,12 +77,16 @@ struct Difference {
     const char* reason = nullptr;
 };
 
+/// Whether installed packages may be removed (force-remove-packages-tree;
+/// dnf --allowerasing).
+enum class Removals { REFUSED, ALLOWED };
+
 /// One request. Answers are the packages installed ("name=version") and
 /// removed ("-name"), sorted and separated by blanks, or "fails".
 struct Request {
     const char* name;
     const char* packages;  ///< asked for, separated by blanks
-    bool forceRemoveTree;
+    Removals removals;
     const char* ours;
     Difference apt;
     Difference dnf;
@@ -104,55 +108,60 @@ const char kRequestedAsGiven[] =
 const Request kRequests[] = {
     {"versioned depends upgrades the installed version",
      "acc-tool",
-     false,
+     Removals::REFUSED,
      "acc-lib=2.0-1 acc-tool=1.0-1",
      {},
      {}},
     {"pre-depends pull in a chain",
      "acc-chain",
-     false,
+     Removals::REFUSED,
      "acc-chain=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1",
      {},
      {}},
     {"virtual package from its only provider",
      "acc-mailer",
-     false,
+     Removals::REFUSED,
      "acc-mailer=1.0-1 acc-postbox=1.0-1",
      {},
      {}},
     {"alternatives take the first choice",
      "acc-viewer",
-     false,
+     Removals::REFUSED,
      "acc-pager-a=1.0-1 acc-viewer=1.0-1",
      {},
      {}},
     {"alternative ruled out by a conflict",
      "acc-viewer acc-quiet",
-     false,
+     Removals::REFUSED,
      "fails",
      {"acc-pager-b=1.0-1 acc-quiet=1.0-1 acc-viewer=1.0-1", kNoAlternatives},
      {"acc-pager-b=1.0-1 acc-quiet=1.0-1 acc-viewer=1.0-1", kNoAlternatives}},
-    {"installed package meets a requirement", "acc-addon", false, "acc-addon=1.0-1", {}, {}},
-    {"breaks a package pulled in", "acc-chain acc-breaker", false, "fails", {}, {}},
+    {"installed package meets a requirement",
+     "acc-addon",
+     Removals::REFUSED,
+     "acc-addon=1.0-1",
+     {},
+     {}},
+    {"breaks a package pulled in", "acc-chain acc-breaker", Removals::REFUSED, "fails", {}, {}},
     {"breaks another requested package",
      "acc-tool acc-breaker",
-     false,
+     Removals::REFUSED,
      "acc-breaker=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1",
      {"fails", kRequestedAsGiven},
      {"fails", kRequestedAsGiven}},
     {"conflict with an installed package, no removals",
      "acc-modern",
-     false,
+     Removals::REFUSED,
      "fails",
      {"-acc-legacy acc-modern=1.0-1", kAptRemovesFreely},
      {}},
     {"conflict with an installed package, removals allowed",
      "acc-modern",
-     true,
+     Removals::ALLOWED,
      "-acc-legacy acc-modern=1.0-1",
      {},
      {}},
-    {"requirement nobody provides", "acc-broken", false, "fails", {}, {}},
+    {"requirement nobody provides", "acc-broken", Removals::REFUSED, "fails", {}, {}},
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -210,11 +219,12 @@ std::string resolve(const std::string& records, const Request& request) {
         necessary.push_back(package);
     }
     PkgManager::settings_t settings;
-    settings.forceRemoveTree = request.forceRemoveTree;
+    settings.forceRemoveTree = request.removals == Removals::ALLOWED;
     PkgManager resolver(repository, &necessary, settings);
     resolver.os_arch = "x86_64";
     try {
-        resolver.findNecessaryPackages(false);
+        const bool predicted = false;  // no trial candidate: the whole request
+        resolver.findNecessaryPackages(predicted);
     } catch (const error&) {
         return "fails";
     }
@@ -335,9 +345,10 @@ TEST_F(ResolverAcceptance, AgreesWithDnf) {
         SCOPED_TRACE(request.name);
         const std::string ours = resolveInside<SourceSysRPM>(root, records, request);
         EXPECT_EQ(request.ours, ours);
-        const sandbox::CommandResult answer = root.run(
-            dnf + "--cacheonly --assumeno " + (request.forceRemoveTree ? "--allowerasing " : "") +
-            "install " + request.packages);
+        const sandbox::CommandResult answer =
+            root.run(dnf + "--cacheonly --assumeno " +
+                     (request.removals == Removals::ALLOWED ? "--allowerasing " : "") + "install " +
+                     request.packages);
         expectAgreement("dnf", request.dnf, ours, dnfAnswer(answer));
     }
 }
