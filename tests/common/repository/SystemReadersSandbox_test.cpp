@@ -162,6 +162,7 @@ TEST_F(SystemReadersSandbox, RpmReaderListsWhatRpmListsAfterDnf) {
     root.runChecked(dnf + "install " + kFirstInstall + " && " + dnf + "upgrade rdr-beta && " + dnf +
                     "remove rdr-gone");
 
+    // rpm's own list, run inside: rpm --root over a hostPath() fails.
     const std::string listing = root.runChecked(
         "rpm -qa --queryformat '%{NAME} %|EPOCH?{%{EPOCH}:}:{}|%{VERSION}-%{RELEASE} "
         "%{ARCH}\\t[%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION},]\\n'");
