@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BestOf3.h"
 #include "common/base/Log.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/sources/FileFetcher.h"
@@ -27,21 +28,6 @@
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Action>
-double bestOf3(Action action) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
-}
 
 /// The peak resident memory (KiB) of a child process that runs action.
 template <class Action>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BestOf3.h"
 #include "common/base/Log.h"
 #include "common/text/Md5.h"
 #include "installer/sources/Downloader.h"
@@ -21,10 +22,6 @@
 #include "tests/support/sandbox/MirrorServer.h"
 
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Writes a file of that many mebibytes of varied bytes.
 void makeFile(const std::string& path, int megabytes) {
@@ -38,19 +35,6 @@ void makeFile(const std::string& path, int megabytes) {
         }
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-}
-
-/// The best of three timings of action.
-template <class Action>
-double bestOf3(Action action) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        const double seconds = secondsSince(start);
-        if (seconds < best) best = seconds;
-    }
-    return best;
 }
 
 }  // namespace
