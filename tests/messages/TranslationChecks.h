@@ -20,6 +20,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/TextScan.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/Rerun.h"
@@ -218,6 +219,20 @@ inline void expectEnvironmentChooses(const std::vector<ChoiceCase>& cases) {
     ::unsetenv(kCaseVariable);
     for (const char* name : localeVariables()) ::unsetenv(name);
     for (const auto& variable : saved) ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
+}
+
+/// Every character of the language's own texts beyond ASCII is one of
+/// `allowed` (the letters and marks its rules name); a failure names the key
+/// and the character.
+inline void expectOnlyTheseBeyondAscii(const std::string& code,
+                                       const std::set<char32_t>& allowed) {
+    for (const auto& entry : ownTexts(code)) {
+        std::vector<char32_t> code_points;
+        std::size_t bad = 0;
+        ASSERT_TRUE(decodeUtf8(entry.second, code_points, bad)) << entry.first;
+        for (char32_t c : code_points)
+            EXPECT_TRUE(c < 0x80 || allowed.count(c)) << entry.first << ": " << codePointName(c);
+    }
 }
 
 }  // namespace translation

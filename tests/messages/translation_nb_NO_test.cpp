@@ -207,14 +207,7 @@ TEST(NorwegianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // æ, ø, å, Ø, Å, the é of én and the quotation marks around command words
     const std::set<char32_t> allowed = {0x00E6, 0x00F8, 0x00E5, 0x00D8, 0x00C5,
                                         0x00E9, 0x201C, 0x201D, 0x2018, 0x2019};
-    for (const auto& entry : translation::ownTexts(kNorwegian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || allowed.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    translation::expectOnlyTheseBeyondAscii(kNorwegian, allowed);
 }
 
 }  // namespace

@@ -223,14 +223,7 @@ TEST(DutchCatalogueTest, SetLocaleChoosesDutchByCode) {
 TEST(DutchCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // ë, ï, the é of één and the one-character ellipsis of the self-upgrade note
     const std::set<char32_t> allowed = {0x00EB, 0x00EF, 0x00E9, 0x2026};
-    for (const auto& entry : translation::ownTexts(kDutch)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || allowed.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    translation::expectOnlyTheseBeyondAscii(kDutch, allowed);
 }
 
 }  // namespace

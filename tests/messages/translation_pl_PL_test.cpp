@@ -18,7 +18,7 @@
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/ScopedVariable.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StandInLocales.h"
 
 namespace {
 
@@ -387,17 +387,8 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
 TEST(PolishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
     // The machine needs no Polish locale: the C library's UTF-8 locale stands
     // in for pl_PL.UTF-8 through LOCPATH, which the fresh processes inherit.
-    const char* const locale_data = "/usr/lib/locale/C.utf8";
-    if (::access(locale_data, R_OK) != 0) GTEST_SKIP() << "no " << locale_data;
-    TempDir locales;
-    ASSERT_EQ(0, ::symlink(locale_data, locales.file("pl_PL.UTF-8").c_str()));
-    const ScopedVariable locpath("LOCPATH", locales.path().c_str());
-    // the C library keeps the search path of LOCPATH allocated once it used it
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks(
-        "LSAN_OPTIONS",
-        ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions).c_str());
+    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
+    const StandInLocales locales({"pl_PL.UTF-8"});
     language_checks::expectChoicesInFreshProcesses({
         // from the environment: only the exact name
         {nullptr, "pl_PL.UTF-8", nullptr, "pl_PL.UTF-8", "pl_PL", false},

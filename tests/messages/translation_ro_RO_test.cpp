@@ -279,14 +279,7 @@ TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // marks „ and ”, and the en dash of the exit codes and the required fields
     const std::set<char32_t> allowed = {0x0103, 0x00E2, 0x00EE, 0x0219, 0x021B,
                                         0x00CE, 0x201E, 0x201D, 0x2013};
-    for (const auto& entry : translation::ownTexts(kRomanian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || allowed.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    translation::expectOnlyTheseBeyondAscii(kRomanian, allowed);
 }
 
 TEST(RomanianCatalogueTest, QuotationsUseTheRomanianMarks) {

@@ -246,14 +246,7 @@ TEST(SwedishCatalogueTest, SetLocaleChoosesSwedishByCode) {
 TEST(SwedishCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // ä, ö, å and the capitals Ä and Ö; quotation marks are ASCII only
     const std::set<char32_t> allowed = {0x00E4, 0x00F6, 0x00E5, 0x00C4, 0x00D6};
-    for (const auto& entry : translation::ownTexts(kSwedish)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || allowed.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    translation::expectOnlyTheseBeyondAscii(kSwedish, allowed);
 }
 
 }  // namespace
