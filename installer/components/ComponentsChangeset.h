@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <ostream>
 #include <set>
@@ -43,6 +44,9 @@ class ComponentsChangeset {
     /// start) and kept until the process ends.
     static ComponentsChangeset* getDefault(ComponentsChangeset* changeset);
     static const ComponentsChangeset* getDefault(const ComponentsChangeset* changeset);
+    static ComponentsChangeset* getDefault(std::nullptr_t) {
+        return getDefault(static_cast<ComponentsChangeset*>(nullptr));
+    }
 
     bool hasRequest(const comp_cptr_t& comp) const;
     /// The entry's request; REQ_UNSPECIFIED without one.
