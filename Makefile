@@ -22,7 +22,7 @@ DEB_PACKAGES := \
 # locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8 \
                 cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 \
-                he_IL.UTF-8 it_IT.UTF-8 ko_KR.UTF-8
+                he_IL.UTF-8 it_IT.UTF-8 ko_KR.UTF-8 tr_TR.UTF-8
 
 # The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
 FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml
@@ -64,7 +64,7 @@ test: deps build
 # The concurrency tests again under ThreadSanitizer.
 tsan-build:
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_TSAN=ON
-	cmake --build $(TSAN_DIR) -j $(JOBS)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests
 
 tsan: tsan-build
 	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/packages/Version.h"
+#include "installer/catalogue/BuildList.h"
+#include "installer/catalogue/TagSet.h"
+
+struct Product;
+
+/// One release of a product, as the catalogue lists it, with its builds for
+/// the operating systems it supports. Held through boost::shared_ptr.
+///
+/// A release holds its product and its builds; a build refers to its
+/// release only weakly (Build::getRelease), so a catalogue that is dropped
+/// is freed as a whole. Whoever keeps builds keeps the catalogue (the build
+/// manager) alive as long as it needs to reach their releases.
+class Release {
+  public:
+    /// Parses the three version texts; an empty or invalid one throws the
+    /// `error` of Version ("err_empty_version").
+    Release(const boost::shared_ptr<Product>& product, const std::string& id,
+            const std::string& name, const std::string& codename, const std::string& version,
+            const std::string& upgrade_allowed_from, const std::string& nokeyupdate_from);
+    Release(const Release&) = delete;
+    Release& operator=(const Release&) = delete;
+
+    /// Appends build to builds.
+    void addBuild(const boost::shared_ptr<Build>& build);
+
+    /// Installation states (release_state).
+    enum { STATE_NOT_CHECKED = 0, STATE_NOT_ACTUAL = 1, STATE_ACTUAL = 2 };
+    /// Update modes (update_mode).
+    enum {
+        MODE_NOT_CALCULATED = 0,
+        MODE_INSTALL = 1,
+        MODE_MINOR_UPGRADE = 2,
+        MODE_MAJOR_UPGRADE = 3,
+        MODE_UP2DATE = 4
+    };
+
+    /// Product id to version text, from the "best_with" elements; several
+    /// versions of one product stay in document order.
+    std::multimap<std::string, std::string> best_with;
+    boost::shared_ptr<Product> product;
+    std::string id;
+    std::string name;
+    std::string codename;
+    Version version;
+    Version upgrade_allowed_from;
+    Version nokeyupdate_from;
+    std::string details_url;
+    std::string whp_api_version;
+    std::string dispatcher_api_version;
+    int release_state = STATE_NOT_CHECKED;
+    int update_mode = MODE_NOT_CALCULATED;
+    /// Installed version of the product; empty when it is not installed.
+    std::string installed_version;
+    std::string caution;
+    BuildList builds;
+    bool selected = false;
+    /// Tiers of the release; none means "stable".
+    TagSet tags{true};
+    /// Tiers to which the release is promoted; none means none.
+    TagSet promoted_tags{false};
+    /// The tier that kept the release through the tier filter.
+    std::string kept_by_tag;
+    /// Visibility mask of the "hide_tags" control words (BuildManager::parseHideTags).
+    int hide_mask = 0;
+    std::vector<std::string> not_installed_components;
+    bool has_component_upgrades = false;
+};
+
+/// The release's name, or its id when the name is empty: how logs name it.
+std::string releaseLabel(const Release& release);
