@@ -22,6 +22,26 @@ DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& name
     package_entries = entries;
 }
 
+namespace {
+std::vector<Component::package_entry> entriesOf(
+    const std::vector<BuildInfFile::package_entry>& sections) {
+    std::vector<Component::package_entry> entries;
+    for (const BuildInfFile::package_entry& section : sections) {
+        Component::package_entry entry;
+        entry.keypackages = section.keypackage;
+        entry.nokeypackages = section.nokeypackage;
+        entry.keyprovides = section.keyprovide;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+}  // namespace
+
+DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& name_,
+                         const std::string& description_, const std::string& environment_,
+                         const std::vector<BuildInfFile::package_entry>& sections)
+    : DwComponent(std::move(build), name_, description_, environment_, entriesOf(sections)) {}
+
 DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& nameAndDescription)
     : Component(nameAndDescription), build_(std::move(build)) {
     if (!build_) THROW_INTERNAL_ERROR(kUnit);

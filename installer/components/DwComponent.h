@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/packages/Component.h"
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/DwCompNode.h"
 #include "installer/components/RequestMode.h"
 
@@ -43,6 +44,11 @@ class DwComponent : public DwCompNode, public Component {
     DwComponent(boost::shared_ptr<Build> build, const std::string& name,
                 const std::string& description, const std::string& environment,
                 const std::vector<package_entry>& entries);
+    /// The same with the key-package sections as the build file reader gives
+    /// them (keypackage, nokeypackage and keyprovide names of each section).
+    DwComponent(boost::shared_ptr<Build> build, const std::string& name,
+                const std::string& description, const std::string& environment,
+                const std::vector<BuildInfFile::package_entry>& entries);
     /// A component from "name description" (split by the Component record).
     /// An empty build is an internal error.
     DwComponent(boost::shared_ptr<Build> build, const std::string& nameAndDescription);
