@@ -28,7 +28,9 @@ void requireComponent(const comp_cptr_t& comp, const char* method, int line) {
 // The "will be" questions need the mode whatever the entry says, so an
 // unknown state is never answered as "not installed".
 void requireChecked(const comp_cptr_t& comp, const char* method, int line) {
-    if (!comp) failPrecondition(method, "comp && comp->getInstallMode() != DwComponent::NOT_CHECKED", line);
+    if (!comp)
+        failPrecondition(method, "comp && comp->getInstallMode() != DwComponent::NOT_CHECKED",
+                         line);
     comp->getInstallMode();
 }
 

@@ -8,21 +8,9 @@
 #include "installer/components/BuildProductId.h"
 
 namespace {
+
 const char* const kUnit = "installer/components/DwComponent";
-}
 
-DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& name_,
-                         const std::string& description_, const std::string& environment_,
-                         const std::vector<package_entry>& entries)
-    : build_(std::move(build)) {
-    if (!build_) THROW_INTERNAL_ERROR(kUnit);
-    name = name_;
-    description = description_;
-    environment = environment_;
-    package_entries = entries;
-}
-
-namespace {
 std::vector<Component::package_entry> entriesOf(
     const std::vector<BuildInfFile::package_entry>& sections) {
     std::vector<Component::package_entry> entries;
@@ -35,12 +23,27 @@ std::vector<Component::package_entry> entriesOf(
     }
     return entries;
 }
+
 }  // namespace
 
-DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& name_,
-                         const std::string& description_, const std::string& environment_,
+DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& component_name,
+                         const std::string& component_description,
+                         const std::string& component_environment,
+                         const std::vector<package_entry>& entries)
+    : build_(std::move(build)) {
+    if (!build_) THROW_INTERNAL_ERROR(kUnit);
+    name = component_name;
+    description = component_description;
+    environment = component_environment;
+    package_entries = entries;
+}
+
+DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& component_name,
+                         const std::string& component_description,
+                         const std::string& component_environment,
                          const std::vector<BuildInfFile::package_entry>& sections)
-    : DwComponent(std::move(build), name_, description_, environment_, entriesOf(sections)) {}
+    : DwComponent(std::move(build), component_name, component_description, component_environment,
+                  entriesOf(sections)) {}
 
 DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& nameAndDescription)
     : Component(nameAndDescription), build_(std::move(build)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ctime>
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
+#include <ctime>
 #include <string>
 #include <vector>
 

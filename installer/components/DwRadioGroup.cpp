@@ -53,8 +53,8 @@ DwComponent::ptr DwRadioGroup::getSelectedOrDefault(const ComponentsChangeset* c
 }
 
 bool DwRadioGroup::isSwitchAllowed(const std::string& from, const std::string& to) const {
-    return std::find(allowed_switches_.begin(), allowed_switches_.end(), std::make_pair(from, to)) !=
-           allowed_switches_.end();
+    return std::find(allowed_switches_.begin(), allowed_switches_.end(),
+                     std::make_pair(from, to)) != allowed_switches_.end();
 }
 
 void DwRadioGroup::drop_not_allowed_switches() {

@@ -6,15 +6,16 @@
 
 ComponentsChangeset::MarkAllComponents::MarkAllComponents(ComponentsChangeset* changeset,
                                                           const std::string& product_id,
-                                                          request_mode_t request,
-                                                          bool skip_hidden, bool mark_explicit)
+                                                          request_mode_t request, bool skip_hidden,
+                                                          bool mark_explicit)
     : changeset_(changeset),
       product_id_(product_id),
       request_(request),
       mark_explicit_(mark_explicit),
       skip_hidden_(skip_hidden) {}
 
-void ComponentsChangeset::MarkAllComponents::apply(const std::vector<DwCompNode::ptr>& nodes) const {
+void ComponentsChangeset::MarkAllComponents::apply(
+    const std::vector<DwCompNode::ptr>& nodes) const {
     for (const DwCompNode::ptr& node : nodes) {
         if (!product_id_.empty() && node->getProductId() != product_id_) continue;
         if (const auto group = boost::dynamic_pointer_cast<DwSubGroup>(node)) {

@@ -36,12 +36,12 @@ class ChangesetMarkingTest : public ::testing::Test {
         shown->show_installed_hidden = true;
         manager.addNode(catalogue.component("p", "base", kUpgrade));
         manager.addNode(catalogue.component("p", "web", kInstall));
-        manager.addNode(catalogue.radio("p", "db",
-                                        {catalogue.component("p", "mysql", kUp2date),
-                                         catalogue.component("p", "pg", kInstall)},
-                                        "pg"));
-        manager.addNode(
-            catalogue.subGroup("p", "tools", {catalogue.component("p", "x", kInstall), hid, shown}));
+        manager.addNode(catalogue.radio(
+            "p", "db",
+            {catalogue.component("p", "mysql", kUp2date), catalogue.component("p", "pg", kInstall)},
+            "pg"));
+        manager.addNode(catalogue.subGroup("p", "tools",
+                                           {catalogue.component("p", "x", kInstall), hid, shown}));
         manager.addNode(catalogue.component("q", "web", kInstall));
         manager.addNode(catalogue.component("q", "extra", kUpgrade));
         manager.addNode(catalogue.radio("q", "cache",
@@ -61,8 +61,7 @@ class ChangesetMarkingTest : public ::testing::Test {
                            request_mode_t request) {
         log.restart();
         ComponentsChangeset changeset;
-        ComponentsChangeset::MarkComponentsByName marker(&changeset, product, names, request,
-                                                         true);
+        ComponentsChangeset::MarkComponentsByName marker(&changeset, product, names, request, true);
         manager.accept(marker);
         return printed(changeset) + "\n" + withoutTimes(log.text());
     }
@@ -93,8 +92,8 @@ struct MarkAllCase {
 
 TEST_F(ChangesetMarkingTest, MarkAll) {
     const MarkAllCase cases[] = {
-        {"", REQ_INSTALL, false, true},  {"p", REQ_INSTALL, true, false},
-        {"p", REQ_REMOVE, false, false}, {"q", REQ_LEAVE, false, true},
+        {"", REQ_INSTALL, false, true},      {"p", REQ_INSTALL, true, false},
+        {"p", REQ_REMOVE, false, false},     {"q", REQ_LEAVE, false, true},
         {"", REQ_UNSPECIFIED, false, false},
     };
     std::string text;
@@ -164,9 +163,10 @@ TEST_F(ChangesetMarkingTest, UnknownNamesInStrictMode) {
                                                   false);
     error e = thrownError([&] { manager.accept(any); });
     EXPECT_EQ((std::vector<int>{2, 1, 1, 2}), error_codes(e));
-    EXPECT_EQ(Messages().get("err_comps_not_found") + Messages().get("err_comps_not_found_use_list"),
-              std::string("The following product component(s) were not found: %s. ") +
-                  "Use the 'list' command to check the names of available components.");
+    EXPECT_EQ(
+        Messages().get("err_comps_not_found") + Messages().get("err_comps_not_found_use_list"),
+        std::string("The following product component(s) were not found: %s. ") +
+            "Use the 'list' command to check the names of available components.");
     EXPECT_EQ(
         "The following product component(s) were not found: aa, zz. Use the 'list' command to "
         "check the names of available components.\n",

@@ -50,9 +50,8 @@ class ComponentsChangesetTest : public ::testing::Test {
 
 TEST_F(ComponentsChangesetTest, EmptyChangeset) {
     ComponentsChangeset changeset;
-    EXPECT_EQ(
-        "ComponentsChangeset[ ] (! is explicit, = is leave, + is install, ~ is remove)",
-        printed(changeset));
+    EXPECT_EQ("ComponentsChangeset[ ] (! is explicit, = is leave, + is install, ~ is remove)",
+              printed(changeset));
     EXPECT_FALSE(changeset.hasImplicitChanges());
 }
 

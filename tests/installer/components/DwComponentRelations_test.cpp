@@ -32,6 +32,8 @@ struct RelationCase {
     bool conflicts, requiredByOlder, dependsOn;
 };
 
+// One case a row.
+// clang-format off
 const RelationCase kCases[] = {
     {"a conflicts with b", {}, {"b"}, {}, {}, kInstall, kNoEntry, Group::NONE, "p", 1, 0, 0},
     {"b conflicts with a", {}, {}, {"a"}, {}, kInstall, kNoEntry, Group::NONE, "p", 1, 0, 0},
@@ -64,6 +66,7 @@ const RelationCase kCases[] = {
     {"requires another group", {"h"}, {}, {}, {}, kInstall, kNoEntry, Group::B_DEFAULT, "p", 0,
      0, 0},
 };
+// clang-format on
 
 TEST(DwComponentRelations, Table) {
     for (const RelationCase& c : kCases) {

@@ -28,6 +28,7 @@ struct OwnCase {
     bool installed, removed, installedOrUpgraded, willInstall, willNotInstall, older, newest;
     char state;
 };
+// clang-format off
 const OwnCase kOwnCases[] = {
     {kInstall, REQ_LEAVE, 0, 0, 0, 0, 1, 0, 0, ' '},
     {kInstall, REQ_INSTALL, 0, 0, 1, 1, 0, 0, 1, '*'},
@@ -43,6 +44,7 @@ const OwnCase kOwnCases[] = {
     {kError, REQ_INSTALL, 0, 0, 0, 0, 0, 0, 0, '!'},
     {kError, REQ_REMOVE, 0, 0, 0, 0, 1, 0, 0, 'X'},
 };
+// clang-format on
 
 // The changeset's view with an entry. Columns: willBeInstalled,
 // willBeInstalledOlder, willBeInstalledNew, willBeNotInstalled,
@@ -52,6 +54,7 @@ struct EntryCase {
     request_mode_t entry;
     bool willInstall, older, newest, willNotInstall, markedInstall, markedRemove;
 };
+// clang-format off
 const EntryCase kEntryCases[] = {
     {kInstall, REQ_UNSPECIFIED, 0, 0, 0, 0, 0, 0}, {kInstall, REQ_LEAVE, 0, 0, 0, 1, 0, 0},
     {kInstall, REQ_INSTALL, 1, 0, 1, 0, 1, 0},     {kInstall, REQ_REMOVE, 0, 0, 0, 1, 0, 1},
@@ -62,6 +65,7 @@ const EntryCase kEntryCases[] = {
     {kError, REQ_UNSPECIFIED, 0, 0, 0, 0, 0, 0},   {kError, REQ_LEAVE, 0, 0, 0, 1, 0, 0},
     {kError, REQ_INSTALL, 0, 0, 0, 0, 1, 0},       {kError, REQ_REMOVE, 0, 0, 0, 1, 0, 1},
 };
+// clang-format on
 
 class DwComponentTest : public ::testing::Test {
   protected:
@@ -95,8 +99,8 @@ TEST_F(DwComponentTest, ChangesetViewOverEveryModeOwnRequestAndEntry) {
             DwComponent::ptr comp = catalogue.component("p", "a", own.mode);
             giveOwnRequest(comp, request);
             {
-                SCOPED_TRACE(std::string(modeName(own.mode)) + " own " +
-                             requestModeName(request) + " no entry");
+                SCOPED_TRACE(std::string(modeName(own.mode)) + " own " + requestModeName(request) +
+                             " no entry");
                 ComponentsChangeset changeset;
                 EXPECT_FALSE(changeset.hasRequest(comp));
                 EXPECT_EQ(REQ_UNSPECIFIED, changeset.getRequest(comp));
@@ -109,8 +113,8 @@ TEST_F(DwComponentTest, ChangesetViewOverEveryModeOwnRequestAndEntry) {
             }
             for (const EntryCase& c : kEntryCases) {
                 if (c.mode != own.mode) continue;
-                SCOPED_TRACE(std::string(modeName(own.mode)) + " own " +
-                             requestModeName(request) + " entry " + requestModeName(c.entry));
+                SCOPED_TRACE(std::string(modeName(own.mode)) + " own " + requestModeName(request) +
+                             " entry " + requestModeName(c.entry));
                 ComponentsChangeset changeset;
                 changeset.setRequest(comp, c.entry);
                 EXPECT_TRUE(changeset.hasRequest(comp));
@@ -181,6 +185,7 @@ struct RequestErrorCase {
 };
 
 TEST_F(DwComponentTest, RequestOperationsRefuseWithTheirKeys) {
+    // clang-format off
     const RequestErrorCase cases[] = {
         {"select unavailable", kError, false, REQ_LEAVE, &DwComponent::select,
          "err_comp_notavail", {1, 1, 1, 2}, REQ_LEAVE},
@@ -201,6 +206,7 @@ TEST_F(DwComponentTest, RequestOperationsRefuseWithTheirKeys) {
         {"select upgradable", kUpgrade, false, REQ_LEAVE, &DwComponent::select, nullptr, {},
          REQ_INSTALL},
     };
+    // clang-format on
     for (const RequestErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
         DwComponent::ptr comp = catalogue.component("p", "web", kInstall);
@@ -261,9 +267,15 @@ TEST(DwComponentEnvironment, FitsTheSystemsEnvironment) {
         const char* system;
         bool fits;
     } const cases[] = {
-        {"", "", true},          {"", "vb", true},         {"dedicated", "", true},
-        {"dedicated", "dedicated", true}, {"dedicated", "vb", false}, {"vb", "vb", true},
-        {"vb", "", false},       {"other", "other", false}, {"other", "", false},
+        {"", "", true},
+        {"", "vb", true},
+        {"dedicated", "", true},
+        {"dedicated", "dedicated", true},
+        {"dedicated", "vb", false},
+        {"vb", "vb", true},
+        {"vb", "", false},
+        {"other", "other", false},
+        {"other", "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.fits, DwComponent::isEnvironmentCompatible(c.component, c.system))

@@ -56,9 +56,10 @@ TEST_F(DwGroupsTest, DefaultAndSelectedAlternative) {
     EXPECT_EQ(kUpgrade, group->getInstallMode());
 
     // A default name that names no alternative: the first one.
-    auto unnamed = catalogue.radio("p", "web", {catalogue.component("p", "apache", kInstall),
-                                                catalogue.component("p", "nginx", kInstall)},
-                                   "lighttpd");
+    auto unnamed = catalogue.radio(
+        "p", "web",
+        {catalogue.component("p", "apache", kInstall), catalogue.component("p", "nginx", kInstall)},
+        "lighttpd");
     EXPECT_EQ("apache", unnamed->getDefaultAlternative()->getName());
     EXPECT_EQ("apache", catalogue.radio("p", "x", {catalogue.component("p", "apache", kInstall)})
                             ->getDefaultAlternative()
@@ -101,19 +102,34 @@ TEST_F(DwGroupsTest, DropNotAllowedSwitches) {
     const SwitchCase cases[] = {
         {"only the allowed switch stays",
          {{"alpha", kInstall}, {"beta", kUp2date}, {"gamma", kInstall}, {"delta", kInstall}},
-         true, {{"beta", "gamma"}}, "beta gamma"},
+         true,
+         {{"beta", "gamma"}},
+         "beta gamma"},
         {"rules without pairs keep the installed one only",
-         {{"alpha", kInstall}, {"beta", kUpgrade}, {"gamma", kInstall}}, true, {}, "beta"},
+         {{"alpha", kInstall}, {"beta", kUpgrade}, {"gamma", kInstall}},
+         true,
+         {},
+         "beta"},
         {"no rules drop nothing",
-         {{"alpha", kInstall}, {"beta", kUp2date}, {"gamma", kInstall}}, false, {},
+         {{"alpha", kInstall}, {"beta", kUp2date}, {"gamma", kInstall}},
+         false,
+         {},
          "alpha beta gamma"},
         {"no installed alternative keeps all",
-         {{"alpha", kInstall}, {"beta", kError}}, true, {}, "alpha beta"},
+         {{"alpha", kInstall}, {"beta", kError}},
+         true,
+         {},
+         "alpha beta"},
         {"the first installed alternative only",
-         {{"alpha", kUpgrade}, {"beta", kUp2date}, {"gamma", kInstall}}, true,
-         {{"beta", "gamma"}, {"alpha", "gamma"}}, "alpha gamma"},
+         {{"alpha", kUpgrade}, {"beta", kUp2date}, {"gamma", kInstall}},
+         true,
+         {{"beta", "gamma"}, {"alpha", "gamma"}},
+         "alpha gamma"},
         {"switches are looked up from the installed name only",
-         {{"alpha", kInstall}, {"beta", kUp2date}}, true, {{"alpha", "beta"}}, "beta"},
+         {{"alpha", kInstall}, {"beta", kUp2date}},
+         true,
+         {{"alpha", "beta"}},
+         "beta"},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,10 +161,10 @@ TEST_F(DwGroupsTest, DropNotAllowedSwitchesRescansAfterEachRemoval) {
     TestLog log(dir.path() + "/test.log");
     const int saved = Log::file_level;
     Log::file_level = Log::DEBUG;
-    auto group = catalogue.radio("p", "g", {catalogue.component("p", "alpha", kInstall),
-                                            catalogue.component("p", "beta", kUp2date),
-                                            catalogue.component("p", "gamma", kInstall),
-                                            catalogue.component("p", "delta", kInstall)});
+    auto group = catalogue.radio(
+        "p", "g",
+        {catalogue.component("p", "alpha", kInstall), catalogue.component("p", "beta", kUp2date),
+         catalogue.component("p", "gamma", kInstall), catalogue.component("p", "delta", kInstall)});
     group->addAllowedSwitch("beta", "gamma");
     group->drop_not_allowed_switches();
     Log::file_level = saved;
@@ -159,7 +175,8 @@ TEST_F(DwGroupsTest, DropNotAllowedSwitchesRescansAfterEachRemoval) {
         const std::size_t at = line.find(tag);
         if (at == std::string::npos) continue;
         std::string rest = line.substr(at + tag.size());
-        if (rest.compare(0, 15, "erase component") == 0) rest = "erase " + rest.substr(rest.rfind(' ') + 1);
+        if (rest.compare(0, 15, "erase component") == 0)
+            rest = "erase " + rest.substr(rest.rfind(' ') + 1);
         trace += rest + "\n";
     }
     EXPECT_EQ(
@@ -194,9 +211,13 @@ TEST_F(DwGroupsTest, SubGroupStateCharacter) {
         {"all up to date", {up2date(), up2date()}, '='},
         {"all selected", {selected(), selected()}, '*'},
         {"mixed", {up2date(), selected()}, '.'},
-        {"a radio group without selection", {catalogue.radio("p", "r", {catalogue.component("p", "x", kInstall)})}, ' '},
+        {"a radio group without selection",
+         {catalogue.radio("p", "r", {catalogue.component("p", "x", kInstall)})},
+         ' '},
         {"a nested mixed group", {catalogue.subGroup("p", "inner", {up2date(), selected()})}, '.'},
-        {"a nested group agreeing", {catalogue.subGroup("p", "inner", {up2date()}), up2date()}, '='},
+        {"a nested group agreeing",
+         {catalogue.subGroup("p", "inner", {up2date()}), up2date()},
+         '='},
     };
     for (const auto& c : cases) {
         auto group = catalogue.subGroup("p", "tools", c.children);
