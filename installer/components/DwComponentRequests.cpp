@@ -70,7 +70,7 @@ void DwComponent::remove() {
 void DwComponent::leave() {
     // The mode is read only for a required component, so leaving is allowed
     // in any mode otherwise.
-    if (required_ && request_ == REQ_INSTALL && !isInstalled()) {
+    if (required_ && !isInstalled() && request_ == REQ_INSTALL) {
         error e(2, 1, 1, 1);
         e << format_message("err_comp_required", getFullName());
         throw e;
