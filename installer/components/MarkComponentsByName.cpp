@@ -1,0 +1,78 @@
+#include "installer/components/MarkComponentsByName.h"
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "installer/components/DwRadioGroup.h"
+#include "installer/options/Options.h"
+
+ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(
+    ComponentsChangeset* changeset, const std::string& product_id,
+    const std::vector<std::string>& names, request_mode_t request, bool mark_explicit)
+    : changeset_(changeset),
+      product_id_(product_id),
+      request_(request),
+      mark_explicit_(mark_explicit),
+      names_(names.begin(), names.end()) {}
+
+// Whether the node is wanted; a wanted name is taken out of the list.
+bool ComponentsChangeset::MarkComponentsByName::takeName(const std::string& product_id,
+                                                         const std::string& name) {
+    if (!product_id_.empty() && product_id != product_id_) return false;
+    return names_.erase(name) != 0;
+}
+
+void ComponentsChangeset::MarkComponentsByName::write(const comp_cptr_t& component) {
+    changeset_->setRequest(component, request_);
+    if (mark_explicit_) changeset_->markExplicit(component);
+}
+
+void ComponentsChangeset::MarkComponentsByName::visit(const DwComponent::ptr& component) {
+    if (takeName(component->getProductId(), component->getName())) write(component);
+}
+
+void ComponentsChangeset::MarkComponentsByName::enterRadioGroup(
+    const boost::shared_ptr<DwRadioGroup>& group) {
+    if (!takeName(group->getProductId(), group->getName())) return;
+    if (request_ == REQ_LEAVE || request_ == REQ_REMOVE) {
+        for (const DwComponent::ptr& alternative : group->getAlternatives()) write(alternative);
+    } else if (request_ == REQ_INSTALL) {
+        write(group->getSelectedOrDefault(changeset_.get()));
+    }
+}
+
+// " 'a' 'b'": the log's form of the names left.
+std::string ComponentsChangeset::MarkComponentsByName::quotedNamesLeft() const {
+    std::string quoted;
+    for (const std::string& name : names_) quoted += " '" + name + "'";
+    return quoted;
+}
+
+// "a, b": the message's form of the names left.
+std::string ComponentsChangeset::MarkComponentsByName::joinedNamesLeft() const {
+    std::string joined;
+    for (const std::string& name : names_) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+void ComponentsChangeset::MarkComponentsByName::finish() {
+    if (names_.empty()) return;
+    if (product_id_.empty()) {
+        Log{Log::INFO} << "Warning: the following component(s) were not found: "
+                       << quotedNamesLeft();
+    } else {
+        Log{Log::INFO} << "Warning: the following component(s) were not found in product "
+                       << product_id_ << ": " << quotedNamesLeft();
+    }
+    if (request_ != REQ_INSTALL || !Options::instance().strict) return;
+    const std::string names = joinedNamesLeft();
+    const std::string use_list = Messages().get("err_comps_not_found_use_list");
+    error e(2, 1, 1, 2);
+    if (product_id_.empty()) {
+        e << format_text(Messages().get("err_comps_not_found") + use_list, names);
+    } else {
+        e << format_text(Messages().get("err_comps_not_found_in_prod") + use_list, product_id_,
+                         names);
+    }
+    throw e;
+}
