@@ -1,6 +1,7 @@
 #include "installer/sources/SelfUpgrade.h"
 
 #include <cctype>
+#include <functional>
 #include <vector>
 
 #include "common/base/BuildInfo.h"
@@ -98,25 +99,20 @@ std::string versionPart(const Opsys& system) {
     return text;
 }
 
-}  // namespace
-
-void SelfUpgrade::check_required_DW_version(const TiXmlElement* element) {
-    check_required_DW_version(element,
-                              Options::instance().disableSelfUpgrade ? Mode::DISABLED : Mode::UPGRADE);
-}
-
-void SelfUpgrade::check_required_DW_version(const TiXmlElement* element, Mode mode) {
+/// The check of the demand in element; modeOf tells, when the demand
+/// differs from the running version, whether self-upgrade is switched on.
+void checkDemandOf(const TiXmlElement* element, const std::function<SelfUpgrade::Mode()>& modeOf) {
     Log{Log::DEBUG} << "DEBUG: SelfUpgrade::check_required_DW_version entry";
     if (!element) return;
     const TiXmlElement* demandElement = element->FirstChildElement("exact_required_deckwright");
     if (!demandElement) return;
-    Required demand;
+    SelfUpgrade::Required demand;
     demand.version = tinybind::get_attribute_or_empty(demandElement, "version");
     if (demand.version.empty()) return;
     demand.binary_directory = withDefault(
         tinybind::get_attribute_or_empty(demandElement, "binary_directory"), "Vexon_Installer");
     demand.binary_name = tinybind::get_attribute_or_empty(demandElement, "binary_name");
-    if (demand.binary_name.empty()) demand.binary_name = get_platform_binary_name();
+    if (demand.binary_name.empty()) demand.binary_name = SelfUpgrade::get_platform_binary_name();
     demand.md5 = tinybind::get_attribute_or_empty(demandElement, "md5");
     checkDemand(demand, demandElement);
     requiredValues() = demand;
@@ -126,10 +122,24 @@ void SelfUpgrade::check_required_DW_version(const TiXmlElement* element, Mode mo
         "Current deckwright version '" + own + "', required = '" + demand.version;
     Log{Log::DEBUG} << versions << "'";
     if (!(Version(own) == Version(demand.version))) {
-        if (mode == Mode::UPGRADE) throw NeedSelfUpgrade();
+        if (modeOf() == SelfUpgrade::Mode::UPGRADE) throw SelfUpgrade::NeedSelfUpgrade();
         Log{Log::WARNING} << versions << "', but won't upgrade self due --disable-self-upgrade";
     }
     Log{Log::DEBUG} << "DEBUG: SelfUpgrade::check_required_DW_version out";
+}
+
+}  // namespace
+
+void SelfUpgrade::check_required_DW_version(const TiXmlElement* element) {
+    // The options are asked only when a demand differs from the running
+    // version, so reading a catalogue does not build them before their time.
+    checkDemandOf(element, [] {
+        return Options::instance().disableSelfUpgrade ? Mode::DISABLED : Mode::UPGRADE;
+    });
+}
+
+void SelfUpgrade::check_required_DW_version(const TiXmlElement* element, Mode mode) {
+    checkDemandOf(element, [mode] { return mode; });
 }
 
 const SelfUpgrade::Required& SelfUpgrade::required() { return requiredValues(); }
