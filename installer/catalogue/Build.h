@@ -24,10 +24,9 @@ class Build {
     /// deprecated is the attribute's text: only exactly "true" marks the
     /// build deprecated ("TRUE" and "yes" do not).
     Build(const boost::shared_ptr<Release>& release, const std::string& os_name,
-          const std::string& os_vendor, const std::string& os_version,
-          const std::string& os_arch, const std::string& os_release_name,
-          const std::string& environment, const std::string& config,
-          const std::string& deprecated);
+          const std::string& os_vendor, const std::string& os_version, const std::string& os_arch,
+          const std::string& os_release_name, const std::string& environment,
+          const std::string& config, const std::string& deprecated);
     Build(const Build&) = delete;
     Build& operator=(const Build&) = delete;
 

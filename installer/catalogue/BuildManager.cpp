@@ -37,8 +37,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& source_filen
 
 BuildManager::~BuildManager() = default;
 
-std::string BuildManager::fetchCatalogue(FileFetcher& fetcher,
-                                         const std::string& source_filename) {
+std::string BuildManager::fetchCatalogue(FileFetcher& fetcher, const std::string& source_filename) {
     std::vector<std::string> candidates;
     if (!source_filename.empty()) {
         candidates.push_back(source_filename);
@@ -77,13 +76,14 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& path) 
             // hand rather than fetching it a second time.
             readProductFile(entry, path);
         } else {
-            throw error(1, 1, 1, 3) << "Unsupported config file " << path << ": root element '"
-                                    << kind << "'";
+            throw error(1, 1, 1, 3)
+                << "Unsupported config file " << path << ": root element '" << kind << "'";
         }
     } catch (const tinybind::err& e) {
         throwParseError(path, e);
     }
-    for (const ProductRef& entry : products) readProductFile(entry, fetcher.getFile(entry.reference));
+    for (const ProductRef& entry : products)
+        readProductFile(entry, fetcher.getFile(entry.reference));
     for (const ProductRef& entry : addonRefs) parseAddon(entry, fetcher.getFile(entry.reference));
 }
 

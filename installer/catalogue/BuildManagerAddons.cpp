@@ -61,7 +61,8 @@ void BuildManager::parseAddon(const ProductRef& entry, const std::string& path) 
                 addon->builds.add(readBuild(build, release_ptr(), dir, path));
                 Log{Log::DEBUG} << "Addon add " << *addon->builds.back();
             }
-            if (addon->builds.empty()) Log{Log::WARNING} << "In Addon " << addon->id << " no builds";
+            if (addon->builds.empty())
+                Log{Log::WARNING} << "In Addon " << addon->id << " no builds";
         }
     } catch (const tinybind::err& e) {
         throwParseError(path, e);

@@ -97,7 +97,8 @@ void BuildManager::readProductFile(const ProductRef& entry, const std::string& p
         }
         const TiXmlElement* root = document->RootElement();
         if (!root) throwProductError("err_inf3_root", path);
-        if (root->ValueStr() != "product") throwProductError("err_inf3_nonprod", fileAt(path, root));
+        if (root->ValueStr() != "product")
+            throwProductError("err_inf3_nonprod", fileAt(path, root));
         const char* id = root->Attribute("id");
         if (!id || !*id) throwProductError("err_inf3_noid", fileAt(path, root));
         SelfUpgrade::check_required_DW_version(root);
@@ -143,9 +144,9 @@ void BuildManager::readRelease(const TiXmlElement* element,
     const char* nokey = element->Attribute("nokeyupdate_from");
     release_ptr release;
     try {
-        release = boost::make_shared<Release>(
-            product, id, name, tinybind::get_attribute_or_empty(element, "codename"), version,
-            upgradeFrom, nokey ? nokey : "0.1.2");
+        release = boost::make_shared<Release>(product, id, name,
+                                              tinybind::get_attribute_or_empty(element, "codename"),
+                                              version, upgradeFrom, nokey ? nokey : "0.1.2");
     } catch (error& e) {
         rethrowAt(e, path, element);
     }
@@ -182,9 +183,9 @@ boost::shared_ptr<Build> BuildManager::readBuild(const TiXmlElement* element,
     std::string config = buildAttribute(element, "config", "err_inf3_bcfg", path);
     if (!config.empty()) checkCataloguePath(config, "config of a build", path, element);
     if (!dir.empty()) config = dir + "/" + config;
-    auto build = boost::make_shared<Build>(release, osName, osVendor, osVersion, osArch, "",
-                                           environment, config,
-                                           tinybind::get_attribute_or_empty(element, "deprecated"));
+    auto build =
+        boost::make_shared<Build>(release, osName, osVendor, osVersion, osArch, "", environment,
+                                  config, tinybind::get_attribute_or_empty(element, "deprecated"));
     build->base_dir = dir;
     return build;
 }

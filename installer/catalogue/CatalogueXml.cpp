@@ -46,8 +46,8 @@ const TiXmlElement* requiredChild(const TiXmlElement* element, const std::string
     const TiXmlElement* child = element->FirstChildElement(name.c_str());
     if (!child) {
         throw tinybind::err(1, "There is no child element '" + name + "' in tag '" +
-                                   element->ValueStr() + "' (row:" +
-                                   std::to_string(element->Row()) +
+                                   element->ValueStr() +
+                                   "' (row:" + std::to_string(element->Row()) +
                                    " col:" + std::to_string(element->Column()) + ")");
     }
     return child;
@@ -75,9 +75,9 @@ void checkFileNameId(const std::string& id, const std::string& what, const std::
         std::string shown = id;
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-        throwReadingError("The " + what + " '" + shown +
-                              "' may hold only letters, digits, '.', '_' and '-'",
-                          file, element);
+        throwReadingError(
+            "The " + what + " '" + shown + "' may hold only letters, digits, '.', '_' and '-'",
+            file, element);
     }
 }
 

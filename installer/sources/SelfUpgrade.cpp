@@ -23,7 +23,8 @@ SelfUpgrade::Required& requiredValues() {
 bool isMd5Text(const std::string& text) {
     if (text.size() != 32) return false;
     for (char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)))
+        if (!std::isxdigit(static_cast<unsigned char>(c)) ||
+            std::isupper(static_cast<unsigned char>(c)))
             return false;
     }
     return true;
@@ -31,15 +32,16 @@ bool isMd5Text(const std::string& text) {
 
 bool isVersionText(const std::string& text) {
     for (char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && std::string("._+~:-").find(c) == std::string::npos)
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            std::string("._+~:-").find(c) == std::string::npos)
             return false;
     }
     return !text.empty() && text.find("..") == std::string::npos;
 }
 
 std::string location(const TiXmlElement* element) {
-    return " (row:" + std::to_string(element->Row()) +
-           " col:" + std::to_string(element->Column()) + ")";
+    return " (row:" + std::to_string(element->Row()) + " col:" + std::to_string(element->Column()) +
+           ")";
 }
 
 /// The binary's folder and name end up in a download address and a local

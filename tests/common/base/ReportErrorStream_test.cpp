@@ -1,3 +1,5 @@
+#include "common/base/ReportErrorStream.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "common/base/CustomerFeedback.h"
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
-#include "common/base/ReportErrorStream.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 
@@ -17,8 +18,8 @@ TEST(ReportErrorStream, LogsAtItsLevelAndCollects) {
     TempDir dir;
     TestLog log(dir.path() + "/log");
     ReportErrorStream::takeReport();
-    ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << "Rpm failed to install packages:"
-                                                       << std::endl;
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+        << "Rpm failed to install packages:" << std::endl;
     ReportErrorStream(Log::ERROR) << "Return code: " << 7 << std::endl;
     ReportErrorStream(Log::ERROR) << "";
     EXPECT_EQ("Rpm failed to install packages:\nReturn code: 7\n", ReportErrorStream::takeReport());

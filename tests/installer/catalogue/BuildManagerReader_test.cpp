@@ -28,7 +28,8 @@ const char* const kBuild =
     R"(<build os_name="Linux" os_vendor="Debian" os_version="12" os_arch="x86_64" config="deb12.build.inf3"/>)";
 
 std::string vendors(const std::string& entries) {
-    return "<vendors>\n <vendor>\n  <products>\n" + entries + "  </products>\n </vendor>\n</vendors>\n";
+    return "<vendors>\n <vendor>\n  <products>\n" + entries +
+           "  </products>\n </vendor>\n</vendors>\n";
 }
 
 std::string productEntry(const std::string& id, const std::string& reference,
@@ -52,7 +53,8 @@ std::string addonRelease(const std::string& id, const std::string& version,
                          const std::string& body = kBuild) {
     return " <release id=\"" + id + "\" name=\"Add-on " + id + "\" version=\"" + version +
            "\">\n  <compatibility_info><compatible product_id=\"vexon\" from_version=\"1.0\" "
-           "to_version=\"2.0\"/></compatibility_info>\n  " + body + "\n </release>\n";
+           "to_version=\"2.0\"/></compatibility_info>\n  " +
+           body + "\n </release>\n";
 }
 
 /// A folder holding files, read as the catalogue source.
@@ -136,11 +138,12 @@ TEST(BuildManagerReader, RecordsAsRead) {
            "<upgrade_code>U1</upgrade_code></keypackages>\n"
            " <keypackages><keypackage>c</keypackage><product_code>P1</product_code></keypackages>\n"
            " <active_icon src=\"on.png\"/><product_site src=\"https://example.test/\"/>\n" +
-               std::string(" <release_1 id=\"one\" name=\"One\" codename=\"ant\" version=\"2:3.4-5\" "
-                           "upgrade_allowed_from=\"3.0\" nokeyupdate_from=\"3.1\" tags=\"Beta, stable\" "
-                           "promoted_tags=\"\" hide_tags=\"cli,web\" details_url=\"https://d.test/\" "
-                           "whp_api_version=\"7\" dispatcher_api_version=\"8\">\n"
-                           "  <caution>Mind the gap</caution>\n  ") +
+               std::string(
+                   " <release_1 id=\"one\" name=\"One\" codename=\"ant\" version=\"2:3.4-5\" "
+                   "upgrade_allowed_from=\"3.0\" nokeyupdate_from=\"3.1\" tags=\"Beta, stable\" "
+                   "promoted_tags=\"\" hide_tags=\"cli,web\" details_url=\"https://d.test/\" "
+                   "whp_api_version=\"7\" dispatcher_api_version=\"8\">\n"
+                   "  <caution>Mind the gap</caution>\n  ") +
                kBuild + "\n </release_1>\n</product>\n"}},
          "my.inf3",
          "product pf 'Page Foundry' hidden_to_install keypackages=a,b|c upgrade_code=U1 "
@@ -150,8 +153,8 @@ TEST(BuildManagerReader, RecordsAsRead) {
          "whp_api=7 dispatcher_api=8 caution='Mind the gap'\n"
          "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
         {"a release without builds is dropped; the product file still loads",
-         {{"products.inf3", vendors(productEntry("vexon", "prod.inf3") +
-                                    productEntry("other", "other.inf3"))},
+         {{"products.inf3",
+           vendors(productEntry("vexon", "prod.inf3") + productEntry("other", "other.inf3"))},
           {"prod.inf3", productFile(release("18.0", "<caution>none</caution>"))},
           {"other.inf3", productFile(release("2.0"))}},
          "",
@@ -161,19 +164,20 @@ TEST(BuildManagerReader, RecordsAsRead) {
          "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
         {"entries: incompatible products, hidden, deprecated builds, best-with, unknown kinds",
          {{"products.inf3",
-           vendors("   <product id=\"vexon\" name=\"V\" reference=\"p.inf3\" hidden_to_install=\"on\">"
-                   "<incompatible_with prod_id=\"x\"/><incompatible_with prod_id=\"y\"/></product>\n"
-                   "   <catalogue id=\"ignored\" reference=\"missing.inf3\"/>\n")},
-          {"p.inf3",
-           productFile(release("18.0",
-                               "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"11\" "
-                               "os_arch=\"x86_64\" environment=\"vb\" config=\"a\" deprecated=\"true\"/>"
-                               "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" "
-                               "os_arch=\"x86_64\" config=\"b\" deprecated=\"TRUE\"/>"
-                               "<compatibility_info><best_with product_id=\"pf\">"
-                               "<version>2.0</version><version>1.0</version></best_with>"
-                               "</compatibility_info>",
-                               " tags=\"\""))}},
+           vendors(
+               "   <product id=\"vexon\" name=\"V\" reference=\"p.inf3\" hidden_to_install=\"on\">"
+               "<incompatible_with prod_id=\"x\"/><incompatible_with prod_id=\"y\"/></product>\n"
+               "   <catalogue id=\"ignored\" reference=\"missing.inf3\"/>\n")},
+          {"p.inf3", productFile(release(
+                         "18.0",
+                         "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"11\" "
+                         "os_arch=\"x86_64\" environment=\"vb\" config=\"a\" deprecated=\"true\"/>"
+                         "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" "
+                         "os_arch=\"x86_64\" config=\"b\" deprecated=\"TRUE\"/>"
+                         "<compatibility_info><best_with product_id=\"pf\">"
+                         "<version>2.0</version><version>1.0</version></best_with>"
+                         "</compatibility_info>",
+                         " tags=\"\""))}},
          "",
          "product vexon 'V' hidden_to_install keypackages=core incompatible_with=x,y\n"
          "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
@@ -182,9 +186,8 @@ TEST(BuildManagerReader, RecordsAsRead) {
          "  build for Linux Debian 11 x86_64 under vb (a) deprecated\n"
          "  build for Linux Debian 12 x86_64 (b)\n"},
         {"add-ons ordered by version, equal versions in reading order; lazy add-ons",
-         {{"products.inf3",
-           vendors("   <addon id=\"a\" reference=\"add/a.inf3\"/>\n"
-                   "   <lazy_addon id=\"b\" reference=\"b.inf3\"/>\n")},
+         {{"products.inf3", vendors("   <addon id=\"a\" reference=\"add/a.inf3\"/>\n"
+                                    "   <lazy_addon id=\"b\" reference=\"b.inf3\"/>\n")},
           {"add/a.inf3", "<addon>\n" + addonRelease("first-2.0", "2.0") +
                              addonRelease("only-1.5", "1.5", "") + "</addon>\n"},
           {"b.inf3", "<addon>\n" + addonRelease("second-2.0", "2.0") + "</addon>\n"}},
@@ -207,8 +210,8 @@ TEST(BuildManagerReader, RecordsAsRead) {
 
 TEST(BuildManagerReader, ReleaseWithoutBuildsAndAddonWithoutBuildsAreLogged) {
     CatalogueSource source(
-        {{"products.inf3", vendors(productEntry("vexon", "p.inf3") +
-                                   "   <addon id=\"a\" reference=\"a.inf3\"/>\n")},
+        {{"products.inf3",
+          vendors(productEntry("vexon", "p.inf3") + "   <addon id=\"a\" reference=\"a.inf3\"/>\n")},
          {"p.inf3", productFile(release("18.0", ""))},
          {"a.inf3", "<addon>" + addonRelease("lonely", "1.0", "") + "</addon>"}});
     source.dump();
@@ -236,14 +239,15 @@ TEST(BuildManagerReader, ErrorTable) {
     const auto withProduct = [&](const std::string& product) {
         return Files{{"products.inf3", vendorsOfP}, {"p.inf3", product}};
     };
-    const std::string rel = "<release id=\"r\" name=\"n\" version=\"1.0\" upgrade_allowed_from=\"1.0\">";
+    const std::string rel =
+        "<release id=\"r\" name=\"n\" version=\"1.0\" upgrade_allowed_from=\"1.0\">";
     const std::string releaseRow = " (row 3, col 2)";
     const ErrorCase cases[] = {
         {"no catalogue at all",
          {},
          {1, 1, 1, 2},
-         {Messages().get("err_read_prodsinfo"), "Can't process products.inf3: ",
-          "Can't process versions.inf3: "}},
+         {Messages().get("err_read_prodsinfo"),
+          "Can't process products.inf3: ", "Can't process versions.inf3: "}},
         {"unknown root",
          {{"products.inf3", "<catalogue/>"}},
          {1, 1, 1, 3},
@@ -257,7 +261,8 @@ TEST(BuildManagerReader, ErrorTable) {
          {1, 1, 1, 2},
          {"products.inf3: There is no child element 'products' in tag 'vendor' (row:2 col:2)"}},
         {"incompatible_with without prod_id",
-         {{"products.inf3", vendors("<product id=\"v\" reference=\"p.inf3\"><incompatible_with/></product>")}},
+         {{"products.inf3",
+           vendors("<product id=\"v\" reference=\"p.inf3\"><incompatible_with/></product>")}},
          {1, 1, 1, 2},
          {"products.inf3: There is no attribute 'prod_id' in element incompatible_with (row:4"}},
         {"a product entry naming an add-on file",
@@ -282,7 +287,8 @@ TEST(BuildManagerReader, ErrorTable) {
          {keyText("err_prod_keypkg"), "/p.inf3 (row 1, col 1)"}},
         {"first key package group empty",
          withProduct("<product id=\"p\"><keypackages/><keypackages><keypackage>a</keypackage>"
-                     "</keypackages>" + rel + kBuild + "</release></product>"),
+                     "</keypackages>" +
+                     rel + kBuild + "</release></product>"),
          {1, 1, 1, 3},
          {keyText("err_prod_keypkg"), "/p.inf3 (row 1, col 1)"}},
         {"product file without releases",
@@ -294,11 +300,13 @@ TEST(BuildManagerReader, ErrorTable) {
          {1, 1, 1, 2},
          {"/p.inf3: Text node not found in element 'keypackage' (row:2 col:14)"}},
         {"release without id",
-         withProduct(productFile(" <release name=\"n\" version=\"1\" upgrade_allowed_from=\"1\"/>\n")),
+         withProduct(
+             productFile(" <release name=\"n\" version=\"1\" upgrade_allowed_from=\"1\"/>\n")),
          {1, 1, 1, 3},
          {"/p.inf3, at " + releaseRow}},
         {"release without name",
-         withProduct(productFile(" <release id=\"i\" version=\"1\" upgrade_allowed_from=\"1\"/>\n")),
+         withProduct(
+             productFile(" <release id=\"i\" version=\"1\" upgrade_allowed_from=\"1\"/>\n")),
          {1, 1, 1, 3},
          {"The 'name' release", releaseRow}},
         {"release without version",
@@ -310,7 +318,8 @@ TEST(BuildManagerReader, ErrorTable) {
          {1, 1, 1, 3},
          {"The 'upgrade_allowed_from' release", releaseRow}},
         {"release with an empty version",
-         withProduct(productFile(" <release id=\"i\" name=\"n\" version=\"\" upgrade_allowed_from=\"1\"/>\n")),
+         withProduct(productFile(
+             " <release id=\"i\" name=\"n\" version=\"\" upgrade_allowed_from=\"1\"/>\n")),
          {1, 1, 1, 3},
          {"Can't read ", "/p.inf3" + releaseRow}},
         {"release with an empty nokeyupdate_from",
@@ -318,19 +327,25 @@ TEST(BuildManagerReader, ErrorTable) {
          {1, 1, 1, 3},
          {"Can't read ", "/p.inf3" + releaseRow}},
         {"build without os_vendor",
-         withProduct(productFile(release("1.0", "<build os_name=\"L\" os_version=\"1\" os_arch=\"a\" config=\"c\"/>"))),
+         withProduct(productFile(
+             release("1.0", "<build os_name=\"L\" os_version=\"1\" os_arch=\"a\" config=\"c\"/>"))),
          {1, 1, 1, 3},
          {"The 'os_vendor' build attribute", "/p.inf3: row 4, col 3)"}},
         {"build without config",
-         withProduct(productFile(release("1.0", "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" os_arch=\"a\"/>"))),
+         withProduct(productFile(release(
+             "1.0", "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" os_arch=\"a\"/>"))),
          {1, 1, 1, 3},
          {"The 'config' build attribute", "/p.inf3: row 4, col 3)"}},
         {"absolute config",
-         withProduct(productFile(release("1.0", "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" os_arch=\"a\" config=\"/etc/x\"/>"))),
+         withProduct(productFile(release("1.0",
+                                         "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" "
+                                         "os_arch=\"a\" config=\"/etc/x\"/>"))),
          {1, 1, 1, 3},
          {"/etc/x", "Can't read ", "/p.inf3 (row 4, col 3)"}},
         {"config leaving the folder",
-         withProduct(productFile(release("1.0", "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" os_arch=\"a\" config=\"a/../../x\"/>"))),
+         withProduct(productFile(release("1.0",
+                                         "<build os_name=\"L\" os_vendor=\"V\" os_version=\"1\" "
+                                         "os_arch=\"a\" config=\"a/../../x\"/>"))),
          {1, 1, 1, 3},
          {"a/../../x", "/p.inf3 (row 4, col 3)"}},
         {"reference leaving the folder",
@@ -362,19 +377,22 @@ TEST(BuildManagerReader, ErrorTable) {
          {1, 1, 1, 3},
          {"The product id 'a b'"}},
         {"best_with without product_id",
-         withProduct(productFile(release("1.0", std::string(kBuild) +
-                                 "\n  <compatibility_info>\n   <best_with><version>1</version></best_with>"
-                                 "</compatibility_info>"))),
+         withProduct(productFile(release(
+             "1.0", std::string(kBuild) +
+                        "\n  <compatibility_info>\n   <best_with><version>1</version></best_with>"
+                        "</compatibility_info>"))),
          {1, 1, 1, 3},
          {"Empty prod_id in best_with (", "/p.inf3: row 6, col 4)"}},
         {"best_with version without text",
-         withProduct(productFile(release("1.0", std::string(kBuild) +
-                                 "<compatibility_info><best_with product_id=\"x\"><version/></best_with>"
-                                 "</compatibility_info>"))),
+         withProduct(productFile(release(
+             "1.0", std::string(kBuild) +
+                        "<compatibility_info><best_with product_id=\"x\"><version/></best_with>"
+                        "</compatibility_info>"))),
          {1, 1, 1, 2},
          {"/p.inf3: Text node not found in element 'version'"}},
         {"add-on file with another root",
-         {{"products.inf3", vendors("<addon id=\"a\" reference=\"a.inf3\"/>")}, {"a.inf3", "<product/>"}},
+         {{"products.inf3", vendors("<addon id=\"a\" reference=\"a.inf3\"/>")},
+          {"a.inf3", "<product/>"}},
          {1, 1, 1, 2},
          {"/a.inf3: Root element name not match"}},
         {"add-on without compatibility_info",
@@ -384,14 +402,16 @@ TEST(BuildManagerReader, ErrorTable) {
          {"Absent compatibility_info in addon (", "/a.inf3: row 2, col 2)"}},
         {"add-on without compatible ranges",
          {{"products.inf3", vendors("<addon id=\"a\" reference=\"a.inf3\"/>")},
-          {"a.inf3", "<addon>\n <release id=\"x\" version=\"1\"><compatibility_info/></release>\n</addon>"}},
+          {"a.inf3",
+           "<addon>\n <release id=\"x\" version=\"1\"><compatibility_info/></release>\n</addon>"}},
          {1, 1, 1, 3},
          {"Absent compatibility info in addon x (", "/a.inf3: row 2, col 2)"}},
         {"add-on range with an empty bound",
          {{"products.inf3", vendors("<addon id=\"a\" reference=\"a.inf3\"/>")},
-          {"a.inf3", "<addon>\n <release id=\"x\" version=\"1\"><compatibility_info>\n"
-                     "  <compatible product_id=\"v\" from_version=\"\" to_version=\"2\"/>"
-                     "</compatibility_info></release>\n</addon>"}},
+          {"a.inf3",
+           "<addon>\n <release id=\"x\" version=\"1\"><compatibility_info>\n"
+           "  <compatible product_id=\"v\" from_version=\"\" to_version=\"2\"/>"
+           "</compatibility_info></release>\n</addon>"}},
          {1, 1, 1, 3},
          {"Can't read ", "/a.inf3 (row 3, col 3)", "Wrong addon's compat info: v  from  to 2"}},
         {"add-on without version",
@@ -409,7 +429,8 @@ TEST(BuildManagerReader, ErrorTable) {
         const error e = source.failure();
         EXPECT_EQ(c.codes, error_codes(e)) << c.what << "\n" << e.message();
         for (const std::string& t : c.texts)
-            EXPECT_NE(std::string::npos, e.message().find(t)) << c.what << ": " << t << "\n" << e.message();
+            EXPECT_NE(std::string::npos, e.message().find(t)) << c.what << ": " << t << "\n"
+                                                              << e.message();
     }
 }
 

@@ -78,8 +78,7 @@ std::string dumpCatalogue(const BuildManager& catalogue) {
         out << "addon " << addon->id << " '" << addon->name << "' version=" << addon->version
             << (addon->lazy ? " lazy" : "") << "\n";
         for (const auto& range : addon->compatible)
-            out << "  compatible " << range.prod_id << " " << range.from << " " << range.to
-                << "\n";
+            out << "  compatible " << range.prod_id << " " << range.from << " " << range.to << "\n";
         for (const auto& build : addon->builds) dumpBuild(out, *build);
     }
     return out.str();

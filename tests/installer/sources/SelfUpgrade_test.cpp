@@ -1,3 +1,5 @@
+#include "installer/sources/SelfUpgrade.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "common/base/error.h"
 #include "common/system/Opsys.h"
 #include "common/text/tinybind.h"
-#include "installer/sources/SelfUpgrade.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
@@ -108,8 +109,9 @@ TEST(SelfUpgrade, UnsafeDemandsAreReadingErrors) {
     };
     for (const char* attributes : demands) {
         SelfUpgrade::clearRequired();
-        tinybind::Document document(tinybind::from_text, "<vendors>\n <exact_required_deckwright " +
-                                                             std::string(attributes) + "/>\n</vendors>");
+        tinybind::Document document(
+            tinybind::from_text,
+            "<vendors>\n <exact_required_deckwright " + std::string(attributes) + "/>\n</vendors>");
         const error e = thrownError([&] {
             SelfUpgrade::check_required_DW_version(document.root(), SelfUpgrade::Mode::UPGRADE);
         });
