@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "common/base/PercentEncode.h"
 #include "common/base/SecretMatcher.h"
 
 namespace {
@@ -31,24 +32,6 @@ std::string shellQuotedForm(const std::string& value) {
     std::string quoted;
     for (char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted;
-}
-
-/// The value with every byte but the unreserved ones of URLs as %XX.
-std::string percentEncodedForm(const std::string& value, const char* digits) {
-    std::string encoded;
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~';
-        if (unreserved) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += digits[c >> 4];
-            encoded += digits[c & 15];
-        }
-    }
-    return encoded;
 }
 
 bool isLineEndOrQuote(char c) { return c == '\n' || c == '\r' || c == '\'' || c == '"'; }
@@ -154,8 +137,8 @@ void register_secret(const std::string& value) {
     const std::size_t before = s.forms.size();
     s.forms.insert(value);
     s.forms.insert(shellQuotedForm(value));
-    s.forms.insert(percentEncodedForm(value, "0123456789ABCDEF"));
-    s.forms.insert(percentEncodedForm(value, "0123456789abcdef"));
+    s.forms.insert(percent_encode(value));
+    s.forms.insert(percent_encode(value, true));
     if (s.forms.size() == before) return;
     s.matcher = std::make_shared<const SecretMatcher>(
         std::vector<std::string>(s.forms.begin(), s.forms.end()));

@@ -87,15 +87,18 @@ double bestRedactionSeconds(const std::string& text) {
 TEST(RedactTest, CostGrowsLinearlyWithTheText) {
     // Masking one value after another, each with a scan of the whole text,
     // took about a minute for 4 MiB. Compared by ratio, so that a slow or
-    // instrumented build does not matter: four times the text must cost far
-    // less than the sixteen times a quadratic pass would (a linear pass costs
-    // four to nine times, as the larger text falls out of the caches).
+    // instrumented build does not matter: sixteen times the text must cost far
+    // less than the 256 times a quadratic pass would (a linear pass costs 16 to
+    // about 40 times, as the larger text falls out of the caches); the wide gap
+    // keeps a loaded machine's noise from deciding the result.
     for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
     std::string text;
-    while (text.size() < (1u << 20)) text += "secret-value-42-x secret-value-7-x ";
+    while (text.size() < (1u << 18)) text += "secret-value-42-x secret-value-7-x ";
+    std::string sixteen_times;
+    for (int i = 0; i < 16; ++i) sixteen_times += text;
     const double one = bestRedactionSeconds(text);
-    const double four = bestRedactionSeconds(text + text + text + text);
-    EXPECT_LT(four, 12 * one) << "1 MiB: " << one << " s, 4 MiB: " << four << " s";
+    const double sixteen = bestRedactionSeconds(sixteen_times);
+    EXPECT_LT(sixteen, 100 * one) << "256 KiB: " << one << " s, 4 MiB: " << sixteen << " s";
 }
 
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {

@@ -1,0 +1,57 @@
+#include "installer/catalogue/CurlFeedDownloader.h"
+
+#include <memory>
+#include <sstream>
+
+#include "common/base/Log.h"
+#include "common/base/PercentEncode.h"
+#include "common/base/error.h"
+#include "common/progress/DownloadFileProgress.h"
+#include "common/progress/DownloadProgressRenderer.h"
+#include "installer/sources/Downloader.h"
+
+namespace ExtCatalog {
+
+namespace {
+const char* const kUnit = "installer/ExtCatalogCurlFeedDownloader";
+}
+
+CurlFeedDownloader::CurlFeedDownloader(const std::string& base_url) : base_url_(base_url) {
+    if (base_url_.empty()) THROW_INTERNAL_ERROR(kUnit);
+}
+
+std::string CurlFeedDownloader::requestTarget(const std::string& platform,
+                                              const std::string& version,
+                                              const std::string& api_version) {
+    if (platform.empty()) THROW_INTERNAL_ERROR(kUnit);
+    if (version.empty()) THROW_INTERNAL_ERROR(kUnit);
+    if (api_version.empty()) THROW_INTERNAL_ERROR(kUnit);
+    return "api/" + percent_encode(api_version) + "/packages?platform=" + percent_encode(platform) +
+           "&version=" + percent_encode(version) + "&dw-compatible";
+}
+
+std::string CurlFeedDownloader::requestUrl(const std::string& platform, const std::string& version,
+                                           const std::string& api_version) const {
+    const std::string separator = base_url_.back() == '/' ? "" : "/";
+    return base_url_ + separator + requestTarget(platform, version, api_version);
+}
+
+std::string CurlFeedDownloader::fetch(const std::string& platform, const std::string& version,
+                                      const std::string& api_version) {
+    const std::string url = requestUrl(platform, version, api_version);
+    Log(Log::DEBUG) << "Debug: download extension catalog feed: " << url;
+    std::unique_ptr<Downloader> downloader =
+        Downloader::create(requestTarget(platform, version, api_version));
+    downloader->addSource(base_url_);
+    boost::shared_ptr<DownloadProgressRenderer> renderer = DownloadProgressRenderer::create();
+    std::ostringstream text;
+    {
+        DownloadFileProgress file(renderer, url);
+        renderer->attach_transfer(downloader->bytes(), downloader->retries());
+        downloader->download(text);
+        file.mark_completed();
+    }
+    return text.str();
+}
+
+}  // namespace ExtCatalog

@@ -1,0 +1,386 @@
+// The Russian catalogue: the texts its description quotes, the values each
+// text takes, what stays English, its two edges that differ from English,
+// the Cyrillic it is written in, and how Russian is chosen.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <boost/format.hpp>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "tests/messages/TextScan.h"
+#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using translation::Match;
+
+const char kRussian[] = "ru_RU";
+
+// The installed version takes the full stop of the upgrade question without
+// a blank; the removal notice ends in a blank, since the program ends the
+// line itself before the list of components.
+const translation::RegisterExpectations kRussianRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""});
+    rows.edges.push_back(
+        {"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "});
+    return rows;
+}());
+
+TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
+    const Match WHOLE = Match::WHOLE, PART = Match::PART;
+    translation::expectQuotedTexts(
+        kRussian,
+        {
+            // texts the same as in English
+            {"error_rep_none", WHOLE, "", nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
+             nullptr},
+            // the installer's name and the product
+            {"Deckwright", WHOLE, "Установщик Vexon", nullptr},
+            {"err_lock_locked", WHOLE, "Установщик Vexon уже запущен.", nullptr},
+            {"progress_stage_init", PART, "Установщик Vexon", nullptr},
+            {"usage_feedback", PART, "установщику Vexon", nullptr},
+            {"usage_feedback", PART, "компании Vexon", nullptr},
+            {"ask_customer_feedback", PART, "помочь Vexon", nullptr},
+            {"usage_commands", PART, "версии Vexon", nullptr},
+            {"releases_no_avail", PART, "выпуску Vexon", nullptr},
+            {"hello_page_body", PART, "Trelmax", nullptr},
+            // console and error texts
+            {"question_continue", WHOLE, "Продолжить?", nullptr},
+            {"err_unable_to_satisfy_version", PART, "причина - ошибка", nullptr},
+            {"download_ext_catalog_feed", WHOLE, "Скачиваются данные Каталога расширений...",
+             nullptr},
+            {"check_system_packages", PART, "... ", nullptr},
+            {"press_enter_to_exit", PART, "выхода...", nullptr},
+            {"download_file", WHOLE, "Скачивается файл ", nullptr},
+            {"usage_cmd_prefix", WHOLE, "Использование: installer ", nullptr},
+            {"err_exec_cmd", WHOLE, " Полная команда была: %s", nullptr},
+            {"releases_upgrade_request1", WHOLE, "У вас установлена версия продукта ", nullptr},
+            {"releases_upgrade_request2", WHOLE, ".\nОбновить эту версию?", nullptr},
+            {"wizard_legend_f_forward", WHOLE, "(F) Вперед", nullptr},
+            {"wizard_legend_b_back", WHOLE, "(B) Назад", nullptr},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Отменить установку", nullptr},
+            {"err_opt_conflict", WHOLE, "Опции '--%s' и '--%s' нельзя использовать вместе",
+             nullptr},
+            {"yesno_retry", PART, "Y (\"да\")", nullptr},
+            {"yesno_retry", PART, "N (\"нет\")", nullptr},
+            // labels
+            {"err_send_mail", PART, "Предупреждение:", nullptr},
+            {"err_rc_param", PART, "Предупреждение:", nullptr},
+            {"err_no_librpm", PART, "Ошибка.", nullptr},
+            {"error_sys_broken", PART, "Внимание!", nullptr},
+            {"install_again", PART, "Уведомление:", nullptr},
+            {"hello_page_body", PART, "ВАЖНО", nullptr},
+            {"usage_cmd_list_tail", PART, "Примеры:", nullptr},
+            {"err_ssl_strong_recomended", PART, "SSL-сертификат", nullptr},
+            {"usage_proxy", PART, "IP-адрес", nullptr},
+            // help texts: argument names and metavariables
+            {"usage_header", PART, "[ОПЦИИ]", nullptr},
+            {"usage_download", PART, "<URL или абсолютный путь>", nullptr},
+            {"usage_download", PART, "<папка>", nullptr},
+            {"usage_download", PART, "<число>", nullptr},
+            {"usage_install", PART, "<код компонента>", nullptr},
+            {"usage_product", PART, "ПРОДУКТ", nullptr},
+            {"usage_components", PART, "КОМПОНЕНТЫ", nullptr},
+            {"usage_selector", PART, "ПЕРЕКЛЮЧАТЕЛЬ", nullptr},
+            {"usage_commands", PART, "Использование: installer COMMAND [OPTIONS]\n", nullptr},
+            {"usage_commands", PART, "'installer help КОМАНДА'", nullptr},
+            {"usage_selector", PART, "'stable' (стабильные)", nullptr},
+            {"usage_selector", PART, "'all' (все)", nullptr},
+            {"usage_cmd_list_tail", PART, "'testing'", nullptr},
+            {"usage_cmd_list_tail", PART, "list %1% all", nullptr},
+            {"usage_cmd_install_tail", PART, "--preset Full", nullptr},
+            // fixed words
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
+             nullptr},
+            {"err_curl_init", PART, "'curl'", nullptr},
+            {"err_aptget_update_exec", PART, "'apt'", nullptr},
+            {"err_deb_info_apt_cache", PART, "'apt'", nullptr},
+            {"err_deb_info_brief", PART, "dpkg-query", nullptr},
+            {"err_no_pagers", PART, "'less'", nullptr},
+            {"err_no_pagers", PART, "'more'", nullptr},
+            {"err_opt_selector_use_list", PART, "'list' или 'list-all'", nullptr},
+            {"err_opt_parse_add", PART, "'help %s -v'", nullptr},
+            {"err_bool_val", PART, "'yes' или 'no'", nullptr},
+            {"settings_page_body", PART, "PROXY_PASSWORD", nullptr},
+            // the addresses of the English texts
+            {"error_supp_maybe", PART, "https://support.example.com/vexon/", nullptr},
+            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
+            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/",
+             nullptr},
+            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+            // web texts
+            {"web_caption", WHOLE, "Установщик Vexon", nullptr},
+            {"web_intro1", WHOLE, "Установить и обновить Vexon при помощи", nullptr},
+            {"web_intro2", WHOLE, "Установщика Vexon", nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(выбрано #{selected} из #{total})",
+             nullptr},
+            {"web_bestwith_outtro", WHOLE,
+             "Выберите другие версии продуктов или нажмите кнопку \"Продолжить\" для продолжения "
+             "операции с выбранными версиями продуктов.",
+             nullptr},
+            {"web_warn_server_or", WHOLE, "или", nullptr},
+            {"web_downgrade_warning_for_vexon_10_line1", PART,
+             "ВАЖНО: невозможно вернуться к прежней версии, установив более раннюю версию Vexon "
+             "поверх этого обновления.",
+             nullptr},
+            {"web_selfupgrade_autorefresh1", WHOLE,
+             "Эта страница автоматически обновится через некоторое время. <br>Если у вас "
+             "возникли какие-либо сложности, воспользуйтесь этой ",
+             nullptr},
+            {"web_selfupgrade_autorefresh2", WHOLE, "ссылкой", nullptr},
+            {"web_cancel_updating", WHOLE, "Отменить обновление", nullptr},
+            {"web_cancel_upgrade", WHOLE, "Отменить обновление", nullptr},
+            {"web_cancel_modifying", WHOLE, "Отменить изменения", nullptr},
+            {"web_discard_changes", WHOLE, "Отменить изменения", nullptr},
+            {"web_cancel_installation", WHOLE, "Отменить установку", nullptr},
+            {"web_enable_source_edit_hint", WHOLE,
+             "Включите ее, удалив опцию SOURCE из конфигурационного файла установщика Vexon.",
+             nullptr},
+            {"web_instead_of", WHOLE, "Вы выбрали: ", nullptr},
+            {"web_progress_inactivity", PART, "Примечание: установщик Vexon", nullptr},
+            {"web_err_pl_responce", PART, "с сервера", nullptr},
+            {"web_mirror_url", PART, "URL-адрес", nullptr},
+            {"web_iup_cancel_confirm", PART, "\\nВсе равно отменить?", nullptr},
+            // terms
+            {"err_comp_instalr", PART, "Компонент продукта", nullptr},
+            {nullptr, PART, "зависимости пакетов", nullptr},
+            {nullptr, PART, "версия продукта", nullptr},
+            {nullptr, PART, "выпусков", nullptr},
+            {nullptr, PART, "новая сборка продукта", nullptr},
+            {nullptr, PART, "уровень выпуска", nullptr},
+            {nullptr, PART, "тип установки", nullptr},
+            {nullptr, PART, "шаблоны", nullptr},
+            {nullptr, PART, "предварительно определенный набор компонентов", nullptr},
+            {nullptr, PART, "Обновить версию", nullptr},
+            {nullptr, PART, "понизить версию", nullptr},
+            {nullptr, PART, "источнике для установки", nullptr},
+            {nullptr, PART, "URL зеркала", nullptr},
+            {nullptr, PART, "прокси-сервер", nullptr},
+            {nullptr, PART, "командной строке", nullptr},
+            {nullptr, PART, "код продукта", nullptr},
+            {nullptr, PART, "код выпуска", nullptr},
+            {nullptr, PART, "файл журнала", nullptr},
+            {nullptr, PART, "репозитории", nullptr},
+            {nullptr, PART, "контрольную сумму", nullptr},
+            {nullptr, PART, "Каталога расширений", nullptr},
+            {nullptr, PART, "Помощник", nullptr},
+            {nullptr, PART, "веб-помощник", nullptr},
+            // quotes that the common rules correct: the configuration file's
+            // line form is a fixed word, and the release list keeps the line
+            // breaks of English (the system's name on a line of its own)
+            {"err_rc_line", PART, "'имя_параметра=значение_параметра'",
+             "'parameter_name=parameter_value'"},
+            {"err_rc_eqsign", PART, "'имя_параметра=значение_параметра'",
+             "'parameter_name=parameter_value'"},
+            {"err_rc_value", PART, "'имя_параметра=значение_параметра'",
+             "'parameter_name=parameter_value'"},
+            {"web_releases_no_avail", WHOLE,
+             "Выбранный источник не содержит продуктов<br> для вашей операционной системы (%s)."
+             "<br><br>Вы можете проверить <a href=\"preferences.html\">другой источник</a>.<br>",
+             "Выбранный источник не содержит продуктов<br> для вашей операционной системы<br>(%s)."
+             "<br><br>Вы можете проверить <a href=\"preferences.html\">другой источник</a>.<br>"},
+        });
+}
+
+TEST(RussianCatalogueTest, TextsFormatWithTheEnglishValues) {
+    translation::expectTextsFormatWithEnglishValues(kRussian);
+    translation::expectFormatted(
+        kRussian,
+        {
+            {"err_opt_conflict",
+             {"target", "source"},
+             "Опции '--target' и '--source' нельзя использовать вместе"},
+            {"err_opt_requires",
+             {"show-options", "show-components"},
+             "Для опции '--show-options' нужно указать опцию '--show-components'"},
+            // the wrong value first, then the parameter
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Указано неверное значение 'maybe' для параметра 'SKIP_CHECK'.\n"
+             "Для этого параметра можно использовать только значения 'yes' или 'no'."},
+            // the file, the expected and the actual checksum, in this order
+            {"err_mk5check",
+             {"a.rpm", "0123", "4567"},
+             "Контрольная сумма MD5 файла a.rpm не совпадает со значением, указанным в "
+             "конфигурационном файле. Ожидалось: 0123, получено: 4567."},
+            // the version first, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Версия 12.5.30 продукта 'vexon' уже установлена. Используйте команду 'update', "
+             "чтобы обновить ее, или команду 'add', чтобы установить дополнительные компоненты."},
+            // the dependency first, then the package that needs it
+            {"err_deps_install_build",
+             {"libc6", "vexon-core"},
+             "Не удалось разрешить зависимость \"libc6\",\n требуемую пакетом \"vexon-core\"."},
+            {"err_lock_get", {}, "Не удалось заблокировать файл <file name> из-за системной ошибки."},
+            {"err_no_debpartver", {}, "Произошла внутренняя ошибка в DebVersion, строка <line number>"},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Выбранный источник не содержит продуктов<br> для вашей операционной "
+             "системы<br>(Debian 12 x86_64).<br><br>Вы можете проверить <a "
+             "href=\"preferences.html\">другой источник</a>.<br>"},
+            {"download_total_progress", {"1", "3"}, "(1 из 3) "},
+            {"usage_cmd_upgrade_tail",
+             {"vexon", "12.5.30", "VEXON_12_5_30"},
+             "Примеры:\n"
+             "  Обновить до Vexon 12.5.30 (выбор по коду продукта и версии):\n"
+             "    upgrade vexon 12.5.30\n"
+             "  Обновить до Vexon 12.5.30 (выбор по коду выпуска):\n"
+             "    upgrade VEXON_12_5_30\n"
+             "  Обновить до последнего доступного стабильного выпуска Vexon:\n"
+             "    upgrade vexon stable\n"},
+        });
+}
+
+TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
+    const MessageMap texts = expectedTexts(messageLanguage(kRussian));
+    // the full stop follows the installed version directly
+    EXPECT_EQ("У вас установлена версия продукта Vexon 12.5.30.\nОбновить эту версию?",
+              texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+                  texts.at("releases_upgrade_request2"));
+    // the examination's advice starts a new line, indented by one blank
+    EXPECT_EQ(
+        "Установка остановлена по запросу пользователя. \n Устраните все найденные проблемы и "
+        "снова запустите установщик Vexon.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    // a failed command's line goes on after one blank
+    EXPECT_EQ("Внешняя команда 'rpm' завершилась с ненулевым кодом возврата 1. Полная команда "
+              "была: rpm -q vexon",
+              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
+                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
+    EXPECT_EQ("Скачивается файл (1 из 3) vexon.rpm (повтор 2 из 3)",
+              texts.at("download_file") +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
+                  "vexon.rpm" +
+                  (boost::format(texts.at("download_retry_progress")) % 2 % 3).str());
+    EXPECT_EQ("Использование: installer list", texts.at("usage_cmd_prefix") + "list");
+    // the removal notice, the line end the program writes, then the list
+    EXPECT_EQ(
+        "Для выбранных вами компонентов потребуется удалить пакеты следующих компонентов: \n"
+        "mail, dns\n",
+        texts.at("need_also_remove_message") + "\n" + "mail, dns" + "\n");
+    // a refused answer names the English letters, then the hint
+    EXPECT_EQ("Введите Y (\"да\") или N (\"нет\") [y/n]: ", texts.at("yesno_retry") + " [y/n]: ");
+    // the unreachable-server warning: the bare conjunction between two links
+    EXPECT_EQ(
+        "Попробуйте подключиться снова или проверьте настройки сервера обновлений.",
+        texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
+            texts.at("web_check_settings") + texts.at("web_warn_server_end"));
+    // the self-upgrade paragraph around its link
+    EXPECT_EQ(
+        "Эта страница автоматически обновится через некоторое время. <br>Если у вас возникли "
+        "какие-либо сложности, воспользуйтесь этой ссылкой.",
+        texts.at("web_selfupgrade_autorefresh1") + texts.at("web_selfupgrade_autorefresh2") +
+            texts.at("web_selfupgrade_autorefresh3"));
+    // the two texts that are one in English
+    EXPECT_NE(texts.at("web_caption"), texts.at("web_intro2"));
+    // every section of the option help page ends its last paragraph
+    for (const char* key : {"usage_header", "usage_download", "usage_override",
+                            "usage_deprecated", "usage_obsolete"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_EQ(".\n\n", text.substr(text.size() - 3)) << key;
+    }
+}
+
+TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
+    const MessageMap texts = ownTexts(kRussian);
+    // no example that English lacks
+    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
+    EXPECT_EQ(std::string::npos, texts.at("usage_selectors").find("stable,release,testing"));
+    // the cancel confirmations break once, through the script's escape
+    for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
+                            "web_iup_cancel_confirm", "web_uc_cancel_confirm"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_NE(std::string::npos, text.find("\\n")) << key;
+        EXPECT_EQ(text.find("\\n"), text.rfind("\\n")) << key;
+    }
+}
+
+TEST(RussianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
+                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
+    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kRussian));
+}
+
+TEST(RussianCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
+    const MessageMap texts = expectedTexts(messageLanguage(kRussian));
+    const MessageMap english = ownTexts("en_US");
+    for (const std::string& key : translation::englishOnlyKeys())
+        EXPECT_EQ(english.at(key), texts.at(key)) << key;
+    EXPECT_EQ("The connection to Vexon Installer was lost.", texts.at("web_connection_error"));
+}
+
+TEST(RussianCatalogueTest, LettersBeyondAsciiAreRussianCyrillic) {
+    // А..я, without ё (е stands for it) and without any other letter or sign
+    for (const auto& entry : translation::ownTexts(kRussian)) {
+        std::vector<char32_t> code_points;
+        std::size_t bad = 0;
+        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
+        for (char32_t c : code_points)
+            EXPECT_TRUE(c < 0x80 || (c >= 0x0410 && c <= 0x044F))
+                << entry.first << ": " << translation::codePointName(c);
+    }
+}
+
+TEST(RussianCatalogueTest, SetLocaleChoosesRussianByCode) {
+    translation::expectSetLocaleChooses({
+        {"ru_RU", "ru_RU.UTF-8", "ru_RU"},
+        {"ru-RU", "ru_RU.UTF-8", "ru_RU"},
+        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
+        {"ru_RU.utf8", "en_US", "en_US"},
+        {"ru", "en_US", "en_US"},
+    });
+}
+
+// The machine need not have a Russian locale: LOCPATH offers the C library's
+// UTF-8 locale under the Russian names, so that only the catalogue's exact
+// comparison decides.
+TEST(RussianCatalogueTest, EnvironmentChoosesRussianByItsExactName) {
+    const char* const kLocaleData = "/usr/lib/locale/C.utf8";
+    if (::access(kLocaleData, R_OK) != 0) GTEST_SKIP() << "no " << kLocaleData;
+    TempDir locales;
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "ru_RU"})
+        ASSERT_EQ(0, ::symlink(kLocaleData, locales.file(name).c_str())) << name;
+    // the C library keeps the search path of LOCPATH allocated
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
+    const ScopedVariable leaks("LSAN_OPTIONS",
+                               ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
+                                suppressions)
+                                   .c_str());
+    const ScopedVariable path("LOCPATH", locales.path().c_str());
+    translation::expectEnvironmentChooses({
+        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
+        {"ru_RU", "en_US", "en_US"},
+        {"ru_RU.utf8", "en_US", "en_US"},
+    });
+}
+
+// Cyrillic letters take one column each, so the status line is redrawn in
+// place under Russian as under English.
+TEST(RussianCatalogueTest, StatusLineIsRedrawnInPlace) {
+    const std::string result = runInChild([] {
+        Log::status_line = true;
+        Messages::setLocale("ru_RU");
+        return std::string(Log::isStatusLineEnabled() ? "redrawn" : "not redrawn") + " " +
+               Messages().get("question_continue");
+    });
+    EXPECT_EQ("redrawn Продолжить?", result);
+}
+
+}  // namespace
