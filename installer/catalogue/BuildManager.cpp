@@ -75,6 +75,8 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& path) 
             // The catalogue is itself the product file: read the copy at
             // hand rather than fetching it a second time.
             readProductFile(entry, path);
+        } else if (kind == "build" || kind == "build_1") {
+            readBuildFileAsCatalogue(path);
         } else {
             throw error(1, 1, 1, 3)
                 << "Unsupported config file " << path << ": root element '" << kind << "'";

@@ -90,6 +90,7 @@ class BuildManager {
                                        const std::string& dir, const std::string& path);
     void parseAddon(const ProductRef& entry, const std::string& path);
     void insertAddon(const addon_ptr& addon);
+    void readBuildFileAsCatalogue(const std::string& path);
 
     releases_t releases;
     /// Releases that the tier filter set aside; still listed and walked.

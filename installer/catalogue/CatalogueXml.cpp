@@ -4,6 +4,7 @@
 
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
+#include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/sources/MirrorPath.h"
 
 // TinyXML's Row() and Column() count from 1 already.
@@ -65,20 +66,13 @@ void checkCataloguePath(const std::string& path, const std::string& what, const 
 
 void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
                      const TiXmlElement* element) {
-    bool valid = !id.empty() && id != "." && id != "..";
-    for (char c : id) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                             (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-        if (!allowed) valid = false;
-    }
-    if (!valid) {
-        std::string shown = id;
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-        throwReadingError(
-            "The " + what + " '" + shown + "' may hold only letters, digits, '.', '_' and '-'",
-            file, element);
-    }
+    if (isSafeId(id)) return;
+    std::string shown = id;
+    for (char& c : shown)
+        if (!hasNoControlCharacters(std::string(1, c))) c = '?';
+    throwReadingError(
+        "The " + what + " '" + shown + "' may hold only letters, digits, '.', '_' and '-'", file,
+        element);
 }
 
 std::string referenceDir(const std::string& reference) {

@@ -45,7 +45,7 @@ void checkCataloguePath(const std::string& path, const std::string& what, const 
 
 /// Refuses, as a reading error at element, an id that becomes part of file
 /// names (product ids): it must be made of letters, digits, ".", "_" and
-/// "-", must not be empty and must not be "." or "..".
+/// "-" and must not be empty (isSafeId).
 void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
                      const TiXmlElement* element);
 

@@ -57,6 +57,26 @@ std::string addonRelease(const std::string& id, const std::string& version,
            body + "\n </release>\n";
 }
 
+/// A build file of product `product` with the root element `root`.
+std::string buildFile(const std::string& root, const std::string& product) {
+    return "<" + root +
+           " os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" os_arch=\"x86_64\" "
+           "os_release_name=\"bookworm\" environment=\"\" build_dir=\"debian/12\">\n"
+           " <product id=\"" +
+           product +
+           "\">\n"
+           "  <keypackages><keypackage>vx-base</keypackage><upgrade_code>U1</upgrade_code>"
+           "</keypackages>\n"
+           "  <release id=\"vexon-1.2\" name=\"Vexon 1.2\" codename=\"Otter\" version=\"1.2\" "
+           "upgrade_allowed_from=\"1.0\"/>\n"
+           " </product>\n"
+           " <component name=\"base\" description=\"Base\">\n"
+           "  <package name=\"vx-base\" version=\"1.0\" release=\"1\" arch=\"all\" "
+           "file=\"vx-base_1.0-1_all.deb\" md5=\"\" buildtime=\"0\" size=\"0\"/>\n"
+           " </component>\n</" +
+           root + ">\n";
+}
+
 /// A folder holding files, read as the catalogue source.
 class CatalogueSource {
   public:
@@ -200,6 +220,20 @@ TEST(BuildManagerReader, RecordsAsRead) {
          "addon second-2.0 'Add-on second-2.0' version=2.0 lazy\n"
          "  compatible vexon 1.0 2.0\n"
          "  build for Linux Debian 12 x86_64 (deb12.build.inf3) no-release\n"},
+        {"a build file given as the catalogue",
+         {{"vexon-12.build.inf3", buildFile("build", "vexon")}},
+         "vexon-12.build.inf3",
+         "product vexon 'Vexon' keypackages=vx-base upgrade_code=U1\n"
+         "release vexon-1.2 'Vexon 1.2' of vexon version=1.2 upgrade_allowed_from=1.0 "
+         "nokeyupdate_from=0.0 codename=Otter tags=stable\n"
+         "  build for Linux Debian 12 x86_64 (vexon-12.build.inf3) os_release_name=bookworm\n"},
+        {"a build file with root build_1, of another product",
+         {{"b.build.inf3", buildFile("build_1", "keyway")}},
+         "b.build.inf3",
+         "product keyway 'Keyway' keypackages=vx-base upgrade_code=U1\n"
+         "release vexon-1.2 'Vexon 1.2' of keyway version=1.2 upgrade_allowed_from=1.0 "
+         "nokeyupdate_from=0.0 codename=Otter tags=stable\n"
+         "  build for Linux Debian 12 x86_64 (b.build.inf3) os_release_name=bookworm\n"},
     };
     for (const ReadCase& c : cases) {
         CatalogueSource source(c.files);
@@ -419,6 +453,20 @@ TEST(BuildManagerReader, ErrorTable) {
           {"a.inf3", "<addon>\n <release id=\"x\"/>\n</addon>"}},
          {1, 1, 1, 3},
          {"Can't read ", "/a.inf3 (row 2, col 2)"}},
+        {"a build file as the catalogue without a readable product section",
+         {{"products.inf3",
+           "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" "
+           "os_arch=\"x86_64\" environment=\"\" build_dir=\"d\">"
+           "<component name=\"base\" description=\"Base\">"
+           "<package name=\"b\" version=\"1\" release=\"1\" arch=\"all\" "
+           "file=\"b_1-1_all.deb\" md5=\"\" buildtime=\"0\" size=\"0\"/>"
+           "</component></build>"}},
+         {1, 1, 1, 3},
+         {"The product id ''", "products.inf3)"}},
+        {"a build file as the catalogue that the build file reader refuses",
+         {{"products.inf3", "<build os_name=\"Linux\"/>"}},
+         {1, 1, 1, 3},
+         {"os_vendor", "products.inf3: element 'build', row 1, col 1)"}},
         {"add-on file missing",
          {{"products.inf3", vendors("<addon id=\"a\" reference=\"a.inf3\"/>")}},
          {4, 2, 1, 1},

@@ -14,6 +14,19 @@
 
 namespace {
 
+/// Copies the files below from into to (made), keeping the folders.
+void copyFolder(const std::string& from, const std::string& to) {
+    namespace fs = boost::filesystem;
+    fs::create_directories(to);
+    for (fs::recursive_directory_iterator it(from), end; it != end; ++it) {
+        const fs::path target = fs::path(to) / it->path().lexically_relative(from);
+        if (fs::is_directory(it->path()))
+            fs::create_directories(target);
+        else
+            fs::copy_file(it->path(), target);
+    }
+}
+
 class CatalogueMirrorTest : public DownloadTest {
   protected:
     /// Writes a file of the mirror's folder, making its folders.
@@ -79,6 +92,28 @@ TEST_F(CatalogueMirrorTest, ProductAndAddonFilesInSubfolders) {
     // The source location's file name is the catalogue's.
     put("cat/other.inf3", "<catalogue/>");
     EXPECT_THROW(dumpOf(mirror_.httpUrl("/cat/other.inf3"), "other.inf3"), error);
+}
+
+// The sample mirror: its catalogue, and one of its build files given as the
+// catalogue, read alike from the folder and over http and https.
+TEST_F(CatalogueMirrorTest, SampleMirror) {
+    const std::string sample = DECKWRIGHT_SAMPLE_MIRROR_DIR;
+    ASSERT_TRUE(boost::filesystem::is_directory(sample)) << sample;
+    boost::filesystem::remove(root_.path());
+    copyFolder(sample, root_.path());
+    const std::string dump = expectSameEverywhere(root_.path(), "/");
+    EXPECT_NE(std::string::npos, dump.find("\nrelease vexon-18.0 ")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("\naddon backup-1.0 ")) << dump;
+
+    const std::string buildFile = "vexon/18.0/debian-12-x86_64.build.inf3";
+    sandbox::MirrorServer tlsMirror(root_.path(), &tls_.server());
+    Downloader::setCaCertificates(tls_.caCertificate());
+    const std::string fromFolder =
+        dumpOf(root_.path() + "/" + buildFile, "debian-12-x86_64.build.inf3");
+    EXPECT_NE(std::string::npos, fromFolder.find("(debian-12-x86_64.build.inf3)")) << fromFolder;
+    EXPECT_EQ(fromFolder, dumpOf(mirror_.httpUrl("/" + buildFile), "debian-12-x86_64.build.inf3"));
+    EXPECT_EQ(fromFolder,
+              dumpOf(tlsMirror.httpsUrl("/" + buildFile), "debian-12-x86_64.build.inf3"));
 }
 
 // Over the network, a missing products.inf3 makes the reader ask for
