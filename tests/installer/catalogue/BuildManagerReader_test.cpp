@@ -112,45 +112,37 @@ struct ReadCase {
     const char* what;
     Files files;
     const char* name;  // the catalogue file name given to the reader
-    const char* dump;
+    std::string dump;
 };
 
 TEST(BuildManagerReader, RecordsAsRead) {
-    const std::string build = "  build for Linux Debian 12 x86_64 ";
+    // The product and release that most cases read.
+    const std::string vexon18 =
+        "product vexon 'Name of vexon' keypackages=core\n"
+        "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
+        "nokeyupdate_from=0.1.2 tags=stable\n";
     const ReadCase cases[] = {
         {"a product file referenced in a folder: config and base folder joined",
          {{"products.inf3", vendors(productEntry("vexon", "dir/prod.inf3"))},
           {"dir/prod.inf3", productFile(release("18.0"))}},
          "",
-         "product vexon 'Name of vexon' keypackages=core\n"
-         "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
-         "nokeyupdate_from=0.1.2 tags=stable\n"
-         "  build for Linux Debian 12 x86_64 (dir/deb12.build.inf3) base_dir=dir\n"},
+         vexon18 + "  build for Linux Debian 12 x86_64 (dir/deb12.build.inf3) base_dir=dir\n"},
         {"a product file beside the catalogue: config as written, no base folder",
          {{"products.inf3", vendors(productEntry("vexon", "prod.inf3"))},
           {"prod.inf3", productFile(release("18.0"))}},
          "",
-         "product vexon 'Name of vexon' keypackages=core\n"
-         "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
-         "nokeyupdate_from=0.1.2 tags=stable\n"
-         "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
+         vexon18 + "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
         {"versions.inf3 when products.inf3 is missing",
          {{"versions.inf3", vendors(productEntry("vexon", "prod.inf3"))},
           {"prod.inf3", productFile(release("18.0"))}},
          "",
-         "product vexon 'Name of vexon' keypackages=core\n"
-         "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
-         "nokeyupdate_from=0.1.2 tags=stable\n"
-         "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
+         vexon18 + "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
         {"products.inf3 wins over versions.inf3",
          {{"products.inf3", vendors(productEntry("vexon", "prod.inf3"))},
           {"versions.inf3", vendors(productEntry("other", "prod.inf3"))},
           {"prod.inf3", productFile(release("18.0"))}},
          "",
-         "product vexon 'Name of vexon' keypackages=core\n"
-         "release r18.0 'R 18.0' of vexon version=18.0 upgrade_allowed_from=1.0 "
-         "nokeyupdate_from=0.1.2 tags=stable\n"
-         "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
+         vexon18 + "  build for Linux Debian 12 x86_64 (deb12.build.inf3)\n"},
         {"a named catalogue with root product; release_1 read like release",
          {{"my.inf3",
            "<product id=\"pf\" name=\"Page Foundry\" hidden_to_install=\"yes\">\n"
@@ -239,7 +231,6 @@ TEST(BuildManagerReader, RecordsAsRead) {
         CatalogueSource source(c.files);
         EXPECT_EQ(c.dump, source.dump(c.name)) << c.what;
     }
-    (void)build;
 }
 
 TEST(BuildManagerReader, ReleaseWithoutBuildsAndAddonWithoutBuildsAreLogged) {
