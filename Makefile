@@ -22,10 +22,11 @@ DEB_PACKAGES := \
 # locale the system lacks: never add is_IS.UTF-8 here.
 TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_SA.UTF-8 pt_BR.UTF-8 ja_JP.UTF-8 \
                 cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 \
-                he_IL.UTF-8 it_IT.UTF-8 ko_KR.UTF-8 tr_TR.UTF-8
+                he_IL.UTF-8 it_IT.UTF-8 ko_KR.UTF-8 tr_TR.UTF-8 pt_PT.UTF-8
 
 # The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
-FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml catalogue
+FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
+                catalogue
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build test tsan tsan-build asan asan-build fuzz fuzz-build fuzz-replay bench clean

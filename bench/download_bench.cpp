@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "common/base/Log.h"
 #include "common/text/Md5.h"
 #include "installer/sources/Downloader.h"
@@ -21,10 +22,6 @@
 #include "tests/support/sandbox/MirrorServer.h"
 
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Writes a file of that many mebibytes of varied bytes.
 void makeFile(const std::string& path, int megabytes) {
@@ -38,19 +35,6 @@ void makeFile(const std::string& path, int megabytes) {
         }
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-}
-
-/// The best of three timings of action.
-template <class Action>
-double bestOf3(Action action) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        const double seconds = secondsSince(start);
-        if (seconds < best) best = seconds;
-    }
-    return best;
 }
 
 }  // namespace
@@ -68,21 +52,21 @@ int main(int argc, char** argv) {
     const std::string url = mirror.httpUrl("/big.bin");
     const std::string out = dir.file("out.bin");
 
-    const double ours = bestOf3([&] {
+    const double ours = bench::fastest(3, [&] {
         std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
         downloader->addSource(mirror.httpUrl("/"));
         downloader->downloadToFile(out);
     });
     const std::string ours_md5 = get_file_md5(out);
-    const double theirs = bestOf3([&] {
+    const double theirs = bench::fastest(3, [&] {
         sandbox::runChecked({"curl", "-s", "--noproxy", "*", "-o", out, url});
     });
     std::printf("download of %d MiB: downloader %.3f s, curl -o %.3f s, ratio %.3f\n", megabytes,
                 ours, theirs, ours / theirs);
 
     std::string digest;
-    const double md5_ours = bestOf3([&] { digest = get_file_md5(file); });
-    const double md5_theirs = bestOf3([&] { sandbox::runChecked({"md5sum", file}); });
+    const double md5_ours = bench::fastest(3, [&] { digest = get_file_md5(file); });
+    const double md5_theirs = bench::fastest(3, [&] { sandbox::runChecked({"md5sum", file}); });
     std::printf("digest of %d MiB: md5_file %.3f s, md5sum %.3f s, ratio %.3f\n", megabytes,
                 md5_ours, md5_theirs, md5_ours / md5_theirs);
     if (digest != ours_md5 || digest != get_file_md5(out)) {

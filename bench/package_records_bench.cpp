@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "common/base/StringPool.h"
 #include "common/packages/Package.h"
 
@@ -20,12 +21,6 @@ namespace {
 
 const int kPackages = 5000;
 const int kFilesPerPackage = 60;
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 std::string hexDigits(std::mt19937& random, int count) {
     static const char digits[] = "0123456789abcdef";
@@ -80,7 +75,7 @@ int main() {
 
     // Warm up the one-time set-ups (librpm configuration, pools).
     (void)Package::create("warm", "1", "warm.rpm");
-    const long peakBefore = peakKiB();
+    const long peakBefore = bench::peakKiB();
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<Package>> packages;
     std::size_t provides = 0;
@@ -91,7 +86,7 @@ int main() {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long peakAfter = peakKiB();
+    const long peakAfter = bench::peakKiB();
     std::fclose(file);
 
     const std::size_t fileProvides = std::size_t(kPackages) * kFilesPerPackage;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "common/base/Log.h"
 #include "common/progress/Lock.h"
 #include "common/repository/Repository.h"
@@ -37,28 +38,6 @@ namespace {
 const int kPackages = 5000;
 const int kFilesPerPackage = 60;
 const int kRounds = 5;
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// The fastest of kRounds runs of work, in seconds.
-template <class Work>
-double fastest(Work work) {
-    double best = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
-}
 
 /// A dpkg status file of kPackages installed packages, a few with provides.
 std::string dpkgStatus() {
@@ -123,13 +102,13 @@ void fillBench(const std::string& dir) {
     writeText(admin + "/status", status);
     ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
 
-    const double bare = fastest([] {
+    const double bare = bench::fastest(kRounds, [] {
         std::ostringstream out, err;
         exec_command("dpkg-query -W", false, true, &out, &err);
     });
     std::size_t listed = 0;
-    const long peakBefore = peakKiB();
-    const double fill = fastest([&listed] {
+    const long peakBefore = bench::peakKiB();
+    const double fill = bench::fastest(kRounds, [&listed] {
         Repository repository;
         SourceSysDeb reader(&repository);
         reader.readSystemPackagesBrief();
@@ -139,7 +118,7 @@ void fillBench(const std::string& dir) {
                 double(status.size()) / 1048576);
     std::printf("  bare dpkg-query -W:        %.3f s\n", bare);
     std::printf("  filling the repository:    %.3f s (%zu packages), peak memory growth %.1f MiB\n",
-                fill, listed, double(peakKiB() - peakBefore) / 1024);
+                fill, listed, double(bench::peakKiB() - peakBefore) / 1024);
     std::printf("  ratio fill / dpkg-query:   %.2f\n", fill / bare);
 }
 
@@ -150,21 +129,21 @@ void indexBench(const std::string& dir) {
     std::FILE* file = std::fopen(path.c_str(), "re");
     auto start = std::chrono::steady_clock::now();
     repository.addFromCache(file, Package::SYSTEM, Repository::DUPS_APPEND, nullptr);
-    const double read = secondsSince(start);
+    const double read = bench::secondsSince(start);
     std::fclose(file);
 
     std::size_t provides = 0;
     for (const Package* package : repository.pkgList()) provides += package->getProvides().size();
     const Package* first = repository.pkgList().front();
-    const long peakBefore = peakKiB();
+    const long peakBefore = bench::peakKiB();
     start = std::chrono::steady_clock::now();
     repository.findProvides(first->getProvide(0));  // provides
-    const double providesTime = secondsSince(start);
+    const double providesTime = bench::secondsSince(start);
     repository.resolveRequires();  // requires
     repository.findConflictsOf(first);
     repository.findObsoletedBy(first);
-    const double all = secondsSince(start);
-    const long growth = peakKiB() - peakBefore;
+    const double all = bench::secondsSince(start);
+    const long growth = bench::peakKiB() - peakBefore;
 
     std::size_t conflicts = 0;
     for (const Package* package : repository.pkgList())
@@ -181,7 +160,7 @@ void indexBench(const std::string& dir) {
     Repository copy(repository);
     copy.invalidateCaches();
     copy.resolveRequires();
-    std::printf("  a copy resolving again:    %.3f s\n", secondsSince(start));
+    std::printf("  a copy resolving again:    %.3f s\n", bench::secondsSince(start));
 }
 
 }  // namespace

@@ -94,7 +94,11 @@ std::vector<DpkgEntry> queryDpkg() {
 }
 
 /// The description record of an installed package: a ".deb" file name makes
-/// it a Debian package; one provide per entry of the list.
+/// it a Debian package; one provide per entry of the list, and last the
+/// package's own name at its version. dpkg lists only the declared provides,
+/// but requirements and conflicts name installed packages by their own names
+/// too (rpm lists that provide itself); without it an installed package would
+/// meet no requirement on its name and clash with nothing.
 void appendRecord(std::string& records, const DpkgEntry& entry) {
     records += "F:" + entry.name + "_installed.deb\nN:" + entry.name + "\nV:" + entry.version +
                "\nA:" + entry.arch + "\n";
@@ -106,7 +110,7 @@ void appendRecord(std::string& records, const DpkgEntry& entry) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    records += "X:\n";
+    records += "P:" + entry.name + " (= " + entry.version + ")\nX:\n";
 }
 
 struct FileCloser {

@@ -7,7 +7,8 @@
 /// The packages installed in the system, as dpkg-query lists them from the
 /// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
 /// package that is wanted installed or held and whose files are on the
-/// system, with its name, whole Debian version, architecture and provides,
+/// system, with its name, whole Debian version, architecture and provides
+/// (the declared ones and its own name at its version),
 /// read into the repository as SYSTEM packages. A run has one system reader.
 class SourceSysDeb : public Source {
   public:

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "installer/sources/MirrorPath.h"
+
 namespace {
 
 bool isAsciiAlnum(char c) {
@@ -41,18 +43,7 @@ bool hasNoControlCharacters(const std::string& text) {
     return true;
 }
 
-bool isRelativeSafePath(const std::string& path) {
-    if (!hasNoControlCharacters(path)) return false;
-    if (!path.empty() && path[0] == '/') return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
-}
+bool isRelativeSafePath(const std::string& path) { return isSafeMirrorPath(path); }
 
 bool isSafeId(const std::string& id) { return !id.empty() && consistsOf(id, "._-"); }
 

@@ -33,6 +33,8 @@ class Feed {
     explicit Feed(const std::string& base_url);
     /// The feed that downloader fetches; an empty pointer is an internal error.
     explicit Feed(std::shared_ptr<IFeedDownloader> downloader);
+    /// Virtual: a test's feed is destroyed through the base class.
+    virtual ~Feed() = default;
 
     /// The items by code (ascending byte order). Download errors pass
     /// unchanged; a text that is not JSON throws error (4, 1, 1, 2)

@@ -51,11 +51,15 @@ boost::filesystem::path realPath(std::string text) {
 
 }  // namespace
 
-void checkMirrorPath(const std::string& name, const std::string& folder) {
-    if (!name.empty() && name[0] == '/') refuse(name, folder);
+bool isSafeMirrorPath(const std::string& name) {
+    if (!name.empty() && name[0] == '/') return false;
     for (char c : name)
-        if (isControl(c)) refuse(name, folder);
-    if (hasParentComponent(name)) refuse(name, folder);
+        if (isControl(c)) return false;
+    return !hasParentComponent(name);
+}
+
+void checkMirrorPath(const std::string& name, const std::string& folder) {
+    if (!isSafeMirrorPath(name)) refuse(name, folder);
 }
 
 void checkInsideFolder(const std::string& path, const std::string& folder) {

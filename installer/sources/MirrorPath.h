@@ -8,6 +8,10 @@
 /// "err_unsafe_file_name" with the name (control characters shown as "?")
 /// and the folder.
 
+/// Whether a name is relative, without a ".." component, a NUL or another
+/// control character.
+bool isSafeMirrorPath(const std::string& name);
+
 /// Refuses a name that is absolute, holds a ".." component, a NUL or another
 /// control character. `folder` is the folder the name is meant for, for the
 /// message.

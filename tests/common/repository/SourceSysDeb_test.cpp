@@ -81,9 +81,10 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
             text += "[" + provide->toString() + "]";
         return text;
     };
-    EXPECT_EQ("[foo][bar]", provides("tool.amd64"));
-    EXPECT_EQ("[a][b][c]", provides("weird.amd64"));
-    EXPECT_EQ("", provides("held.all"));
+    // The declared provides, then the package's own name at its version.
+    EXPECT_EQ("[foo][bar][tool = 1:2.0-3]", provides("tool.amd64"));
+    EXPECT_EQ("[a][b][c][weird = 1.0]", provides("weird.amd64"));
+    EXPECT_EQ("[held = 5.0]", provides("held.all"));
     auto libfoo =
         std::dynamic_pointer_cast<DependencyLogical>(read.at("libfoo1.amd64")->getProvide(0));
     ASSERT_TRUE(libfoo);

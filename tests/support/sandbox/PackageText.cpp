@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 namespace sandbox {
-namespace {
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return std::string();
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+namespace {
 
 void checkLine(const std::string& what, const std::string& value) {
     for (char c : value)

@@ -10,6 +10,9 @@
 
 namespace sandbox {
 
+/// The text without leading and trailing blanks and tabs.
+std::string trimmed(const std::string& text);
+
 /// The items joined with `separator`.
 std::string joined(const std::vector<std::string>& items, const std::string& separator);
 

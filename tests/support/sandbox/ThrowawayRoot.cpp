@@ -431,6 +431,14 @@ void ThrowawayRoot::copyIn(const std::string& host_file, const std::string& insi
               mode);
 }
 
+void ThrowawayRoot::copyTreeIn(const std::string& host_dir, const std::string& inside) const {
+    fs::create_directories(hostPath(inside));
+    // Modes are not kept: a TempDir is private, and apt reads file: sources
+    // as its unprivileged user.
+    sandbox::runChecked(
+        {"cp", "-R", "--no-preserve=mode,ownership", "--", host_dir + "/.", hostPath(inside)});
+}
+
 bool ThrowawayRoot::exists(const std::string& inside) const {
     struct stat info;
     return ::lstat(hostPath(inside).c_str(), &info) == 0;

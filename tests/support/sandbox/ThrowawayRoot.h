@@ -54,6 +54,13 @@ class ThrowawayRoot {
     std::string readFile(const std::string& inside) const;
     /// Copies a file of the machine into the root.
     void copyIn(const std::string& host_file, const std::string& inside) const;
+    /// Copies a folder of the machine with everything in it into the root,
+    /// making `inside` and its missing parents; the copies get the usual
+    /// modes (0644, 0755), so unprivileged readers such as apt's own user
+    /// can read them. Tools that resolve
+    /// paths (apt-ftparchive, createrepo_c) fail on hostPath() paths: build
+    /// a repository in a folder of the machine, then copy it in.
+    void copyTreeIn(const std::string& host_dir, const std::string& inside) const;
     /// True when `inside` exists in the root (without following a last link).
     bool exists(const std::string& inside) const;
 

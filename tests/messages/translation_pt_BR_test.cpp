@@ -1,0 +1,266 @@
+// The Brazilian Portuguese catalogue: the texts its description quotes, the
+// values each text takes, what stays English, and its own edge cases.
+
+#include <gtest/gtest.h>
+
+#include "tests/messages/CatalogueUseChecks.h"
+#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using translation::Match;
+
+const char kBrazilian[] = "pt_BR";
+
+TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
+    const Match WHOLE = Match::WHOLE, PART = Match::PART;
+    translation::expectQuotedTexts(
+        kBrazilian,
+        {
+            // texts the same as in English
+            {"error_rep_none", WHOLE, "", nullptr},
+            {"web_back", WHOLE, "Back", nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
+             nullptr},
+            // error and console texts
+            {"Deckwright", WHOLE, "Instalador do Vexon", nullptr},
+            {"yesno_retry", WHOLE, "Digite Y para sim ou N para não.", nullptr},
+            {"wizard_legend_b_back", WHOLE, "(B) Desfazer", nullptr},
+            {"err_comps_not_found_use_list", WHOLE,
+             "Use o comando 'list' para verificar os nomes de componentes disponíveis.", nullptr},
+            {"download_file", WHOLE, "Baixando arquivo ", nullptr},
+            {"releases_upgrade_request1", WHOLE, "Você possui a versão do produto ", nullptr},
+            {"download_retry", WHOLE, "%s. Nova tentativa em %s segundo(s)...", nullptr},
+            {"usage_download", PART, "<URL ou caminho absoluto>", nullptr},
+            {"usage_cmd_add_remove_tail", PART, "PRODUTO", nullptr},
+            {"usage_commands", PART, "COMANDO", nullptr},
+            {"usage_install", PART, "<component id>", nullptr},
+            {"usage_install", PART, "<type name>", nullptr},
+            {"usage_opt_stop_terminate", PART, "ATENÇÃO:", nullptr},
+            {"err_rc_param", PART, "ATENÇÃO:", nullptr},
+            {"err_ssl_strong_recomended", PART, "Advertência:", nullptr},
+            {"new_build_avail", PART, "Aviso:", nullptr},
+            {"install_again", PART, "Aviso:", nullptr},
+            {"err_no_librpm", PART, "Erro:", nullptr},
+            {"usage_selector", PART, "p.ex.,", nullptr},
+            {"components_allready_installed", PART, "do(s) produto(s)", nullptr},
+            {"err_opt_parse_add", PART, "'help %s -v'", nullptr},
+            {"err_bool_val", PART, "'yes' ou 'no'", nullptr},
+            {"err_no_pagers", PART, "'less'", nullptr},
+            {"err_no_pagers", PART, "'more'", nullptr},
+            {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr},
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
+             nullptr},
+            {"err_exec_forkfail", PART, "fork()", nullptr},
+            {"err_exec_execfail", PART, "exec()", nullptr},
+            {"usage_opt_source", PART, "products.inf3", nullptr},
+            {"err_sysconf_init", PART, "seqüência", nullptr},
+            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
+            {"hello_page_body", PART, "Trelmax", nullptr},
+            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+            // web texts
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} selecionado)",
+             nullptr},
+            {"web_install_cancel_confirm", WHOLE,
+             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?", nullptr},
+            {"web_iup_cancel_confirm", WHOLE,
+             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?", nullptr},
+            {"web_caption", WHOLE, "Instalador do Vexon", nullptr},
+            {"web_intro2", WHOLE, "Instalador do Vexon", nullptr},
+            {"web_intro1", WHOLE, "Instale e atualize o Vexon com", nullptr},
+            {"web_enable_source_edit_hint", WHOLE,
+             "Habilite-o removendo a opção SOURCE do arquivo de configuração do Instalador Vexon.",
+             nullptr},
+            {"web_selfupgrade_prepare", WHOLE,
+             "Efetuando o download da nova versão do Instalador Vexon…", nullptr},
+            {"web_upgrade_to", WHOLE, "Efetuar upgrade para", nullptr},
+            {"web_instead_of", WHOLE, "Você selecionou: ", nullptr},
+            {"web_works_better", WHOLE, " trabalha melhor com ", nullptr},
+            {"web_inprogress", WHOLE, "Em andamento...", nullptr},
+            {"web_progress_waiting", WHOLE, "Aguardando...", nullptr},
+            {"web_download_from", WHOLE, "Efetuar o download dos arquivos de instalação do",
+             nullptr},
+            // terms
+            {nullptr, PART, "componente", nullptr},
+            {nullptr, PART, "pacote", nullptr},
+            {nullptr, PART, "nível de liberação", nullptr},
+            {nullptr, PART, "ID de liberação", nullptr},
+            {nullptr, PART, "notas de lançamento", nullptr},
+            {nullptr, PART, "versão de lançamento", nullptr},
+            {nullptr, PART, "tipo de instalação", nullptr},
+            {nullptr, PART, "predefinição", nullptr},
+            {nullptr, PART, "fazer upgrade", nullptr},
+            {nullptr, PART, "autoupgrade", nullptr},
+            {nullptr, PART, "autodowngrade", nullptr},
+            {nullptr, PART, "origem da instalação", nullptr},
+            {nullptr, PART, "URL espelho", nullptr},
+            {nullptr, PART, "servidor proxy", nullptr},
+            {nullptr, PART, "arquivo de registro", nullptr},
+            {nullptr, PART, "repositório", nullptr},
+            {nullptr, PART, "seletor", nullptr},
+            {nullptr, PART, "feed de Catálogo de Extensões", nullptr},
+            {nullptr, PART, "soma de verificação", nullptr},
+            {nullptr, PART, "diretório", nullptr},
+            {nullptr, PART, "usuário", nullptr},
+            {nullptr, PART, "senha", nullptr},
+            {nullptr, PART, "o Instalador Vexon", nullptr},
+            // quotes with obvious faults: the catalogue holds the sound text
+            // "disponívels" is no Portuguese word: the plural is "disponíveis"
+            {"web_releases_no_avail", WHOLE,
+             "Não existem produtos para o seu sistema operacional<br>( %s ) disponívels<br> da "
+             "fonte selecionada.<br><br>Você pode tentar <a href=\"preferences.html\">utilizar "
+             "outra fonte</a>.<br>",
+             "Não existem produtos para o seu sistema operacional<br>( %s ) disponíveis<br> da "
+             "fonte selecionada.<br><br>Você pode tentar <a href=\"preferences.html\">utilizar "
+             "outra fonte</a>.<br>"},
+        });
+}
+
+TEST(BrazilianCatalogueTest, TextsFormatWithTheEnglishValues) {
+    translation::expectTextsFormatWithEnglishValues(kBrazilian);
+    translation::expectFormatted(
+        kBrazilian,
+        {
+            {"download_retry",
+             {"Tempo esgotado", "5"},
+             "Tempo esgotado. Nova tentativa em 5 segundo(s)..."},
+            {"err_opt_parse_add",
+             {"install"},
+             "Execute o Instalador Vexon com as opções 'help install -v' para obter detalhes "
+             "sobre as opções disponíveis com este comando."},
+            {"err_bool_val",
+             {"talvez", "SKIP_CHECK"},
+             "O valor incorreto 'talvez' foi especificado para o parâmetro 'SKIP_CHECK'.\n"
+             "Você só pode usar os valores 'yes' ou 'no' com este parâmetro."},
+            {"err_opt_conflict",
+             {"presets", "components"},
+             "As opções '--presets' e '--components' não podem ser especificadas juntas"},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Não existem produtos para o seu sistema operacional<br>( Debian 12 x86_64 ) "
+             "disponíveis<br> da fonte selecionada.<br><br>Você pode tentar <a "
+             "href=\"preferences.html\">utilizar outra fonte</a>.<br>"},
+            {"err_lock_get",
+             {},
+             "Falha ao bloquear o arquivo <file name> devido a um erro do sistema."},
+        });
+}
+
+TEST(BrazilianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
+    const MessageMap texts = expectedTexts(messageLanguage(kBrazilian));
+    EXPECT_EQ("Baixando arquivo vexon-12.5.30.deb",
+              texts.at("download_file") + "vexon-12.5.30.deb");
+    EXPECT_EQ(
+        "Você possui a versão do produto Vexon 12.5.30 instalada.\nDeseja fazer upgrade dela?",
+        texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+            texts.at("releases_upgrade_request2"));
+    EXPECT_EQ(
+        "Os seguintes componentes não foram encontrados no produto 'vexon': horde. Use o "
+        "comando 'list' para verificar os nomes de componentes disponíveis.",
+        (boost::format(texts.at("err_comps_not_found_in_prod") +
+                       texts.at("err_comps_not_found_use_list")) %
+         "vexon" % "horde")
+            .str());
+    EXPECT_EQ("Uso: installer list", texts.at("usage_cmd_prefix") + "list");
+}
+
+TEST(BrazilianCatalogueTest, OptionHelpPageStartsEachSectionOnALineOfItsOwn) {
+    // The sections in the order the option help page prints them, back to
+    // back with nothing between them.
+    const MessageMap texts = expectedTexts(messageLanguage(kBrazilian));
+    const char* const sections[] = {
+        "usage_header",    "usage_install",  "usage_remove",   "usage_upgrade",
+        "usage_selectors", "usage_list",     "usage_feedback", "usage_download",
+        "usage_proxy",     "usage_override", "usage_no_warn",  "usage_automation",
+        "usage_web",       "usage_console",  "usage_obsolete", "usage_deprecated",
+        "usage_logging",   "usage_help",     "usage_end",
+    };
+    std::string page;
+    for (const char* key : sections) {
+        if (!page.empty()) {
+            EXPECT_EQ("\n\n", page.substr(page.size() - 2)) << "before " << key;
+        }
+        page += texts.at(key);
+    }
+    EXPECT_NE(std::string::npos,
+              page.find("'dedicated' ou 'vb'.\n\n Opções para suprimir advertências:\n"));
+    // the tabs are printed as they stand
+    EXPECT_NE(std::string::npos, page.find("--show-releases\tMostra"));
+    EXPECT_NE(std::string::npos, page.find("--enable-xml-output\tImprime"));
+    EXPECT_NE(std::string::npos, page.find("--disable-vexon-sys-updates\tAceita"));
+}
+
+TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
+    // After the heading, no line of a help section or of a command's help is
+    // indented; an example command line ends with its tab or its last word.
+    const MessageMap texts = expectedTexts(messageLanguage(kBrazilian));
+    for (const auto& entry : texts) {
+        const std::string& key = entry.first;
+        if (key.compare(0, 6, "usage_") != 0 || key.compare(0, 10, "usage_opt_") == 0) continue;
+        const std::string& text = entry.second;
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + 1))
+            if (at + 1 < text.size()) {
+                EXPECT_NE(' ', text[at + 1]) << key << " at byte " << at + 1;
+            }
+    }
+}
+
+TEST(BrazilianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"error_rep_none",
+                                           "web_back",
+                                           "web_copyright",
+                                           "web_selfupgrade_autorefresh2",
+                                           "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kBrazilian));
+}
+
+TEST(BrazilianCatalogueTest, SetLocaleChoosesBrazilianPortugueseByCode) {
+    translation::expectSetLocaleChooses({
+        {"pt_BR", "pt_BR.UTF-8", "pt_BR"},
+        {"pt-BR", "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR.utf8", "en_US", "en_US"},
+        // European Portuguese is a language of its own
+        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
+    });
+}
+
+TEST(BrazilianCatalogueTest, EnvironmentChoosesBrazilianPortugueseByItsExactName) {
+    translation::expectEnvironmentChooses({
+        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR", "en_US", "en_US"},
+        {"pt_BR.utf8", "en_US", "en_US"},
+    });
+}
+
+TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
+    translation::expectGroupHintShowsBothCounts(kBrazilian);
+}
+
+TEST(BrazilianCatalogueTest, StatusLineIsRedrawnInPlace) {
+    translation::expectStatusLineRedrawnInPlace(kBrazilian);
+}
+
+TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
+    // à á â ã ç é ê í ó õ ú, Ã Ç Õ, and ü in "seqüência" only
+    const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7, 0x00E9, 0x00EA,
+                                        0x00ED, 0x00F3, 0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00D5};
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::ERROR, letters,
+                                     {"seqüência"});
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::CONSOLE, letters,
+                                     {"seqüência"});
+    // the web texts: ã õ ç á â é ê í ó, É Ú and the one-character ellipsis
+    translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::WEB,
+                                     {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9, 0x00EA,
+                                      0x00ED, 0x00F3, 0x00C9, 0x00DA, 0x2026});
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The European Portuguese catalogue: the texts its description quotes, the
+// values each text takes, what stays English, and its own edge cases.
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <map>
+#include <stdexcept>
+
+#include "tests/messages/CatalogueUseChecks.h"
+#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/TranslationRules.h"
+
+namespace {
+
+using translation::Match;
+
+const char kPortuguese[] = "pt_PT";
+
+// The label of the local path stands without the trailing blank of English;
+// the preferences page puts its own blank before the required-field mark.
+const translation::RegisterExpectations kPortugueseRules([] {
+    translation::Expectations rows;
+    rows.edges.push_back({kPortuguese, "web_local_path", translation::Side::TRAILING, ""});
+    return rows;
+}());
+
+TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
+    const Match WHOLE = Match::WHOLE, PART = Match::PART;
+    translation::expectQuotedTexts(
+        kPortuguese,
+        {
+            // texts the same as in English
+            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
+            {"error_rep_none", WHOLE, "", nullptr},
+            {"web_caption", WHOLE, "Vexon Installer", nullptr},
+            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
+             nullptr},
+            // error and console texts
+            {"wizard_legend_f_forward", WHOLE, "(F) Continuar", nullptr},
+            {"wizard_legend_b_back", WHOLE, "(B) Regressar", nullptr},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar a instalação", nullptr},
+            {"question_continue", WHOLE, "Quer continuar?", nullptr},
+            {"yesno_retry", WHOLE, "Introduza Y para sim ou N para não", nullptr},
+            {"download_file", WHOLE, "A descarregar o ficheiro ", nullptr},
+            {"components_page_num_selected", WHOLE, "%s de %s componentes selecionados", nullptr},
+            {"releases_upgrade_request1", WHOLE, "Tem a versão do produto ", nullptr},
+            {"releases_upgrade_request2", WHOLE, " instalada.\nQuer atualizar?", nullptr},
+            {"progress_stage_init", WHOLE, "O Vexon Installer foi iniciado", nullptr},
+            {"stop_sent", WHOLE, "Pediu o encerramento do instalador do Vexon.", nullptr},
+            {"check_system_packages", WHOLE, "A verificar pacotes instalados ... ", nullptr},
+            {"usage_cmd_prefix", WHOLE, "Utilização: installer ", nullptr},
+            {"usage_cmd_stop", PART, "instalador do Vexon", nullptr},
+            {"usage_opt_stop_terminate", PART, "instalador do Vexon", nullptr},
+            {"usage_opt_stop_terminate", PART, "(ATENÇÃO:", nullptr},
+            {"err_rc_param", PART, "AVISO:", nullptr},
+            {"err_ssl_strong_recomended", PART, "Aviso:", nullptr},
+            {"install_again", PART, "Aviso:", nullptr},
+            {"error_sys_unsure", PART, "Aviso!", nullptr},
+            {"error_sys_broken", PART, "Atenção!", nullptr},
+            {"err_no_librpm", PART, "Erro:", nullptr},
+            {"usage_selector", PART, "por ex.", nullptr},
+            {"download_retry", PART, "segundo(s)", nullptr},
+            {"usage_download", PART, "Opções de transferência", nullptr},
+            {"usage_product", PART, "PRODUCT", nullptr},
+            {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr},
+            {"usage_selector", PART, "SELECTOR", nullptr},
+            {"usage_components", PART, "COMPONENTS", nullptr},
+            {"usage_remove", PART, "--remove-everything\tRemove", nullptr},
+            {"usage_selector", PART, "ID do produto,\tpor ex.", nullptr},
+            {"usage_selectors", PART, "--tier <camadas>", nullptr},
+            {"err_no_command", PART, "--help-options", nullptr},
+            {"err_unkn_option", PART, "--help-options", nullptr},
+            {"err_cmd_override", PART, "--help-options", nullptr},
+            {"err_no_prod_rel_id_advice", PART, "--show-all-releases", nullptr},
+            {"err_opt_panel_only_requires_vexon", PART, "--panel-only", nullptr},
+            {"err_rc_eqsign", PART, "'parameter_name=parameter_value'", nullptr},
+            {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr},
+            {"err_rc_value", PART, "'parameter_name=parameter_value'", nullptr},
+            {"err_bool_val", PART, "'yes'", nullptr},
+            {"err_bool_val", PART, "'no'", nullptr},
+            {"err_no_pagers", PART, "'less'", nullptr},
+            {"err_no_pagers", PART, "'more'", nullptr},
+            {"usage_opt_dry_run", PART, "[I], [U] e [R]", nullptr},
+            {"usage_list", PART, "[I], [U] e [R]", nullptr},
+            {"err_basepkg_noread", PART, "readInfo()", nullptr},
+            {"err_basepkg_noread", PART, "Package", nullptr},
+            {"err_exec_execfail", PART, "exec()", nullptr},
+            {"settings_page_body", PART, "PROXY_HOST", nullptr},
+            {"hello_page_body", PART, "Trelmax", nullptr},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
+            {"error_supp_maybe", PART, "https://support.example.com/vexon/", nullptr},
+            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
+            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/",
+             nullptr},
+            {"os_win2008r2_not_supported_product_installed", PART,
+             "https://support.example.com/vexon/articles/migration/", nullptr},
+            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+            // long error texts run on one line where English breaks
+            {"err_rpmtrans_read", WHOLE,
+             "Ocorreu um erro durante a execução de uma transação RPM: não foi possível ler de um "
+             "pipe.",
+             nullptr},
+            {"err_spsepval", PART, "'%s': deve separar", nullptr},
+            // web texts
+            {"web_deckwright_using", WHOLE, "Ao utilizar o Vexon Installer, você concorda com a",
+             nullptr},
+            {"web_progress_inactivity", WHOLE,
+             "Nota: O Vexon Installer encerra automaticamente após 30 minutos de inatividade. Em "
+             "tal caso, para continuar a trabalhar com o Installer, deverá iniciá-lo novamente.",
+             nullptr},
+            {"web_enable_source_edit_hint", WHOLE,
+             "Ativar removendo a opção 'SOURCE' do ficheiro de configuração do Vexon Installer.",
+             nullptr},
+            {"web_releases_no_avail", WHOLE,
+             "Não existem produtos para o seu sistema operativo<br>( %s ) disponíveis<br> na "
+             "fonte selecionada.<br><br>Pode tentar <a href=\"preferences.html\">utilizar outra "
+             "fonte</a>.<br>",
+             nullptr},
+            {"web_local_path", WHOLE, "Caminho absoluto para o ficheiro .inf3", nullptr},
+            {"web_mirror_url", WHOLE, "URL para o diretório com ficheiro .inf3 ", nullptr},
+            {"web_selfupgrade_prepare", WHOLE, "A descarregar a nova versão do Vexon Installer ...",
+             nullptr},
+            {"web_install_cancel_confirm", WHOLE,
+             "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?", nullptr},
+            {"web_warn_server_or", WHOLE, ", ou", nullptr},
+            {"web_installer_settings", WHOLE, "Configurações do instalador", nullptr},
+            {"web_inprogress", WHOLE, "Em andamento...", nullptr},
+            {"web_progress_waiting", WHOLE, "Em espera...", nullptr},
+            {"web_wait_note", PART, " ...", nullptr},
+            {"web_selfupgrade_autorefresh2", WHOLE, "ligação", nullptr},
+            {"web_save_preferences", WHOLE, "Guardar", nullptr},
+            {"web_submit_user", WHOLE, "Registo", nullptr},
+            {"web_password", WHOLE, "Palavra-passe", nullptr},
+            // terms
+            {nullptr, PART, "ficheiro", nullptr},
+            {nullptr, PART, "utilizador", nullptr},
+            {nullptr, PART, "palavra-passe", nullptr},
+            {nullptr, PART, "ecrã", nullptr},
+            {nullptr, PART, "ficheiro de registo", nullptr},
+            {nullptr, PART, "ID de lançamento", nullptr},
+            {nullptr, PART, "camada de libertação", nullptr},
+            {nullptr, PART, "tipo de instalação", nullptr},
+            {nullptr, PART, "fazer o downgrade", nullptr},
+            {nullptr, PART, "origem da instalação", nullptr},
+            {nullptr, PART, "URL espelho", nullptr},
+            {nullptr, PART, "repositório", nullptr},
+            {nullptr, PART, "diretório", nullptr},
+            {nullptr, PART, "descarregar", nullptr},
+            {nullptr, PART, "assistente", nullptr},
+            {nullptr, PART, "predefinição", nullptr},
+            {nullptr, PART, "seletor", nullptr},
+            {nullptr, PART, "dependência", nullptr},
+            {nullptr, PART, "carateres", nullptr},
+            {nullptr, PART, "detetado", nullptr},
+            // quotes with obvious faults: the catalogue holds the sound text
+            // an English word left in the group hint
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} selected)",
+             "(#{selected} de #{total} selecionados)"},
+            // the source file of the internal error as the English text names it
+            {"err_bad_match_arg", PART, "Regexp.cpp:match()", "Regexp:match()"},
+        });
+}
+
+TEST(PortugueseCatalogueTest, TextsFormatWithTheEnglishValues) {
+    translation::expectTextsFormatWithEnglishValues(kPortuguese);
+    translation::expectFormatted(
+        kPortuguese,
+        {
+            {"err_opt_conflict",
+             {"presets", "components"},
+             "As opções '--presets' e '--components' não podem ser indicadas em conjunto"},
+            {"components_page_num_selected", {"3", "12"}, "3 de 12 componentes selecionados"},
+            {"err_bool_val",
+             {"sim", "SKIP_CHECK"},
+             "Foi indicado o valor errado 'sim' para o parâmetro 'SKIP_CHECK'.\n"
+             "Com este parâmetro só pode utilizar os valores 'yes' (sim) ou 'no' (não)."},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Não existem produtos para o seu sistema operativo<br>( Debian 12 x86_64 ) "
+             "disponíveis<br> na fonte selecionada.<br><br>Pode tentar <a "
+             "href=\"preferences.html\">utilizar outra fonte</a>.<br>"},
+            {"err_lock_get",
+             {},
+             "Não foi possível bloquear o ficheiro <file name> devido a um erro de sistema."},
+        });
+}
+
+TEST(PortugueseCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
+    const MessageMap texts = expectedTexts(messageLanguage(kPortuguese));
+    EXPECT_EQ("A descarregar o ficheiro vexon-12.5.30.deb",
+              texts.at("download_file") + "vexon-12.5.30.deb");
+    EXPECT_EQ("Tem a versão do produto Vexon 12.5.30 instalada.\nQuer atualizar?",
+              texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+                  texts.at("releases_upgrade_request2"));
+    // the program appends the advice to the message before formatting it
+    EXPECT_EQ(
+        "Não foram encontrados os seguintes componentes no produto 'vexon': horde. Utilize o "
+        "comando 'list' para verificar os nomes dos componentes disponíveis.",
+        (boost::format(texts.at("err_comps_not_found_in_prod") +
+                       texts.at("err_comps_not_found_use_list")) %
+         "vexon" % "horde")
+            .str());
+    for (const char* key : {"err_rc_ignored", "err_rc_param"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_EQ(": ", text.substr(text.size() - 2)) << key;
+    }
+    EXPECT_EQ("Utilização: installer list", texts.at("usage_cmd_prefix") + "list");
+    // every section of the option help page ends with an empty line
+    for (const char* key : {"usage_header", "usage_download", "usage_remove", "usage_selectors",
+                            "usage_override", "usage_deprecated", "usage_help"}) {
+        const std::string& text = texts.at(key);
+        EXPECT_EQ("\n\n", text.substr(text.size() - 2)) << key;
+    }
+}
+
+TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
+    // One word renders both update and upgrade, yet no two keys whose English
+    // texts differ share a Portuguese text.
+    const MessageMap english = ownTexts("en_US");
+    std::map<std::string, std::string> key_of_text;
+    for (const auto& entry : translation::ownTexts(kPortuguese)) {
+        const auto seen = key_of_text.emplace(entry.second, entry.first);
+        if (!seen.second) {
+            EXPECT_EQ(english.at(seen.first->second), english.at(entry.first))
+                << seen.first->second << " and " << entry.first << " share \"" << entry.second
+                << "\"";
+        }
+    }
+}
+
+TEST(PortugueseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
+    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
+                                           "web_caption",        "web_copyright",
+                                           "web_intro2",         "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kPortuguese));
+}
+
+TEST(PortugueseCatalogueTest, SetLocaleChoosesEuropeanPortugueseByCode) {
+    translation::expectSetLocaleChooses({
+        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
+        {"pt-PT", "pt_PT.UTF-8", "pt_PT"},
+        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
+        {"pt_PT.utf8", "en_US", "en_US"},
+        {"PT_pt.UTF-8", "en_US", "en_US"},
+    });
+}
+
+bool systemHasLocale(const char* name) {
+    try {
+        std::locale locale(name);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+TEST(PortugueseCatalogueTest, EnvironmentChoosesEuropeanPortugueseByItsExactName) {
+    // The environment's locale must exist on the system (the test locales of
+    // the Makefile); without it the catalogue falls back to English anyway.
+    if (!systemHasLocale("pt_PT.UTF-8")) GTEST_SKIP() << "the system lacks the locale pt_PT.UTF-8";
+    translation::expectEnvironmentChooses({
+        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
+        {"pt_PT", "en_US", "en_US"},
+        {"pt_PT.utf8", "en_US", "en_US"},
+    });
+}
+
+TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
+    translation::expectGroupHintShowsBothCounts(kPortuguese);
+}
+
+TEST(PortugueseCatalogueTest, StatusLineIsRedrawnInPlace) {
+    translation::expectStatusLineRedrawnInPlace(kPortuguese);
+}
+
+TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
+    // à á â ã ç é ê í ó ô õ ú and the capitals Ã Ç É
+    const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7,
+                                        0x00E9, 0x00EA, 0x00ED, 0x00F3, 0x00F4,
+                                        0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00C9};
+    for (const auto& set : {translation::MessageSet::ERROR, translation::MessageSet::CONSOLE,
+                            translation::MessageSet::WEB})
+        translation::expectLettersOfUnit(kPortuguese, set, letters);
+}
+
+}  // namespace
