@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <boost/filesystem.hpp>
 #include <fstream>
 #include <string>
 
@@ -16,14 +17,29 @@
 
 namespace {
 
-/// The source folder of every run, made once and kept for the process.
-const std::string& sourceFolder() {
-    static const std::string folder = [] {
+/// The source folder of every run: made once, removed when the process ends.
+class SourceFolder {
+  public:
+    SourceFolder() {
         char pattern[] = "/tmp/deckwright-fuzz-catalogue-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp") + "/";
-    }();
-    return folder;
+        if (!mkdtemp(pattern)) __builtin_trap();
+        path_ = std::string(pattern) + "/";
+    }
+    ~SourceFolder() {
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(path_, ignored);
+    }
+    SourceFolder(const SourceFolder&) = delete;
+    SourceFolder& operator=(const SourceFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+const std::string& sourceFolder() {
+    static const SourceFolder folder;
+    return folder.path();
 }
 
 void writePart(const std::string& name, const std::string& text) {
