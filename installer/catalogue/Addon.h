@@ -30,8 +30,7 @@ class Addon {
     /// Appends a range. A bound that is no valid version throws the `error`
     /// of Version with the line "Wrong addon's compat info: <prod_id>  from
     /// <from> to <to>" added before it; nothing is appended then.
-    void addCompatible(const std::string& prod_id, const std::string& from,
-                       const std::string& to);
+    void addCompatible(const std::string& prod_id, const std::string& from, const std::string& to);
     bool hasCompatible() const { return !compatible.empty(); }
 
     /// Whether the add-on may be merged into release: the first range of the

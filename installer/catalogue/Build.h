@@ -5,9 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "common/repository/Repository.h"
+#include <vector>
 
-class BuildInfFile;
+#include "common/repository/Repository.h"
+#include "installer/catalogue/BuildInfFile.h"
+
 class Release;
 
 /// One operating-system build of a release or an add-on: which system it is
@@ -24,10 +26,9 @@ class Build {
     /// deprecated is the attribute's text: only exactly "true" marks the
     /// build deprecated ("TRUE" and "yes" do not).
     Build(const boost::shared_ptr<Release>& release, const std::string& os_name,
-          const std::string& os_vendor, const std::string& os_version,
-          const std::string& os_arch, const std::string& os_release_name,
-          const std::string& environment, const std::string& config,
-          const std::string& deprecated);
+          const std::string& os_vendor, const std::string& os_version, const std::string& os_arch,
+          const std::string& os_release_name, const std::string& environment,
+          const std::string& config, const std::string& deprecated);
     Build(const Build&) = delete;
     Build& operator=(const Build&) = delete;
 
@@ -59,6 +60,8 @@ class Build {
     cpkgs_t packages;
     bool gpgcheck = false;
     std::string gpg_public_key;
+    /// The build's own examination scripts, from its build file.
+    std::vector<BuildInfFile::examine_t> examinations;
     /// Name of the parameters file of the build's settings.
     std::string parameters_file;
     boost::weak_ptr<Release> release;

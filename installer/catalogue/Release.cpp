@@ -3,9 +3,8 @@
 #include "installer/catalogue/Build.h"
 
 Release::Release(const boost::shared_ptr<Product>& product, const std::string& id,
-                 const std::string& name, const std::string& codename,
-                 const std::string& version, const std::string& upgrade_allowed_from,
-                 const std::string& nokeyupdate_from)
+                 const std::string& name, const std::string& codename, const std::string& version,
+                 const std::string& upgrade_allowed_from, const std::string& nokeyupdate_from)
     : product(product),
       id(id),
       name(name),

@@ -27,8 +27,8 @@ boost::shared_ptr<Product> product(const std::string& id) {
 
 boost::shared_ptr<Release> release(const std::string& productId, const std::string& version,
                                    const std::string& name = "Release") {
-    return boost::make_shared<Release>(product(productId), "rel-" + version, name, "",
-                                       version, "0.1", "0.1.2");
+    return boost::make_shared<Release>(product(productId), "rel-" + version, name, "", version,
+                                       "0.1", "0.1.2");
 }
 
 // ---------------------------------------------------------------- tiers
@@ -152,7 +152,7 @@ TEST(AddonTest, ApplicableTo) {
         const char* version;
         bool applicable;
     } cases[] = {
-        {"vexon", "18.0.39", false}, {"vexon", "18.0.40", true}, {"vexon", "18.0.45", true},
+        {"vexon", "18.0.39", false}, {"vexon", "18.0.40", true},  {"vexon", "18.0.45", true},
         {"vexon", "18.0.50", true},  {"vexon", "18.0.51", false}, {"vexon", "19.2", true},
         {"vexon", "20.0", false},    {"other", "50.0", true},     {"third", "18.0.45", false},
     };

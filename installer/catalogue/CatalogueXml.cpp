@@ -1,0 +1,81 @@
+#include "installer/catalogue/CatalogueXml.h"
+
+#include <tinyxml.h>
+
+#include "common/base/error.h"
+#include "common/text/tinybind.h"
+#include "installer/catalogue/CatalogueValueChecks.h"
+#include "installer/sources/MirrorPath.h"
+
+// TinyXML's Row() and Column() count from 1 already.
+
+std::string rowCol(const TiXmlElement* element) {
+    if (!element) return std::string();
+    return " (row " + std::to_string(element->Row()) + ", col " +
+           std::to_string(element->Column()) + ")";
+}
+
+std::string fileAt(const std::string& file, const TiXmlElement* element) {
+    return file + rowCol(element);
+}
+
+std::string placeInFile(const std::string& file, const TiXmlElement* element) {
+    std::string where = " (" + file;
+    if (element) {
+        where += ": row " + std::to_string(element->Row()) + ", col " +
+                 std::to_string(element->Column());
+    }
+    return where + ")";
+}
+
+void throwReadingError(const std::string& text, const std::string& file,
+                       const TiXmlElement* element) {
+    throw error(1, 1, 1, 3) << text << placeInFile(file, element);
+}
+
+void rethrowAt(error& e, const std::string& file, const TiXmlElement* element) {
+    e.push_back(1, 1, 1, 3);
+    e << "Can't read " << fileAt(file, element);
+    throw e;
+}
+
+void throwParseError(const std::string& file, const tinybind::err& e) {
+    throw error(1, 1, 1, 2) << "Can't parse " << file << ": " << e.message;
+}
+
+const TiXmlElement* requiredChild(const TiXmlElement* element, const std::string& name) {
+    const TiXmlElement* child = element->FirstChildElement(name.c_str());
+    if (!child) {
+        throw tinybind::err(1, "There is no child element '" + name + "' in tag '" +
+                                   element->ValueStr() +
+                                   "' (row:" + std::to_string(element->Row()) +
+                                   " col:" + std::to_string(element->Column()) + ")");
+    }
+    return child;
+}
+
+void checkCataloguePath(const std::string& path, const std::string& what, const std::string& file,
+                        const TiXmlElement* element) {
+    if (path.empty()) throwReadingError("Empty " + what, file, element);
+    try {
+        checkMirrorPath(path, "/");
+    } catch (error& e) {
+        rethrowAt(e, file, element);
+    }
+}
+
+void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
+                     const TiXmlElement* element) {
+    if (isSafeId(id)) return;
+    std::string shown = id;
+    for (char& c : shown)
+        if (!hasNoControlCharacters(std::string(1, c))) c = '?';
+    throwReadingError(
+        "The " + what + " '" + shown + "' may hold only letters, digits, '.', '_' and '-'", file,
+        element);
+}
+
+std::string referenceDir(const std::string& reference) {
+    const std::string::size_type slash = reference.rfind('/');
+    return slash == std::string::npos ? std::string() : reference.substr(0, slash);
+}

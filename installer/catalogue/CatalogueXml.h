@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+class TiXmlElement;
+class error;
+namespace tinybind {
+class err;
+}
+
+/// Helpers of the catalogue readers: every reading error names the file
+/// being read and the element's row and column, counted from 1.
+
+/// "<file> (row <r>, col <c>)".
+std::string fileAt(const std::string& file, const TiXmlElement* element);
+
+/// " (row <r>, col <c>)".
+std::string rowCol(const TiXmlElement* element);
+
+/// " (<file>: row <r>, col <c>)".
+std::string placeInFile(const std::string& file, const TiXmlElement* element);
+
+/// error (1, 1, 1, 3) with the line "<text> (<file>: row <r>, col <c>)".
+[[noreturn]] void throwReadingError(const std::string& text, const std::string& file,
+                                    const TiXmlElement* element);
+
+/// Adds the line "Can't read <file> (row <r>, col <c>)" before the lines of
+/// e, sets its unset codes to (1, 1, 1, 3) and throws it again.
+[[noreturn]] void rethrowAt(error& e, const std::string& file, const TiXmlElement* element);
+
+/// error (1, 1, 1, 2) "Can't parse <file>: <message of e>", for a failure of
+/// the binding layer while file was read.
+[[noreturn]] void throwParseError(const std::string& file, const tinybind::err& e);
+
+/// The first child element of element named name. None throws tinybind::err
+/// (1) "There is no child element '<name>' in tag '<element>' (row:<r>
+/// col:<c>)".
+const TiXmlElement* requiredChild(const TiXmlElement* element, const std::string& name);
+
+/// Refuses, as a reading error at element, a path from a catalogue file
+/// (a file reference, a build's config) that is empty, absolute, holds a
+/// ".." component or a control character. `what` names the value.
+void checkCataloguePath(const std::string& path, const std::string& what, const std::string& file,
+                        const TiXmlElement* element);
+
+/// Refuses, as a reading error at element, an id that becomes part of file
+/// names (product ids): it must be made of letters, digits, ".", "_" and
+/// "-" and must not be empty (isSafeId).
+void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
+                     const TiXmlElement* element);
+
+/// The folder part of a reference: the text before its last "/", empty
+/// without one.
+std::string referenceDir(const std::string& reference);
