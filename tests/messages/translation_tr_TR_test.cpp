@@ -3,11 +3,9 @@
 // folding under a Turkish locale, and its own edge cases.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <clocale>
-#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,10 +16,10 @@
 #include "common/text/StringUtils.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/messages/TextScan.h"
+#include "tests/messages/TranslationChecker.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StandInLocales.h"
 
 namespace {
 
@@ -462,6 +460,41 @@ TEST(TurkishCatalogueTest, CancelConfirmationsAskOnASecondLine) {
     }
 }
 
+TEST(TurkishCatalogueTest, BrokenCopiesFailWithTheKeyAndTheRule) {
+    using translation::MessageSet;
+    using translation::Rule;
+    const struct {
+        MessageSet set;
+        const char* key;
+        const char* text;  ///< null: the key is left out
+        Rule rule;
+    } rows[] = {
+        {MessageSet::ERROR, "err_not_root", nullptr, Rule::KEY_SET},
+        {MessageSet::ERROR, "err_exec_non_zero",
+         "'%s' harici komutu sıfırdan farklı %s durumuyla sonlandı (%s).", Rule::PLACEHOLDERS},
+        {MessageSet::WEB, "web_uc_cancel_confirm",
+         "Bileşenlerin güncellenmesi tamamlanmadı.\\nYine de iptal edilsin mi? Vexon'u",
+         Rule::SCRIPT_STRING},
+        {MessageSet::WEB, "web_components_to_be_removed", "<script>Kaldır", Rule::WEB_MARKUP},
+        {MessageSet::CONSOLE, "install_install_package", "Kurulan paket:", Rule::EDGES},
+        {MessageSet::CONSOLE, "proxy_auth", "Proxy'de kullanıcı olarak doğrulayın ", Rule::EDGES},
+        {MessageSet::CONSOLE, "yesno_retry", "Evet için E, hayır için H girin", Rule::FIXED_WORDS},
+    };
+    for (const auto& row : rows) {
+        MessageMap texts = translation::unitTexts(turkish(), row.set);
+        if (row.text)
+            texts[row.key] = row.text;
+        else
+            texts.erase(row.key);
+        const std::vector<translation::Failure> failures =
+            translation::TranslationChecker().checkUnit("tr_TR", row.set, texts);
+        bool named = false;
+        for (const translation::Failure& failure : failures)
+            named = named || (failure.key == row.key && failure.rule == row.rule);
+        EXPECT_TRUE(named) << row.key << ":\n" << translation::describe(failures);
+    }
+}
+
 TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
     const MessageMap english = language_checks::ownTexts(language_checks::english());
     for (const char* name : {"tr_TR", "tr-TR"}) {
@@ -488,18 +521,9 @@ TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
 
 TEST(TurkishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
     // The machine needs no Turkish locale: the C library's UTF-8 locale stands
-    // in for tr_TR.UTF-8 through LOCPATH, which the fresh processes inherit.
-    const char* const locale_data = "/usr/lib/locale/C.utf8";
-    if (::access(locale_data, R_OK) != 0) GTEST_SKIP() << "no " << locale_data;
-    TempDir locales;
-    ASSERT_EQ(0, ::symlink(locale_data, locales.file("tr_TR.UTF-8").c_str()));
-    const ScopedVariable locpath("LOCPATH", locales.path().c_str());
-    // the C library keeps the search path of LOCPATH allocated once it used it
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks(
-        "LSAN_OPTIONS",
-        ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions).c_str());
+    // in for tr_TR.UTF-8.
+    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::data();
+    const StandInLocales locales({"tr_TR.UTF-8"});
     language_checks::expectChoicesInFreshProcesses({
         // from the environment: only the exact name
         {nullptr, "tr_TR.UTF-8", nullptr, "tr_TR.UTF-8", "tr_TR", false},
