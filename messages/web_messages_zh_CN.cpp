@@ -77,7 +77,7 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
     messages["web_password"] = "密码";
     messages["web_submit_user"] = "登录";
     messages["web_copyright_notice"] = "保留所有权利。";
-    messages["web_bad_login"] = "登录名或密码不正确。请重试。";
+    messages["web_bad_login"] = "无法登录。检查登录名和密码是否正确，用户帐户是否在系统中。";
     messages["web_wait_note"] = "正在检查您的登录信息，请稍候。";
     messages["web_selfupgrade_prepare"] = "Vexon Installer 正在下载其新版本。请稍候。";
     messages["web_selfupgrade_ready"] = "新版本的 Vexon Installer 已启动。";
