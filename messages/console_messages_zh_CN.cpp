@@ -460,7 +460,7 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["proxy_no_proxy"] = " 不使用代理。";
     messages["proxy_proxy_host"] = " 于（主机：端口）使用代理 ";
     messages["proxy_no_auth"] = " 不使用代理身份验证";
-    messages["proxy_auth"] = " 在代理服务器上以此用户身份验证 ";
+    messages["proxy_auth"] = " 在代理服务器上验证身份，用户名 ";
     messages["settings_download_retries"] = " 下载期间最多可重试的次数： ";
     messages["settings_page_body"] =
         "这些设置（产品分发程序包的位置、已下载文件的存储位置、代理设置、下载设置）\n"

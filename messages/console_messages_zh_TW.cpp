@@ -460,7 +460,7 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["proxy_no_proxy"] = " 不使用代理。";
     messages["proxy_proxy_host"] = " 於（主機：埠）使用代理 ";
     messages["proxy_no_auth"] = " 不使用代理身份驗證";
-    messages["proxy_auth"] = " 在代理伺服器上以此使用者身份驗證 ";
+    messages["proxy_auth"] = " 在代理伺服器上驗證身份，使用者名稱 ";
     messages["settings_download_retries"] = " 下載期間最多可重試的次數： ";
     messages["settings_page_body"] =
         "這些設定（產品分發套裝程式的位置、已下載檔案的存儲位置、代理設定、下載設定）\n"

@@ -206,53 +206,19 @@ TEST(TraditionalChineseCatalogueTest, TextsJoinAsTheProgramJoinsThem) {
 }
 
 TEST(TraditionalChineseCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
-    const MessageMap texts = expectedTexts(messageLanguage(kTraditional));
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        const std::string joined = translation::joinCommandHelp(help, texts);
-        boost::format format(joined);
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        std::string shown;
-        EXPECT_NO_THROW(shown = (format % translation::kSampleProductId %
-                                 translation::kSampleVersion % translation::kSampleReleaseId)
-                                    .str())
-            << help.command;
-        EXPECT_EQ(std::string::npos, shown.find('%')) << help.command;
-    }
-    const std::string upgrade =
-        (boost::format(texts.at("usage_cmd_upgrade_tail")) % "vexon" % "12.5.30" % "VEXON_12_5_30")
-            .str();
-    EXPECT_NE(std::string::npos, upgrade.find("\nupgrade vexon 12.5.30\n")) << upgrade;
-    EXPECT_NE(std::string::npos, upgrade.find("\nupgrade VEXON_12_5_30\n")) << upgrade;
+    chinese::expectCommandHelpFormats(kTraditional);
 }
 
 TEST(TraditionalChineseCatalogueTest, HelpKeepsTheEnglishContent) {
-    const MessageMap texts = translation::ownTexts(kTraditional);
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
-    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
+    chinese::expectHelpKeepsTheEnglishContent(kTraditional);
 }
 
 TEST(TraditionalChineseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kTraditional));
+    chinese::expectOnlyTheNamedTextsEqualEnglish(kTraditional);
 }
 
 TEST(TraditionalChineseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
-    const MessageMap texts = expectedTexts(messageLanguage(kTraditional));
-    const MessageMap english = translation::ownTexts("en_US");
-    for (const std::string& key : translation::englishOnlyKeys())
-        EXPECT_EQ(english.at(key), texts.at(key)) << key;
-    EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
-    EXPECT_EQ("Installation summary", texts.at("web_installation_summary"));
-    EXPECT_EQ("", texts.at("error_rep_none"));
-    // the English keys and no other
-    EXPECT_EQ(expectedTexts(messageLanguage("en_US")).size(), texts.size());
+    chinese::expectEnglishOnlyKeysShowEnglish(kTraditional);
 }
 
 // Traditional characters only: none of the simplified forms of the
