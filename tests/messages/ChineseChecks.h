@@ -1,0 +1,209 @@
+#pragma once
+
+// What the Simplified and the Traditional Chinese catalogues share: the texts
+// whose caller appends a value without a blank, the characters the texts are
+// written in, the console without a redrawn status line, and the locale data
+// that lets a fresh process take a Chinese locale name from its environment.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <boost/format.hpp>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "tests/messages/TextScan.h"
+#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+
+namespace chinese {
+
+/// The edges that differ from English in both Chinese catalogues: a text
+/// that ends with its full-width colon or full stop takes what the program
+/// appends without a blank; the retry count and the upgrade question join the
+/// text before them directly; the leftover arguments follow the final colon.
+inline translation::Expectations edgeDepartures(const std::string& code) {
+    using translation::Side;
+    translation::Expectations rows;
+    for (const char* key : {"err_cmd_upgrade_no_smth",
+                            "err_comps_not_found",
+                            "err_comps_not_found_in_prod",
+                            "err_deps_conflict",
+                            "err_deps_deny_implicit_remove",
+                            "err_opt_selector_ambigous",
+                            "err_opt_selector_multiple_prod_ids",
+                            "err_opt_selector_multiple_rel_ids",
+                            "err_opt_selector_multiple_versions",
+                            "err_opt_selector_no_match",
+                            "err_opt_selector_rel_id_and_version",
+                            "err_rc_ignored",
+                            "err_rc_param",
+                            "err_self_upgrade_failed",
+                            "err_stopped_by_user",
+                            "components_deny_implicit_remove",
+                            "components_group_deny_conflict",
+                            "components_install_also",
+                            "components_page_hdr1",
+                            "components_remove_also",
+                            "components_unmark_also",
+                            "download_total_progress",
+                            "err_chk_md5",
+                            "err_read_prodsinfo",
+                            "install_install_package",
+                            "install_remove",
+                            "releases_upgrade_request1",
+                            "settings_page_cfg",
+                            "source_product_source",
+                            "source_target_dir",
+                            "web_local_path",
+                            "web_mirror_url",
+                            "web_selfupgrade_autorefresh1",
+                            "err_unkn_arg"})
+        rows.edges.push_back({code, key, Side::TRAILING, ""});
+    for (const char* key : {"need_also_message", "need_also_remove_message"})
+        rows.edges.push_back({code, key, Side::TRAILING, "\n"});
+    for (const char* key : {"download_retry_progress", "releases_upgrade_request2"})
+        rows.edges.push_back({code, key, Side::LEADING, ""});
+    return rows;
+}
+
+/// Each command's help, joined as the console joins it, formats with the
+/// sample values, and the upgrade examples show them in their lines.
+inline void expectCommandHelpFormats(const std::string& code) {
+    const MessageMap texts = expectedTexts(messageLanguage(code));
+    for (const translation::CommandHelp& help : translation::commandHelps()) {
+        const std::string joined = translation::joinCommandHelp(help, texts);
+        boost::format format(joined);
+        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+        std::string shown;
+        EXPECT_NO_THROW(shown = (format % translation::kSampleProductId %
+                                 translation::kSampleVersion % translation::kSampleReleaseId)
+                                    .str())
+            << help.command;
+        EXPECT_EQ(std::string::npos, shown.find('%')) << help.command;
+    }
+    const std::string upgrade =
+        (boost::format(texts.at("usage_cmd_upgrade_tail")) % "vexon" % "12.5.30" % "VEXON_12_5_30")
+            .str();
+    EXPECT_NE(std::string::npos, upgrade.find("\nupgrade vexon 12.5.30\n")) << upgrade;
+    EXPECT_NE(std::string::npos, upgrade.find("\nupgrade VEXON_12_5_30\n")) << upgrade;
+}
+
+/// The help pages describe what the English ones describe, nothing more.
+inline void expectHelpKeepsTheEnglishContent(const std::string& code) {
+    const MessageMap texts = translation::ownTexts(code);
+    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
+    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
+    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
+    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
+}
+
+/// Only the program's name, the empty text and the web texts that the
+/// conventions keep equal English.
+inline void expectOnlyTheNamedTextsEqualEnglish(const std::string& code) {
+    const std::set<std::string> allowed = {"Deckwright",
+                                           "error_rep_none",
+                                           "web_caption",
+                                           "web_intro2",
+                                           "web_selfupgrade_autorefresh3",
+                                           "web_warn_server_end"};
+    EXPECT_EQ(allowed, translation::keysEqualToEnglish(code));
+}
+
+/// Under the language the English-only keys show their English texts, and
+/// the catalogue holds the English keys and no other.
+inline void expectEnglishOnlyKeysShowEnglish(const std::string& code) {
+    const MessageMap texts = expectedTexts(messageLanguage(code));
+    const MessageMap english = translation::ownTexts("en_US");
+    for (const std::string& key : translation::englishOnlyKeys())
+        EXPECT_EQ(english.at(key), texts.at(key)) << key;
+    EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
+    EXPECT_EQ("Installation summary", texts.at("web_installation_summary"));
+    EXPECT_EQ("", texts.at("error_rep_none"));
+    // the English keys and no other
+    EXPECT_EQ(expectedTexts(messageLanguage("en_US")).size(), texts.size());
+}
+
+/// The full-width marks of running text and the curly double quotes.
+inline bool chinesePunctuation(char32_t c) {
+    static const std::set<char32_t> marks = {U'。', U'，', U'：', U'、', U'？',
+                                             U'！', U'（', U'）', U'“',  U'”'};
+    return marks.count(c) != 0;
+}
+
+/// Every letter beyond ASCII is a CJK ideograph or one of the language's
+/// marks; the web texts hold no curly quotation mark; none of the `foreign`
+/// characters (the other script's forms) occurs.
+inline void expectChineseCharacters(const std::string& code, const std::u32string& foreign) {
+    for (const auto& entry : translation::ownTexts(code)) {
+        std::vector<char32_t> code_points;
+        std::size_t bad = 0;
+        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
+        const bool web = entry.first.compare(0, 4, "web_") == 0;
+        for (char32_t c : code_points) {
+            EXPECT_TRUE(c < 0x80 || (c >= 0x4E00 && c <= 0x9FFF) || chinesePunctuation(c))
+                << entry.first << ": " << translation::codePointName(c);
+            EXPECT_FALSE(web && (c == U'“' || c == U'”')) << entry.first;
+            EXPECT_EQ(std::u32string::npos, foreign.find(c))
+                << entry.first << ": " << translation::codePointName(c);
+        }
+    }
+}
+
+/// A Chinese character takes two terminal columns: under the language the
+/// console draws no status line in place, under French it does.
+inline void expectNoStatusLineRedrawn(const std::string& code) {
+    const std::string result = runInChild([&code] {
+        Log::status_line = true;
+        Messages::setLocale(code);
+        const bool chinese = Log::isStatusLineEnabled();
+        Messages::setLocale("fr_FR");
+        const bool french = Log::isStatusLineEnabled();
+        return std::string(chinese ? "redrawn" : "not redrawn") + "/" +
+               (french ? "redrawn" : "not redrawn");
+    });
+    EXPECT_EQ("not redrawn/redrawn", result);
+}
+
+/// The machine need not have the Chinese locale: LOCPATH offers the C
+/// library's UTF-8 locale under the given names, so that only the catalogue's
+/// exact comparison of the name decides.
+class FakeLocales {
+  public:
+    static bool available() { return ::access(kLocaleData, R_OK) == 0; }
+
+    explicit FakeLocales(const std::vector<std::string>& names)
+        : suppressions_(dir_.write("lsan.supp", "leak:__argz_add_sep\n")),
+          // the C library keeps the search path of LOCPATH allocated
+          leaks_("LSAN_OPTIONS", leakOptions(suppressions_).c_str()),
+          path_("LOCPATH", linked(names).c_str()) {}
+
+  private:
+    static constexpr const char* kLocaleData = "/usr/lib/locale/C.utf8";
+
+    static std::string leakOptions(const std::string& suppressions) {
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        return (lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions;
+    }
+
+    std::string linked(const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            EXPECT_EQ(0, ::symlink(kLocaleData, dir_.file(name).c_str())) << name;
+        return dir_.path();
+    }
+
+    TempDir dir_;
+    std::string suppressions_;
+    ScopedVariable leaks_;
+    ScopedVariable path_;
+};
+
+}  // namespace chinese
