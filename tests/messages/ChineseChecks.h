@@ -19,6 +19,7 @@
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/StandInLocales.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/ScopedVariable.h"
@@ -172,38 +173,5 @@ inline void expectNoStatusLineRedrawn(const std::string& code) {
     });
     EXPECT_EQ("not redrawn/redrawn", result);
 }
-
-/// The machine need not have the Chinese locale: LOCPATH offers the C
-/// library's UTF-8 locale under the given names, so that only the catalogue's
-/// exact comparison of the name decides.
-class FakeLocales {
-  public:
-    static bool available() { return ::access(kLocaleData, R_OK) == 0; }
-
-    explicit FakeLocales(const std::vector<std::string>& names)
-        : suppressions_(dir_.write("lsan.supp", "leak:__argz_add_sep\n")),
-          // the C library keeps the search path of LOCPATH allocated
-          leaks_("LSAN_OPTIONS", leakOptions(suppressions_).c_str()),
-          path_("LOCPATH", linked(names).c_str()) {}
-
-  private:
-    static constexpr const char* kLocaleData = "/usr/lib/locale/C.utf8";
-
-    static std::string leakOptions(const std::string& suppressions) {
-        const char* lsan = std::getenv("LSAN_OPTIONS");
-        return (lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions;
-    }
-
-    std::string linked(const std::vector<std::string>& names) {
-        for (const std::string& name : names)
-            EXPECT_EQ(0, ::symlink(kLocaleData, dir_.file(name).c_str())) << name;
-        return dir_.path();
-    }
-
-    TempDir dir_;
-    std::string suppressions_;
-    ScopedVariable leaks_;
-    ScopedVariable path_;
-};
 
 }  // namespace chinese

@@ -242,8 +242,8 @@ TEST(SimplifiedChineseCatalogueTest, SetLocaleChoosesSimplifiedChineseByCode) {
 }
 
 TEST(SimplifiedChineseCatalogueTest, EnvironmentChoosesSimplifiedChineseByItsExactName) {
-    if (!chinese::FakeLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
-    const chinese::FakeLocales locales({"zh_CN.UTF-8", "zh_CN.utf8", "zh_CN", "zh_SG.UTF-8"});
+    if (!StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
+    const StandInLocales locales({"zh_CN.UTF-8", "zh_CN.utf8", "zh_CN", "zh_SG.UTF-8"});
     translation::expectEnvironmentChooses({
         {"zh_CN.UTF-8", "zh_CN.UTF-8", "zh_CN"},
         {"zh_CN", "en_US", "en_US"},

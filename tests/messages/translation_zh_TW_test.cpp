@@ -268,8 +268,8 @@ TEST(TraditionalChineseCatalogueTest, SetLocaleChoosesTraditionalChineseByCode) 
 }
 
 TEST(TraditionalChineseCatalogueTest, EnvironmentChoosesTraditionalChineseByItsExactName) {
-    if (!chinese::FakeLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
-    const chinese::FakeLocales locales({"zh_TW.UTF-8", "zh_TW.utf8", "zh_TW", "zh_HK.UTF-8"});
+    if (!StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
+    const StandInLocales locales({"zh_TW.UTF-8", "zh_TW.utf8", "zh_TW", "zh_HK.UTF-8"});
     translation::expectEnvironmentChooses({
         {"zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW"},
         {"zh_TW", "en_US", "en_US"},
