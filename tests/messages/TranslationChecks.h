@@ -6,6 +6,7 @@
 // environment (each in a process of its own).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/Rerun.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
 namespace translation {
@@ -218,6 +220,27 @@ inline void expectEnvironmentChooses(const std::vector<ChoiceCase>& cases) {
     ::unsetenv(kCaseVariable);
     for (const char* name : localeVariables()) ::unsetenv(name);
     for (const auto& variable : saved) ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
+}
+
+/// expectEnvironmentChooses on a machine that need not have the language's
+/// locale: LOCPATH offers the C library's UTF-8 locale under each case's
+/// name, so that only the catalogue's exact comparison of the name decides.
+/// Skips the test where the C library has no UTF-8 locale data.
+inline void expectEnvironmentChoosesUnderLocaleNames(const std::vector<ChoiceCase>& cases) {
+    const char* const kLocaleData = "/usr/lib/locale/C.utf8";
+    if (::access(kLocaleData, R_OK) != 0) GTEST_SKIP() << "no " << kLocaleData;
+    TempDir locales;
+    for (const ChoiceCase& c : cases)
+        ASSERT_EQ(0, ::symlink(kLocaleData, locales.file(c.name).c_str())) << c.name;
+    // the C library keeps the search path of LOCPATH allocated
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
+    const ScopedVariable leaks("LSAN_OPTIONS",
+                               ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
+                                suppressions)
+                                   .c_str());
+    const ScopedVariable path("LOCPATH", locales.path().c_str());
+    expectEnvironmentChooses(cases);
 }
 
 }  // namespace translation

@@ -3,7 +3,6 @@
 // the Cyrillic it is written in, and how Russian is chosen.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
-#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -351,20 +349,7 @@ TEST(RussianCatalogueTest, SetLocaleChoosesRussianByCode) {
 // UTF-8 locale under the Russian names, so that only the catalogue's exact
 // comparison decides.
 TEST(RussianCatalogueTest, EnvironmentChoosesRussianByItsExactName) {
-    const char* const kLocaleData = "/usr/lib/locale/C.utf8";
-    if (::access(kLocaleData, R_OK) != 0) GTEST_SKIP() << "no " << kLocaleData;
-    TempDir locales;
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "ru_RU"})
-        ASSERT_EQ(0, ::symlink(kLocaleData, locales.file(name).c_str())) << name;
-    // the C library keeps the search path of LOCPATH allocated
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks("LSAN_OPTIONS",
-                               ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
-                                suppressions)
-                                   .c_str());
-    const ScopedVariable path("LOCPATH", locales.path().c_str());
-    translation::expectEnvironmentChooses({
+    translation::expectEnvironmentChoosesUnderLocaleNames({
         {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
         {"ru_RU", "en_US", "en_US"},
         {"ru_RU.utf8", "en_US", "en_US"},

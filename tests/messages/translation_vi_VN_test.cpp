@@ -5,7 +5,6 @@
 // and how its status texts are measured on the console.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <cstdlib>
@@ -20,7 +19,6 @@
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
-#include "tests/support/ScopedVariable.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -421,20 +419,7 @@ TEST(VietnameseCatalogueTest, SetLocaleChoosesVietnameseByCode) {
 // library's UTF-8 locale under the Vietnamese names, so that only the
 // catalogue's exact comparison decides.
 TEST(VietnameseCatalogueTest, EnvironmentChoosesVietnameseByItsExactName) {
-    const char* const kLocaleData = "/usr/lib/locale/C.utf8";
-    if (::access(kLocaleData, R_OK) != 0) GTEST_SKIP() << "no " << kLocaleData;
-    TempDir locales;
-    for (const char* name : {"vi_VN.UTF-8", "vi_VN.utf8", "vi_VN"})
-        ASSERT_EQ(0, ::symlink(kLocaleData, locales.file(name).c_str())) << name;
-    // the C library keeps the search path of LOCPATH allocated
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks("LSAN_OPTIONS",
-                               ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
-                                suppressions)
-                                   .c_str());
-    const ScopedVariable path("LOCPATH", locales.path().c_str());
-    translation::expectEnvironmentChooses({
+    translation::expectEnvironmentChoosesUnderLocaleNames({
         {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN"},
         {"vi_VN", "en_US", "en_US"},
         {"vi_VN.utf8", "en_US", "en_US"},
