@@ -627,7 +627,7 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["goto_webinterface_url"] =
         "\n"
         "Giao diện web hiện đã được khởi động.\n"
-        "  Vui lòng truy cập %s trong trình duyệt của bạn.\n"
+        "Vui lòng truy cập %s trong trình duyệt của bạn.\n"
         "\n";
     messages["webinterface_exit_by_timeout"] =
         " Bộ cài Vexon đã đóng do không hoạt động trong thời gian dài.";
