@@ -6,6 +6,7 @@
 // environment (each in a process of its own).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <cstdlib>
@@ -24,6 +25,8 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/Rerun.h"
+#include "tests/support/StandInLocales.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
 namespace translation {
@@ -233,6 +236,18 @@ inline void expectOnlyTheseBeyondAscii(const std::string& code,
         for (char32_t c : code_points)
             EXPECT_TRUE(c < 0x80 || allowed.count(c)) << entry.first << ": " << codePointName(c);
     }
+}
+
+/// expectEnvironmentChooses on a machine that need not have the language's
+/// locale: the C library's UTF-8 locale stands in under each case's name, so
+/// that only the catalogue's exact comparison of the name decides. Skips the
+/// test where the C library has no UTF-8 locale data.
+inline void expectEnvironmentChoosesUnderLocaleNames(const std::vector<ChoiceCase>& cases) {
+    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
+    std::vector<std::string> names;
+    for (const ChoiceCase& c : cases) names.push_back(c.name);
+    const StandInLocales locales(names);
+    expectEnvironmentChooses(cases);
 }
 
 }  // namespace translation

@@ -3,7 +3,6 @@
 // the Cyrillic it is written in, and how Russian is chosen.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
 #include <cstdlib>
@@ -16,8 +15,6 @@
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/StandInLocales.h"
 
 namespace {
 
@@ -351,9 +348,7 @@ TEST(RussianCatalogueTest, SetLocaleChoosesRussianByCode) {
 // UTF-8 locale under the Russian names, so that only the catalogue's exact
 // comparison decides.
 TEST(RussianCatalogueTest, EnvironmentChoosesRussianByItsExactName) {
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"ru_RU.UTF-8", "ru_RU.utf8", "ru_RU"});
-    translation::expectEnvironmentChooses({
+    translation::expectEnvironmentChoosesUnderLocaleNames({
         {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
         {"ru_RU", "en_US", "en_US"},
         {"ru_RU.utf8", "en_US", "en_US"},
