@@ -10,6 +10,7 @@
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildInfFile.h"
 
+class Opsys;
 class Release;
 
 /// One operating-system build of a release or an add-on: which system it is
@@ -37,6 +38,16 @@ class Build {
 
     /// Makes release the build's parent; a change of parent is logged.
     void setParent(const boost::shared_ptr<Release>& parent);
+
+    /// Whether the build fits system: vendor and name equal, the version by
+    /// the vendor's rule, the architecture equal or an older x86 variant the
+    /// system runs. The environment takes no part.
+    bool isCompatible(const Opsys& system) const;
+    /// Whether the build is one of its release's own builds (false for an
+    /// add-on build attached to the release, and for a build without one).
+    bool isReleaseBuild() const;
+    /// Appends packages to the build-level packages.
+    void addPackages(const cpkgs_t& more);
 
     /// "build for <os_name> <os_vendor> <os_version> <os_arch>", then
     /// " under <environment>" and " (<config>)" when they are not empty.

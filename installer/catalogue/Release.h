@@ -9,6 +9,8 @@
 #include "installer/catalogue/BuildList.h"
 #include "installer/catalogue/TagSet.h"
 
+class Opsys;
+class Repository;
 struct Product;
 
 /// One release of a product, as the catalogue lists it, with its builds for
@@ -30,6 +32,59 @@ class Release {
 
     /// Appends build to builds.
     void addBuild(const boost::shared_ptr<Build>& build);
+
+    // ---- Builds (ReleaseBuilds.cpp) -----------------------------------------
+
+    /// The build of this release to install on system (BuildList::getBestBuild),
+    /// logged; empty when none fits.
+    boost::shared_ptr<Build> getBestBuild(const Opsys& system) const;
+    /// Whether a build that is not deprecated fits system.
+    bool hasSupportedBuild(const Opsys& system) const;
+
+    // ---- Rating against the installed system (ReleaseState.cpp) ------------
+
+    /// The installed version of the product ("epoch:version", no release) of
+    /// the first key package found installed, groups and names in catalogue
+    /// order; empty when none is. Only installed packages count, never the
+    /// build packages a loader registered in the repository.
+    std::string calculate_current_release(Repository& repository) const;
+    /// Rates the release against the installed packages and system (the
+    /// running system by default): installed_version, release_state and,
+    /// for an actual release, update_mode. A release that is not actual has
+    /// no update mode (MODE_NOT_CALCULATED), also when it had one before.
+    void calculateState(Repository& repository);
+    void calculateState(Repository& repository, const Opsys& system);
+    /// release_state is actual; an internal error before the check.
+    bool isActual() const;
+    /// The installed version equals version; an internal error before the check.
+    bool isCurrent() const;
+    /// update_mode of an actual release; an internal error otherwise.
+    int getUpdateMode() const;
+    /// "install", "update", "upgrade" or "up2date" for reports.
+    std::string getUpdateModeText() const;
+    /// "install", "upgrade" or "up2date" for the web interface.
+    std::string getUpdateAction() const;
+    /// A component of the current, up-to-date release can be upgraded.
+    void noteComponentUpgrade();
+    bool hasComponentUpgrades() const { return has_component_upgrades; }
+    /// Records an available component that is not installed (current release only).
+    void addNotInstalledComponent(const std::string& component);
+    /// "" for the current release, else caution.
+    std::string getCaution() const;
+    /// details_url with its "[NAME]" placeholders substituted.
+    std::string getDetailsUrl() const;
+    /// Whether this release's product declares other's product incompatible.
+    bool isIncompatibleWith(const Release& other) const;
+    void setTags(const std::string& text) { tags.assign(text); }
+    void setPromotedTags(const std::string& text) { promoted_tags.assign(text); }
+    /// "currently installed", the tier that kept the release, or its tiers.
+    std::string getTagsText() const;
+    /// Whether the release is shown to the work modes of mask, under the
+    /// tier filter of the options (none when no tiers are given or every
+    /// release is listed).
+    bool isVisible(int mask) const;
+    /// The same with the tier filter's state given.
+    bool isVisible(int mask, bool noFilter) const;
 
     /// Installation states (release_state).
     enum { STATE_NOT_CHECKED = 0, STATE_NOT_ACTUAL = 1, STATE_ACTUAL = 2 };
