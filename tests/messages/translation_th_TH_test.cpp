@@ -251,15 +251,10 @@ TEST(ThaiCatalogueTest, TextsPunctuateAsTheConventionsSay) {
 }
 
 TEST(ThaiCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    // the help-options page ends with a blank instead of a line break, so
+    // not the English close of the page
     const MessageMap texts = ownTexts(thai());
-    for (const char* option :
-         {"--source-type", "--no-space-check", "--add-source", "--show-additional-source-types",
-          "--show-additional-sources", "--allow-kernel-install", "--install-system-only",
-          "--disable-major-updates", "--reinstall-patch", "--repatch", "--mirror-os"})
-        EXPECT_NE(std::string::npos, texts.at("usage_deprecated").find(option)) << option;
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
-    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
+    expectHelpContentLikeEnglish(texts);
     // the installation help has no example that English lacks
     EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
     EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("Full"));
