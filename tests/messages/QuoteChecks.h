@@ -166,8 +166,7 @@ inline void expectRowsShow(const char* language, const std::vector<FormatRow>& r
 /// on upgrade, no mirroring among the obsolete options, the listing of
 /// upgradable components, and only examples that the command interface
 /// accepts.
-inline void expectHelpDescribesTheEnglishContent(const MessageLanguage& language) {
-    const MessageMap texts = ownTexts(language);
+inline void expectHelpContentLikeEnglish(const MessageMap& texts) {
     for (const char* option :
          {"--source-type", "--no-space-check", "--add-source", "--show-additional-source-types",
           "--show-additional-sources", "--allow-kernel-install", "--install-system-only",
@@ -178,6 +177,13 @@ inline void expectHelpDescribesTheEnglishContent(const MessageLanguage& language
     EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
     EXPECT_NE(std::string::npos, texts.at("usage_cmd_list_tail").find("list %1% %2% --components"));
     EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update_tail").find("--repatch"));
+}
+
+/// The help content as English, and the help-options page closed by one line
+/// break as in English.
+inline void expectHelpDescribesTheEnglishContent(const MessageLanguage& language) {
+    const MessageMap texts = ownTexts(language);
+    expectHelpContentLikeEnglish(texts);
     const std::string& end = texts.at("usage_end");
     EXPECT_EQ(1, std::count(end.begin(), end.end(), '\n')) << end;
 }
