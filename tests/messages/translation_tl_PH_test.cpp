@@ -2,20 +2,18 @@
 // text takes, what stays English, and its own edge cases.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
-#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/StandInLocales.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -187,22 +185,21 @@ TEST(TagalogCatalogueTest, TextsFormatWithTheEnglishValues) {
         });
 }
 
+/// The help of command as the console joins and fills it.
+std::string commandHelp(const MessageMap& texts, const translation::CommandHelp& help) {
+    boost::format format(translation::joinCommandHelp(help, texts));
+    format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+    return (format % translation::kSampleProductId % translation::kSampleVersion %
+            translation::kSampleReleaseId)
+        .str();
+}
+
 TEST(TagalogCatalogueTest, CommandHelpShowsTheExampleValues) {
     const MessageMap texts = expectedTexts(messageLanguage(kTagalog));
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        boost::format format(translation::joinCommandHelp(help, texts));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW(format % "vexon" % "12.5.30" % "VEXON_12_5_30") << help.command;
-    }
-    auto help = [&texts](const char* command) {
-        for (const translation::CommandHelp& h : translation::commandHelps())
-            if (h.command == std::string(command)) {
-                boost::format format(translation::joinCommandHelp(h, texts));
-                format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-                return (format % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
-            }
-        return std::string();
-    };
+    std::map<std::string, std::string> helps;
+    for (const translation::CommandHelp& help : translation::commandHelps())
+        EXPECT_NO_THROW(helps[help.command] = commandHelp(texts, help)) << help.command;
+    auto help = [&helps](const char* command) { return helps[command]; };
     // example command lines begin at the left margin
     EXPECT_NE(std::string::npos, help("upgrade").find("\nupgrade vexon 12.5.30\n"));
     EXPECT_NE(std::string::npos, help("upgrade").find("\nupgrade VEXON_12_5_30\n"));
@@ -327,20 +324,9 @@ TEST(TagalogCatalogueTest, SetLocaleChoosesTagalogByCode) {
 }
 
 TEST(TagalogCatalogueTest, EnvironmentChoosesTagalogByItsExactName) {
-    // The machine needs no Tagalog locale: the C library's UTF-8 locale stands
-    // in for each name through LOCPATH, which the fresh processes inherit.
-    const char* const kLocaleData = "/usr/lib/locale/C.utf8";
-    if (::access(kLocaleData, R_OK) != 0) GTEST_SKIP() << "no " << kLocaleData;
-    TempDir locales;
-    for (const char* name : {"tl_PH.UTF-8", "tl_PH.utf8", "tl_PH"})
-        ASSERT_EQ(0, ::symlink(kLocaleData, locales.file(name).c_str())) << name;
-    // the C library keeps the search path of LOCPATH allocated
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks(
-        "LSAN_OPTIONS",
-        ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions).c_str());
-    const ScopedVariable path("LOCPATH", locales.path().c_str());
+    if (!translation::StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale";
+    const translation::StandInLocales locales({"tl_PH.UTF-8", "tl_PH.utf8", "tl_PH"});
+    ASSERT_TRUE(locales.linked());
     translation::expectEnvironmentChooses({
         {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
         {"tl_PH", "en_US", "en_US"},
