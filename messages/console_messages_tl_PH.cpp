@@ -12,8 +12,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     // Help pages of the option-based interface
     messages["usage_header"] =
         "Paggamit: installer [OPTIONS]\n\n"
-        "Patakbuhin ang Vexon Installer nang walang opsyon para simulan ito bilang isang "
-        "interactive na wizard.\n\n";
+        "Patakbuhin ang Vexon Installer nang walang opsyon para simulan ito\n"
+        "bilang isang interactive na wizard.\n\n";
     messages["usage_download"] =
         " Mga opsyon sa pag-download:\n\n"
         "--source <URL o absolute path>\n"
@@ -228,7 +228,7 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "    version   Ipakita ang impormasyon tungkol sa bersyon ng Vexon Installer\n"
         "    help      Ipakita ang tulong para sa isang ibinigay na command o ilista ang lahat ng "
         "command\n\n"
-        "Tingnan ang 'installer help COMMAND' para sa higit pang impormasyon tungkol sa isang "
+        "Tingnan ang 'installer help COMMAND' para sa higit pang impormasyon tungkol sa isang\n"
         "partikular na command.\n"
         "Tingnan ang 'installer --help-options' para sa pinalawak na interface na batay sa "
         "opsyon.\n";
