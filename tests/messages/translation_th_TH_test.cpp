@@ -20,6 +20,7 @@
 #include "tests/messages/QuoteChecks.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/StandInLocales.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
@@ -368,17 +369,8 @@ TEST(ThaiLocaleTest, ChosenByItsNameThroughSetLocale) {
 TEST(ThaiLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
     // The machine needs no Thai locale: the C library's UTF-8 locale stands
     // in for th_TH.UTF-8 through LOCPATH, which the fresh processes inherit.
-    const char* const locale_data = "/usr/lib/locale/C.utf8";
-    if (::access(locale_data, R_OK) != 0) GTEST_SKIP() << "no " << locale_data;
-    TempDir locales;
-    ASSERT_EQ(0, ::symlink(locale_data, locales.file("th_TH.UTF-8").c_str()));
-    const ScopedVariable locpath("LOCPATH", locales.path().c_str());
-    // the C library keeps the search path of LOCPATH allocated once it used it
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string suppressions = locales.write("lsan.supp", "leak:__argz_add_sep\n");
-    const ScopedVariable leaks(
-        "LSAN_OPTIONS",
-        ((lsan ? std::string(lsan) + ":" : "") + "suppressions=" + suppressions).c_str());
+    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
+    const StandInLocales locales({"th_TH.UTF-8"});
     language_checks::expectChoicesInFreshProcesses({
         // from the environment: only the exact name
         {nullptr, "th_TH.UTF-8", nullptr, "th_TH.UTF-8", "th_TH", false},

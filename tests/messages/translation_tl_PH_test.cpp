@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/base/Messages.h"
-#include "tests/messages/StandInLocales.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
@@ -324,10 +323,7 @@ TEST(TagalogCatalogueTest, SetLocaleChoosesTagalogByCode) {
 }
 
 TEST(TagalogCatalogueTest, EnvironmentChoosesTagalogByItsExactName) {
-    if (!translation::StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale";
-    const translation::StandInLocales locales({"tl_PH.UTF-8", "tl_PH.utf8", "tl_PH"});
-    ASSERT_TRUE(locales.linked());
-    translation::expectEnvironmentChooses({
+    translation::expectEnvironmentChoosesUnderLocaleNames({
         {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
         {"tl_PH", "en_US", "en_US"},
         {"tl_PH.utf8", "en_US", "en_US"},
