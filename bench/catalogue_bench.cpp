@@ -1,7 +1,10 @@
-// Cost of reading a large build file, printed as ratios against apt:
+// Cost of reading the catalogue and a large build file, printed as ratios
+// against apt:
+//  - a catalogue of 5 products with 50 releases of 10 builds each, read from a
+//    folder and from the test mirror on 127.0.0.1, with the peak memory of each
+//    (measured in a child process of its own);
 //  - one build file of 500 components and 5,000 packages read from a folder
-//    and fetched from the test mirror on 127.0.0.1 and read, with the peak
-//    memory of each (measured in a child process of its own);
+//    and fetched from the test mirror on 127.0.0.1 and read, likewise;
 //  - `apt-get update` in a throwaway root against a flat repository whose
 //    index lists the same 5,000 packages, on the same mirror.
 // Usage: catalogue_bench [components (500)] [packages per component (10)]
@@ -21,6 +24,7 @@
 #include "bench/BenchTiming.h"
 #include "common/base/Log.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/BuildManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
@@ -87,6 +91,36 @@ std::string packagesIndex(int components, int packages) {
     return out.str();
 }
 
+/// A catalogue of that many products, each in a product file of its own
+/// with that many releases of that many builds, written below folder.
+void writeCatalogue(const std::string& folder, int products, int releases, int builds) {
+    std::filesystem::create_directories(folder);
+    std::ofstream vendors(folder + "/products.inf3");
+    vendors << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vendors><vendor "
+               "name=\"Bench\"><products>\n";
+    for (int p = 0; p < products; ++p) {
+        const std::string id = "prod" + std::to_string(p);
+        vendors << "<product id=\"" << id << "\" name=\"Product " << p << "\" reference=\"" << id
+                << ".inf3\"/>\n";
+        std::ofstream product(folder + "/" + id + ".inf3");
+        product << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<product id=\"" << id
+                << "\"><keypackages><keypackage>" << id << "-core</keypackage></keypackages>\n";
+        for (int r = 0; r < releases; ++r) {
+            const std::string version = "1." + std::to_string(r);
+            product << "<release id=\"" << id << "-" << version << "\" name=\"" << id << " "
+                    << version << "\" version=\"" << version
+                    << "\" upgrade_allowed_from=\"1.0\" tags=\"release\">\n";
+            for (int b = 0; b < builds; ++b)
+                product << "  <build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"" << b + 1
+                        << "\" os_arch=\"x86_64\" config=\"" << version << "/debian-" << b + 1
+                        << ".build.inf3\"/>\n";
+            product << "</release>\n";
+        }
+        product << "</product>\n";
+    }
+    vendors << "</products></vendor></vendors>\n";
+}
+
 BuildReadContext debian() {
     BuildReadContext context;
     context.system = Opsys("Linux", "Debian", "12", "x86_64", "");
@@ -109,7 +143,16 @@ int main(int argc, char** argv) {
     std::ofstream(mirror + "/debian/Packages") << packagesIndex(components, packages);
     sandbox::runChecked(
         {"sh", "-c", "cd '" + mirror + "/debian' && apt-ftparchive release . > Release"});
+    writeCatalogue(mirror + "/catalogue", 5, 50, 10);
     sandbox::MirrorServer server(mirror);
+
+    auto catalogueFrom = [&](const std::string& source) {
+        TempDir target("deckwright-catalogue-bench-fetch");
+        FileFetcher fetcher(source, target.path());
+        BuildManager catalogue(fetcher, "");
+    };
+    auto catalogueFromFolder = [&] { catalogueFrom(mirror + "/catalogue/"); };
+    auto catalogueFromServer = [&] { catalogueFrom(server.httpUrl("/catalogue/")); };
 
     const std::string local = dir.file("big.build.inf3");
     auto fromFolder = [&] { BuildInfFile record(local, "big", debian()); };
@@ -121,6 +164,10 @@ int main(int argc, char** argv) {
     // Peaks first, while this process's own heap is still small: a child
     // shares the pages its parent has.
     const long idle = peakKiBOf([] {});
+    const long catalogueFolderPeak = peakKiBOf(catalogueFromFolder);
+    const long catalogueLoopbackPeak = peakKiBOf(catalogueFromServer);
+    const double catalogueFolder = bench::fastest(3, catalogueFromFolder);
+    const double catalogueLoopback = bench::fastest(3, catalogueFromServer);
     const long folderPeak = peakKiBOf(fromFolder);
     const long loopbackPeak = peakKiBOf(fromServer);
     const double folder = bench::fastest(3, fromFolder);
@@ -129,17 +176,24 @@ int main(int argc, char** argv) {
     sandbox::ThrowawayRoot root;
     root.writeFile("/etc/apt/sources.list.d/bench.list",
                    "deb [trusted=yes] " + server.httpUrl("/debian/") + " ./\n");
-    const double apt =
-        bench::fastest(3, [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
+    const double apt = bench::fastest(
+        3, [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
 
     const int total = components * packages;
+    std::printf("catalogue of 5 products x 50 releases x 10 builds:\n");
+    std::printf("  from a folder    %.3f s, peak memory %+ld KiB over an idle child\n",
+                catalogueFolder, catalogueFolderPeak - idle);
+    std::printf("  from 127.0.0.1   %.3f s, peak memory %+ld KiB over an idle child\n",
+                catalogueLoopback, catalogueLoopbackPeak - idle);
     std::printf("build file of %d components and %d packages:\n", components, total);
     std::printf("  from a folder    %.3f s, peak memory %+ld KiB over an idle child\n", folder,
                 folderPeak - idle);
     std::printf("  from 127.0.0.1   %.3f s, peak memory %+ld KiB over an idle child\n", loopback,
                 loopbackPeak - idle);
     std::printf("apt-get update of the same %d packages from 127.0.0.1: %.3f s\n", total, apt);
-    std::printf("ratio folder / apt-get update %.3f, loopback / apt-get update %.3f\n",
+    std::printf("build file: ratio folder / apt-get update %.3f, loopback / apt-get update %.3f\n",
                 folder / apt, loopback / apt);
+    std::printf("catalogue:  ratio folder / apt-get update %.3f, loopback / apt-get update %.3f\n",
+                catalogueFolder / apt, catalogueLoopback / apt);
     return 0;
 }
