@@ -1,13 +1,16 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <string>
 #include <vector>
 
 #include "installer/components/DwCompNode.h"
 #include "installer/components/DwComponent.h"
 
+class ComponentsChangeset;
 class DwGroup;
 class DwRadioGroup;
+class Release;
 
 /// Owns the component tree of the loaded builds: the top-level nodes in the
 /// order in which the build loader added them. Everything that inspects or
@@ -46,6 +49,31 @@ class ComponentManager {
     /// Appends a top-level node (the build loader fills the tree so).
     void addNode(DwCompNode::ptr node) { nodes_.push_back(std::move(node)); }
     const nodes_t& getNodes() const { return nodes_; }
+
+    /// Every component, alternatives included, is up to date.
+    bool isAllInstalled() const;
+    /// Some component's own request is REQ_INSTALL or REQ_REMOVE.
+    bool isAnySelected() const;
+    /// Display names ("product/name", or the bare name without a product) of
+    /// the components whose own request is REQ_INSTALL, in walk order.
+    std::vector<std::string> getSelection() const;
+    /// Enters the components' own requests into the changeset: REQ_INSTALL
+    /// for those that will be installed or upgraded, REQ_REMOVE for those
+    /// that will be removed, each named explicitly; unavailable components
+    /// are left out. A null changeset is an error.
+    void getCurrentChanges(ComponentsChangeset* changeset) const;
+    /// Some component requested for installation belongs to a build of this
+    /// very release.
+    bool isSelectedFromRelease(const Release* release) const;
+
+    /// The product's base component among the top-level components: the
+    /// first named "base", else the first one; an empty product id takes
+    /// any product. An empty tree is error (3, 1, 1, 3) "err_binf3_nocomps2";
+    /// no component of the product is an internal error.
+    DwComponent::ptr getBaseComponent(const std::string& product_id) const;
+    /// Requests (and requires) the base component of any product, unless
+    /// its build supports uninstallation.
+    void selectBaseComponent();
 
   private:
     void dispatch(const DwCompNode::ptr& node, Visitor& visitor) const;
