@@ -6,6 +6,7 @@
 
 #include "installer/components/DwCompNode.h"
 #include "installer/components/DwComponent.h"
+#include "installer/components/RequestMode.h"
 
 class ComponentsChangeset;
 class DwGroup;
@@ -74,6 +75,30 @@ class ComponentManager {
     /// Requests (and requires) the base component of any product, unless
     /// its build supports uninstallation.
     void selectBaseComponent();
+
+    /// Completes the changeset with what the components' relations demand
+    /// (other alternatives of a radio group, conflicts, requires,
+    /// hardwired_with) and tests it for conflicts; true when none remains.
+    /// Conflicting names are marked in the changeset. The tree is unchanged.
+    /// Terminates on any tree: every component changes at most once through
+    /// the relation rules and an alternative is queued again only when its
+    /// entry changes. A null changeset is an error.
+    bool resolveComponents(ComponentsChangeset* changeset) const;
+    /// Writes the changeset's requests into the components' own requests:
+    /// removals, then installations, then leaves. Each entry is written to
+    /// its own component, whatever its product.
+    void applyChanges(const ComponentsChangeset& changeset);
+    /// resolveComponents, then applyChanges; a conflict is error (5, 1, 1, 2)
+    /// naming the log file.
+    void resolveAndApplyChanges(ComponentsChangeset* changeset);
+    /// Resolves and applies one request for one component.
+    void requestComponentState(const DwComponent::ptr& component, request_mode_t request);
+
+    /// Writes one request into a component's own request as the marking by
+    /// names does: an unavailable component is skipped (logged), an up-to-date
+    /// one asked for installation and a missing one asked for removal are
+    /// left. Another mode is error (3, 1, 1, 3).
+    static void markComponent(const DwComponent::ptr& component, request_mode_t request);
 
   private:
     void dispatch(const DwCompNode::ptr& node, Visitor& visitor) const;
