@@ -100,6 +100,20 @@ class ComponentManager {
     /// left. Another mode is error (3, 1, 1, 3).
     static void markComponent(const DwComponent::ptr& component, request_mode_t request);
 
+    /// Shows each radio group left with one alternative (after the switches
+    /// that are not allowed are dropped) as that alternative under the
+    /// group's name, and removes the groups left with none. Edits the tree
+    /// from finish, after the walk has left the node lists.
+    class ShriveledRadioGroupsRemover;
+
+    /// Puts the component in place of the group, wherever it stands in the
+    /// tree, and exchanges it with the first group of that list; a group not
+    /// in the tree is only logged.
+    void edit_components_tree_replace(const DwCompNode::ptr& group,
+                                      const DwComponent::ptr& component);
+    /// Removes the group from its list, keeping the order of the others.
+    void edit_components_tree_remove(const DwCompNode::ptr& group);
+
   private:
     void dispatch(const DwCompNode::ptr& node, Visitor& visitor) const;
 
