@@ -105,6 +105,10 @@ class ComponentManager {
     /// group's name, and removes the groups left with none. Edits the tree
     /// from finish, after the walk has left the node lists.
     class ShriveledRadioGroupsRemover;
+    /// Marks the components (and radio groups) of the given names, of one
+    /// product or of any (empty filter), with one request; each name matches
+    /// once; names that matched nothing are warned about at finish.
+    class MarkSpecifiedNamesComponents;
 
     /// Puts the component in place of the group, wherever it stands in the
     /// tree, and exchanges it with the first group of that list; a group not

@@ -7,6 +7,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/MarkSpecifiedNamesComponents.h"
 #include "tests/installer/components/TestTree.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
@@ -219,6 +220,36 @@ TEST(ComponentResolutionTest, MarkingRules) {
     const error e = thrownError(
         [&] { ComponentManager::markComponent(tree["p/missing"], REQ_UNSPECIFIED); });
     EXPECT_EQ("MarkSpecifiedNamesComponents::visit: unexpected request_mode_t: 0\n", e.message());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkSpecifiedNamesComponentsTest, NamesMatchOnceWithinTheFilterAndMissingOnesAreWarned) {
+    TempDir dir;
+    TestLog log{dir.path() + "/test.log"};
+    ScenarioTree tree({{"p", "x", kInstall}, {"q", "x", kInstall}, {"q", "up", kUp2date},
+                       {"q", "r1", kInstall, {}, {}, {}, "r"}, {"q", "r2", kInstall, {}, {}, {}, "r"}});
+    {
+        ComponentManager::MarkSpecifiedNamesComponents any(tree.manager, "", {"x", "zz", "aa"},
+                                                           REQ_INSTALL);
+        tree.manager.accept(any);
+    }
+    EXPECT_EQ(REQ_INSTALL, tree["p/x"]->getRequest());
+    EXPECT_EQ(REQ_LEAVE, tree["q/x"]->getRequest());
+    EXPECT_NE(std::string::npos,
+              log.text().find("Warning: following component(s) not found:  'aa' 'zz'\n"))
+        << log.text();
+    {
+        ComponentManager::MarkSpecifiedNamesComponents in_q(tree.manager, "q", {"x", "up", "r"},
+                                                            REQ_INSTALL);
+        tree.manager.accept(in_q);
+    }
+    EXPECT_EQ(REQ_INSTALL, tree["q/x"]->getRequest());
+    EXPECT_EQ(REQ_LEAVE, tree["q/up"]->getRequest());  // up to date: left
+    EXPECT_EQ(REQ_INSTALL, tree["q/r1"]->getRequest());  // the group's default alternative
+    EXPECT_EQ(REQ_LEAVE, tree["q/r2"]->getRequest());
 }
 
 }  // namespace
