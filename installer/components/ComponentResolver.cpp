@@ -4,6 +4,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -23,6 +26,17 @@ class Resolver : public ComponentManager::Visitor {
     void visit(const DwComponent::ptr& c) override {
         if (c->getInstallMode() == DwComponent::ERROR || changeset_->hasRequest(c)) return;
         candidates_[c] = true;
+        const std::string product = c->getProductId();
+        by_name_[key_t(product, c->getName())].push_back(c);
+        for (const auto* list : {&c->requires_components, &c->conflicts, &c->hardwired_with}) {
+            for (const std::string& name : *list) mentioners_[key_t(product, name)].push_back(c);
+        }
+    }
+
+    void enterRadioGroup(const DwRadioGroup::ptr& group) override {
+        auto& members = by_group_[key_t(group->getProductId(), group->getName())];
+        members.insert(members.end(), group->getAlternatives().begin(),
+                       group->getAlternatives().end());
     }
 
     bool resolve() {
@@ -57,14 +71,38 @@ class Resolver : public ComponentManager::Visitor {
         }
     }
 
+    /// The components that c's relations can reach: those its lists name,
+    /// the alternatives of the groups its lists name, and those whose lists
+    /// name c or c's radio group. No other candidate can meet a rule, as
+    /// every relation needs a name in one of the two lists.
+    std::set<comp_cptr_t, Order> related(const comp_cptr_t& c) const {
+        std::set<comp_cptr_t, Order> found;
+        const std::string product = c->getProductId();
+        auto add = [&found](const index_t& index, const key_t& key) {
+            auto hit = index.find(key);
+            if (hit != index.end()) found.insert(hit->second.begin(), hit->second.end());
+        };
+        for (const auto* list : {&c->requires_components, &c->conflicts, &c->hardwired_with}) {
+            for (const std::string& name : *list) {
+                add(by_name_, key_t(product, name));
+                add(by_group_, key_t(product, name));
+            }
+        }
+        add(mentioners_, key_t(product, c->getName()));
+        if (c->getRadioGroup()) add(mentioners_, key_t(product, c->getRadioGroup()->getName()));
+        return found;
+    }
+
     void applyRules(const comp_cptr_t& c) {
-        for (auto& candidate : candidates_) {
-            if (!candidate.second) continue;
+        // In candidate order, as a scan of all candidates would go.
+        for (const comp_cptr_t& o : related(c)) {
+            auto candidate = candidates_.find(o);
+            if (candidate == candidates_.end() || !candidate->second) continue;
             request_mode_t request = REQ_UNSPECIFIED;
-            if (ruleFor(c, candidate.first, request)) {
-                changeset_->setRequest(candidate.first, request);
-                queue_.push_back(candidate.first);
-                candidate.second = false;
+            if (ruleFor(c, o, request)) {
+                changeset_->setRequest(o, request);
+                queue_.push_back(o);
+                candidate->second = false;
             }
         }
     }
@@ -134,7 +172,13 @@ class Resolver : public ComponentManager::Visitor {
         if (initial_.size() > 1) log << " and " << int(initial_.size() - 1) << " more change(s)";
     }
 
+    typedef std::pair<std::string, std::string> key_t;  ///< (product id, name)
+    typedef std::map<key_t, std::vector<comp_cptr_t>> index_t;
+
     checked_pointer<ComponentsChangeset> changeset_;
+    index_t by_name_;     ///< candidates by their name
+    index_t mentioners_;  ///< candidates by a name in their relation lists
+    index_t by_group_;    ///< radio-group alternatives by the group's name
     std::deque<comp_cptr_t> queue_;
     std::map<comp_cptr_t, bool, Order> candidates_;
     std::set<comp_cptr_t, Order> initial_;
