@@ -46,7 +46,8 @@ bool runsOn(const RetiredSystem& retired, const Opsys& system) {
 
 }  // namespace
 
-std::string BuildManager::upgradeNotice(const release_ptr& installed, const strings_t& tiers) const {
+std::string BuildManager::upgradeNotice(const release_ptr& installed,
+                                        const strings_t& tiers) const {
     const Version from(installed->installed_version);
     bool allowed = true;
     const Version zero("0");

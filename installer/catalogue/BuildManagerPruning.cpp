@@ -73,11 +73,10 @@ void BuildManager::removeNotActualReleases() {
     to_remove visitor(offered, installed);
     accept(visitor);
     releases.swap(offered);
-    releases.erase(std::remove_if(releases.begin(), releases.end(),
-                                  [&visitor](const release_ptr& r) {
-                                      return visitor.drop.count(r) != 0;
-                                  }),
-                   releases.end());
+    releases.erase(
+        std::remove_if(releases.begin(), releases.end(),
+                       [&visitor](const release_ptr& r) { return visitor.drop.count(r) != 0; }),
+        releases.end());
     Log{Log::DEBUG} << "DEBUG: Removing not actual releases: done";
 }
 

@@ -35,7 +35,8 @@ BuildManager::release_ptr BuildManager::findReleaseByVersion(const std::string& 
 }
 
 boost::shared_ptr<Product> BuildManager::getProduct(const std::string& productId) const {
-    const release_ptr release = firstOf(getReleases(true), productId, [](const Release&) { return true; });
+    const release_ptr release =
+        firstOf(getReleases(true), productId, [](const Release&) { return true; });
     return release ? release->product : boost::shared_ptr<Product>();
 }
 

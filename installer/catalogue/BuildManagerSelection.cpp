@@ -2,13 +2,13 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "common/base/Messages.h"
 
 const char* const BuildManager::DEFAULT_PRODUCT_ID = "vexon";
 

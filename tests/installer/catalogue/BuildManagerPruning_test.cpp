@@ -70,9 +70,15 @@ TEST_F(BuildManagerPruningTest, DropsReleasesConflictingWithAnInstalledProduct) 
     const std::vector<ConflictCase> cases = {
         {"installed product declares", {"mailer"}, {}, {{"vexon-core", "18.0"}}, {"vexon-18.0"}},
         {"other product declares", {}, {"vexon"}, {{"vexon-core", "18.0"}}, {"vexon-18.0"}},
-        {"neither installed", {"mailer"}, {"vexon"}, {},
+        {"neither installed",
+         {"mailer"},
+         {"vexon"},
+         {},
          {"vexon-18.0", "mailer-2.0", "mailer-2.1"}},
-        {"no conflict", {}, {}, {{"vexon-core", "18.0"}},
+        {"no conflict",
+         {},
+         {},
+         {{"vexon-core", "18.0"}},
          {"vexon-18.0", "mailer-2.0", "mailer-2.1"}},
     };
     for (const ConflictCase& c : cases) {
@@ -89,7 +95,8 @@ TEST_F(BuildManagerPruningTest, DropsReleasesConflictingWithAnInstalledProduct) 
             EXPECT_NE(std::string::npos,
                       log.text().find("DEBUG: drop mailer-2.1 because version 18.0 of "
                                       "conflicting product 'vexon' is already installed."))
-                << c.what << "\n" << log.text();
+                << c.what << "\n"
+                << log.text();
         }
     }
 }
@@ -175,22 +182,62 @@ struct TierCase {
 
 TEST_F(BuildManagerPruningTest, TierFilterKeepsTheFirstReleaseOfEachTier) {
     const std::vector<TierCase> cases = {
-        {"first of the tier", {{"stable", ""}, {"", ""}, {"beta", ""}}, {"stable"}, {}, "",
-         {"vexon-1.0"}, {}},
-        {"promoted after a match", {{"stable", ""}, {"", ""}, {"beta", "stable"}}, {"stable"},
-         {}, "", {"vexon-1.0"}, {}},
-        {"no tags counts as stable", {{"", "-"}, {"", ""}, {"beta", "stable"}}, {"stable"}, {},
-         "", {"vexon-2.0"}, {}},
-        {"promoted alone is set aside", {{"", "-"}, {"", "-"}, {"beta", "stable"}}, {"stable"},
-         {}, "", {}, {"vexon-3.0"}},
-        {"kept by id", {{"stable", ""}, {"", ""}, {"beta", ""}}, {"stable"}, {"vexon-3.0"}, "",
-         {"vexon-1.0", "vexon-3.0"}, {}},
-        {"current stays", {{"stable", ""}, {"", ""}, {"beta", ""}}, {"stable"}, {}, "2.0",
-         {"vexon-1.0", "vexon-2.0"}, {}},
-        {"two tiers", {{"stable", ""}, {"beta", ""}, {"beta", ""}}, {"beta", "stable"}, {}, "",
-         {"vexon-1.0", "vexon-2.0"}, {}},
-        {"no tiers", {{"stable", ""}, {"", ""}, {"beta", ""}}, {}, {}, "",
-         {"vexon-1.0", "vexon-2.0", "vexon-3.0"}, {}},
+        {"first of the tier",
+         {{"stable", ""}, {"", ""}, {"beta", ""}},
+         {"stable"},
+         {},
+         "",
+         {"vexon-1.0"},
+         {}},
+        {"promoted after a match",
+         {{"stable", ""}, {"", ""}, {"beta", "stable"}},
+         {"stable"},
+         {},
+         "",
+         {"vexon-1.0"},
+         {}},
+        {"no tags counts as stable",
+         {{"", "-"}, {"", ""}, {"beta", "stable"}},
+         {"stable"},
+         {},
+         "",
+         {"vexon-2.0"},
+         {}},
+        {"promoted alone is set aside",
+         {{"", "-"}, {"", "-"}, {"beta", "stable"}},
+         {"stable"},
+         {},
+         "",
+         {},
+         {"vexon-3.0"}},
+        {"kept by id",
+         {{"stable", ""}, {"", ""}, {"beta", ""}},
+         {"stable"},
+         {"vexon-3.0"},
+         "",
+         {"vexon-1.0", "vexon-3.0"},
+         {}},
+        {"current stays",
+         {{"stable", ""}, {"", ""}, {"beta", ""}},
+         {"stable"},
+         {},
+         "2.0",
+         {"vexon-1.0", "vexon-2.0"},
+         {}},
+        {"two tiers",
+         {{"stable", ""}, {"beta", ""}, {"beta", ""}},
+         {"beta", "stable"},
+         {},
+         "",
+         {"vexon-1.0", "vexon-2.0"},
+         {}},
+        {"no tiers",
+         {{"stable", ""}, {"", ""}, {"beta", ""}},
+         {},
+         {},
+         "",
+         {"vexon-1.0", "vexon-2.0", "vexon-3.0"},
+         {}},
     };
     for (const TierCase& c : cases) {
         restart(c.installed.empty() ? std::vector<std::pair<std::string, std::string>>{}
@@ -252,9 +299,9 @@ TEST_F(BuildManagerPruningTest, NoticesAnUpgradeThatTheCatalogueBlocks) {
     auto demo = fixtures::product("demo", "Demo");
     demo->kb_article_upgrade_from_not_supported_versions = "https://kb.example.com/42";
     for (const NoticeCase& c : cases) {
-        restart(c.installed.empty() ? std::vector<std::pair<std::string, std::string>>{}
-                                    : std::vector<std::pair<std::string, std::string>>{
-                                          {"demo-core", c.installed}});
+        restart(c.installed.empty()
+                    ? std::vector<std::pair<std::string, std::string>>{}
+                    : std::vector<std::pair<std::string, std::string>>{{"demo-core", c.installed}});
         offer(demo, "17.8", "beta", "17.0");
         offer(demo, "18.0", "stable", "17.5");
         rate();
