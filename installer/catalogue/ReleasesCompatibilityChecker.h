@@ -47,6 +47,9 @@ class ReleasesCompatibilityChecker : public BuildManager::Visitor {
     ReleasesCompatibilityChecker(const BuildManager& manager, Repository* repository);
     ~ReleasesCompatibilityChecker() override;
 
+    /// The repository the checker was made with, for the walk's users.
+    Repository* getRepository() const { return repository; }
+
     /// Checks a selected, actual release that is not installed yet against
     /// every other selected release of another product.
     void visit(release_ptr release) override;
