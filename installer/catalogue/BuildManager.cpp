@@ -35,6 +35,8 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& source_filen
     readCatalogue(fetcher, path);
 }
 
+BuildManager::BuildManager() = default;
+
 BuildManager::~BuildManager() = default;
 
 std::string BuildManager::fetchCatalogue(FileFetcher& fetcher, const std::string& source_filename) {

@@ -23,6 +23,10 @@ ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(const releases_t& rel
     Log{Log::DEBUG} << "DEBUG: Checking selected releases for compatibility with each others.";
 }
 
+ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(const BuildManager& manager,
+                                                           Repository* repository)
+    : ReleasesCompatibilityChecker(manager.getReleases(false), repository) {}
+
 ReleasesCompatibilityChecker::~ReleasesCompatibilityChecker() = default;
 
 void ReleasesCompatibilityChecker::visit(release_ptr release) {

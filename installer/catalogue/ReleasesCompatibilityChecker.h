@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/catalogue/BuildManager.h"
+
 class Addon;
 class Build;
 class Release;
@@ -18,7 +20,7 @@ class Repository;
 /// The walk of the catalogue calls visit() for each release (the add-ons
 /// and builds are of no interest); partners are looked up among releases,
 /// the catalogue's main list.
-class ReleasesCompatibilityChecker {
+class ReleasesCompatibilityChecker : public BuildManager::Visitor {
   public:
     typedef boost::shared_ptr<Release> release_ptr;
     typedef std::vector<release_ptr> releases_t;
@@ -41,14 +43,18 @@ class ReleasesCompatibilityChecker {
 
     /// repository is kept for the walk's users; no check consults it.
     ReleasesCompatibilityChecker(const releases_t& releases, Repository* repository);
-    virtual ~ReleasesCompatibilityChecker();
+    /// Partners are the manager's main list.
+    ReleasesCompatibilityChecker(const BuildManager& manager, Repository* repository);
+    ~ReleasesCompatibilityChecker() override;
+
+    /// The repository the checker was made with, for the walk's users.
+    Repository* getRepository() const { return repository; }
 
     /// Checks a selected, actual release that is not installed yet against
     /// every other selected release of another product.
-    virtual void visit(release_ptr release);
-    virtual void leaveRelease(release_ptr) {}
-    virtual void visit(boost::shared_ptr<Addon>) {}
-    virtual void visit(boost::shared_ptr<Build>) {}
+    void visit(release_ptr release) override;
+    void visit(Addon&) override {}
+    void visit(Build&) override {}
 
     bool isError() const { return !errors.str().empty(); }
     bool isWarning() const { return !warnings.str().empty(); }

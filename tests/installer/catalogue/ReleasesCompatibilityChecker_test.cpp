@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,17 @@ class ReleasesCompatibilityCheckerTest : public ::testing::Test {
         fixtures::addBuild(made, "12");
         made->calculateState(repository, fixtures::debian());
         made->selected = selected;
-        releases.push_back(made);
+        manager->addRelease(made);
         return made;
     }
-    /// Runs the checker over the list as the catalogue walk does.
+    /// Runs the checker over the catalogue's walk.
     void check() {
-        checker.reset(new ReleasesCompatibilityChecker(releases, &repository));
-        for (const auto& r : releases) checker->visit(r);
+        checker.reset(new ReleasesCompatibilityChecker(*manager, &repository));
+        manager->accept(*checker);
     }
 
     Repository repository;
-    ReleasesCompatibilityChecker::releases_t releases;
+    std::unique_ptr<BuildManager> manager{new BuildManager};
     std::unique_ptr<ReleasesCompatibilityChecker> checker;
     boost::shared_ptr<Product> alpha = fixtures::product("alpha", "Alpha");
     boost::shared_ptr<Product> beta = fixtures::product("beta", "Beta");
@@ -58,7 +59,7 @@ TEST_F(ReleasesCompatibilityCheckerTest, ReportsIncompatibleProductsFromEitherSi
         {"declared by both", true, true, std::string(kAlphaBeta) + "\n" + kBetaAlpha},
     };
     for (const IncompatibilityCase& c : cases) {
-        releases.clear();
+        manager.reset(new BuildManager);
         alpha->incompatible_with.clear();
         beta->incompatible_with.clear();
         if (c.alphaDeclares) alpha->incompatible_with = {"gamma", "beta"};
@@ -101,7 +102,7 @@ TEST_F(ReleasesCompatibilityCheckerTest, ProposesTheHighestBestWithVersion) {
         {"no entry for the product", {}, "1.2", ""},
     };
     for (const BestWithCase& c : cases) {
-        releases.clear();
+        manager.reset(new BuildManager);
         auto checked = offer(alpha, "1.0");
         for (const std::string& version : c.alphaBestWith)
             checked->best_with.insert({"beta", version});
