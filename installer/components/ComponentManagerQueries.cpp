@@ -1,7 +1,9 @@
 // The small query visitors of the component manager and the base component.
-#include "headers/checked_pointer.h"
-#include "common/base/error.h"
+#include <set>
+
 #include "common/base/FormatMessage.h"
+#include "common/base/error.h"
+#include "headers/checked_pointer.h"
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
@@ -77,10 +79,19 @@ bool ComponentManager::isSelectedFromRelease(const Release* release) const {
     return result;
 }
 
+std::vector<std::string> ComponentManager::getKoTemplListToInstall() const {
+    std::set<std::string> names;
+    forEachComponent(*this, [&names](const DwComponent::ptr& c) {
+        if (c->getRequest() == REQ_INSTALL)
+            names.insert(c->os_templates.begin(), c->os_templates.end());
+    });
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
 namespace {
 
-DwComponent::ptr findTopLevel(const ComponentManager::nodes_t& nodes,
-                              const std::string& product_id, bool base_only) {
+DwComponent::ptr findTopLevel(const ComponentManager::nodes_t& nodes, const std::string& product_id,
+                              bool base_only) {
     for (const DwCompNode::ptr& node : nodes) {
         DwComponent::ptr c = boost::dynamic_pointer_cast<DwComponent>(node);
         if (!c) continue;

@@ -8,53 +8,12 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/MarkSpecifiedNamesComponents.h"
-#include "tests/installer/components/TestTree.h"
+#include "tests/installer/components/ScenarioTree.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
-
-typedef std::vector<std::string> names_t;
-
-/// One component of a scenario; radio names the radio group it is an
-/// alternative of (empty: a top-level component).
-struct CompSpec {
-    std::string product, name;
-    DwComponent::install_mode_t mode = kInstall;
-    names_t requires_ = {}, conflicts = {}, hardwired = {};
-    std::string radio = {};
-};
-
-/// A tree built from component specs; components are found by full name.
-class ScenarioTree {
-  public:
-    explicit ScenarioTree(const std::vector<CompSpec>& specs) {
-        std::map<std::string, DwRadioGroup::ptr> radios;
-        for (const CompSpec& s : specs) {
-            DwComponent::ptr c = catalogue_.component(s.product, s.name, s.mode);
-            c->requires_components = s.requires_;
-            c->conflicts = s.conflicts;
-            c->hardwired_with = s.hardwired;
-            components_[c->getFullName()] = c;
-            if (s.radio.empty()) {
-                manager.addNode(c);
-            } else if (radios.count(s.radio)) {
-                radios[s.radio]->addComponent(c);
-            } else {
-                radios[s.radio] = catalogue_.radio(s.product, s.radio, {c});
-                manager.addNode(radios[s.radio]);
-            }
-        }
-    }
-    DwComponent::ptr operator[](const std::string& full_name) { return components_.at(full_name); }
-
-    ComponentManager manager;
-
-  private:
-    TestCatalogue catalogue_;
-    std::map<std::string, DwComponent::ptr> components_;
-};
 
 typedef std::map<std::string, request_mode_t> entries_t;
 
