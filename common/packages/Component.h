@@ -44,5 +44,7 @@ class Component {
     /// Empty, "dedicated" or the code of a container platform.
     std::string environment;
     std::vector<package_entry> package_entries;
+    /// The container platform's OS templates the component needs.
+    std::vector<std::string> os_templates;
     std::set<std::string> classes;
 };

@@ -82,6 +82,9 @@ class DwComponent : public DwCompNode, public Component {
                          const std::string& available_version);
 
     request_mode_t getRequest() const { return request_; }
+    /// Stores a request without the checks of the request operations (the
+    /// bulk selections that have already filtered what they touch).
+    void setRequest(request_mode_t request) { request_ = request; }
     bool isRequired() const { return required_; }
     bool isPartialUpgrade() const { return partial_upgrade_; }
     void setPartialUpgrade(bool partial) { partial_upgrade_ = partial; }
@@ -110,6 +113,8 @@ class DwComponent : public DwCompNode, public Component {
 
     /// Mode UPGRADE or UP2DATE.
     bool isInstalled() const;
+    /// Offered in lists: not hidden, or hidden but shown because installed.
+    bool isShown() const { return !hidden || (show_installed_hidden && isInstalled()); }
     /// Requested for removal and installed.
     bool willBeRemoved() const;
     /// Requested for installation and mode INSTALL or UPGRADE.

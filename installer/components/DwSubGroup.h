@@ -21,6 +21,8 @@ class DwSubGroup : public DwGroup {
 
     void addChild(DwCompNode::ptr child) { children_.push_back(std::move(child)); }
     const std::vector<DwCompNode::ptr>& getChildren() const { return children_; }
+    /// The children for the manager's tree editor.
+    std::vector<DwCompNode::ptr>& editChildren() { return children_; }
 
   private:
     std::vector<DwCompNode::ptr> children_;
