@@ -77,7 +77,7 @@ class Build {
     std::string parameters_file;
     boost::weak_ptr<Release> release;
     /// The parsed build file, once the build loader has read it.
-    boost::shared_ptr<BuildInfFile> build_file;
+    BuildInfFile::ptr build_file;
 };
 
 std::ostream& operator<<(std::ostream& out, const Build& build);
