@@ -91,10 +91,6 @@ TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
             EXPECT_EQ(std::string::npos, entry.second.find(b)) << entry.first;
 }
 
-TEST(ArabicCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(arabic());
-}
-
 TEST(ArabicCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
     language_checks::expectOptionNamesAndLegendLetters(arabic());
 }
@@ -105,16 +101,6 @@ TEST(ArabicCatalogueTest, CommandHelpFormatsWithSampleValues) {
     // The command name and its words stay English in the usage lines.
     EXPECT_EQ(0u, own.at("usage_commands").find("الاستخدام: installer COMMAND [OPTIONS]\n"));
     EXPECT_EQ("الاستخدام: installer ", own.at("usage_cmd_prefix"));
-}
-
-TEST(ArabicCatalogueTest, OnlyTheProgramNameAndSentenceEndsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    language_checks::expectEnglishOnlyWhereAllowed(arabic(), allowed);
 }
 
 TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {

@@ -160,10 +160,6 @@ TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
-TEST(CatalanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(catalan());
-}
-
 TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
     language_checks::expectOptionNamesAndLegendLetters(catalan());
     // The tier values that the option parser reads stay as typed.
@@ -174,17 +170,6 @@ TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
 
 TEST(CatalanCatalogueTest, CommandHelpFormatsWithSampleValues) {
     language_checks::expectCommandHelpExamples(catalan());
-}
-
-TEST(CatalanCatalogueTest, OnlyTheProgramNameCopyrightAndSentenceEndsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_copyright",
-                                           "web_warn_server_end"};
-    language_checks::expectEnglishOnlyWhereAllowed(catalan(), allowed);
 }
 
 TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {

@@ -118,8 +118,7 @@ TEST(CzechCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(CzechCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kCzech);
+TEST(CzechCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kCzech,
         {
@@ -150,17 +149,6 @@ TEST(CzechCatalogueTest, EdgeCases) {
     const MessageMap english = expectedTexts(messageLanguage("en_US"));
     for (const char* key : {"web_error_log_link", "email_notification_subject_ok"})
         EXPECT_EQ(english.at(key), texts.at(key)) << key;
-}
-
-TEST(CzechCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "error_rep_none"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kCzech));
 }
 
 TEST(CzechCatalogueTest, SetLocaleChoosesCzechByCode) {

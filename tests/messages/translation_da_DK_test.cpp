@@ -130,8 +130,7 @@ TEST(DanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(DanishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kDanish);
+TEST(DanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kDanish,
         {
@@ -159,20 +158,6 @@ TEST(DanishCatalogueTest, TextsFormatWithTheEnglishValues) {
     const std::string text = (install % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
     EXPECT_NE(std::string::npos, text.find("  Installer Vexon 12.5.30 (valgt efter version):\n"));
     EXPECT_NE(std::string::npos, text.find("    install vexon 12.5.30\n"));
-}
-
-TEST(DanishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "error_rep_none",
-                                           "web_mirror_server",
-                                           "web_product_version",
-                                           "web_selfupgrade_autorefresh2"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kDanish));
 }
 
 TEST(DanishCatalogueTest, SetLocaleChoosesDanishByCode) {

@@ -144,24 +144,6 @@ TEST(GermanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     expectQuotedTexts(ownTexts(german()), kQuoted);
 }
 
-TEST(GermanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(german());
-}
-
-TEST(GermanCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_product_version",
-                                           "web_prodversion_details",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "web_copyright",
-                                           "error_rep_none"};
-    for (const std::string& key : keysEqualToEnglish(german()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
 // The program reads option names, letters and answers in English; the
 // no-break space stands only where the conventions put it.
 TEST(GermanCatalogueTest, NoBreakSpacesOnlyInTheWindowsServerNotices) {

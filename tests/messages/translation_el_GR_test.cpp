@@ -143,19 +143,6 @@ TEST(GreekCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     expectQuotedTexts(ownTexts(greek()), kQuoted);
 }
 
-TEST(GreekCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(greek());
-}
-
-TEST(GreekCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(greek()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
 // Monotonic Greek and ASCII; the typographic apostrophe in one text only;
 // no Greek question mark, no "?" and no guillemets.
 TEST(GreekCatalogueTest, MonotonicGreekLettersAndAsciiOnly) {

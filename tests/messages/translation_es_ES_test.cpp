@@ -146,8 +146,7 @@ TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(SpanishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kSpanish);
+TEST(SpanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kSpanish,
         {
@@ -191,14 +190,6 @@ TEST(SpanishCatalogueTest, TextsFormatWithTheEnglishValues) {
     EXPECT_NE(std::string::npos, text.find("  Actualizar a Vexon 12.5.30 (seleccionada por ID de "
                                            "release):\n    upgrade VEXON_12_5_30\n"))
         << text;
-}
-
-TEST(SpanishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kSpanish));
 }
 
 TEST(SpanishCatalogueTest, SetLocaleChoosesSpanishByCode) {

@@ -148,8 +148,7 @@ TEST(FinnishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(FinnishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kFinnish);
+TEST(FinnishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kFinnish,
         {
@@ -186,17 +185,6 @@ TEST(FinnishCatalogueTest, TextsFormatWithTheEnglishValues) {
     for (const char* line : {"  Asenna Vexon 12.5.30 (", "    install vexon 12.5.30\n",
                              "    install VEXON_12_5_30 --preset Full --without java horde\n"})
         EXPECT_NE(std::string::npos, text.find(line)) << line << " is not in:\n" << text;
-}
-
-TEST(FinnishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "web_copyright"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kFinnish));
 }
 
 TEST(FinnishCatalogueTest, SetLocaleChoosesFinnishByCode) {

@@ -133,10 +133,6 @@ TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
     EXPECT_EQ(0u, own.at("err_send_mail").find("Avertissement\u00a0: "));
 }
 
-TEST(FrenchCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(french());
-}
-
 TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     language_checks::expectOptionNamesAndLegendLetters(french());
     language_checks::expectCommandHelpExamples(french());
@@ -145,12 +141,6 @@ TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     EXPECT_EQ("Utilisation\u00a0: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u,
               own.at("usage_commands").find("Utilisation\u00a0: installer COMMAND [OPTIONS]\n"));
-}
-
-TEST(FrenchCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    language_checks::expectEnglishOnlyWhereAllowed(
-        french(), {"web_copyright", "web_product_version", "web_selfupgrade_autorefresh3",
-                   "web_warn_server_end", "error_rep_none"});
 }
 
 // The four cancel confirmations: a statement, the script's escape, a

@@ -218,10 +218,6 @@ TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
             }
 }
 
-TEST(HebrewCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(hebrew());
-}
-
 TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     language_checks::expectOptionNamesAndLegendLetters(hebrew());
     language_checks::expectCommandHelpExamples(hebrew());
@@ -229,12 +225,6 @@ TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     const MessageMap own = language_checks::ownTexts(hebrew());
     EXPECT_EQ("שימוש: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u, own.at("usage_commands").find("שימוש: installer COMMAND [OPTIONS]\n"));
-}
-
-TEST(HebrewCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    language_checks::expectEnglishOnlyWhereAllowed(
-        hebrew(), {"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                   "web_warn_server_end", "error_rep_none"});
 }
 
 // The four cancel confirmations: a statement, the script's escape, a

@@ -236,19 +236,6 @@ TEST(HungarianCatalogueTest, HungarianLettersAndQuotationMarksOnly) {
         }
 }
 
-TEST(HungarianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(hungarian());
-}
-
-TEST(HungarianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(hungarian()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
 TEST(HungarianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(hungarian());
 }

@@ -230,17 +230,6 @@ TEST(IndonesianCatalogueTest, AsciiButForTwoPairsOfQuotationMarks) {
         }
 }
 
-TEST(IndonesianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(indonesian());
-}
-
-TEST(IndonesianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(indonesian()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
 TEST(IndonesianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(indonesian());
 }

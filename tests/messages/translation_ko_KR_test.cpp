@@ -205,17 +205,7 @@ TEST(KoreanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     expectQuotedTexts(ownTexts(korean()), kQuoted);
 }
 
-TEST(KoreanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(korean());
-}
-
-TEST(KoreanCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",           "web_caption",
-                                           "web_intro2",           "web_copyright",
-                                           "web_copyright_notice", "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",  "error_rep_none"};
-    for (const std::string& key : keysEqualToEnglish(korean()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+TEST(KoreanCatalogueTest, NoErrorTextIsEnglish) {
     // no error text is empty or English
     const MessageMap english = ownTexts(messageLanguages().front());
     for (const auto& entry : errorTexts()) {

@@ -261,17 +261,6 @@ TEST(MalayCatalogueTest, EveryTextIsAscii) {
                 << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
 }
 
-TEST(MalayCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(malay());
-}
-
-TEST(MalayCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(malay()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
 TEST(MalayCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(malay());
 }

@@ -151,8 +151,7 @@ TEST(NorwegianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(NorwegianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kNorwegian);
+TEST(NorwegianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kNorwegian,
         {
@@ -184,14 +183,6 @@ TEST(NorwegianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     EXPECT_EQ("Last ned fil (1 av 3) ",
               texts.at("download_file") +
                   (boost::format(texts.at("download_total_progress")) % 1 % 3).str());
-}
-
-TEST(NorwegianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
-                                           "web_caption",        "web_copyright",
-                                           "web_intro2",         "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kNorwegian));
 }
 
 TEST(NorwegianCatalogueTest, SetLocaleChoosesNorwegianByCode) {

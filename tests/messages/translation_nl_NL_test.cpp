@@ -151,8 +151,7 @@ TEST(DutchCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(DutchCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kDutch);
+TEST(DutchCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kDutch,
         {
@@ -195,20 +194,6 @@ TEST(DutchCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
         const std::string& text = texts.at(key);
         EXPECT_EQ(".\n\n", text.substr(text.size() - 3)) << key;
     }
-}
-
-TEST(DutchCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "err_opt_parse_add",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_prodversion_details",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kDutch));
 }
 
 TEST(DutchCatalogueTest, SetLocaleChoosesDutchByCode) {

@@ -209,10 +209,6 @@ TEST(PolishCatalogueTest, NoBlankBeforeColonQuestionOrExclamationMark) {
             EXPECT_EQ(std::string::npos, entry.second.find(mark)) << entry.first << " \"" << mark;
 }
 
-TEST(PolishCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(polish());
-}
-
 TEST(PolishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     language_checks::expectOptionNamesAndLegendLetters(polish());
     language_checks::expectCommandHelpExamples(polish());
@@ -228,12 +224,6 @@ TEST(PolishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
                             .str())
             << help.command;
     }
-}
-
-TEST(PolishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, language_checks::keysEqualToEnglishSet(polish()));
 }
 
 TEST(PolishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {

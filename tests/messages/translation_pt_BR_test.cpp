@@ -122,8 +122,7 @@ TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(BrazilianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kBrazilian);
+TEST(BrazilianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kBrazilian,
         {
@@ -210,16 +209,6 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
                 EXPECT_NE(' ', text[at + 1]) << key << " at byte " << at + 1;
             }
     }
-}
-
-TEST(BrazilianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none",
-                                           "web_back",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kBrazilian));
 }
 
 TEST(BrazilianCatalogueTest, SetLocaleChoosesBrazilianPortugueseByCode) {

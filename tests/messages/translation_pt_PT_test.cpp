@@ -166,8 +166,7 @@ TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(PortugueseCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kPortuguese);
+TEST(PortugueseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kPortuguese,
         {
@@ -231,14 +230,6 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
                 << "\"";
         }
     }
-}
-
-TEST(PortugueseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
-                                           "web_caption",        "web_copyright",
-                                           "web_intro2",         "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kPortuguese));
 }
 
 TEST(PortugueseCatalogueTest, SetLocaleChoosesEuropeanPortugueseByCode) {

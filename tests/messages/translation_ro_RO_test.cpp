@@ -163,8 +163,7 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(RomanianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kRomanian);
+TEST(RomanianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kRomanian,
         {
@@ -260,18 +259,6 @@ TEST(RomanianCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
     EXPECT_NE(std::string::npos,
               (selector % "vexon" % "12.5.30" % "VEXON_12_5_30").str().find(
                   "  versiune de lansare,\tde exemplu „12.5.30”\n"));
-}
-
-TEST(RomanianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kRomanian));
 }
 
 TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {

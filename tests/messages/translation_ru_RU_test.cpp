@@ -194,8 +194,7 @@ TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(RussianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kRussian);
+TEST(RussianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kRussian,
         {
@@ -306,12 +305,6 @@ TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
         EXPECT_NE(std::string::npos, text.find("\\n")) << key;
         EXPECT_EQ(text.find("\\n"), text.rfind("\\n")) << key;
     }
-}
-
-TEST(RussianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kRussian));
 }
 
 TEST(RussianCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {

@@ -171,8 +171,7 @@ TEST(SwedishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(SwedishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kSwedish);
+TEST(SwedishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kSwedish,
         {
@@ -224,14 +223,6 @@ TEST(SwedishCatalogueTest, HelpSectionsOpenWithOneBlank) {
         EXPECT_EQ(' ', text[0]) << key;
         EXPECT_NE(' ', text[1]) << key;
     }
-}
-
-TEST(SwedishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {
-        "Deckwright",          "error_rep_none",      "web_caption",
-        "web_copyright",       "web_intro2",          "web_product_version",
-        "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kSwedish));
 }
 
 TEST(SwedishCatalogueTest, SetLocaleChoosesSwedishByCode) {

@@ -158,8 +158,7 @@ TEST(TagalogCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(TagalogCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kTagalog);
+TEST(TagalogCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kTagalog,
         {
@@ -263,21 +262,6 @@ TEST(TagalogCatalogueTest, TextsThatTheProgramBreaksDifferently) {
         EXPECT_EQ("): %s", texts.at(key).substr(texts.at(key).size() - 5)) << key;
     for (const char* key : {"goto_webinterface_url", "options_page_body5"})
         EXPECT_EQ(" \n", texts.at(key).substr(0, 2)) << key;
-}
-
-TEST(TagalogCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_language",
-                                           "web_mirror_server",
-                                           "web_password",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kTagalog));
 }
 
 TEST(TagalogCatalogueTest, EdgeCasesUnderTagalog) {

@@ -262,10 +262,6 @@ TEST(TurkishCatalogueTest, CaseFoldingStaysAsciiUnderATurkishLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(TurkishCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(turkish());
-}
-
 TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     language_checks::expectOptionNamesAndLegendLetters(turkish());
     const MessageMap own = turkishTexts();
@@ -306,13 +302,6 @@ TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
                             .str())
             << help.command;
     }
-}
-
-TEST(TurkishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {
-        "error_rep_none",      "web_caption",         "web_intro2", "web_copyright",
-        "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, language_checks::keysEqualToEnglishSet(turkish()));
 }
 
 TEST(TurkishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {

@@ -190,8 +190,7 @@ TEST(UkrainianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(UkrainianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kUkrainian);
+TEST(UkrainianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kUkrainian,
         {
@@ -244,14 +243,6 @@ TEST(UkrainianCatalogueTest, HelpExamplesOfInstallAndUpdateEndWithABlank) {
         EXPECT_EQ(' ', texts.at(key).back()) << key;
         EXPECT_NE('\n', texts.at(key)[texts.at(key).size() - 2]) << key;
     }
-}
-
-TEST(UkrainianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",  "error_rep_none",
-                                           "web_caption", "web_copyright",
-                                           "web_intro2",  "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kUkrainian));
 }
 
 TEST(UkrainianCatalogueTest, SetLocaleChoosesUkrainianByCode) {

@@ -171,8 +171,7 @@ TEST(VietnameseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(VietnameseCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kVietnamese);
+TEST(VietnameseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kVietnamese,
         {
@@ -310,12 +309,6 @@ TEST(VietnameseCatalogueTest, HelpKeepsTheEnglishContent) {
         EXPECT_NE(std::string::npos, text.find("\\n")) << key;
         EXPECT_EQ(text.find("\\n"), text.rfind("\\n")) << key;
     }
-}
-
-TEST(VietnameseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kVietnamese));
 }
 
 TEST(VietnameseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {

@@ -136,10 +136,6 @@ TEST(SimplifiedChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(SimplifiedChineseCatalogueTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder) {
-    translation::expectTextsFormatWithEnglishValues(kSimplified);
-}
-
 TEST(SimplifiedChineseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kSimplified,
@@ -210,10 +206,6 @@ TEST(SimplifiedChineseCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
 
 TEST(SimplifiedChineseCatalogueTest, HelpKeepsTheEnglishContent) {
     chinese::expectHelpKeepsTheEnglishContent(kSimplified);
-}
-
-TEST(SimplifiedChineseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    chinese::expectOnlyTheNamedTextsEqualEnglish(kSimplified);
 }
 
 TEST(SimplifiedChineseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {

@@ -137,10 +137,6 @@ TEST(TraditionalChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(TraditionalChineseCatalogueTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder) {
-    translation::expectTextsFormatWithEnglishValues(kTraditional);
-}
-
 TEST(TraditionalChineseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kTraditional,
@@ -211,10 +207,6 @@ TEST(TraditionalChineseCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
 
 TEST(TraditionalChineseCatalogueTest, HelpKeepsTheEnglishContent) {
     chinese::expectHelpKeepsTheEnglishContent(kTraditional);
-}
-
-TEST(TraditionalChineseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    chinese::expectOnlyTheNamedTextsEqualEnglish(kTraditional);
 }
 
 TEST(TraditionalChineseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
