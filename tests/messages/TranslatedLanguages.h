@@ -12,13 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/messages/LanguageChoice.h"
+
 namespace translation {
+
+enum class StatusLine { REDRAWN, NOT_REDRAWN };
 
 struct TranslatedLanguage {
     const char* code;
     /// The keys whose text the language keeps as in English (the program's
     /// name, sentence ends, the copyright line ...): these and no other.
     std::set<std::string> left_in_english;
+    /// Locale names given to Messages::setLocale and locale environments of
+    /// a fresh process, and what each gives.
+    std::vector<LocaleChoice> choices;
+    /// Whether the console wizard redraws its status line in place: not
+    /// where a character can take two terminal columns.
+    StatusLine status_line;
 };
 
 /// One row a translated language, in the catalogue's order.

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "tests/messages/FormattedTexts.h"
 #include "tests/messages/TranslatedLanguages.h"
 #include "tests/messages/TranslationChecker.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 
 namespace {
@@ -34,6 +37,28 @@ TEST_P(TranslatedLanguageTest, OnlyTheNamedTextsEqualEnglish) {
 
 TEST_P(TranslatedLanguageTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder) {
     translation::expectTextsFormatWithEnglishValues(code());
+}
+
+TEST_P(TranslatedLanguageTest, ChosenByNameAndFromTheEnvironmentOfAFreshProcess) {
+    translation::expectChoicesInFreshProcesses(code(), GetParam().choices);
+}
+
+// A character that takes two terminal columns would break the redrawing of
+// the status line: under such a language the console writes each status on
+// a line of its own, under French it redraws it again (checked in a process
+// of its own).
+TEST_P(TranslatedLanguageTest, StatusLineIsRedrawnInPlaceUnlessCharactersTakeTwoColumns) {
+    const std::string shown = runInChild([this] {
+        Log::status_line = true;
+        Messages::setLocale(code());
+        const bool redrawn = Log::isStatusLineEnabled();
+        Messages::setLocale("fr_FR");
+        const bool french = Log::isStatusLineEnabled();
+        return std::string(redrawn ? "redrawn" : "not redrawn") + "/" +
+               (french ? "redrawn" : "not redrawn");
+    });
+    const bool redrawn = GetParam().status_line == translation::StatusLine::REDRAWN;
+    EXPECT_EQ(std::string(redrawn ? "redrawn" : "not redrawn") + "/redrawn", shown) << code();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest,

@@ -125,22 +125,4 @@ TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {
     Messages::setLocale("en_US");
 }
 
-TEST(ArabicLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment
-        {nullptr, "ar_EG.UTF-8", nullptr, "ar", "ar", false},
-        {nullptr, "ar_SA.UTF-8", nullptr, "ar", "ar", false},
-        {"ar_EG.UTF-8", "de_DE.UTF-8", nullptr, "ar", "ar", false},
-        {nullptr, "ar_EG.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ar_EGY.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name, as the web wizard's language choice gives it
-        {nullptr, nullptr, "ar", "ar.UTF-8", "ar", false},
-        {nullptr, nullptr, "ar.UTF-8", "ar.UTF-8", "ar", false},
-        {nullptr, nullptr, "ar-EG", "ar", "ar", false},
-        {nullptr, nullptr, "ar_SA.UTF-8", "ar", "ar", false},
-        {nullptr, nullptr, "ar_EG.utf8", "en_US", "en_US", true},
-        {nullptr, nullptr, "ar_EGY.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -197,21 +197,4 @@ TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
     Messages::setLocale("en_US");
 }
 
-TEST(CatalanLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "ca_ES.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
-        {"ca_ES.UTF-8", "de_DE.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, "ca_ES", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca_ES.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca_AD.UTF-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "ca_ES", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca-ES", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca_ES.UTF-8", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca_ES.utf8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

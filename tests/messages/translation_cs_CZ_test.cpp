@@ -151,21 +151,4 @@ TEST(CzechCatalogueTest, EdgeCases) {
         EXPECT_EQ(english.at(key), texts.at(key)) << key;
 }
 
-TEST(CzechCatalogueTest, SetLocaleChoosesCzechByCode) {
-    translation::expectSetLocaleChooses({
-        {"cs_CZ", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs-CZ", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs_CZ.UTF-8", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs", "en_US", "en_US"},
-    });
-}
-
-TEST(CzechCatalogueTest, EnvironmentChoosesCzechByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"cs_CZ.UTF-8", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs_CZ", "en_US", "en_US"},
-        {"cs_CZ.utf8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace

@@ -160,22 +160,4 @@ TEST(DanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     EXPECT_NE(std::string::npos, text.find("    install vexon 12.5.30\n"));
 }
 
-TEST(DanishCatalogueTest, SetLocaleChoosesDanishByCode) {
-    translation::expectSetLocaleChooses({
-        {"da_DK", "da_DK.UTF-8", "da_DK"},
-        {"da-DK", "da_DK.UTF-8", "da_DK"},
-        {"da_DK.UTF-8", "da_DK.UTF-8", "da_DK"},
-        {"da_DK.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(DanishCatalogueTest, EnvironmentChoosesDanishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"da_DK.UTF-8", "da_DK.UTF-8", "da_DK"},
-        {"da_DK", "en_US", "en_US"},
-        {"da_DK.utf8", "en_US", "en_US"},
-        {"da.UTF-8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace

@@ -218,24 +218,4 @@ TEST(GermanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     EXPECT_EQ(std::string::npos, ownTexts(german()).at("usage_cmd_update").find("Patch"));
 }
 
-TEST(GermanLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"de_DE", "de_DE.UTF-8", "de_DE"},
-        {"de-DE", "de_DE.UTF-8", "de_DE"},
-        {"de_DE.UTF-8", "de_DE.UTF-8", "de_DE"},
-        {"de_AT", "en_US", "en_US"},
-        {"de", "en_US", "en_US"},
-    });
-}
-
-TEST(GermanLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", false},
-        {"de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "de_DE", false},
-        // only the exact spelling selects German
-        {nullptr, "de_DE.utf8", "en_US", "en_US", true},
-        {nullptr, "de_DE", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -232,25 +232,4 @@ TEST(GreekCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(greek());
 }
 
-TEST(GreekLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"el_GR", "el_GR.UTF-8", "el_GR"},
-        {"el-GR", "el_GR.UTF-8", "el_GR"},
-        {"el_GR.UTF-8", "el_GR.UTF-8", "el_GR"},
-        {"el", "en_US", "en_US"},
-    });
-}
-
-TEST(GreekLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "el_GR.UTF-8", "el_GR.UTF-8", "el_GR", false},
-        {"el_GR.UTF-8", "de_DE.UTF-8", "el_GR.UTF-8", "el_GR", false},
-        // only the exact name selects Greek
-        {nullptr, "el_GR", "en_US", "en_US", true},
-        {nullptr, "el_GR.utf8", "en_US", "en_US", true},
-        {nullptr, "el_CY.UTF-8", "en_US", "en_US", true},
-        {nullptr, "el.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -192,23 +192,4 @@ TEST(SpanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
         << text;
 }
 
-TEST(SpanishCatalogueTest, SetLocaleChoosesSpanishByCode) {
-    translation::expectSetLocaleChooses({
-        {"es_ES", "es_ES.UTF-8", "es_ES"},
-        {"es-ES", "es_ES.UTF-8", "es_ES"},
-        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
-        {"es_ES.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(SpanishCatalogueTest, EnvironmentChoosesSpanishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
-        {"es_ES", "en_US", "en_US"},
-        {"es_ES.utf8", "en_US", "en_US"},
-        {"es_MX.UTF-8", "en_US", "en_US"},
-        {"es.UTF-8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace

@@ -187,24 +187,4 @@ TEST(FinnishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
         EXPECT_NE(std::string::npos, text.find(line)) << line << " is not in:\n" << text;
 }
 
-TEST(FinnishCatalogueTest, SetLocaleChoosesFinnishByCode) {
-    translation::expectSetLocaleChooses({
-        {"fi_FI", "fi_FI.UTF-8", "fi_FI"},
-        {"fi-FI", "fi_FI.UTF-8", "fi_FI"},
-        {"fi_FI.UTF-8", "fi_FI.UTF-8", "fi_FI"},
-        {"fi_FI.utf8", "en_US", "en_US"},
-        {"fi.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(FinnishCatalogueTest, EnvironmentChoosesFinnishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"fi_FI.UTF-8", "fi_FI.UTF-8", "fi_FI"},
-        // the environment's name is taken unchanged
-        {"fi_FI", "en_US", "en_US"},
-        {"fi_FI.utf8", "en_US", "en_US"},
-        {"fi.UTF-8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace

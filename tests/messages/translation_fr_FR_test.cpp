@@ -213,20 +213,4 @@ TEST(FrenchCatalogueTest, EdgeCasesUnderFrench) {
     Log::status_line = false;
 }
 
-TEST(FrenchLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "fr_FR.UTF-8", nullptr, "fr_FR.UTF-8", "fr_FR", false},
-        {"fr_FR.UTF-8", "de_DE.UTF-8", nullptr, "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, "fr_FR.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "fr_CA.UTF-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "fr.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "fr_FR", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr-FR", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr_FR.utf8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

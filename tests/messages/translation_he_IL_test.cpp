@@ -291,20 +291,4 @@ TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
     Log::status_line = false;
 }
 
-TEST(HebrewLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "he_IL.UTF-8", nullptr, "he_IL.UTF-8", "he_IL", false},
-        {"he_IL.UTF-8", "de_DE.UTF-8", nullptr, "he_IL.UTF-8", "he_IL", false},
-        {nullptr, "he_IL", nullptr, "en_US", "en_US", true},
-        {nullptr, "he_IL.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "iw_IL.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "he_IL", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "he-IL", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "he_IL.UTF-8", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "iw_IL.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -317,31 +317,4 @@ TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
 }
 
-TEST(HungarianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("hu_HU");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(HungarianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"hu_HU", "hu_HU.UTF-8", "hu_HU"},
-        {"hu-HU", "hu_HU.UTF-8", "hu_HU"},
-        {"hu_HU.UTF-8", "hu_HU.UTF-8", "hu_HU"},
-        {"hu", "en_US", "en_US"},
-    });
-}
-
-TEST(HungarianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Hungarian (language_choice_test.cpp runs that
-    // for every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "hu_HU", "en_US", "en_US", true},
-        {nullptr, "hu_HU.utf8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

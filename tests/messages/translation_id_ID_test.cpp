@@ -319,32 +319,4 @@ TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
 }
 
-TEST(IndonesianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("id_ID");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(IndonesianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"id_ID", "id_ID.UTF-8", "id_ID"},
-        {"id-ID", "id_ID.UTF-8", "id_ID"},
-        {"id_ID.UTF-8", "id_ID.UTF-8", "id_ID"},
-        {"id_ID.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(IndonesianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Indonesian (language_choice_test.cpp runs that
-    // for every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "id_ID", "en_US", "en_US", true},
-        {nullptr, "id_ID.utf8", "en_US", "en_US", true},
-        {nullptr, "id.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -332,25 +332,4 @@ TEST(ItalianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(italian());
 }
 
-TEST(ItalianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"it_IT", "it_IT.UTF-8", "it_IT"},
-        {"it-IT", "it_IT.UTF-8", "it_IT"},
-        {"it_IT.UTF-8", "it_IT.UTF-8", "it_IT"},
-        {"it", "en_US", "en_US"},
-        {"it_CH", "en_US", "en_US"},
-    });
-}
-
-TEST(ItalianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "it_IT.UTF-8", "it_IT.UTF-8", "it_IT", false},
-        {"it_IT.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "it_IT", false},
-        // only the exact name selects Italian
-        {nullptr, "it_IT.utf8", "en_US", "en_US", true},
-        {nullptr, "it.UTF-8", "en_US", "en_US", true},
-        {nullptr, "it_CH.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -423,40 +423,8 @@ TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 // A Japanese console draws no status line in place, an Italian one does.
-TEST(JapaneseConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ja_JP");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("it_IT");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
 TEST(JapaneseCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(japanese());
-}
-
-TEST(JapaneseLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ja_JP", "ja_JP.UTF-8", "ja_JP"},
-        {"ja-JP", "ja_JP.UTF-8", "ja_JP"},
-        {"ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP"},
-        {"ja", "en_US", "en_US"},
-    });
-}
-
-TEST(JapaneseLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", false},
-        {"ja_JP.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8", "ja_JP", false},
-        // only the exact name selects Japanese
-        {nullptr, "ja_JP", "en_US", "en_US", true},
-        {nullptr, "ja_JP.utf8", "en_US", "en_US", true},
-        {nullptr, "ja_JP.eucJP", "en_US", "en_US", true},
-        {nullptr, "ja.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

@@ -354,42 +354,10 @@ TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
 
 // The status line measures display columns: a Hangul syllable takes two
 // under a UTF-8 locale, which is why Korean draws no status line in place.
-TEST(KoreanConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ko_KR");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("fr_FR");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
 TEST(KoreanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     expectHelpDescribesTheEnglishContent(korean());
     // the installation help has no example that English lacks
     EXPECT_EQ(std::string::npos, ownTexts(korean()).at("usage_install").find("Recommended"));
-}
-
-TEST(KoreanLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ko_KR", "ko_KR.UTF-8", "ko_KR"},
-        {"ko-KR", "ko_KR.UTF-8", "ko_KR"},
-        {"ko_KR.UTF-8", "ko_KR.UTF-8", "ko_KR"},
-        {"ko", "en_US", "en_US"},
-    });
-}
-
-TEST(KoreanLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "ko_KR.UTF-8", "ko_KR.UTF-8", "ko_KR", false},
-        {"ko_KR.UTF-8", "de_DE.UTF-8", "ko_KR.UTF-8", "ko_KR", false},
-        // only the exact name selects Korean
-        {nullptr, "ko_KR", "en_US", "en_US", true},
-        {nullptr, "ko_KR.utf8", "en_US", "en_US", true},
-        {nullptr, "ko_KR.EUC-KR", "en_US", "en_US", true},
-        {nullptr, "ko.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

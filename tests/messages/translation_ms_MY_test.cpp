@@ -366,33 +366,4 @@ TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
     }
 }
 
-TEST(MalayCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ms_MY");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(MalayLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ms_MY", "ms_MY.UTF-8", "ms_MY"},
-        {"ms-MY", "ms_MY.UTF-8", "ms_MY"},
-        {"ms_MY.UTF-8", "ms_MY.UTF-8", "ms_MY"},
-        {"ms_MY.utf8", "en_US", "en_US"},
-        {"ms.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(MalayLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Malay (language_choice_test.cpp runs that for
-    // every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "ms_MY", "en_US", "en_US", true},
-        {nullptr, "ms_MY.utf8", "en_US", "en_US", true},
-        {nullptr, "ms.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -185,15 +185,6 @@ TEST(NorwegianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
                   (boost::format(texts.at("download_total_progress")) % 1 % 3).str());
 }
 
-TEST(NorwegianCatalogueTest, SetLocaleChoosesNorwegianByCode) {
-    translation::expectSetLocaleChooses({
-        {"nb_NO", "nb_NO.UTF-8", "nb_NO"},
-        {"nb-NO", "nb_NO.UTF-8", "nb_NO"},
-        {"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO"},
-        {"nb_NO.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(NorwegianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // æ, ø, å, Ø, Å, the é of én and the quotation marks around command words
     const std::set<char32_t> allowed = {0x00E6, 0x00F8, 0x00E5, 0x00D8, 0x00C5,

@@ -196,15 +196,6 @@ TEST(DutchCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     }
 }
 
-TEST(DutchCatalogueTest, SetLocaleChoosesDutchByCode) {
-    translation::expectSetLocaleChooses({
-        {"nl_NL", "nl_NL.UTF-8", "nl_NL"},
-        {"nl-NL", "nl_NL.UTF-8", "nl_NL"},
-        {"nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL"},
-        {"nl_NL.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(DutchCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // ë, ï, the é of één and the one-character ellipsis of the self-upgrade note
     const std::set<char32_t> allowed = {0x00EB, 0x00EF, 0x00E9, 0x2026};

@@ -374,25 +374,4 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
     Messages::setLocale("en_US");
 }
 
-TEST(PolishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    // The machine needs no Polish locale: the C library's UTF-8 locale stands
-    // in for pl_PL.UTF-8 through LOCPATH, which the fresh processes inherit.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"pl_PL.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "pl_PL.UTF-8", nullptr, "pl_PL.UTF-8", "pl_PL", false},
-        {"pl_PL.UTF-8", "de_DE.UTF-8", nullptr, "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, "pl_PL", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl_PL.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl_PL.ISO-8859-2", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "pl_PL", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl-PL", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl_PL.utf8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -211,31 +211,8 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
     }
 }
 
-TEST(BrazilianCatalogueTest, SetLocaleChoosesBrazilianPortugueseByCode) {
-    translation::expectSetLocaleChooses({
-        {"pt_BR", "pt_BR.UTF-8", "pt_BR"},
-        {"pt-BR", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR.utf8", "en_US", "en_US"},
-        // European Portuguese is a language of its own
-        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
-    });
-}
-
-TEST(BrazilianCatalogueTest, EnvironmentChoosesBrazilianPortugueseByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR", "en_US", "en_US"},
-        {"pt_BR.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
     translation::expectGroupHintShowsBothCounts(kBrazilian);
-}
-
-TEST(BrazilianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    translation::expectStatusLineRedrawnInPlace(kBrazilian);
 }
 
 TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {

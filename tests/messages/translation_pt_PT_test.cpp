@@ -232,42 +232,8 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     }
 }
 
-TEST(PortugueseCatalogueTest, SetLocaleChoosesEuropeanPortugueseByCode) {
-    translation::expectSetLocaleChooses({
-        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
-        {"pt-PT", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT.utf8", "en_US", "en_US"},
-        {"PT_pt.UTF-8", "en_US", "en_US"},
-    });
-}
-
-bool systemHasLocale(const char* name) {
-    try {
-        std::locale locale(name);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-TEST(PortugueseCatalogueTest, EnvironmentChoosesEuropeanPortugueseByItsExactName) {
-    // The environment's locale must exist on the system (the test locales of
-    // the Makefile); without it the catalogue falls back to English anyway.
-    if (!systemHasLocale("pt_PT.UTF-8")) GTEST_SKIP() << "the system lacks the locale pt_PT.UTF-8";
-    translation::expectEnvironmentChooses({
-        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT", "en_US", "en_US"},
-        {"pt_PT.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
     translation::expectGroupHintShowsBothCounts(kPortuguese);
-}
-
-TEST(PortugueseCatalogueTest, StatusLineIsRedrawnInPlace) {
-    translation::expectStatusLineRedrawnInPlace(kPortuguese);
 }
 
 TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {

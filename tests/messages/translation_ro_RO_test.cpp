@@ -304,25 +304,6 @@ TEST(RomanianCatalogueTest, SelectorLinesAreAlignedWithTabs) {
     }
 }
 
-TEST(RomanianCatalogueTest, SetLocaleChoosesRomanianByCode) {
-    translation::expectSetLocaleChooses({
-        {"ro_RO", "ro_RO.UTF-8", "ro_RO"},
-        {"ro-RO", "ro_RO.UTF-8", "ro_RO"},
-        {"ro_RO.UTF-8", "ro_RO.UTF-8", "ro_RO"},
-        {"ro_RO.utf8", "en_US", "en_US"},
-        {"ro", "en_US", "en_US"},
-    });
-}
-
-TEST(RomanianCatalogueTest, EnvironmentChoosesRomanianOnlyByItsExactName) {
-    // The exact name ro_RO.UTF-8 selects Romanian (language_choice_test.cpp
-    // runs that for every language, with a locale of that name); these do not.
-    translation::expectEnvironmentChooses({
-        {"ro_RO", "en_US", "en_US"},
-        {"ro_RO.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(RomanianCatalogueTest, WizardTextsUnderTheRomanianCatalogue) {
     const std::string shown = runInChild([] {
         Messages::setLocale("ro_RO");

@@ -327,27 +327,9 @@ TEST(RussianCatalogueTest, LettersBeyondAsciiAreRussianCyrillic) {
     }
 }
 
-TEST(RussianCatalogueTest, SetLocaleChoosesRussianByCode) {
-    translation::expectSetLocaleChooses({
-        {"ru_RU", "ru_RU.UTF-8", "ru_RU"},
-        {"ru-RU", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU.utf8", "en_US", "en_US"},
-        {"ru", "en_US", "en_US"},
-    });
-}
-
 // The machine need not have a Russian locale: LOCPATH offers the C library's
 // UTF-8 locale under the Russian names, so that only the catalogue's exact
 // comparison decides.
-TEST(RussianCatalogueTest, EnvironmentChoosesRussianByItsExactName) {
-    translation::expectEnvironmentChoosesUnderLocaleNames({
-        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU", "en_US", "en_US"},
-        {"ru_RU.utf8", "en_US", "en_US"},
-    });
-}
-
 // Cyrillic letters take one column each, so the status line is redrawn in
 // place under Russian as under English.
 TEST(RussianCatalogueTest, StatusLineIsRedrawnInPlace) {

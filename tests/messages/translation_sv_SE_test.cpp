@@ -225,15 +225,6 @@ TEST(SwedishCatalogueTest, HelpSectionsOpenWithOneBlank) {
     }
 }
 
-TEST(SwedishCatalogueTest, SetLocaleChoosesSwedishByCode) {
-    translation::expectSetLocaleChooses({
-        {"sv_SE", "sv_SE.UTF-8", "sv_SE"},
-        {"sv-SE", "sv_SE.UTF-8", "sv_SE"},
-        {"sv_SE.UTF-8", "sv_SE.UTF-8", "sv_SE"},
-        {"sv_SE.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(SwedishCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // ä, ö, å and the capitals Ä and Ö; quotation marks are ASCII only
     const std::set<char32_t> allowed = {0x00E4, 0x00F6, 0x00E5, 0x00C4, 0x00D6};

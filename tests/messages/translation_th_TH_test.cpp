@@ -337,42 +337,4 @@ TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 // Thai draws no status line in place, in the console wizard too.
-TEST(ThaiConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("th_TH");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("fr_FR");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(ThaiLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"th_TH", "th_TH.UTF-8", "th_TH"},
-        {"th-TH", "th_TH.UTF-8", "th_TH"},
-        {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH"},
-        {"th", "en_US", "en_US"},
-    });
-}
-
-TEST(ThaiLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The machine needs no Thai locale: the C library's UTF-8 locale stands
-    // in for th_TH.UTF-8 through LOCPATH, which the fresh processes inherit.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"th_TH.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "th_TH.UTF-8", nullptr, "th_TH.UTF-8", "th_TH", false},
-        {"th_TH.UTF-8", "de_DE.UTF-8", nullptr, "th_TH.UTF-8", "th_TH", false},
-        {nullptr, "th_TH", nullptr, "en_US", "en_US", true},
-        {nullptr, "th_TH.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "th_TH.TIS-620", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "th_TH", "th_TH.UTF-8", "th_TH", false},
-        {nullptr, nullptr, "th-TH", "th_TH.UTF-8", "th_TH", false},
-    });
-}
-
 }  // namespace

@@ -296,24 +296,6 @@ TEST(TagalogCatalogueTest, CancelConfirmationsBreakBetweenTheirSentences) {
     }
 }
 
-TEST(TagalogCatalogueTest, SetLocaleChoosesTagalogByCode) {
-    translation::expectSetLocaleChooses({
-        {"tl_PH", "tl_PH.UTF-8", "tl_PH"},
-        {"tl-PH", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH.utf8", "en_US", "en_US"},
-        {"TL_PH.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(TagalogCatalogueTest, EnvironmentChoosesTagalogByItsExactName) {
-    translation::expectEnvironmentChoosesUnderLocaleNames({
-        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH", "en_US", "en_US"},
-        {"tl_PH.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(TagalogCatalogueTest, TextsAreAsciiAndWebTextsHoldNoLineBreak) {
     for (const auto& entry : translation::ownTexts(kTagalog)) {
         std::vector<char32_t> code_points;

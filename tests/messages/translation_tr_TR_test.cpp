@@ -508,26 +508,4 @@ TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
     Messages::setLocale("en_US");
 }
 
-TEST(TurkishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    // The machine needs no Turkish locale: the C library's UTF-8 locale stands
-    // in for tr_TR.UTF-8.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"tr_TR.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "tr_TR.UTF-8", nullptr, "tr_TR.UTF-8", "tr_TR", false},
-        {"tr_TR.UTF-8", "de_DE.UTF-8", nullptr, "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, "tr_TR", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.utf-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.ISO-8859-9", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "tr_TR", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr-TR", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr_TR.utf8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -245,16 +245,6 @@ TEST(UkrainianCatalogueTest, HelpExamplesOfInstallAndUpdateEndWithABlank) {
     }
 }
 
-TEST(UkrainianCatalogueTest, SetLocaleChoosesUkrainianByCode) {
-    translation::expectSetLocaleChooses({
-        {"uk_UA", "uk_UA.UTF-8", "uk_UA"},
-        {"uk-UA", "uk_UA.UTF-8", "uk_UA"},
-        {"uk_UA.UTF-8", "uk_UA.UTF-8", "uk_UA"},
-        {"uk_UA.utf8", "en_US", "en_US"},
-        {"UK_UA.UTF-8", "en_US", "en_US"},
-    });
-}
-
 TEST(UkrainianCatalogueTest, LettersAreCyrillicAsciiAndTheNamedMarks) {
     // Cyrillic without ґ, ё, ъ, ы and э; beyond it only ’ « »
     const std::set<char32_t> marks = {0x2019, 0x00AB, 0x00BB};

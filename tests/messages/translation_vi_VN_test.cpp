@@ -398,27 +398,9 @@ TEST(VietnameseCatalogueTest, LettersBeyondAsciiAreVietnamese) {
     EXPECT_LT(0u, combined);
 }
 
-TEST(VietnameseCatalogueTest, SetLocaleChoosesVietnameseByCode) {
-    translation::expectSetLocaleChooses({
-        {"vi_VN", "vi_VN.UTF-8", "vi_VN"},
-        {"vi-VN", "vi_VN.UTF-8", "vi_VN"},
-        {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN"},
-        {"vi_VN.utf8", "en_US", "en_US"},
-        {"vi", "en_US", "en_US"},
-    });
-}
-
 // The machine need not have a Vietnamese locale: LOCPATH offers the C
 // library's UTF-8 locale under the Vietnamese names, so that only the
 // catalogue's exact comparison decides.
-TEST(VietnameseCatalogueTest, EnvironmentChoosesVietnameseByItsExactName) {
-    translation::expectEnvironmentChoosesUnderLocaleNames({
-        {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN"},
-        {"vi_VN", "en_US", "en_US"},
-        {"vi_VN.utf8", "en_US", "en_US"},
-    });
-}
-
 // A tone mark written as a combining character takes no column: the status
 // line under Vietnamese is redrawn in place and the cursor goes back by the
 // columns the text took, not by its characters or bytes.

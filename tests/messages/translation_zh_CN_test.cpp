@@ -218,30 +218,4 @@ TEST(SimplifiedChineseCatalogueTest, WrittenInSimplifiedCharacters) {
     chinese::expectChineseCharacters(kSimplified, U"組裝檔設無請選擇錯誤務體顯這個們於為後過時");
 }
 
-TEST(SimplifiedChineseCatalogueTest, NoStatusLineRedrawnInPlace) {
-    chinese::expectNoStatusLineRedrawn(kSimplified);
-}
-
-TEST(SimplifiedChineseCatalogueTest, SetLocaleChoosesSimplifiedChineseByCode) {
-    translation::expectSetLocaleChooses({
-        {"zh_CN", "zh_CN.UTF-8", "zh_CN"},
-        {"zh-CN", "zh_CN.UTF-8", "zh_CN"},
-        {"zh_CN.UTF-8", "zh_CN.UTF-8", "zh_CN"},
-        {"zh_CN.utf8", "en_US", "en_US"},
-        {"zh_CN.GB2312", "en_US", "en_US"},
-        {"zh", "en_US", "en_US"},
-    });
-}
-
-TEST(SimplifiedChineseCatalogueTest, EnvironmentChoosesSimplifiedChineseByItsExactName) {
-    if (!StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
-    const StandInLocales locales({"zh_CN.UTF-8", "zh_CN.utf8", "zh_CN", "zh_SG.UTF-8"});
-    translation::expectEnvironmentChooses({
-        {"zh_CN.UTF-8", "zh_CN.UTF-8", "zh_CN"},
-        {"zh_CN", "en_US", "en_US"},
-        {"zh_CN.utf8", "en_US", "en_US"},
-        {"zh_SG.UTF-8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace

@@ -243,31 +243,4 @@ TEST(TraditionalChineseCatalogueTest, CorrespondsToTheSimplifiedTextsOutsideTheC
     }
 }
 
-TEST(TraditionalChineseCatalogueTest, NoStatusLineRedrawnInPlace) {
-    chinese::expectNoStatusLineRedrawn(kTraditional);
-}
-
-TEST(TraditionalChineseCatalogueTest, SetLocaleChoosesTraditionalChineseByCode) {
-    translation::expectSetLocaleChooses({
-        {"zh_TW", "zh_TW.UTF-8", "zh_TW"},
-        {"zh-TW", "zh_TW.UTF-8", "zh_TW"},
-        {"zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW"},
-        {"zh_TW.utf8", "en_US", "en_US"},
-        {"zh_TW.Big5", "en_US", "en_US"},
-        {"zh_HK.UTF-8", "en_US", "en_US"},
-        {"zh", "en_US", "en_US"},
-    });
-}
-
-TEST(TraditionalChineseCatalogueTest, EnvironmentChoosesTraditionalChineseByItsExactName) {
-    if (!StandInLocales::available()) GTEST_SKIP() << "no C.utf8 locale data";
-    const StandInLocales locales({"zh_TW.UTF-8", "zh_TW.utf8", "zh_TW", "zh_HK.UTF-8"});
-    translation::expectEnvironmentChooses({
-        {"zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW"},
-        {"zh_TW", "en_US", "en_US"},
-        {"zh_TW.utf8", "en_US", "en_US"},
-        {"zh_HK.UTF-8", "en_US", "en_US"},
-    });
-}
-
 }  // namespace
