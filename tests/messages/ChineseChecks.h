@@ -76,21 +76,10 @@ inline translation::Expectations edgeDepartures(const std::string& code) {
     return rows;
 }
 
-/// Each command's help, joined as the console joins it, formats with the
-/// sample values, and the upgrade examples show them in their lines.
-inline void expectCommandHelpFormats(const std::string& code) {
+/// The upgrade examples show the sample values in lines of their own, at
+/// the left margin.
+inline void expectUpgradeExamplesAtTheLeftMargin(const std::string& code) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        const std::string joined = translation::joinCommandHelp(help, texts);
-        boost::format format(joined);
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        std::string shown;
-        EXPECT_NO_THROW(shown = (format % translation::kSampleProductId %
-                                 translation::kSampleVersion % translation::kSampleReleaseId)
-                                    .str())
-            << help.command;
-        EXPECT_EQ(std::string::npos, shown.find('%')) << help.command;
-    }
     const std::string upgrade =
         (boost::format(texts.at("usage_cmd_upgrade_tail")) % "vexon" % "12.5.30" % "VEXON_12_5_30")
             .str();
@@ -98,39 +87,13 @@ inline void expectCommandHelpFormats(const std::string& code) {
     EXPECT_NE(std::string::npos, upgrade.find("\nupgrade VEXON_12_5_30\n")) << upgrade;
 }
 
-/// The help pages describe what the English ones describe, nothing more.
-inline void expectHelpKeepsTheEnglishContent(const std::string& code) {
-    const MessageMap texts = translation::ownTexts(code);
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
-    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
-}
-
-/// Only the program's name, the empty text and the web texts that the
-/// conventions keep equal English.
-inline void expectOnlyTheNamedTextsEqualEnglish(const std::string& code) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(code));
-}
-
-/// Under the language the English-only keys show their English texts, and
-/// the catalogue holds the English keys and no other.
-inline void expectEnglishOnlyKeysShowEnglish(const std::string& code) {
+/// Texts that only the English units hold show under the language as in
+/// English.
+inline void expectEnglishOnlyTextsShown(const std::string& code) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    const MessageMap english = translation::ownTexts("en_US");
-    for (const std::string& key : translation::englishOnlyKeys())
-        EXPECT_EQ(english.at(key), texts.at(key)) << key;
     EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
     EXPECT_EQ("Installation summary", texts.at("web_installation_summary"));
     EXPECT_EQ("", texts.at("error_rep_none"));
-    // the English keys and no other
-    EXPECT_EQ(expectedTexts(messageLanguage("en_US")).size(), texts.size());
 }
 
 /// The full-width marks of running text and the curly double quotes.

@@ -18,6 +18,10 @@ namespace translation {
 
 enum class StatusLine { REDRAWN, NOT_REDRAWN };
 
+/// How the help-options page ends: with one line break as in English, or
+/// as the language's own rules end it.
+enum class HelpOptionsPage { CLOSED_AS_ENGLISH, CLOSED_OTHERWISE };
+
 struct TranslatedLanguage {
     const char* code;
     /// The keys whose text the language keeps as in English (the program's
@@ -29,6 +33,7 @@ struct TranslatedLanguage {
     /// Whether the console wizard redraws its status line in place: not
     /// where a character can take two terminal columns.
     StatusLine status_line;
+    HelpOptionsPage help_options_page;
 };
 
 /// One row a translated language, in the catalogue's order.

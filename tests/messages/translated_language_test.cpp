@@ -9,15 +9,29 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/CatalogueUseChecks.h"
 #include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/TranslatedLanguages.h"
 #include "tests/messages/TranslationChecker.h"
+#include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 
 namespace {
 
 using translation::TranslatedLanguage;
+
+/// The keys of a that b lacks, apart from those in `except`, separated by
+/// blanks.
+std::string keysOnlyIn(const MessageMap& a, const MessageMap& b,
+                       const std::set<std::string>& except) {
+    std::string list;
+    for (const auto& entry : a)
+        if (!b.count(entry.first) && !except.count(entry.first))
+            list += (list.empty() ? "" : " ") + entry.first;
+    return list;
+}
 
 class TranslatedLanguageTest : public ::testing::TestWithParam<TranslatedLanguage> {
   protected:
@@ -59,6 +73,50 @@ TEST_P(TranslatedLanguageTest, StatusLineIsRedrawnInPlaceUnlessCharactersTakeTwo
     });
     const bool redrawn = GetParam().status_line == translation::StatusLine::REDRAWN;
     EXPECT_EQ(std::string(redrawn ? "redrawn" : "not redrawn") + "/redrawn", shown) << code();
+}
+
+// The language's units hold exactly the translated keys of their sets:
+// every English key but the English-only ones, each once.
+TEST_P(TranslatedLanguageTest, UnitsHoldTheTranslatedKeysOnly) {
+    const std::set<std::string>& english_only = translation::englishOnlyKeys();
+    for (const translation::SetShape& shape : translation::setShapes()) {
+        const MessageMap& english = translation::englishTexts(shape.set);
+        const MessageMap texts = translation::unitTexts(messageLanguage(code()), shape.set);
+        EXPECT_EQ(shape.translated_keys, texts.size()) << code() << " " << shape.name;
+        EXPECT_EQ("", keysOnlyIn(english, texts, english_only))
+            << code() << " " << shape.name << " lacks keys";
+        EXPECT_EQ("", keysOnlyIn(texts, english, {})) << code() << " " << shape.name << " extra keys";
+        for (const std::string& key : english_only)
+            EXPECT_EQ(0u, texts.count(key)) << code() << " " << key << " is English-only";
+    }
+}
+
+// Under the language the English-only keys show their English texts, and the
+// catalogue holds the English keys and no other.
+TEST_P(TranslatedLanguageTest, EnglishOnlyKeysShowTheirEnglishText) {
+    const MessageMap texts = expectedTexts(messageLanguage(code()));
+    const MessageMap english = ownTexts("en_US");
+    for (const std::string& key : translation::englishOnlyKeys())
+        EXPECT_EQ(english.at(key), texts.at(key)) << code() << " " << key;
+    EXPECT_EQ(english.size(), texts.size()) << code();
+}
+
+TEST_P(TranslatedLanguageTest, OptionNamesAndLegendLettersAsInEnglish) {
+    translation::expectOptionNamesAndLegendLetters(code());
+}
+
+TEST_P(TranslatedLanguageTest, HelpDescribesWhatTheEnglishHelpDescribes) {
+    translation::expectHelpContentLikeEnglish(code());
+    if (GetParam().help_options_page == translation::HelpOptionsPage::CLOSED_AS_ENGLISH)
+        translation::expectHelpOptionsPageClosedAsEnglish(code());
+}
+
+TEST_P(TranslatedLanguageTest, EveryCommandHelpFormatsWithTheSampleValues) {
+    translation::expectEveryCommandHelpFormats(code());
+}
+
+TEST_P(TranslatedLanguageTest, GroupHintShowsBothCounts) {
+    translation::expectGroupHintShowsBothCounts(code());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/support/MessageLanguages.h"
 
@@ -18,10 +19,6 @@ using language_checks::Fragment;
 using language_checks::QuotedText;
 
 const MessageLanguage& arabic() { return messageLanguage("ar"); }
-
-TEST(ArabicCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(arabic());
-}
 
 TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
     language_checks::expectQuotedTexts(arabic(), language_checks::textsSameInEveryLanguage());
@@ -91,12 +88,8 @@ TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
             EXPECT_EQ(std::string::npos, entry.second.find(b)) << entry.first;
 }
 
-TEST(ArabicCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
-    language_checks::expectOptionNamesAndLegendLetters(arabic());
-}
-
 TEST(ArabicCatalogueTest, CommandHelpFormatsWithSampleValues) {
-    language_checks::expectCommandHelpExamples(arabic());
+    translation::expectCommandHelpExamples("ar");
     const MessageMap own = language_checks::ownTexts(arabic());
     // The command name and its words stay English in the usage lines.
     EXPECT_EQ(0u, own.at("usage_commands").find("الاستخدام: installer COMMAND [OPTIONS]\n"));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
@@ -28,10 +29,6 @@ using language_checks::Fragment;
 using language_checks::QuotedText;
 
 const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
-
-TEST(CatalanCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(catalan());
-}
 
 TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
     const MessageMap english = language_checks::ownTexts(language_checks::english());
@@ -161,7 +158,6 @@ TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
 }
 
 TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
-    language_checks::expectOptionNamesAndLegendLetters(catalan());
     // The tier values that the option parser reads stay as typed.
     const std::string selectors = language_checks::ownTexts(catalan()).at("usage_selectors");
     EXPECT_NE(std::string::npos, selectors.find("stable,testing"));
@@ -169,7 +165,7 @@ TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
 }
 
 TEST(CatalanCatalogueTest, CommandHelpFormatsWithSampleValues) {
-    language_checks::expectCommandHelpExamples(catalan());
+    translation::expectCommandHelpExamples("ca_ES");
 }
 
 TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {

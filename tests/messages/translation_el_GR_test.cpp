@@ -228,8 +228,4 @@ TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
 }
 
-TEST(GreekCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(greek());
-}
-
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/messages/QuoteChecks.h"
 #include "tests/support/MessageLanguages.h"
@@ -90,10 +91,6 @@ const std::vector<QuotedText> kQuoted = {
     {"error_rep_none", WHOLE, "", nullptr, nullptr},
 };
 
-TEST(FrenchCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(french());
-}
-
 TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     const MessageMap own = language_checks::ownTexts(french());
     quote_checks::expectQuotedTexts(own, kQuoted);
@@ -134,9 +131,7 @@ TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
 }
 
 TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(french());
-    language_checks::expectCommandHelpExamples(french());
-    quote_checks::expectHelpDescribesTheEnglishContent(french());
+    translation::expectCommandHelpExamples("fr_FR");
     const MessageMap own = language_checks::ownTexts(french());
     EXPECT_EQ("Utilisation\u00a0: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u,

@@ -15,6 +15,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/messages/QuoteChecks.h"
 #include "tests/messages/TextScan.h"
@@ -106,10 +107,6 @@ const std::vector<QuotedText> kQuoted = {
     {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
     {"error_rep_none", WHOLE, "", nullptr, nullptr},
 };
-
-TEST(HebrewCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(hebrew());
-}
 
 TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     const MessageMap own = language_checks::ownTexts(hebrew());
@@ -219,9 +216,7 @@ TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
 }
 
 TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(hebrew());
-    language_checks::expectCommandHelpExamples(hebrew());
-    quote_checks::expectHelpDescribesTheEnglishContent(hebrew());
+    translation::expectCommandHelpExamples("he_IL");
     const MessageMap own = language_checks::ownTexts(hebrew());
     EXPECT_EQ("שימוש: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u, own.at("usage_commands").find("שימוש: installer COMMAND [OPTIONS]\n"));

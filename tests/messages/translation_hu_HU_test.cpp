@@ -236,10 +236,6 @@ TEST(HungarianCatalogueTest, HungarianLettersAndQuotationMarksOnly) {
         }
 }
 
-TEST(HungarianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(hungarian());
-}
-
 TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
     expectRowsShow(
         "hu_HU",

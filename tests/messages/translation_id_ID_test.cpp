@@ -230,10 +230,6 @@ TEST(IndonesianCatalogueTest, AsciiButForTwoPairsOfQuotationMarks) {
         }
 }
 
-TEST(IndonesianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(indonesian());
-}
-
 TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
     expectRowsShow(
         "id_ID",

@@ -328,8 +328,4 @@ TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
     EXPECT_NE(std::string::npos, texts.at("yesno_retry").find("N per no"));
 }
 
-TEST(ItalianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(italian());
-}
-
 }  // namespace

@@ -423,8 +423,4 @@ TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 // A Japanese console draws no status line in place, an Italian one does.
-TEST(JapaneseCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(japanese());
-}
-
 }  // namespace

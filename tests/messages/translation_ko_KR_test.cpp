@@ -354,10 +354,4 @@ TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
 
 // The status line measures display columns: a Hangul syllable takes two
 // under a UTF-8 locale, which is why Korean draws no status line in place.
-TEST(KoreanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(korean());
-    // the installation help has no example that English lacks
-    EXPECT_EQ(std::string::npos, ownTexts(korean()).at("usage_install").find("Recommended"));
-}
-
 }  // namespace

@@ -261,10 +261,6 @@ TEST(MalayCatalogueTest, EveryTextIsAscii) {
                 << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
 }
 
-TEST(MalayCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(malay());
-}
-
 TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
     expectRowsShow(
         "ms_MY",

@@ -13,6 +13,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/HelpChecks.h"
 #include "tests/messages/LanguageChecks.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
@@ -33,10 +34,6 @@ std::string formatted(const std::string& text, const std::vector<const char*>& v
     boost::format format(text);
     for (const char* value : values) format % value;
     return format.str();
-}
-
-TEST(PolishCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(polish());
 }
 
 TEST(PolishCatalogueTest, QuotedTextsAsTheyStand) {
@@ -210,20 +207,10 @@ TEST(PolishCatalogueTest, NoBlankBeforeColonQuestionOrExclamationMark) {
 }
 
 TEST(PolishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(polish());
-    language_checks::expectCommandHelpExamples(polish());
+    translation::expectCommandHelpExamples("pl_PL");
     const MessageMap own = polishTexts();
     EXPECT_NE(std::string::npos, own.at("usage_selectors").find("stable,testing"));
     EXPECT_NE(std::string::npos, own.at("usage_selectors").find("stable,release,current"));
-    // every command's help, joined as the console joins it, takes the samples
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        boost::format format(translation::joinCommandHelp(help, expectedTexts(polish())));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW((format % translation::kSampleProductId % translation::kSampleVersion %
-                         translation::kSampleReleaseId)
-                            .str())
-            << help.command;
-    }
 }
 
 TEST(PolishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {

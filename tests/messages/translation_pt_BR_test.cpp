@@ -211,10 +211,6 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
     }
 }
 
-TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
-    translation::expectGroupHintShowsBothCounts(kBrazilian);
-}
-
 TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // à á â ã ç é ê í ó õ ú, Ã Ç Õ, and ü in "seqüência" only
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7, 0x00E9, 0x00EA,

@@ -232,10 +232,6 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     }
 }
 
-TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
-    translation::expectGroupHintShowsBothCounts(kPortuguese);
-}
-
 TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // à á â ã ç é ê í ó ô õ ú and the capitals Ã Ç É
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7,

@@ -295,8 +295,6 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
 
 TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
     const MessageMap texts = ownTexts(kRussian);
-    // no example that English lacks
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
     EXPECT_EQ(std::string::npos, texts.at("usage_selectors").find("stable,release,testing"));
     // the cancel confirmations break once, through the script's escape
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
@@ -309,9 +307,6 @@ TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
 
 TEST(RussianCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
     const MessageMap texts = expectedTexts(messageLanguage(kRussian));
-    const MessageMap english = ownTexts("en_US");
-    for (const std::string& key : translation::englishOnlyKeys())
-        EXPECT_EQ(english.at(key), texts.at(key)) << key;
     EXPECT_EQ("The connection to Vexon Installer was lost.", texts.at("web_connection_error"));
 }
 

@@ -46,10 +46,6 @@ std::string formatted(const std::string& text, const std::vector<const char*>& v
     return format.str();
 }
 
-TEST(TurkishCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(turkish());
-}
-
 TEST(TurkishCatalogueTest, QuotedTextsAsTheyStand) {
     language_checks::expectQuotedTexts(
         turkish(),
@@ -263,7 +259,6 @@ TEST(TurkishCatalogueTest, CaseFoldingStaysAsciiUnderATurkishLocale) {
 }
 
 TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(turkish());
     const MessageMap own = turkishTexts();
     // the example command lines, indented by three blanks, with the samples
     const struct {
@@ -292,15 +287,6 @@ TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
                                      .str();
         for (const char* line : example.lines)
             EXPECT_NE(std::string::npos, text.find(line)) << example.key << " lacks " << line;
-    }
-    // every command's help, joined as the console joins it, takes the samples
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        boost::format format(translation::joinCommandHelp(help, expectedTexts(turkish())));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW((format % translation::kSampleProductId % translation::kSampleVersion %
-                         translation::kSampleReleaseId)
-                            .str())
-            << help.command;
     }
 }
 

@@ -200,16 +200,12 @@ TEST(SimplifiedChineseCatalogueTest, TextsJoinAsTheProgramJoinsThem) {
     }
 }
 
-TEST(SimplifiedChineseCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
-    chinese::expectCommandHelpFormats(kSimplified);
-}
-
-TEST(SimplifiedChineseCatalogueTest, HelpKeepsTheEnglishContent) {
-    chinese::expectHelpKeepsTheEnglishContent(kSimplified);
+TEST(SimplifiedChineseCatalogueTest, UpgradeExamplesStandAtTheLeftMargin) {
+    chinese::expectUpgradeExamplesAtTheLeftMargin(kSimplified);
 }
 
 TEST(SimplifiedChineseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
-    chinese::expectEnglishOnlyKeysShowEnglish(kSimplified);
+    chinese::expectEnglishOnlyTextsShown(kSimplified);
 }
 
 // Simplified characters only: none of the traditional forms of the

@@ -201,16 +201,12 @@ TEST(TraditionalChineseCatalogueTest, TextsJoinAsTheProgramJoinsThem) {
     }
 }
 
-TEST(TraditionalChineseCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
-    chinese::expectCommandHelpFormats(kTraditional);
-}
-
-TEST(TraditionalChineseCatalogueTest, HelpKeepsTheEnglishContent) {
-    chinese::expectHelpKeepsTheEnglishContent(kTraditional);
+TEST(TraditionalChineseCatalogueTest, UpgradeExamplesStandAtTheLeftMargin) {
+    chinese::expectUpgradeExamplesAtTheLeftMargin(kTraditional);
 }
 
 TEST(TraditionalChineseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
-    chinese::expectEnglishOnlyKeysShowEnglish(kTraditional);
+    chinese::expectEnglishOnlyTextsShown(kTraditional);
 }
 
 // Traditional characters only: none of the simplified forms of the
