@@ -16,13 +16,13 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/LetterChecks.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/StandInLocales.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/StandInLocales.h"
 #include "tests/support/TempDir.h"
 
 namespace chinese {
@@ -107,7 +107,7 @@ inline bool chinesePunctuation(char32_t c) {
 /// marks; the web texts hold no curly quotation mark; none of the `foreign`
 /// characters (the other script's forms) occurs.
 inline void expectChineseCharacters(const std::string& code, const std::u32string& foreign) {
-    for (const auto& entry : translation::ownTexts(code)) {
+    for (const auto& entry : ownTexts(code)) {
         std::vector<char32_t> code_points;
         std::size_t bad = 0;
         ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;

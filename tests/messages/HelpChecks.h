@@ -29,7 +29,8 @@ inline void expectOptionNamesAndLegendLetters(const std::string& code) {
             EXPECT_NE(std::string::npos, entry.second.find((*it)[2].str()))
                 << code << " " << entry.first << " lacks " << (*it)[2];
         if (entry.first.rfind("wizard_legend_", 0) == 0 && original[0] == '(') {
-            EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3)) << code << " " << entry.first;
+            EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3))
+                << code << " " << entry.first;
         }
     }
 }
@@ -73,9 +74,11 @@ inline void expectEveryCommandHelpFormats(const std::string& code) {
         boost::format format(joined);
         format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
         std::string shown;
-        EXPECT_NO_THROW(shown = (format % kSampleProductId % kSampleVersion % kSampleReleaseId).str())
+        EXPECT_NO_THROW(shown =
+                            (format % kSampleProductId % kSampleVersion % kSampleReleaseId).str())
             << code << " " << help.command;
-        EXPECT_EQ(std::string::npos, shown.find('%')) << code << " " << help.command << ": " << shown;
+        EXPECT_EQ(std::string::npos, shown.find('%'))
+            << code << " " << help.command << ": " << shown;
     }
 }
 
@@ -108,7 +111,8 @@ inline void expectCommandHelpExamples(const std::string& code) {
         format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
         const std::string text = (format % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
         for (const char* piece : c.pieces)
-            EXPECT_NE(std::string::npos, text.find(piece)) << code << " " << c.key << " lacks " << piece;
+            EXPECT_NE(std::string::npos, text.find(piece))
+                << code << " " << c.key << " lacks " << piece;
     }
 }
 

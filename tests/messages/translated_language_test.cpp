@@ -5,11 +5,11 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
-#include "tests/messages/CatalogueUseChecks.h"
 #include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
 #include "tests/messages/TranslatedLanguages.h"
@@ -85,7 +85,8 @@ TEST_P(TranslatedLanguageTest, UnitsHoldTheTranslatedKeysOnly) {
         EXPECT_EQ(shape.translated_keys, texts.size()) << code() << " " << shape.name;
         EXPECT_EQ("", keysOnlyIn(english, texts, english_only))
             << code() << " " << shape.name << " lacks keys";
-        EXPECT_EQ("", keysOnlyIn(texts, english, {})) << code() << " " << shape.name << " extra keys";
+        EXPECT_EQ("", keysOnlyIn(texts, english, {}))
+            << code() << " " << shape.name << " extra keys";
         for (const std::string& key : english_only)
             EXPECT_EQ(0u, texts.count(key)) << code() << " " << key << " is English-only";
     }
@@ -115,8 +116,21 @@ TEST_P(TranslatedLanguageTest, EveryCommandHelpFormatsWithTheSampleValues) {
     translation::expectEveryCommandHelpFormats(code());
 }
 
+// The page script fills the group hint's two placeholders by name: the
+// group's count of selected components, then its total. Both show.
 TEST_P(TranslatedLanguageTest, GroupHintShowsBothCounts) {
-    translation::expectGroupHintShowsBothCounts(code());
+    std::string hint =
+        expectedTexts(messageLanguage(code())).at("web_components_group_hint_selected");
+    const std::vector<std::pair<std::string, std::string>> fields = {{"#{selected}", "3"},
+                                                                     {"#{total}", "12"}};
+    for (const auto& field : fields) {
+        const std::size_t at = hint.find(field.first);
+        ASSERT_NE(std::string::npos, at) << code() << ": " << field.first;
+        hint.replace(at, field.first.size(), field.second);
+    }
+    EXPECT_EQ(std::string::npos, hint.find("#{")) << code() << ": " << hint;
+    EXPECT_NE(std::string::npos, hint.find("3")) << code() << ": " << hint;
+    EXPECT_NE(std::string::npos, hint.find("12")) << code() << ": " << hint;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest,

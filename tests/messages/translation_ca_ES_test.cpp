@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
 
@@ -25,44 +27,50 @@ const translation::RegisterExpectations kCatalanRules([] {
     return rows;
 }());
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 
 const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
 
 TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
-    language_checks::expectQuotedTexts(catalan(), language_checks::textsSameInEveryLanguage());
-    language_checks::expectQuotedTexts(
-        catalan(),
+    const MessageMap english = ownTexts("en_US");
+    translation::expectQuotedTexts("ca_ES", translation::textsSameInEveryLanguage());
+    translation::expectQuotedTexts(
+        "ca_ES",
         {
-            {"web_copyright", english.at("web_copyright").c_str(), nullptr, nullptr},
-            {"err_installation_stopped_apt_error",
+            {"web_copyright", WHOLE, english.at("web_copyright").c_str(), nullptr, nullptr},
+            {"err_installation_stopped_apt_error", WHOLE,
              "apt-get ha fallat amb el següent missatge:", nullptr, nullptr},
-            {"web_warn_server_or", "o", nullptr, nullptr},
-            {"releases_upgrade_request1", "La versió instal·lada del producte és ", nullptr,
+            {"web_warn_server_or", WHOLE, "o", nullptr, nullptr},
+            {"releases_upgrade_request1", WHOLE, "La versió instal·lada del producte és ", nullptr,
              nullptr},
-            {"releases_upgrade_request2", ".\nDesitja actualitzar-la?", nullptr, nullptr},
-            {"err_bad_regexp", "No ha estat possible compilar l'expressió regular '%s': %s",
+            {"releases_upgrade_request2", WHOLE, ".\nDesitja actualitzar-la?", nullptr, nullptr},
+            {"err_bad_regexp", WHOLE, "No ha estat possible compilar l'expressió regular '%s': %s",
              nullptr, nullptr},
-            {"warn_deprecated_option",
+            {"warn_deprecated_option", WHOLE,
              "Atenció! L'opció '%s' de la línia d'ordres és obsoleta i serà ignorada.", nullptr,
              nullptr},
-            {"yesno_retry", "Introdueixi Y per sí i N per no", nullptr, nullptr},
-            {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionat)", nullptr,
+            {"yesno_retry", WHOLE, "Introdueixi Y per sí i N per no", nullptr, nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} seleccionat)",
+             nullptr, nullptr},
+            {"err_lock_locked", WHOLE, "Vexon Installer ja està en execució.", nullptr, nullptr},
+            {"check_system_packages", WHOLE, "Verificant els paquets instal·lats... ", nullptr,
              nullptr},
-            {"err_lock_locked", "Vexon Installer ja està en execució.", nullptr, nullptr},
-            {"check_system_packages", "Verificant els paquets instal·lats... ", nullptr, nullptr},
-            {"err_fileread1", "Error a l'obrir l'arxiu %s: %s.", nullptr, nullptr},
-            {"usage_cmd_add", "Afegeixi components a un producte instal·lat.", nullptr, nullptr},
-            {"web_confirm_continue_setup_ignore_issues",
+            {"err_fileread1", WHOLE, "Error a l'obrir l'arxiu %s: %s.", nullptr, nullptr},
+            {"usage_cmd_add", WHOLE, "Afegeixi components a un producte instal·lat.", nullptr,
+             nullptr},
+            {"web_confirm_continue_setup_ignore_issues", WHOLE,
              "Confirmo que desitjo continuar, tot i les incidències detectades.", nullptr, nullptr},
-            {"progress_stage_download", "Descarregant paquets", nullptr, nullptr},
-            {"install_install_package", "Instal·lant el paquet ", nullptr, nullptr},
-            {"web_continue", "Continuar", nullptr, nullptr},
-            {"web_cancel_installation", "Cancel·lar la instal·lació", nullptr, nullptr},
-            {"usage_opt_help", "Mostrar aquest missatge d'ajuda", nullptr, nullptr},
-            {"err_undef_wmode", "Error intern a main.cpp, línia 348: mode d'operació desconegut.",
+            {"progress_stage_download", WHOLE, "Descarregant paquets", nullptr, nullptr},
+            {"install_install_package", WHOLE, "Instal·lant el paquet ", nullptr, nullptr},
+            {"web_continue", WHOLE, "Continuar", nullptr, nullptr},
+            {"web_cancel_installation", WHOLE, "Cancel·lar la instal·lació", nullptr, nullptr},
+            {"usage_opt_help", WHOLE, "Mostrar aquest missatge d'ajuda", nullptr, nullptr},
+            {"err_undef_wmode", WHOLE,
+             "Error intern a main.cpp, línia 348: mode d'operació desconegut.",
              "Error intern a main, línia 348: mode d'operació desconegut.",
              "the English text names the source \"main\", not \"main.cpp\""},
         });
@@ -102,14 +110,14 @@ TEST(CatalanCatalogueTest, WritingConventions) {
         {"Nota: ", {"web_progress_inactivity"}},
         {"Error. ", {"err_no_librpm"}},
     };
-    const MessageMap own = language_checks::ownTexts(catalan());
+    const MessageMap own = ownTexts(catalan());
     for (const auto& prefix : prefixes)
         for (const char* key : prefix.second)
             EXPECT_EQ(0u, own.at(key).find(prefix.first)) << key << " " << prefix.first;
     // Three console warnings carry no prefix.
     for (const char* key : {"err_no_pagers", "err_send_mail", "err_set_proxyvar"})
         EXPECT_EQ(std::string::npos, own.at(key).find('!')) << key;
-    language_checks::expectFragments(catalan(), rows);
+    translation::expectFragments("ca_ES", rows);
 }
 
 TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
@@ -117,7 +125,7 @@ TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
     // U+0140, typographic apostrophe or quotes, guillemets, dashes, ellipsis
     // character, no-break space or direction mark.
     const std::string allowed[] = {"à", "è", "é", "í", "ï", "ò", "ó", "ú", "ü", "ç", "É", "Ú", "·"};
-    for (const auto& entry : language_checks::ownTexts(catalan())) {
+    for (const auto& entry : ownTexts(catalan())) {
         const std::string& text = entry.second;
         for (std::size_t i = 0; i < text.size();) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -142,7 +150,7 @@ TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
 }
 
 TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
-    const MessageMap own = language_checks::ownTexts(catalan());
+    const MessageMap own = ownTexts(catalan());
     for (const char* key :
          {"web_components_dropdown_delete", "web_components_dropdown_do_not_install",
           "web_components_dropdown_leave_installed", "web_components_dropdown_to_install",
@@ -159,7 +167,7 @@ TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
 
 TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
     // The tier values that the option parser reads stay as typed.
-    const std::string selectors = language_checks::ownTexts(catalan()).at("usage_selectors");
+    const std::string selectors = ownTexts(catalan()).at("usage_selectors");
     EXPECT_NE(std::string::npos, selectors.find("stable,testing"));
     EXPECT_NE(std::string::npos, selectors.find("stable,release,current"));
 }
@@ -172,7 +180,7 @@ TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
     Messages::setLocale("ca_ES");
     Messages messages;
     ASSERT_EQ("ca_ES.UTF-8", messages.getLocale());
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* key : {"email_notification_subject_ok", "web_connection_error_reload_link"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
     EXPECT_EQ("", messages.get("error_rep_none"));

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 

@@ -8,15 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& german() { return messageLanguage("de_DE"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the German conventions give, byte for byte,
 // or the sound form where the given one has a fault.
@@ -141,7 +147,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GermanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(german()), kQuoted);
+    translation::expectQuotedTexts("de_DE", kQuoted);
 }
 
 // The program reads option names, letters and answers in English; the
@@ -159,7 +165,7 @@ TEST(GermanCatalogueTest, NoBreakSpacesOnlyInTheWindowsServerNotices) {
 }
 
 TEST(GermanCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "de_DE",
         {
             // English-only keys keep their English text

@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // The quoted Greek text of this key starts the line without the English
 // blank after the line feed.
@@ -26,7 +32,7 @@ const translation::RegisterExpectations kGreekRules([] {
 
 const MessageLanguage& greek() { return messageLanguage("el_GR"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Greek conventions give, byte for byte,
 // or the sound form where the given one has a fault.
@@ -140,21 +146,17 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GreekCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(greek()), kQuoted);
+    translation::expectQuotedTexts("el_GR", kQuoted);
 }
 
 // Monotonic Greek and ASCII; the typographic apostrophe in one text only;
 // no Greek question mark, no "?" and no guillemets.
 TEST(GreekCatalogueTest, MonotonicGreekLettersAndAsciiOnly) {
+    translation::expectLetters("el_GR", ownTexts(greek()), [](const std::string& key, char32_t c) {
+        const bool greek_letter = c >= 0x0386 && c <= 0x03CE && c != 0x0387;
+        return greek_letter || (c == 0x2019 && key == "components_group_deny_conflict_suggestion");
+    });
     for (const auto& entry : ownTexts(greek())) {
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) continue;
-            const bool greek_letter = c >= 0x0386 && c <= 0x03CE && c != 0x0387;
-            const bool apostrophe =
-                c == 0x2019 && entry.first == "components_group_deny_conflict_suggestion";
-            EXPECT_TRUE(greek_letter || apostrophe)
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
         EXPECT_EQ(std::string::npos, entry.second.find('?')) << entry.first;
     }
 }
@@ -173,7 +175,7 @@ TEST(GreekCatalogueTest, QuestionsEndWithTheSemicolon) {
 }
 
 TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "el_GR",
         {
             // English-only keys keep their English text

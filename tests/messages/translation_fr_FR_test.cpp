@@ -12,18 +12,21 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 
 namespace {
 
-using quote_checks::QuotedText;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& french() { return messageLanguage("fr_FR"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 const char* const kInstaller = "Programme d'installation de Vexon";
 
@@ -92,9 +95,9 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    const MessageMap own = language_checks::ownTexts(french());
-    quote_checks::expectQuotedTexts(own, kQuoted);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap own = ownTexts(french());
+    translation::expectQuotedTexts("fr_FR", kQuoted);
+    const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }
 
@@ -103,14 +106,14 @@ TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // question or exclamation mark in the error texts.
 TEST(FrenchCatalogueTest, FrenchLettersAsciiPunctuationAndNoBreakSpacesOnly) {
     const std::u32string letters = U"éèêëàâîïôûùüçÉÈÊÀÂÎÔÇœ\u00a0";
-    for (const auto& entry : language_checks::ownTexts(french()))
-        for (const char32_t c : quote_checks::codePoints(entry.second))
+    for (const auto& entry : ownTexts(french()))
+        for (const char32_t c : translation::codePoints(entry.second))
             EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f) ||
                         letters.find(c) != std::u32string::npos)
                 << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
     MessageMap errors;
     french().error(errors);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const auto& entry : errors) {
         EXPECT_EQ(std::string::npos, entry.second.find_first_of("?!")) << entry.first;
         EXPECT_NE(english.at(entry.first), entry.second) << entry.first << " is English";
@@ -120,7 +123,7 @@ TEST(FrenchCatalogueTest, FrenchLettersAsciiPunctuationAndNoBreakSpacesOnly) {
 // A blank stands before a colon in French prose; in the texts that the
 // conventions name it is the no-break space, stored as C2 A0.
 TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
-    const MessageMap own = language_checks::ownTexts(french());
+    const MessageMap own = ownTexts(french());
     for (const char* key : {"err_opt_unknown_command", "err_rc_param",
                             "err_installation_stopped_apt_error", "components_install_also"})
         EXPECT_NE(std::string::npos, own.at(key).find("\xC2\xA0:")) << key;
@@ -132,7 +135,7 @@ TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
 
 TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     translation::expectCommandHelpExamples("fr_FR");
-    const MessageMap own = language_checks::ownTexts(french());
+    const MessageMap own = ownTexts(french());
     EXPECT_EQ("Utilisation\u00a0: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u,
               own.at("usage_commands").find("Utilisation\u00a0: installer COMMAND [OPTIONS]\n"));
@@ -142,14 +145,14 @@ TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
 // question, with nothing that ends the string or the attribute.
 TEST(FrenchCatalogueTest, CancelConfirmationsAskOnTwoLines) {
     static const std::regex confirmation(R"([^'"&\\\n<>]+\.\\n[^'"&\\\n<>]+\?)");
-    const MessageMap own = language_checks::ownTexts(french());
+    const MessageMap own = ownTexts(french());
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
                             "web_iup_cancel_confirm", "web_uc_cancel_confirm"})
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
 TEST(FrenchCatalogueTest, EdgeCasesUnderFrench) {
-    quote_checks::expectRowsShow(
+    translation::expectFormatted(
         "fr_FR",
         {
             // English-only keys keep their English text

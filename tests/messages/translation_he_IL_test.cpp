@@ -15,16 +15,19 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 
 namespace {
 
-using quote_checks::QuotedText;
+using translation::Match;
+using translation::QuotedText;
 
 // What the Hebrew conventions render otherwise than the common rules: the
 // line of err_examine_stopped starts without the English blank, the source
@@ -44,7 +47,7 @@ const translation::RegisterExpectations kHebrewRules([] {
 
 const MessageLanguage& hebrew() { return messageLanguage("he_IL"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 const std::string LRM = "\u200e", RLM = "\u200f";
 
@@ -109,9 +112,9 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    const MessageMap own = language_checks::ownTexts(hebrew());
-    quote_checks::expectQuotedTexts(own, kQuoted);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap own = ownTexts(hebrew());
+    translation::expectQuotedTexts("he_IL", kQuoted);
+    const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }
 
@@ -119,8 +122,8 @@ TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // geresh, gershayim or typographic quotes. The embedding pair stands only
 // around the proxy label.
 TEST(HebrewCatalogueTest, HebrewLettersAsciiAndDirectionMarksOnly) {
-    for (const auto& entry : language_checks::ownTexts(hebrew())) {
-        for (const char32_t c : quote_checks::codePoints(entry.second)) {
+    for (const auto& entry : ownTexts(hebrew())) {
+        for (const char32_t c : translation::codePoints(entry.second)) {
             const bool letter = c >= 0x05D0 && c <= 0x05EA;
             const bool mark = c == 0x200E || c == 0x200F;
             const bool embedding = (c == 0x202B || c == 0x202C) && entry.first == "web_proxy_auth";
@@ -204,7 +207,7 @@ TEST(HebrewCatalogueTest, ErrorTextsCarryTheirDirectionMarks) {
 // A mark inside an example command line would reach the shell when the
 // operator copies the line: the example lines are plain.
 TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    const MessageMap own = ownTexts(hebrew());
     static const std::regex example(R"(^ *(list|install|upgrade|update|--components)( |$))");
     for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail",
                             "usage_cmd_upgrade_tail", "usage_cmd_update_tail", "usage_components"})
@@ -217,7 +220,7 @@ TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
 
 TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
     translation::expectCommandHelpExamples("he_IL");
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    const MessageMap own = ownTexts(hebrew());
     EXPECT_EQ("שימוש: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u, own.at("usage_commands").find("שימוש: installer COMMAND [OPTIONS]\n"));
 }
@@ -226,14 +229,14 @@ TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
 // question, with nothing that ends the string or the attribute.
 TEST(HebrewCatalogueTest, CancelConfirmationsAskOnTwoLines) {
     static const std::regex confirmation(R"([^'"&\\\n<>]+\.\\n[^'"&\\\n<>]+\?)");
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    const MessageMap own = ownTexts(hebrew());
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
                             "web_iup_cancel_confirm", "web_uc_cancel_confirm"})
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
 TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
-    quote_checks::expectRowsShow(
+    translation::expectFormatted(
         "he_IL", {
                      // English-only keys keep their English text
                      {"email_notification_subject_ok",
@@ -275,8 +278,8 @@ TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
               messages.get("source_product_source") + "/srv/vexon-mirror/");
     // the number format error is two characters longer than what a reader sees
     const std::string digits = messages.get("err_non_digit");
-    EXPECT_EQ(quote_checks::codePoints(digits).size() - 2,
-              quote_checks::codePoints(digits.substr(2 * RLM.size())).size());
+    EXPECT_EQ(translation::codePoints(digits).size() - 2,
+              translation::codePoints(digits.substr(2 * RLM.size())).size());
     // the prompt's hint follows the question mark
     const std::string question = messages.get("question_continue") + " [y/n]";
     EXPECT_EQ("\u200f\u200fהאם ברצונך להמשיך? [y/n]", question);

@@ -12,12 +12,18 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // The error text that closes an examination goes on in the line of the
 // sentence before it: a blank in place of the English line feed.
@@ -29,7 +35,7 @@ const translation::RegisterExpectations kHungarianRules([] {
 
 const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Hungarian conventions give, byte for
 // byte, or the sound form where the given one has a fault.
@@ -134,7 +140,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(hungarian()), kQuoted);
+    translation::expectQuotedTexts("hu_HU", kQuoted);
     const MessageMap texts = ownTexts(hungarian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
 }
@@ -225,19 +231,14 @@ TEST(HungarianCatalogueTest, ErrorTextsThatRunOnInOneLine) {
 // and the closing single mark; no no-break space, direction mark or tab.
 TEST(HungarianCatalogueTest, HungarianLettersAndQuotationMarksOnly) {
     const std::u32string letters = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ„”’";
-    for (const auto& entry : ownTexts(hungarian()))
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) {
-                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
-                continue;
-            }
-            EXPECT_NE(std::u32string::npos, letters.find(c))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
+    translation::expectLetters("hu_HU", ownTexts(hungarian()),
+                               [&letters](const std::string&, char32_t c) {
+                                   return letters.find(c) != std::u32string::npos;
+                               });
 }
 
 TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "hu_HU",
         {
             // English-only keys keep their English text

@@ -12,12 +12,18 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // Three error texts carry a blank at an edge where English has none: the
 // closing advice starts its own line after a blank, and a blank stands
@@ -33,7 +39,7 @@ const translation::RegisterExpectations kIndonesianRules([] {
 
 const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Indonesian conventions give, byte for
 // byte, or the sound form where the given one has a fault.
@@ -143,7 +149,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(indonesian()), kQuoted);
+    translation::expectQuotedTexts("id_ID", kQuoted);
     const MessageMap texts = ownTexts(indonesian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
@@ -219,19 +225,14 @@ TEST(IndonesianCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
 // ASCII only, but for the typographic quotation marks of two texts.
 TEST(IndonesianCatalogueTest, AsciiButForTwoPairsOfQuotationMarks) {
     const std::set<std::string> typographic = {"err_deps_resolve_build", "err_pkg_clash"};
-    for (const auto& entry : ownTexts(indonesian()))
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) {
-                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
-                continue;
-            }
-            EXPECT_TRUE(typographic.count(entry.first) && (c == 0x201C || c == 0x201D))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
+    translation::expectLetters("id_ID", ownTexts(indonesian()),
+                               [&typographic](const std::string& key, char32_t c) {
+                                   return typographic.count(key) && (c == 0x201C || c == 0x201D);
+                               });
 }
 
 TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "id_ID",
         {
             // English-only keys keep their English text

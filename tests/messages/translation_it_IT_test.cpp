@@ -12,16 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& italian() { return messageLanguage("it_IT"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Italian conventions give, byte for byte,
 // or the sound form where the given one has a fault.
@@ -158,7 +164,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ItalianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(italian()), kQuoted);
+    translation::expectQuotedTexts("it_IT", kQuoted);
 }
 
 TEST(ItalianCatalogueTest, NoErrorTextIsEnglish) {
@@ -214,12 +220,8 @@ TEST(ItalianCatalogueTest, TypographicApostropheOnlyWhereTheConventionsPutIt) {
 // blank before a colon, question or exclamation mark.
 TEST(ItalianCatalogueTest, ItalianLettersAndAsciiPunctuationOnly) {
     const std::set<char32_t> letters = {U'à', U'è', U'é', U'ì', U'ò', U'ù', U'È', U'\u2019'};
+    translation::expectOnlyTheseBeyondAscii("it_IT", letters);
     for (const auto& entry : ownTexts(italian())) {
-        for (const char32_t c : codePoints(entry.second))
-            if (c >= 0x80) {
-                EXPECT_EQ(1u, letters.count(c))
-                    << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-            }
         for (const char* mark : {" :", " ?", " !"}) {
             // the settings table's column separators and "host:porta" are not
             // sentence punctuation
@@ -261,7 +263,7 @@ TEST(ItalianCatalogueTest, TextsThatDepartFromTheGeneralRule) {
 }
 
 TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "it_IT",
         {
             // English-only keys keep their English text

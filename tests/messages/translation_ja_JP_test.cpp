@@ -15,13 +15,19 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // Texts that end with a full-width mark take what follows without a blank;
@@ -55,7 +61,7 @@ const translation::RegisterExpectations kJapaneseRules([] {
 
 const MessageLanguage& japanese() { return messageLanguage("ja_JP"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // The twelve error texts that end with the full stop where English ends with
 // a blank for the value that follows.
@@ -220,7 +226,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(JapaneseCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(japanese()), kQuoted);
+    translation::expectQuotedTexts("ja_JP", kQuoted);
 }
 
 TEST(JapaneseCatalogueTest, NoErrorTextIsEnglish) {
@@ -341,7 +347,7 @@ TEST(JapaneseCatalogueTest, TextsThatDepartFromTheGeneralRule) {
 }
 
 TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ja_JP",
         {
             // English-only keys keep their English text

@@ -14,13 +14,19 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // The examination's advice puts the blank before its line break, three
@@ -43,7 +49,7 @@ MessageMap errorTexts() {
     return errors;
 }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Korean conventions give, byte for byte,
 // or the sound form where the given one has a fault.
@@ -202,7 +208,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(KoreanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(korean()), kQuoted);
+    translation::expectQuotedTexts("ko_KR", kQuoted);
 }
 
 TEST(KoreanCatalogueTest, NoErrorTextIsEnglish) {
@@ -240,10 +246,9 @@ TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
 // Hangul syllables and ASCII only, in every set: no full-width punctuation,
 // no typographic quotation mark, no no-break space, no direction mark.
 TEST(KoreanCatalogueTest, EveryTextIsHangulOrAscii) {
-    for (const auto& entry : ownTexts(korean()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c < 0x80 || (c >= 0xAC00 && c <= 0xD7A3))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+    translation::expectLetters("ko_KR", ownTexts(korean()), [](const std::string&, char32_t c) {
+        return c >= 0xAC00 && c <= 0xD7A3;
+    });
 }
 
 // Each line of the certificate advice fits 71 terminal columns, a Hangul
@@ -266,7 +271,7 @@ TEST(KoreanCatalogueTest, CertificateAdviceFitsItsColumns) {
 }
 
 TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ko_KR",
         {
             // English-only keys keep their English text

@@ -12,15 +12,21 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& malay() { return messageLanguage("ms_MY"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Malay conventions give, byte for byte,
 // or the sound form where the given one has a fault.
@@ -161,7 +167,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(malay()), kQuoted);
+    translation::expectQuotedTexts("ms_MY", kQuoted);
     const MessageMap texts = ownTexts(malay());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
@@ -255,14 +261,12 @@ TEST(MalayCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
 
 // Latin letters without diacritics: every text is ASCII.
 TEST(MalayCatalogueTest, EveryTextIsAscii) {
-    for (const auto& entry : ownTexts(malay()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+    translation::expectLetters("ms_MY", ownTexts(malay()),
+                               [](const std::string&, char32_t) { return false; });
 }
 
 TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ms_MY",
         {
             // English-only keys keep their English text

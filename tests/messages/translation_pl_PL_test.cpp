@@ -13,8 +13,10 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
@@ -23,12 +25,15 @@
 
 namespace {
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 
 const MessageLanguage& polish() { return messageLanguage("pl_PL"); }
 
-MessageMap polishTexts() { return language_checks::ownTexts(polish()); }
+MessageMap polishTexts() { return ownTexts(polish()); }
 
 std::string formatted(const std::string& text, const std::vector<const char*>& values) {
     boost::format format(text);
@@ -37,64 +42,65 @@ std::string formatted(const std::string& text, const std::vector<const char*>& v
 }
 
 TEST(PolishCatalogueTest, QuotedTextsAsTheyStand) {
-    language_checks::expectQuotedTexts(
-        polish(),
+    translation::expectQuotedTexts(
+        "pl_PL",
         {
             // the program's name and the sentences that keep the English text
-            {"Deckwright", "Instalator Vexona", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_copyright", "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
+            {"Deckwright", WHOLE, "Instalator Vexona", nullptr, nullptr},
+            {"error_rep_none", WHOLE, "", nullptr, nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
             // error and console texts
-            {"wizard_legend_q_quit", "(Q) Anuluj instalację", nullptr, nullptr},
-            {"err_comps_not_found_use_list",
+            {"wizard_legend_q_quit", WHOLE, "(Q) Anuluj instalację", nullptr, nullptr},
+            {"err_comps_not_found_use_list", WHOLE,
              "Użyj polecenia 'list' by sprawdzić nazwy dostępnych komponentów.", nullptr, nullptr},
-            {"download_file", "Pobieranie pliku ", nullptr, nullptr},
-            {"releases_upgrade_request1", "Masz wersję produktu ", nullptr, nullptr},
-            {"download_retry", "%s. Spróbuję ponownie za %s sekundę(y)...", nullptr, nullptr},
-            // web texts
-            {"web_components_group_hint_selected", "(#{selected} z #{total} wybranych)", nullptr,
+            {"download_file", WHOLE, "Pobieranie pliku ", nullptr, nullptr},
+            {"releases_upgrade_request1", WHOLE, "Masz wersję produktu ", nullptr, nullptr},
+            {"download_retry", WHOLE, "%s. Spróbuję ponownie za %s sekundę(y)...", nullptr,
              nullptr},
-            {"web_install_cancel_confirm",
+            // web texts
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} z #{total} wybranych)",
+             nullptr, nullptr},
+            {"web_install_cancel_confirm", WHOLE,
              "Instalacja produktu nie została zakończona. Anulować pomimo to?", nullptr, nullptr},
-            {"web_iup_cancel_confirm",
+            {"web_iup_cancel_confirm", WHOLE,
              "Instalacja produktu nie została zakończona. Anulować pomimo to?", nullptr, nullptr},
-            {"web_uc_cancel_confirm",
+            {"web_uc_cancel_confirm", WHOLE,
              "Aktualizacja komponentów nie została zakończona.\\nAnulować mimo to?", nullptr,
              nullptr},
             // quoted with its gender slip ("została" after a neuter noun)
-            {"web_ac_cancel_confirm",
+            {"web_ac_cancel_confirm", WHOLE,
              "Dodanie lub usunięcie komponentów nie została zakończona.\\nAnulować mimo to?",
              nullptr, nullptr},
-            {"web_caption", "Instalator Vexona", nullptr, nullptr},
-            {"web_intro2", "Instalator Vexona", nullptr, nullptr},
-            {"web_intro1", "Zainstaluj i zaktualizuj Vexon", nullptr, nullptr},
-            {"web_enable_source_edit_hint",
+            {"web_caption", WHOLE, "Instalator Vexona", nullptr, nullptr},
+            {"web_intro2", WHOLE, "Instalator Vexona", nullptr, nullptr},
+            {"web_intro1", WHOLE, "Zainstaluj i zaktualizuj Vexon", nullptr, nullptr},
+            {"web_enable_source_edit_hint", WHOLE,
              "Włącz usuwając opcję SOURCE z pliku konfiguracji Vexon Installera.", nullptr,
              nullptr},
-            {"web_selfupgrade_prepare", "Pobieranie nowej wersji Instalatora Vexon...", nullptr,
-             nullptr},
-            {"web_selfupgrade_ready", "Zaktualizowano Vexon Installer.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh2", "Link", nullptr, nullptr},
-            {"web_instead_of", "Wybrałeś: ", nullptr, nullptr},
-            {"web_works_better", " pracuje lepiej z ", nullptr, nullptr},
-            {"web_releases_no_avail",
+            {"web_selfupgrade_prepare", WHOLE, "Pobieranie nowej wersji Instalatora Vexon...",
+             nullptr, nullptr},
+            {"web_selfupgrade_ready", WHOLE, "Zaktualizowano Vexon Installer.", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh2", WHOLE, "Link", nullptr, nullptr},
+            {"web_instead_of", WHOLE, "Wybrałeś: ", nullptr, nullptr},
+            {"web_works_better", WHOLE, " pracuje lepiej z ", nullptr, nullptr},
+            {"web_releases_no_avail", WHOLE,
              "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( %s )<br> z "
              "wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
              "innego źródła.</a>.<br>",
              nullptr, nullptr},
-            {"web_add_components", "Dodaj komponenty", nullptr, nullptr},
-            {"web_cancel_installation", "Anuluj instalację", nullptr, nullptr},
-            {"web_components_dropdown_delete", "Usuń", nullptr, nullptr},
-            {"web_inprogress", "W trakcie...", nullptr, nullptr},
-            {"web_progress_waiting", "Oczekiwanie...", nullptr, nullptr},
+            {"web_add_components", WHOLE, "Dodaj komponenty", nullptr, nullptr},
+            {"web_cancel_installation", WHOLE, "Anuluj instalację", nullptr, nullptr},
+            {"web_components_dropdown_delete", WHOLE, "Usuń", nullptr, nullptr},
+            {"web_inprogress", WHOLE, "W trakcie...", nullptr, nullptr},
+            {"web_progress_waiting", WHOLE, "Oczekiwanie...", nullptr, nullptr},
         });
 }
 
 TEST(PolishCatalogueTest, WritingConventionsAndTerms) {
-    language_checks::expectFragments(
-        polish(),
+    translation::expectFragments(
+        "pl_PL",
         {
             // prefixes
             {"err_rc_param", "Uwaga:"},
@@ -185,19 +191,10 @@ TEST(PolishCatalogueTest, OnlyPolishLettersBeyondAscii) {
                                       0x00F3, 0x015B, 0x017A, 0x017C, 0x017B};
     std::set<char32_t> web = lower;
     web.insert({0x0141, 0x015A});
-    for (const auto& unit : language_checks::unitsOfSets()) {
-        const bool is_web = std::string(unit.name) == "web";
-        for (const auto& entry : language_checks::filledBy(polish(), unit)) {
-            std::vector<char32_t> code_points;
-            std::size_t bad = 0;
-            ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-            for (char32_t c : code_points) {
-                const bool ascii = c == '\n' || (c >= 0x20 && c < 0x7F);
-                EXPECT_TRUE(ascii || (is_web ? web : lower).count(c))
-                    << entry.first << ": " << translation::codePointName(c);
-            }
-        }
-    }
+    using translation::MessageSet;
+    translation::expectLettersOfUnit("pl_PL", MessageSet::ERROR, lower);
+    translation::expectLettersOfUnit("pl_PL", MessageSet::CONSOLE, lower);
+    translation::expectLettersOfUnit("pl_PL", MessageSet::WEB, web);
 }
 
 TEST(PolishCatalogueTest, NoBlankBeforeColonQuestionOrExclamationMark) {
@@ -348,7 +345,7 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
     // English-only keys keep their English text
     EXPECT_EQ("Install the latest available update",
               messages.get("releases_install_latest_update"));
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* key : {"web_back_label", "web_logo", "email_notification_subject_ok",
                             "os_win2012_not_supported_product_installed"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/CatalogueUseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -217,8 +218,9 @@ TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
                                         0x00ED, 0x00F3, 0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00D5};
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::ERROR, letters,
                                      {"seqüência"});
+    // the help sets its columns with tabs
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::CONSOLE, letters,
-                                     {"seqüência"});
+                                     {"seqüência"}, translation::Tab::ALLOWED);
     // the web texts: ã õ ç á â é ê í ó, É Ú and the one-character ellipsis
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::WEB,
                                      {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9, 0x00EA,

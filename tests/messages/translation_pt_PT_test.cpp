@@ -7,8 +7,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "tests/messages/CatalogueUseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -222,7 +223,7 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     // texts differ share a Portuguese text.
     const MessageMap english = ownTexts("en_US");
     std::map<std::string, std::string> key_of_text;
-    for (const auto& entry : translation::ownTexts(kPortuguese)) {
+    for (const auto& entry : ownTexts(kPortuguese)) {
         const auto seen = key_of_text.emplace(entry.second, entry.first);
         if (!seen.second) {
             EXPECT_EQ(english.at(seen.first->second), english.at(entry.first))
@@ -237,9 +238,11 @@ TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7,
                                         0x00E9, 0x00EA, 0x00ED, 0x00F3, 0x00F4,
                                         0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00C9};
-    for (const auto& set : {translation::MessageSet::ERROR, translation::MessageSet::CONSOLE,
-                            translation::MessageSet::WEB})
-        translation::expectLettersOfUnit(kPortuguese, set, letters);
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::ERROR, letters);
+    // the help sets its columns with tabs
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::CONSOLE, letters, {},
+                                     translation::Tab::ALLOWED);
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::WEB, letters);
 }
 
 }  // namespace

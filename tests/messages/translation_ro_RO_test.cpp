@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/base/Log.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 
@@ -30,8 +35,7 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
              nullptr},
             // error texts
-            {"err_bad_regexp", WHOLE, "Imposibil de alcătuit expresia regulată „%s”: %s",
-             nullptr},
+            {"err_bad_regexp", WHOLE, "Imposibil de alcătuit expresia regulată „%s”: %s", nullptr},
             {"err_opt_conflict", WHOLE, "Opțiunile „--%s” și „--%s” nu se pot utiliza simultan",
              nullptr},
             {"err_unkn_pkgtype", PART, "251", nullptr},
@@ -40,8 +44,8 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"err_rc_value", PART, "„parameter_name=parameter_value”", nullptr},
             {"err_bool_val", PART, "„yes” (da) sau „no” (nu)", nullptr},
             {"err_ssl_strong_recomended", PART, "/root/my_server_cert.pem", nullptr},
-            {"err_ssl_strong_recomended", PART,
-             "installer_file_name --web-interface --without-ssl", nullptr},
+            {"err_ssl_strong_recomended", PART, "installer_file_name --web-interface --without-ssl",
+             nullptr},
             {"err_comps_not_found_use_list", PART, "„list”", nullptr},
             {"err_rc_param", PART, "AVERTISMENT:", nullptr},
             {"err_examine_stopped", WHOLE,
@@ -65,8 +69,8 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"usage_install", PART, "<id componenta>", nullptr},
             {"usage_remove", PART, "<id componenta>", nullptr},
             {"usage_automation", PART, "(0 – Vexon Installer este inactiv,", nullptr},
-            {"usage_selector", PART, "Fiecare SELECTOR reprezintă una dintre următoarele variante:",
-             nullptr},
+            {"usage_selector", PART,
+             "Fiecare SELECTOR reprezintă una dintre următoarele variante:", nullptr},
             {"usage_selector", PART, "„stable” (stabil)", nullptr},
             {"usage_selector", PART, "„all” (toate)", nullptr},
             {"usage_selector", PART, "de exemplu", nullptr},
@@ -109,8 +113,7 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_installer_settings", WHOLE, "Setări Installer", nullptr},
             {"web_show_only_installed", WHOLE, "Se afișează doar componentele neinstalate",
              nullptr},
-            {"web_components_dropdown_leave_installed", WHOLE, "Se păstrează instalarea",
-             nullptr},
+            {"web_components_dropdown_leave_installed", WHOLE, "Se păstrează instalarea", nullptr},
             {"web_components_dropdown_do_not_install", WHOLE, "Nu se instalează", nullptr},
             {"web_cancel_upgrade", WHOLE, "Revocare upgrade", nullptr},
             {"web_cancel_installation", WHOLE, "Revocare instalare", nullptr},
@@ -178,9 +181,7 @@ TEST(RomanianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
              "Valoarea greșită „maybe” a fost specificată pentru parametrul „SKIP_CHECK”.\n"
              "Cu acest parametru puteți utiliza doar valorile „yes” (da) sau „no” (nu)."},
             {"components_page_num_selected", {"2", "5"}, "Ați selectat 2 componente din 5"},
-            {"download_retry",
-             {"Timeout", "10"},
-             "Timeout. Se reîncearcă peste 10 secunde..."},
+            {"download_retry", {"Timeout", "10"}, "Timeout. Se reîncearcă peste 10 secunde..."},
             {"param_password_too_short",
              {"8"},
              "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin 8 "
@@ -188,49 +189,55 @@ TEST(RomanianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
             {"err_lock_get",
              {},
              "Blocarea fișierului <file name> a eșuat din cauza unei erori de sistem."},
-            {"err_no_debpartver", {}, "A apărut o eroare internă în DebVersion, linia <line number>"},
+            {"err_no_debpartver",
+             {},
+             "A apărut o eroare internă în DebVersion, linia <line number>"},
         });
 }
 
 TEST(RomanianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     const MessageMap texts = expectedTexts(messageLanguage(kRomanian));
-    EXPECT_EQ("Aveți instalată versiunea de produs Vexon 12.5.30 instalat. \n"
-              "Sigur doriți să faceți upgrade?",
-              texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
-                  texts.at("releases_upgrade_request2"));
+    EXPECT_EQ(
+        "Aveți instalată versiunea de produs Vexon 12.5.30 instalat. \n"
+        "Sigur doriți să faceți upgrade?",
+        texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+            texts.at("releases_upgrade_request2"));
     EXPECT_EQ("Se descarcă fișierul vexon.rpm", texts.at("download_file") + "vexon.rpm");
     EXPECT_EQ("Se descarcă fișierul (1 din 3) vexon.rpm (reîncercarea 1 din 2)",
               texts.at("download_file") +
-                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
-                  "vexon.rpm" +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm" +
                   (boost::format(texts.at("download_retry_progress")) % 1 % 2).str());
-    EXPECT_EQ("Instalarea a fost oprită la cererea unui utilizator. \n Rezolvați toate "
-              "problemele găsite și rulați din nou Vexon Installer.",
-              texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    EXPECT_EQ(
+        "Instalarea a fost oprită la cererea unui utilizator. \n Rezolvați toate "
+        "problemele găsite și rulați din nou Vexon Installer.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
     // the component list is appended before formatting; one blank between
     // the two sentences, and the second names the command
-    EXPECT_EQ("Următoarele componente ale produsului nu au fost găsite: a, b. Utilizați comanda "
-              "„list” pentru a verifica numele componentelor disponibile.",
-              (boost::format(texts.at("err_comps_not_found") +
-                             texts.at("err_comps_not_found_use_list")) %
-               "a, b")
-                  .str());
-    EXPECT_EQ("Următoarele componente nu au fost găsite în produsul „vexon”: a. Utilizați "
-              "comanda „list” pentru a verifica numele componentelor disponibile.",
-              (boost::format(texts.at("err_comps_not_found_in_prod") +
-                             texts.at("err_comps_not_found_use_list")) %
-               "vexon" % "a")
-                  .str());
+    EXPECT_EQ(
+        "Următoarele componente ale produsului nu au fost găsite: a, b. Utilizați comanda "
+        "„list” pentru a verifica numele componentelor disponibile.",
+        (boost::format(texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list")) %
+         "a, b")
+            .str());
+    EXPECT_EQ(
+        "Următoarele componente nu au fost găsite în produsul „vexon”: a. Utilizați "
+        "comanda „list” pentru a verifica numele componentelor disponibile.",
+        (boost::format(texts.at("err_comps_not_found_in_prod") +
+                       texts.at("err_comps_not_found_use_list")) %
+         "vexon" % "a")
+            .str());
     // the log line names the parameter after the text
-    EXPECT_EQ("AVERTISMENT: Parametru necunoscut în fișierul de configurare al Vexon "
-              "Installer: 'FOO' = 'bar'",
-              texts.at("err_rc_param") + "'FOO' = 'bar'");
+    EXPECT_EQ(
+        "AVERTISMENT: Parametru necunoscut în fișierul de configurare al Vexon "
+        "Installer: 'FOO' = 'bar'",
+        texts.at("err_rc_param") + "'FOO' = 'bar'");
     EXPECT_EQ(": ", texts.at("err_rc_ignored").substr(texts.at("err_rc_ignored").size() - 2));
     // a failed command: the two sentences on one line
-    EXPECT_EQ("Comanda externă „rpm” s-a încheiat cu starea nenulă 1. Comanda completă a fost: "
-              "rpm -q x",
-              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % 1).str() +
-                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q x").str());
+    EXPECT_EQ(
+        "Comanda externă „rpm” s-a încheiat cu starea nenulă 1. Comanda completă a fost: "
+        "rpm -q x",
+        (boost::format(texts.at("err_exec_non_zero")) % "rpm" % 1).str() +
+            (boost::format(texts.at("err_exec_cmd")) % "rpm -q x").str());
     // every section of the option help page ends with an empty line
     for (const char* key :
          {"usage_header", "usage_download", "usage_proxy", "usage_selectors", "usage_install",
@@ -256,9 +263,9 @@ TEST(RomanianCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
     }
     boost::format selector(texts.at("usage_selector"));
     selector.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    EXPECT_NE(std::string::npos,
-              (selector % "vexon" % "12.5.30" % "VEXON_12_5_30").str().find(
-                  "  versiune de lansare,\tde exemplu „12.5.30”\n"));
+    EXPECT_NE(std::string::npos, (selector % "vexon" % "12.5.30" % "VEXON_12_5_30")
+                                     .str()
+                                     .find("  versiune de lansare,\tde exemplu „12.5.30”\n"));
 }
 
 TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
@@ -266,7 +273,7 @@ TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // marks „ and ”, and the en dash of the exit codes and the required fields
     const std::set<char32_t> allowed = {0x0103, 0x00E2, 0x00EE, 0x0219, 0x021B,
                                         0x00CE, 0x201E, 0x201D, 0x2013};
-    translation::expectOnlyTheseBeyondAscii(kRomanian, allowed);
+    translation::expectOnlyTheseBeyondAscii(kRomanian, allowed, translation::Tab::ALLOWED);
 }
 
 TEST(RomanianCatalogueTest, QuotationsUseTheRomanianMarks) {
@@ -358,9 +365,10 @@ TEST(RomanianCatalogueTest, TheCancelDialogShowsTwoLines) {
     hint.replace(hint.find("#{selected}"), 11, "2");
     hint.replace(hint.find("#{total}"), 8, "5");
     EXPECT_EQ("(2 din 5 selectate)", hint);
-    EXPECT_EQ("Sursa selectată nu are produse pentru<br>sistemul de operare<br>( Debian 12 x86_64 )."
-              "<br><br>Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>",
-              (boost::format(texts.at("web_releases_no_avail")) % "Debian 12 x86_64").str());
+    EXPECT_EQ(
+        "Sursa selectată nu are produse pentru<br>sistemul de operare<br>( Debian 12 x86_64 )."
+        "<br><br>Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>",
+        (boost::format(texts.at("web_releases_no_avail")) % "Debian 12 x86_64").str());
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "common/base/Log.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
 
@@ -28,8 +30,7 @@ const char kRussian[] = "ru_RU";
 const translation::RegisterExpectations kRussianRules([] {
     translation::Expectations rows;
     rows.edges.push_back({"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""});
-    rows.edges.push_back(
-        {"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "});
+    rows.edges.push_back({"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "});
     return rows;
 }());
 
@@ -223,8 +224,12 @@ TEST(RussianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
             {"err_deps_install_build",
              {"libc6", "vexon-core"},
              "Не удалось разрешить зависимость \"libc6\",\n требуемую пакетом \"vexon-core\"."},
-            {"err_lock_get", {}, "Не удалось заблокировать файл <file name> из-за системной ошибки."},
-            {"err_no_debpartver", {}, "Произошла внутренняя ошибка в DebVersion, строка <line number>"},
+            {"err_lock_get",
+             {},
+             "Не удалось заблокировать файл <file name> из-за системной ошибки."},
+            {"err_no_debpartver",
+             {},
+             "Произошла внутренняя ошибка в DebVersion, строка <line number>"},
             {"web_releases_no_avail",
              {"Debian 12 x86_64"},
              "Выбранный источник не содержит продуктов<br> для вашей операционной "
@@ -255,14 +260,14 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
         "снова запустите установщик Vexon.",
         texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
     // a failed command's line goes on after one blank
-    EXPECT_EQ("Внешняя команда 'rpm' завершилась с ненулевым кодом возврата 1. Полная команда "
-              "была: rpm -q vexon",
-              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
-                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
+    EXPECT_EQ(
+        "Внешняя команда 'rpm' завершилась с ненулевым кодом возврата 1. Полная команда "
+        "была: rpm -q vexon",
+        (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
+            (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
     EXPECT_EQ("Скачивается файл (1 из 3) vexon.rpm (повтор 2 из 3)",
               texts.at("download_file") +
-                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
-                  "vexon.rpm" +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm" +
                   (boost::format(texts.at("download_retry_progress")) % 2 % 3).str());
     EXPECT_EQ("Использование: installer list", texts.at("usage_cmd_prefix") + "list");
     // the removal notice, the line end the program writes, then the list
@@ -273,10 +278,9 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
     // a refused answer names the English letters, then the hint
     EXPECT_EQ("Введите Y (\"да\") или N (\"нет\") [y/n]: ", texts.at("yesno_retry") + " [y/n]: ");
     // the unreachable-server warning: the bare conjunction between two links
-    EXPECT_EQ(
-        "Попробуйте подключиться снова или проверьте настройки сервера обновлений.",
-        texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
-            texts.at("web_check_settings") + texts.at("web_warn_server_end"));
+    EXPECT_EQ("Попробуйте подключиться снова или проверьте настройки сервера обновлений.",
+              texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
+                  texts.at("web_check_settings") + texts.at("web_warn_server_end"));
     // the self-upgrade paragraph around its link
     EXPECT_EQ(
         "Эта страница автоматически обновится через некоторое время. <br>Если у вас возникли "
@@ -286,8 +290,8 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
     // the two texts that are one in English
     EXPECT_NE(texts.at("web_caption"), texts.at("web_intro2"));
     // every section of the option help page ends its last paragraph
-    for (const char* key : {"usage_header", "usage_download", "usage_override",
-                            "usage_deprecated", "usage_obsolete"}) {
+    for (const char* key : {"usage_header", "usage_download", "usage_override", "usage_deprecated",
+                            "usage_obsolete"}) {
         const std::string& text = texts.at(key);
         EXPECT_EQ(".\n\n", text.substr(text.size() - 3)) << key;
     }
@@ -312,14 +316,9 @@ TEST(RussianCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
 
 TEST(RussianCatalogueTest, LettersBeyondAsciiAreRussianCyrillic) {
     // А..я, without ё (е stands for it) and without any other letter or sign
-    for (const auto& entry : translation::ownTexts(kRussian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || (c >= 0x0410 && c <= 0x044F))
-                << entry.first << ": " << translation::codePointName(c);
-    }
+    translation::expectLetters(kRussian, ownTexts(kRussian), [](const std::string&, char32_t c) {
+        return c >= 0x0410 && c <= 0x044F;
+    });
 }
 
 // The machine need not have a Russian locale: LOCPATH offers the C library's

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -45,8 +47,7 @@ TEST(SwedishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"message_press_enter", PART, "Retur", nullptr},
             {"download_file", WHOLE, "Laddar ner filen ", nullptr},
             {"releases_upgrade_request1", WHOLE, "Du har produktversionen ", nullptr},
-            {"releases_upgrade_request2", WHOLE, " installerad.\nVill du uppgradera den?",
-             nullptr},
+            {"releases_upgrade_request2", WHOLE, " installerad.\nVill du uppgradera den?", nullptr},
             {"usage_cmd_prefix", WHOLE, "Användning: installer ", nullptr},
             {"usage_header", PART, "Användning: installer [OPTIONS]\n", nullptr},
             {"usage_commands", PART, "Användning: installer COMMAND [OPTIONS]\n", nullptr},
@@ -145,8 +146,7 @@ TEST(SwedishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_local_path", WHOLE, "Absolut sökväg till .inf3-filen ", nullptr},
             {"web_uc_cancel_confirm", WHOLE,
              "Uppdateringen av komponenterna slutfördes inte.\\nAvbryta i alla fall?", nullptr},
-            {"web_downgrade_warning_for_vexon_10_line1", PART, "VIKTIGT: det är omöjligt",
-             nullptr},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "VIKTIGT: det är omöjligt", nullptr},
             {"web_installer_settings", WHOLE, "Installer-inställningar", nullptr},
             {"web_mirror_url", PART, ".inf3-filen ", nullptr},
             // terms
@@ -186,7 +186,9 @@ TEST(SwedishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
              {"install"},
              "Kör Vexon Installer med alternativen 'help install -v' för mer information om de "
              "alternativ som finns för det här kommandot."},
-            {"err_lock_get", {}, "Det gick inte att låsa filen <file name> på grund av ett systemfel."},
+            {"err_lock_get",
+             {},
+             "Det gick inte att låsa filen <file name> på grund av ett systemfel."},
             {"err_curl_init", {}, "Det gick inte att initiera biblioteket 'curl'."},
         });
 }
@@ -204,11 +206,10 @@ TEST(SwedishCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     EXPECT_EQ("Laddar ner filen (1 av 3) ",
               texts.at("download_file") +
                   (boost::format(texts.at("download_total_progress")) % 1 % 3).str());
-    EXPECT_EQ("apt-get failed. Det fullständiga kommandot var: apt-get update",
-              "apt-get failed." +
-                  (boost::format(texts.at("err_exec_cmd")) % "apt-get update").str());
-    EXPECT_EQ(" Autentisering i proxy som användare admin",
-              texts.at("proxy_auth") + "admin");
+    EXPECT_EQ(
+        "apt-get failed. Det fullständiga kommandot var: apt-get update",
+        "apt-get failed." + (boost::format(texts.at("err_exec_cmd")) % "apt-get update").str());
+    EXPECT_EQ(" Autentisering i proxy som användare admin", texts.at("proxy_auth") + "admin");
 }
 
 TEST(SwedishCatalogueTest, HelpSectionsOpenWithOneBlank) {

@@ -16,17 +16,23 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/StandInLocales.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/StandInLocales.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // Where the Thai texts end or begin otherwise than English: the help texts
@@ -48,7 +54,7 @@ const translation::RegisterExpectations kThaiRules([] {
 
 const MessageLanguage& thai() { return messageLanguage("th_TH"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Thai conventions give, byte for byte, or
 // the sound form where the given one has a fault.
@@ -59,31 +65,26 @@ const std::vector<QuotedText> kQuoted = {
     {"confirm_uninstallation", WHOLE, "คุณแน่ใจหรือไม่ว่าต้องการลบ %s ออก?", nullptr, nullptr},
     {"download_retry", WHOLE, "%s จะลองใหม่อีกครั้งใน %s วินาที...", nullptr, nullptr},
     {"message_press_enter", WHOLE, "(กด Enter เพื่อดำเนินการต่อ)", nullptr, nullptr},
-    {"err_no_pagers", WHOLE, "คำเตือน: ไม่สามารถค้นหายูทิลิตี้ทั้ง 'less' และ 'more' ได้", nullptr,
-     nullptr},
+    {"err_no_pagers", WHOLE, "คำเตือน: ไม่สามารถค้นหายูทิลิตี้ทั้ง 'less' และ 'more' ได้", nullptr, nullptr},
     {"yesno_retry", WHOLE, "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่", nullptr, nullptr},
     {"wizard_legend_q_quit", WHOLE, "(Q) ยกเลิกการติดตั้ง", nullptr, nullptr},
-    {"need_also_message", WHOLE,
-     "คอมโพเนนท์ที่คุณเลือกจำเป็นต้องใช้การติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n", nullptr,
-     nullptr},
+    {"need_also_message", WHOLE, "คอมโพเนนท์ที่คุณเลือกจำเป็นต้องใช้การติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n",
+     nullptr, nullptr},
     {"usage_console", WHOLE,
      " ตัวเลือกอินเตอร์เฟซผู้ใช้สำหรับส่วนควบคุมแบบโต้ตอบ: \n--no-clear "
      "อย่าล้างข้อมูลหน้าจอในขณะที่เปลี่ยนระหว่างหน้าของตัวช่วย\n\n",
      nullptr, nullptr},
-    {"usage_proxy", PART,
-     "\n    --proxy-host <host>  ชื่อโดเมนเซิร์ฟเวอร์พร็อกซี HTTP หรือที่อยู่ IP\n", nullptr,
-     nullptr},
+    {"usage_proxy", PART, "\n    --proxy-host <host>  ชื่อโดเมนเซิร์ฟเวอร์พร็อกซี HTTP หรือที่อยู่ IP\n",
+     nullptr, nullptr},
     {"usage_cmd_upgrade_tail", WHOLE,
      "ตัวอย่างเช่น:\n  อัพเกรดเป็น Vexon %2% (เลือกตาม ID และเวอร์ชั่นของผลิตภัณฑ์):\n    upgrade "
      "%1% %2%\n  อัพเกรดเป็น Vexon %2% (เลือกตาม ID ของรุ่นปรับปรุง):\n    upgrade %3%\n  "
      "อัพเกรดเป็นรุ่นปรับปรุงล่าสุดของ Vexon ที่เสถียรแล้วซึ่งสามารถใช้ได้:\n    upgrade %1% "
      "stable\n ",
      nullptr, nullptr},
-    {"usage_end", WHOLE, "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเตอร์เฟซที่ใช้คำสั่ง ",
-     nullptr, nullptr},
+    {"usage_end", WHOLE, "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเตอร์เฟซที่ใช้คำสั่ง ", nullptr, nullptr},
     {"usage_commands", PART,
-     "\n    list      แสดงผลิตภัณฑ์ที่สามารถใช้งานได้ รุ่น คอมโพเนนต์ หรือการตั้งค่าล่วงหน้า\n",
-     nullptr, nullptr},
+     "\n    list      แสดงผลิตภัณฑ์ที่สามารถใช้งานได้ รุ่น คอมโพเนนต์ หรือการตั้งค่าล่วงหน้า\n", nullptr, nullptr},
     {"usage_cmd_install_tail", PART, "\n    install %3% --preset Full --without java horde ",
      nullptr, nullptr},
     {"settings_page_body", PART,
@@ -108,12 +109,10 @@ const std::vector<QuotedText> kQuoted = {
     {"err_aptget_update_exec", WHOLE, "การอัพเดต apt cache ล้มเหลว", nullptr, nullptr},
     {"err_bad_regexp", WHOLE, "ไม่สามารถแปลนิพจน์ปกติ '%s' ได้: %s", nullptr, nullptr},
     {"err_comps_not_found", WHOLE, "ไม่พบคอมโพเนนต์ของผลิตภัณฑ์ต่อไปนี้: %s. ", nullptr, nullptr},
-    {"err_not_root", WHOLE, "Vexon Installer ควรดำเนินการร่วมกับสิทธิ์การใช้งานระดับราก", nullptr,
+    {"err_not_root", WHOLE, "Vexon Installer ควรดำเนินการร่วมกับสิทธิ์การใช้งานระดับราก", nullptr, nullptr},
+    {"err_opt_conflict", WHOLE, "ไม่สามารถกำหนดตัวเลือก '--%s' และ '--%s' ร่วมกันได้", nullptr, nullptr},
+    {"err_rc_line", WHOLE, "'%s' \nทุกบรรทัดควรอยู่ในรูปแบบ 'parameter_name=parameter_value'", nullptr,
      nullptr},
-    {"err_opt_conflict", WHOLE, "ไม่สามารถกำหนดตัวเลือก '--%s' และ '--%s' ร่วมกันได้", nullptr,
-     nullptr},
-    {"err_rc_line", WHOLE, "'%s' \nทุกบรรทัดควรอยู่ในรูปแบบ 'parameter_name=parameter_value'",
-     nullptr, nullptr},
     {"err_custom_installation_in_non_interactive_mode", WHOLE,
      "ไม่อนุญาตให้ใช้ --installation-type Custom ในโหมดไม่โต้ตอบ เพื่อดำเนินการติดตั้งแบบกำหนดเอง "
      "ให้ใช้ --install-component option",
@@ -122,19 +121,18 @@ const std::vector<QuotedText> kQuoted = {
      "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help %s -v' "
      "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้",
      nullptr, nullptr},
-    {"err_cmd_upgrade_no_smth", WHOLE,
-     "คำสั่ง 'upgrade' จำเป็นต้องใช้รุ่นปรับปรุงเพื่อการระบุข้อมูลที่ชัดเจน ", nullptr, nullptr},
-    {"param_password_too_long", WHOLE,
-     "รหัสผ่านที่ระบุยาวเกินไป รหัสผ่านไม่ควรยาวเกินกว่า %s อักขระ", nullptr, nullptr},
+    {"err_cmd_upgrade_no_smth", WHOLE, "คำสั่ง 'upgrade' จำเป็นต้องใช้รุ่นปรับปรุงเพื่อการระบุข้อมูลที่ชัดเจน ",
+     nullptr, nullptr},
+    {"param_password_too_long", WHOLE, "รหัสผ่านที่ระบุยาวเกินไป รหัสผ่านไม่ควรยาวเกินกว่า %s อักขระ", nullptr,
+     nullptr},
     {"param_path_not_valid", WHOLE, "เส้นทางที่ระบุไม่ถูกต้อง", nullptr, nullptr},
 
     // Web texts
     {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} ของ #{total} ที่เลือกไว้)",
-     nullptr, nullptr},
-    {"web_iup_cancel_confirm", WHOLE, "การติดตั้งผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยกเลิกหรือไม่?",
-     nullptr, nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} ของ #{total} ที่เลือกไว้)", nullptr,
+     nullptr},
+    {"web_iup_cancel_confirm", WHOLE, "การติดตั้งผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยกเลิกหรือไม่?", nullptr, nullptr},
     {"web_releases_no_avail", WHOLE,
      "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( %s ) ที่สามารถใช้งานได้<br/> "
      "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
@@ -173,7 +171,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ThaiCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(thai()), kQuoted);
+    translation::expectQuotedTexts("th_TH", kQuoted);
 }
 
 TEST(ThaiCatalogueTest, NoTextIsEmptyButTheEmptySentence) {
@@ -186,22 +184,24 @@ TEST(ThaiCatalogueTest, NoTextIsEmptyButTheEmptySentence) {
 // Thai letters (no Thai digits) and ASCII only: no typographic quotation
 // mark, no full-width punctuation, no no-break space, no zero-width space.
 TEST(ThaiCatalogueTest, EveryTextIsThaiOrAscii) {
-    for (const auto& entry : ownTexts(thai()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c < 0x80 || (c >= 0x0E01 && c <= 0x0E4F))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+    translation::expectLetters("th_TH", ownTexts(thai()), [](const std::string&, char32_t c) {
+        return c >= 0x0E01 && c <= 0x0E4F;
+    });
 }
 
 // Texts end without a full stop, but for those whose English ending the
 // conventions keep; the repetition mark is followed by a blank, a line break
 // or the end; error texts hold no entity.
 TEST(ThaiCatalogueTest, TextsPunctuateAsTheConventionsSay) {
-    const std::set<std::string> fullStop = {
-        "err_comps_not_found",          "err_comps_not_found_in_prod",
-        "err_opt_selector_multiple_prod_ids", "err_opt_selector_multiple_rel_ids",
-        "err_opt_selector_multiple_versions", "err_bad_semnum",
-        "web_releases_no_avail",        "web_selfupgrade_autorefresh3",
-        "web_warn_server_end"};
+    const std::set<std::string> fullStop = {"err_comps_not_found",
+                                            "err_comps_not_found_in_prod",
+                                            "err_opt_selector_multiple_prod_ids",
+                                            "err_opt_selector_multiple_rel_ids",
+                                            "err_opt_selector_multiple_versions",
+                                            "err_bad_semnum",
+                                            "web_releases_no_avail",
+                                            "web_selfupgrade_autorefresh3",
+                                            "web_warn_server_end"};
     const std::string mark = "\xE0\xB9\x86";  // ๆ
     for (const auto& entry : ownTexts(thai())) {
         const std::string& text = entry.second;
@@ -222,7 +222,8 @@ TEST(ThaiCatalogueTest, TextsPunctuateAsTheConventionsSay) {
     }
     MessageMap errors;
     thai().error(errors);
-    for (const auto& entry : errors) EXPECT_EQ(std::string::npos, entry.second.find("&")) << entry.first;
+    for (const auto& entry : errors)
+        EXPECT_EQ(std::string::npos, entry.second.find("&")) << entry.first;
 }
 
 TEST(ThaiCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
@@ -233,42 +234,41 @@ TEST(ThaiCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
 }
 
 TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
-        "th_TH",
-        {
-            // English-only keys keep their English text
-            {"usage_opt_list_sources", {}, "Show system package manager configuration"},
-            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
-            {"error_rep_none", {}, ""},
-            {"Deckwright", {}, "Vexon Installer"},
-            {"web_caption", {}, "Vexon Installer"},
-            {"web_intro2", {}, "Vexon Installer"},
-            // selected, then total
-            {"components_page_num_selected", {"2", "5"}, "2 ของคอมโพเนนท์ 5 ที่เลือกไว้"},
-            // the operating system between "( " and " )", and a working link
-            {"web_releases_no_avail",
-             {"Debian 12"},
-             "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( Debian 12 ) ที่สามารถใช้งานได้<br/> "
-             "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
-             "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>"},
-            // the version first, then the product
-            {"err_prod_ver_already_installed",
-             {"12.5.30", "vexon"},
-             "ติดตั้งเวอร์ชั่น 12.5.30 ของผลิตภัณฑ์ 'vexon' ไว้แล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต "
-             "หรือคำสั่ง 'add' เพื่อติดตั้งคอมโพเนนท์เพิ่มเติม"},
-            // the file first, then the expected and the actual checksum
-            {"err_mk5check",
-             {"a.rpm", "0123", "4567"},
-             "ผลรวมตรวจสอบ MD5 ของไฟล์ a.rpm ไม่ตรงกับค่าที่ระบุไว้ในไฟล์การกำหนดค่า ค่าที่คาดไว้: "
-             "0123, ค่าจริง: 4567"},
-            // the argument names show as written
-            {"err_lock_get", {}, "การล็อคไฟล์ <file name> ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ"},
-            {"err_opt_parse_add",
-             {"install"},
-             "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help install -v' "
-             "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
-            {"download_retry", {"Timeout", "5"}, "Timeout จะลองใหม่อีกครั้งใน 5 วินาที..."},
-        });
+    translation::expectFormatted(
+        "th_TH", {
+                     // English-only keys keep their English text
+                     {"usage_opt_list_sources", {}, "Show system package manager configuration"},
+                     {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+                     {"error_rep_none", {}, ""},
+                     {"Deckwright", {}, "Vexon Installer"},
+                     {"web_caption", {}, "Vexon Installer"},
+                     {"web_intro2", {}, "Vexon Installer"},
+                     // selected, then total
+                     {"components_page_num_selected", {"2", "5"}, "2 ของคอมโพเนนท์ 5 ที่เลือกไว้"},
+                     // the operating system between "( " and " )", and a working link
+                     {"web_releases_no_avail",
+                      {"Debian 12"},
+                      "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( Debian 12 ) ที่สามารถใช้งานได้<br/> "
+                      "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
+                      "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>"},
+                     // the version first, then the product
+                     {"err_prod_ver_already_installed",
+                      {"12.5.30", "vexon"},
+                      "ติดตั้งเวอร์ชั่น 12.5.30 ของผลิตภัณฑ์ 'vexon' ไว้แล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต "
+                      "หรือคำสั่ง 'add' เพื่อติดตั้งคอมโพเนนท์เพิ่มเติม"},
+                     // the file first, then the expected and the actual checksum
+                     {"err_mk5check",
+                      {"a.rpm", "0123", "4567"},
+                      "ผลรวมตรวจสอบ MD5 ของไฟล์ a.rpm ไม่ตรงกับค่าที่ระบุไว้ในไฟล์การกำหนดค่า ค่าที่คาดไว้: "
+                      "0123, ค่าจริง: 4567"},
+                     // the argument names show as written
+                     {"err_lock_get", {}, "การล็อคไฟล์ <file name> ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ"},
+                     {"err_opt_parse_add",
+                      {"install"},
+                      "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help install -v' "
+                      "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
+                     {"download_retry", {"Timeout", "5"}, "Timeout จะลองใหม่อีกครั้งใน 5 วินาที..."},
+                 });
     ScopedLocaleEnvironment environment;
     Messages::setLocale("th_TH");
     const Messages messages;
@@ -287,8 +287,9 @@ TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
         format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
         format % translation::kSampleProductId % translation::kSampleVersion %
             translation::kSampleReleaseId;
-        EXPECT_NE(std::string::npos,
-                  format.str().find("\n    install VEXON_12_5_30 --preset Full --without java horde"));
+        EXPECT_NE(
+            std::string::npos,
+            format.str().find("\n    install VEXON_12_5_30 --preset Full --without java horde"));
     }
     // the help-options page ends with the blank of its last text
     std::string page = messages.get("usage_header");

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
 
 namespace {
 
@@ -297,18 +300,12 @@ TEST(TagalogCatalogueTest, CancelConfirmationsBreakBetweenTheirSentences) {
 }
 
 TEST(TagalogCatalogueTest, TextsAreAsciiAndWebTextsHoldNoLineBreak) {
-    for (const auto& entry : translation::ownTexts(kTagalog)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            EXPECT_TRUE(c < 0x80) << entry.first << ": " << translation::codePointName(c);
-            EXPECT_NE(U'\t', c) << entry.first;
-        }
+    const MessageMap texts = ownTexts(kTagalog);
+    translation::expectLetters(kTagalog, texts, [](const std::string&, char32_t) { return false; });
+    for (const auto& entry : texts)
         if (entry.first.rfind("web_", 0) == 0) {
             EXPECT_EQ(std::string::npos, entry.second.find('\n')) << entry.first;
         }
-    }
 }
 
 }  // namespace

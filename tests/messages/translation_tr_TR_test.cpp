@@ -14,7 +14,9 @@
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/text/StringUtils.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecker.h"
 #include "tests/messages/TranslationRules.h"
@@ -23,8 +25,11 @@
 
 namespace {
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 using translation::Side;
 
 // The dependency lines under a package are indented by one blank, and the
@@ -38,7 +43,7 @@ const translation::RegisterExpectations kTurkishRules([] {
 
 const MessageLanguage& turkish() { return messageLanguage("tr_TR"); }
 
-MessageMap turkishTexts() { return language_checks::ownTexts(turkish()); }
+MessageMap turkishTexts() { return ownTexts(turkish()); }
 
 std::string formatted(const std::string& text, const std::vector<const char*>& values) {
     boost::format format(text);
@@ -47,89 +52,90 @@ std::string formatted(const std::string& text, const std::vector<const char*>& v
 }
 
 TEST(TurkishCatalogueTest, QuotedTextsAsTheyStand) {
-    language_checks::expectQuotedTexts(
-        turkish(),
+    translation::expectQuotedTexts(
+        "tr_TR",
         {
             // the program's name and the texts that keep the English one
-            {"Deckwright", "Vexon Kurulumcusu", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_caption", "Vexon Installer", nullptr, nullptr},
-            {"web_intro2", "Vexon Installer", nullptr, nullptr},
-            {"web_copyright", "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
+            {"Deckwright", WHOLE, "Vexon Kurulumcusu", nullptr, nullptr},
+            {"error_rep_none", WHOLE, "", nullptr, nullptr},
+            {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
+            {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
+            {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
             // console texts
-            {"components_page_num_selected", "%s / %s bileşen seçildi", nullptr, nullptr},
-            {"download_retry_progress", " (%s / %s yeniden deneme)", nullptr, nullptr},
-            {"download_retry", "%s. %s saniye sonra yeniden denenecek...", nullptr, nullptr},
-            {"insttypes_page_hdr1", "%s için kurulum tipini seçin", nullptr, nullptr},
-            {"status_busy", "Vexon Installer'ın başka bir örneği zaten çalışıyor.", nullptr,
+            {"components_page_num_selected", WHOLE, "%s / %s bileşen seçildi", nullptr, nullptr},
+            {"download_retry_progress", WHOLE, " (%s / %s yeniden deneme)", nullptr, nullptr},
+            {"download_retry", WHOLE, "%s. %s saniye sonra yeniden denenecek...", nullptr, nullptr},
+            {"insttypes_page_hdr1", WHOLE, "%s için kurulum tipini seçin", nullptr, nullptr},
+            {"status_busy", WHOLE, "Vexon Installer'ın başka bir örneği zaten çalışıyor.", nullptr,
              nullptr},
-            {"wizard_legend_q_quit", "(Q) Yüklemeyi iptal et", nullptr, nullptr},
-            {"yesno_retry", "Evet için Y, hayır için N girin", nullptr, nullptr},
-            {"proxy_auth", " Proxy'de kullanıcı olarak doğrulayın ", nullptr, nullptr},
-            {"usage_cmd_prefix", "Kullanım: installer ", nullptr, nullptr},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Yüklemeyi iptal et", nullptr, nullptr},
+            {"yesno_retry", WHOLE, "Evet için Y, hayır için N girin", nullptr, nullptr},
+            {"proxy_auth", WHOLE, " Proxy'de kullanıcı olarak doğrulayın ", nullptr, nullptr},
+            {"usage_cmd_prefix", WHOLE, "Kullanım: installer ", nullptr, nullptr},
             // error texts
-            {"err_comps_not_found_in_prod", "'%s' ürününde aşağıdaki bileşenler bulunamadı: %s. ",
-             nullptr, nullptr},
-            {"err_copy3",
+            {"err_comps_not_found_in_prod", WHOLE,
+             "'%s' ürününde aşağıdaki bileşenler bulunamadı: %s. ", nullptr, nullptr},
+            {"err_copy3", WHOLE,
              "%s dosyası %s konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var.", nullptr,
              nullptr},
-            {"err_opt_requires", "'--%s' seçeneği için '--%s' seçeneğinin belirtilmesi gerekir",
-             nullptr, nullptr},
-            {"err_mk5check",
+            {"err_opt_requires", WHOLE,
+             "'--%s' seçeneği için '--%s' seçeneğinin belirtilmesi gerekir", nullptr, nullptr},
+            {"err_mk5check", WHOLE,
              "%s dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
              "eşleşmiyor. Beklenen: %s, gerçek: %s.",
              nullptr, nullptr},
-            {"err_not_root", "Vexon Installer'ın kök ayrıcalıklarıyla çalıştırılması gerekir.",
-             nullptr, nullptr},
-            {"err_opt_unknown_command",
+            {"err_not_root", WHOLE,
+             "Vexon Installer'ın kök ayrıcalıklarıyla çalıştırılması gerekir.", nullptr, nullptr},
+            {"err_opt_unknown_command", WHOLE,
              "Bilinmeyen komut: %s\nKullanılabilir komutların listesini açmak için 'help' "
              "komutunu argümansız olarak kullanın.",
              nullptr, nullptr},
-            {"err_opt_selector_ambigous", "Seçici '%s' müphem. ", nullptr, nullptr},
-            {"err_exec_cmd", " Tam komut: %s", nullptr, nullptr},
-            {"param_password_too_short",
+            {"err_opt_selector_ambigous", WHOLE, "Seçici '%s' müphem. ", nullptr, nullptr},
+            {"err_exec_cmd", WHOLE, " Tam komut: %s", nullptr, nullptr},
+            {"param_password_too_short", WHOLE,
              "Belirtilen parola çok kısa. Parolanın en az %s karakter uzunluğunda olması gerekir.",
              nullptr, nullptr},
             // error texts are plain text: no entities
-            {"err_lock_get", "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi.",
+            {"err_lock_get", WHOLE,
+             "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi.",
              "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi.",
              "entities in a plain-text error"},
             // the configuration reader's own words, not translated
-            {"err_rc_line",
+            {"err_rc_line", WHOLE,
              "'%s'\nTüm satırların 'parametre_adı=parametre_değeri' biçiminde olması gerekir.",
              "'%s'\nTüm satırların 'parameter_name=parameter_value' biçiminde olması gerekir.",
              "translated fixed word"},
             // web texts
-            {"web_components_group_hint_selected", "(#{selected} / #{total} seçildi)", nullptr,
-             nullptr},
-            {"web_selfupgrade_ready", "Vexon Installer güncellendi.", nullptr, nullptr},
-            {"web_iup_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?",
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} seçildi)",
              nullptr, nullptr},
-            {"web_selfupgrade_autorefresh1",
+            {"web_selfupgrade_ready", WHOLE, "Vexon Installer güncellendi.", nullptr, nullptr},
+            {"web_iup_cancel_confirm", WHOLE,
+             "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh1", WHOLE,
              "Bu sayfa birazdan otomatik olarak yenilenecektir.<br>Herhangi bir sorunla "
              "karşılaşırsanız, bu ",
              nullptr, nullptr},
-            {"web_selfupgrade_autorefresh2", "bağlantısını izleyin", nullptr, nullptr},
-            {"web_install_product_legend1", "Bileşenlerin durumu: ", nullptr, nullptr},
-            {"web_instead_of", "Seçiminiz: ", nullptr, nullptr},
-            {"web_local_path", ".inf3 dosyasının mutlak yolu ", nullptr, nullptr},
-            {"web_required_preferences", " - gerekli alanlar", nullptr, nullptr},
-            {"web_works_better", ", bununla daha iyi çalışır ", nullptr, nullptr},
-            {"web_components_to_be_installed", "kur", nullptr, nullptr},
-            {"web_components_to_be_removed", "Kaldır", nullptr, nullptr},
-            {"web_warn_server_or", "veya", nullptr, nullptr},
-            {"web_product_version", "Versiyon", nullptr, nullptr},
-            {"web_add_components", "Bileşenleri Ekle", nullptr, nullptr},
-            {"web_update_components", "Ürün Bileşenlerini Güncelle", nullptr, nullptr},
-            {"web_submit_user", "Oturum Aç", nullptr, nullptr},
+            {"web_selfupgrade_autorefresh2", WHOLE, "bağlantısını izleyin", nullptr, nullptr},
+            {"web_install_product_legend1", WHOLE, "Bileşenlerin durumu: ", nullptr, nullptr},
+            {"web_instead_of", WHOLE, "Seçiminiz: ", nullptr, nullptr},
+            {"web_local_path", WHOLE, ".inf3 dosyasının mutlak yolu ", nullptr, nullptr},
+            {"web_required_preferences", WHOLE, " - gerekli alanlar", nullptr, nullptr},
+            {"web_works_better", WHOLE, ", bununla daha iyi çalışır ", nullptr, nullptr},
+            {"web_components_to_be_installed", WHOLE, "kur", nullptr, nullptr},
+            {"web_components_to_be_removed", WHOLE, "Kaldır", nullptr, nullptr},
+            {"web_warn_server_or", WHOLE, "veya", nullptr, nullptr},
+            {"web_product_version", WHOLE, "Versiyon", nullptr, nullptr},
+            {"web_add_components", WHOLE, "Bileşenleri Ekle", nullptr, nullptr},
+            {"web_update_components", WHOLE, "Ürün Bileşenlerini Güncelle", nullptr, nullptr},
+            {"web_submit_user", WHOLE, "Oturum Aç", nullptr, nullptr},
         });
 }
 
 TEST(TurkishCatalogueTest, QuotedLinesAndConventions) {
-    language_checks::expectFragments(
-        turkish(),
+    translation::expectFragments(
+        "tr_TR",
         {
             // lines that the description quotes out of longer texts
             {"usage_cmd_upgrade_tail",
@@ -219,16 +225,7 @@ TEST(TurkishCatalogueTest, OnlyTurkishLettersBeyondAscii) {
     // ellipsis character, dash, no-break space or tab.
     const std::set<char32_t> letters = {0x00E7, 0x011F, 0x0131, 0x00F6, 0x015F, 0x00FC,
                                         0x00C7, 0x0130, 0x00D6, 0x015E, 0x00DC};
-    for (const auto& entry : turkishTexts()) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            const bool ascii = c == '\n' || (c >= 0x20 && c < 0x7F);
-            EXPECT_TRUE(ascii || letters.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-        }
-    }
+    translation::expectOnlyTheseBeyondAscii("tr_TR", letters);
 }
 
 TEST(TurkishCatalogueTest, NoSuffixIsGluedToAValue) {
@@ -388,24 +385,26 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
             {"vexon", "x, y"}));
     EXPECT_EQ("Kullanım: installer list", texts.at("usage_cmd_prefix") + "list");
     // a failed command's sentence, then the command line
-    EXPECT_EQ("'apt-get' harici komutu sıfırdan farklı 100 durumuyla sonlandı. Tam komut: "
-              "apt-get install",
-              formatted(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
-                  formatted(texts.at("err_exec_cmd"), {"apt-get install"}));
+    EXPECT_EQ(
+        "'apt-get' harici komutu sıfırdan farklı 100 durumuyla sonlandı. Tam komut: "
+        "apt-get install",
+        formatted(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
+            formatted(texts.at("err_exec_cmd"), {"apt-get install"}));
     // the number of components, then the sentence about their settings
-    EXPECT_EQ("3 bileşen kurulum için seçildi ve bunlar için bazı ayarları belirtmeniz "
-              "gerekiyor.\n",
-              "3" + texts.at("options_page_body1"));
+    EXPECT_EQ(
+        "3 bileşen kurulum için seçildi ve bunlar için bazı ayarları belirtmeniz "
+        "gerekiyor.\n",
+        "3" + texts.at("options_page_body1"));
     // the better-matching versions notice: a comma after the first product
     EXPECT_EQ("Vexon 12.5, bununla daha iyi çalışır Panel 3.0.\nSeçiminiz: Panel 2.0",
               "Vexon 12.5" + texts.at("web_works_better") + "Panel 3.0.\n" +
                   texts.at("web_instead_of") + "Panel 2.0");
     // the server warning's two links with a blank on each side of "veya"
-    EXPECT_EQ("<a>Yeniden bağlanmayı deneyin</a> veya <a>Güncelleme sunucusu ayarlarını "
-              "denetleyin</a>.",
-              "<a>" + texts.at("web_try_reconnect") + "</a> " + texts.at("web_warn_server_or") +
-                  " <a>" + texts.at("web_check_settings") + "</a>" +
-                  texts.at("web_warn_server_end"));
+    EXPECT_EQ(
+        "<a>Yeniden bağlanmayı deneyin</a> veya <a>Güncelleme sunucusu ayarlarını "
+        "denetleyin</a>.",
+        "<a>" + texts.at("web_try_reconnect") + "</a> " + texts.at("web_warn_server_or") + " <a>" +
+            texts.at("web_check_settings") + "</a>" + texts.at("web_warn_server_end"));
     // the self-upgrade paragraph around its link, which carries the verb
     EXPECT_EQ(
         "Bu sayfa birazdan otomatik olarak yenilenecektir.<br>Herhangi bir sorunla "
@@ -471,7 +470,7 @@ TEST(TurkishCatalogueTest, BrokenCopiesFailWithTheKeyAndTheRule) {
 }
 
 TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* name : {"tr_TR", "tr-TR"}) {
         Messages::setLocale(name);
         Messages messages;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -61,8 +63,7 @@ TEST(UkrainianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"err_not_root", WHOLE,
              "Vexon Installer повинен виконуватися з повноваженнями користувача root.", nullptr},
             {"err_bad_regexp", WHOLE, "Неможливо створити регулярний вираз '%s': %s", nullptr},
-            {"err_opt_conflict", WHOLE, "Не можна разом зазначати опції '--%s' та '--%s'",
-             nullptr},
+            {"err_opt_conflict", WHOLE, "Не можна разом зазначати опції '--%s' та '--%s'", nullptr},
             {"err_comps_not_found", WHOLE, "Такий(і) компонент(и) продукту не знайдено: %s. ",
              nullptr},
             {"err_lock_failed", WHOLE, "Неможливо заблокувати файл %s: \n%s", nullptr},
@@ -250,21 +251,15 @@ TEST(UkrainianCatalogueTest, LettersAreCyrillicAsciiAndTheNamedMarks) {
     const std::set<char32_t> marks = {0x2019, 0x00AB, 0x00BB};
     const std::set<char32_t> not_ukrainian = {0x0490, 0x0491, 0x0401, 0x0451, 0x042A,
                                               0x044A, 0x042B, 0x044B, 0x042D, 0x044D};
-    for (const auto& entry : translation::ownTexts(kUkrainian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            const bool cyrillic = c >= 0x0400 && c <= 0x04FF;
-            EXPECT_TRUE(c < 0x80 || marks.count(c) || (cyrillic && !not_ukrainian.count(c)))
-                << entry.first << ": " << translation::codePointName(c);
-            EXPECT_NE(U'\t', c) << entry.first;
-        }
-    }
+    translation::expectLetters(kUkrainian, ownTexts(kUkrainian),
+                               [&marks, &not_ukrainian](const std::string&, char32_t c) {
+                                   const bool cyrillic = c >= 0x0400 && c <= 0x04FF;
+                                   return marks.count(c) || (cyrillic && !not_ukrainian.count(c));
+                               });
 }
 
 TEST(UkrainianCatalogueTest, WebTextsHoldNoLineBreak) {
-    for (const auto& entry : translation::ownTexts(kUkrainian)) {
+    for (const auto& entry : ownTexts(kUkrainian)) {
         if (entry.first.rfind("web_", 0) == 0) {
             EXPECT_EQ(std::string::npos, entry.second.find('\n')) << entry.first;
         }

@@ -14,9 +14,11 @@
 
 #include "common/base/DisplayWidth.h"
 #include "common/base/Log.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecker.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/StderrCapture.h"
@@ -50,51 +52,110 @@ TEST(VietnameseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
             {"web_warn_server_end", WHOLE, ".", nullptr},
             // the rows of the description, in the form it quotes them
-            {"err_not_root", WHOLE, "Bộ cài Vexon cần được thực hiện với các đặc quyền gốc.", nullptr},
-            {"err_no_command", WHOLE, "Không co\u0301 tu\u0300y cho\u0323n lê\u0323nh na\u0300o đươ\u0323c xa\u0301c đi\u0323nh. \nĐê\u0309 biê\u0301t danh sa\u0301ch ca\u0301c tu\u0300y cho\u0323n lê\u0323nh, cha\u0323y tiê\u0323n i\u0301ch Vexon Installer bă\u0300ng tu\u0300y cho\u0323n --help-options.", nullptr},
+            {"err_not_root", WHOLE, "Bộ cài Vexon cần được thực hiện với các đặc quyền gốc.",
+             nullptr},
+            {"err_no_command", WHOLE,
+             "Không co\u0301 tu\u0300y cho\u0323n lê\u0323nh na\u0300o đươ\u0323c xa\u0301c "
+             "đi\u0323nh. \nĐê\u0309 biê\u0301t danh sa\u0301ch ca\u0301c tu\u0300y cho\u0323n "
+             "lê\u0323nh, cha\u0323y tiê\u0323n i\u0301ch Vexon Installer bă\u0300ng tu\u0300y "
+             "cho\u0323n --help-options.",
+             nullptr},
             {"err_bad_regexp", WHOLE, "Không thể tạo lập biểu thức chính quy '%s': %s", nullptr},
-            {"err_no_release_id", WHOLE, "Không co\u0301 ba\u0309n pha\u0301t ha\u0300nh na\u0300o co\u0301 ID '%s' cu\u0309a sa\u0309n phâ\u0309m '%s' ơ\u0309 nguô\u0300n ca\u0300i đă\u0323t.", nullptr},
-            {"err_opt_requires", WHOLE, "Tu\u0300y cho\u0323n '--%s' yêu câ\u0300u xa\u0301c đi\u0323nh tu\u0300y cho\u0323n '--%s'", nullptr},
-            {"err_cache_shortline", WHOLE, "Mô tả gói dạng sai: \nmột trong các dòng quá ngắn để trở thành một mô tả.", nullptr},
+            {"err_no_release_id", WHOLE,
+             "Không co\u0301 ba\u0309n pha\u0301t ha\u0300nh na\u0300o co\u0301 ID '%s' cu\u0309a "
+             "sa\u0309n phâ\u0309m '%s' ơ\u0309 nguô\u0300n ca\u0300i đă\u0323t.",
+             nullptr},
+            {"err_opt_requires", WHOLE,
+             "Tu\u0300y cho\u0323n '--%s' yêu câ\u0300u xa\u0301c đi\u0323nh tu\u0300y cho\u0323n "
+             "'--%s'",
+             nullptr},
+            {"err_cache_shortline", WHOLE,
+             "Mô tả gói dạng sai: \nmột trong các dòng quá ngắn để trở thành một mô tả.", nullptr},
             {"err_exec_cmd", WHOLE, " Lê\u0323nh đâ\u0300y đu\u0309 la\u0300: %s", nullptr},
-            {"err_rc_ignored", WHOLE, "CẢNH BÁO: Thông số đã lỗi thời bị bỏ qua trong tập tin cấu hình Bộ cài Vexon: ", nullptr},
-            {"err_src_xmlblist", WHOLE, "Không thê\u0309 đô\u0300ng thơ\u0300i sư\u0309 du\u0323ng tu\u0300y cho\u0323n --enable-xml-output va\u0300 --show-os-list.", nullptr},
-            {"err_rc_eqsign", WHOLE, "'%s'.\nDâ\u0301u bă\u0300ng (=) bi\u0323 thiê\u0301u.\nTâ\u0301t ca\u0309 ca\u0301c do\u0300ng pha\u0309i ơ\u0309 đi\u0323nh da\u0323ng 'parameter_name=parameter_value'.", nullptr},
-            {"err_ext_package_install", WHOLE, "Không thê\u0309 ca\u0300i đă\u0323t hoă\u0323c nâng câ\u0301p phâ\u0300n mơ\u0309 rô\u0323ng '%s' (go\u0301i: %s): %s", nullptr},
+            {"err_rc_ignored", WHOLE,
+             "CẢNH BÁO: Thông số đã lỗi thời bị bỏ qua trong tập tin cấu hình Bộ cài Vexon: ",
+             nullptr},
+            {"err_src_xmlblist", WHOLE,
+             "Không thê\u0309 đô\u0300ng thơ\u0300i sư\u0309 du\u0323ng tu\u0300y cho\u0323n "
+             "--enable-xml-output va\u0300 --show-os-list.",
+             nullptr},
+            {"err_rc_eqsign", WHOLE,
+             "'%s'.\nDâ\u0301u bă\u0300ng (=) bi\u0323 thiê\u0301u.\nTâ\u0301t ca\u0309 ca\u0301c "
+             "do\u0300ng pha\u0309i ơ\u0309 đi\u0323nh da\u0323ng "
+             "'parameter_name=parameter_value'.",
+             nullptr},
+            {"err_ext_package_install", WHOLE,
+             "Không thê\u0309 ca\u0300i đă\u0323t hoă\u0323c nâng câ\u0301p phâ\u0300n mơ\u0309 "
+             "rô\u0323ng '%s' (go\u0301i: %s): %s",
+             nullptr},
             {"Deckwright", WHOLE, "Bộ cài Vexon", nullptr},
             {"components_page_num_selected", WHOLE, "%s của %s thành phần được lựa chọn", nullptr},
             {"download_retry", WHOLE, "%s. Se\u0303 thư\u0309 sau %s giây...", nullptr},
-            {"releases_upgrade_request2", WHOLE, " đã được cài đặt. \nBạn có muốn nâng cấp không?", nullptr},
-            {"err_pkg_clash", WHOLE, "Các gói '%s' và '%s' không thể cài đặt cùng một lúc", nullptr},
+            {"releases_upgrade_request2", WHOLE, " đã được cài đặt. \nBạn có muốn nâng cấp không?",
+             nullptr},
+            {"err_pkg_clash", WHOLE, "Các gói '%s' và '%s' không thể cài đặt cùng một lúc",
+             nullptr},
             {"wizard_legend_q_quit", WHOLE, "(Q) Hu\u0309y ca\u0300i đă\u0323t", nullptr},
             {"yesno_retry", WHOLE, "Nhập Y cho có hoặc N cho không", nullptr},
-            {"usage_cmd_add_remove_tail", WHOLE, "SA\u0309N PHÂ\u0309M pha\u0309i đươ\u0323c xa\u0301c đi\u0323nh trư\u0300 khi chi\u0309 co\u0301 mô\u0323t sa\u0309n phâ\u0309m đươ\u0323c ca\u0300i đă\u0323t.\n", nullptr},
-            {"options_page_body5", WHOLE, " Tha\u0300nh phâ\u0300n '%s': tất cả các tham số cần thiết đa\u0303 được xác định. \n", nullptr},
-            {"usage_cmd_upgrade_tail", WHOLE, "Vi\u0301 du\u0323: \nNâng câ\u0301p lên Vexon %2% (đươ\u0323c cho\u0323n theo ID va\u0300 phiên ba\u0309n sa\u0309n phâ\u0309m): \nupgrade %1% %2% \nNâng câ\u0301p lên Vexon %2% (đươ\u0323c cho\u0323n theo ID ba\u0309n pha\u0301t ha\u0300nh): \nupgrade %3%\nNâng câ\u0301p lên ba\u0309n pha\u0301t ha\u0300nh Vexon ô\u0309n đi\u0323nh mơ\u0301i nhâ\u0301t co\u0301 să\u0303n: \nupgrade %1% stable\n", nullptr},
-            {"usage_help", WHOLE, " Ca\u0301c tu\u0300y cho\u0323n đê\u0309 nhâ\u0323n thông tin vê\u0300 Vexon Installer:\n    --version            Hiê\u0309n thi\u0323 phiên ba\u0309n Vexon Installer.\n\n    --usage,\n    --help               Hiê\u0309n thi\u0323 trang trơ\u0323 giu\u0301p chi\u0301nh.\n\n    --help-options       Hiê\u0309n thi\u0323 trang trơ\u0323 giu\u0301p na\u0300y.\n\n", nullptr},
+            {"usage_cmd_add_remove_tail", WHOLE,
+             "SA\u0309N PHÂ\u0309M pha\u0309i đươ\u0323c xa\u0301c đi\u0323nh trư\u0300 khi "
+             "chi\u0309 co\u0301 mô\u0323t sa\u0309n phâ\u0309m đươ\u0323c ca\u0300i đă\u0323t.\n",
+             nullptr},
+            {"options_page_body5", WHOLE,
+             " Tha\u0300nh phâ\u0300n '%s': tất cả các tham số cần thiết đa\u0303 được xác định. "
+             "\n",
+             nullptr},
+            {"usage_cmd_upgrade_tail", WHOLE,
+             "Vi\u0301 du\u0323: \nNâng câ\u0301p lên Vexon %2% (đươ\u0323c cho\u0323n theo ID "
+             "va\u0300 phiên ba\u0309n sa\u0309n phâ\u0309m): \nupgrade %1% %2% \nNâng câ\u0301p "
+             "lên Vexon %2% (đươ\u0323c cho\u0323n theo ID ba\u0309n pha\u0301t ha\u0300nh): "
+             "\nupgrade %3%\nNâng câ\u0301p lên ba\u0309n pha\u0301t ha\u0300nh Vexon ô\u0309n "
+             "đi\u0323nh mơ\u0301i nhâ\u0301t co\u0301 să\u0303n: \nupgrade %1% stable\n",
+             nullptr},
+            {"usage_help", WHOLE,
+             " Ca\u0301c tu\u0300y cho\u0323n đê\u0309 nhâ\u0323n thông tin vê\u0300 Vexon "
+             "Installer:\n    --version            Hiê\u0309n thi\u0323 phiên ba\u0309n Vexon "
+             "Installer.\n\n    --usage,\n    --help               Hiê\u0309n thi\u0323 trang "
+             "trơ\u0323 giu\u0301p chi\u0301nh.\n\n    --help-options       Hiê\u0309n thi\u0323 "
+             "trang trơ\u0323 giu\u0301p na\u0300y.\n\n",
+             nullptr},
             {"web_caption", WHOLE, "Bộ cài Vexon", nullptr},
-            {"web_progress_inactivity", WHOLE, "Ghi chú: Bộ cài Vexon tự động đóng lại sau 30 phút không hoạt động. Trong trường hợp đó, để tiếp tục làm việc với Bộ cài, bạn cần khởi động lại Bộ cài.", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} trong số #{total} selected)", nullptr},
+            {"web_progress_inactivity", WHOLE,
+             "Ghi chú: Bộ cài Vexon tự động đóng lại sau 30 phút không hoạt động. Trong trường hợp "
+             "đó, để tiếp tục làm việc với Bộ cài, bạn cần khởi động lại Bộ cài.",
+             nullptr},
+            {"web_components_group_hint_selected", WHOLE,
+             "(#{selected} trong số #{total} selected)", nullptr},
             {"web_components_to_be_installed", WHOLE, "cài đặt", nullptr},
             {"web_components_dropdown_leave_installed", WHOLE, "Vẫn giữ cài đặt", nullptr},
             {"web_instead_of", WHOLE, "Bạn đã chọn: ", nullptr},
             {"web_works_better", WHOLE, " làm việc tốt hơn với ", nullptr},
             {"web_warn_server_or", WHOLE, ", hoặc", nullptr},
-            {"web_iup_cancel_confirm", WHOLE, "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?", nullptr},
-            {"web_install_cancel_confirm", WHOLE, "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?", nullptr},
-            {"web_releases_no_avail", WHOLE, "Không có sản phẩm nào cho hệ điều hành của bạn<br/>( %s ) có sẵn<br/> từ nguồn đã chọn.<br/><br/>Bạn có thể thử <a href='preferences.html'>sử dụng nguồn khác</a>.<br/>", nullptr},
+            {"web_iup_cancel_confirm", WHOLE, "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?",
+             nullptr},
+            {"web_install_cancel_confirm", WHOLE, "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?",
+             nullptr},
+            {"web_releases_no_avail", WHOLE,
+             "Không có sản phẩm nào cho hệ điều hành của bạn<br/>( %s ) có sẵn<br/> từ nguồn đã "
+             "chọn.<br/><br/>Bạn có thể thử <a href='preferences.html'>sử dụng nguồn "
+             "khác</a>.<br/>",
+             nullptr},
             {"web_copyright_notice", WHOLE, "Bảo lưu mọi quyền.", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "liên kết này", nullptr},
             // the faults of two quotes
             // entities in a plain text; the source unit as English names it
-            {"err_no_debpartver", WHOLE, "Xảy ra một lỗi nội bộ trong DebVersion.cpp, dòng &lt;số dòng&gt;",
+            {"err_no_debpartver", WHOLE,
+             "Xảy ra một lỗi nội bộ trong DebVersion.cpp, dòng &lt;số dòng&gt;",
              "Xảy ra một lỗi nội bộ trong DebVersion, dòng <số dòng>"},
             // the command name of the usage line is the program's own
-            {"usage_cmd_prefix", WHOLE, "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: tri\u0300nh ca\u0300i đă\u0323t ",
+            {"usage_cmd_prefix", WHOLE,
+             "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: tri\u0300nh ca\u0300i đă\u0323t ",
              "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: installer "},
-            {"usage_header", PART, "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: trình cài đặt [TÙY CHỌN]",
+            {"usage_header", PART,
+             "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: trình cài đặt [TÙY CHỌN]",
              "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: installer [TÙY CHỌN]"},
-            {"usage_commands", PART, "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: trình cài đặt LỆNH [TÙY CHỌN]",
+            {"usage_commands", PART,
+             "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: trình cài đặt LỆNH [TÙY CHỌN]",
              "Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: installer LỆNH [TÙY CHỌN]"},
             // the program's names
             {"web_intro2", WHOLE, "Bộ cài Vexon", nullptr},
@@ -137,8 +198,8 @@ TEST(VietnameseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"err_cmd_upgrade_no_product", PART, "\"list\"", nullptr},
             {"err_cmd_upgrade_no_release", PART, "\"list\"", nullptr},
             {"err_opt_parse_add", PART, "'help %s -v'", nullptr},
-            {"err_inf3_noid", WHOLE, "Thuộc tính 'id' của yếu tố gốc không được tìm thấy trong tập tin %s",
-             nullptr},
+            {"err_inf3_noid", WHOLE,
+             "Thuộc tính 'id' của yếu tố gốc không được tìm thấy trong tập tin %s", nullptr},
             {"err_no_pagers", PART, "'less' lẫn 'more'", nullptr},
             {"settings_page_body", PART, "| SOURCE = <URL hoặc path>", nullptr},
             {"settings_page_body", PART, " Dòng lệnh ", nullptr},
@@ -222,19 +283,20 @@ TEST(VietnameseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
 
 TEST(VietnameseCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
     const MessageMap texts = expectedTexts(messageLanguage(kVietnamese));
-    EXPECT_EQ("Bạn có phiên bản sản phẩm Vexon 12.5.30 đã được cài đặt. \n"
-              "Bạn có muốn nâng cấp không?",
-              texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
-                  texts.at("releases_upgrade_request2"));
+    EXPECT_EQ(
+        "Bạn có phiên bản sản phẩm Vexon 12.5.30 đã được cài đặt. \n"
+        "Bạn có muốn nâng cấp không?",
+        texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+            texts.at("releases_upgrade_request2"));
     // a failed command's line goes on after one blank
-    EXPECT_EQ("Lệnh bên ngoài 'rpm' đã kết thúc với trạng thái khác 0: 1. Lê\u0323nh đâ\u0300y "
-              "đu\u0309 la\u0300: rpm -q vexon",
-              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
-                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
+    EXPECT_EQ(
+        "Lệnh bên ngoài 'rpm' đã kết thúc với trạng thái khác 0: 1. Lê\u0323nh đâ\u0300y "
+        "đu\u0309 la\u0300: rpm -q vexon",
+        (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
+            (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
     EXPECT_EQ("Đang tải về tập tin (1 của 3) vexon.rpm (thử lại lần 2 của 3)",
               texts.at("download_file") +
-                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
-                  "vexon.rpm" +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm" +
                   (boost::format(texts.at("download_retry_progress")) % 2 % 3).str());
     EXPECT_EQ("Ti\u0300nh tra\u0323ng sư\u0309 du\u0323ng: installer list",
               texts.at("usage_cmd_prefix") + "list");
@@ -246,18 +308,20 @@ TEST(VietnameseCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
               texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
                   texts.at("web_check_settings") + texts.at("web_warn_server_end"));
     // a blank between the self-upgrade sentence and its link text
-    EXPECT_EQ("Trang này sẽ tự động làm mới sau một lát.<br/>Nếu bạn gặp bất kỳ khó khăn nào, "
-              "hãy nhấp vào liên kết này.",
-              texts.at("web_selfupgrade_autorefresh1") + texts.at("web_selfupgrade_autorefresh2") +
-                  texts.at("web_selfupgrade_autorefresh3"));
+    EXPECT_EQ(
+        "Trang này sẽ tự động làm mới sau một lát.<br/>Nếu bạn gặp bất kỳ khó khăn nào, "
+        "hãy nhấp vào liên kết này.",
+        texts.at("web_selfupgrade_autorefresh1") + texts.at("web_selfupgrade_autorefresh2") +
+            texts.at("web_selfupgrade_autorefresh3"));
     // the product description, then the product it works better with
     EXPECT_EQ("Vexon 12.5 làm việc tốt hơn với Vexon Mail 2.0",
               "Vexon 12.5" + texts.at("web_works_better") + "Vexon Mail 2.0");
     // the note of a component whose parameters are set starts its own line
-    EXPECT_EQ("Các tham số của tất cả các thành phần đã được xác định.\n Tha\u0300nh phâ\u0300n "
-              "'mail': tất cả các tham số cần thiết đa\u0303 được xác định. \n",
-              texts.at("options_page_body4") +
-                  (boost::format(texts.at("options_page_body5")) % "mail").str());
+    EXPECT_EQ(
+        "Các tham số của tất cả các thành phần đã được xác định.\n Tha\u0300nh phâ\u0300n "
+        "'mail': tất cả các tham số cần thiết đa\u0303 được xác định. \n",
+        texts.at("options_page_body4") +
+            (boost::format(texts.at("options_page_body5")) % "mail").str());
 }
 
 // The description lets the product note and the removal notice end in a
@@ -270,8 +334,8 @@ TEST(VietnameseCatalogueTest, ConsoleLinesEndAsInEnglish) {
         const std::string& text = texts.at(key);
         EXPECT_EQ(".\n", text.substr(text.size() - 2)) << key;
     }
-    EXPECT_EQ("postfix,dovecot\n", texts.at("usage_components").substr(
-                                        texts.at("usage_components").size() - 16));
+    EXPECT_EQ("postfix,dovecot\n",
+              texts.at("usage_components").substr(texts.at("usage_components").size() - 16));
     for (const translation::CommandHelp& help : translation::commandHelps()) {
         if (std::string(help.command) != "update") continue;
         boost::format format(translation::joinCommandHelp(help, texts));
@@ -293,9 +357,8 @@ TEST(VietnameseCatalogueTest, HelpKeepsTheEnglishContent) {
     }
     // every description of the command list begins after 14 characters
     const std::string& commands = texts.at("usage_commands");
-    for (const char* command :
-         {"list", "list-all", "install", "update", "add", "remove", "upgrade", "stop", "version",
-          "help"}) {
+    for (const char* command : {"list", "list-all", "install", "update", "add", "remove", "upgrade",
+                                "stop", "version", "help"}) {
         const std::string line = "\n    " + std::string(command);
         const std::size_t at = commands.find(line + " ");
         ASSERT_NE(std::string::npos, at) << command;
@@ -374,7 +437,7 @@ TEST(VietnameseCatalogueTest, LettersBeyondAsciiAreVietnamese) {
     const std::set<char32_t> base(bases.begin(), bases.end());
     const std::set<char32_t> tone = {0x0300, 0x0301, 0x0303, 0x0309, 0x0323};
     std::size_t combined = 0;
-    for (const auto& entry : translation::ownTexts(kVietnamese)) {
+    for (const auto& entry : ownTexts(kVietnamese)) {
         std::vector<char32_t> code_points;
         ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
         for (std::size_t i = 0; i < code_points.size(); ++i) {
@@ -382,8 +445,8 @@ TEST(VietnameseCatalogueTest, LettersBeyondAsciiAreVietnamese) {
             if (tone.count(c)) {
                 ++combined;
                 EXPECT_TRUE(i > 0 && base.count(code_points[i - 1]))
-                    << entry.first << ": a tone mark after " << translation::codePointName(
-                                                                     i > 0 ? code_points[i - 1] : 0);
+                    << entry.first << ": a tone mark after "
+                    << translation::codePointName(i > 0 ? code_points[i - 1] : 0);
                 continue;
             }
             EXPECT_TRUE(c < 0x80 || letter.count(c))
@@ -417,8 +480,7 @@ TEST(VietnameseCatalogueTest, StatusLineCountsCombiningMarksAsNoColumn) {
         Log(Log::ERROR, Log::STATUS_LOGGED) << "ok";
         return console.text();
     });
-    EXPECT_EQ(retry + std::string(24, '\b') + "ok" + std::string(22, ' ') +
-                  std::string(24, '\b'),
+    EXPECT_EQ(retry + std::string(24, '\b') + "ok" + std::string(22, ' ') + std::string(24, '\b'),
               result);
 }
 

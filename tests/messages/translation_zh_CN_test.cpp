@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "tests/messages/ChineseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "tests/messages/ChineseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -218,8 +220,8 @@ TEST(TraditionalChineseCatalogueTest, WrittenInTraditionalCharacters) {
 // Every character that is not a Chinese character stands where the
 // Simplified text has it, in all keys but the six that the conventions name.
 TEST(TraditionalChineseCatalogueTest, CorrespondsToTheSimplifiedTextsOutsideTheCharacters) {
-    const MessageMap traditional = translation::ownTexts(kTraditional);
-    const MessageMap simplified = translation::ownTexts("zh_CN");
+    const MessageMap traditional = ownTexts(kTraditional);
+    const MessageMap simplified = ownTexts("zh_CN");
     const std::set<std::string> differing = {
         "err_bad_match_arg", "err_rcfile_open", "err_ext_package_remove",
         "err_no_command",    "usage_selectors", "web_components_group_hint_selected"};
