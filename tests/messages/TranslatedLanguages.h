@@ -16,6 +16,10 @@
 
 namespace translation {
 
+/// Whether standardChoices(code) apply to the language, or only its own rows
+/// (a language chosen by the names of several countries).
+enum class LocaleNames { STANDARD, OWN_ONLY };
+
 enum class StatusLine { REDRAWN, NOT_REDRAWN };
 
 /// How the help-options page ends: with one line break as in English, or
@@ -28,8 +32,9 @@ struct TranslatedLanguage {
     /// name, sentence ends, the copyright line ...): these and no other.
     std::set<std::string> left_in_english;
     /// Locale names given to Messages::setLocale and locale environments of
-    /// a fresh process, and what each gives.
+    /// a fresh process, and what each gives, beyond standardChoices(code).
     std::vector<LocaleChoice> choices;
+    LocaleNames names;
     /// Whether the console wizard redraws its status line in place: not
     /// where a character can take two terminal columns.
     StatusLine status_line;
@@ -38,6 +43,10 @@ struct TranslatedLanguage {
 
 /// One row a translated language, in the catalogue's order.
 const std::vector<TranslatedLanguage>& translatedLanguages();
+
+/// Every way to the language: its own rows and, where they apply, the
+/// standard ones.
+std::vector<LocaleChoice> allChoices(const TranslatedLanguage& language);
 
 inline std::ostream& operator<<(std::ostream& out, const TranslatedLanguage& language) {
     return out << language.code;

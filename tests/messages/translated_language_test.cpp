@@ -54,7 +54,7 @@ TEST_P(TranslatedLanguageTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder)
 }
 
 TEST_P(TranslatedLanguageTest, ChosenByNameAndFromTheEnvironmentOfAFreshProcess) {
-    translation::expectChoicesInFreshProcesses(code(), GetParam().choices);
+    translation::expectChoicesInFreshProcesses(code(), translation::allChoices(GetParam()));
 }
 
 // A character that takes two terminal columns would break the redrawing of
