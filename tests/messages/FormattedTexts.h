@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/format.hpp>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
 
 namespace translation {
@@ -65,6 +67,13 @@ inline void expectTextsFormatWithEnglishValues(const std::string& code) {
     }
 }
 
+/// text filled with values as the callers fill it.
+inline std::string filled(const std::string& text, const std::vector<const char*>& values) {
+    boost::format format(text);
+    for (const char* value : values) format % value;
+    return format.str();
+}
+
 /// A key's text filled with values, and what it then shows.
 struct FormatRow {
     const char* key;
@@ -76,10 +85,19 @@ struct FormatRow {
 /// its own texts) as its callers do.
 inline void expectFormatted(const std::string& code, const std::vector<FormatRow>& rows) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    for (const FormatRow& row : rows) {
-        boost::format format(texts.at(row.key));
-        for (const char* value : row.values) format % value;
-        EXPECT_EQ(row.expected, format.str()) << code << " " << row.key;
+    for (const FormatRow& row : rows)
+        EXPECT_EQ(row.expected, filled(texts.at(row.key), row.values)) << code << " " << row.key;
+}
+
+/// Every error text of the language holds as many line feeds as its English
+/// text: the console breaks the lines where English breaks them.
+inline void expectErrorLineFeedsAsEnglish(const std::string& code) {
+    const MessageMap& english = englishTexts(MessageSet::ERROR);
+    for (const auto& entry : unitTexts(messageLanguage(code), MessageSet::ERROR)) {
+        const std::string& original = english.at(entry.first);
+        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
+                  std::count(entry.second.begin(), entry.second.end(), '\n'))
+            << code << " " << entry.first;
     }
 }
 

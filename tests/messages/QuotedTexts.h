@@ -96,4 +96,22 @@ inline void expectFragments(const std::string& code, const std::vector<Fragment>
     expectQuotedTexts(code, quoted);
 }
 
+/// A term of the language's glossary that the text of key uses, in its
+/// plain or its capitalised form.
+struct GlossaryTerm {
+    const char* key;
+    const char* term;
+    const char* capitalised;
+};
+
+inline void expectGlossaryTerms(const std::string& code, const std::vector<GlossaryTerm>& terms) {
+    const MessageMap texts = ownTexts(code);
+    for (const GlossaryTerm& t : terms) {
+        const std::string& text = texts.at(t.key);
+        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
+                    text.find(t.capitalised) != std::string::npos)
+            << code << " " << t.key << " lacks " << t.term;
+    }
+}
+
 }  // namespace translation

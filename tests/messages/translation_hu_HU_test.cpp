@@ -148,45 +148,35 @@ TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(HungarianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "összetevő", "Összetevő"},
-        {"installling_pkgs", "csomag", "Csomag"},
-        {"web_product_details", "termék", "Termék"},
-        {"releases_page_body", "termékverzió", "Termékverzió"},
-        {"usage_cmd_list_all", "kiadás", "Kiadás"},
-        {"web_product_version", "verzió", "Verzió"},
-        {"web_select_installation_types", "telepítési típus", "Telepítési típus"},
-        {"web_cancel_installation", "telepítés", "Telepítés"},
-        {"web_update_components", "frissítés", "Frissítés"},
-        {"web_ins_upg_product", "magasabb verzióra frissítés", "Magasabb verzióra frissítés"},
-        {"web_add_remove_components", "eltávolítás", "Eltávolítás"},
-        {"web_product_source", "forrás", "Forrás"},
-        {"web_mirror_server", "Tükörkiszolgáló", "Tükörkiszolgáló"},
-        {"web_official_server", "kiszolgáló", "Kiszolgáló"},
-        {"web_proxy_address", "proxy", "Proxy"},
-        {"web_installer_settings", "beállítás", "Beállítás"},
-        {"usage_hdr_command_opts", "beállítás", "Beállítás"},
-        {"options_page_hdr", "paraméter", "Paraméter"},
-        {"usage_opt_truncate_log", "naplófájl", "Naplófájl"},
-        {"pkg_select_reason", "függőség", "Függőség"},
-        {"web_select_checkbox_to_continue", "jelölőnégyzet", "Jelölőnégyzet"},
-        {"usage_header", "varázsló", "Varázsló"},
-        {"usage_web", "webes kezelőfelület", "Webes kezelőfelület"},
-        {"usage_opt_list_presets", "előbeállítás", "Előbeállítás"},
-        {"usage_selector", "szint", "Szint"},
-    };
-    const MessageMap texts = ownTexts(hungarian());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "hu_HU",
+        {
+            {"web_update_components", "összetevő", "Összetevő"},
+            {"installling_pkgs", "csomag", "Csomag"},
+            {"web_product_details", "termék", "Termék"},
+            {"releases_page_body", "termékverzió", "Termékverzió"},
+            {"usage_cmd_list_all", "kiadás", "Kiadás"},
+            {"web_product_version", "verzió", "Verzió"},
+            {"web_select_installation_types", "telepítési típus", "Telepítési típus"},
+            {"web_cancel_installation", "telepítés", "Telepítés"},
+            {"web_update_components", "frissítés", "Frissítés"},
+            {"web_ins_upg_product", "magasabb verzióra frissítés", "Magasabb verzióra frissítés"},
+            {"web_add_remove_components", "eltávolítás", "Eltávolítás"},
+            {"web_product_source", "forrás", "Forrás"},
+            {"web_mirror_server", "Tükörkiszolgáló", "Tükörkiszolgáló"},
+            {"web_official_server", "kiszolgáló", "Kiszolgáló"},
+            {"web_proxy_address", "proxy", "Proxy"},
+            {"web_installer_settings", "beállítás", "Beállítás"},
+            {"usage_hdr_command_opts", "beállítás", "Beállítás"},
+            {"options_page_hdr", "paraméter", "Paraméter"},
+            {"usage_opt_truncate_log", "naplófájl", "Naplófájl"},
+            {"pkg_select_reason", "függőség", "Függőség"},
+            {"web_select_checkbox_to_continue", "jelölőnégyzet", "Jelölőnégyzet"},
+            {"usage_header", "varázsló", "Varázsló"},
+            {"usage_web", "webes kezelőfelület", "Webes kezelőfelület"},
+            {"usage_opt_list_presets", "előbeállítás", "Előbeállítás"},
+            {"usage_selector", "szint", "Szint"},
+        });
 }
 
 // Where English breaks an error text over lines, these Hungarian texts run

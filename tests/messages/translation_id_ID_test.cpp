@@ -160,59 +160,42 @@ TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(IndonesianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "komponen", "Komponen"},
-        {"installling_pkgs", "paket", "Paket"},
-        {"web_product_details", "produk", "Produk"},
-        {"web_product_version", "versi", "Versi"},
-        {"usage_cmd_list_all", "rilis", "Rilis"},
-        {"web_select_installation_types", "tipe pemasangan", "Tipe pemasangan"},
-        {"web_cancel_installation", "pemasangan", "Pemasangan"},
-        {"web_update_components", "perbarui", "Perbarui"},
-        {"web_upgrade_to", "tingkatkan", "Tingkatkan"},
-        {"web_add_remove_components", "hapus", "Hapus"},
-        {"web_product_source", "sumber", "Sumber"},
-        {"web_mirror_server", "Server mirror", "Server mirror"},
-        {"web_proxy_address", "proxy", "Proxy"},
-        {"web_installer_settings", "pengaturan", "Pengaturan"},
-        {"usage_commands", "opsi", "Opsi"},
-        {"options_page_body3", "parameter", "Parameter"},
-        {"usage_opt_separate_log", "file log", "File log"},
-        {"pkg_select_reason", "dependensi", "Dependensi"},
-        {"web_components_deps_conflict_intro", "konflik", "Konflik"},
-        {"web_select_checkbox_to_continue", "kotak centang", "Kotak centang"},
-        {"usage_header", "wisaya", "Wisaya"},
-        {"usage_web", "antarmuka web", "Antarmuka web"},
-        {"goto_webinterface_url", "peramban", "Peramban"},
-        {"usage_opt_email", "surel", "Surel"},
-        {"usage_opt_install_preset", "prasetelan", "Prasetelan"},
-    };
-    const MessageMap texts = ownTexts(indonesian());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "id_ID", {
+                     {"web_update_components", "komponen", "Komponen"},
+                     {"installling_pkgs", "paket", "Paket"},
+                     {"web_product_details", "produk", "Produk"},
+                     {"web_product_version", "versi", "Versi"},
+                     {"usage_cmd_list_all", "rilis", "Rilis"},
+                     {"web_select_installation_types", "tipe pemasangan", "Tipe pemasangan"},
+                     {"web_cancel_installation", "pemasangan", "Pemasangan"},
+                     {"web_update_components", "perbarui", "Perbarui"},
+                     {"web_upgrade_to", "tingkatkan", "Tingkatkan"},
+                     {"web_add_remove_components", "hapus", "Hapus"},
+                     {"web_product_source", "sumber", "Sumber"},
+                     {"web_mirror_server", "Server mirror", "Server mirror"},
+                     {"web_proxy_address", "proxy", "Proxy"},
+                     {"web_installer_settings", "pengaturan", "Pengaturan"},
+                     {"usage_commands", "opsi", "Opsi"},
+                     {"options_page_body3", "parameter", "Parameter"},
+                     {"usage_opt_separate_log", "file log", "File log"},
+                     {"pkg_select_reason", "dependensi", "Dependensi"},
+                     {"web_components_deps_conflict_intro", "konflik", "Konflik"},
+                     {"web_select_checkbox_to_continue", "kotak centang", "Kotak centang"},
+                     {"usage_header", "wisaya", "Wisaya"},
+                     {"usage_web", "antarmuka web", "Antarmuka web"},
+                     {"goto_webinterface_url", "peramban", "Peramban"},
+                     {"usage_opt_email", "surel", "Surel"},
+                     {"usage_opt_install_preset", "prasetelan", "Prasetelan"},
+                 });
 }
 
 // Every error text has the line feeds of its English text; the secure
 // connection warning keeps ten lines, each ending with a blank.
 TEST(IndonesianCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
-    const MessageMap english = ownTexts(messageLanguages().front());
+    translation::expectErrorLineFeedsAsEnglish("id_ID");
     MessageMap errors;
     indonesian().error(errors);
-    for (const auto& entry : errors) {
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(entry.second.begin(), entry.second.end(), '\n'))
-            << entry.first;
-    }
     const std::string& ssl = errors.at("err_ssl_strong_recomended");
     std::size_t lines = 0;
     for (std::size_t at = ssl.find('\n'); at != std::string::npos; at = ssl.find('\n', at + 1)) {

@@ -167,15 +167,6 @@ TEST(ItalianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     translation::expectQuotedTexts("it_IT", kQuoted);
 }
 
-TEST(ItalianCatalogueTest, NoErrorTextIsEnglish) {
-    // no error text is English
-    const MessageMap english = ownTexts(messageLanguages().front());
-    MessageMap errors;
-    italian().error(errors);
-    for (const auto& entry : errors)
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
-}
-
 // Twelve error texts speak to the operator in the second person singular;
 // the others give impersonal instructions, never the formal third person.
 TEST(ItalianCatalogueTest, ErrorTextsAddressTheOperatorInformallyOrImpersonally) {

@@ -229,14 +229,6 @@ TEST(JapaneseCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     translation::expectQuotedTexts("ja_JP", kQuoted);
 }
 
-TEST(JapaneseCatalogueTest, NoErrorTextIsEnglish) {
-    const MessageMap english = ownTexts(messageLanguages().front());
-    MessageMap errors;
-    japanese().error(errors);
-    for (const auto& entry : errors)
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
-}
-
 bool isKanjiOrKana(char32_t c) {
     return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF);
 }

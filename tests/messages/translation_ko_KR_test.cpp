@@ -211,27 +211,20 @@ TEST(KoreanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     translation::expectQuotedTexts("ko_KR", kQuoted);
 }
 
-TEST(KoreanCatalogueTest, NoErrorTextIsEnglish) {
-    // no error text is empty or English
-    const MessageMap english = ownTexts(messageLanguages().front());
-    for (const auto& entry : errorTexts()) {
-        EXPECT_FALSE(entry.second.empty()) << entry.first;
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
-    }
+// (That no error text is English, the check of every language's texts left
+// in English makes.)
+TEST(KoreanCatalogueTest, NoErrorTextIsEmpty) {
+    for (const auto& entry : errorTexts()) EXPECT_FALSE(entry.second.empty()) << entry.first;
 }
 
 // The error texts: one blank before every line break and as many line
 // breaks as English, no web address; a
 // particle that follows a value directly has both of its forms.
 TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
-    const MessageMap english = translation::englishTexts(translation::MessageSet::ERROR);
+    translation::expectErrorLineFeedsAsEnglish("ko_KR");
     const std::regex bareParticle("(%s|')(을|를|이|가|과|와|은|는|로)(?!\\()");
     for (const auto& entry : errorTexts()) {
         const std::string& text = entry.second;
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(text.begin(), text.end(), '\n'))
-            << entry.first;
         for (std::size_t at = text.find('\n'); at != std::string::npos;
              at = text.find('\n', at + 1)) {
             EXPECT_TRUE(at > 0 && text[at - 1] == ' ' && (at < 2 || text[at - 2] != ' '))

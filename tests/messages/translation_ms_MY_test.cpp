@@ -177,58 +177,47 @@ TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(MalayCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "komponen", "Komponen"},
-        {"installling_pkgs", "pakej", "Pakej"},
-        {"web_product_details", "produk", "Produk"},
-        {"web_product_version", "versi", "Versi"},
-        {"usage_cmd_list_all", "keluaran", "Keluaran"},
-        {"insttypes_page_hdr", "jenis pemasangan", "Jenis pemasangan"},
-        {"web_components_dropdown_to_install", "pasang", "Pasang"},
-        {"web_cancel_installation", "pemasangan", "Pemasangan"},
-        {"web_update_components", "kemas kini", "Kemas kini"},
-        {"web_upgrade_to", "naik taraf", "Naik taraf"},
-        {"web_add_remove_components", "alih keluar", "Alih keluar"},
-        {"web_product_source", "sumber", "Sumber"},
-        {"web_mirror_server", "Pelayan cermin", "Pelayan cermin"},
-        {"new_build_avail", "pelayan", "Pelayan"},
-        {"web_proxy_address", "proksi", "Proksi"},
-        {"web_installer_settings", "tetapan", "Tetapan"},
-        {"options_page_body3", "parameter", "Parameter"},
-        {"usage_opt_separate_log", "fail log", "Fail log"},
-        {"pkg_select_reason", "kebergantungan", "Kebergantungan"},
-        {"web_components_deps_conflict_intro", "bercanggah", "Bercanggah"},
-        {"usage_header", "bestari", "Bestari"},
-        {"usage_selector", "peringkat", "Peringkat"},
-        {"download_all_done", "muat turun", "Muat turun"},
-        {"usage_commands", "pilihan", "Pilihan"},
-        {"usage_cmd_help", "perintah", "Perintah"},
-        {"settings_page_cfg", "pemasang", "Pemasang"},
-        {"releases_no_avail", "sistem pengendalian", "Sistem pengendalian"},
-        {"usage_web", "antara muka web", "Antara muka web"},
-        {"usage_cmd_list_tail", "praset", "Praset"},
-        {"goto_webinterface_url", "pelayar", "Pelayar"},
-        // the error set
-        {"err_no_product_id", "sumber pemasangan", "Sumber pemasangan"},
-        {"err_opt_need_prod_id", "baris perintah", "Baris perintah"},
-        {"err_deb_info_apt_cache", "repositori", "Repositori"},
-        {"err_pkg_dwnld", "memuat turun", "Memuat turun"},
-        {"err_comprem_required", "mengalih keluar", "Mengalih keluar"},
-        {"err_prod_ver_already_installed", "mengemas kini", "Mengemas kini"},
-        {"err_cmd_upgrade_no_smth", "keluaran", "Keluaran"},
-    };
-    const MessageMap texts = ownTexts(malay());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "ms_MY", {
+                     {"web_update_components", "komponen", "Komponen"},
+                     {"installling_pkgs", "pakej", "Pakej"},
+                     {"web_product_details", "produk", "Produk"},
+                     {"web_product_version", "versi", "Versi"},
+                     {"usage_cmd_list_all", "keluaran", "Keluaran"},
+                     {"insttypes_page_hdr", "jenis pemasangan", "Jenis pemasangan"},
+                     {"web_components_dropdown_to_install", "pasang", "Pasang"},
+                     {"web_cancel_installation", "pemasangan", "Pemasangan"},
+                     {"web_update_components", "kemas kini", "Kemas kini"},
+                     {"web_upgrade_to", "naik taraf", "Naik taraf"},
+                     {"web_add_remove_components", "alih keluar", "Alih keluar"},
+                     {"web_product_source", "sumber", "Sumber"},
+                     {"web_mirror_server", "Pelayan cermin", "Pelayan cermin"},
+                     {"new_build_avail", "pelayan", "Pelayan"},
+                     {"web_proxy_address", "proksi", "Proksi"},
+                     {"web_installer_settings", "tetapan", "Tetapan"},
+                     {"options_page_body3", "parameter", "Parameter"},
+                     {"usage_opt_separate_log", "fail log", "Fail log"},
+                     {"pkg_select_reason", "kebergantungan", "Kebergantungan"},
+                     {"web_components_deps_conflict_intro", "bercanggah", "Bercanggah"},
+                     {"usage_header", "bestari", "Bestari"},
+                     {"usage_selector", "peringkat", "Peringkat"},
+                     {"download_all_done", "muat turun", "Muat turun"},
+                     {"usage_commands", "pilihan", "Pilihan"},
+                     {"usage_cmd_help", "perintah", "Perintah"},
+                     {"settings_page_cfg", "pemasang", "Pemasang"},
+                     {"releases_no_avail", "sistem pengendalian", "Sistem pengendalian"},
+                     {"usage_web", "antara muka web", "Antara muka web"},
+                     {"usage_cmd_list_tail", "praset", "Praset"},
+                     {"goto_webinterface_url", "pelayar", "Pelayar"},
+                     // the error set
+                     {"err_no_product_id", "sumber pemasangan", "Sumber pemasangan"},
+                     {"err_opt_need_prod_id", "baris perintah", "Baris perintah"},
+                     {"err_deb_info_apt_cache", "repositori", "Repositori"},
+                     {"err_pkg_dwnld", "memuat turun", "Memuat turun"},
+                     {"err_comprem_required", "mengalih keluar", "Mengalih keluar"},
+                     {"err_prod_ver_already_installed", "mengemas kini", "Mengemas kini"},
+                     {"err_cmd_upgrade_no_smth", "keluaran", "Keluaran"},
+                 });
 }
 
 // Every error text has the line feeds of its English text, each inside a
@@ -236,15 +225,11 @@ TEST(MalayCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
 // like English with a line feed and a blank. The three texts that English
 // ends with a line feed end with it too, without a blank before it.
 TEST(MalayCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
-    const MessageMap english = ownTexts(messageLanguages().front());
+    translation::expectErrorLineFeedsAsEnglish("ms_MY");
     MessageMap errors;
     malay().error(errors);
     for (const auto& entry : errors) {
         const std::string& text = entry.second;
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(text.begin(), text.end(), '\n'))
-            << entry.first;
         for (std::size_t at = text.find('\n'); at != std::string::npos;
              at = text.find('\n', at + 1)) {
             if (at == 0 || at + 1 == text.size()) continue;

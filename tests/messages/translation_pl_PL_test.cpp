@@ -35,12 +35,6 @@ const MessageLanguage& polish() { return messageLanguage("pl_PL"); }
 
 MessageMap polishTexts() { return ownTexts(polish()); }
 
-std::string formatted(const std::string& text, const std::vector<const char*>& values) {
-    boost::format format(text);
-    for (const char* value : values) format % value;
-    return format.str();
-}
-
 TEST(PolishCatalogueTest, QuotedTextsAsTheyStand) {
     translation::expectQuotedTexts(
         "pl_PL",
@@ -211,58 +205,56 @@ TEST(PolishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
 }
 
 TEST(PolishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {
-    const MessageMap own = polishTexts();
-    struct Row {
-        const char* key;
-        std::vector<const char*> values;
-        const char* shown;
-    };
-    const Row rows[] = {
-        // the error text, then the seconds; the ending is printed whatever the number
-        {"download_retry",
-         {"Connection refused", "5"},
-         "Connection refused. Spróbuję ponownie za 5 sekundę(y)..."},
-        // the wrong value, then the parameter
-        {"err_bool_val",
-         {"maybe", "SKIP_CHECK"},
-         "Podano nieprawidłową wartość 'maybe' parametru 'SKIP_CHECK'.\n"
-         "Dla tego parametru można używać tylko wartości 'yes' lub 'no'."},
-        {"err_opt_conflict",
-         {"target", "source"},
-         "Opcji '--target' i '--source' nie można podać razem"},
-        // the dependency, then the package that requires it
-        {"err_deps_install_build",
-         {"libc6", "vexon-core"},
-         "Nie udało się rozwiązać zależności \"libc6\" wymaganej\n"
-         " przez pakiet \"vexon-core\"."},
-        // the version, then the product
-        {"err_prod_ver_already_installed",
-         {"12.5.30", "vexon"},
-         "Wersja 12.5.30 produktu 'vexon' jest już zainstalowana. Użyj polecenia 'update', aby "
-         "ją zaktualizować, lub polecenia 'add', aby zainstalować dodatkowe komponenty."},
-        // the release ID, then the product
-        {"err_no_release_id",
-         {"VEXON_12_5_30", "vexon"},
-         "W źródle instalacji nie ma wydania o identyfikatorze 'VEXON_12_5_30' produktu "
-         "'vexon'."},
-        // the file, the expected and the actual checksum
-        {"err_mk5check",
-         {"a.rpm", "0123", "4567"},
-         "Suma kontrolna MD5 pliku a.rpm nie zgadza się z wartością podaną w pliku "
-         "konfiguracyjnym. Oczekiwano: 0123, otrzymano: 4567."},
-        {"err_opt_parse_add",
-         {"install"},
-         "Uruchom Instalator Vexon z opcjami 'help install -v', aby uzyskać szczegóły opcji "
-         "dostępnych dla tego polecenia."},
-        // the argument names show as written
-        {"err_lock_get", {}, "Nie udało się zablokować pliku <file name> z powodu błędu systemu."},
-        {"web_releases_no_avail",
-         {"Debian 12 x86_64"},
-         "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( Debian 12 x86_64 )<br> "
-         "z wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
-         "innego źródła.</a>.<br>"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(row.shown, formatted(own.at(row.key), row.values));
+    translation::expectFormatted(
+        "pl_PL",
+        {
+            // the error text, then the seconds; the ending is printed whatever the number
+            {"download_retry",
+             {"Connection refused", "5"},
+             "Connection refused. Spróbuję ponownie za 5 sekundę(y)..."},
+            // the wrong value, then the parameter
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Podano nieprawidłową wartość 'maybe' parametru 'SKIP_CHECK'.\n"
+             "Dla tego parametru można używać tylko wartości 'yes' lub 'no'."},
+            {"err_opt_conflict",
+             {"target", "source"},
+             "Opcji '--target' i '--source' nie można podać razem"},
+            // the dependency, then the package that requires it
+            {"err_deps_install_build",
+             {"libc6", "vexon-core"},
+             "Nie udało się rozwiązać zależności \"libc6\" wymaganej\n"
+             " przez pakiet \"vexon-core\"."},
+            // the version, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Wersja 12.5.30 produktu 'vexon' jest już zainstalowana. Użyj polecenia 'update', aby "
+             "ją zaktualizować, lub polecenia 'add', aby zainstalować dodatkowe komponenty."},
+            // the release ID, then the product
+            {"err_no_release_id",
+             {"VEXON_12_5_30", "vexon"},
+             "W źródle instalacji nie ma wydania o identyfikatorze 'VEXON_12_5_30' produktu "
+             "'vexon'."},
+            // the file, the expected and the actual checksum
+            {"err_mk5check",
+             {"a.rpm", "0123", "4567"},
+             "Suma kontrolna MD5 pliku a.rpm nie zgadza się z wartością podaną w pliku "
+             "konfiguracyjnym. Oczekiwano: 0123, otrzymano: 4567."},
+            {"err_opt_parse_add",
+             {"install"},
+             "Uruchom Instalator Vexon z opcjami 'help install -v', aby uzyskać szczegóły opcji "
+             "dostępnych dla tego polecenia."},
+            // the argument names show as written
+            {"err_lock_get",
+             {},
+             "Nie udało się zablokować pliku <file name> z powodu błędu systemu."},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( Debian 12 x86_64 "
+             ")<br> "
+             "z wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
+             "innego źródła.</a>.<br>"},
+        });
 }
 
 TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
@@ -270,7 +262,7 @@ TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     // the download line: the file name follows directly, then the retry
     EXPECT_EQ("Pobieranie pliku vexon.rpm (ponowienie 2 z 3): ",
               texts.at("download_file") + "vexon.rpm" +
-                  formatted(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
+                  translation::filled(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
     // the version, then a blank, then the question on a line of its own
     EXPECT_EQ("Masz wersję produktu Vexon 12.5.30 zainstalowaną.\nCzy chcesz ją podnieść?",
               texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
@@ -290,8 +282,8 @@ TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     EXPECT_EQ(
         "Nie znaleziono następujących komponentów produktu: x, y. Użyj polecenia 'list' by "
         "sprawdzić nazwy dostępnych komponentów.",
-        formatted(texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list"),
-                  {"x, y"}));
+        translation::filled(
+            texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list"), {"x, y"}));
     EXPECT_EQ("Użycie: installer list", texts.at("usage_cmd_prefix") + "list");
     // a refused answer names the English letters, then the hint
     EXPECT_EQ("Wpisz Y (tak) lub N (nie) [y/n]: ", texts.at("yesno_retry") + " [y/n]: ");

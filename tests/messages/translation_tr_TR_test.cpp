@@ -45,12 +45,6 @@ const MessageLanguage& turkish() { return messageLanguage("tr_TR"); }
 
 MessageMap turkishTexts() { return ownTexts(turkish()); }
 
-std::string formatted(const std::string& text, const std::vector<const char*>& values) {
-    boost::format format(text);
-    for (const char* value : values) format % value;
-    return format.str();
-}
-
 TEST(TurkishCatalogueTest, QuotedTextsAsTheyStand) {
     translation::expectQuotedTexts(
         "tr_TR",
@@ -288,69 +282,64 @@ TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
 }
 
 TEST(TurkishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {
-    const MessageMap own = turkishTexts();
-    struct Row {
-        const char* key;
-        std::vector<const char*> values;
-        const char* shown;
-    };
-    const Row rows[] = {
-        {"components_page_num_selected", {"2", "5"}, "2 / 5 bileşen seçildi"},
-        {"download_total_progress", {"4", "9"}, "(4 / 9) "},
-        // the error text, then the seconds
-        {"download_retry",
-         {"Connection refused", "5"},
-         "Connection refused. 5 saniye sonra yeniden denenecek..."},
-        // the wrong value, then the setting, each in its role
-        {"err_bool_val",
-         {"maybe", "SKIP_CHECK"},
-         "Belirtilen 'maybe' değeri 'SKIP_CHECK' parametresi için geçerli değil.\n"
-         "Bu parametreyle yalnızca 'yes' veya 'no' değerlerini kullanabilirsiniz."},
-        // the dependency, then the package that requires it
-        {"err_deps_install_build",
-         {"libc6", "vexon-core"},
-         "\"libc6\" bağımlılığı çözümlenemedi; bu bağımlılığı gerektiren\n"
-         " paket: \"vexon-core\"."},
-        // the version, then the product
-        {"err_prod_ver_already_installed",
-         {"12.5.30", "vexon"},
-         "12.5.30 sürümü, 'vexon' ürünü için zaten kurulu. Güncellemek için 'update' komutunu, "
-         "ek bileşenler kurmak için 'add' komutunu kullanın."},
-        // the release ID, then the product
-        {"err_no_release_id",
-         {"VEXON_12_5_30", "vexon"},
-         "Kurulum kaynağında 'VEXON_12_5_30' kimlikli, 'vexon' ürününe ait bir yayım yok."},
-        {"err_opt_no_rel_for_version_in_prod_id",
-         {"12.5.30", "vexon"},
-         "'12.5.30' sürümlü yayım 'vexon' ürününde bulunamıyor"},
-        {"err_copy3",
-         {"a.conf", "/etc"},
-         "a.conf dosyası /etc konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var."},
-        {"err_mk5check",
-         {"a.rpm", "0123", "4567"},
-         "a.rpm dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
-         "eşleşmiyor. Beklenen: 0123, gerçek: 4567."},
-        {"err_opt_parse_add",
-         {"install"},
-         "Bu komutla kullanılabilen seçeneklerin ayrıntıları için Vexon Installer'ı "
-         "'help install -v' seçenekleriyle çalıştırın."},
-        {"pkg_select_depend", {"libc6", "vexon-core"}, " \"libc6\" / \"vexon-core\""},
-        {"err_pkg_downgrade",
-         {"vexon-core", "12.0", "12.5"},
-         "'vexon-core' paketi 12.0 sürümüne düşürülemiyor:\n şu anda 12.5 sürümü kurulu."},
-        {"goto_webinterface_url",
-         {"https://host:8447/"},
-         "\nWeb arabirimi şimdi başlatıldı.\n Lütfen tarayıcınızda https://host:8447/ adresini "
-         "açın.\n\n"},
-        // the argument names show as written
-        {"err_lock_get", {}, "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi."},
-        {"web_releases_no_avail",
-         {"Debian 12 x86_64"},
-         "Seçilen kaynakta işletim sisteminiz<br>( Debian 12 x86_64 ) için kullanılabilir<br> "
-         "ürün yok.<br><br><a href=\"preferences.html\">Başka bir kaynak kullanmayı</a> "
-         "deneyebilirsiniz.<br>"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(row.shown, formatted(own.at(row.key), row.values));
+    translation::expectFormatted(
+        "tr_TR",
+        {
+            {"components_page_num_selected", {"2", "5"}, "2 / 5 bileşen seçildi"},
+            {"download_total_progress", {"4", "9"}, "(4 / 9) "},
+            // the error text, then the seconds
+            {"download_retry",
+             {"Connection refused", "5"},
+             "Connection refused. 5 saniye sonra yeniden denenecek..."},
+            // the wrong value, then the setting, each in its role
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Belirtilen 'maybe' değeri 'SKIP_CHECK' parametresi için geçerli değil.\n"
+             "Bu parametreyle yalnızca 'yes' veya 'no' değerlerini kullanabilirsiniz."},
+            // the dependency, then the package that requires it
+            {"err_deps_install_build",
+             {"libc6", "vexon-core"},
+             "\"libc6\" bağımlılığı çözümlenemedi; bu bağımlılığı gerektiren\n"
+             " paket: \"vexon-core\"."},
+            // the version, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "12.5.30 sürümü, 'vexon' ürünü için zaten kurulu. Güncellemek için 'update' komutunu, "
+             "ek bileşenler kurmak için 'add' komutunu kullanın."},
+            // the release ID, then the product
+            {"err_no_release_id",
+             {"VEXON_12_5_30", "vexon"},
+             "Kurulum kaynağında 'VEXON_12_5_30' kimlikli, 'vexon' ürününe ait bir yayım yok."},
+            {"err_opt_no_rel_for_version_in_prod_id",
+             {"12.5.30", "vexon"},
+             "'12.5.30' sürümlü yayım 'vexon' ürününde bulunamıyor"},
+            {"err_copy3",
+             {"a.conf", "/etc"},
+             "a.conf dosyası /etc konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var."},
+            {"err_mk5check",
+             {"a.rpm", "0123", "4567"},
+             "a.rpm dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
+             "eşleşmiyor. Beklenen: 0123, gerçek: 4567."},
+            {"err_opt_parse_add",
+             {"install"},
+             "Bu komutla kullanılabilen seçeneklerin ayrıntıları için Vexon Installer'ı "
+             "'help install -v' seçenekleriyle çalıştırın."},
+            {"pkg_select_depend", {"libc6", "vexon-core"}, " \"libc6\" / \"vexon-core\""},
+            {"err_pkg_downgrade",
+             {"vexon-core", "12.0", "12.5"},
+             "'vexon-core' paketi 12.0 sürümüne düşürülemiyor:\n şu anda 12.5 sürümü kurulu."},
+            {"goto_webinterface_url",
+             {"https://host:8447/"},
+             "\nWeb arabirimi şimdi başlatıldı.\n Lütfen tarayıcınızda https://host:8447/ adresini "
+             "açın.\n\n"},
+            // the argument names show as written
+            {"err_lock_get", {}, "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi."},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Seçilen kaynakta işletim sisteminiz<br>( Debian 12 x86_64 ) için kullanılabilir<br> "
+             "ürün yok.<br><br><a href=\"preferences.html\">Başka bir kaynak kullanmayı</a> "
+             "deneyebilirsiniz.<br>"},
+        });
 }
 
 TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
@@ -364,9 +353,9 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
               texts.at("err_read_prodsinfo") + "products.inf3" + ": " + "no such file");
     // the download line: the file name follows directly, then the retry
     EXPECT_EQ("(1 / 4) İndirilen dosya: vexon.rpm (2 / 3 yeniden deneme): ",
-              formatted(texts.at("download_total_progress"), {"1", "4"}) +
+              translation::filled(texts.at("download_total_progress"), {"1", "4"}) +
                   texts.at("download_file") + "vexon.rpm" +
-                  formatted(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
+                  translation::filled(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
     // the installed version between the two halves of the upgrade question
     EXPECT_EQ("Sisteminizde ürünün Vexon 12.5.30 sürümü kurulu.\nBunu yükseltmek istiyor musunuz?",
               texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
@@ -380,7 +369,7 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     EXPECT_EQ(
         "'vexon' ürününde aşağıdaki bileşenler bulunamadı: x, y. Kullanılabilir bileşenlerin "
         "adlarını denetlemek için 'list' komutunu kullanın.",
-        formatted(
+        translation::filled(
             texts.at("err_comps_not_found_in_prod") + texts.at("err_comps_not_found_use_list"),
             {"vexon", "x, y"}));
     EXPECT_EQ("Kullanım: installer list", texts.at("usage_cmd_prefix") + "list");
@@ -388,8 +377,8 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     EXPECT_EQ(
         "'apt-get' harici komutu sıfırdan farklı 100 durumuyla sonlandı. Tam komut: "
         "apt-get install",
-        formatted(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
-            formatted(texts.at("err_exec_cmd"), {"apt-get install"}));
+        translation::filled(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
+            translation::filled(texts.at("err_exec_cmd"), {"apt-get install"}));
     // the number of components, then the sentence about their settings
     EXPECT_EQ(
         "3 bileşen kurulum için seçildi ve bunlar için bazı ayarları belirtmeniz "
