@@ -1,29 +1,21 @@
 #pragma once
 
 // What the Simplified and the Traditional Chinese catalogues share: the texts
-// whose caller appends a value without a blank, the characters the texts are
-// written in, the console without a redrawn status line, and the locale data
-// that lets a fresh process take a Chinese locale name from its environment.
+// whose caller appends a value without a blank, the upgrade examples at the
+// left margin, the English-only texts they show, and the characters the
+// texts are written in.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "common/base/Log.h"
-#include "common/base/Messages.h"
 #include "tests/messages/LetterChecks.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/StandInLocales.h"
-#include "tests/support/TempDir.h"
 
 namespace chinese {
 
@@ -120,21 +112,6 @@ inline void expectChineseCharacters(const std::string& code, const std::u32strin
                 << entry.first << ": " << translation::codePointName(c);
         }
     }
-}
-
-/// A Chinese character takes two terminal columns: under the language the
-/// console draws no status line in place, under French it does.
-inline void expectNoStatusLineRedrawn(const std::string& code) {
-    const std::string result = runInChild([&code] {
-        Log::status_line = true;
-        Messages::setLocale(code);
-        const bool chinese = Log::isStatusLineEnabled();
-        Messages::setLocale("fr_FR");
-        const bool french = Log::isStatusLineEnabled();
-        return std::string(chinese ? "redrawn" : "not redrawn") + "/" +
-               (french ? "redrawn" : "not redrawn");
-    });
-    EXPECT_EQ("not redrawn/redrawn", result);
 }
 
 }  // namespace chinese

@@ -48,14 +48,18 @@ inline void expectHelpContentLikeEnglish(const std::string& code) {
           "--disable-major-updates", "--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_NE(std::string::npos, texts.at("usage_deprecated").find(option))
             << code << " usage_deprecated lacks " << option;
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch")) << code;
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os")) << code;
+    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"))
+        << code << " usage_upgrade offers --reinstall-patch";
+    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"))
+        << code << " usage_obsolete lists --mirror-os";
     EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"))
-        << code;
+        << code << " usage_list lacks --show-upgradable-components";
     EXPECT_NE(std::string::npos, texts.at("usage_cmd_list_tail").find("list %1% %2% --components"))
-        << code;
-    EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update_tail").find("--repatch")) << code;
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended")) << code;
+        << code << " usage_cmd_list_tail lacks the components example";
+    EXPECT_EQ(std::string::npos, texts.at("usage_cmd_update_tail").find("--repatch"))
+        << code << " usage_cmd_update_tail shows --repatch";
+    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"))
+        << code << " usage_install shows an example that English lacks";
 }
 
 /// The help-options page closes with one line break, as in English.

@@ -34,11 +34,11 @@ struct TranslatedLanguage {
     /// Locale names given to Messages::setLocale and locale environments of
     /// a fresh process, and what each gives, beyond standardChoices(code).
     std::vector<LocaleChoice> choices;
-    LocaleNames names;
     /// Whether the console wizard redraws its status line in place: not
     /// where a character can take two terminal columns.
-    StatusLine status_line;
-    HelpOptionsPage help_options_page;
+    StatusLine status_line = StatusLine::REDRAWN;
+    LocaleNames names = LocaleNames::STANDARD;
+    HelpOptionsPage help_options_page = HelpOptionsPage::CLOSED_AS_ENGLISH;
 };
 
 /// One row a translated language, in the catalogue's order.

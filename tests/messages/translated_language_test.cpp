@@ -125,12 +125,16 @@ TEST_P(TranslatedLanguageTest, GroupHintShowsBothCounts) {
                                                                      {"#{total}", "12"}};
     for (const auto& field : fields) {
         const std::size_t at = hint.find(field.first);
-        ASSERT_NE(std::string::npos, at) << code() << ": " << field.first;
+        ASSERT_NE(std::string::npos, at)
+            << code() << " web_components_group_hint_selected lacks " << field.first;
         hint.replace(at, field.first.size(), field.second);
     }
-    EXPECT_EQ(std::string::npos, hint.find("#{")) << code() << ": " << hint;
-    EXPECT_NE(std::string::npos, hint.find("3")) << code() << ": " << hint;
-    EXPECT_NE(std::string::npos, hint.find("12")) << code() << ": " << hint;
+    EXPECT_EQ(std::string::npos, hint.find("#{"))
+        << code() << " web_components_group_hint_selected: " << hint;
+    EXPECT_NE(std::string::npos, hint.find("3"))
+        << code() << " web_components_group_hint_selected: " << hint;
+    EXPECT_NE(std::string::npos, hint.find("12"))
+        << code() << " web_components_group_hint_selected: " << hint;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest,

@@ -1,5 +1,6 @@
-// The Arabic catalogue: its texts against the English ones and the quoted
-// wording, and the names and environments that choose it.
+// The Arabic catalogue: its quoted wording, its punctuation and its edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// The Catalan catalogue: its texts against the English ones and the quoted
-// wording, and the names and environments that choose it.
+// The Catalan catalogue: its quoted wording, its letters and its edge cases.
+// The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The German catalogue: the texts that the German conventions fix, how its
-// texts format, which of them equal English, and the choice of German by
-// locale name.
+// The German catalogue: the texts that the German conventions fix. The checks
+// that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

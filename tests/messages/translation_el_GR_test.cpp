@@ -1,7 +1,6 @@
-// The Greek catalogue: the texts that the Greek conventions fix, the
-// monotonic script with the semicolon as question mark, how its texts
-// format, which of them equal English, and the choice of Greek by locale
-// name.
+// The Greek catalogue: the texts that the Greek conventions fix and the
+// monotonic script with the semicolon as question mark. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// The Spanish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Spanish is chosen.
+// The Spanish catalogue: the texts its description quotes and where its
+// values land. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// The Finnish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Finnish is chosen.
+// The Finnish catalogue: the texts its description quotes and where its
+// values land. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

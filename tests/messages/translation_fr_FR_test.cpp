@@ -1,6 +1,6 @@
-// The French catalogue: the texts that the French conventions quote, the
-// no-break spaces of French typography, how its texts format, which of them
-// equal English, and the choice of French by locale name.
+// The French catalogue: the texts that the French conventions quote and the
+// no-break spaces of French typography. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

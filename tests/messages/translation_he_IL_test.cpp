@@ -1,7 +1,7 @@
-// The Hebrew catalogue: the texts that the Hebrew conventions quote, the
-// direction marks at the places where Latin runs meet Hebrew, how its texts
-// format, which of them equal English, and the choice of Hebrew by locale
-// name.
+// The Hebrew catalogue: the texts that the Hebrew conventions quote and the
+// direction marks at the places where Latin runs meet Hebrew. The checks that
+// every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Hungarian catalogue: the texts that the Hungarian conventions fix,
-// the glossary, the one-line error texts, how the texts format with their
-// values, which of them equal English, and the choice of Hungarian by locale
-// name.
+// The Hungarian catalogue: the texts that the Hungarian conventions fix, the
+// glossary and the one-line error texts. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The Indonesian catalogue: the texts that the Indonesian conventions fix,
-// the glossary, the texts with a blank at an edge, how the texts format
-// with their values, which of them equal English, and the choice of
-// Indonesian by locale name.
+// the glossary and the texts with a blank at an edge. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

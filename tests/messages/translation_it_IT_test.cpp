@@ -1,7 +1,7 @@
 // The Italian catalogue: the texts that the Italian conventions fix, the
-// informal address of the error texts that speak to the operator, the two
-// apostrophes, how its texts format, which of them equal English, and the
-// choice of Italian by locale name.
+// informal address of the error texts that speak to the operator and the two
+// apostrophes. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

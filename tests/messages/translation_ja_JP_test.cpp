@@ -1,8 +1,7 @@
 // The Japanese catalogue: the texts that the Japanese conventions fix, the
-// full-width punctuation and the blank between Japanese and Latin words, the
-// texts that take their value without a blank, how its texts format, which of
-// them equal English, the console without a redrawn status line, and the
-// choice of Japanese by locale name.
+// full-width punctuation and the blank between Japanese and Latin words and
+// the texts that take their value without a blank. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The Korean catalogue: the texts that the Korean conventions fix, the
 // particles written in both forms after a value, the blank before every line
-// break of the error texts, the texts that take their value without a blank,
-// how its texts format, which of them equal English, the console without a
-// redrawn status line, and the choice of Korean by locale name.
+// break of the error texts and the texts that take their value without a
+// blank. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

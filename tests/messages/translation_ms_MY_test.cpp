@@ -1,7 +1,6 @@
-// The Malay catalogue: the texts that the Malay conventions fix, the
-// glossary, the line breaks of the error texts, how the texts format with
-// their values, which of them equal English, and the choice of Malay by
-// locale name.
+// The Malay catalogue: the texts that the Malay conventions fix, the glossary
+// and the line breaks of the error texts. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

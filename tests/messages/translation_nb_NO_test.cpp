@@ -1,5 +1,7 @@
 // The Norwegian Bokmal catalogue: the texts its description quotes, the
-// values each text takes, what stays English, and its own edge cases.
+// values its texts take where the conventions put them, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

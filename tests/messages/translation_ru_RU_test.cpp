@@ -1,6 +1,7 @@
-// The Russian catalogue: the texts its description quotes, the values each
-// text takes, what stays English, its two edges that differ from English,
-// the Cyrillic it is written in, and how Russian is chosen.
+// The Russian catalogue: the texts its description quotes, its two edges that
+// differ from English and the Cyrillic it is written in. The checks that
+// every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

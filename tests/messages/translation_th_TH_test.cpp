@@ -1,9 +1,8 @@
 // The Thai catalogue: the texts that the Thai conventions fix, the edges
 // where Thai departs from English (texts that end with a blank instead of a
 // line break, the examination's advice, the web address line), how its texts
-// format and join, which of them equal English, Thai letters and ASCII only,
-// the console without a redrawn status line, and the choice of Thai by
-// locale name.
+// join, and Thai letters and ASCII only. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

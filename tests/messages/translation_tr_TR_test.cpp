@@ -1,6 +1,7 @@
 // The Turkish catalogue: the texts its description quotes, the suffixes that
-// follow a value, the values each text takes, what stays English, ASCII case
-// folding under a Turkish locale, and its own edge cases.
+// follow a value, ASCII case folding under a Turkish locale, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ namespace {
 using translation::Fragment;
 using translation::Match;
 using translation::QuotedText;
+using translation::Side;
 
 const Match WHOLE = Match::WHOLE;
-using translation::Side;
 
 // The dependency lines under a package are indented by one blank, and the
 // better-matching notice puts a comma right after the product before it.

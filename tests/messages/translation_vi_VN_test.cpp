@@ -1,8 +1,8 @@
 // The Vietnamese catalogue: the texts its description quotes (tone marks
 // written as precomposed letters or as combining marks, kept as quoted), the
-// values each text takes, what stays English, the edges that differ from
-// English, the Vietnamese alphabet it is written in, how Vietnamese is chosen
-// and how its status texts are measured on the console.
+// edges that differ from English, the Vietnamese alphabet it is written in,
+// and how its status texts are measured on the console. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-// The Simplified Chinese catalogue: the texts its description quotes, the
-// values each text takes and where they land, what stays English, the texts
-// that take their value without a blank, the characters it is written in,
-// the console without a redrawn status line, and how it is chosen.
+// The Simplified Chinese catalogue: the texts its description quotes, where
+// its values land, the texts that take their value without a blank and the
+// characters it is written in. The checks that every language runs alike,
+// with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 

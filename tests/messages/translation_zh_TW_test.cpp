@@ -1,8 +1,8 @@
-// The Traditional Chinese catalogue: the texts its description quotes, the
-// values each text takes and where they land, what stays English, the texts
-// that take their value without a blank, its correspondence with the
-// Simplified catalogue, the characters it is written in, the console without
-// a redrawn status line, and how it is chosen.
+// The Traditional Chinese catalogue: the texts its description quotes, where
+// its values land, the texts that take their value without a blank, its
+// correspondence with the Simplified catalogue and the characters it is
+// written in. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
