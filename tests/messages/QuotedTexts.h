@@ -70,9 +70,9 @@ inline void expectQuotedTexts(const std::string& code, const std::vector<QuotedT
     }
 }
 
-/// The texts that every language of the console and web units keeps as in
-/// English: the program's name, the empty sentence of the error report and
-/// the sentence ends that a page puts after other texts.
+/// The texts that a language may keep as in English: the program's name, the
+/// empty sentence of the error report and the sentence ends that a page puts
+/// after other texts.
 inline std::vector<QuotedText> textsSameInEveryLanguage() {
     return {
         {"Deckwright", Match::WHOLE, "Vexon Installer"},

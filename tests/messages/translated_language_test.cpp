@@ -12,6 +12,7 @@
 #include "common/base/Messages.h"
 #include "tests/messages/FormattedTexts.h"
 #include "tests/messages/HelpChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslatedLanguages.h"
 #include "tests/messages/TranslationChecker.h"
 #include "tests/messages/TranslationRules.h"
@@ -47,6 +48,16 @@ TEST_P(TranslatedLanguageTest, OnlyTheNamedTextsEqualEnglish) {
     for (const std::string& key : left)
         EXPECT_EQ(1u, equal_keys.count(key))
             << code() << " " << key << " is translated; it stays English";
+}
+
+// Of the texts that every language may keep as in English (the program's
+// name, the empty sentence, the sentence ends), those the language keeps
+// show the English text itself.
+TEST_P(TranslatedLanguageTest, TextsKeptAsInEnglishShowTheEnglishText) {
+    std::vector<translation::QuotedText> kept;
+    for (const translation::QuotedText& row : translation::textsSameInEveryLanguage())
+        if (GetParam().left_in_english.count(row.key)) kept.push_back(row);
+    translation::expectQuotedTexts(code(), kept);
 }
 
 TEST_P(TranslatedLanguageTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder) {

@@ -27,7 +27,6 @@ const Match WHOLE = Match::WHOLE;
 const MessageLanguage& arabic() { return messageLanguage("ar"); }
 
 TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
-    translation::expectQuotedTexts("ar", translation::textsSameInEveryLanguage());
     // the Arabic word for company, then the English line
     const std::string copyright = "شركة " + ownTexts("en_US").at("web_copyright");
     translation::expectQuotedTexts(

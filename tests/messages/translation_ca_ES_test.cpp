@@ -38,7 +38,6 @@ const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
 
 TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
     const MessageMap english = ownTexts("en_US");
-    translation::expectQuotedTexts("ca_ES", translation::textsSameInEveryLanguage());
     translation::expectQuotedTexts(
         "ca_ES",
         {

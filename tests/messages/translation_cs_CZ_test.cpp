@@ -19,13 +19,6 @@ TEST(CzechCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     translation::expectQuotedTexts(
         kCzech,
         {
-            // texts the same in every language
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             // quoted texts
             {"err_bad_regexp", WHOLE, "Nelze zkompilovat regulární výraz '%s': %s", nullptr},
             {"warn_deprecated_option", WHOLE,

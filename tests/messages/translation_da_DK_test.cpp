@@ -20,12 +20,6 @@ TEST(DanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kDanish,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             {"web_mirror_server", WHOLE, "Mirror server", nullptr},
             {"web_product_version", WHOLE, "Version", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},

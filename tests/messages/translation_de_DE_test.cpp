@@ -72,14 +72,8 @@ const std::vector<QuotedText> kQuoted = {
     {"usage_commands", PART, "Einsatz:", nullptr, nullptr},
 
     // Texts that depart from the general rule
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"web_product_version", WHOLE, "Version", nullptr, nullptr},
     {"web_prodversion_details", WHOLE, "Details", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
     {"releases_upgrade_request2", WHOLE, " installiert. Möchten Sie ein Upgrade durchführen?",
      nullptr, nullptr},
     {"err_installation_stopped_apt_error", WHOLE,

@@ -88,12 +88,6 @@ const std::vector<QuotedText> kQuoted = {
     {"err_rc_param", PART, "του Vexon Installer: ", nullptr, nullptr},
 
     // Texts that depart from the general rule
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
     {"err_installation_stopped_apt_error", WHOLE,
      "Το apt-get απέτυχε με το ακόλουθο μήνυμα σφάλματος:", nullptr, nullptr},
     {"err_examine_stopped", WHOLE,

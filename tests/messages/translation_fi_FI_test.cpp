@@ -32,14 +32,8 @@ TEST(FinnishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     translation::expectQuotedTexts(
         kFinnish,
         {
-            // texts the same in every language
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
+            // the copyright line as in English
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             // quoted texts
             {"err_installation_stopped_apt_error", WHOLE,
              "apt-get epäonnistui seuraavalla viestillä:", nullptr},

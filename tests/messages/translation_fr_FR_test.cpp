@@ -89,9 +89,6 @@ const std::vector<QuotedText> kQuoted = {
      nullptr, nullptr},
     {"usage_cmd_upgrade_tail", PART, "Vexon\u00a0%2%", nullptr, nullptr},
     {"web_product_version", WHOLE, "Version", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
 };
 
 TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {

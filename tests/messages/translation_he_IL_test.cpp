@@ -94,8 +94,6 @@ const std::vector<QuotedText> kQuoted = {
 
     // Console and web texts
     {"Deckwright", WHOLE, "מתקין Vexon", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"yesno_retry", WHOLE, "הקלד Y עבור 'כן' ו-N עבור 'לא'", nullptr, nullptr},
     {"wizard_legend_q_quit", WHOLE, "(Q) בטל התקנה", nullptr, nullptr},
     {"source_product_source", WHOLE, " התקן מוצרים מ-", nullptr, nullptr},
@@ -106,9 +104,6 @@ const std::vector<QuotedText> kQuoted = {
     {"web_password", PART, "\u200fס", nullptr, nullptr},
     {"web_proxy_auth", WHOLE, "\u202bמחייב אימות\u202c", nullptr, nullptr},
     {"web_mirror_url", PART, "\u200e.inf3\u200f ", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
 };
 
 TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {

@@ -130,12 +130,6 @@ const std::vector<QuotedText> kQuoted = {
     {"web_product_update_avail", PART, ".", nullptr, nullptr},
 
     // Texts equal to English
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {

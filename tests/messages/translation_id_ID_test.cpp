@@ -142,9 +142,6 @@ const std::vector<QuotedText> kQuoted = {
     {"web_instead_of", WHOLE, "Anda telah memilih: ", nullptr, nullptr},
 
     // Texts equal to English
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {

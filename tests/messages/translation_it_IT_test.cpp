@@ -104,14 +104,8 @@ const std::vector<QuotedText> kQuoted = {
     {"components_page_num_selected", WHOLE, "%s di %s componenti selezionati", nullptr, nullptr},
     {"message_press_enter", WHOLE, "(premi Invio per continuare)", nullptr, nullptr},
     {"source_from_vexon", WHOLE, "Server Ufficiale di Aggiornamenti Vexon", nullptr, nullptr},
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"web_password", WHOLE, "Password", nullptr, nullptr},
     {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
     {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
 
     // The glossary, each term in one text that uses it

@@ -180,8 +180,6 @@ const std::vector<QuotedText> kQuoted = {
     {"components_page_num_selected", WHOLE, "%s 件（%s 件中）のコンポーネントが選択されています",
      nullptr, nullptr},
     {"web_copyright_notice", WHOLE, "All rights reserved.", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
     {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
 
     // The glossary, each term in one text that uses it

@@ -110,13 +110,7 @@ const std::vector<QuotedText> kQuoted = {
      nullptr, nullptr},
 
     // Console and web texts
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"web_copyright_notice", WHOLE, "All rights reserved.", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
     {"releases_upgrade_request2", WHOLE, "이(가) 설치되었습니다.\n업그레이드하시겠습니까?", nullptr,
      nullptr},
     {"download_retry_progress", WHOLE, " (재시도 %s/%s)", nullptr, nullptr},

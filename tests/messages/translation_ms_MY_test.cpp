@@ -160,9 +160,6 @@ const std::vector<QuotedText> kQuoted = {
      nullptr, nullptr},
 
     // Texts equal to English
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {

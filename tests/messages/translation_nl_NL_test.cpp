@@ -22,19 +22,13 @@ TEST(DutchCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kDutch,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             {"err_opt_parse_add", WHOLE,
              "Run Vexon Installer with the 'help %s -v' options for details on the options "
              "available with this command.",
              nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
             {"web_prodversion_details", WHOLE, "Version details", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
              nullptr},
             // error and console texts

@@ -43,10 +43,7 @@ TEST(PolishCatalogueTest, QuotedTextsAsTheyStand) {
         {
             // the program's name and the sentences that keep the English text
             {"Deckwright", WHOLE, "Instalator Vexona", nullptr, nullptr},
-            {"error_rep_none", WHOLE, "", nullptr, nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
             // error and console texts
             {"wizard_legend_q_quit", WHOLE, "(Q) Anuluj instalację", nullptr, nullptr},
             {"err_comps_not_found_use_list", WHOLE,

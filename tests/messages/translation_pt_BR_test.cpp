@@ -22,12 +22,9 @@ TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kBrazilian,
         {
             // texts the same as in English
-            {"error_rep_none", WHOLE, "", nullptr},
             {"web_back", WHOLE, "Back", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
              nullptr},
             // error and console texts

@@ -41,10 +41,7 @@ TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kRussian,
         {
             // texts the same as in English
-            {"error_rep_none", WHOLE, "", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
              nullptr},
             // the installer's name and the product

@@ -59,7 +59,6 @@ const Match WHOLE = Match::WHOLE, PART = Match::PART;
 // the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Console texts
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"components_page_num_selected", WHOLE, "%s ของคอมโพเนนท์ %s ที่เลือกไว้", nullptr, nullptr},
     {"confirm_uninstallation", WHOLE, "คุณแน่ใจหรือไม่ว่าต้องการลบ %s ออก?", nullptr, nullptr},
     {"download_retry", WHOLE, "%s จะลองใหม่อีกครั้งใน %s วินาที...", nullptr, nullptr},
@@ -96,7 +95,6 @@ const std::vector<QuotedText> kQuoted = {
     {"install_remove", WHOLE, "การลบแพคเกจ ", nullptr, nullptr},
     {"err_chk_md5", PART, "ล้มเหลว ", nullptr, nullptr},
     {"err_read_prodsinfo", PART, "ล้มเหลว ", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
     {"usage_header", PART, "[ตัวเลือก]", nullptr, nullptr},
     {"usage_commands", PART, "[เสริม]", nullptr, nullptr},
     {"usage_selector", PART, "โปรแกรมเลือก", nullptr, nullptr},
@@ -127,8 +125,6 @@ const std::vector<QuotedText> kQuoted = {
     {"param_path_not_valid", WHOLE, "เส้นทางที่ระบุไม่ถูกต้อง", nullptr, nullptr},
 
     // Web texts
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
     {"web_components_group_hint_selected", WHOLE, "(#{selected} ของ #{total} ที่เลือกไว้)", nullptr,
      nullptr},
     {"web_iup_cancel_confirm", WHOLE, "การติดตั้งผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยกเลิกหรือไม่?", nullptr, nullptr},
@@ -141,8 +137,6 @@ const std::vector<QuotedText> kQuoted = {
      "อีกสักครู่หนึ่งหน้านี้จะรีเฟรชโดยอัตโนมัติ<br/>หากคุณประสบกับปัญหาใดๆ ก็ตาม "
      "โปรดปฏิบัติตาม นี้ ",
      nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
     {"web_warn_server_or", WHOLE, "หรือ", nullptr, nullptr},
     {"web_inprogress", WHOLE, "อยู่ระหว่างการดำเนินงาน...", nullptr, nullptr},
     {"web_install_product_legend1", WHOLE, "สถานะของคอมโพเนนท์: ", nullptr, nullptr},

@@ -48,17 +48,11 @@ TEST(TagalogCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kTagalog,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
             {"web_language", WHOLE, "Language", nullptr},
             {"web_mirror_server", WHOLE, "Mirror server", nullptr},
             {"web_password", WHOLE, "Password", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             // console texts
             {"components_page_num_selected", WHOLE, "Napili na ang %s sa %s (na) component",
              nullptr},

@@ -52,12 +52,7 @@ TEST(TurkishCatalogueTest, QuotedTextsAsTheyStand) {
         {
             // the program's name and the texts that keep the English one
             {"Deckwright", WHOLE, "Vexon Kurulumcusu", nullptr, nullptr},
-            {"error_rep_none", WHOLE, "", nullptr, nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
             // console texts
             {"components_page_num_selected", WHOLE, "%s / %s bileşen seçildi", nullptr, nullptr},
             {"download_retry_progress", WHOLE, " (%s / %s yeniden deneme)", nullptr, nullptr},

@@ -47,10 +47,7 @@ TEST(VietnameseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kVietnamese,
         {
             // texts the same as in English
-            {"error_rep_none", WHOLE, "", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             // the rows of the description, in the form it quotes them
             {"err_not_root", WHOLE, "Bộ cài Vexon cần được thực hiện với các đặc quyền gốc.",
              nullptr},

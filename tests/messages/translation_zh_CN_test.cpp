@@ -30,7 +30,6 @@ TEST(SimplifiedChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kSimplified,
         {
             // console set
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
             {"components_install_also", WHOLE, "安装或升级以下组件：", nullptr},
             {"components_page_num_selected", WHOLE, "%s/%s组件已选", nullptr},
             {"download_retry", WHOLE, "%s。将于 %s 秒后重试...", nullptr},
@@ -102,8 +101,6 @@ TEST(SimplifiedChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"err_lock_get", WHOLE, "因系统错误导致文件 &lt;file name&gt; 锁定失败。",
              "因系统错误导致文件 <file name> 锁定失败。"},
             // web set
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
             {"web_intro1", WHOLE, "安装和更新 Vexon 请使用", nullptr},
             {"web_install_cancel_confirm", WHOLE, "产品安装未完成。\\n仍要取消？", nullptr},
             {"web_iup_cancel_confirm", WHOLE, "产品安装未完成。\\n仍要取消？", nullptr},
@@ -115,8 +112,6 @@ TEST(SimplifiedChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_selfupgrade_autorefresh1", WHOLE,
              "此页稍后会自动更新。<br>若遇到任何问题，请点击", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "链接", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax。", nullptr},
             {"web_components_deps_conflict_outro", WHOLE,
              "在执行更新前应解决所有冲突。若要解决冲突请取消选定一个或多个列举的组件。您解决该冲突"

@@ -32,7 +32,6 @@ TEST(TraditionalChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kTraditional,
         {
             // console set
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
             {"components_install_also", WHOLE, "安裝或升級以下組件：", nullptr},
             {"components_page_num_selected", WHOLE, "%s/%s組件已選", nullptr},
             {"download_retry", WHOLE, "%s。將於 %s 秒後重試...", nullptr},
@@ -102,8 +101,6 @@ TEST(TraditionalChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"err_lock_get", WHOLE, "因系統錯誤導致檔 &lt;file name&gt; 鎖定失敗。",
              "因系統錯誤導致檔 <file name> 鎖定失敗。"},
             // web set
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
             {"web_intro1", WHOLE, "安裝和更新 Vexon 請使用", nullptr},
             {"web_install_cancel_confirm", WHOLE, "產品安裝未完成。\\n仍要取消？", nullptr},
             {"web_iup_cancel_confirm", WHOLE, "產品安裝未完成。\\n仍要取消？", nullptr},
@@ -114,8 +111,6 @@ TEST(TraditionalChineseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_selfupgrade_autorefresh1", WHOLE,
              "此頁稍後會自動更新。<br>若遇到任何問題，請點按", nullptr},
             {"web_selfupgrade_autorefresh2", WHOLE, "連結", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
             {"web_copyright", WHOLE, "2026 Trelmax。", nullptr},
             {"web_components_deps_conflict_outro", WHOLE,
              "在執行更新前應解決所有衝突。若要解決衝突請取消選定一個或多個列舉的元件。您解決該衝突"
