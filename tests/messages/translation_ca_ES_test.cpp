@@ -22,11 +22,9 @@ namespace {
 
 // The sentence that the version begins goes on with the full stop, without
 // the English leading blank.
-const translation::RegisterExpectations kCatalanRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"ca_ES", "releases_upgrade_request2", translation::Side::LEADING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kCatalanRules(translation::withEdges({
+    {"ca_ES", "releases_upgrade_request2", translation::Side::LEADING, ""},
+}));
 
 using translation::Fragment;
 using translation::Match;

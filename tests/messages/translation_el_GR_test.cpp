@@ -23,11 +23,9 @@ using translation::QuotedText;
 
 // The quoted Greek text of this key starts the line without the English
 // blank after the line feed.
-const translation::RegisterExpectations kGreekRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"el_GR", "err_examine_stopped", translation::Side::LEADING, "\n"});
-    return rows;
-}());
+const translation::RegisterExpectations kGreekRules(translation::withEdges({
+    {"el_GR", "err_examine_stopped", translation::Side::LEADING, "\n"},
+}));
 
 const MessageLanguage& greek() { return messageLanguage("el_GR"); }
 

@@ -16,11 +16,9 @@ using translation::Match;
 const char kSpanish[] = "es_ES";
 
 // The dependency lines of the package report stand one blank in, not four.
-const translation::RegisterExpectations kSpanishRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({kSpanish, "pkg_select_depend", translation::Side::LEADING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kSpanishRules(translation::withEdges({
+    {kSpanish, "pkg_select_depend", translation::Side::LEADING, " "},
+}));
 
 TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

@@ -26,11 +26,9 @@ using translation::QuotedText;
 
 // The error text that closes an examination goes on in the line of the
 // sentence before it: a blank in place of the English line feed.
-const translation::RegisterExpectations kHungarianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"hu_HU", "err_examine_stopped", translation::Side::LEADING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kHungarianRules(translation::withEdges({
+    {"hu_HU", "err_examine_stopped", translation::Side::LEADING, " "},
+}));
 
 const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
 

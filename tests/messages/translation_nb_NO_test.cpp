@@ -18,11 +18,9 @@ using translation::Match;
 const char kNorwegian[] = "nb_NO";
 
 // The examination's closing sentence starts its new line at the left margin.
-const translation::RegisterExpectations kNorwegianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"nb_NO", "err_examine_stopped", translation::Side::LEADING, "\n"});
-    return rows;
-}());
+const translation::RegisterExpectations kNorwegianRules(translation::withEdges({
+    {"nb_NO", "err_examine_stopped", translation::Side::LEADING, "\n"},
+}));
 
 TEST(NorwegianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

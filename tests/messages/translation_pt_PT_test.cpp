@@ -22,11 +22,9 @@ const char kPortuguese[] = "pt_PT";
 
 // The label of the local path stands without the trailing blank of English;
 // the preferences page puts its own blank before the required-field mark.
-const translation::RegisterExpectations kPortugueseRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({kPortuguese, "web_local_path", translation::Side::TRAILING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kPortugueseRules(translation::withEdges({
+    {kPortuguese, "web_local_path", translation::Side::TRAILING, ""},
+}));
 
 TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

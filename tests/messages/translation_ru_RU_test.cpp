@@ -28,12 +28,10 @@ const char kRussian[] = "ru_RU";
 // The installed version takes the full stop of the upgrade question without
 // a blank; the removal notice ends in a blank, since the program ends the
 // line itself before the list of components.
-const translation::RegisterExpectations kRussianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""});
-    rows.edges.push_back({"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kRussianRules(translation::withEdges({
+    {"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""},
+    {"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "},
+}));
 
 TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

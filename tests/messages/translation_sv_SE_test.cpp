@@ -18,11 +18,9 @@ using translation::Match;
 const char kSwedish[] = "sv_SE";
 
 // The examination's closing sentence starts its new line at the left margin.
-const translation::RegisterExpectations kSwedishRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"sv_SE", "err_examine_stopped", translation::Side::LEADING, "\n"});
-    return rows;
-}());
+const translation::RegisterExpectations kSwedishRules(translation::withEdges({
+    {"sv_SE", "err_examine_stopped", translation::Side::LEADING, "\n"},
+}));
 
 TEST(SwedishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

@@ -35,12 +35,10 @@ const Match WHOLE = Match::WHOLE;
 
 // The dependency lines under a package are indented by one blank, and the
 // better-matching notice puts a comma right after the product before it.
-const translation::RegisterExpectations kTurkishRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"tr_TR", "pkg_select_depend", Side::LEADING, " "});
-    rows.edges.push_back({"tr_TR", "web_works_better", Side::LEADING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kTurkishRules(translation::withEdges({
+    {"tr_TR", "pkg_select_depend", Side::LEADING, " "},
+    {"tr_TR", "web_works_better", Side::LEADING, ""},
+}));
 
 const MessageLanguage& turkish() { return messageLanguage("tr_TR"); }
 

@@ -32,12 +32,10 @@ const char kVietnamese[] = "vi_VN";
 
 // The note that all parameters of a component are set begins with a blank
 // instead of an empty line and ends its line after a blank.
-const translation::RegisterExpectations kVietnameseRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"vi_VN", "options_page_body5", translation::Side::LEADING, " "});
-    rows.edges.push_back({"vi_VN", "options_page_body5", translation::Side::TRAILING, " \n"});
-    return rows;
-}());
+const translation::RegisterExpectations kVietnameseRules(translation::withEdges({
+    {"vi_VN", "options_page_body5", translation::Side::LEADING, " "},
+    {"vi_VN", "options_page_body5", translation::Side::TRAILING, " \n"},
+}));
 
 // Combining marks are written as escapes, so that the form of each quote
 // shows: "co\u0301" is the letter o and a combining acute, "có" one letter.
