@@ -32,18 +32,15 @@ TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
     translation::expectQuotedTexts(
         "ar",
         {
-            {"web_copyright", WHOLE, copyright.c_str(), nullptr, nullptr},
-            {"components_page_num_selected", WHOLE, "تم تحديد %s من %s من المكونات", nullptr,
-             nullptr},
-            {"err_opt_conflict", WHOLE, "يتعذر تحديد الخيارين '--%s' و'--%s' معًا", nullptr,
-             nullptr},
+            {"web_copyright", WHOLE, copyright.c_str()},
+            {"components_page_num_selected", WHOLE, "تم تحديد %s من %s من المكونات"},
+            {"err_opt_conflict", WHOLE, "يتعذر تحديد الخيارين '--%s' و'--%s' معًا"},
             {"err_mk5check", WHOLE,
              "لا يتطابق المجموع الاختباري MD5 للملف %s مع القيمة المحددة في ملف التكوين. القيمة "
-             "المتوقعة: %s، القيمة الفعلية: %s.",
-             nullptr, nullptr},
-            {"question_continue", WHOLE, "هل تريد المتابعة؟", nullptr, nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q)  إلغاء التثبيت", nullptr, nullptr},
-            {"status_not_locked", WHOLE, "Vexon Installer ليس قيد التشغيل.", nullptr, nullptr},
+             "المتوقعة: %s، القيمة الفعلية: %s."},
+            {"question_continue", WHOLE, "هل تريد المتابعة؟"},
+            {"wizard_legend_q_quit", WHOLE, "(Q)  إلغاء التثبيت"},
+            {"status_not_locked", WHOLE, "Vexon Installer ليس قيد التشغيل."},
         });
 }
 
