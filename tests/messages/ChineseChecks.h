@@ -1,29 +1,21 @@
 #pragma once
 
 // What the Simplified and the Traditional Chinese catalogues share: the texts
-// whose caller appends a value without a blank, the characters the texts are
-// written in, the console without a redrawn status line, and the locale data
-// that lets a fresh process take a Chinese locale name from its environment.
+// whose caller appends a value without a blank, the upgrade examples at the
+// left margin, the English-only texts they show, and the characters the
+// texts are written in.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/format.hpp>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "common/base/Log.h"
-#include "common/base/Messages.h"
+#include "tests/messages/LetterChecks.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/StandInLocales.h"
-#include "tests/support/ForkedChild.h"
 #include "tests/support/MessageLanguages.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempDir.h"
 
 namespace chinese {
 
@@ -76,21 +68,10 @@ inline translation::Expectations edgeDepartures(const std::string& code) {
     return rows;
 }
 
-/// Each command's help, joined as the console joins it, formats with the
-/// sample values, and the upgrade examples show them in their lines.
-inline void expectCommandHelpFormats(const std::string& code) {
+/// The upgrade examples show the sample values in lines of their own, at
+/// the left margin.
+inline void expectUpgradeExamplesAtTheLeftMargin(const std::string& code) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        const std::string joined = translation::joinCommandHelp(help, texts);
-        boost::format format(joined);
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        std::string shown;
-        EXPECT_NO_THROW(shown = (format % translation::kSampleProductId %
-                                 translation::kSampleVersion % translation::kSampleReleaseId)
-                                    .str())
-            << help.command;
-        EXPECT_EQ(std::string::npos, shown.find('%')) << help.command;
-    }
     const std::string upgrade =
         (boost::format(texts.at("usage_cmd_upgrade_tail")) % "vexon" % "12.5.30" % "VEXON_12_5_30")
             .str();
@@ -98,39 +79,13 @@ inline void expectCommandHelpFormats(const std::string& code) {
     EXPECT_NE(std::string::npos, upgrade.find("\nupgrade VEXON_12_5_30\n")) << upgrade;
 }
 
-/// The help pages describe what the English ones describe, nothing more.
-inline void expectHelpKeepsTheEnglishContent(const std::string& code) {
-    const MessageMap texts = translation::ownTexts(code);
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
-    EXPECT_NE(std::string::npos, texts.at("usage_list").find("--show-upgradable-components"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_upgrade").find("--reinstall-patch"));
-    EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("--mirror-os"));
-}
-
-/// Only the program's name, the empty text and the web texts that the
-/// conventions keep equal English.
-inline void expectOnlyTheNamedTextsEqualEnglish(const std::string& code) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(code));
-}
-
-/// Under the language the English-only keys show their English texts, and
-/// the catalogue holds the English keys and no other.
-inline void expectEnglishOnlyKeysShowEnglish(const std::string& code) {
+/// Texts that only the English units hold show under the language as in
+/// English.
+inline void expectEnglishOnlyTextsShown(const std::string& code) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    const MessageMap english = translation::ownTexts("en_US");
-    for (const std::string& key : translation::englishOnlyKeys())
-        EXPECT_EQ(english.at(key), texts.at(key)) << key;
     EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
     EXPECT_EQ("Installation summary", texts.at("web_installation_summary"));
     EXPECT_EQ("", texts.at("error_rep_none"));
-    // the English keys and no other
-    EXPECT_EQ(expectedTexts(messageLanguage("en_US")).size(), texts.size());
 }
 
 /// The full-width marks of running text and the curly double quotes.
@@ -144,7 +99,7 @@ inline bool chinesePunctuation(char32_t c) {
 /// marks; the web texts hold no curly quotation mark; none of the `foreign`
 /// characters (the other script's forms) occurs.
 inline void expectChineseCharacters(const std::string& code, const std::u32string& foreign) {
-    for (const auto& entry : translation::ownTexts(code)) {
+    for (const auto& entry : ownTexts(code)) {
         std::vector<char32_t> code_points;
         std::size_t bad = 0;
         ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
@@ -157,21 +112,6 @@ inline void expectChineseCharacters(const std::string& code, const std::u32strin
                 << entry.first << ": " << translation::codePointName(c);
         }
     }
-}
-
-/// A Chinese character takes two terminal columns: under the language the
-/// console draws no status line in place, under French it does.
-inline void expectNoStatusLineRedrawn(const std::string& code) {
-    const std::string result = runInChild([&code] {
-        Log::status_line = true;
-        Messages::setLocale(code);
-        const bool chinese = Log::isStatusLineEnabled();
-        Messages::setLocale("fr_FR");
-        const bool french = Log::isStatusLineEnabled();
-        return std::string(chinese ? "redrawn" : "not redrawn") + "/" +
-               (french ? "redrawn" : "not redrawn");
-    });
-    EXPECT_EQ("not redrawn/redrawn", result);
 }
 
 }  // namespace chinese

@@ -1,6 +1,7 @@
 #include "tests/messages/TranslationRules.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace translation {
 
@@ -342,6 +343,12 @@ Expectations defaultExpectations() {
 
 RegisterExpectations::RegisterExpectations(const Expectations& rows) {
     appendRows(registered(), rows);
+}
+
+Expectations withEdges(std::vector<EdgeDeparture> edges) {
+    Expectations rows;
+    rows.edges = std::move(edges);
+    return rows;
 }
 
 }  // namespace translation

@@ -127,6 +127,9 @@ struct Expectations {
 /// those that the language tests registered.
 Expectations defaultExpectations();
 
+/// Departures that are only edges.
+Expectations withEdges(std::vector<EdgeDeparture> edges);
+
 /// Adds a language's departures to defaultExpectations(), for every checker
 /// made afterwards (the test of all languages included). A language's test
 /// file registers its rows once, at static initialisation:

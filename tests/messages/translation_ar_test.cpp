@@ -1,5 +1,6 @@
-// The Arabic catalogue: its texts against the English ones and the quoted
-// wording, and the names and environments that choose it.
+// The Arabic catalogue: its quoted wording, its punctuation and its edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -9,74 +10,73 @@
 #include <vector>
 
 #include "common/base/Messages.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/support/MessageLanguages.h"
 
 namespace {
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 
 const MessageLanguage& arabic() { return messageLanguage("ar"); }
 
-TEST(ArabicCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(arabic());
-}
-
 TEST(ArabicCatalogueTest, QuotedTextsAsTheyStand) {
-    language_checks::expectQuotedTexts(arabic(), language_checks::textsSameInEveryLanguage());
     // the Arabic word for company, then the English line
-    const std::string copyright =
-        "شركة " + language_checks::ownTexts(language_checks::english()).at("web_copyright");
-    language_checks::expectQuotedTexts(
-        arabic(),
+    const std::string copyright = "شركة " + ownTexts("en_US").at("web_copyright");
+    translation::expectQuotedTexts(
+        "ar",
         {
-            {"web_copyright", copyright.c_str(), nullptr, nullptr},
-            {"components_page_num_selected", "تم تحديد %s من %s من المكونات", nullptr, nullptr},
-            {"err_opt_conflict", "يتعذر تحديد الخيارين '--%s' و'--%s' معًا", nullptr, nullptr},
-            {"err_mk5check",
+            {"web_copyright", WHOLE, copyright.c_str()},
+            {"components_page_num_selected", WHOLE, "تم تحديد %s من %s من المكونات"},
+            {"err_opt_conflict", WHOLE, "يتعذر تحديد الخيارين '--%s' و'--%s' معًا"},
+            {"err_mk5check", WHOLE,
              "لا يتطابق المجموع الاختباري MD5 للملف %s مع القيمة المحددة في ملف التكوين. القيمة "
-             "المتوقعة: %s، القيمة الفعلية: %s.",
-             nullptr, nullptr},
-            {"question_continue", "هل تريد المتابعة؟", nullptr, nullptr},
-            {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت", nullptr, nullptr},
-            {"status_not_locked", "Vexon Installer ليس قيد التشغيل.", nullptr, nullptr},
+             "المتوقعة: %s، القيمة الفعلية: %s."},
+            {"question_continue", WHOLE, "هل تريد المتابعة؟"},
+            {"wizard_legend_q_quit", WHOLE, "(Q)  إلغاء التثبيت"},
+            {"status_not_locked", WHOLE, "Vexon Installer ليس قيد التشغيل."},
         });
 }
 
 TEST(ArabicCatalogueTest, WritingConventions) {
-    language_checks::expectFragments(
-        arabic(), {
-                      // the program's name on stopping, the platform in the notices
-                      {"stop_already_stopped", "مثبت منصة Vexon"},
-                      {"stop_sent", "مثبت منصة Vexon"},
-                      {"usage_opt_stop_terminate", "مثبت منصة Vexon"},
-                      {"usage_commands", "منصة Vexon"},
-                      {"os_win2003_not_supported", "منصة Vexon"},
-                      {"os_win2008r2_not_supported_product_installed", "منصة Vexon"},
-                      {"usage_header", "مثبت Vexon"},
-                      // "and" joined to what follows, also to a placeholder
-                      {"err_misheaders", "%s و%s"},
-                      {"err_pkg_clash", "\"%s\" و\"%s\""},
-                      // ASCII digits
-                      {"err_bad_match_arg", "السطر 31"},
-                      {"web_progress_inactivity", "30 دقيقة"},
-                      // argument names stay English
-                      {"usage_download", "<URL or absolute path>"},
-                      {"usage_download", "<dir>"},
-                      // entities with the English words inside
-                      {"err_lock_get", "<file name>"},
-                      {"err_no_debpartver", "<line number>"},
-                      // prefixes
-                      {"err_rc_param", "تحذير: "},
-                      {"warn_deprecated_option", "تحذير: "},
-                      {"err_no_librpm", "خطأ: "},
-                      {"install_again", "ملاحظة: "},
-                      {"web_progress_inactivity", "ملاحظة: "},
-                      {"web_downgrade_warning_for_vexon_10_line1", "مهم: "},
-                      // apt-get failed with the following message
-                      {"err_installation_stopped_apt_error", "apt-get"},
-                  });
+    translation::expectFragments("ar",
+                                 {
+                                     // the program's name on stopping, the platform in the notices
+                                     {"stop_already_stopped", "مثبت منصة Vexon"},
+                                     {"stop_sent", "مثبت منصة Vexon"},
+                                     {"usage_opt_stop_terminate", "مثبت منصة Vexon"},
+                                     {"usage_commands", "منصة Vexon"},
+                                     {"os_win2003_not_supported", "منصة Vexon"},
+                                     {"os_win2008r2_not_supported_product_installed", "منصة Vexon"},
+                                     {"usage_header", "مثبت Vexon"},
+                                     // "and" joined to what follows, also to a placeholder
+                                     {"err_misheaders", "%s و%s"},
+                                     {"err_pkg_clash", "\"%s\" و\"%s\""},
+                                     // ASCII digits
+                                     {"err_bad_match_arg", "السطر 31"},
+                                     {"web_progress_inactivity", "30 دقيقة"},
+                                     // argument names stay English
+                                     {"usage_download", "<URL or absolute path>"},
+                                     {"usage_download", "<dir>"},
+                                     // entities with the English words inside
+                                     {"err_lock_get", "<file name>"},
+                                     {"err_no_debpartver", "<line number>"},
+                                     // prefixes
+                                     {"err_rc_param", "تحذير: "},
+                                     {"warn_deprecated_option", "تحذير: "},
+                                     {"err_no_librpm", "خطأ: "},
+                                     {"install_again", "ملاحظة: "},
+                                     {"web_progress_inactivity", "ملاحظة: "},
+                                     {"web_downgrade_warning_for_vexon_10_line1", "مهم: "},
+                                     // apt-get failed with the following message
+                                     {"err_installation_stopped_apt_error", "apt-get"},
+                                 });
 }
 
 TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
@@ -86,42 +86,24 @@ TEST(ArabicCatalogueTest, OnlyArabicPunctuationAndNoDirectionMarks) {
         "؛",      "٠",      "١",      "٢",      "٣",      "٤",      "٥",      "٦",      "٧",
         "٨",      "٩",      "ـ",      "\u200e", "\u200f", "\u202a", "\u202b", "\u202c", "\u202d",
         "\u202e", "\u2066", "\u2067", "\u2068", "\u2069", "\u00a0", "\t",     "\r"};
-    for (const auto& entry : language_checks::ownTexts(arabic()))
+    for (const auto& entry : ownTexts(arabic()))
         for (const std::string& b : banned)
             EXPECT_EQ(std::string::npos, entry.second.find(b)) << entry.first;
 }
 
-TEST(ArabicCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(arabic());
-}
-
-TEST(ArabicCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
-    language_checks::expectOptionNamesAndLegendLetters(arabic());
-}
-
 TEST(ArabicCatalogueTest, CommandHelpFormatsWithSampleValues) {
-    language_checks::expectCommandHelpExamples(arabic());
-    const MessageMap own = language_checks::ownTexts(arabic());
+    translation::expectCommandHelpExamples("ar");
+    const MessageMap own = ownTexts(arabic());
     // The command name and its words stay English in the usage lines.
     EXPECT_EQ(0u, own.at("usage_commands").find("الاستخدام: installer COMMAND [OPTIONS]\n"));
     EXPECT_EQ("الاستخدام: installer ", own.at("usage_cmd_prefix"));
-}
-
-TEST(ArabicCatalogueTest, OnlyTheProgramNameAndSentenceEndsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    language_checks::expectEnglishOnlyWhereAllowed(arabic(), allowed);
 }
 
 TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {
     Messages::setLocale("ar");
     Messages messages;
     ASSERT_EQ("ar.UTF-8", messages.getLocale());
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     // English-only keys show English; the empty sentence stays empty.
     for (const char* key : {"web_connection_error", "os_win2012_not_supported_product_installed",
                             "email_notification_subject_ok"})
@@ -137,24 +119,6 @@ TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {
     // Stored in logical order: the Latin program name comes first.
     EXPECT_EQ(0u, messages.get("status_not_locked").find("Vexon Installer "));
     Messages::setLocale("en_US");
-}
-
-TEST(ArabicLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment
-        {nullptr, "ar_EG.UTF-8", nullptr, "ar", "ar", false},
-        {nullptr, "ar_SA.UTF-8", nullptr, "ar", "ar", false},
-        {"ar_EG.UTF-8", "de_DE.UTF-8", nullptr, "ar", "ar", false},
-        {nullptr, "ar_EG.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ar_EGY.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name, as the web wizard's language choice gives it
-        {nullptr, nullptr, "ar", "ar.UTF-8", "ar", false},
-        {nullptr, nullptr, "ar.UTF-8", "ar.UTF-8", "ar", false},
-        {nullptr, nullptr, "ar-EG", "ar", "ar", false},
-        {nullptr, nullptr, "ar_SA.UTF-8", "ar", "ar", false},
-        {nullptr, nullptr, "ar_EG.utf8", "en_US", "en_US", true},
-        {nullptr, nullptr, "ar_EGY.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

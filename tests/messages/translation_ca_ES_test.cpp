@@ -1,5 +1,6 @@
-// The Catalan catalogue: its texts against the English ones and the quoted
-// wording, and the names and environments that choose it.
+// The Catalan catalogue: its quoted wording, its letters and its edge cases.
+// The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "common/base/Messages.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
 
@@ -18,54 +22,47 @@ namespace {
 
 // The sentence that the version begins goes on with the full stop, without
 // the English leading blank.
-const translation::RegisterExpectations kCatalanRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"ca_ES", "releases_upgrade_request2", translation::Side::LEADING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kCatalanRules(translation::withEdges({
+    {"ca_ES", "releases_upgrade_request2", translation::Side::LEADING, ""},
+}));
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 
 const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
 
-TEST(CatalanCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(catalan());
-}
-
 TEST(CatalanCatalogueTest, QuotedTextsAsTheyStand) {
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
-    language_checks::expectQuotedTexts(catalan(), language_checks::textsSameInEveryLanguage());
-    language_checks::expectQuotedTexts(
-        catalan(),
+    const MessageMap english = ownTexts("en_US");
+    translation::expectQuotedTexts(
+        "ca_ES",
         {
-            {"web_copyright", english.at("web_copyright").c_str(), nullptr, nullptr},
-            {"err_installation_stopped_apt_error",
-             "apt-get ha fallat amb el següent missatge:", nullptr, nullptr},
-            {"web_warn_server_or", "o", nullptr, nullptr},
-            {"releases_upgrade_request1", "La versió instal·lada del producte és ", nullptr,
-             nullptr},
-            {"releases_upgrade_request2", ".\nDesitja actualitzar-la?", nullptr, nullptr},
-            {"err_bad_regexp", "No ha estat possible compilar l'expressió regular '%s': %s",
-             nullptr, nullptr},
-            {"warn_deprecated_option",
-             "Atenció! L'opció '%s' de la línia d'ordres és obsoleta i serà ignorada.", nullptr,
-             nullptr},
-            {"yesno_retry", "Introdueixi Y per sí i N per no", nullptr, nullptr},
-            {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionat)", nullptr,
-             nullptr},
-            {"err_lock_locked", "Vexon Installer ja està en execució.", nullptr, nullptr},
-            {"check_system_packages", "Verificant els paquets instal·lats... ", nullptr, nullptr},
-            {"err_fileread1", "Error a l'obrir l'arxiu %s: %s.", nullptr, nullptr},
-            {"usage_cmd_add", "Afegeixi components a un producte instal·lat.", nullptr, nullptr},
-            {"web_confirm_continue_setup_ignore_issues",
-             "Confirmo que desitjo continuar, tot i les incidències detectades.", nullptr, nullptr},
-            {"progress_stage_download", "Descarregant paquets", nullptr, nullptr},
-            {"install_install_package", "Instal·lant el paquet ", nullptr, nullptr},
-            {"web_continue", "Continuar", nullptr, nullptr},
-            {"web_cancel_installation", "Cancel·lar la instal·lació", nullptr, nullptr},
-            {"usage_opt_help", "Mostrar aquest missatge d'ajuda", nullptr, nullptr},
-            {"err_undef_wmode", "Error intern a main.cpp, línia 348: mode d'operació desconegut.",
+            {"web_copyright", WHOLE, english.at("web_copyright").c_str()},
+            {"err_installation_stopped_apt_error", WHOLE,
+             "apt-get ha fallat amb el següent missatge:"},
+            {"web_warn_server_or", WHOLE, "o"},
+            {"releases_upgrade_request1", WHOLE, "La versió instal·lada del producte és "},
+            {"releases_upgrade_request2", WHOLE, ".\nDesitja actualitzar-la?"},
+            {"err_bad_regexp", WHOLE, "No ha estat possible compilar l'expressió regular '%s': %s"},
+            {"warn_deprecated_option", WHOLE,
+             "Atenció! L'opció '%s' de la línia d'ordres és obsoleta i serà ignorada."},
+            {"yesno_retry", WHOLE, "Introdueixi Y per sí i N per no"},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} seleccionat)"},
+            {"err_lock_locked", WHOLE, "Vexon Installer ja està en execució."},
+            {"check_system_packages", WHOLE, "Verificant els paquets instal·lats... "},
+            {"err_fileread1", WHOLE, "Error a l'obrir l'arxiu %s: %s."},
+            {"usage_cmd_add", WHOLE, "Afegeixi components a un producte instal·lat."},
+            {"web_confirm_continue_setup_ignore_issues", WHOLE,
+             "Confirmo que desitjo continuar, tot i les incidències detectades."},
+            {"progress_stage_download", WHOLE, "Descarregant paquets"},
+            {"install_install_package", WHOLE, "Instal·lant el paquet "},
+            {"web_continue", WHOLE, "Continuar"},
+            {"web_cancel_installation", WHOLE, "Cancel·lar la instal·lació"},
+            {"usage_opt_help", WHOLE, "Mostrar aquest missatge d'ajuda"},
+            {"err_undef_wmode", WHOLE,
+             "Error intern a main.cpp, línia 348: mode d'operació desconegut.",
              "Error intern a main, línia 348: mode d'operació desconegut.",
              "the English text names the source \"main\", not \"main.cpp\""},
         });
@@ -105,14 +102,14 @@ TEST(CatalanCatalogueTest, WritingConventions) {
         {"Nota: ", {"web_progress_inactivity"}},
         {"Error. ", {"err_no_librpm"}},
     };
-    const MessageMap own = language_checks::ownTexts(catalan());
+    const MessageMap own = ownTexts(catalan());
     for (const auto& prefix : prefixes)
         for (const char* key : prefix.second)
             EXPECT_EQ(0u, own.at(key).find(prefix.first)) << key << " " << prefix.first;
     // Three console warnings carry no prefix.
     for (const char* key : {"err_no_pagers", "err_send_mail", "err_set_proxyvar"})
         EXPECT_EQ(std::string::npos, own.at(key).find('!')) << key;
-    language_checks::expectFragments(catalan(), rows);
+    translation::expectFragments("ca_ES", rows);
 }
 
 TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
@@ -120,7 +117,7 @@ TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
     // U+0140, typographic apostrophe or quotes, guillemets, dashes, ellipsis
     // character, no-break space or direction mark.
     const std::string allowed[] = {"à", "è", "é", "í", "ï", "ò", "ó", "ú", "ü", "ç", "É", "Ú", "·"};
-    for (const auto& entry : language_checks::ownTexts(catalan())) {
+    for (const auto& entry : ownTexts(catalan())) {
         const std::string& text = entry.second;
         for (std::size_t i = 0; i < text.size();) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -145,7 +142,7 @@ TEST(CatalanCatalogueTest, OnlyCatalanLettersAndAsciiPunctuation) {
 }
 
 TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
-    const MessageMap own = language_checks::ownTexts(catalan());
+    const MessageMap own = ownTexts(catalan());
     for (const char* key :
          {"web_components_dropdown_delete", "web_components_dropdown_do_not_install",
           "web_components_dropdown_leave_installed", "web_components_dropdown_to_install",
@@ -160,38 +157,22 @@ TEST(CatalanCatalogueTest, ScriptStringsHoldNoApostrophe) {
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
-TEST(CatalanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(catalan());
-}
-
 TEST(CatalanCatalogueTest, OptionNamesAndLegendLettersAsInEnglish) {
-    language_checks::expectOptionNamesAndLegendLetters(catalan());
     // The tier values that the option parser reads stay as typed.
-    const std::string selectors = language_checks::ownTexts(catalan()).at("usage_selectors");
+    const std::string selectors = ownTexts(catalan()).at("usage_selectors");
     EXPECT_NE(std::string::npos, selectors.find("stable,testing"));
     EXPECT_NE(std::string::npos, selectors.find("stable,release,current"));
 }
 
 TEST(CatalanCatalogueTest, CommandHelpFormatsWithSampleValues) {
-    language_checks::expectCommandHelpExamples(catalan());
-}
-
-TEST(CatalanCatalogueTest, OnlyTheProgramNameCopyrightAndSentenceEndsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_copyright",
-                                           "web_warn_server_end"};
-    language_checks::expectEnglishOnlyWhereAllowed(catalan(), allowed);
+    translation::expectCommandHelpExamples("ca_ES");
 }
 
 TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
     Messages::setLocale("ca_ES");
     Messages messages;
     ASSERT_EQ("ca_ES.UTF-8", messages.getLocale());
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* key : {"email_notification_subject_ok", "web_connection_error_reload_link"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
     EXPECT_EQ("", messages.get("error_rep_none"));
@@ -210,23 +191,6 @@ TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
     EXPECT_EQ("La instal·lació del producte no ha finalitzat.", question.substr(0, escape));
     EXPECT_EQ("Desitja cancel·lar-la igualment?", question.substr(escape + 2));
     Messages::setLocale("en_US");
-}
-
-TEST(CatalanLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "ca_ES.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
-        {"ca_ES.UTF-8", "de_DE.UTF-8", nullptr, "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, "ca_ES", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca_ES.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca_AD.UTF-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "ca.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "ca_ES", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca-ES", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca_ES.UTF-8", "ca_ES.UTF-8", "ca_ES", false},
-        {nullptr, nullptr, "ca_ES.utf8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

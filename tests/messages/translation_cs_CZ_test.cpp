@@ -1,9 +1,12 @@
-// The Czech catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Czech is chosen.
+// The Czech catalogue: the texts its description quotes and where its values
+// land. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
@@ -16,73 +19,66 @@ TEST(CzechCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     translation::expectQuotedTexts(
         kCzech,
         {
-            // texts the same in every language
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             // quoted texts
-            {"err_bad_regexp", WHOLE, "Nelze zkompilovat regulární výraz '%s': %s", nullptr},
+            {"err_bad_regexp", WHOLE, "Nelze zkompilovat regulární výraz '%s': %s"},
             {"warn_deprecated_option", WHOLE,
-             "VAROVÁNÍ: Možnost příkazového řádku '%s' se nepoužívá a bude ignorována.", nullptr},
-            {"err_lock_locked", WHOLE, "Program Vexon Installer již běží.", nullptr},
-            {"components_page_num_selected", WHOLE, "vybráno %s z %s součástí", nullptr},
+             "VAROVÁNÍ: Možnost příkazového řádku '%s' se nepoužívá a bude ignorována."},
+            {"err_lock_locked", WHOLE, "Program Vexon Installer již běží."},
+            {"components_page_num_selected", WHOLE, "vybráno %s z %s součástí"},
             {"web_confirm_continue_setup_ignore_issues", WHOLE,
-             "Potvrzuji, že chci pokračovat bez ohledu na zjištěné problémy.", nullptr},
-            {"web_customer_feedback", PART, "Chtěl bych", nullptr},
-            {"wizard_prompt_action", WHOLE, "Vybrat akci", nullptr},
-            {"wizard_legend_s_show_packages", PART, "Zobrazit seznam balíčků", nullptr},
-            {"web_add_components", WHOLE, "Přidat součásti", nullptr},
-            {"usage_logging", PART, "E\u2011mailová", nullptr},
-            {"usage_opt_email", PART, "E\u2011mailová", nullptr},
+             "Potvrzuji, že chci pokračovat bez ohledu na zjištěné problémy."},
+            {"web_customer_feedback", PART, "Chtěl bych"},
+            {"wizard_prompt_action", WHOLE, "Vybrat akci"},
+            {"wizard_legend_s_show_packages", PART, "Zobrazit seznam balíčků"},
+            {"web_add_components", WHOLE, "Přidat součásti"},
+            {"usage_logging", PART, "E\u2011mailová"},
+            {"usage_opt_email", PART, "E\u2011mailová"},
             // argument names
-            {"settings_page_body", PART, "<Adresa URL nebo cesta>", nullptr},
-            {"settings_page_body", PART, "<hostitel>", nullptr},
-            {"settings_page_body", PART, "<uživatel>", nullptr},
-            {"settings_page_body", PART, "<dir>", nullptr},
-            {"settings_page_body", PART, "<port>", nullptr},
-            {"settings_page_body", PART, "<N>", nullptr},
-            {"usage_download", PART, "<adresa URL nebo absolutní cesta>", nullptr},
+            {"settings_page_body", PART, "<Adresa URL nebo cesta>"},
+            {"settings_page_body", PART, "<hostitel>"},
+            {"settings_page_body", PART, "<uživatel>"},
+            {"settings_page_body", PART, "<dir>"},
+            {"settings_page_body", PART, "<port>"},
+            {"settings_page_body", PART, "<N>"},
+            {"usage_download", PART, "<adresa URL nebo absolutní cesta>"},
             // prefixes and forms of address
-            {"err_send_mail", PART, "Varování:", nullptr},
-            {"err_rc_param", PART, "VAROVÁNÍ:", nullptr},
-            {"err_no_librpm", PART, "Chyba:", nullptr},
-            {"install_again", PART, "Upozornění:", nullptr},
-            {"web_progress_inactivity", PART, "Poznámka:", nullptr},
-            {"hello_page_body", PART, "DŮLEŽITÉ", nullptr},
-            {"error_sys_broken", PART, "Pozor!", nullptr},
-            {"err_basepkg_noread", PART, "Vnitřní chyba", nullptr},
-            {"usage_cmd_prefix", PART, "Použití:", nullptr},
-            {"components_atleast_one", PART, "Chcete-li", nullptr},
-            {"err_custom_installation_in_non_interactive_mode", PART, "použijte", nullptr},
-            {"err_examine_stopped", PART, "spusťte", nullptr},
-            {"err_bad_component", PART, "jste nezadali", nullptr},
-            {"err_chk_exclusive", PART, "program Vexon Installer", nullptr},
-            {"usage_header", PART, "instalační program Vexon Installer", nullptr},
-            {"usage_cmd_stop", PART, "instalační program Vexon", nullptr},
-            {"usage_commands", PART, "prostředí Vexon", nullptr},
+            {"err_send_mail", PART, "Varování:"},
+            {"err_rc_param", PART, "VAROVÁNÍ:"},
+            {"err_no_librpm", PART, "Chyba:"},
+            {"install_again", PART, "Upozornění:"},
+            {"web_progress_inactivity", PART, "Poznámka:"},
+            {"hello_page_body", PART, "DŮLEŽITÉ"},
+            {"error_sys_broken", PART, "Pozor!"},
+            {"err_basepkg_noread", PART, "Vnitřní chyba"},
+            {"usage_cmd_prefix", PART, "Použití:"},
+            {"components_atleast_one", PART, "Chcete-li"},
+            {"err_custom_installation_in_non_interactive_mode", PART, "použijte"},
+            {"err_examine_stopped", PART, "spusťte"},
+            {"err_bad_component", PART, "jste nezadali"},
+            {"err_chk_exclusive", PART, "program Vexon Installer"},
+            {"usage_header", PART, "instalační program Vexon Installer"},
+            {"usage_cmd_stop", PART, "instalační program Vexon"},
+            {"usage_commands", PART, "prostředí Vexon"},
             // terms
-            {nullptr, PART, "instalační program", nullptr},
-            {nullptr, PART, "produkt", nullptr},
-            {nullptr, PART, "součást", nullptr},
-            {nullptr, PART, "vydání", nullptr},
-            {nullptr, PART, "verze", nullptr},
-            {nullptr, PART, "balíček", nullptr},
-            {nullptr, PART, "úložiště", nullptr},
-            {nullptr, PART, "zdroj instalací", nullptr},
-            {nullptr, PART, "serveru proxy", nullptr},
-            {nullptr, PART, "možnost", nullptr},
-            {nullptr, PART, "nastavení", nullptr},
-            {nullptr, PART, "parametr", nullptr},
-            {nullptr, PART, "příkaz", nullptr},
-            {nullptr, PART, "nainstalovat", nullptr},
-            {nullptr, PART, "aktualizovat na vyšší verzi", nullptr},
-            {nullptr, PART, "odebrat", nullptr},
-            {nullptr, PART, "stahování", nullptr},
-            {nullptr, PART, "průvodce", nullptr},
-            {nullptr, PART, "soubor protokolu", nullptr},
+            {nullptr, PART, "instalační program"},
+            {nullptr, PART, "produkt"},
+            {nullptr, PART, "součást"},
+            {nullptr, PART, "vydání"},
+            {nullptr, PART, "verze"},
+            {nullptr, PART, "balíček"},
+            {nullptr, PART, "úložiště"},
+            {nullptr, PART, "zdroj instalací"},
+            {nullptr, PART, "serveru proxy"},
+            {nullptr, PART, "možnost"},
+            {nullptr, PART, "nastavení"},
+            {nullptr, PART, "parametr"},
+            {nullptr, PART, "příkaz"},
+            {nullptr, PART, "nainstalovat"},
+            {nullptr, PART, "aktualizovat na vyšší verzi"},
+            {nullptr, PART, "odebrat"},
+            {nullptr, PART, "stahování"},
+            {nullptr, PART, "průvodce"},
+            {nullptr, PART, "soubor protokolu"},
             // quotes with obvious faults: the catalogue holds the sound text
             // the caller writes the version right after it: keep the blank
             {"releases_upgrade_request1", WHOLE, "Máte nainstalovanou verzi",
@@ -110,16 +106,15 @@ TEST(CzechCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"usage_commands", PART, "Použití: instalační příkaz COMMAND [OPTIONS]",
              "Použití: installer COMMAND [OPTIONS]\n"},
             {"usage_header", PART, "Použití: instalační program", "Použití: installer [OPTIONS]\n"},
-            {"usage_commands", PART, "'installer help COMMAND'", nullptr},
-            {"usage_commands", PART, "'installer --help-options'", nullptr},
+            {"usage_commands", PART, "'installer help COMMAND'"},
+            {"usage_commands", PART, "'installer --help-options'"},
             // error texts are plain text: no entities
             {"err_lock_get", PART, "&lt; ", "<název souboru>"},
             {"err_no_debpartver", PART, "&lt; ", "<číslo řádku>"},
         });
 }
 
-TEST(CzechCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kCzech);
+TEST(CzechCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kCzech,
         {
@@ -150,34 +145,6 @@ TEST(CzechCatalogueTest, EdgeCases) {
     const MessageMap english = expectedTexts(messageLanguage("en_US"));
     for (const char* key : {"web_error_log_link", "email_notification_subject_ok"})
         EXPECT_EQ(english.at(key), texts.at(key)) << key;
-}
-
-TEST(CzechCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "error_rep_none"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kCzech));
-}
-
-TEST(CzechCatalogueTest, SetLocaleChoosesCzechByCode) {
-    translation::expectSetLocaleChooses({
-        {"cs_CZ", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs-CZ", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs_CZ.UTF-8", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs", "en_US", "en_US"},
-    });
-}
-
-TEST(CzechCatalogueTest, EnvironmentChoosesCzechByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"cs_CZ.UTF-8", "cs_CZ.UTF-8", "cs_CZ"},
-        {"cs_CZ", "en_US", "en_US"},
-        {"cs_CZ.utf8", "en_US", "en_US"},
-    });
 }
 
 }  // namespace

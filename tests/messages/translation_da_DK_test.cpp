@@ -1,9 +1,12 @@
-// The Danish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Danish is chosen.
+// The Danish catalogue: the texts its description quotes and where its values
+// land. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
@@ -17,91 +20,81 @@ TEST(DanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kDanish,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_mirror_server", WHOLE, "Mirror server", nullptr},
-            {"web_product_version", WHOLE, "Version", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_mirror_server", WHOLE, "Mirror server"},
+            {"web_product_version", WHOLE, "Version"},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link"},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // quoted texts
             {"err_installation_stopped_apt_error", WHOLE,
-             "apt-get mislykkedes med følgende besked:", nullptr},
+             "apt-get mislykkedes med følgende besked:"},
             {"warn_deprecated_option", WHOLE,
-             "ADVARSEL: Kommandolinjevalget '%s' er forældet og ignoreres.", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} af #{total} valgte)",
-             nullptr},
-            {"err_lock_locked", WHOLE, "Vexon Installer kører allerede.", nullptr},
+             "ADVARSEL: Kommandolinjevalget '%s' er forældet og ignoreres."},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} af #{total} valgte)"},
+            {"err_lock_locked", WHOLE, "Vexon Installer kører allerede."},
             {"err_incompatible_products", WHOLE,
-             "Produkterne '%s' og '%s' kan ikke installeres på den samme server.", nullptr},
-            {"err_bad_pkgtag", WHOLE, "Der er en fejl i Vexon Installer's konfigurationsfil.",
-             nullptr},
-            {"yesno_retry", WHOLE, "Tast Y for ja eller N for nej", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Anvendelse: installer ", nullptr},
-            {"goto_webinterface_url", PART, "\nBesøg %s i din browser.\n", nullptr},
-            {"question_continue", WHOLE, "Vil du fortsætte?", nullptr},
-            {"param_path_not_full", PART, "Angiv en fuld sti.", nullptr},
-            {"err_rel_nocurrent", PART, "Opgrader venligst", nullptr},
-            {"os_win2003_not_supported", PART, "Det anbefales, at du", nullptr},
-            {"os_win2008_not_supported_product_installed", PART, "Se migreringsguiden", nullptr},
-            {"os_win2008r2_not_supported_product_installed", PART, "Se migreringsguiden", nullptr},
+             "Produkterne '%s' og '%s' kan ikke installeres på den samme server."},
+            {"err_bad_pkgtag", WHOLE, "Der er en fejl i Vexon Installer's konfigurationsfil."},
+            {"yesno_retry", WHOLE, "Tast Y for ja eller N for nej"},
+            {"usage_cmd_prefix", WHOLE, "Anvendelse: installer "},
+            {"goto_webinterface_url", PART, "\nBesøg %s i din browser.\n"},
+            {"question_continue", WHOLE, "Vil du fortsætte?"},
+            {"param_path_not_full", PART, "Angiv en fuld sti."},
+            {"err_rel_nocurrent", PART, "Opgrader venligst"},
+            {"os_win2003_not_supported", PART, "Det anbefales, at du"},
+            {"os_win2008_not_supported_product_installed", PART, "Se migreringsguiden"},
+            {"os_win2008r2_not_supported_product_installed", PART, "Se migreringsguiden"},
             {"settings_page_body", PART,
-             " ---------------------------+----------------------------+---------------------\n",
-             nullptr},
+             " ---------------------------+----------------------------+---------------------\n"},
             // argument names and metavariables
-            {"settings_page_body", PART, "<URL eller sti>", nullptr},
-            {"settings_page_body", PART, "<vært>", nullptr},
-            {"settings_page_body", PART, "<bruger>", nullptr},
-            {"usage_download", PART, "<URL eller absolut sti>", nullptr},
-            {"usage_download", PART, "<nummer>", nullptr},
-            {"usage_commands", PART, "KOMMANDO", nullptr},
-            {"usage_header", PART, "VALGMULIGHEDER", nullptr},
-            {"usage_product", PART, "PRODUKT", nullptr},
-            {"usage_selector", PART, "VÆLGER", nullptr},
-            {"usage_components", PART, "KOMPONENTER", nullptr},
+            {"settings_page_body", PART, "<URL eller sti>"},
+            {"settings_page_body", PART, "<vært>"},
+            {"settings_page_body", PART, "<bruger>"},
+            {"usage_download", PART, "<URL eller absolut sti>"},
+            {"usage_download", PART, "<nummer>"},
+            {"usage_commands", PART, "KOMMANDO"},
+            {"usage_header", PART, "VALGMULIGHEDER"},
+            {"usage_product", PART, "PRODUKT"},
+            {"usage_selector", PART, "VÆLGER"},
+            {"usage_components", PART, "KOMPONENTER"},
             // prefixes, address, names and letters
-            {"err_rc_param", PART, "ADVARSEL:", nullptr},
-            {"err_send_mail", PART, "Advarsel:", nullptr},
-            {"error_sys_unsure", PART, "Advarsel!", nullptr},
-            {"err_no_librpm", PART, "Fejl:", nullptr},
-            {"error_sys_broken", PART, "Bemærk!", nullptr},
-            {"install_again", PART, "Bemærk:", nullptr},
-            {"web_downgrade_warning_for_vexon_10_line1", PART, "VIGTIGT:", nullptr},
-            {"hello_page_body", PART, "------ VIGTIGT ------", nullptr},
-            {"err_basepkg_noread", PART, "Intern fejl", nullptr},
-            {"usage_cmd_list_tail", PART, "Eksempler:", nullptr},
-            {"err_bad_semnum", PART, "linje", nullptr},
-            {"usage_selector", PART, "f.eks.", nullptr},
-            {"err_no_command", PART, "installationsprogrammet til Vexon", nullptr},
-            {"usage_cmd_install_tail", PART, "Vexon-komponenter", nullptr},
-            {"usage_opt_update_panel_only", PART, "Vexon-pakker", nullptr},
-            {"err_no_product_id", PART, "ID'et", nullptr},
-            {"err_opt_selector_multiple_rel_ids", PART, "ID'er", nullptr},
-            {"components_atleast_one", PART, "én", nullptr},
-            {"examine_unpassed", PART, "ét", nullptr},
-            {"web_discard_changes", PART, "Kassér", nullptr},
+            {"err_rc_param", PART, "ADVARSEL:"},
+            {"err_send_mail", PART, "Advarsel:"},
+            {"error_sys_unsure", PART, "Advarsel!"},
+            {"err_no_librpm", PART, "Fejl:"},
+            {"error_sys_broken", PART, "Bemærk!"},
+            {"install_again", PART, "Bemærk:"},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "VIGTIGT:"},
+            {"hello_page_body", PART, "------ VIGTIGT ------"},
+            {"err_basepkg_noread", PART, "Intern fejl"},
+            {"usage_cmd_list_tail", PART, "Eksempler:"},
+            {"err_bad_semnum", PART, "linje"},
+            {"usage_selector", PART, "f.eks."},
+            {"err_no_command", PART, "installationsprogrammet til Vexon"},
+            {"usage_cmd_install_tail", PART, "Vexon-komponenter"},
+            {"usage_opt_update_panel_only", PART, "Vexon-pakker"},
+            {"err_no_product_id", PART, "ID'et"},
+            {"err_opt_selector_multiple_rel_ids", PART, "ID'er"},
+            {"components_atleast_one", PART, "én"},
+            {"examine_unpassed", PART, "ét"},
+            {"web_discard_changes", PART, "Kassér"},
             // terms
-            {nullptr, PART, "installationsprogrammet", nullptr},
-            {nullptr, PART, "komponent", nullptr},
-            {nullptr, PART, "release", nullptr},
-            {nullptr, PART, "pakke", nullptr},
-            {nullptr, PART, "opbevaringsområde", nullptr},
-            {nullptr, PART, "installationskilde", nullptr},
-            {nullptr, PART, "spejl", nullptr},
-            {nullptr, PART, "valgmulighed", nullptr},
-            {nullptr, PART, "indstilling", nullptr},
-            {nullptr, PART, "parameter", nullptr},
-            {nullptr, PART, "kommando", nullptr},
-            {nullptr, PART, "opgradere", nullptr},
-            {nullptr, PART, "opdatere", nullptr},
-            {nullptr, PART, "fjerne", nullptr},
-            {nullptr, PART, "downloade", nullptr},
-            {nullptr, PART, "guide", nullptr},
-            {nullptr, PART, "logfil", nullptr},
+            {nullptr, PART, "installationsprogrammet"},
+            {nullptr, PART, "komponent"},
+            {nullptr, PART, "release"},
+            {nullptr, PART, "pakke"},
+            {nullptr, PART, "opbevaringsområde"},
+            {nullptr, PART, "installationskilde"},
+            {nullptr, PART, "spejl"},
+            {nullptr, PART, "valgmulighed"},
+            {nullptr, PART, "indstilling"},
+            {nullptr, PART, "parameter"},
+            {nullptr, PART, "kommando"},
+            {nullptr, PART, "opgradere"},
+            {nullptr, PART, "opdatere"},
+            {nullptr, PART, "fjerne"},
+            {nullptr, PART, "downloade"},
+            {nullptr, PART, "guide"},
+            {nullptr, PART, "logfil"},
             // quotes with obvious faults: the catalogue holds the sound text
             // the command help describes what the command does, no retired patch step
             {"usage_cmd_update", WHOLE,
@@ -130,8 +123,7 @@ TEST(DanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(DanishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kDanish);
+TEST(DanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kDanish,
         {
@@ -159,38 +151,6 @@ TEST(DanishCatalogueTest, TextsFormatWithTheEnglishValues) {
     const std::string text = (install % "vexon" % "12.5.30" % "VEXON_12_5_30").str();
     EXPECT_NE(std::string::npos, text.find("  Installer Vexon 12.5.30 (valgt efter version):\n"));
     EXPECT_NE(std::string::npos, text.find("    install vexon 12.5.30\n"));
-}
-
-TEST(DanishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "error_rep_none",
-                                           "web_mirror_server",
-                                           "web_product_version",
-                                           "web_selfupgrade_autorefresh2"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kDanish));
-}
-
-TEST(DanishCatalogueTest, SetLocaleChoosesDanishByCode) {
-    translation::expectSetLocaleChooses({
-        {"da_DK", "da_DK.UTF-8", "da_DK"},
-        {"da-DK", "da_DK.UTF-8", "da_DK"},
-        {"da_DK.UTF-8", "da_DK.UTF-8", "da_DK"},
-        {"da_DK.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(DanishCatalogueTest, EnvironmentChoosesDanishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"da_DK.UTF-8", "da_DK.UTF-8", "da_DK"},
-        {"da_DK", "en_US", "en_US"},
-        {"da_DK.utf8", "en_US", "en_US"},
-        {"da.UTF-8", "en_US", "en_US"},
-    });
 }
 
 }  // namespace

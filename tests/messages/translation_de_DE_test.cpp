@@ -1,6 +1,6 @@
-// The German catalogue: the texts that the German conventions fix, how its
-// texts format, which of them equal English, and the choice of German by
-// locale name.
+// The German catalogue: the texts that the German conventions fix. The checks
+// that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -8,79 +8,74 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& german() { return messageLanguage("de_DE"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the German conventions give, byte for byte,
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Address, names and prefixes
     {"err_opt_selector_use_list", WHOLE,
-     "Verwenden Sie den Befehl 'list' oder 'list-all', um bekannte Entitäten aufzulisten.", nullptr,
-     nullptr},
+     "Verwenden Sie den Befehl 'list' oder 'list-all', um bekannte Entitäten aufzulisten."},
     {"usage_cmd_install", WHOLE,
-     "Installiert ein Produkt mit einem bestimmten Satz an Komponenten.", nullptr, nullptr},
-    {"usage_opt_install_components", WHOLE, "Angegebene Komponenten installieren", nullptr,
-     nullptr},
-    {"wizard_legend_a_select_all", WHOLE, "(A) Alle auswählen", nullptr, nullptr},
-    {"wizard_legend_b_back", WHOLE, "(B) Zurück", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) Installation abbrechen", nullptr, nullptr},
-    {"yesno_retry", WHOLE, "Geben Sie Y für Ja und N für Nein ein.", nullptr, nullptr},
-    {"usage_install", PART, "<Komponenten-ID>", nullptr, nullptr},
-    {"usage_remove", PART, "<Komponenten-ID>", nullptr, nullptr},
-    {"usage_download", PART, "<Zahl>", nullptr, nullptr},
-    {"usage_proxy", PART, "<host>", nullptr, nullptr},
-    {"usage_override", PART, "<arg>", nullptr, nullptr},
-    {"settings_page_body", PART, "<Verzeichnis>", nullptr, nullptr},
-    {"settings_page_body", PART, "<Benutzer>", nullptr, nullptr},
-    {"err_lock_locked", WHOLE, "Der Vexon Installer wird bereits ausgeführt.", nullptr, nullptr},
+     "Installiert ein Produkt mit einem bestimmten Satz an Komponenten."},
+    {"usage_opt_install_components", WHOLE, "Angegebene Komponenten installieren"},
+    {"wizard_legend_a_select_all", WHOLE, "(A) Alle auswählen"},
+    {"wizard_legend_b_back", WHOLE, "(B) Zurück"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Installation abbrechen"},
+    {"yesno_retry", WHOLE, "Geben Sie Y für Ja und N für Nein ein."},
+    {"usage_install", PART, "<Komponenten-ID>"},
+    {"usage_remove", PART, "<Komponenten-ID>"},
+    {"usage_download", PART, "<Zahl>"},
+    {"usage_proxy", PART, "<host>"},
+    {"usage_override", PART, "<arg>"},
+    {"settings_page_body", PART, "<Verzeichnis>"},
+    {"settings_page_body", PART, "<Benutzer>"},
+    {"err_lock_locked", WHOLE, "Der Vexon Installer wird bereits ausgeführt."},
     {"err_bad_pkgtag", WHOLE,
-     "In der Konfigurationsdatei des Vexon Installers liegt ein Fehler vor.", nullptr, nullptr},
-    {"usage_help", PART, "Vexon-Installer", nullptr, nullptr},
-    {"status_daemon_launched", PART, "des Vexon-Installers", nullptr, nullptr},
-    {"usage_cmd_install_tail", PART, "Vexon-Komponenten", nullptr, nullptr},
-    {"web_downgrade_warning_for_vexon_10_line1", PART, "Vexon-Version", nullptr, nullptr},
+     "In der Konfigurationsdatei des Vexon Installers liegt ein Fehler vor."},
+    {"usage_help", PART, "Vexon-Installer"},
+    {"status_daemon_launched", PART, "des Vexon-Installers"},
+    {"usage_cmd_install_tail", PART, "Vexon-Komponenten"},
+    {"web_downgrade_warning_for_vexon_10_line1", PART, "Vexon-Version"},
     {"err_opt_conflict", WHOLE,
-     "Die Optionen '--%s' und '--%s' können nicht zusammen angegeben werden", nullptr, nullptr},
+     "Die Optionen '--%s' und '--%s' können nicht zusammen angegeben werden"},
     {"err_rc_param", WHOLE,
-     "ACHTUNG: Unbekannter Parameter in der Konfigurationsdatei von Vexon Installer: ", nullptr,
-     nullptr},
-    {"usage_opt_stop_terminate", PART, "(WARNUNG:", nullptr, nullptr},
-    {"err_set_proxyvar", PART, "Warnung:", nullptr, nullptr},
-    {"err_send_mail", PART, "Achtung:", nullptr, nullptr},
-    {"error_sys_unsure", PART, "Warnung!", nullptr, nullptr},
-    {"error_sys_broken", PART, "Achtung!", nullptr, nullptr},
-    {"err_no_librpm", PART, "Fehler:", nullptr, nullptr},
-    {"install_again", PART, "Hinweis:", nullptr, nullptr},
-    {"web_progress_inactivity", PART, "Hinweis:", nullptr, nullptr},
-    {"hello_page_body", PART, "WICHTIG", nullptr, nullptr},
-    {"usage_header", PART, "Verwendung:", nullptr, nullptr},
-    {"usage_cmd_prefix", PART, "Verwendung:", nullptr, nullptr},
-    {"usage_commands", PART, "Einsatz:", nullptr, nullptr},
+     "ACHTUNG: Unbekannter Parameter in der Konfigurationsdatei von Vexon Installer: "},
+    {"usage_opt_stop_terminate", PART, "(WARNUNG:"},
+    {"err_set_proxyvar", PART, "Warnung:"},
+    {"err_send_mail", PART, "Achtung:"},
+    {"error_sys_unsure", PART, "Warnung!"},
+    {"error_sys_broken", PART, "Achtung!"},
+    {"err_no_librpm", PART, "Fehler:"},
+    {"install_again", PART, "Hinweis:"},
+    {"web_progress_inactivity", PART, "Hinweis:"},
+    {"hello_page_body", PART, "WICHTIG"},
+    {"usage_header", PART, "Verwendung:"},
+    {"usage_cmd_prefix", PART, "Verwendung:"},
+    {"usage_commands", PART, "Einsatz:"},
 
     // Texts that depart from the general rule
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_product_version", WHOLE, "Version", nullptr, nullptr},
-    {"web_prodversion_details", WHOLE, "Details", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"releases_upgrade_request2", WHOLE, " installiert. Möchten Sie ein Upgrade durchführen?",
-     nullptr, nullptr},
+    {"web_product_version", WHOLE, "Version"},
+    {"web_prodversion_details", WHOLE, "Details"},
+    {"releases_upgrade_request2", WHOLE, " installiert. Möchten Sie ein Upgrade durchführen?"},
     {"err_installation_stopped_apt_error", WHOLE,
-     "Die Ausführung von apt-get ist fehlgeschlagen. Fehlermeldung:", nullptr, nullptr},
-    {"download_retry", WHOLE, "%s. Wird erneut versucht in %s Sekunde(n)...", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} von #{total} ausgewählt)", nullptr,
-     nullptr},
+     "Die Ausführung von apt-get ist fehlgeschlagen. Fehlermeldung:"},
+    {"download_retry", WHOLE, "%s. Wird erneut versucht in %s Sekunde(n)..."},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} von #{total} ausgewählt)"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE, "Interner Fehler in main.cpp, Zeile 348: unbekannter Betriebsmodus.",
@@ -141,25 +136,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GermanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(german()), kQuoted);
-}
-
-TEST(GermanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(german());
-}
-
-TEST(GermanCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_product_version",
-                                           "web_prodversion_details",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "web_copyright",
-                                           "error_rep_none"};
-    for (const std::string& key : keysEqualToEnglish(german()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+    translation::expectQuotedTexts("de_DE", kQuoted);
 }
 
 // The program reads option names, letters and answers in English; the
@@ -177,7 +154,7 @@ TEST(GermanCatalogueTest, NoBreakSpacesOnlyInTheWindowsServerNotices) {
 }
 
 TEST(GermanCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "de_DE",
         {
             // English-only keys keep their English text
@@ -232,28 +209,7 @@ TEST(GermanCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 TEST(GermanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(german());
     EXPECT_EQ(std::string::npos, ownTexts(german()).at("usage_cmd_update").find("Patch"));
-}
-
-TEST(GermanLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"de_DE", "de_DE.UTF-8", "de_DE"},
-        {"de-DE", "de_DE.UTF-8", "de_DE"},
-        {"de_DE.UTF-8", "de_DE.UTF-8", "de_DE"},
-        {"de_AT", "en_US", "en_US"},
-        {"de", "en_US", "en_US"},
-    });
-}
-
-TEST(GermanLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", false},
-        {"de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "de_DE", false},
-        // only the exact spelling selects German
-        {nullptr, "de_DE.utf8", "en_US", "en_US", true},
-        {nullptr, "de_DE", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

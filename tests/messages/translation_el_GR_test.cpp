@@ -1,7 +1,6 @@
-// The Greek catalogue: the texts that the Greek conventions fix, the
-// monotonic script with the semicolon as question mark, how its texts
-// format, which of them equal English, and the choice of Greek by locale
-// name.
+// The Greek catalogue: the texts that the Greek conventions fix and the
+// monotonic script with the semicolon as question mark. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -9,112 +8,100 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // The quoted Greek text of this key starts the line without the English
 // blank after the line feed.
-const translation::RegisterExpectations kGreekRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"el_GR", "err_examine_stopped", translation::Side::LEADING, "\n"});
-    return rows;
-}());
+const translation::RegisterExpectations kGreekRules(translation::withEdges({
+    {"el_GR", "err_examine_stopped", translation::Side::LEADING, "\n"},
+}));
 
 const MessageLanguage& greek() { return messageLanguage("el_GR"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Greek conventions give, byte for byte,
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Script, punctuation, names and prefixes
-    {"err_prod_nocurrent", PART, "προϊόν", nullptr, nullptr},
-    {"web_terms_conditions", PART, "προϋποθέσεις", nullptr, nullptr},
-    {"err_rc_param", PART, "ΠΡΟΕΙΔΟΠΟΙΗΣΗ:", nullptr, nullptr},
-    {"usage_opt_stop_terminate", PART, "(ΠΡΟΕΙΔΟΠΟΙΗΣΗ:", nullptr, nullptr},
-    {"hello_page_body", PART, "------ ΣΗΜΑΝΤΙΚΟ ------", nullptr, nullptr},
-    {"web_downgrade_warning_for_vexon_10_line1", PART, "ΣΗΜΑΝΤΙΚΟ:", nullptr, nullptr},
-    {"err_rc_line", PART, "Όλες", nullptr, nullptr},
-    {"err_rc_param", PART, "Άγνωστη", nullptr, nullptr},
-    {"components_group_deny_conflict_suggestion", PART, "Αντ\u2019 αυτού", nullptr, nullptr},
-    {"usage_opt_dry_run", PART, "Αντ' αυτού", nullptr, nullptr},
-    {"question_continue", WHOLE, "Θέλετε να συνεχίσετε;", nullptr, nullptr},
-    {"web_inprogress", WHOLE, "Σε εξέλιξη...", nullptr, nullptr},
-    {"usage_selector", PART, "π.χ.", nullptr, nullptr},
-    {"usage_end", PART, "Βλ.", nullptr, nullptr},
-    {"err_prep_actions_failed", PART, "βλ.", nullptr, nullptr},
-    {"web_progress_inactivity", PART, "30 λεπτά", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) Ακύρωση εγκατάστασης", nullptr, nullptr},
-    {"yesno_retry", WHOLE, "Πληκτρολογήστε Y για ναι ή N για όχι", nullptr, nullptr},
-    {"goto_webinterface_url", PART, "διασύνδεση web", nullptr, nullptr},
-    {"status_daemon_launched", PART, "daemon", nullptr, nullptr},
-    {"usage_opt_source", PART, "top-level", nullptr, nullptr},
-    {"err_rpmtrans_noblock", PART, "(non-blocking mode)", nullptr, nullptr},
+    {"err_prod_nocurrent", PART, "προϊόν"},
+    {"web_terms_conditions", PART, "προϋποθέσεις"},
+    {"err_rc_param", PART, "ΠΡΟΕΙΔΟΠΟΙΗΣΗ:"},
+    {"usage_opt_stop_terminate", PART, "(ΠΡΟΕΙΔΟΠΟΙΗΣΗ:"},
+    {"hello_page_body", PART, "------ ΣΗΜΑΝΤΙΚΟ ------"},
+    {"web_downgrade_warning_for_vexon_10_line1", PART, "ΣΗΜΑΝΤΙΚΟ:"},
+    {"err_rc_line", PART, "Όλες"},
+    {"err_rc_param", PART, "Άγνωστη"},
+    {"components_group_deny_conflict_suggestion", PART, "Αντ\u2019 αυτού"},
+    {"usage_opt_dry_run", PART, "Αντ' αυτού"},
+    {"question_continue", WHOLE, "Θέλετε να συνεχίσετε;"},
+    {"web_inprogress", WHOLE, "Σε εξέλιξη..."},
+    {"usage_selector", PART, "π.χ."},
+    {"usage_end", PART, "Βλ."},
+    {"err_prep_actions_failed", PART, "βλ."},
+    {"web_progress_inactivity", PART, "30 λεπτά"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Ακύρωση εγκατάστασης"},
+    {"yesno_retry", WHOLE, "Πληκτρολογήστε Y για ναι ή N για όχι"},
+    {"goto_webinterface_url", PART, "διασύνδεση web"},
+    {"status_daemon_launched", PART, "daemon"},
+    {"usage_opt_source", PART, "top-level"},
+    {"err_rpmtrans_noblock", PART, "(non-blocking mode)"},
     {"usage_opt_update_panel_only", PART, "(patch-only)", "Ενημέρωση μόνο των πακέτων του Vexon",
      "the option updates only the product's packages, as in English; no patch-only wording"},
-    {"err_lock_locked", WHOLE, "Το Vexon Installer εκτελείται ήδη.", nullptr, nullptr},
-    {"usage_cmd_stop", PART, "προγράμματος εγκατάστασης του Vexon", nullptr, nullptr},
-    {"usage_opt_stop_terminate", PART, "πρόγραμμα εγκατάστασης του Vexon", nullptr, nullptr},
-    {"usage_commands", PART, "stop      Διακοπή του προγράμματος εγκατάστασης του Vexon", nullptr,
-     nullptr},
+    {"err_lock_locked", WHOLE, "Το Vexon Installer εκτελείται ήδη."},
+    {"usage_cmd_stop", PART, "προγράμματος εγκατάστασης του Vexon"},
+    {"usage_opt_stop_terminate", PART, "πρόγραμμα εγκατάστασης του Vexon"},
+    {"usage_commands", PART, "stop      Διακοπή του προγράμματος εγκατάστασης του Vexon"},
     {"param_path_not_full", WHOLE,
-     "Η καθορισμένη διαδρομή δεν είναι πλήρης. Καθορίστε μια πλήρη διαδρομή.", nullptr, nullptr},
-    {"err_no_prod_rel_id_advice", PART, "Εκτελέστε", nullptr, nullptr},
-    {"err_comps_not_found_use_list", PART, "Χρησιμοποιήστε", nullptr, nullptr},
-    {"error_supp_need", PART, "Επισκεφθείτε", nullptr, nullptr},
-    {"usage_opt_help", WHOLE, "Εμφάνιση αυτού του μηνύματος βοήθειας", nullptr, nullptr},
-    {"usage_opt_skip_gpg", WHOLE, "Να μην επαληθεύονται οι υπογραφές GPG των πακέτων", nullptr,
-     nullptr},
-    {"err_set_proxyvar", PART, "Προειδοποίηση:", nullptr, nullptr},
-    {"error_sys_unsure", PART, "Προειδοποίηση!", nullptr, nullptr},
-    {"err_no_librpm", PART, "Σφάλμα:", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "Εσωτερικό σφάλμα", nullptr, nullptr},
-    {"web_progress_inactivity", PART, "Σημείωση:", nullptr, nullptr},
-    {"install_again", PART, "Ειδοποίηση:", nullptr, nullptr},
-    {"error_sys_broken", PART, "Προσοχή!", nullptr, nullptr},
-    {"usage_header", PART, "Χρήση:", nullptr, nullptr},
-    {"usage_cmd_list_tail", PART, "Παραδείγματα:", nullptr, nullptr},
-    {"err_lock_get", PART, "<όνομα αρχείου>", nullptr, nullptr},
-    {"err_no_debpartver", PART, "<αριθμός γραμμής>", nullptr, nullptr},
-    {"err_rc_param", PART, "του Vexon Installer: ", nullptr, nullptr},
+     "Η καθορισμένη διαδρομή δεν είναι πλήρης. Καθορίστε μια πλήρη διαδρομή."},
+    {"err_no_prod_rel_id_advice", PART, "Εκτελέστε"},
+    {"err_comps_not_found_use_list", PART, "Χρησιμοποιήστε"},
+    {"error_supp_need", PART, "Επισκεφθείτε"},
+    {"usage_opt_help", WHOLE, "Εμφάνιση αυτού του μηνύματος βοήθειας"},
+    {"usage_opt_skip_gpg", WHOLE, "Να μην επαληθεύονται οι υπογραφές GPG των πακέτων"},
+    {"err_set_proxyvar", PART, "Προειδοποίηση:"},
+    {"error_sys_unsure", PART, "Προειδοποίηση!"},
+    {"err_no_librpm", PART, "Σφάλμα:"},
+    {"err_basepkg_noread", PART, "Εσωτερικό σφάλμα"},
+    {"web_progress_inactivity", PART, "Σημείωση:"},
+    {"install_again", PART, "Ειδοποίηση:"},
+    {"error_sys_broken", PART, "Προσοχή!"},
+    {"usage_header", PART, "Χρήση:"},
+    {"usage_cmd_list_tail", PART, "Παραδείγματα:"},
+    {"err_lock_get", PART, "<όνομα αρχείου>"},
+    {"err_no_debpartver", PART, "<αριθμός γραμμής>"},
+    {"err_rc_param", PART, "του Vexon Installer: "},
 
     // Texts that depart from the general rule
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
     {"err_installation_stopped_apt_error", WHOLE,
-     "Το apt-get απέτυχε με το ακόλουθο μήνυμα σφάλματος:", nullptr, nullptr},
+     "Το apt-get απέτυχε με το ακόλουθο μήνυμα σφάλματος:"},
     {"err_examine_stopped", WHOLE,
-     "\nΔιορθώστε όλα τα ζητήματα που εντοπίστηκαν και εκτελέστε ξανά το Vexon Installer.", nullptr,
-     nullptr},
-    {"settings_page_body", PART, "<URL ή διαδρομή>", nullptr, nullptr},
-    {"settings_page_body", PART, "<θύρα>", nullptr, nullptr},
-    {"settings_page_body", PART, "<χρήστης>", nullptr, nullptr},
-    {"usage_download", PART, "<διεύθυνση URL ή απόλυτη διαδρομή>", nullptr, nullptr},
-    {"os_win2008_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης",
-     nullptr, nullptr},
-    {"os_win2008r2_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης",
-     nullptr, nullptr},
-    {"err_bad_regexp", WHOLE, "Δεν είναι δυνατή η σύνθεση της κανονικής έκφρασης '%s': %s", nullptr,
-     nullptr},
+     "\nΔιορθώστε όλα τα ζητήματα που εντοπίστηκαν και εκτελέστε ξανά το Vexon Installer."},
+    {"settings_page_body", PART, "<URL ή διαδρομή>"},
+    {"settings_page_body", PART, "<θύρα>"},
+    {"settings_page_body", PART, "<χρήστης>"},
+    {"usage_download", PART, "<διεύθυνση URL ή απόλυτη διαδρομή>"},
+    {"os_win2008_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης"},
+    {"os_win2008r2_not_supported_product_installed", PART, "Ανατρέξτε στον οδηγό μετεγκατάστασης"},
+    {"err_bad_regexp", WHOLE, "Δεν είναι δυνατή η σύνθεση της κανονικής έκφρασης '%s': %s"},
     {"warn_deprecated_option", WHOLE,
-     "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' είναι υπό απόσυρση και θα αγνοηθεί.", nullptr,
-     nullptr},
-    {"stop_sent", WHOLE, "Ζητήθηκε ο τερματισμός του προγράμματος εγκατάστασης του Vexon.", nullptr,
-     nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(επιλέχθηκαν #{selected} από #{total})", nullptr,
-     nullptr},
+     "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' είναι υπό απόσυρση και θα αγνοηθεί."},
+    {"stop_sent", WHOLE, "Ζητήθηκε ο τερματισμός του προγράμματος εγκατάστασης του Vexon."},
+    {"web_components_group_hint_selected", WHOLE, "(επιλέχθηκαν #{selected} από #{total})"},
     {"err_copy3", WHOLE,
      "Δεν είναι δυνατή η αντιγραφή του αρχείου %s στο %s επειδή υπάρχει ήδη ένα αρχείο με το "
-     "ίδιο όνομα.",
-     nullptr, nullptr},
+     "ίδιο όνομα."},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE,
@@ -140,34 +127,17 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GreekCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(greek()), kQuoted);
-}
-
-TEST(GreekCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(greek());
-}
-
-TEST(GreekCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(greek()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+    translation::expectQuotedTexts("el_GR", kQuoted);
 }
 
 // Monotonic Greek and ASCII; the typographic apostrophe in one text only;
 // no Greek question mark, no "?" and no guillemets.
 TEST(GreekCatalogueTest, MonotonicGreekLettersAndAsciiOnly) {
+    translation::expectLetters("el_GR", ownTexts(greek()), [](const std::string& key, char32_t c) {
+        const bool greek_letter = c >= 0x0386 && c <= 0x03CE && c != 0x0387;
+        return greek_letter || (c == 0x2019 && key == "components_group_deny_conflict_suggestion");
+    });
     for (const auto& entry : ownTexts(greek())) {
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) continue;
-            const bool greek_letter = c >= 0x0386 && c <= 0x03CE && c != 0x0387;
-            const bool apostrophe =
-                c == 0x2019 && entry.first == "components_group_deny_conflict_suggestion";
-            EXPECT_TRUE(greek_letter || apostrophe)
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
         EXPECT_EQ(std::string::npos, entry.second.find('?')) << entry.first;
     }
 }
@@ -186,7 +156,7 @@ TEST(GreekCatalogueTest, QuestionsEndWithTheSemicolon) {
 }
 
 TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "el_GR",
         {
             // English-only keys keep their English text
@@ -239,31 +209,6 @@ TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
     MessageMap errors;
     greek().error(errors);
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
-}
-
-TEST(GreekCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(greek());
-}
-
-TEST(GreekLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"el_GR", "el_GR.UTF-8", "el_GR"},
-        {"el-GR", "el_GR.UTF-8", "el_GR"},
-        {"el_GR.UTF-8", "el_GR.UTF-8", "el_GR"},
-        {"el", "en_US", "en_US"},
-    });
-}
-
-TEST(GreekLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "el_GR.UTF-8", "el_GR.UTF-8", "el_GR", false},
-        {"el_GR.UTF-8", "de_DE.UTF-8", "el_GR.UTF-8", "el_GR", false},
-        // only the exact name selects Greek
-        {nullptr, "el_GR", "en_US", "en_US", true},
-        {nullptr, "el_GR.utf8", "en_US", "en_US", true},
-        {nullptr, "el_CY.UTF-8", "en_US", "en_US", true},
-        {nullptr, "el.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The Spanish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Spanish is chosen.
+// The Spanish catalogue: the texts its description quotes and where its
+// values land. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -13,118 +16,108 @@ using translation::Match;
 const char kSpanish[] = "es_ES";
 
 // The dependency lines of the package report stand one blank in, not four.
-const translation::RegisterExpectations kSpanishRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({kSpanish, "pkg_select_depend", translation::Side::LEADING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kSpanishRules(translation::withEdges({
+    {kSpanish, "pkg_select_depend", translation::Side::LEADING, " "},
+}));
 
 TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;
     translation::expectQuotedTexts(
         kSpanish,
         {
-            // texts the same in every language
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
+            // the copyright line as in English
+            {"web_copyright", WHOLE, "2026 Trelmax."},
             // quoted texts
             {"err_installation_stopped_apt_error", WHOLE,
-             "apt-get fallido con el siguiente mensaje:", nullptr},
-            {"web_warn_server_or", WHOLE, "o", nullptr},
-            {"releases_upgrade_request2", WHOLE, " instalada. ¿Desea actualizarla?", nullptr},
+             "apt-get fallido con el siguiente mensaje:"},
+            {"web_warn_server_or", WHOLE, "o"},
+            {"releases_upgrade_request2", WHOLE, " instalada. ¿Desea actualizarla?"},
             {"goto_webinterface_url", WHOLE,
-             "\nEl interfaz web ha sido iniciado.\nVisite %s en su navegador.\n\n", nullptr},
+             "\nEl interfaz web ha sido iniciado.\nVisite %s en su navegador.\n\n"},
             {"warn_deprecated_option", WHOLE,
-             "¡Atención! La opción de línea de comandos '%s' está en desuso y será ignorada.",
-             nullptr},
-            {"confirm_uninstallation", WHOLE, "¿Está seguro de que desea eliminar %s?", nullptr},
-            {"yesno_retry", WHOLE, "Escriba Y para sí o N para no", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} seleccionado)",
-             nullptr},
-            {"err_lock_locked", WHOLE, "Vexon Installer ya está en ejecución.", nullptr},
+             "¡Atención! La opción de línea de comandos '%s' está en desuso y será ignorada."},
+            {"confirm_uninstallation", WHOLE, "¿Está seguro de que desea eliminar %s?"},
+            {"yesno_retry", WHOLE, "Escriba Y para sí o N para no"},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} seleccionado)"},
+            {"err_lock_locked", WHOLE, "Vexon Installer ya está en ejecución."},
             {"err_incompatible_products", WHOLE,
-             "Los productos '%s' y '%s' no pueden instalarse en el mismo servidor.", nullptr},
-            {"download_retry_progress", WHOLE, " (reintento %s de %s)", nullptr},
-            {"err_fileread1", WHOLE, "Error al abrir el archivo %s: %s.", nullptr},
-            {"usage_cmd_add", WHOLE, "Añada componentes a un producto instalado.", nullptr},
-            {"progress_stage_download", WHOLE, "Descargando paquetes", nullptr},
-            {"web_cancel_installation", WHOLE, "Cancelar la instalación", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar la instalación", nullptr},
-            {"question_continue", WHOLE, "¿Desea continuar?", nullptr},
-            {"web_components_deps_outtro", WHOLE, "¿Desea continuar?", nullptr},
-            {"web_inprogress", WHOLE, "En curso...", nullptr},
+             "Los productos '%s' y '%s' no pueden instalarse en el mismo servidor."},
+            {"download_retry_progress", WHOLE, " (reintento %s de %s)"},
+            {"err_fileread1", WHOLE, "Error al abrir el archivo %s: %s."},
+            {"usage_cmd_add", WHOLE, "Añada componentes a un producto instalado."},
+            {"progress_stage_download", WHOLE, "Descargando paquetes"},
+            {"web_cancel_installation", WHOLE, "Cancelar la instalación"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar la instalación"},
+            {"question_continue", WHOLE, "¿Desea continuar?"},
+            {"web_components_deps_outtro", WHOLE, "¿Desea continuar?"},
+            {"web_inprogress", WHOLE, "En curso..."},
             {"web_confirm_continue_setup_ignore_issues", WHOLE,
-             "Confirmo que deseo continuar, a pesar de las incidencias encontradas.", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Uso: installer ", nullptr},
-            {"usage_commands", PART, "Uso: installer COMMAND [OPTIONS]\n", nullptr},
-            {"usage_header", PART, "Uso: installer [OPTIONS]\n", nullptr},
-            {"usage_cmd_stop", PART, "Termine el Vexon Installer en ejecución", nullptr},
-            {"usage_cmd_list", PART, "Listar ", nullptr},
-            {"usage_cmd_list_all", PART, "Listar ", nullptr},
-            {"param_path_contains_invalid_characters", PART, "Únicamente", nullptr},
-            {"err_opt_selector_only_one", PART, "sólo", nullptr},
-            {"err_rel_nocurrent", PART, "Por favor,", nullptr},
-            {"web_bestwith_intro", PART, "Le recomendamos", nullptr},
-            {"web_deckwright_using", PART, "Usted", nullptr},
-            {"web_downgrade_warning_for_vexon_10_line1", PART, "usted", nullptr},
-            {"err_bad_match_arg", PART, "line 31", nullptr},
-            {"err_component_not_resolved", PART, "line 47", nullptr},
-            {"usage_opt_stop_terminate", PART, "Tenga en cuenta que", nullptr},
+             "Confirmo que deseo continuar, a pesar de las incidencias encontradas."},
+            {"usage_cmd_prefix", WHOLE, "Uso: installer "},
+            {"usage_commands", PART, "Uso: installer COMMAND [OPTIONS]\n"},
+            {"usage_header", PART, "Uso: installer [OPTIONS]\n"},
+            {"usage_cmd_stop", PART, "Termine el Vexon Installer en ejecución"},
+            {"usage_cmd_list", PART, "Listar "},
+            {"usage_cmd_list_all", PART, "Listar "},
+            {"param_path_contains_invalid_characters", PART, "Únicamente"},
+            {"err_opt_selector_only_one", PART, "sólo"},
+            {"err_rel_nocurrent", PART, "Por favor,"},
+            {"web_bestwith_intro", PART, "Le recomendamos"},
+            {"web_deckwright_using", PART, "Usted"},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "usted"},
+            {"err_bad_match_arg", PART, "line 31"},
+            {"err_component_not_resolved", PART, "line 47"},
+            {"usage_opt_stop_terminate", PART, "Tenga en cuenta que"},
             {"os_win2008_not_supported_product_installed", PART,
-             "Asimismo, le instamos a examinar la guía de migración disponible en", nullptr},
+             "Asimismo, le instamos a examinar la guía de migración disponible en"},
             {"os_win2008r2_not_supported_product_installed", PART,
-             "Asimismo, le instamos a examinar la guía de migración disponible en", nullptr},
-            {"pkg_select_depend", WHOLE, " \"%s\" de \"%s\"", nullptr},
+             "Asimismo, le instamos a examinar la guía de migración disponible en"},
+            {"pkg_select_depend", WHOLE, " \"%s\" de \"%s\""},
             // argument names and the table of settings
-            {"usage_download", PART, "<URL o ruta absoluta>", nullptr},
-            {"settings_page_body", PART, " --source <URL o path> ", nullptr},
-            {"settings_page_body", PART, " Línea de comandos ", nullptr},
-            {"settings_page_body", PART, " Archivo de configuración ", nullptr},
-            {"settings_page_body", PART, " Resumen\n", nullptr},
-            {"settings_page_body", PART, "| installation source\n", nullptr},
+            {"usage_download", PART, "<URL o ruta absoluta>"},
+            {"settings_page_body", PART, " --source <URL o path> "},
+            {"settings_page_body", PART, " Línea de comandos "},
+            {"settings_page_body", PART, " Archivo de configuración "},
+            {"settings_page_body", PART, " Resumen\n"},
+            {"settings_page_body", PART, "| installation source\n"},
             // prefixes
-            {"err_rc_ignored", PART, "¡Atención!", nullptr},
-            {"err_rc_param", PART, "¡Atención!", nullptr},
-            {"err_send_mail", PART, "¡Atención!", nullptr},
-            {"err_no_pagers", PART, "Advertencia:", nullptr},
-            {"err_set_proxyvar", PART, "Advertencia:", nullptr},
-            {"new_build_avail", PART, "Advertencia:", nullptr},
-            {"err_ssl_strong_recomended", PART, "¡Importante!", nullptr},
-            {"warn_apt_cdrom_in_source", PART, "¡Importante!", nullptr},
-            {"error_sys_unsure", PART, "¡Importante!", nullptr},
-            {"error_sys_broken", PART, "¡Importante!", nullptr},
-            {"install_again", PART, "¡Importante!", nullptr},
-            {"web_downgrade_warning_for_vexon_10_line1", PART, "IMPORTANTE:", nullptr},
-            {"hello_page_body", PART, "------ IMPORTANTE ------\n", nullptr},
-            {"web_progress_inactivity", PART, "Nota:", nullptr},
-            {"err_no_librpm", PART, "Error:", nullptr},
-            {"err_basepkg_noread", PART, "Error interno:", nullptr},
-            {"usage_cmd_list_tail", PART, "Ejemplos:", nullptr},
-            {"err_unkn_pkgtype", PART, "línea 251", nullptr},
+            {"err_rc_ignored", PART, "¡Atención!"},
+            {"err_rc_param", PART, "¡Atención!"},
+            {"err_send_mail", PART, "¡Atención!"},
+            {"err_no_pagers", PART, "Advertencia:"},
+            {"err_set_proxyvar", PART, "Advertencia:"},
+            {"new_build_avail", PART, "Advertencia:"},
+            {"err_ssl_strong_recomended", PART, "¡Importante!"},
+            {"warn_apt_cdrom_in_source", PART, "¡Importante!"},
+            {"error_sys_unsure", PART, "¡Importante!"},
+            {"error_sys_broken", PART, "¡Importante!"},
+            {"install_again", PART, "¡Importante!"},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "IMPORTANTE:"},
+            {"hello_page_body", PART, "------ IMPORTANTE ------\n"},
+            {"web_progress_inactivity", PART, "Nota:"},
+            {"err_no_librpm", PART, "Error:"},
+            {"err_basepkg_noread", PART, "Error interno:"},
+            {"usage_cmd_list_tail", PART, "Ejemplos:"},
+            {"err_unkn_pkgtype", PART, "línea 251"},
             // terms
-            {nullptr, PART, "instalador", nullptr},
-            {nullptr, PART, "producto", nullptr},
-            {nullptr, PART, "componente", nullptr},
-            {nullptr, PART, "ID de release", nullptr},
-            {nullptr, PART, "nivel de versión", nullptr},
-            {nullptr, PART, "paquete", nullptr},
-            {nullptr, PART, "repositorio", nullptr},
-            {nullptr, PART, "origen de instalación", nullptr},
-            {nullptr, PART, "mirror", nullptr},
-            {nullptr, PART, "servidor proxy", nullptr},
-            {nullptr, PART, "línea de comandos", nullptr},
-            {nullptr, PART, "archivo de registro", nullptr},
-            {nullptr, PART, "librería", nullptr},
-            {nullptr, PART, "definición", nullptr},
-            {nullptr, PART, "incidencia", nullptr},
-            {nullptr, PART, "interfaz web", nullptr},
-            {nullptr, PART, "asistente", nullptr},
-            {nullptr, PART, "una nueva build", nullptr},
+            {nullptr, PART, "instalador"},
+            {nullptr, PART, "producto"},
+            {nullptr, PART, "componente"},
+            {nullptr, PART, "ID de release"},
+            {nullptr, PART, "nivel de versión"},
+            {nullptr, PART, "paquete"},
+            {nullptr, PART, "repositorio"},
+            {nullptr, PART, "origen de instalación"},
+            {nullptr, PART, "mirror"},
+            {nullptr, PART, "servidor proxy"},
+            {nullptr, PART, "línea de comandos"},
+            {nullptr, PART, "archivo de registro"},
+            {nullptr, PART, "librería"},
+            {nullptr, PART, "definición"},
+            {nullptr, PART, "incidencia"},
+            {nullptr, PART, "interfaz web"},
+            {nullptr, PART, "asistente"},
+            {nullptr, PART, "una nueva build"},
             // quotes with obvious faults: the catalogue holds the sound text
             // the source of an internal error is named as in English
             {"err_undef_wmode", WHOLE,
@@ -146,8 +139,7 @@ TEST(SpanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(SpanishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kSpanish);
+TEST(SpanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kSpanish,
         {
@@ -191,33 +183,6 @@ TEST(SpanishCatalogueTest, TextsFormatWithTheEnglishValues) {
     EXPECT_NE(std::string::npos, text.find("  Actualizar a Vexon 12.5.30 (seleccionada por ID de "
                                            "release):\n    upgrade VEXON_12_5_30\n"))
         << text;
-}
-
-TEST(SpanishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kSpanish));
-}
-
-TEST(SpanishCatalogueTest, SetLocaleChoosesSpanishByCode) {
-    translation::expectSetLocaleChooses({
-        {"es_ES", "es_ES.UTF-8", "es_ES"},
-        {"es-ES", "es_ES.UTF-8", "es_ES"},
-        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
-        {"es_ES.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(SpanishCatalogueTest, EnvironmentChoosesSpanishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"es_ES.UTF-8", "es_ES.UTF-8", "es_ES"},
-        {"es_ES", "en_US", "en_US"},
-        {"es_ES.utf8", "en_US", "en_US"},
-        {"es_MX.UTF-8", "en_US", "en_US"},
-        {"es.UTF-8", "en_US", "en_US"},
-    });
 }
 
 }  // namespace

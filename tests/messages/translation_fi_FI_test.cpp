@@ -1,9 +1,12 @@
-// The Finnish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and how Finnish is chosen.
+// The Finnish catalogue: the texts its description quotes and where its
+// values land. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -29,105 +32,92 @@ TEST(FinnishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     translation::expectQuotedTexts(
         kFinnish,
         {
-            // texts the same in every language
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
+            // the copyright line as in English
+            {"web_copyright", WHOLE, "2026 Trelmax."},
             // quoted texts
             {"err_installation_stopped_apt_error", WHOLE,
-             "apt-get epäonnistui seuraavalla viestillä:", nullptr},
+             "apt-get epäonnistui seuraavalla viestillä:"},
             {"err_examine_stopped", WHOLE,
              "\nRatkaise kaikki tunnistetut ongelmat ja suorita Vexon Installer -ohjelma "
-             "uudelleen.",
-             nullptr},
-            {"releases_upgrade_request1", WHOLE, "Järjestelmääsi on asennettu tuoteversio ",
-             nullptr},
-            {"releases_upgrade_request2", WHOLE, ".\nHaluatko päivittää sen?", nullptr},
+             "uudelleen."},
+            {"releases_upgrade_request1", WHOLE, "Järjestelmääsi on asennettu tuoteversio "},
+            {"releases_upgrade_request2", WHOLE, ".\nHaluatko päivittää sen?"},
             {"err_copy3", WHOLE,
              "Tiedostoa %s ei voida kopioida kohteeseen %s, koska samanniminen tiedosto on jo "
-             "olemassa.",
-             nullptr},
-            {"yesno_retry", WHOLE, "Valitse Y (Kyllä) tai N (Ei)", nullptr},
-            {"err_rcfile_open", WHOLE, "Asennusohjelman määritystiedostoa %s ei voi lukea.",
-             nullptr},
+             "olemassa."},
+            {"yesno_retry", WHOLE, "Valitse Y (Kyllä) tai N (Ei)"},
+            {"err_rcfile_open", WHOLE, "Asennusohjelman määritystiedostoa %s ei voi lukea."},
             {"components_page_body2", WHOLE,
-             "Valitse kohteen %s komponentit, jotka haluat asentaa:", nullptr},
-            {"source_product_source", WHOLE, " Asenna tuotteita kohteesta ", nullptr},
-            {"err_send_mail", WHOLE, "Varoitus: asennusraportin lähetys sähköpostitse epäonnistui.",
-             nullptr},
-            {"err_curl_init", WHOLE, "'curl'-kirjaston alustus epäonnistui.", nullptr},
-            {"err_comp_uninstall_not_supported", WHOLE, "Komponenttia %s ei voida poistaa.",
-             nullptr},
-            {"components_page_num_selected", WHOLE, "%s / %s komponenttia valittu", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} valittu)",
-             nullptr},
-            {"err_bad_regexp", WHOLE, "Tavallista lauseketta '%s' ei voida koota: %s", nullptr},
+             "Valitse kohteen %s komponentit, jotka haluat asentaa:"},
+            {"source_product_source", WHOLE, " Asenna tuotteita kohteesta "},
+            {"err_send_mail", WHOLE,
+             "Varoitus: asennusraportin lähetys sähköpostitse epäonnistui."},
+            {"err_curl_init", WHOLE, "'curl'-kirjaston alustus epäonnistui."},
+            {"err_comp_uninstall_not_supported", WHOLE, "Komponenttia %s ei voida poistaa."},
+            {"components_page_num_selected", WHOLE, "%s / %s komponenttia valittu"},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} valittu)"},
+            {"err_bad_regexp", WHOLE, "Tavallista lauseketta '%s' ei voida koota: %s"},
             {"err_exec_cmd_not_found", WHOLE,
-             "Ulkoisen komennon %s suoritus epäonnistui: komentoa ei löydy.", nullptr},
-            {"pkg_select_depend", PART, " \"%s\"", nullptr},
+             "Ulkoisen komennon %s suoritus epäonnistui: komentoa ei löydy."},
+            {"pkg_select_depend", PART, " \"%s\""},
             // the program's name and endings on Latin words
-            {"err_rc_syntax", PART, "Vexon Installer -ohjelman määritystiedostossa", nullptr},
-            {"err_component_not_resolved", PART, "Vexon Installer -ohjelmassa", nullptr},
-            {"status_busy", PART, "Vexon Installerin", nullptr},
-            {"web_selfupgrade_ready", PART, "Vexon Installerin", nullptr},
-            {"err_bad_submatch", PART, "getMatch-toiminnon", nullptr},
-            {"err_curl_setup", PART, "'curl'-kirjaston", nullptr},
-            {"err_pkg_instadd", PART, "RPM-tapahtumaan", nullptr},
-            {"usage_cmd_upgrade_tail", PART, "Vexon-versioon", nullptr},
-            {"err_pkgread", PART, "%s -paketin", nullptr},
-            {"err_unkn_option", PART, "--help-options -valinnalla", nullptr},
-            {"err_exec_execfail", PART, "exec() -toiminto", nullptr},
-            {"usage_opt_source", PART, "products.inf3 -tiedoston", nullptr},
-            {"hello_page_body", PART, "Vexonin", nullptr},
-            {"err_bad_match_arg", PART, "TYHJÄ-argumentti", nullptr},
+            {"err_rc_syntax", PART, "Vexon Installer -ohjelman määritystiedostossa"},
+            {"err_component_not_resolved", PART, "Vexon Installer -ohjelmassa"},
+            {"status_busy", PART, "Vexon Installerin"},
+            {"web_selfupgrade_ready", PART, "Vexon Installerin"},
+            {"err_bad_submatch", PART, "getMatch-toiminnon"},
+            {"err_curl_setup", PART, "'curl'-kirjaston"},
+            {"err_pkg_instadd", PART, "RPM-tapahtumaan"},
+            {"usage_cmd_upgrade_tail", PART, "Vexon-versioon"},
+            {"err_pkgread", PART, "%s -paketin"},
+            {"err_unkn_option", PART, "--help-options -valinnalla"},
+            {"err_exec_execfail", PART, "exec() -toiminto"},
+            {"usage_opt_source", PART, "products.inf3 -tiedoston"},
+            {"hello_page_body", PART, "Vexonin"},
+            {"err_bad_match_arg", PART, "TYHJÄ-argumentti"},
             // metavariables, argument names and the table of settings
-            {"usage_commands", PART, "'installer help COMMAND'", nullptr},
-            {"usage_commands", PART, "'installer --help-options'", nullptr},
-            {"usage_product", PART, "TUOTE", nullptr},
-            {"usage_cmd_add_remove_tail", PART, "TUOTE", nullptr},
-            {"usage_selector", PART, "VALITSIN", nullptr},
-            {"usage_components", PART, "KOMPONENTTEJA", nullptr},
-            {"settings_page_body", PART, "<isäntä>", nullptr},
-            {"settings_page_body", PART, "<portti>", nullptr},
+            {"usage_commands", PART, "'installer help COMMAND'"},
+            {"usage_commands", PART, "'installer --help-options'"},
+            {"usage_product", PART, "TUOTE"},
+            {"usage_cmd_add_remove_tail", PART, "TUOTE"},
+            {"usage_selector", PART, "VALITSIN"},
+            {"usage_components", PART, "KOMPONENTTEJA"},
+            {"settings_page_body", PART, "<isäntä>"},
+            {"settings_page_body", PART, "<portti>"},
             {"settings_page_body", PART,
-             "\n ---------------------------+----------------------------+---------------------\n",
-             nullptr},
+             "\n ---------------------------+----------------------------+---------------------\n"},
             // prefixes
-            {"err_rc_param", PART, "VAROITUS:", nullptr},
-            {"err_rc_ignored", PART, "VAROITUS:", nullptr},
-            {"warn_deprecated_option", PART, "VAROITUS:", nullptr},
-            {"err_set_proxyvar", PART, "Varoitus:", nullptr},
-            {"err_ssl_strong_recomended", PART, "Varoitus:", nullptr},
-            {"error_sys_unsure", PART, "Varoitus!", nullptr},
-            {"err_no_librpm", PART, "Virhe:", nullptr},
-            {"error_sys_broken", PART, "Huomio!", nullptr},
-            {"install_again", PART, "Huomaa:", nullptr},
-            {"web_progress_inactivity", PART, "Huomaa:", nullptr},
-            {"web_downgrade_warning_for_vexon_10_line1", PART, "TÄRKEÄÄ:", nullptr},
-            {"hello_page_body", PART, "------ TÄRKEÄÄ ------\n", nullptr},
-            {"usage_header", PART, "Käyttö:", nullptr},
+            {"err_rc_param", PART, "VAROITUS:"},
+            {"err_rc_ignored", PART, "VAROITUS:"},
+            {"warn_deprecated_option", PART, "VAROITUS:"},
+            {"err_set_proxyvar", PART, "Varoitus:"},
+            {"err_ssl_strong_recomended", PART, "Varoitus:"},
+            {"error_sys_unsure", PART, "Varoitus!"},
+            {"err_no_librpm", PART, "Virhe:"},
+            {"error_sys_broken", PART, "Huomio!"},
+            {"install_again", PART, "Huomaa:"},
+            {"web_progress_inactivity", PART, "Huomaa:"},
+            {"web_downgrade_warning_for_vexon_10_line1", PART, "TÄRKEÄÄ:"},
+            {"hello_page_body", PART, "------ TÄRKEÄÄ ------\n"},
+            {"usage_header", PART, "Käyttö:"},
             // terms
-            {nullptr, PART, "asennusohjelma", nullptr},
-            {nullptr, PART, "tuote", nullptr},
-            {nullptr, PART, "komponentti", nullptr},
-            {nullptr, PART, "julkaisu", nullptr},
-            {nullptr, PART, "versio", nullptr},
-            {nullptr, PART, "paketti", nullptr},
-            {nullptr, PART, "säilö", nullptr},
-            {nullptr, PART, "asennuslähde", nullptr},
-            {nullptr, PART, "välityspalvelin", nullptr},
-            {nullptr, PART, "valinta", nullptr},
-            {nullptr, PART, "asetus", nullptr},
-            {nullptr, PART, "parametri", nullptr},
-            {nullptr, PART, "komento", nullptr},
-            {nullptr, PART, "Asenna", nullptr},
-            {nullptr, PART, "Päivitä", nullptr},
-            {nullptr, PART, "Poista", nullptr},
-            {nullptr, PART, "tunniste", nullptr},
+            {nullptr, PART, "asennusohjelma"},
+            {nullptr, PART, "tuote"},
+            {nullptr, PART, "komponentti"},
+            {nullptr, PART, "julkaisu"},
+            {nullptr, PART, "versio"},
+            {nullptr, PART, "paketti"},
+            {nullptr, PART, "säilö"},
+            {nullptr, PART, "asennuslähde"},
+            {nullptr, PART, "välityspalvelin"},
+            {nullptr, PART, "valinta"},
+            {nullptr, PART, "asetus"},
+            {nullptr, PART, "parametri"},
+            {nullptr, PART, "komento"},
+            {nullptr, PART, "Asenna"},
+            {nullptr, PART, "Päivitä"},
+            {nullptr, PART, "Poista"},
+            {nullptr, PART, "tunniste"},
             // quotes with obvious faults: the catalogue holds the sound text
             // error texts are plain text: no entities, and no stray blank
             {"err_lock_get", WHOLE,
@@ -148,8 +138,7 @@ TEST(FinnishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(FinnishCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kFinnish);
+TEST(FinnishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kFinnish,
         {
@@ -186,37 +175,6 @@ TEST(FinnishCatalogueTest, TextsFormatWithTheEnglishValues) {
     for (const char* line : {"  Asenna Vexon 12.5.30 (", "    install vexon 12.5.30\n",
                              "    install VEXON_12_5_30 --preset Full --without java horde\n"})
         EXPECT_NE(std::string::npos, text.find(line)) << line << " is not in:\n" << text;
-}
-
-TEST(FinnishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "error_rep_none",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "web_copyright"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kFinnish));
-}
-
-TEST(FinnishCatalogueTest, SetLocaleChoosesFinnishByCode) {
-    translation::expectSetLocaleChooses({
-        {"fi_FI", "fi_FI.UTF-8", "fi_FI"},
-        {"fi-FI", "fi_FI.UTF-8", "fi_FI"},
-        {"fi_FI.UTF-8", "fi_FI.UTF-8", "fi_FI"},
-        {"fi_FI.utf8", "en_US", "en_US"},
-        {"fi.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(FinnishCatalogueTest, EnvironmentChoosesFinnishByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"fi_FI.UTF-8", "fi_FI.UTF-8", "fi_FI"},
-        // the environment's name is taken unchanged
-        {"fi_FI", "en_US", "en_US"},
-        {"fi_FI.utf8", "en_US", "en_US"},
-        {"fi.UTF-8", "en_US", "en_US"},
-    });
 }
 
 }  // namespace

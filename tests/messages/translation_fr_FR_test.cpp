@@ -1,6 +1,6 @@
-// The French catalogue: the texts that the French conventions quote, the
-// no-break spaces of French typography, how its texts format, which of them
-// equal English, and the choice of French by locale name.
+// The French catalogue: the texts that the French conventions quote and the
+// no-break spaces of French typography. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,21 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 
 namespace {
 
-using quote_checks::QuotedText;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& french() { return messageLanguage("fr_FR"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 const char* const kInstaller = "Programme d'installation de Vexon";
 
@@ -32,34 +36,29 @@ const std::vector<QuotedText> kQuoted = {
     // Error texts
     {"err_opt_unknown_command", WHOLE,
      "Commande inconnue\u00a0: %s\nUtilisez la commande 'help' sans argument pour lister les "
-     "commandes disponibles.",
-     nullptr, nullptr},
-    {"err_fileread1", WHOLE, "Impossible d'ouvrir le fichier %s : %s.", nullptr, nullptr},
+     "commandes disponibles."},
+    {"err_fileread1", WHOLE, "Impossible d'ouvrir le fichier %s : %s."},
     {"err_mk5check", WHOLE,
      "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le "
-     "fichier de configuration. Attendue : %s, réelle : %s.",
-     nullptr, nullptr},
+     "fichier de configuration. Attendue : %s, réelle : %s."},
     {"err_lock_locked", WHOLE,
-     "Le Programme d'installation de Vexon est déjà en cours d'exécution.", nullptr, nullptr},
+     "Le Programme d'installation de Vexon est déjà en cours d'exécution."},
     {"err_rc_param", WHOLE,
      "ATTENTION\u00a0: paramètre inconnu dans le fichier de configuration du Programme "
-     "d'installation de Vexon\u00a0: ",
-     nullptr, nullptr},
+     "d'installation de Vexon\u00a0: "},
     {"param_path_not_full", WHOLE,
-     "Le chemin d'accès indiqué est incomplet. Veuillez indiquer un chemin d'accès complet.",
-     nullptr, nullptr},
-    {"err_bad_regexp", PART, "'%s': %s", nullptr, nullptr},
-    {"err_exec_non_zero", PART, "différent de\u00a00", nullptr, nullptr},
-    {"err_rc_ignored", PART, "ATTENTION\u00a0: ", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "Avertissement\u00a0: ", nullptr, nullptr},
-    {"err_installation_stopped_apt_error", PART,
-     "apt-get a échoué avec le message suivant\u00a0:", nullptr, nullptr},
-    {"err_curl_setup", PART, "\"curl\"", nullptr, nullptr},
-    {"err_opt_parse_add", PART, "\"help %s -v\"", nullptr, nullptr},
-    {"err_unkn_option", PART, "\"--help-options\"", nullptr, nullptr},
-    {"err_user_lost", PART, "Ctrl+D", nullptr, nullptr},
-    {"err_opt_conflict", PART, "ensemble.", nullptr, nullptr},
-    {"err_passwds_missmatch", PART, "correspondent pas.", nullptr, nullptr},
+     "Le chemin d'accès indiqué est incomplet. Veuillez indiquer un chemin d'accès complet."},
+    {"err_bad_regexp", PART, "'%s': %s"},
+    {"err_exec_non_zero", PART, "différent de\u00a00"},
+    {"err_rc_ignored", PART, "ATTENTION\u00a0: "},
+    {"err_ssl_strong_recomended", PART, "Avertissement\u00a0: "},
+    {"err_installation_stopped_apt_error", PART, "apt-get a échoué avec le message suivant\u00a0:"},
+    {"err_curl_setup", PART, "\"curl\""},
+    {"err_opt_parse_add", PART, "\"help %s -v\""},
+    {"err_unkn_option", PART, "\"--help-options\""},
+    {"err_user_lost", PART, "Ctrl+D"},
+    {"err_opt_conflict", PART, "ensemble."},
+    {"err_passwds_missmatch", PART, "correspondent pas."},
     // entities are plain characters in error texts, which the console shows as written
     {"err_lock_get", PART, "&lt;file name&gt;", "<file name>",
      "an HTML entity in a plain error text would show as \"&lt;\" on the console"},
@@ -67,37 +66,27 @@ const std::vector<QuotedText> kQuoted = {
      "an HTML entity in a plain error text would show as \"&lt;\" on the console"},
 
     // Console and web texts
-    {"Deckwright", WHOLE, kInstaller, nullptr, nullptr},
-    {"web_caption", WHOLE, kInstaller, nullptr, nullptr},
-    {"web_intro2", WHOLE, kInstaller, nullptr, nullptr},
-    {"yesno_retry", WHOLE, "Taper Y pour oui ou N pour Non", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) Annuler l'installation", nullptr, nullptr},
-    {"download_file", WHOLE, "Téléchargement du fichier ", nullptr, nullptr},
-    {"releases_upgrade_request1", WHOLE, "La version du produit est ", nullptr, nullptr},
-    {"releases_upgrade_request2", WHOLE, " déjà installée. Voulez-vous la mettre à jour ?", nullptr,
-     nullptr},
-    {"question_continue", WHOLE, "Voulez-vous vraiment continuer ?", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} sur #{total} sélectionnés)",
-     nullptr, nullptr},
-    {"components_install_also", PART, "suivants\u00a0: ", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh1", PART, "suivez ce ", nullptr, nullptr},
-    {"os_win2008r2_not_supported_product_installed", PART, "Windows Server\u00a02008\u00a0R2",
-     nullptr, nullptr},
-    {"usage_cmd_upgrade_tail", PART, "Vexon\u00a0%2%", nullptr, nullptr},
-    {"web_product_version", WHOLE, "Version", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"Deckwright", WHOLE, kInstaller},
+    {"web_caption", WHOLE, kInstaller},
+    {"web_intro2", WHOLE, kInstaller},
+    {"yesno_retry", WHOLE, "Taper Y pour oui ou N pour Non"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Annuler l'installation"},
+    {"download_file", WHOLE, "Téléchargement du fichier "},
+    {"releases_upgrade_request1", WHOLE, "La version du produit est "},
+    {"releases_upgrade_request2", WHOLE, " déjà installée. Voulez-vous la mettre à jour ?"},
+    {"question_continue", WHOLE, "Voulez-vous vraiment continuer ?"},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} sur #{total} sélectionnés)"},
+    {"components_install_also", PART, "suivants\u00a0: "},
+    {"web_selfupgrade_autorefresh1", PART, "suivez ce "},
+    {"os_win2008r2_not_supported_product_installed", PART, "Windows Server\u00a02008\u00a0R2"},
+    {"usage_cmd_upgrade_tail", PART, "Vexon\u00a0%2%"},
+    {"web_product_version", WHOLE, "Version"},
 };
 
-TEST(FrenchCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(french());
-}
-
 TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    const MessageMap own = language_checks::ownTexts(french());
-    quote_checks::expectQuotedTexts(own, kQuoted);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap own = ownTexts(french());
+    translation::expectQuotedTexts("fr_FR", kQuoted);
+    const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }
 
@@ -106,14 +95,14 @@ TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // question or exclamation mark in the error texts.
 TEST(FrenchCatalogueTest, FrenchLettersAsciiPunctuationAndNoBreakSpacesOnly) {
     const std::u32string letters = U"éèêëàâîïôûùüçÉÈÊÀÂÎÔÇœ\u00a0";
-    for (const auto& entry : language_checks::ownTexts(french()))
-        for (const char32_t c : quote_checks::codePoints(entry.second))
+    for (const auto& entry : ownTexts(french()))
+        for (const char32_t c : translation::codePoints(entry.second))
             EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f) ||
                         letters.find(c) != std::u32string::npos)
                 << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
     MessageMap errors;
     french().error(errors);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const auto& entry : errors) {
         EXPECT_EQ(std::string::npos, entry.second.find_first_of("?!")) << entry.first;
         EXPECT_NE(english.at(entry.first), entry.second) << entry.first << " is English";
@@ -123,7 +112,7 @@ TEST(FrenchCatalogueTest, FrenchLettersAsciiPunctuationAndNoBreakSpacesOnly) {
 // A blank stands before a colon in French prose; in the texts that the
 // conventions name it is the no-break space, stored as C2 A0.
 TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
-    const MessageMap own = language_checks::ownTexts(french());
+    const MessageMap own = ownTexts(french());
     for (const char* key : {"err_opt_unknown_command", "err_rc_param",
                             "err_installation_stopped_apt_error", "components_install_also"})
         EXPECT_NE(std::string::npos, own.at(key).find("\xC2\xA0:")) << key;
@@ -133,38 +122,26 @@ TEST(FrenchCatalogueTest, NoBreakSpacesBelongToTheStoredTexts) {
     EXPECT_EQ(0u, own.at("err_send_mail").find("Avertissement\u00a0: "));
 }
 
-TEST(FrenchCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(french());
-}
-
 TEST(FrenchCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(french());
-    language_checks::expectCommandHelpExamples(french());
-    quote_checks::expectHelpDescribesTheEnglishContent(french());
-    const MessageMap own = language_checks::ownTexts(french());
+    translation::expectCommandHelpExamples("fr_FR");
+    const MessageMap own = ownTexts(french());
     EXPECT_EQ("Utilisation\u00a0: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u,
               own.at("usage_commands").find("Utilisation\u00a0: installer COMMAND [OPTIONS]\n"));
-}
-
-TEST(FrenchCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    language_checks::expectEnglishOnlyWhereAllowed(
-        french(), {"web_copyright", "web_product_version", "web_selfupgrade_autorefresh3",
-                   "web_warn_server_end", "error_rep_none"});
 }
 
 // The four cancel confirmations: a statement, the script's escape, a
 // question, with nothing that ends the string or the attribute.
 TEST(FrenchCatalogueTest, CancelConfirmationsAskOnTwoLines) {
     static const std::regex confirmation(R"([^'"&\\\n<>]+\.\\n[^'"&\\\n<>]+\?)");
-    const MessageMap own = language_checks::ownTexts(french());
+    const MessageMap own = ownTexts(french());
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
                             "web_iup_cancel_confirm", "web_uc_cancel_confirm"})
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
 TEST(FrenchCatalogueTest, EdgeCasesUnderFrench) {
-    quote_checks::expectRowsShow(
+    translation::expectFormatted(
         "fr_FR",
         {
             // English-only keys keep their English text
@@ -221,22 +198,6 @@ TEST(FrenchCatalogueTest, EdgeCasesUnderFrench) {
     Log::status_line = true;
     EXPECT_TRUE(Log::isStatusLineEnabled());
     Log::status_line = false;
-}
-
-TEST(FrenchLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "fr_FR.UTF-8", nullptr, "fr_FR.UTF-8", "fr_FR", false},
-        {"fr_FR.UTF-8", "de_DE.UTF-8", nullptr, "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, "fr_FR.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "fr_CA.UTF-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "fr.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "fr_FR", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr-FR", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr_FR.UTF-8", "fr_FR.UTF-8", "fr_FR", false},
-        {nullptr, nullptr, "fr_FR.utf8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

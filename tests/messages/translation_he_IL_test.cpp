@@ -1,7 +1,7 @@
-// The Hebrew catalogue: the texts that the Hebrew conventions quote, the
-// direction marks at the places where Latin runs meet Hebrew, how its texts
-// format, which of them equal English, and the choice of Hebrew by locale
-// name.
+// The Hebrew catalogue: the texts that the Hebrew conventions quote and the
+// direction marks at the places where Latin runs meet Hebrew. The checks that
+// every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,19 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 
 namespace {
 
-using quote_checks::QuotedText;
+using translation::Match;
+using translation::QuotedText;
 
 // What the Hebrew conventions render otherwise than the common rules: the
 // line of err_examine_stopped starts without the English blank, the source
@@ -43,7 +47,7 @@ const translation::RegisterExpectations kHebrewRules([] {
 
 const MessageLanguage& hebrew() { return messageLanguage("he_IL"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 const std::string LRM = "\u200e", RLM = "\u200f";
 
@@ -51,28 +55,25 @@ const std::string LRM = "\u200e", RLM = "\u200f";
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts
-    {"err_installation_stopped_apt_error", WHOLE, "נכשלה הפעולה apt-get עם ההודעה הבאה:", nullptr,
-     nullptr},
-    {"err_copy3", WHOLE, "לא ניתן להעתיק את הקובץ %s ל-%s מכיוון שכבר קיים קובץ בשם זה.", nullptr,
-     nullptr},
+    {"err_installation_stopped_apt_error", WHOLE, "נכשלה הפעולה apt-get עם ההודעה הבאה:"},
+    {"err_copy3", WHOLE, "לא ניתן להעתיק את הקובץ %s ל-%s מכיוון שכבר קיים קובץ בשם זה."},
     {"err_opt_unknown_command", WHOLE,
-     "פקודה לא מוכרת: %s\nהשתמש בפקודה 'help' ללא ארגומנטים כדי לקבל את רשימת הפקודות הזמינות.",
-     nullptr, nullptr},
-    {"param_path_not_full", WHOLE, "הנתיב שצוין אינו מלא. ציין נתיב מלא.", nullptr, nullptr},
-    {"err_lock_locked", WHOLE, "Vexon Installer פועל כבר.", nullptr, nullptr},
-    {"err_examine_stopped", PART, "\nפתור", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "'חבילות'", nullptr, nullptr},
-    {"err_exec_forkfail", PART, "פעולת fork נכשלה", nullptr, nullptr},
-    {"err_rc_param", PART, "אזהרה:", nullptr, nullptr},
-    {"err_rc_ignored", PART, "אזהרה:", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "אזהרה:", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "שגיאה פנימית:", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "שגיאה פנימית של המתקין:", nullptr, nullptr},
-    {"err_bad_semnum", PART, "ב-Lock", nullptr, nullptr},
-    {"err_mk5check", PART, "ה-MD5 checksum", nullptr, nullptr},
-    {"err_examine_launch_failed", PART, "קובץ ה-Script", nullptr, nullptr},
-    {"err_unkn_option", PART, "אתה", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "אתה", nullptr, nullptr},
+     "פקודה לא מוכרת: %s\nהשתמש בפקודה 'help' ללא ארגומנטים כדי לקבל את רשימת הפקודות הזמינות."},
+    {"param_path_not_full", WHOLE, "הנתיב שצוין אינו מלא. ציין נתיב מלא."},
+    {"err_lock_locked", WHOLE, "Vexon Installer פועל כבר."},
+    {"err_examine_stopped", PART, "\nפתור"},
+    {"err_basepkg_noread", PART, "'חבילות'"},
+    {"err_exec_forkfail", PART, "פעולת fork נכשלה"},
+    {"err_rc_param", PART, "אזהרה:"},
+    {"err_rc_ignored", PART, "אזהרה:"},
+    {"err_ssl_strong_recomended", PART, "אזהרה:"},
+    {"err_basepkg_noread", PART, "שגיאה פנימית:"},
+    {"err_bad_match_arg", PART, "שגיאה פנימית של המתקין:"},
+    {"err_bad_semnum", PART, "ב-Lock"},
+    {"err_mk5check", PART, "ה-MD5 checksum"},
+    {"err_examine_launch_failed", PART, "קובץ ה-Script"},
+    {"err_unkn_option", PART, "אתה"},
+    {"err_ssl_strong_recomended", PART, "אתה"},
     // the source file, function and class names as the English text writes them
     {"err_undef_wmode", WHOLE, "שגיאה פנימית ב-main.cpp, שורה 348: מצב פעולה לא ידוע.",
      "שגיאה פנימית ב-main, שורה 348: מצב פעולה לא ידוע.",
@@ -89,32 +90,23 @@ const std::vector<QuotedText> kQuoted = {
      "an HTML entity in a plain error text would show as \"&lt;\" on the console"},
 
     // Console and web texts
-    {"Deckwright", WHOLE, "מתקין Vexon", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"yesno_retry", WHOLE, "הקלד Y עבור 'כן' ו-N עבור 'לא'", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) בטל התקנה", nullptr, nullptr},
-    {"source_product_source", WHOLE, " התקן מוצרים מ-", nullptr, nullptr},
-    {"download_total_progress", WHOLE, "(%s מתוך %s)\u200f ", nullptr, nullptr},
-    {"question_continue", PART, "\u200f\u200fה", nullptr, nullptr},
-    {"web_continue", PART, "\u200f\u200fה", nullptr, nullptr},
-    {"web_progress_waiting", PART, "\u200f\u200fמ", nullptr, nullptr},
-    {"web_password", PART, "\u200fס", nullptr, nullptr},
-    {"web_proxy_auth", WHOLE, "\u202bמחייב אימות\u202c", nullptr, nullptr},
-    {"web_mirror_url", PART, "\u200e.inf3\u200f ", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
+    {"Deckwright", WHOLE, "מתקין Vexon"},
+    {"yesno_retry", WHOLE, "הקלד Y עבור 'כן' ו-N עבור 'לא'"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) בטל התקנה"},
+    {"source_product_source", WHOLE, " התקן מוצרים מ-"},
+    {"download_total_progress", WHOLE, "(%s מתוך %s)\u200f "},
+    {"question_continue", PART, "\u200f\u200fה"},
+    {"web_continue", PART, "\u200f\u200fה"},
+    {"web_progress_waiting", PART, "\u200f\u200fמ"},
+    {"web_password", PART, "\u200fס"},
+    {"web_proxy_auth", WHOLE, "\u202bמחייב אימות\u202c"},
+    {"web_mirror_url", PART, "\u200e.inf3\u200f "},
 };
 
-TEST(HebrewCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(hebrew());
-}
-
 TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    const MessageMap own = language_checks::ownTexts(hebrew());
-    quote_checks::expectQuotedTexts(own, kQuoted);
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap own = ownTexts(hebrew());
+    translation::expectQuotedTexts("he_IL", kQuoted);
+    const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }
 
@@ -122,8 +114,8 @@ TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // geresh, gershayim or typographic quotes. The embedding pair stands only
 // around the proxy label.
 TEST(HebrewCatalogueTest, HebrewLettersAsciiAndDirectionMarksOnly) {
-    for (const auto& entry : language_checks::ownTexts(hebrew())) {
-        for (const char32_t c : quote_checks::codePoints(entry.second)) {
+    for (const auto& entry : ownTexts(hebrew())) {
+        for (const char32_t c : translation::codePoints(entry.second)) {
             const bool letter = c >= 0x05D0 && c <= 0x05EA;
             const bool mark = c == 0x200E || c == 0x200F;
             const bool embedding = (c == 0x202B || c == 0x202C) && entry.first == "web_proxy_auth";
@@ -207,7 +199,7 @@ TEST(HebrewCatalogueTest, ErrorTextsCarryTheirDirectionMarks) {
 // A mark inside an example command line would reach the shell when the
 // operator copies the line: the example lines are plain.
 TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    const MessageMap own = ownTexts(hebrew());
     static const std::regex example(R"(^ *(list|install|upgrade|update|--components)( |$))");
     for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail",
                             "usage_cmd_upgrade_tail", "usage_cmd_update_tail", "usage_components"})
@@ -218,37 +210,25 @@ TEST(HebrewCatalogueTest, ExampleCommandLinesHoldNoDirectionMark) {
             }
 }
 
-TEST(HebrewCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(hebrew());
-}
-
 TEST(HebrewCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(hebrew());
-    language_checks::expectCommandHelpExamples(hebrew());
-    quote_checks::expectHelpDescribesTheEnglishContent(hebrew());
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    translation::expectCommandHelpExamples("he_IL");
+    const MessageMap own = ownTexts(hebrew());
     EXPECT_EQ("שימוש: installer ", own.at("usage_cmd_prefix"));
     EXPECT_EQ(0u, own.at("usage_commands").find("שימוש: installer COMMAND [OPTIONS]\n"));
-}
-
-TEST(HebrewCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    language_checks::expectEnglishOnlyWhereAllowed(
-        hebrew(), {"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                   "web_warn_server_end", "error_rep_none"});
 }
 
 // The four cancel confirmations: a statement, the script's escape, a
 // question, with nothing that ends the string or the attribute.
 TEST(HebrewCatalogueTest, CancelConfirmationsAskOnTwoLines) {
     static const std::regex confirmation(R"([^'"&\\\n<>]+\.\\n[^'"&\\\n<>]+\?)");
-    const MessageMap own = language_checks::ownTexts(hebrew());
+    const MessageMap own = ownTexts(hebrew());
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
                             "web_iup_cancel_confirm", "web_uc_cancel_confirm"})
         EXPECT_TRUE(std::regex_match(own.at(key), confirmation)) << key;
 }
 
 TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
-    quote_checks::expectRowsShow(
+    translation::expectFormatted(
         "he_IL", {
                      // English-only keys keep their English text
                      {"email_notification_subject_ok",
@@ -290,8 +270,8 @@ TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
               messages.get("source_product_source") + "/srv/vexon-mirror/");
     // the number format error is two characters longer than what a reader sees
     const std::string digits = messages.get("err_non_digit");
-    EXPECT_EQ(quote_checks::codePoints(digits).size() - 2,
-              quote_checks::codePoints(digits.substr(2 * RLM.size())).size());
+    EXPECT_EQ(translation::codePoints(digits).size() - 2,
+              translation::codePoints(digits.substr(2 * RLM.size())).size());
     // the prompt's hint follows the question mark
     const std::string question = messages.get("question_continue") + " [y/n]";
     EXPECT_EQ("\u200f\u200fהאם ברצונך להמשיך? [y/n]", question);
@@ -299,22 +279,6 @@ TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
     Log::status_line = true;
     EXPECT_TRUE(Log::isStatusLineEnabled());
     Log::status_line = false;
-}
-
-TEST(HebrewLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "he_IL.UTF-8", nullptr, "he_IL.UTF-8", "he_IL", false},
-        {"he_IL.UTF-8", "de_DE.UTF-8", nullptr, "he_IL.UTF-8", "he_IL", false},
-        {nullptr, "he_IL", nullptr, "en_US", "en_US", true},
-        {nullptr, "he_IL.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "iw_IL.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "he_IL", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "he-IL", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "he_IL.UTF-8", "he_IL.UTF-8", "he_IL", false},
-        {nullptr, nullptr, "iw_IL.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

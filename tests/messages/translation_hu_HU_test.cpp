@@ -1,7 +1,6 @@
-// The Hungarian catalogue: the texts that the Hungarian conventions fix,
-// the glossary, the one-line error texts, how the texts format with their
-// values, which of them equal English, and the choice of Hungarian by locale
-// name.
+// The Hungarian catalogue: the texts that the Hungarian conventions fix, the
+// glossary and the one-line error texts. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,66 +11,67 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // The error text that closes an examination goes on in the line of the
 // sentence before it: a blank in place of the English line feed.
-const translation::RegisterExpectations kHungarianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"hu_HU", "err_examine_stopped", translation::Side::LEADING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kHungarianRules(translation::withEdges({
+    {"hu_HU", "err_examine_stopped", translation::Side::LEADING, " "},
+}));
 
 const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Hungarian conventions give, byte for
 // byte, or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
-    {"err_no_apt", WHOLE, "Nem található a rendszerben az „apt” segédprogram.", nullptr, nullptr},
-    {"err_no_product_id", WHOLE, "Nincs '%s’ azonosítójú termék a telepítési forrásnál.", nullptr,
-     nullptr},
-    {"err_lock_locked", WHOLE, "Már fut a Vexon Installer segédprogram.", nullptr, nullptr},
-    {"err_binf3_build", WHOLE, "%s fájlban helytelen a gyökérelem megnevezése.", nullptr, nullptr},
+    {"err_no_apt", WHOLE, "Nem található a rendszerben az „apt” segédprogram."},
+    {"err_no_product_id", WHOLE, "Nincs '%s’ azonosítójú termék a telepítési forrásnál."},
+    {"err_lock_locked", WHOLE, "Már fut a Vexon Installer segédprogram."},
+    {"err_binf3_build", WHOLE, "%s fájlban helytelen a gyökérelem megnevezése."},
     {"err_rc_param", WHOLE,
      "FIGYELMEZTETÉS: Ismeretlen paraméter a Vexon Installer segédprogram konfigurációs "
-     "fájljában: ",
-     nullptr, nullptr},
+     "fájljában: "},
     {"err_examine_stopped", WHOLE,
      " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Vexon Installer "
-     "segédprogramot.",
-     nullptr, nullptr},
-    {"err_config_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s", nullptr, nullptr},
-    {"err_inf3_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s", nullptr, nullptr},
+     "segédprogramot."},
+    {"err_config_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s"},
+    {"err_inf3_parse", WHOLE, "Szintaxis hiba van %s fájlban: %s"},
 
     // Conventions: prefixes, names, forms of address, values before nouns
-    {"err_rc_ignored", PART, "FIGYELMEZTETÉS:", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "Figyelmeztetés:", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "Belső hiba", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "Belső telepítési hiba", nullptr, nullptr},
+    {"err_rc_ignored", PART, "FIGYELMEZTETÉS:"},
+    {"err_ssl_strong_recomended", PART, "Figyelmeztetés:"},
+    {"err_basepkg_noread", PART, "Belső hiba"},
+    {"err_bad_match_arg", PART, "Belső telepítési hiba"},
     {"err_installation_stopped_apt_error", WHOLE,
-     "Az apt-get a következő üzenettel hibát jelzett:", nullptr, nullptr},
-    {"err_not_root", PART, "A Vexon Installer segédprogramot", nullptr, nullptr},
-    {"err_rcfile_open", PART, "telepítő", nullptr, nullptr},
-    {"err_inf3_root", PART, "%s fájlban", nullptr, nullptr},
-    {"err_comp_instalr", PART, "%s összetevő", nullptr, nullptr},
-    {"err_mispkg", PART, "%s csomag", nullptr, nullptr},
-    {"err_no_command", PART, "futtassa", nullptr, nullptr},
-    {"err_comps_not_found_use_list", PART, "használja a „list” parancsot", nullptr, nullptr},
-    {"err_opt_need_prod_id", PART, "Adja meg", nullptr, nullptr},
-    {"err_unkn_option", PART, "Az Ön által", nullptr, nullptr},
-    {"err_yum_no_repos", PART, "Nem lehetséges", nullptr, nullptr},
-    {"err_curl_init", PART, "„curl”", nullptr, nullptr},
-    {"err_inf3_noid", PART, "„id”", nullptr, nullptr},
-    {"err_bool_val", PART, "„yes”", nullptr, nullptr},
-    {"err_custom_installation_in_non_interactive_mode", PART, "Custom", nullptr, nullptr},
+     "Az apt-get a következő üzenettel hibát jelzett:"},
+    {"err_not_root", PART, "A Vexon Installer segédprogramot"},
+    {"err_rcfile_open", PART, "telepítő"},
+    {"err_inf3_root", PART, "%s fájlban"},
+    {"err_comp_instalr", PART, "%s összetevő"},
+    {"err_mispkg", PART, "%s csomag"},
+    {"err_no_command", PART, "futtassa"},
+    {"err_comps_not_found_use_list", PART, "használja a „list” parancsot"},
+    {"err_opt_need_prod_id", PART, "Adja meg"},
+    {"err_unkn_option", PART, "Az Ön által"},
+    {"err_yum_no_repos", PART, "Nem lehetséges"},
+    {"err_curl_init", PART, "„curl”"},
+    {"err_inf3_noid", PART, "„id”"},
+    {"err_bool_val", PART, "„yes”"},
+    {"err_custom_installation_in_non_interactive_mode", PART, "Custom"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_deps_resolve_build", WHOLE, "Nem lehet &quot;%s&quot; csomagot telepíteni.",
@@ -103,38 +103,29 @@ const std::vector<QuotedText> kQuoted = {
      "the tool keeps its name"},
 
     // Console and web texts
-    {"download_file", WHOLE, "Fájl letöltése ", nullptr, nullptr},
-    {"web_summary_page", WHOLE, "Összesítő", nullptr, nullptr},
-    {"web_preferences_page", WHOLE, "Frissítési forrás és telepítési beállítások", nullptr,
-     nullptr},
-    {"web_uc_cancel_confirm", WHOLE, "Nem fejeződött be az összetevők frissítése.\\nMégis törli?",
-     nullptr, nullptr},
-    {"web_works_better", WHOLE, " jobban működik segítségével ", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} kiválasztott)", nullptr,
-     nullptr},
-    {"web_selfupgrade_ready", PART, "Vexon Telepítő", nullptr, nullptr},
-    {"web_mirror_server", WHOLE, "Tükörkiszolgáló", nullptr, nullptr},
-    {"usage_install", PART, "--installation-type <típusnév>", nullptr, nullptr},
-    {"usage_verbose", PART, "„--verbose”", nullptr, nullptr},
-    {"usage_selector", PART, "'%1%'", nullptr, nullptr},
-    {"usage_cmd_update_tail", PART, "'%1%'", nullptr, nullptr},
-    {"err_no_pagers", PART, "„less”", nullptr, nullptr},
-    {"err_no_pagers", PART, "„more”", nullptr, nullptr},
-    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
-    {"web_ins_upg_product_rem", PART, ".", nullptr, nullptr},
-    {"web_product_update_avail", PART, ".", nullptr, nullptr},
+    {"download_file", WHOLE, "Fájl letöltése "},
+    {"web_summary_page", WHOLE, "Összesítő"},
+    {"web_preferences_page", WHOLE, "Frissítési forrás és telepítési beállítások"},
+    {"web_uc_cancel_confirm", WHOLE, "Nem fejeződött be az összetevők frissítése.\\nMégis törli?"},
+    {"web_works_better", WHOLE, " jobban működik segítségével "},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} kiválasztott)"},
+    {"web_selfupgrade_ready", PART, "Vexon Telepítő"},
+    {"web_mirror_server", WHOLE, "Tükörkiszolgáló"},
+    {"usage_install", PART, "--installation-type <típusnév>"},
+    {"usage_verbose", PART, "„--verbose”"},
+    {"usage_selector", PART, "'%1%'"},
+    {"usage_cmd_update_tail", PART, "'%1%'"},
+    {"err_no_pagers", PART, "„less”"},
+    {"err_no_pagers", PART, "„more”"},
+    {"hello_page_body", PART, "Trelmax"},
+    {"web_ins_upg_product_rem", PART, "."},
+    {"web_product_update_avail", PART, "."},
 
     // Texts equal to English
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(hungarian()), kQuoted);
+    translation::expectQuotedTexts("hu_HU", kQuoted);
     const MessageMap texts = ownTexts(hungarian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
 }
@@ -142,45 +133,35 @@ TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(HungarianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "összetevő", "Összetevő"},
-        {"installling_pkgs", "csomag", "Csomag"},
-        {"web_product_details", "termék", "Termék"},
-        {"releases_page_body", "termékverzió", "Termékverzió"},
-        {"usage_cmd_list_all", "kiadás", "Kiadás"},
-        {"web_product_version", "verzió", "Verzió"},
-        {"web_select_installation_types", "telepítési típus", "Telepítési típus"},
-        {"web_cancel_installation", "telepítés", "Telepítés"},
-        {"web_update_components", "frissítés", "Frissítés"},
-        {"web_ins_upg_product", "magasabb verzióra frissítés", "Magasabb verzióra frissítés"},
-        {"web_add_remove_components", "eltávolítás", "Eltávolítás"},
-        {"web_product_source", "forrás", "Forrás"},
-        {"web_mirror_server", "Tükörkiszolgáló", "Tükörkiszolgáló"},
-        {"web_official_server", "kiszolgáló", "Kiszolgáló"},
-        {"web_proxy_address", "proxy", "Proxy"},
-        {"web_installer_settings", "beállítás", "Beállítás"},
-        {"usage_hdr_command_opts", "beállítás", "Beállítás"},
-        {"options_page_hdr", "paraméter", "Paraméter"},
-        {"usage_opt_truncate_log", "naplófájl", "Naplófájl"},
-        {"pkg_select_reason", "függőség", "Függőség"},
-        {"web_select_checkbox_to_continue", "jelölőnégyzet", "Jelölőnégyzet"},
-        {"usage_header", "varázsló", "Varázsló"},
-        {"usage_web", "webes kezelőfelület", "Webes kezelőfelület"},
-        {"usage_opt_list_presets", "előbeállítás", "Előbeállítás"},
-        {"usage_selector", "szint", "Szint"},
-    };
-    const MessageMap texts = ownTexts(hungarian());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "hu_HU",
+        {
+            {"web_update_components", "összetevő", "Összetevő"},
+            {"installling_pkgs", "csomag", "Csomag"},
+            {"web_product_details", "termék", "Termék"},
+            {"releases_page_body", "termékverzió", "Termékverzió"},
+            {"usage_cmd_list_all", "kiadás", "Kiadás"},
+            {"web_product_version", "verzió", "Verzió"},
+            {"web_select_installation_types", "telepítési típus", "Telepítési típus"},
+            {"web_cancel_installation", "telepítés", "Telepítés"},
+            {"web_update_components", "frissítés", "Frissítés"},
+            {"web_ins_upg_product", "magasabb verzióra frissítés", "Magasabb verzióra frissítés"},
+            {"web_add_remove_components", "eltávolítás", "Eltávolítás"},
+            {"web_product_source", "forrás", "Forrás"},
+            {"web_mirror_server", "Tükörkiszolgáló", "Tükörkiszolgáló"},
+            {"web_official_server", "kiszolgáló", "Kiszolgáló"},
+            {"web_proxy_address", "proxy", "Proxy"},
+            {"web_installer_settings", "beállítás", "Beállítás"},
+            {"usage_hdr_command_opts", "beállítás", "Beállítás"},
+            {"options_page_hdr", "paraméter", "Paraméter"},
+            {"usage_opt_truncate_log", "naplófájl", "Naplófájl"},
+            {"pkg_select_reason", "függőség", "Függőség"},
+            {"web_select_checkbox_to_continue", "jelölőnégyzet", "Jelölőnégyzet"},
+            {"usage_header", "varázsló", "Varázsló"},
+            {"usage_web", "webes kezelőfelület", "Webes kezelőfelület"},
+            {"usage_opt_list_presets", "előbeállítás", "Előbeállítás"},
+            {"usage_selector", "szint", "Szint"},
+        });
 }
 
 // Where English breaks an error text over lines, these Hungarian texts run
@@ -225,36 +206,14 @@ TEST(HungarianCatalogueTest, ErrorTextsThatRunOnInOneLine) {
 // and the closing single mark; no no-break space, direction mark or tab.
 TEST(HungarianCatalogueTest, HungarianLettersAndQuotationMarksOnly) {
     const std::u32string letters = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ„”’";
-    for (const auto& entry : ownTexts(hungarian()))
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) {
-                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
-                continue;
-            }
-            EXPECT_NE(std::u32string::npos, letters.find(c))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
-}
-
-TEST(HungarianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(hungarian());
-}
-
-TEST(HungarianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "web_caption",
-                                           "web_intro2",         "web_copyright",
-                                           "error_rep_none",     "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(hungarian()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
-TEST(HungarianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(hungarian());
+    translation::expectLetters("hu_HU", ownTexts(hungarian()),
+                               [&letters](const std::string&, char32_t c) {
+                                   return letters.find(c) != std::u32string::npos;
+                               });
 }
 
 TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "hu_HU",
         {
             // English-only keys keep their English text
@@ -328,33 +287,6 @@ TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
     MessageMap errors;
     hungarian().error(errors);
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
-}
-
-TEST(HungarianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("hu_HU");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(HungarianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"hu_HU", "hu_HU.UTF-8", "hu_HU"},
-        {"hu-HU", "hu_HU.UTF-8", "hu_HU"},
-        {"hu_HU.UTF-8", "hu_HU.UTF-8", "hu_HU"},
-        {"hu", "en_US", "en_US"},
-    });
-}
-
-TEST(HungarianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Hungarian (language_choice_test.cpp runs that
-    // for every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "hu_HU", "en_US", "en_US", true},
-        {nullptr, "hu_HU.utf8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

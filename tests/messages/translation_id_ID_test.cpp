@@ -1,7 +1,6 @@
 // The Indonesian catalogue: the texts that the Indonesian conventions fix,
-// the glossary, the texts with a blank at an edge, how the texts format
-// with their values, which of them equal English, and the choice of
-// Indonesian by locale name.
+// the glossary and the texts with a blank at an edge. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,18 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 // Three error texts carry a blank at an edge where English has none: the
 // closing advice starts its own line after a blank, and a blank stands
@@ -33,65 +38,57 @@ const translation::RegisterExpectations kIndonesianRules([] {
 
 const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Indonesian conventions give, byte for
 // byte, or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
-    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan.", nullptr, nullptr},
+    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan."},
     {"err_no_inst_types", WHOLE,
-     "Anda tidak dapat memilih jenis pemasangan untuk produk yang telah terpasang.", nullptr,
-     nullptr},
-    {"err_bad_regexp", WHOLE, "Tidak dapat melakukan compile ekspresi reguler '%s': %s", nullptr,
-     nullptr},
-    {"err_ext_catalog_feed_parse", WHOLE, "Gagal melakukan parse umpan Katalog Ekstensi: %s.",
-     nullptr, nullptr},
-    {"err_inf3_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s", nullptr, nullptr},
-    {"err_config_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s", nullptr, nullptr},
+     "Anda tidak dapat memilih jenis pemasangan untuk produk yang telah terpasang."},
+    {"err_bad_regexp", WHOLE, "Tidak dapat melakukan compile ekspresi reguler '%s': %s"},
+    {"err_ext_catalog_feed_parse", WHOLE, "Gagal melakukan parse umpan Katalog Ekstensi: %s."},
+    {"err_inf3_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s"},
+    {"err_config_parse", WHOLE, "Kesalahan sintaks dalam file %s: \n%s"},
     {"err_incompatible_products", WHOLE,
-     "Produk '%s' dan '%s' tidak dapat dipasang pada server yang sama.", nullptr, nullptr},
+     "Produk '%s' dan '%s' tidak dapat dipasang pada server yang sama."},
     {"err_examine_stopped", WHOLE,
-     " \nPecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Vexon.", nullptr,
-     nullptr},
+     " \nPecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Vexon."},
     {"err_no_space2", WHOLE,
-     "File tidak dapat diunduh, mungkin karena jumlah ruang disk bebas yang tidak cukup. \n",
-     nullptr, nullptr},
-    {"err_deps_resolve_build", WHOLE, "Tidak dapat memasang paket \u201C%s\u201D.", nullptr,
-     nullptr},
-    {"err_installation_stopped_apt_error", WHOLE,
-     "apt-get gagal disertai dengan pesan berikut:", nullptr, nullptr},
+     "File tidak dapat diunduh, mungkin karena jumlah ruang disk bebas yang tidak cukup. \n"},
+    {"err_deps_resolve_build", WHOLE, "Tidak dapat memasang paket \u201C%s\u201D."},
+    {"err_installation_stopped_apt_error", WHOLE, "apt-get gagal disertai dengan pesan berikut:"},
     {"err_rc_ignored", WHOLE,
-     "PERINGATAN: Parameter usang yang diabaikan dalam file konfigurasi Pemasang Vexon: ", nullptr,
-     nullptr},
+     "PERINGATAN: Parameter usang yang diabaikan dalam file konfigurasi Pemasang Vexon: "},
     {"param_path_not_full", WHOLE,
-     "Jalur yang diberikan tidak lengkap. Harap berikan jalur yang lengkap.", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "Peringatan: Kami menyarankan agar Anda", nullptr, nullptr},
+     "Jalur yang diberikan tidak lengkap. Harap berikan jalur yang lengkap."},
+    {"err_ssl_strong_recomended", PART, "Peringatan: Kami menyarankan agar Anda"},
 
     // Conventions: names, prefixes, address, Latin tokens
-    {"err_unkn_option", PART, "Jalankan Pemasang dengan", nullptr, nullptr},
-    {"err_bad_pkgtag", PART, "file konfigurasi Pemasang Vexon", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "Kesalahan pemasang internal", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "Kesalahan internal", nullptr, nullptr},
-    {"err_rc_param", PART, "PERINGATAN:", nullptr, nullptr},
-    {"err_bad_semnum", PART, "Kesalahan terjadi", nullptr, nullptr},
-    {"err_unkn_pkgtype", PART, "baris 251", nullptr, nullptr},
-    {"err_curl_init", PART, "Gagal", nullptr, nullptr},
-    {"err_lock_failed", PART, "Tidak dapat", nullptr, nullptr},
-    {"err_copy2", PART, "Tidak bisa", nullptr, nullptr},
-    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'", nullptr, nullptr},
-    {"err_no_prod_rel_id_advice", PART, "Jalankan", nullptr, nullptr},
-    {"err_opt_need_prod_id", PART, "Tentukan", nullptr, nullptr},
-    {"err_cmd_upgrade_no_release", PART, "Pastikan", nullptr, nullptr},
-    {"err_inf3_osarch", PART, "'os_arch'", nullptr, nullptr},
-    {"err_inf3_upgalw", PART, "'upgrade_allowed_from'", nullptr, nullptr},
-    {"err_bool_val", PART, "'yes'", nullptr, nullptr},
-    {"err_bool_val", PART, "'no'", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "NULL", nullptr, nullptr},
-    {"err_user_lost", PART, "Ctrl + D", nullptr, nullptr},
-    {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
-    {"err_deps_install_build", PART, "\"%s\"", nullptr, nullptr},
-    {"err_opt_conflict", PART, "'--%s' dan '--%s'", nullptr, nullptr},
+    {"err_unkn_option", PART, "Jalankan Pemasang dengan"},
+    {"err_bad_pkgtag", PART, "file konfigurasi Pemasang Vexon"},
+    {"err_bad_match_arg", PART, "Kesalahan pemasang internal"},
+    {"err_basepkg_noread", PART, "Kesalahan internal"},
+    {"err_rc_param", PART, "PERINGATAN:"},
+    {"err_bad_semnum", PART, "Kesalahan terjadi"},
+    {"err_unkn_pkgtype", PART, "baris 251"},
+    {"err_curl_init", PART, "Gagal"},
+    {"err_lock_failed", PART, "Tidak dapat"},
+    {"err_copy2", PART, "Tidak bisa"},
+    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'"},
+    {"err_no_prod_rel_id_advice", PART, "Jalankan"},
+    {"err_opt_need_prod_id", PART, "Tentukan"},
+    {"err_cmd_upgrade_no_release", PART, "Pastikan"},
+    {"err_inf3_osarch", PART, "'os_arch'"},
+    {"err_inf3_upgalw", PART, "'upgrade_allowed_from'"},
+    {"err_bool_val", PART, "'yes'"},
+    {"err_bool_val", PART, "'no'"},
+    {"err_bad_match_arg", PART, "NULL"},
+    {"err_user_lost", PART, "Ctrl + D"},
+    {"err_rc_line", PART, "'parameter_name=parameter_value'"},
+    {"err_deps_install_build", PART, "\"%s\""},
+    {"err_opt_conflict", PART, "'--%s' dan '--%s'"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE,
@@ -110,40 +107,36 @@ const std::vector<QuotedText> kQuoted = {
      "an entity in a plain text: the console would show it as written"},
 
     // Console and web texts
-    {"download_file", WHOLE, "Mengunduh file ", nullptr, nullptr},
-    {"err_pkg_clash", PART, "\u201C%s\u201D dan \u201C%s\u201D", nullptr, nullptr},
-    {"usage_no_warn", PART, " Opsi untuk menekan peringatan:\n", nullptr, nullptr},
-    {"usage_proxy", PART, "<host>", nullptr, nullptr},
-    {"usage_proxy", PART, "<port>", nullptr, nullptr},
-    {"usage_selectors", PART, "--select-release-latest", nullptr, nullptr},
-    {"err_no_pagers", PART, "'less'", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh1", PART, "<br/>", nullptr, nullptr},
-    {"web_releases_no_avail", PART, "<br/>", nullptr, nullptr},
-    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh2", WHOLE, "ini", nullptr, nullptr},
-    {"Deckwright", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"web_caption", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"stop_sent", PART, "Penginstal Vexon", nullptr, nullptr},
-    {"usage_cmd_stop", PART, "Penginstal Vexon", nullptr, nullptr},
-    {"usage_commands", PART, "Penginstal Vexon", nullptr, nullptr},
-    {"usage_opt_stop_terminate", PART, "Penginstal Vexon", nullptr, nullptr},
-    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
-    {"web_summary_page", WHOLE, "Ringkasan", nullptr, nullptr},
-    {"web_preferences_page", WHOLE, "Perbarui sumber dan pengaturan pemasangan", nullptr, nullptr},
-    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan saja?", nullptr,
-     nullptr},
-    {"web_works_better", WHOLE, " bekerja lebih baik dengan ", nullptr, nullptr},
-    {"web_instead_of", WHOLE, "Anda telah memilih: ", nullptr, nullptr},
+    {"download_file", WHOLE, "Mengunduh file "},
+    {"err_pkg_clash", PART, "\u201C%s\u201D dan \u201C%s\u201D"},
+    {"usage_no_warn", PART, " Opsi untuk menekan peringatan:\n"},
+    {"usage_proxy", PART, "<host>"},
+    {"usage_proxy", PART, "<port>"},
+    {"usage_selectors", PART, "--select-release-latest"},
+    {"err_no_pagers", PART, "'less'"},
+    {"web_selfupgrade_autorefresh1", PART, "<br/>"},
+    {"web_releases_no_avail", PART, "<br/>"},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">"},
+    {"web_selfupgrade_autorefresh2", WHOLE, "ini"},
+    {"Deckwright", WHOLE, "Pemasang Vexon"},
+    {"web_caption", WHOLE, "Pemasang Vexon"},
+    {"web_intro2", WHOLE, "Pemasang Vexon"},
+    {"stop_sent", PART, "Penginstal Vexon"},
+    {"usage_cmd_stop", PART, "Penginstal Vexon"},
+    {"usage_commands", PART, "Penginstal Vexon"},
+    {"usage_opt_stop_terminate", PART, "Penginstal Vexon"},
+    {"hello_page_body", PART, "Trelmax"},
+    {"web_summary_page", WHOLE, "Ringkasan"},
+    {"web_preferences_page", WHOLE, "Perbarui sumber dan pengaturan pemasangan"},
+    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan saja?"},
+    {"web_works_better", WHOLE, " bekerja lebih baik dengan "},
+    {"web_instead_of", WHOLE, "Anda telah memilih: "},
 
     // Texts equal to English
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(indonesian()), kQuoted);
+    translation::expectQuotedTexts("id_ID", kQuoted);
     const MessageMap texts = ownTexts(indonesian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
@@ -154,59 +147,42 @@ TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(IndonesianCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "komponen", "Komponen"},
-        {"installling_pkgs", "paket", "Paket"},
-        {"web_product_details", "produk", "Produk"},
-        {"web_product_version", "versi", "Versi"},
-        {"usage_cmd_list_all", "rilis", "Rilis"},
-        {"web_select_installation_types", "tipe pemasangan", "Tipe pemasangan"},
-        {"web_cancel_installation", "pemasangan", "Pemasangan"},
-        {"web_update_components", "perbarui", "Perbarui"},
-        {"web_upgrade_to", "tingkatkan", "Tingkatkan"},
-        {"web_add_remove_components", "hapus", "Hapus"},
-        {"web_product_source", "sumber", "Sumber"},
-        {"web_mirror_server", "Server mirror", "Server mirror"},
-        {"web_proxy_address", "proxy", "Proxy"},
-        {"web_installer_settings", "pengaturan", "Pengaturan"},
-        {"usage_commands", "opsi", "Opsi"},
-        {"options_page_body3", "parameter", "Parameter"},
-        {"usage_opt_separate_log", "file log", "File log"},
-        {"pkg_select_reason", "dependensi", "Dependensi"},
-        {"web_components_deps_conflict_intro", "konflik", "Konflik"},
-        {"web_select_checkbox_to_continue", "kotak centang", "Kotak centang"},
-        {"usage_header", "wisaya", "Wisaya"},
-        {"usage_web", "antarmuka web", "Antarmuka web"},
-        {"goto_webinterface_url", "peramban", "Peramban"},
-        {"usage_opt_email", "surel", "Surel"},
-        {"usage_opt_install_preset", "prasetelan", "Prasetelan"},
-    };
-    const MessageMap texts = ownTexts(indonesian());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "id_ID", {
+                     {"web_update_components", "komponen", "Komponen"},
+                     {"installling_pkgs", "paket", "Paket"},
+                     {"web_product_details", "produk", "Produk"},
+                     {"web_product_version", "versi", "Versi"},
+                     {"usage_cmd_list_all", "rilis", "Rilis"},
+                     {"web_select_installation_types", "tipe pemasangan", "Tipe pemasangan"},
+                     {"web_cancel_installation", "pemasangan", "Pemasangan"},
+                     {"web_update_components", "perbarui", "Perbarui"},
+                     {"web_upgrade_to", "tingkatkan", "Tingkatkan"},
+                     {"web_add_remove_components", "hapus", "Hapus"},
+                     {"web_product_source", "sumber", "Sumber"},
+                     {"web_mirror_server", "Server mirror", "Server mirror"},
+                     {"web_proxy_address", "proxy", "Proxy"},
+                     {"web_installer_settings", "pengaturan", "Pengaturan"},
+                     {"usage_commands", "opsi", "Opsi"},
+                     {"options_page_body3", "parameter", "Parameter"},
+                     {"usage_opt_separate_log", "file log", "File log"},
+                     {"pkg_select_reason", "dependensi", "Dependensi"},
+                     {"web_components_deps_conflict_intro", "konflik", "Konflik"},
+                     {"web_select_checkbox_to_continue", "kotak centang", "Kotak centang"},
+                     {"usage_header", "wisaya", "Wisaya"},
+                     {"usage_web", "antarmuka web", "Antarmuka web"},
+                     {"goto_webinterface_url", "peramban", "Peramban"},
+                     {"usage_opt_email", "surel", "Surel"},
+                     {"usage_opt_install_preset", "prasetelan", "Prasetelan"},
+                 });
 }
 
 // Every error text has the line feeds of its English text; the secure
 // connection warning keeps ten lines, each ending with a blank.
 TEST(IndonesianCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
-    const MessageMap english = ownTexts(messageLanguages().front());
+    translation::expectErrorLineFeedsAsEnglish("id_ID");
     MessageMap errors;
     indonesian().error(errors);
-    for (const auto& entry : errors) {
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(entry.second.begin(), entry.second.end(), '\n'))
-            << entry.first;
-    }
     const std::string& ssl = errors.at("err_ssl_strong_recomended");
     std::size_t lines = 0;
     for (std::size_t at = ssl.find('\n'); at != std::string::npos; at = ssl.find('\n', at + 1)) {
@@ -219,34 +195,14 @@ TEST(IndonesianCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
 // ASCII only, but for the typographic quotation marks of two texts.
 TEST(IndonesianCatalogueTest, AsciiButForTwoPairsOfQuotationMarks) {
     const std::set<std::string> typographic = {"err_deps_resolve_build", "err_pkg_clash"};
-    for (const auto& entry : ownTexts(indonesian()))
-        for (const char32_t c : codePoints(entry.second)) {
-            if (c < 0x80) {
-                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << entry.first;
-                continue;
-            }
-            EXPECT_TRUE(typographic.count(entry.first) && (c == 0x201C || c == 0x201D))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-        }
-}
-
-TEST(IndonesianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(indonesian());
-}
-
-TEST(IndonesianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(indonesian()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
-TEST(IndonesianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(indonesian());
+    translation::expectLetters("id_ID", ownTexts(indonesian()),
+                               [&typographic](const std::string& key, char32_t c) {
+                                   return typographic.count(key) && (c == 0x201C || c == 0x201D);
+                               });
 }
 
 TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "id_ID",
         {
             // English-only keys keep their English text
@@ -328,34 +284,6 @@ TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
     MessageMap errors;
     indonesian().error(errors);
     for (const auto& entry : errors) EXPECT_NE(english.at(entry.first), entry.second);
-}
-
-TEST(IndonesianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("id_ID");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(IndonesianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"id_ID", "id_ID.UTF-8", "id_ID"},
-        {"id-ID", "id_ID.UTF-8", "id_ID"},
-        {"id_ID.UTF-8", "id_ID.UTF-8", "id_ID"},
-        {"id_ID.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(IndonesianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Indonesian (language_choice_test.cpp runs that
-    // for every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "id_ID", "en_US", "en_US", true},
-        {nullptr, "id_ID.utf8", "en_US", "en_US", true},
-        {nullptr, "id.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

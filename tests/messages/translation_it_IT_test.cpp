@@ -1,7 +1,7 @@
 // The Italian catalogue: the texts that the Italian conventions fix, the
-// informal address of the error texts that speak to the operator, the two
-// apostrophes, how its texts format, which of them equal English, and the
-// choice of Italian by locale name.
+// informal address of the error texts that speak to the operator and the two
+// apostrophes. The checks that every language runs alike, with its data, are
+// in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,126 +12,122 @@
 #include <string>
 #include <vector>
 
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& italian() { return messageLanguage("it_IT"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Italian conventions give, byte for byte,
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: letters, elisions, address, names and prefixes
-    {"err_cmd_override", PART, "È stata specificata una combinazione di opzioni non valida.",
-     nullptr, nullptr},
-    {"err_deps_badpkg", PART, "l'installazione", nullptr, nullptr},
-    {"err_rcfile_open", PART, "dell'installer", nullptr, nullptr},
-    {"err_no_inst_types", PART, "d'installazione", nullptr, nullptr},
+    {"err_cmd_override", PART, "È stata specificata una combinazione di opzioni non valida."},
+    {"err_deps_badpkg", PART, "l'installazione"},
+    {"err_rcfile_open", PART, "dell'installer"},
+    {"err_no_inst_types", PART, "d'installazione"},
     {"err_cmd_upgrade_no_smth", WHOLE,
-     "Il comando 'upgrade' richiede di specificare esplicitamente la release. ", nullptr, nullptr},
+     "Il comando 'upgrade' richiede di specificare esplicitamente la release. "},
     {"err_opt_selector_use_list", WHOLE,
-     "Utilizzare il comando 'list' o 'list-all' per elencare le entità note.", nullptr, nullptr},
-    {"err_user_lost", WHOLE, "Hai appena concluso la sessione premendo Ctrl + D.", nullptr,
-     nullptr},
-    {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
-    {"err_rc_value", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
-    {"err_lock_locked", WHOLE, "Vexon Installer è già in esecuzione.", nullptr, nullptr},
-    {"err_rc_syntax", PART, "nel file di configurazione di Vexon Installer", nullptr, nullptr},
-    {"err_rc_ignored", PART, "ATTENZIONE:", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "Attenzione:", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "Errore interno", nullptr, nullptr},
-    {"err_inf3_parse", PART, "Errore di sintassi", nullptr, nullptr},
-    {"err_rpm_read_config", PART, "Impossibile", nullptr, nullptr},
-    {"err_exec_cmd_not_found", PART, "Non è stato possibile", nullptr, nullptr},
+     "Utilizzare il comando 'list' o 'list-all' per elencare le entità note."},
+    {"err_user_lost", WHOLE, "Hai appena concluso la sessione premendo Ctrl + D."},
+    {"err_rc_line", PART, "'parameter_name=parameter_value'"},
+    {"err_rc_value", PART, "'parameter_name=parameter_value'"},
+    {"err_lock_locked", WHOLE, "Vexon Installer è già in esecuzione."},
+    {"err_rc_syntax", PART, "nel file di configurazione di Vexon Installer"},
+    {"err_rc_ignored", PART, "ATTENZIONE:"},
+    {"err_ssl_strong_recomended", PART, "Attenzione:"},
+    {"err_basepkg_noread", PART, "Errore interno"},
+    {"err_inf3_parse", PART, "Errore di sintassi"},
+    {"err_rpm_read_config", PART, "Impossibile"},
+    {"err_exec_cmd_not_found", PART, "Non è stato possibile"},
     {"err_ext_catalog_feed_parse", WHOLE,
-     "Analisi del feed del catalogo di estensioni non riuscita: %s.", nullptr, nullptr},
-    {"err_component_not_resolved", PART, "riga 47", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "line 31", nullptr, nullptr},
-    {"err_unkn_arg", PART, "riga di comando", nullptr, nullptr},
+     "Analisi del feed del catalogo di estensioni non riuscita: %s."},
+    {"err_component_not_resolved", PART, "riga 47"},
+    {"err_bad_match_arg", PART, "line 31"},
+    {"err_unkn_arg", PART, "riga di comando"},
 
     // Error texts that depart from the general rule
     {"err_exec_cmd_not_found", WHOLE,
-     "Non è stato possibile eseguire un comando esterno %s: comando non trovato", nullptr, nullptr},
+     "Non è stato possibile eseguire un comando esterno %s: comando non trovato"},
     {"err_installation_stopped_apt_error", WHOLE,
-     "apt-get non riuscito, con il seguente messaggio:", nullptr, nullptr},
+     "apt-get non riuscito, con il seguente messaggio:"},
     {"err_rc_param", WHOLE,
-     "ATTENZIONE: Parametro sconosciuto nel file di configurazione di Vexon Installer: ", nullptr,
-     nullptr},
+     "ATTENZIONE: Parametro sconosciuto nel file di configurazione di Vexon Installer: "},
     {"err_incompatible_products", WHOLE,
-     "I prodotti '%s' e '%s' non possono essere installati nello stesso server.", nullptr, nullptr},
-    {"err_comp_instalr", WHOLE, "Il componente %s è già installato.", nullptr, nullptr},
+     "I prodotti '%s' e '%s' non possono essere installati nello stesso server."},
+    {"err_comp_instalr", WHOLE, "Il componente %s è già installato."},
 
     // Console and web texts
-    {"usage_cmd_stop", PART, "un\u2019istanza", nullptr, nullptr},
-    {"usage_commands", PART, "un\u2019istanza", nullptr, nullptr},
-    {"usage_opt_stop_terminate", PART, "un\u2019installazione", nullptr, nullptr},
-    {"usage_end", PART, "'installer help'", nullptr, nullptr},
-    {"pkg_select_reason", PART, "\"%s\"", nullptr, nullptr},
-    {"options_page_body5", PART, "'%s'", nullptr, nullptr},
-    {"user_canceled", PART, "dall'utente", nullptr, nullptr},
-    {"web_add_components", WHOLE, "Aggiungi Componenti", nullptr, nullptr},
-    {"settings_page_hdr", WHOLE, "Impostazioni avanzate", nullptr, nullptr},
-    {"usage_header", PART, "Usage: installer ", nullptr, nullptr},
-    {"usage_cmd_prefix", WHOLE, "Utilizzo: installer ", nullptr, nullptr},
-    {"download_file", WHOLE, "Download in corso del file ", nullptr, nullptr},
-    {"download_total_progress", WHOLE, "(%s di %s) ", nullptr, nullptr},
-    {"wizard_legend_f_forward", WHOLE, "(F) Avanti", nullptr, nullptr},
-    {"wizard_legend_b_back", WHOLE, "(B) Indietro", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) Annulla installazione", nullptr, nullptr},
-    {"usage_download", PART, "<URL o percorso assoluto>", nullptr, nullptr},
-    {"usage_install", PART, "<id-componente>", nullptr, nullptr},
-    {"usage_remove", PART, "<id-componente>", nullptr, nullptr},
-    {"usage_selector", PART, "SELETTORE", nullptr, nullptr},
-    {"usage_product", PART, "PRODOTTO", nullptr, nullptr},
-    {"usage_cmd_add_remove_tail", PART, "PRODOTTO", nullptr, nullptr},
-    {"usage_components", PART, "COMPONENTI", nullptr, nullptr},
-    {"usage_opt_override_env", PART, "'dedicated', 'vb'", nullptr, nullptr},
-    {"usage_opt_source", PART, "products.inf3", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} su #{total} selezionati)", nullptr,
-     nullptr},
-    {"question_continue", WHOLE, "Continuare?", nullptr, nullptr},
-    {"components_page_num_selected", WHOLE, "%s di %s componenti selezionati", nullptr, nullptr},
-    {"message_press_enter", WHOLE, "(premi Invio per continuare)", nullptr, nullptr},
-    {"source_from_vexon", WHOLE, "Server Ufficiale di Aggiornamenti Vexon", nullptr, nullptr},
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_password", WHOLE, "Password", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
+    {"usage_cmd_stop", PART, "un\u2019istanza"},
+    {"usage_commands", PART, "un\u2019istanza"},
+    {"usage_opt_stop_terminate", PART, "un\u2019installazione"},
+    {"usage_end", PART, "'installer help'"},
+    {"pkg_select_reason", PART, "\"%s\""},
+    {"options_page_body5", PART, "'%s'"},
+    {"user_canceled", PART, "dall'utente"},
+    {"web_add_components", WHOLE, "Aggiungi Componenti"},
+    {"settings_page_hdr", WHOLE, "Impostazioni avanzate"},
+    {"usage_header", PART, "Usage: installer "},
+    {"usage_cmd_prefix", WHOLE, "Utilizzo: installer "},
+    {"download_file", WHOLE, "Download in corso del file "},
+    {"download_total_progress", WHOLE, "(%s di %s) "},
+    {"wizard_legend_f_forward", WHOLE, "(F) Avanti"},
+    {"wizard_legend_b_back", WHOLE, "(B) Indietro"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) Annulla installazione"},
+    {"usage_download", PART, "<URL o percorso assoluto>"},
+    {"usage_install", PART, "<id-componente>"},
+    {"usage_remove", PART, "<id-componente>"},
+    {"usage_selector", PART, "SELETTORE"},
+    {"usage_product", PART, "PRODOTTO"},
+    {"usage_cmd_add_remove_tail", PART, "PRODOTTO"},
+    {"usage_components", PART, "COMPONENTI"},
+    {"usage_opt_override_env", PART, "'dedicated', 'vb'"},
+    {"usage_opt_source", PART, "products.inf3"},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} su #{total} selezionati)"},
+    {"question_continue", WHOLE, "Continuare?"},
+    {"components_page_num_selected", WHOLE, "%s di %s componenti selezionati"},
+    {"message_press_enter", WHOLE, "(premi Invio per continuare)"},
+    {"source_from_vexon", WHOLE, "Server Ufficiale di Aggiornamenti Vexon"},
+    {"web_password", WHOLE, "Password"},
+    {"web_selfupgrade_autorefresh2", WHOLE, "link"},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">"},
 
     // The glossary, each term in one text that uses it
-    {"usage_opt_install_components", PART, "componenti", nullptr, nullptr},
-    {"install_install_package", PART, "pacchetto", nullptr, nullptr},
-    {"web_products_allready_installed", PART, "prodotti", nullptr, nullptr},
-    {"usage_cmd_list_all", PART, "release", nullptr, nullptr},
-    {"web_product_version", PART, "Versione", nullptr, nullptr},
-    {"insttypes_page_hdr1", PART, "tipologia d'installazione", nullptr, nullptr},
-    {"usage_opt_install_with", PART, "preimpostazione", nullptr, nullptr},
-    {"usage_selector", PART, "livello della release", nullptr, nullptr},
-    {"web_install_product_legend3", PART, "Aggiornamento", nullptr, nullptr},
-    {"usage_cmd_upgrade", PART, "upgrade", nullptr, nullptr},
-    {"usage_opt_source", PART, "Origine", nullptr, nullptr},
-    {"web_product_source", PART, "Sorgente", nullptr, nullptr},
-    {"web_mirror_url", PART, "URL di mirroring", nullptr, nullptr},
-    {"web_mirror_server", PART, "Server di mirror", nullptr, nullptr},
-    {"web_components_params", PART, "Impostazioni", nullptr, nullptr},
-    {"options_page_body4", PART, "parametri", nullptr, nullptr},
-    {"usage_opt_truncate_log", PART, "file di registro", nullptr, nullptr},
-    {"usage_opt_skip_cleanup", PART, "archivi dei pacchetti", nullptr, nullptr},
-    {"checking_deps", PART, "dipendenze", nullptr, nullptr},
-    {"hello_page_hdr", PART, "procedura guidata", nullptr, nullptr},
-    {"wizard_prompt_action_retry", PART, "legenda", nullptr, nullptr},
-    {"usage_opt_skip_examine", PART, "convalida", nullptr, nullptr},
-    {"examine_presetup", PART, "Verifica", nullptr, nullptr},
+    {"usage_opt_install_components", PART, "componenti"},
+    {"install_install_package", PART, "pacchetto"},
+    {"web_products_allready_installed", PART, "prodotti"},
+    {"usage_cmd_list_all", PART, "release"},
+    {"web_product_version", PART, "Versione"},
+    {"insttypes_page_hdr1", PART, "tipologia d'installazione"},
+    {"usage_opt_install_with", PART, "preimpostazione"},
+    {"usage_selector", PART, "livello della release"},
+    {"web_install_product_legend3", PART, "Aggiornamento"},
+    {"usage_cmd_upgrade", PART, "upgrade"},
+    {"usage_opt_source", PART, "Origine"},
+    {"web_product_source", PART, "Sorgente"},
+    {"web_mirror_url", PART, "URL di mirroring"},
+    {"web_mirror_server", PART, "Server di mirror"},
+    {"web_components_params", PART, "Impostazioni"},
+    {"options_page_body4", PART, "parametri"},
+    {"usage_opt_truncate_log", PART, "file di registro"},
+    {"usage_opt_skip_cleanup", PART, "archivi dei pacchetti"},
+    {"checking_deps", PART, "dipendenze"},
+    {"hello_page_hdr", PART, "procedura guidata"},
+    {"wizard_prompt_action_retry", PART, "legenda"},
+    {"usage_opt_skip_examine", PART, "convalida"},
+    {"examine_presetup", PART, "Verifica"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE,
@@ -158,31 +154,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ItalianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(italian()), kQuoted);
-}
-
-TEST(ItalianCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(italian());
-}
-
-TEST(ItalianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_intro2",
-                                           "web_password",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",
-                                           "web_copyright"};
-    for (const std::string& key : keysEqualToEnglish(italian()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-    // no error text is English
-    const MessageMap english = ownTexts(messageLanguages().front());
-    MessageMap errors;
-    italian().error(errors);
-    for (const auto& entry : errors)
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
+    translation::expectQuotedTexts("it_IT", kQuoted);
 }
 
 // Twelve error texts speak to the operator in the second person singular;
@@ -229,12 +201,8 @@ TEST(ItalianCatalogueTest, TypographicApostropheOnlyWhereTheConventionsPutIt) {
 // blank before a colon, question or exclamation mark.
 TEST(ItalianCatalogueTest, ItalianLettersAndAsciiPunctuationOnly) {
     const std::set<char32_t> letters = {U'à', U'è', U'é', U'ì', U'ò', U'ù', U'È', U'\u2019'};
+    translation::expectOnlyTheseBeyondAscii("it_IT", letters);
     for (const auto& entry : ownTexts(italian())) {
-        for (const char32_t c : codePoints(entry.second))
-            if (c >= 0x80) {
-                EXPECT_EQ(1u, letters.count(c))
-                    << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-            }
         for (const char* mark : {" :", " ?", " !"}) {
             // the settings table's column separators and "host:porta" are not
             // sentence punctuation
@@ -276,7 +244,7 @@ TEST(ItalianCatalogueTest, TextsThatDepartFromTheGeneralRule) {
 }
 
 TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "it_IT",
         {
             // English-only keys keep their English text
@@ -341,31 +309,6 @@ TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
     // a yes/no answer is refused with the letters Y and N
     EXPECT_NE(std::string::npos, texts.at("yesno_retry").find("Y per sì"));
     EXPECT_NE(std::string::npos, texts.at("yesno_retry").find("N per no"));
-}
-
-TEST(ItalianCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(italian());
-}
-
-TEST(ItalianLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"it_IT", "it_IT.UTF-8", "it_IT"},
-        {"it-IT", "it_IT.UTF-8", "it_IT"},
-        {"it_IT.UTF-8", "it_IT.UTF-8", "it_IT"},
-        {"it", "en_US", "en_US"},
-        {"it_CH", "en_US", "en_US"},
-    });
-}
-
-TEST(ItalianLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "it_IT.UTF-8", "it_IT.UTF-8", "it_IT", false},
-        {"it_IT.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "it_IT", false},
-        // only the exact name selects Italian
-        {nullptr, "it_IT.utf8", "en_US", "en_US", true},
-        {nullptr, "it.UTF-8", "en_US", "en_US", true},
-        {nullptr, "it_CH.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

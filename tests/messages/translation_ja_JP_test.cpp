@@ -1,8 +1,7 @@
 // The Japanese catalogue: the texts that the Japanese conventions fix, the
-// full-width punctuation and the blank between Japanese and Latin words, the
-// texts that take their value without a blank, how its texts format, which of
-// them equal English, the console without a redrawn status line, and the
-// choice of Japanese by locale name.
+// full-width punctuation and the blank between Japanese and Latin words and
+// the texts that take their value without a blank. The checks that every
+// language runs alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,19 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // Texts that end with a full-width mark take what follows without a blank;
@@ -55,7 +60,7 @@ const translation::RegisterExpectations kJapaneseRules([] {
 
 const MessageLanguage& japanese() { return messageLanguage("ja_JP"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // The twelve error texts that end with the full stop where English ends with
 // a blank for the value that follows.
@@ -76,136 +81,118 @@ const std::vector<std::string> kClosedFragments = {"err_cmd_upgrade_no_smth",
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: loanwords, punctuation, blanks, names and prefixes
-    {"err_lock_locked", WHOLE, "Vexon インストーラは既に実行中です。", nullptr, nullptr},
-    {"err_incompatible_products", PART, "サーバ", nullptr, nullptr},
-    {"err_stopped_by_user", PART, "ユーザ", nullptr, nullptr},
-    {"err_rc_param", PART, "パラメータ", nullptr, nullptr},
-    {"err_opt_selector_ambigous", PART, "セレクタ", nullptr, nullptr},
-    {"err_basepkg_noread", PART, "エラー", nullptr, nullptr},
-    {"err_unkn_option", PART, "インターフェース", nullptr, nullptr},
-    {"err_misfile", WHOLE, "ファイル %s が見つかりません", nullptr, nullptr},
+    {"err_lock_locked", WHOLE, "Vexon インストーラは既に実行中です。"},
+    {"err_incompatible_products", PART, "サーバ"},
+    {"err_stopped_by_user", PART, "ユーザ"},
+    {"err_rc_param", PART, "パラメータ"},
+    {"err_opt_selector_ambigous", PART, "セレクタ"},
+    {"err_basepkg_noread", PART, "エラー"},
+    {"err_unkn_option", PART, "インターフェース"},
+    {"err_misfile", WHOLE, "ファイル %s が見つかりません"},
     {"err_badmatch", WHOLE,
      "getMatch 関数の呼び出しに失敗しました。 この関数は副次式に対応していません。 副次式は "
-     "matchSub 関数を使用する必要があります。",
-     nullptr, nullptr},
-    {"err_lock_failed", WHOLE, "ファイル %s をロックできませんでした: %s", nullptr, nullptr},
-    {"err_opt_unknown_command", PART, "不明なコマンド：%s", nullptr, nullptr},
-    {"err_inf3_bcfg", WHOLE, "'config' ビルド属性がファイル %s に見つかりませんでした（%s 中）",
-     nullptr, nullptr},
-    {"err_fileread1", WHOLE, "ファイル %s を開けません。%s", nullptr, nullptr},
-    {"err_rpmdb_open", WHOLE, "RPM データベースを開けません。", nullptr, nullptr},
-    {"err_cache_semicolon", PART, "2 番目の文字", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "31 行", nullptr, nullptr},
-    {"err_component_not_resolved", PART, "47 行目", nullptr, nullptr},
-    {"err_md5_pre", WHOLE, "ファイル %s の MD5 checksum を計算できませんでした。", nullptr,
-     nullptr},
-    {"err_build_incomp", WHOLE, "インストールしようとしたビルドバージョンが OS に適合しません",
-     nullptr, nullptr},
-    {"err_no_command", PART, "Vexon Installer", nullptr, nullptr},
-    {"err_opt_parse_add", PART, "Vexon Installer", nullptr, nullptr},
-    {"err_unkn_option", PART, "Vexon Installer", nullptr, nullptr},
-    {"err_rcfile_open", WHOLE, "インストーラの構成ファイル %s を読み取れません。", nullptr,
-     nullptr},
-    {"param_path_not_full", WHOLE, "指定のパスが完全ではありません。フルパスを指定してください。",
-     nullptr, nullptr},
-    {"err_rel_notsupp", PART, "ご使用の OS", nullptr, nullptr},
-    {"err_yum_not_found", PART, "現在お使いの", nullptr, nullptr},
-    {"err_rc_ignored", PART, "警告：", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "警告：", nullptr, nullptr},
-    {"err_deb_initobj", PART, "内部エラー: ", nullptr, nullptr},
-    {"err_bad_match_arg", PART, "インストーラの内部エラー: ", nullptr, nullptr},
-    {"err_user_lost", PART, "Ctrl + D", nullptr, nullptr},
+     "matchSub 関数を使用する必要があります。"},
+    {"err_lock_failed", WHOLE, "ファイル %s をロックできませんでした: %s"},
+    {"err_opt_unknown_command", PART, "不明なコマンド：%s"},
+    {"err_inf3_bcfg", WHOLE, "'config' ビルド属性がファイル %s に見つかりませんでした（%s 中）"},
+    {"err_fileread1", WHOLE, "ファイル %s を開けません。%s"},
+    {"err_rpmdb_open", WHOLE, "RPM データベースを開けません。"},
+    {"err_cache_semicolon", PART, "2 番目の文字"},
+    {"err_bad_match_arg", PART, "31 行"},
+    {"err_component_not_resolved", PART, "47 行目"},
+    {"err_md5_pre", WHOLE, "ファイル %s の MD5 checksum を計算できませんでした。"},
+    {"err_build_incomp", WHOLE, "インストールしようとしたビルドバージョンが OS に適合しません"},
+    {"err_no_command", PART, "Vexon Installer"},
+    {"err_opt_parse_add", PART, "Vexon Installer"},
+    {"err_unkn_option", PART, "Vexon Installer"},
+    {"err_rcfile_open", WHOLE, "インストーラの構成ファイル %s を読み取れません。"},
+    {"param_path_not_full", WHOLE, "指定のパスが完全ではありません。フルパスを指定してください。"},
+    {"err_rel_notsupp", PART, "ご使用の OS"},
+    {"err_yum_not_found", PART, "現在お使いの"},
+    {"err_rc_ignored", PART, "警告："},
+    {"err_ssl_strong_recomended", PART, "警告："},
+    {"err_deb_initobj", PART, "内部エラー: "},
+    {"err_bad_match_arg", PART, "インストーラの内部エラー: "},
+    {"err_user_lost", PART, "Ctrl + D"},
 
     // Error texts that depart from the general rule
-    {"err_installation_stopped_apt_error", WHOLE, "apt-get が以下のメッセージで失敗しました：",
-     nullptr, nullptr},
-    {"err_rc_param", WHOLE, "警告：Vexon インストーラの構成ファイルに不明なパラメータがあります。",
-     nullptr, nullptr},
-    {"err_pkg_dwnld", WHOLE, "ファイル %s のダウンロードに失敗しました。%s", nullptr, nullptr},
+    {"err_installation_stopped_apt_error", WHOLE, "apt-get が以下のメッセージで失敗しました："},
+    {"err_rc_param", WHOLE, "警告：Vexon インストーラの構成ファイルに不明なパラメータがあります。"},
+    {"err_pkg_dwnld", WHOLE, "ファイル %s のダウンロードに失敗しました。%s"},
     {"err_comprem_required", WHOLE,
-     "コンポーネント %s を削除できません。 \n必須コンポーネントです。", nullptr, nullptr},
-    {"err_curl_setup", WHOLE, "「curl」ライブラリのセットアップに失敗しました", nullptr, nullptr},
-    {"err_curl_init", PART, "'curl'", nullptr, nullptr},
-    {"err_param_invalid", WHOLE, "設定 '%s' を適用できません。正しくない値があります（%s）。",
-     nullptr, nullptr},
+     "コンポーネント %s を削除できません。 \n必須コンポーネントです。"},
+    {"err_curl_setup", WHOLE, "「curl」ライブラリのセットアップに失敗しました"},
+    {"err_curl_init", PART, "'curl'"},
+    {"err_param_invalid", WHOLE, "設定 '%s' を適用できません。正しくない値があります（%s）。"},
     {"err_opt_unknown_command", WHOLE,
      "不明なコマンド：%s\n使用可能なコマンドの一覧を取得するには、'help' "
-     "コマンドを引数なしで実行します。",
-     nullptr, nullptr},
+     "コマンドを引数なしで実行します。"},
     {"err_bool_val", WHOLE,
      "正しくない値 '%s' がパラメータ '%s' に指定されました。\nこのパラメータで使用できる値は "
-     "'yes' または 'no' だけです。",
-     nullptr, nullptr},
+     "'yes' または 'no' だけです。"},
     {"err_deps_conflict", WHOLE,
-     "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが競合しています。",
-     nullptr, nullptr},
+     "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが競合しています。"},
     {"err_copy3", WHOLE,
-     "ファイル %s を %s にコピーすることができません。その名前のファイルが既に存在するためです。",
-     nullptr, nullptr},
+     "ファイル %s を %s にコピーすることができません。その名前のファイルが既に存在するためです。"},
 
     // Console and web texts
-    {"Deckwright", WHOLE, "Vexon インストーラ", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon インストーラ", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon インストーラ", nullptr, nullptr},
-    {"usage_help", PART, "Vexon Installer", nullptr, nullptr},
-    {"message_press_enter", WHOLE, "（ENTER キーを押して続行）", nullptr, nullptr},
-    {"components_atleast_one", PART, "1 つ", nullptr, nullptr},
-    {"options_page_body2", PART, "%s 件", nullptr, nullptr},
-    {"yesno_retry", WHOLE, "「はい」の場合は Y、「いいえ」の場合は N を入力してください。", nullptr,
-     nullptr},
-    {"usage_cmd_upgrade_tail", PART, "「安定」", nullptr, nullptr},
-    {"web_bestwith_outtro", PART, "［続行］", nullptr, nullptr},
-    {"question_continue", WHOLE, "続行しますか?", nullptr, nullptr},
-    {"err_chk_md5", PART, "\u3000", nullptr, nullptr},
-    {"wizard_legend_f_forward", WHOLE, "(F) 続行", nullptr, nullptr},
-    {"wizard_legend_b_back", WHOLE, "(B) 戻る", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) インストールのキャンセル", nullptr, nullptr},
-    {"usage_download", PART, "<URL または絶対パス>", nullptr, nullptr},
-    {"usage_install", PART, "<コンポーネント id>", nullptr, nullptr},
-    {"usage_selector", PART, "SELECTOR", nullptr, nullptr},
-    {"usage_product", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_components", PART, "COMPONENTS", nullptr, nullptr},
-    {"download_total_progress", WHOLE, "（%s / %s）", nullptr, nullptr},
-    {"download_file", WHOLE, "ファイルをダウンロード中 ", nullptr, nullptr},
-    {"releases_upgrade_request1", WHOLE, "ご使用の製品バージョンは ", nullptr, nullptr},
-    {"releases_upgrade_request2", WHOLE, " です。\nアップグレードしますか？", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh2", WHOLE, "リンク", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "（#{selected} / #{total} 件を選択済み）",
-     nullptr, nullptr},
-    {"components_page_num_selected", WHOLE, "%s 件（%s 件中）のコンポーネントが選択されています",
-     nullptr, nullptr},
-    {"web_copyright_notice", WHOLE, "All rights reserved.", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">", nullptr, nullptr},
+    {"Deckwright", WHOLE, "Vexon インストーラ"},
+    {"web_caption", WHOLE, "Vexon インストーラ"},
+    {"web_intro2", WHOLE, "Vexon インストーラ"},
+    {"usage_help", PART, "Vexon Installer"},
+    {"message_press_enter", WHOLE, "（ENTER キーを押して続行）"},
+    {"components_atleast_one", PART, "1 つ"},
+    {"options_page_body2", PART, "%s 件"},
+    {"yesno_retry", WHOLE, "「はい」の場合は Y、「いいえ」の場合は N を入力してください。"},
+    {"usage_cmd_upgrade_tail", PART, "「安定」"},
+    {"web_bestwith_outtro", PART, "［続行］"},
+    {"question_continue", WHOLE, "続行しますか?"},
+    {"err_chk_md5", PART, "\u3000"},
+    {"wizard_legend_f_forward", WHOLE, "(F) 続行"},
+    {"wizard_legend_b_back", WHOLE, "(B) 戻る"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) インストールのキャンセル"},
+    {"usage_download", PART, "<URL または絶対パス>"},
+    {"usage_install", PART, "<コンポーネント id>"},
+    {"usage_selector", PART, "SELECTOR"},
+    {"usage_product", PART, "PRODUCT"},
+    {"usage_components", PART, "COMPONENTS"},
+    {"download_total_progress", WHOLE, "（%s / %s）"},
+    {"download_file", WHOLE, "ファイルをダウンロード中 "},
+    {"releases_upgrade_request1", WHOLE, "ご使用の製品バージョンは "},
+    {"releases_upgrade_request2", WHOLE, " です。\nアップグレードしますか？"},
+    {"web_selfupgrade_autorefresh2", WHOLE, "リンク"},
+    {"web_components_group_hint_selected", WHOLE, "（#{selected} / #{total} 件を選択済み）"},
+    {"components_page_num_selected", WHOLE, "%s 件（%s 件中）のコンポーネントが選択されています"},
+    {"web_copyright_notice", WHOLE, "All rights reserved."},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">"},
 
     // The glossary, each term in one text that uses it
-    {"usage_opt_install_components", PART, "コンポーネント", nullptr, nullptr},
-    {"install_install_package", PART, "パッケージ", nullptr, nullptr},
-    {"web_products_allready_installed", PART, "製品", nullptr, nullptr},
-    {"usage_cmd_list_all", PART, "リリース", nullptr, nullptr},
-    {"web_product_version", PART, "バージョン", nullptr, nullptr},
-    {"insttypes_page_hdr", PART, "インストールタイプ", nullptr, nullptr},
-    {"usage_opt_install_with", PART, "プリセット", nullptr, nullptr},
-    {"usage_selector", PART, "リリース階層", nullptr, nullptr},
-    {"usage_cmd_update", PART, "アップデート", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh1", PART, "更新", nullptr, nullptr},
-    {"usage_cmd_upgrade", PART, "アップグレード", nullptr, nullptr},
-    {"usage_opt_source", PART, "インストールソース", nullptr, nullptr},
-    {"source_product_source", PART, "インストール元", nullptr, nullptr},
-    {"web_mirror_server", PART, "ミラー", nullptr, nullptr},
-    {"usage_hdr_proxy_opts", PART, "プロキシ", nullptr, nullptr},
-    {"settings_page_hdr", PART, "設定", nullptr, nullptr},
-    {"options_page_body4", PART, "パラメータ", nullptr, nullptr},
-    {"usage_opt_truncate_log", PART, "ログファイル", nullptr, nullptr},
-    {"usage_opt_skip_cleanup", PART, "パッケージリポジトリ", nullptr, nullptr},
-    {"checking_deps", PART, "依存関係", nullptr, nullptr},
-    {"usage_header", PART, "ウィザード", nullptr, nullptr},
-    {"wizard_prompt_action_retry", PART, "凡例", nullptr, nullptr},
-    {"settings_page_cfg", PART, "インストーラ", nullptr, nullptr},
-    {"usage_hdr_general_opts", PART, "オプション", nullptr, nullptr},
-    {"examine_presetup", PART, "チェック", nullptr, nullptr},
-    {"usage_opt_skip_examine", PART, "検証", nullptr, nullptr},
+    {"usage_opt_install_components", PART, "コンポーネント"},
+    {"install_install_package", PART, "パッケージ"},
+    {"web_products_allready_installed", PART, "製品"},
+    {"usage_cmd_list_all", PART, "リリース"},
+    {"web_product_version", PART, "バージョン"},
+    {"insttypes_page_hdr", PART, "インストールタイプ"},
+    {"usage_opt_install_with", PART, "プリセット"},
+    {"usage_selector", PART, "リリース階層"},
+    {"usage_cmd_update", PART, "アップデート"},
+    {"web_selfupgrade_autorefresh1", PART, "更新"},
+    {"usage_cmd_upgrade", PART, "アップグレード"},
+    {"usage_opt_source", PART, "インストールソース"},
+    {"source_product_source", PART, "インストール元"},
+    {"web_mirror_server", PART, "ミラー"},
+    {"usage_hdr_proxy_opts", PART, "プロキシ"},
+    {"settings_page_hdr", PART, "設定"},
+    {"options_page_body4", PART, "パラメータ"},
+    {"usage_opt_truncate_log", PART, "ログファイル"},
+    {"usage_opt_skip_cleanup", PART, "パッケージリポジトリ"},
+    {"checking_deps", PART, "依存関係"},
+    {"usage_header", PART, "ウィザード"},
+    {"wizard_prompt_action_retry", PART, "凡例"},
+    {"settings_page_cfg", PART, "インストーラ"},
+    {"usage_hdr_general_opts", PART, "オプション"},
+    {"examine_presetup", PART, "チェック"},
+    {"usage_opt_skip_examine", PART, "検証"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE, "main.cpp、348 行の内部エラー: 不明なオペレーションモードです",
@@ -220,23 +207,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(JapaneseCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(japanese()), kQuoted);
-}
-
-TEST(JapaneseCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(japanese());
-}
-
-TEST(JapaneseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_copyright_notice", "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(japanese()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-    const MessageMap english = ownTexts(messageLanguages().front());
-    MessageMap errors;
-    japanese().error(errors);
-    for (const auto& entry : errors)
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
+    translation::expectQuotedTexts("ja_JP", kQuoted);
 }
 
 bool isKanjiOrKana(char32_t c) {
@@ -349,7 +320,7 @@ TEST(JapaneseCatalogueTest, TextsThatDepartFromTheGeneralRule) {
 }
 
 TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ja_JP",
         {
             // English-only keys keep their English text
@@ -431,40 +402,4 @@ TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 // A Japanese console draws no status line in place, an Italian one does.
-TEST(JapaneseConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ja_JP");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("it_IT");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(JapaneseCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(japanese());
-}
-
-TEST(JapaneseLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ja_JP", "ja_JP.UTF-8", "ja_JP"},
-        {"ja-JP", "ja_JP.UTF-8", "ja_JP"},
-        {"ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP"},
-        {"ja", "en_US", "en_US"},
-    });
-}
-
-TEST(JapaneseLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP", false},
-        {"ja_JP.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8", "ja_JP", false},
-        // only the exact name selects Japanese
-        {nullptr, "ja_JP", "en_US", "en_US", true},
-        {nullptr, "ja_JP.utf8", "en_US", "en_US", true},
-        {nullptr, "ja_JP.eucJP", "en_US", "en_US", true},
-        {nullptr, "ja.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

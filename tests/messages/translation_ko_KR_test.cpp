@@ -1,8 +1,8 @@
 // The Korean catalogue: the texts that the Korean conventions fix, the
 // particles written in both forms after a value, the blank before every line
-// break of the error texts, the texts that take their value without a blank,
-// how its texts format, which of them equal English, the console without a
-// redrawn status line, and the choice of Korean by locale name.
+// break of the error texts and the texts that take their value without a
+// blank. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,19 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // The examination's advice puts the blank before its line break, three
@@ -43,139 +49,119 @@ MessageMap errorTexts() {
     return errors;
 }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Korean conventions give, byte for byte,
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: particles, names, prefixes and sentence forms
-    {"err_lock_locked", WHOLE, "Vexon Installer가 이미 실행 중입니다.", nullptr, nullptr},
-    {"err_bad_pkgtag", PART, "Vexon Installer의", nullptr, nullptr},
-    {"err_examine_stopped", PART, "Vexon Installer를", nullptr, nullptr},
-    {"err_not_root", PART, "Vexon Installer는", nullptr, nullptr},
-    {"err_bool_val", PART, "'%s'에", nullptr, nullptr},
-    {"err_misfile", PART, "%s 파일", nullptr, nullptr},
-    {"err_misfile", PART, "파일을 찾을 수 없습니다.", nullptr, nullptr},
-    {"err_deps_badpkg", PART, "%s 패키지", nullptr, nullptr},
-    {"err_comp_instalr", PART, "%s 구성 요소", nullptr, nullptr},
-    {"err_mkdir", PART, "%s 디렉터리", nullptr, nullptr},
-    {"err_rcfile_open", PART, "을(를)", nullptr, nullptr},
-    {"err_opt_selector_ambigous", PART, "이(가)", nullptr, nullptr},
-    {"err_opt_selector_rel_id_and_version", PART, "과(와)", nullptr, nullptr},
-    {"err_opt_version_requires_prod_id", PART, "(으)로", nullptr, nullptr},
-    {"err_comps_not_found_use_list", PART, "'list' 명령을 사용하십시오.", nullptr, nullptr},
-    {"err_post_actions_failed", PART, "오류가 발생했습니다(자세한 내용은 로그 참조).", nullptr,
-     nullptr},
-    {"err_rc_ignored", PART, "경고:", nullptr, nullptr},
-    {"err_deb_initobj", PART, "내부 오류:", nullptr, nullptr},
-    {"err_user_lost", PART, "Ctrl + D", nullptr, nullptr},
-    {"err_opt_conflict", WHOLE, "'--%s' 및 '--%s' 옵션을 함께 지정할 수 없습니다.", nullptr,
-     nullptr},
-    {"err_inf3_norel", WHOLE, "파일에 제품 릴리스 버전 목록이 없습니다. %s", nullptr, nullptr},
+    {"err_lock_locked", WHOLE, "Vexon Installer가 이미 실행 중입니다."},
+    {"err_bad_pkgtag", PART, "Vexon Installer의"},
+    {"err_examine_stopped", PART, "Vexon Installer를"},
+    {"err_not_root", PART, "Vexon Installer는"},
+    {"err_bool_val", PART, "'%s'에"},
+    {"err_misfile", PART, "%s 파일"},
+    {"err_misfile", PART, "파일을 찾을 수 없습니다."},
+    {"err_deps_badpkg", PART, "%s 패키지"},
+    {"err_comp_instalr", PART, "%s 구성 요소"},
+    {"err_mkdir", PART, "%s 디렉터리"},
+    {"err_rcfile_open", PART, "을(를)"},
+    {"err_opt_selector_ambigous", PART, "이(가)"},
+    {"err_opt_selector_rel_id_and_version", PART, "과(와)"},
+    {"err_opt_version_requires_prod_id", PART, "(으)로"},
+    {"err_comps_not_found_use_list", PART, "'list' 명령을 사용하십시오."},
+    {"err_post_actions_failed", PART, "오류가 발생했습니다(자세한 내용은 로그 참조)."},
+    {"err_rc_ignored", PART, "경고:"},
+    {"err_deb_initobj", PART, "내부 오류:"},
+    {"err_user_lost", PART, "Ctrl + D"},
+    {"err_opt_conflict", WHOLE, "'--%s' 및 '--%s' 옵션을 함께 지정할 수 없습니다."},
+    {"err_inf3_norel", WHOLE, "파일에 제품 릴리스 버전 목록이 없습니다. %s"},
     {"err_copy3", WHOLE,
-     "같은 이름의 파일이 이미 존재하기 때문에 %s 파일을 %s(으)로 복사할 수 없습니다.", nullptr,
-     nullptr},
+     "같은 이름의 파일이 이미 존재하기 때문에 %s 파일을 %s(으)로 복사할 수 없습니다."},
     {"err_mk5check", WHOLE,
-     "%s 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다. 예상: %s, 실제: %s.",
-     nullptr, nullptr},
+     "%s 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다. 예상: %s, 실제: %s."},
 
     // Error texts that depart from the general rule
-    {"err_lock_get", WHOLE, "시스템 오류로 인해 <파일 이름> 파일을 잠글 수 없습니다.", nullptr,
-     nullptr},
+    {"err_lock_get", WHOLE, "시스템 오류로 인해 <파일 이름> 파일을 잠글 수 없습니다."},
     {"err_examine_stopped", WHOLE,
-     " \n발견된 모든 문제를 해결하고 Vexon Installer를 다시 실행하십시오.", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "경고:", nullptr, nullptr},
-    {"err_installation_stopped_apt_error", WHOLE, "다음 메시지와 함께 apt-get이 실패했습니다.",
-     nullptr, nullptr},
-    {"err_exec_cmd_not_found", WHOLE, "외부 명령 %s을(를) 실행하지 못함: 명령을 찾지 못했습니다.",
-     nullptr, nullptr},
+     " \n발견된 모든 문제를 해결하고 Vexon Installer를 다시 실행하십시오."},
+    {"err_ssl_strong_recomended", PART, "경고:"},
+    {"err_installation_stopped_apt_error", WHOLE, "다음 메시지와 함께 apt-get이 실패했습니다."},
+    {"err_exec_cmd_not_found", WHOLE, "외부 명령 %s을(를) 실행하지 못함: 명령을 찾지 못했습니다."},
     {"err_bool_val", WHOLE,
      "잘못된 값 '%s'을(를) 매개 변수 '%s'에 대해 지정했습니다. \n이 매개 변수에는 'yes' 또는 "
-     "'no' 값만 사용할 수 있습니다.",
-     nullptr, nullptr},
-    {"err_fileread1", WHOLE, "%s 파일을 열 수 없음: %s.", nullptr, nullptr},
-    {"err_rc_param", WHOLE, "경고: Vexon Installer 구성 파일의 알 수 없는 매개 변수: ", nullptr,
-     nullptr},
-    {"err_exec_non_zero", WHOLE, "외부 명령 '%s'이(가) 비 제로 상태 %s(으)로 종료되었습니다.",
-     nullptr, nullptr},
+     "'no' 값만 사용할 수 있습니다."},
+    {"err_fileread1", WHOLE, "%s 파일을 열 수 없음: %s."},
+    {"err_rc_param", WHOLE, "경고: Vexon Installer 구성 파일의 알 수 없는 매개 변수: "},
+    {"err_exec_non_zero", WHOLE, "외부 명령 '%s'이(가) 비 제로 상태 %s(으)로 종료되었습니다."},
     {"err_prep_actions_failed", WHOLE,
      "설치 PREP 작업을 수행하는 동안 오류가 발생했습니다(자세한 내용은 로그 참조). 설치가 "
-     "롤백되었습니다.",
-     nullptr, nullptr},
+     "롤백되었습니다."},
 
     // Console and web texts
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_copyright_notice", WHOLE, "All rights reserved.", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"releases_upgrade_request2", WHOLE, "이(가) 설치되었습니다.\n업그레이드하시겠습니까?", nullptr,
-     nullptr},
-    {"download_retry_progress", WHOLE, " (재시도 %s/%s)", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh2", WHOLE, "링크", nullptr, nullptr},
+    {"web_copyright_notice", WHOLE, "All rights reserved."},
+    {"releases_upgrade_request2", WHOLE, "이(가) 설치되었습니다.\n업그레이드하시겠습니까?"},
+    {"download_retry_progress", WHOLE, " (재시도 %s/%s)"},
+    {"web_selfupgrade_autorefresh2", WHOLE, "링크"},
     {"web_install_cancel_confirm", WHOLE,
-     "제품 설치가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?", nullptr, nullptr},
-    {"web_iup_cancel_confirm", WHOLE, "제품 설치가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?",
-     nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected}/#{total} 선택됨)", nullptr,
-     nullptr},
-    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">사용해 볼 수 있습니다</a>",
-     nullptr, nullptr},
-    {"yesno_retry", PART, "N을", nullptr, nullptr},
-    {"usage_help", PART, "--version", nullptr, nullptr},
-    {"usage_cmd_list_tail", PART, "list %1% %2% --components\n", nullptr, nullptr},
-    {"usage_selector", PART, "SELECTOR", nullptr, nullptr},
-    {"usage_product", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_components", PART, "COMPONENTS", nullptr, nullptr},
-    {"components_page_bottom_toggle_groups", PART, "<+>", nullptr, nullptr},
-    {"usage_opt_override_env", PART, "'dedicated'", nullptr, nullptr},
-    {"err_no_pagers", PART, "'less'", nullptr, nullptr},
-    {"err_no_pagers", PART, "'more'", nullptr, nullptr},
-    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
-    {"wizard_legend_f_forward", PART, "(F) ", nullptr, nullptr},
-    {"wizard_legend_b_back", PART, "(B) ", nullptr, nullptr},
-    {"wizard_legend_q_quit", PART, "(Q) ", nullptr, nullptr},
+     "제품 설치가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?"},
+    {"web_iup_cancel_confirm", WHOLE,
+     "제품 설치가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?"},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected}/#{total} 선택됨)"},
+    {"web_releases_no_avail", PART, "<a href=\"preferences.html\">사용해 볼 수 있습니다</a>"},
+    {"yesno_retry", PART, "N을"},
+    {"usage_help", PART, "--version"},
+    {"usage_cmd_list_tail", PART, "list %1% %2% --components\n"},
+    {"usage_selector", PART, "SELECTOR"},
+    {"usage_product", PART, "PRODUCT"},
+    {"usage_cmd_add_remove_tail", PART, "PRODUCT"},
+    {"usage_components", PART, "COMPONENTS"},
+    {"components_page_bottom_toggle_groups", PART, "<+>"},
+    {"usage_opt_override_env", PART, "'dedicated'"},
+    {"err_no_pagers", PART, "'less'"},
+    {"err_no_pagers", PART, "'more'"},
+    {"hello_page_body", PART, "Trelmax"},
+    {"wizard_legend_f_forward", PART, "(F) "},
+    {"wizard_legend_b_back", PART, "(B) "},
+    {"wizard_legend_q_quit", PART, "(Q) "},
 
     // The glossary, each word in the text of its example key
-    {"web_update_components", PART, "구성 요소", nullptr, nullptr},
-    {"checking_deps", PART, "패키지", nullptr, nullptr},
-    {"web_product_details", PART, "제품", nullptr, nullptr},
-    {"web_product_version", PART, "버전", nullptr, nullptr},
-    {"usage_cmd_list_all", PART, "릴리스", nullptr, nullptr},
-    {"insttypes_page_hdr", PART, "설치 유형", nullptr, nullptr},
-    {"web_cancel_installation", PART, "설치", nullptr, nullptr},
-    {"web_update_components", PART, "업데이트", nullptr, nullptr},
-    {"web_upgrade_to", PART, "업그레이드", nullptr, nullptr},
-    {"web_add_remove_components", PART, "제거", nullptr, nullptr},
-    {"web_product_source", PART, "소스", nullptr, nullptr},
-    {"web_mirror_server", PART, "미러 서버", nullptr, nullptr},
-    {"web_proxy_address", PART, "프록시", nullptr, nullptr},
-    {"web_installer_settings", PART, "설정", nullptr, nullptr},
-    {"options_page_body3", PART, "매개 변수", nullptr, nullptr},
-    {"usage_opt_separate_log", PART, "로그 파일", nullptr, nullptr},
-    {"pkg_select_reason", PART, "종속성", nullptr, nullptr},
-    {"web_components_deps_conflict_intro", PART, "충돌", nullptr, nullptr},
-    {"hello_page_hdr", PART, "마법사", nullptr, nullptr},
-    {"usage_selector", PART, "계층", nullptr, nullptr},
-    {"download_all_done", PART, "다운로드", nullptr, nullptr},
-    {"usage_commands", PART, "옵션", nullptr, nullptr},
-    {"usage_cmd_help", PART, "명령", nullptr, nullptr},
-    {"usage_selector", PART, "선택 항목", nullptr, nullptr},
-    {"settings_page_cfg", PART, "설치 프로그램", nullptr, nullptr},
-    {"releases_no_avail", PART, "운영 체제", nullptr, nullptr},
-    {"usage_web", PART, "웹 인터페이스", nullptr, nullptr},
-    {"usage_cmd_list_tail", PART, "프리셋", nullptr, nullptr},
-    {"goto_webinterface_url", PART, "브라우저", nullptr, nullptr},
-    {"err_rel_nocurrent", PART, "설치 소스", nullptr, nullptr},
-    {"err_mispkg", PART, "리포지토리", nullptr, nullptr},
-    {"err_rc_syntax", PART, "구성 파일", nullptr, nullptr},
-    {"err_inf3_noid", PART, "특성", nullptr, nullptr},
-    {"err_unkn_arg", PART, "명령줄", nullptr, nullptr},
-    {"param_password_too_short", PART, "암호", nullptr, nullptr},
-    {"param_path_not_valid", PART, "경로", nullptr, nullptr},
+    {"web_update_components", PART, "구성 요소"},
+    {"checking_deps", PART, "패키지"},
+    {"web_product_details", PART, "제품"},
+    {"web_product_version", PART, "버전"},
+    {"usage_cmd_list_all", PART, "릴리스"},
+    {"insttypes_page_hdr", PART, "설치 유형"},
+    {"web_cancel_installation", PART, "설치"},
+    {"web_update_components", PART, "업데이트"},
+    {"web_upgrade_to", PART, "업그레이드"},
+    {"web_add_remove_components", PART, "제거"},
+    {"web_product_source", PART, "소스"},
+    {"web_mirror_server", PART, "미러 서버"},
+    {"web_proxy_address", PART, "프록시"},
+    {"web_installer_settings", PART, "설정"},
+    {"options_page_body3", PART, "매개 변수"},
+    {"usage_opt_separate_log", PART, "로그 파일"},
+    {"pkg_select_reason", PART, "종속성"},
+    {"web_components_deps_conflict_intro", PART, "충돌"},
+    {"hello_page_hdr", PART, "마법사"},
+    {"usage_selector", PART, "계층"},
+    {"download_all_done", PART, "다운로드"},
+    {"usage_commands", PART, "옵션"},
+    {"usage_cmd_help", PART, "명령"},
+    {"usage_selector", PART, "선택 항목"},
+    {"settings_page_cfg", PART, "설치 프로그램"},
+    {"releases_no_avail", PART, "운영 체제"},
+    {"usage_web", PART, "웹 인터페이스"},
+    {"usage_cmd_list_tail", PART, "프리셋"},
+    {"goto_webinterface_url", PART, "브라우저"},
+    {"err_rel_nocurrent", PART, "설치 소스"},
+    {"err_mispkg", PART, "리포지토리"},
+    {"err_rc_syntax", PART, "구성 파일"},
+    {"err_inf3_noid", PART, "특성"},
+    {"err_unkn_arg", PART, "명령줄"},
+    {"param_password_too_short", PART, "암호"},
+    {"param_path_not_valid", PART, "경로"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_no_debpartver", WHOLE, "DebVersion.cpp, 줄 <줄 번호>에서 내부 오류가 발생했습니다.",
@@ -202,40 +188,23 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(KoreanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(korean()), kQuoted);
+    translation::expectQuotedTexts("ko_KR", kQuoted);
 }
 
-TEST(KoreanCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(korean());
-}
-
-TEST(KoreanCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",           "web_caption",
-                                           "web_intro2",           "web_copyright",
-                                           "web_copyright_notice", "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end",  "error_rep_none"};
-    for (const std::string& key : keysEqualToEnglish(korean()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-    // no error text is empty or English
-    const MessageMap english = ownTexts(messageLanguages().front());
-    for (const auto& entry : errorTexts()) {
-        EXPECT_FALSE(entry.second.empty()) << entry.first;
-        EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
-    }
+// (That no error text is English, the check of every language's texts left
+// in English makes.)
+TEST(KoreanCatalogueTest, NoErrorTextIsEmpty) {
+    for (const auto& entry : errorTexts()) EXPECT_FALSE(entry.second.empty()) << entry.first;
 }
 
 // The error texts: one blank before every line break and as many line
 // breaks as English, no web address; a
 // particle that follows a value directly has both of its forms.
 TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
-    const MessageMap english = translation::englishTexts(translation::MessageSet::ERROR);
+    translation::expectErrorLineFeedsAsEnglish("ko_KR");
     const std::regex bareParticle("(%s|')(을|를|이|가|과|와|은|는|로)(?!\\()");
     for (const auto& entry : errorTexts()) {
         const std::string& text = entry.second;
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(text.begin(), text.end(), '\n'))
-            << entry.first;
         for (std::size_t at = text.find('\n'); at != std::string::npos;
              at = text.find('\n', at + 1)) {
             EXPECT_TRUE(at > 0 && text[at - 1] == ' ' && (at < 2 || text[at - 2] != ' '))
@@ -250,10 +219,9 @@ TEST(KoreanCatalogueTest, ErrorTextsBreakAndPunctuateAsTheConventionsSay) {
 // Hangul syllables and ASCII only, in every set: no full-width punctuation,
 // no typographic quotation mark, no no-break space, no direction mark.
 TEST(KoreanCatalogueTest, EveryTextIsHangulOrAscii) {
-    for (const auto& entry : ownTexts(korean()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c < 0x80 || (c >= 0xAC00 && c <= 0xD7A3))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+    translation::expectLetters("ko_KR", ownTexts(korean()), [](const std::string&, char32_t c) {
+        return c >= 0xAC00 && c <= 0xD7A3;
+    });
 }
 
 // Each line of the certificate advice fits 71 terminal columns, a Hangul
@@ -276,7 +244,7 @@ TEST(KoreanCatalogueTest, CertificateAdviceFitsItsColumns) {
 }
 
 TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ko_KR",
         {
             // English-only keys keep their English text
@@ -364,42 +332,4 @@ TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
 
 // The status line measures display columns: a Hangul syllable takes two
 // under a UTF-8 locale, which is why Korean draws no status line in place.
-TEST(KoreanConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ko_KR");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("fr_FR");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(KoreanCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(korean());
-    // the installation help has no example that English lacks
-    EXPECT_EQ(std::string::npos, ownTexts(korean()).at("usage_install").find("Recommended"));
-}
-
-TEST(KoreanLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ko_KR", "ko_KR.UTF-8", "ko_KR"},
-        {"ko-KR", "ko_KR.UTF-8", "ko_KR"},
-        {"ko_KR.UTF-8", "ko_KR.UTF-8", "ko_KR"},
-        {"ko", "en_US", "en_US"},
-    });
-}
-
-TEST(KoreanLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    expectChoicesFromEnvironment({
-        {nullptr, "ko_KR.UTF-8", "ko_KR.UTF-8", "ko_KR", false},
-        {"ko_KR.UTF-8", "de_DE.UTF-8", "ko_KR.UTF-8", "ko_KR", false},
-        // only the exact name selects Korean
-        {nullptr, "ko_KR", "en_US", "en_US", true},
-        {nullptr, "ko_KR.utf8", "en_US", "en_US", true},
-        {nullptr, "ko_KR.EUC-KR", "en_US", "en_US", true},
-        {nullptr, "ko.UTF-8", "en_US", "en_US", true},
-    });
-}
-
 }  // namespace

@@ -1,7 +1,6 @@
-// The Malay catalogue: the texts that the Malay conventions fix, the
-// glossary, the line breaks of the error texts, how the texts format with
-// their values, which of them equal English, and the choice of Malay by
-// locale name.
+// The Malay catalogue: the texts that the Malay conventions fix, the glossary
+// and the line breaks of the error texts. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,59 +11,60 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 
 const MessageLanguage& malay() { return messageLanguage("ms_MY"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Malay conventions give, byte for byte,
 // or the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
-    {"err_bad_regexp", WHOLE, "Tidak dapat mengumpulkan ungkapan biasa '%s': %s", nullptr, nullptr},
-    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan.", nullptr, nullptr},
-    {"err_rcfile_open", WHOLE, "Tidak dapat membaca fail konfigurasi pemasang %s.", nullptr,
-     nullptr},
+    {"err_bad_regexp", WHOLE, "Tidak dapat mengumpulkan ungkapan biasa '%s': %s"},
+    {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan."},
+    {"err_rcfile_open", WHOLE, "Tidak dapat membaca fail konfigurasi pemasang %s."},
     {"err_build_incomp", WHOLE,
-     "Versi binaan yang anda cuba pasang tidak sesuai dengan sistem pengendalian anda.", nullptr,
-     nullptr},
+     "Versi binaan yang anda cuba pasang tidak sesuai dengan sistem pengendalian anda."},
     {"param_path_not_full", WHOLE,
-     "Laluan yang ditentukan tidak lengkap. Sila tentukan laluan yang lengkap.", nullptr, nullptr},
+     "Laluan yang ditentukan tidak lengkap. Sila tentukan laluan yang lengkap."},
     {"err_rc_param", WHOLE,
-     "AMARAN: Parameter tidak diketahui dalam fail konfigurasi Pemasang Vexon: ", nullptr, nullptr},
+     "AMARAN: Parameter tidak diketahui dalam fail konfigurasi Pemasang Vexon: "},
     {"err_comprem_required", WHOLE,
-     "Tidak dapat mengalih keluar komponen %s: \nini komponen yang diperlukan.", nullptr, nullptr},
+     "Tidak dapat mengalih keluar komponen %s: \nini komponen yang diperlukan."},
     {"err_examine_stopped", WHOLE,
-     "\n Selesaikan semua isu yang ditemui dan jalankan Pemasang Vexon semula.", nullptr, nullptr},
-    {"err_installation_stopped_apt_error", WHOLE, "apt-get gagal dengan mesej berikut:", nullptr,
-     nullptr},
+     "\n Selesaikan semua isu yang ditemui dan jalankan Pemasang Vexon semula."},
+    {"err_installation_stopped_apt_error", WHOLE, "apt-get gagal dengan mesej berikut:"},
     {"err_copy3", WHOLE,
-     "Tidak dapat menyalin fail %s ke %s kerana fail dengan nama tersebut sudah wujud.", nullptr,
-     nullptr},
+     "Tidak dapat menyalin fail %s ke %s kerana fail dengan nama tersebut sudah wujud."},
 
     // Conventions: prefixes, address, failure sentences, Latin tokens
-    {"err_rc_ignored", PART, "AMARAN: ", nullptr, nullptr},
-    {"err_ssl_strong_recomended", PART, "Amaran: Kami ", nullptr, nullptr},
-    {"err_unkn_pkgtype", PART, "Ralat dalaman dalam Installer, baris 251", nullptr, nullptr},
-    {"err_cmd_override", PART, "Sila rujuk halaman bantuan", nullptr, nullptr},
-    {"err_no_prod_rel_id_advice", PART, "Jalankan Pemasang Vexon", nullptr, nullptr},
-    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'", nullptr, nullptr},
-    {"err_cmd_upgrade_no_release", PART, "Pastikan", nullptr, nullptr},
-    {"err_exec_cmd_not_found", PART, "Gagal melaksanakan", nullptr, nullptr},
-    {"err_lock_failed", PART, "Tidak dapat", nullptr, nullptr},
-    {"err_copy2", PART, "Tidak boleh", nullptr, nullptr},
-    {"err_bool_val", PART, "'yes' atau 'no'", nullptr, nullptr},
-    {"err_no_apt", PART, "'apt'", nullptr, nullptr},
-    {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom", nullptr,
-     nullptr},
-    {"err_ssl_strong_recomended", PART, "Vexon.", nullptr, nullptr},
-    {"err_rc_eqsign", PART, "'parameter_name=parameter_value'", nullptr, nullptr},
-    {"err_rpmtrans_fork", PART, "operasi fork", nullptr, nullptr},
+    {"err_rc_ignored", PART, "AMARAN: "},
+    {"err_ssl_strong_recomended", PART, "Amaran: Kami "},
+    {"err_unkn_pkgtype", PART, "Ralat dalaman dalam Installer, baris 251"},
+    {"err_cmd_override", PART, "Sila rujuk halaman bantuan"},
+    {"err_no_prod_rel_id_advice", PART, "Jalankan Pemasang Vexon"},
+    {"err_comps_not_found_use_list", PART, "Gunakan perintah 'list'"},
+    {"err_cmd_upgrade_no_release", PART, "Pastikan"},
+    {"err_exec_cmd_not_found", PART, "Gagal melaksanakan"},
+    {"err_lock_failed", PART, "Tidak dapat"},
+    {"err_copy2", PART, "Tidak boleh"},
+    {"err_bool_val", PART, "'yes' atau 'no'"},
+    {"err_no_apt", PART, "'apt'"},
+    {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom"},
+    {"err_ssl_strong_recomended", PART, "Vexon."},
+    {"err_rc_eqsign", PART, "'parameter_name=parameter_value'"},
+    {"err_rpmtrans_fork", PART, "operasi fork"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_undef_wmode", WHOLE,
@@ -97,71 +97,66 @@ const std::vector<QuotedText> kQuoted = {
      "an entity in a plain text"},
 
     // Console texts
-    {"Deckwright", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"download_file", WHOLE, "Memuat turun fail ", nullptr, nullptr},
-    {"download_total_progress", WHOLE, "(%s daripada %s) ", nullptr, nullptr},
-    {"download_retry_progress", WHOLE, " (cuba semula %s daripada %s)", nullptr, nullptr},
-    {"yesno_retry", WHOLE, "Taip Y untuk ya atau N untuk tidak", nullptr, nullptr},
-    {"usage_header", PART, "installer [OPTIONS]", nullptr, nullptr},
-    {"usage_commands", PART, "installer COMMAND [OPTIONS]", nullptr, nullptr},
-    {"usage_cmd_prefix", PART, "installer ", nullptr, nullptr},
-    {"usage_opt_stop_terminate", PART, "pemasang Vexon", nullptr, nullptr},
-    {"usage_deprecated", PART, "--source", nullptr, nullptr},
-    {"usage_cmd_list_tail", PART, "--components\n", nullptr, nullptr},
-    {"usage_cmd_list_tail", PART, "'testing'", nullptr, nullptr},
-    {"usage_cmd_install_tail", PART, "--preset Full", nullptr, nullptr},
-    {"usage_selector", PART, "SELECTOR", nullptr, nullptr},
-    {"usage_selector", PART, "'stable'", nullptr, nullptr},
-    {"usage_selector", PART, "'all'", nullptr, nullptr},
-    {"usage_product", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_components", PART, "COMPONENTS", nullptr, nullptr},
-    {"err_no_pagers", PART, "'less' mahupun 'more'", nullptr, nullptr},
-    {"usage_opt_override_env", PART, "'dedicated'", nullptr, nullptr},
-    {"components_page_bottom_toggle_groups", PART, "<+>", nullptr, nullptr},
-    {"hello_page_body", PART, "Trelmax", nullptr, nullptr},
+    {"Deckwright", WHOLE, "Pemasang Vexon"},
+    {"download_file", WHOLE, "Memuat turun fail "},
+    {"download_total_progress", WHOLE, "(%s daripada %s) "},
+    {"download_retry_progress", WHOLE, " (cuba semula %s daripada %s)"},
+    {"yesno_retry", WHOLE, "Taip Y untuk ya atau N untuk tidak"},
+    {"usage_header", PART, "installer [OPTIONS]"},
+    {"usage_commands", PART, "installer COMMAND [OPTIONS]"},
+    {"usage_cmd_prefix", PART, "installer "},
+    {"usage_opt_stop_terminate", PART, "pemasang Vexon"},
+    {"usage_deprecated", PART, "--source"},
+    {"usage_cmd_list_tail", PART, "--components\n"},
+    {"usage_cmd_list_tail", PART, "'testing'"},
+    {"usage_cmd_install_tail", PART, "--preset Full"},
+    {"usage_selector", PART, "SELECTOR"},
+    {"usage_selector", PART, "'stable'"},
+    {"usage_selector", PART, "'all'"},
+    {"usage_product", PART, "PRODUCT"},
+    {"usage_cmd_add_remove_tail", PART, "PRODUCT"},
+    {"usage_components", PART, "COMPONENTS"},
+    {"err_no_pagers", PART, "'less' mahupun 'more'"},
+    {"usage_opt_override_env", PART, "'dedicated'"},
+    {"components_page_bottom_toggle_groups", PART, "<+>"},
+    {"hello_page_body", PART, "Trelmax"},
     // argument names, in Malay or as in English
-    {"usage_install", PART, "<jenis nama>", nullptr, nullptr},
-    {"usage_install", PART, "<id komponen>", nullptr, nullptr},
-    {"usage_download", PART, "<URL atau laluan>", nullptr, nullptr},
-    {"usage_download", PART, "<nombor>", nullptr, nullptr},
-    {"usage_download", PART, "<dir>", nullptr, nullptr},
-    {"settings_page_body", PART, "<hos>", nullptr, nullptr},
-    {"settings_page_body", PART, "<pengguna>", nullptr, nullptr},
-    {"settings_page_body", PART, "<pas>", nullptr, nullptr},
-    {"settings_page_body", PART, "<N>", nullptr, nullptr},
-    {"usage_proxy", PART, "<host>", nullptr, nullptr},
-    {"usage_proxy", PART, "<port>", nullptr, nullptr},
-    {"usage_proxy", PART, "<user>", nullptr, nullptr},
-    {"usage_proxy", PART, "<password>", nullptr, nullptr},
-    {"usage_override", PART, "<arg>", nullptr, nullptr},
-    {"usage_logging", PART, "<email>", nullptr, nullptr},
-    {"usage_web", PART, "<file.pem>", nullptr, nullptr},
+    {"usage_install", PART, "<jenis nama>"},
+    {"usage_install", PART, "<id komponen>"},
+    {"usage_download", PART, "<URL atau laluan>"},
+    {"usage_download", PART, "<nombor>"},
+    {"usage_download", PART, "<dir>"},
+    {"settings_page_body", PART, "<hos>"},
+    {"settings_page_body", PART, "<pengguna>"},
+    {"settings_page_body", PART, "<pas>"},
+    {"settings_page_body", PART, "<N>"},
+    {"usage_proxy", PART, "<host>"},
+    {"usage_proxy", PART, "<port>"},
+    {"usage_proxy", PART, "<user>"},
+    {"usage_proxy", PART, "<password>"},
+    {"usage_override", PART, "<arg>"},
+    {"usage_logging", PART, "<email>"},
+    {"usage_web", PART, "<file.pem>"},
 
     // Web texts
-    {"web_caption", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Pemasang Vexon", nullptr, nullptr},
-    {"web_copyright_notice", WHOLE, "Hak cipta terpelihara", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh2", WHOLE, "pautan", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh1", PART, "<br/>", nullptr, nullptr},
-    {"web_releases_no_avail", PART, "<br/><br/>", nullptr, nullptr},
+    {"web_caption", WHOLE, "Pemasang Vexon"},
+    {"web_intro2", WHOLE, "Pemasang Vexon"},
+    {"web_copyright_notice", WHOLE, "Hak cipta terpelihara"},
+    {"web_selfupgrade_autorefresh2", WHOLE, "pautan"},
+    {"web_selfupgrade_autorefresh1", PART, "<br/>"},
+    {"web_releases_no_avail", PART, "<br/><br/>"},
     {"web_releases_no_avail", PART, "<a href='preferences.html'/>gunakan sumber lain</a/>",
      "<a href=\"preferences.html\">gunakan sumber lain</a>",
      "the link as English writes it: a self-closing start tag and a slash in the end tag are "
      "markup errors"},
-    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan juga?", nullptr,
-     nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} daripada #{total} dipilih)",
-     nullptr, nullptr},
+    {"web_iup_cancel_confirm", WHOLE, "Pemasangan produk belum selesai.\\nBatalkan juga?"},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} daripada #{total} dipilih)"},
 
     // Texts equal to English
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
 };
 
 TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(malay()), kQuoted);
+    translation::expectQuotedTexts("ms_MY", kQuoted);
     const MessageMap texts = ownTexts(malay());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");
@@ -171,58 +166,47 @@ TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 // The glossary: each term in the text of its example key (a label may
 // begin with it in capitals).
 TEST(MalayCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
-    struct Term {
-        const char* key;
-        const char* term;
-        const char* capitalised;
-    };
-    const Term terms[] = {
-        {"web_update_components", "komponen", "Komponen"},
-        {"installling_pkgs", "pakej", "Pakej"},
-        {"web_product_details", "produk", "Produk"},
-        {"web_product_version", "versi", "Versi"},
-        {"usage_cmd_list_all", "keluaran", "Keluaran"},
-        {"insttypes_page_hdr", "jenis pemasangan", "Jenis pemasangan"},
-        {"web_components_dropdown_to_install", "pasang", "Pasang"},
-        {"web_cancel_installation", "pemasangan", "Pemasangan"},
-        {"web_update_components", "kemas kini", "Kemas kini"},
-        {"web_upgrade_to", "naik taraf", "Naik taraf"},
-        {"web_add_remove_components", "alih keluar", "Alih keluar"},
-        {"web_product_source", "sumber", "Sumber"},
-        {"web_mirror_server", "Pelayan cermin", "Pelayan cermin"},
-        {"new_build_avail", "pelayan", "Pelayan"},
-        {"web_proxy_address", "proksi", "Proksi"},
-        {"web_installer_settings", "tetapan", "Tetapan"},
-        {"options_page_body3", "parameter", "Parameter"},
-        {"usage_opt_separate_log", "fail log", "Fail log"},
-        {"pkg_select_reason", "kebergantungan", "Kebergantungan"},
-        {"web_components_deps_conflict_intro", "bercanggah", "Bercanggah"},
-        {"usage_header", "bestari", "Bestari"},
-        {"usage_selector", "peringkat", "Peringkat"},
-        {"download_all_done", "muat turun", "Muat turun"},
-        {"usage_commands", "pilihan", "Pilihan"},
-        {"usage_cmd_help", "perintah", "Perintah"},
-        {"settings_page_cfg", "pemasang", "Pemasang"},
-        {"releases_no_avail", "sistem pengendalian", "Sistem pengendalian"},
-        {"usage_web", "antara muka web", "Antara muka web"},
-        {"usage_cmd_list_tail", "praset", "Praset"},
-        {"goto_webinterface_url", "pelayar", "Pelayar"},
-        // the error set
-        {"err_no_product_id", "sumber pemasangan", "Sumber pemasangan"},
-        {"err_opt_need_prod_id", "baris perintah", "Baris perintah"},
-        {"err_deb_info_apt_cache", "repositori", "Repositori"},
-        {"err_pkg_dwnld", "memuat turun", "Memuat turun"},
-        {"err_comprem_required", "mengalih keluar", "Mengalih keluar"},
-        {"err_prod_ver_already_installed", "mengemas kini", "Mengemas kini"},
-        {"err_cmd_upgrade_no_smth", "keluaran", "Keluaran"},
-    };
-    const MessageMap texts = ownTexts(malay());
-    for (const Term& t : terms) {
-        const std::string& text = texts.at(t.key);
-        EXPECT_TRUE(text.find(t.term) != std::string::npos ||
-                    text.find(t.capitalised) != std::string::npos)
-            << t.key << " lacks " << t.term;
-    }
+    translation::expectGlossaryTerms(
+        "ms_MY", {
+                     {"web_update_components", "komponen", "Komponen"},
+                     {"installling_pkgs", "pakej", "Pakej"},
+                     {"web_product_details", "produk", "Produk"},
+                     {"web_product_version", "versi", "Versi"},
+                     {"usage_cmd_list_all", "keluaran", "Keluaran"},
+                     {"insttypes_page_hdr", "jenis pemasangan", "Jenis pemasangan"},
+                     {"web_components_dropdown_to_install", "pasang", "Pasang"},
+                     {"web_cancel_installation", "pemasangan", "Pemasangan"},
+                     {"web_update_components", "kemas kini", "Kemas kini"},
+                     {"web_upgrade_to", "naik taraf", "Naik taraf"},
+                     {"web_add_remove_components", "alih keluar", "Alih keluar"},
+                     {"web_product_source", "sumber", "Sumber"},
+                     {"web_mirror_server", "Pelayan cermin", "Pelayan cermin"},
+                     {"new_build_avail", "pelayan", "Pelayan"},
+                     {"web_proxy_address", "proksi", "Proksi"},
+                     {"web_installer_settings", "tetapan", "Tetapan"},
+                     {"options_page_body3", "parameter", "Parameter"},
+                     {"usage_opt_separate_log", "fail log", "Fail log"},
+                     {"pkg_select_reason", "kebergantungan", "Kebergantungan"},
+                     {"web_components_deps_conflict_intro", "bercanggah", "Bercanggah"},
+                     {"usage_header", "bestari", "Bestari"},
+                     {"usage_selector", "peringkat", "Peringkat"},
+                     {"download_all_done", "muat turun", "Muat turun"},
+                     {"usage_commands", "pilihan", "Pilihan"},
+                     {"usage_cmd_help", "perintah", "Perintah"},
+                     {"settings_page_cfg", "pemasang", "Pemasang"},
+                     {"releases_no_avail", "sistem pengendalian", "Sistem pengendalian"},
+                     {"usage_web", "antara muka web", "Antara muka web"},
+                     {"usage_cmd_list_tail", "praset", "Praset"},
+                     {"goto_webinterface_url", "pelayar", "Pelayar"},
+                     // the error set
+                     {"err_no_product_id", "sumber pemasangan", "Sumber pemasangan"},
+                     {"err_opt_need_prod_id", "baris perintah", "Baris perintah"},
+                     {"err_deb_info_apt_cache", "repositori", "Repositori"},
+                     {"err_pkg_dwnld", "memuat turun", "Memuat turun"},
+                     {"err_comprem_required", "mengalih keluar", "Mengalih keluar"},
+                     {"err_prod_ver_already_installed", "mengemas kini", "Mengemas kini"},
+                     {"err_cmd_upgrade_no_smth", "keluaran", "Keluaran"},
+                 });
 }
 
 // Every error text has the line feeds of its English text, each inside a
@@ -230,15 +214,11 @@ TEST(MalayCatalogueTest, GlossaryTermsStandInTheirExampleTexts) {
 // like English with a line feed and a blank. The three texts that English
 // ends with a line feed end with it too, without a blank before it.
 TEST(MalayCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
-    const MessageMap english = ownTexts(messageLanguages().front());
+    translation::expectErrorLineFeedsAsEnglish("ms_MY");
     MessageMap errors;
     malay().error(errors);
     for (const auto& entry : errors) {
         const std::string& text = entry.second;
-        const std::string& original = english.at(entry.first);
-        EXPECT_EQ(std::count(original.begin(), original.end(), '\n'),
-                  std::count(text.begin(), text.end(), '\n'))
-            << entry.first;
         for (std::size_t at = text.find('\n'); at != std::string::npos;
              at = text.find('\n', at + 1)) {
             if (at == 0 || at + 1 == text.size()) continue;
@@ -255,29 +235,12 @@ TEST(MalayCatalogueTest, ErrorTextsKeepTheEnglishLineBreaks) {
 
 // Latin letters without diacritics: every text is ASCII.
 TEST(MalayCatalogueTest, EveryTextIsAscii) {
-    for (const auto& entry : ownTexts(malay()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
-}
-
-TEST(MalayCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(malay());
-}
-
-TEST(MalayCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"web_copyright", "error_rep_none",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    for (const std::string& key : keysEqualToEnglish(malay()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
-}
-
-TEST(MalayCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
-    expectHelpDescribesTheEnglishContent(malay());
+    translation::expectLetters("ms_MY", ownTexts(malay()),
+                               [](const std::string&, char32_t) { return false; });
 }
 
 TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
+    translation::expectFormatted(
         "ms_MY",
         {
             // English-only keys keep their English text
@@ -375,35 +338,6 @@ TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
         EXPECT_NE(english.at(entry.first), entry.second) << entry.first;
         EXPECT_FALSE(entry.second.empty()) << entry.first;
     }
-}
-
-TEST(MalayCatalogueTest, StatusLineIsRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("ms_MY");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(MalayLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"ms_MY", "ms_MY.UTF-8", "ms_MY"},
-        {"ms-MY", "ms_MY.UTF-8", "ms_MY"},
-        {"ms_MY.UTF-8", "ms_MY.UTF-8", "ms_MY"},
-        {"ms_MY.utf8", "en_US", "en_US"},
-        {"ms.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(MalayLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The exact name selects Malay (language_choice_test.cpp runs that for
-    // every language, with a locale of that name); these names do not.
-    expectChoicesFromEnvironment({
-        {nullptr, "ms_MY", "en_US", "en_US", true},
-        {nullptr, "ms_MY.utf8", "en_US", "en_US", true},
-        {nullptr, "ms.UTF-8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

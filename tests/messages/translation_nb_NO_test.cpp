@@ -1,10 +1,14 @@
 // The Norwegian Bokmal catalogue: the texts its description quotes, the
-// values each text takes, what stays English, and its own edge cases.
+// values its texts take where the conventions put them, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -14,11 +18,9 @@ using translation::Match;
 const char kNorwegian[] = "nb_NO";
 
 // The examination's closing sentence starts its new line at the left margin.
-const translation::RegisterExpectations kNorwegianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"nb_NO", "err_examine_stopped", translation::Side::LEADING, "\n"});
-    return rows;
-}());
+const translation::RegisterExpectations kNorwegianRules(translation::withEdges({
+    {"nb_NO", "err_examine_stopped", translation::Side::LEADING, "\n"},
+}));
 
 TEST(NorwegianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;
@@ -26,133 +28,118 @@ TEST(NorwegianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kNorwegian,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error and console texts
-            {"err_lock_locked", WHOLE, "Vexon Installer kjører allerede.", nullptr},
-            {"question_continue", WHOLE, "Vil du fortsette?", nullptr},
+            {"err_lock_locked", WHOLE, "Vexon Installer kjører allerede."},
+            {"question_continue", WHOLE, "Vil du fortsette?"},
             {"err_cmd_upgrade_no_smth", WHOLE,
-             "Kommandoen \u201Cupgrade\u201D krever at utgivelsen er spesifisert. ", nullptr},
-            {"err_cmd_upgrade_no_product", PART, "\u201Clist\u201D", nullptr},
-            {"err_cmd_upgrade_no_release", PART, "\u201Clist\u201D", nullptr},
-            {"err_comps_not_found_use_list", PART, "\u201Clist\u201D", nullptr},
-            {"usage_product", PART, "\u201Clist\u201D", nullptr},
-            {"usage_selector", PART, "\u201Clist\u201D", nullptr},
-            {"err_opt_parse_add", PART, "\u2018help %s -v\u2019", nullptr},
-            {"check_system_packages", WHOLE, "Ser etter installerte pakker ... ", nullptr},
-            {"read_system_packages", PART, " ... ", nullptr},
-            {"examine_perform", PART, " ...", nullptr},
-            {"process_apt_get_update", PART, " ...", nullptr},
-            {"press_enter_to_exit", PART, " ...", nullptr},
-            {"download_retry", WHOLE, "%s. Prøver igjen om %s sekunder...", nullptr},
-            {"download_ext_catalog_feed", PART, "katalogen...", nullptr},
-            {"err_rc_param", PART, "ADVARSEL:", nullptr},
-            {"err_send_mail", PART, "Advarsel:", nullptr},
-            {"install_again", PART, "Merk:", nullptr},
-            {"error_sys_broken", PART, "Obs!", nullptr},
-            {"err_no_librpm", PART, "Feil:", nullptr},
-            {"err_rpm_read_config", PART, "RPM-biblioteket", nullptr},
-            {"err_md5_pre", PART, "MD5-kontrollsummen", nullptr},
-            {"usage_automation", PART, "XML-format", nullptr},
-            {"usage_opt_update_panel_only", PART, "Vexon-pakker", nullptr},
-            {"usage_selector", PART, "f.eks.", nullptr},
-            {"usage_download", PART, "<URL eller absolutt bane>", nullptr},
-            {"usage_download", PART, "<nummer>", nullptr},
-            {"usage_download", PART, "--target <dir>", nullptr},
-            {"usage_list", PART, "--show-all-releases", nullptr},
-            {"usage_selectors", PART, "stable,release,current", nullptr},
-            {"usage_cmd_upgrade_tail", PART, "Vexon-utgivelsen", nullptr},
-            {"status_daemon_launched", PART, "Vexon Installer-daemon", nullptr},
-            {"hello_page_hdr", PART, "Vexon Installation and Upgrade Wizard", nullptr},
-            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
-             nullptr},
-            {"usage_cmd_prefix", WHOLE, "Bruk: installer ", nullptr},
-            {"usage_commands", PART, "Bruk: installer ", nullptr},
-            {"err_bool_val", PART, "'yes' eller 'no'", nullptr},
-            {"components_atleast_one", PART, "én", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
-            {"download_file", WHOLE, "Last ned fil ", nullptr},
-            {"releases_upgrade_request1", WHOLE, "Du har produktversjonen ", nullptr},
-            {"releases_upgrade_request2", WHOLE, " installert.\nVil du oppgradere den?", nullptr},
-            {"err_stopped_by_user", WHOLE, "Installasjonen ble stoppet på brukerens anmodning. ",
-             nullptr},
+             "Kommandoen \u201Cupgrade\u201D krever at utgivelsen er spesifisert. "},
+            {"err_cmd_upgrade_no_product", PART, "\u201Clist\u201D"},
+            {"err_cmd_upgrade_no_release", PART, "\u201Clist\u201D"},
+            {"err_comps_not_found_use_list", PART, "\u201Clist\u201D"},
+            {"usage_product", PART, "\u201Clist\u201D"},
+            {"usage_selector", PART, "\u201Clist\u201D"},
+            {"err_opt_parse_add", PART, "\u2018help %s -v\u2019"},
+            {"check_system_packages", WHOLE, "Ser etter installerte pakker ... "},
+            {"read_system_packages", PART, " ... "},
+            {"examine_perform", PART, " ..."},
+            {"process_apt_get_update", PART, " ..."},
+            {"press_enter_to_exit", PART, " ..."},
+            {"download_retry", WHOLE, "%s. Prøver igjen om %s sekunder..."},
+            {"download_ext_catalog_feed", PART, "katalogen..."},
+            {"err_rc_param", PART, "ADVARSEL:"},
+            {"err_send_mail", PART, "Advarsel:"},
+            {"install_again", PART, "Merk:"},
+            {"error_sys_broken", PART, "Obs!"},
+            {"err_no_librpm", PART, "Feil:"},
+            {"err_rpm_read_config", PART, "RPM-biblioteket"},
+            {"err_md5_pre", PART, "MD5-kontrollsummen"},
+            {"usage_automation", PART, "XML-format"},
+            {"usage_opt_update_panel_only", PART, "Vexon-pakker"},
+            {"usage_selector", PART, "f.eks."},
+            {"usage_download", PART, "<URL eller absolutt bane>"},
+            {"usage_download", PART, "<nummer>"},
+            {"usage_download", PART, "--target <dir>"},
+            {"usage_list", PART, "--show-all-releases"},
+            {"usage_selectors", PART, "stable,release,current"},
+            {"usage_cmd_upgrade_tail", PART, "Vexon-utgivelsen"},
+            {"status_daemon_launched", PART, "Vexon Installer-daemon"},
+            {"hello_page_hdr", PART, "Vexon Installation and Upgrade Wizard"},
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom"},
+            {"usage_cmd_prefix", WHOLE, "Bruk: installer "},
+            {"usage_commands", PART, "Bruk: installer "},
+            {"err_bool_val", PART, "'yes' eller 'no'"},
+            {"components_atleast_one", PART, "én"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"hello_page_body", PART, "Trelmax"},
+            {"download_file", WHOLE, "Last ned fil "},
+            {"releases_upgrade_request1", WHOLE, "Du har produktversjonen "},
+            {"releases_upgrade_request2", WHOLE, " installert.\nVil du oppgradere den?"},
+            {"err_stopped_by_user", WHOLE, "Installasjonen ble stoppet på brukerens anmodning. "},
             {"err_examine_stopped", WHOLE,
-             "\nLøs alle problemer som ble funnet og kjør Vexon Installer på nytt.", nullptr},
-            {"wizard_legend_f_forward", WHOLE, "(F) Gå fremover", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Gå tilbake", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Avbryt installasjon", nullptr},
-            {"yesno_retry", WHOLE, "Skriv Y for ja eller N for nei", nullptr},
+             "\nLøs alle problemer som ble funnet og kjør Vexon Installer på nytt."},
+            {"wizard_legend_f_forward", WHOLE, "(F) Gå fremover"},
+            {"wizard_legend_b_back", WHOLE, "(B) Gå tilbake"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Avbryt installasjon"},
+            {"yesno_retry", WHOLE, "Skriv Y for ja eller N for nei"},
             {"err_opt_conflict", WHOLE,
-             "Alternativene '--%s' og '--%s' kan ikke spesifiseres sammen", nullptr},
+             "Alternativene '--%s' og '--%s' kan ikke spesifiseres sammen"},
             // web texts
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} av #{total} valgt)",
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} av #{total} valgt)"},
             {"web_install_cancel_confirm", WHOLE,
-             "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?", nullptr},
+             "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
             {"web_iup_cancel_confirm", WHOLE,
-             "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?", nullptr},
+             "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
             {"web_uc_cancel_confirm", WHOLE,
-             "Oppdatering av komponentene ble ikke fullført.\\nAvbryt likevel?", nullptr},
-            {"web_intro1", WHOLE, "Installer og oppdater Vexon med", nullptr},
+             "Oppdatering av komponentene ble ikke fullført.\\nAvbryt likevel?"},
+            {"web_intro1", WHOLE, "Installer og oppdater Vexon med"},
             {"web_enable_source_edit_hint", WHOLE,
              "Aktiver den ved å fjerne alternativet SOURCE fra konfigurasjonsfilen til Vexon "
-             "Installer.",
-             nullptr},
-            {"web_selfupgrade_prepare", WHOLE, "Laster ned ny versjon av Vexon Installer ...",
-             nullptr},
-            {"web_instead_of", WHOLE, "Du har valgt: ", nullptr},
-            {"web_works_better", WHOLE, " fungerer bedre sammen med ", nullptr},
-            {"web_warn_server_or", WHOLE, ", eller", nullptr},
-            {"web_check_settings", WHOLE, "kontroller innstillinger for oppdateringsserveren",
-             nullptr},
-            {"web_try_reconnect", WHOLE, "Prøv å koble til på nytt", nullptr},
+             "Installer."},
+            {"web_selfupgrade_prepare", WHOLE, "Laster ned ny versjon av Vexon Installer ..."},
+            {"web_instead_of", WHOLE, "Du har valgt: "},
+            {"web_works_better", WHOLE, " fungerer bedre sammen med "},
+            {"web_warn_server_or", WHOLE, ", eller"},
+            {"web_check_settings", WHOLE, "kontroller innstillinger for oppdateringsserveren"},
+            {"web_try_reconnect", WHOLE, "Prøv å koble til på nytt"},
             {"web_releases_no_avail", WHOLE,
              "Det finnes ingen produkter for ditt operativsystem<br>( %s ) tilgjengelige<br> fra "
              "den valgte kilden.<br><br>Du kan prøve <a href=\"preferences.html\">å bruke en "
-             "annen kilde</a>.<br>",
-             nullptr},
-            {"web_installer_settings", WHOLE, "Innstillinger for Installer", nullptr},
-            {"web_official_server", WHOLE, "Offisiell Vexon oppdateringsserver", nullptr},
-            {"web_add_components", WHOLE, "Legg til komponenter", nullptr},
-            {"web_cancel_installation", WHOLE, "Avbryt installasjon", nullptr},
-            {"web_progress_waiting", WHOLE, "Venter ...", nullptr},
-            {"web_inprogress", WHOLE, "Pågår...", nullptr},
+             "annen kilde</a>.<br>"},
+            {"web_installer_settings", WHOLE, "Innstillinger for Installer"},
+            {"web_official_server", WHOLE, "Offisiell Vexon oppdateringsserver"},
+            {"web_add_components", WHOLE, "Legg til komponenter"},
+            {"web_cancel_installation", WHOLE, "Avbryt installasjon"},
+            {"web_progress_waiting", WHOLE, "Venter ..."},
+            {"web_inprogress", WHOLE, "Pågår..."},
             // terms
-            {nullptr, PART, "installasjonsprogrammet", nullptr},
-            {nullptr, PART, "produktkomponent", nullptr},
-            {nullptr, PART, "pakkeavhengighet", nullptr},
-            {nullptr, PART, "utgivelses-ID", nullptr},
-            {nullptr, PART, "utgivelsesnivå", nullptr},
-            {nullptr, PART, "installasjonstype", nullptr},
-            {nullptr, PART, "forhåndsinnstillinger", nullptr},
-            {nullptr, PART, "installasjonskilde", nullptr},
-            {nullptr, PART, "speil-URL", nullptr},
-            {nullptr, PART, "proxy-server", nullptr},
-            {nullptr, PART, "parametre", nullptr},
-            {nullptr, PART, "alternativet", nullptr},
-            {nullptr, PART, "kommandolinje", nullptr},
-            {nullptr, PART, "velger", nullptr},
-            {nullptr, PART, "loggfil", nullptr},
-            {nullptr, PART, "repositorier", nullptr},
-            {nullptr, PART, "katalogen", nullptr},
-            {nullptr, PART, "mappe", nullptr},
-            {nullptr, PART, "bane", nullptr},
-            {nullptr, PART, "kontrollsum", nullptr},
-            {nullptr, PART, "veiviser", nullptr},
+            {nullptr, PART, "installasjonsprogrammet"},
+            {nullptr, PART, "produktkomponent"},
+            {nullptr, PART, "pakkeavhengighet"},
+            {nullptr, PART, "utgivelses-ID"},
+            {nullptr, PART, "utgivelsesnivå"},
+            {nullptr, PART, "installasjonstype"},
+            {nullptr, PART, "forhåndsinnstillinger"},
+            {nullptr, PART, "installasjonskilde"},
+            {nullptr, PART, "speil-URL"},
+            {nullptr, PART, "proxy-server"},
+            {nullptr, PART, "parametre"},
+            {nullptr, PART, "alternativet"},
+            {nullptr, PART, "kommandolinje"},
+            {nullptr, PART, "velger"},
+            {nullptr, PART, "loggfil"},
+            {nullptr, PART, "repositorier"},
+            {nullptr, PART, "katalogen"},
+            {nullptr, PART, "mappe"},
+            {nullptr, PART, "bane"},
+            {nullptr, PART, "kontrollsum"},
+            {nullptr, PART, "veiviser"},
         });
 }
 
-TEST(NorwegianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kNorwegian);
+TEST(NorwegianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kNorwegian,
         {
@@ -184,23 +171,6 @@ TEST(NorwegianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     EXPECT_EQ("Last ned fil (1 av 3) ",
               texts.at("download_file") +
                   (boost::format(texts.at("download_total_progress")) % 1 % 3).str());
-}
-
-TEST(NorwegianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
-                                           "web_caption",        "web_copyright",
-                                           "web_intro2",         "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kNorwegian));
-}
-
-TEST(NorwegianCatalogueTest, SetLocaleChoosesNorwegianByCode) {
-    translation::expectSetLocaleChooses({
-        {"nb_NO", "nb_NO.UTF-8", "nb_NO"},
-        {"nb-NO", "nb_NO.UTF-8", "nb_NO"},
-        {"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO"},
-        {"nb_NO.utf8", "en_US", "en_US"},
-    });
 }
 
 TEST(NorwegianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {

@@ -1,10 +1,14 @@
-// The Dutch catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and its own edge cases.
+// The Dutch catalogue: the texts its description quotes, the values its texts
+// take where the conventions put them, and its own edge cases. The checks
+// that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 
 namespace {
 
@@ -18,127 +22,113 @@ TEST(DutchCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kDutch,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
             {"err_opt_parse_add", WHOLE,
              "Run Vexon Installer with the 'help %s -v' options for details on the options "
-             "available with this command.",
-             nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_prodversion_details", WHOLE, "Version details", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+             "available with this command."},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"web_prodversion_details", WHOLE, "Version details"},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link"},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error and console texts
-            {"err_lock_locked", WHOLE, "Vexon Installer wordt reeds uitgevoerd.", nullptr},
-            {"question_continue", WHOLE, "Wilt u doorgaan?", nullptr},
+            {"err_lock_locked", WHOLE, "Vexon Installer wordt reeds uitgevoerd."},
+            {"question_continue", WHOLE, "Wilt u doorgaan?"},
             {"err_no_product_id", WHOLE,
-             "Er is geen product met kenmerk '%s' aanwezig op de installatiebron.", nullptr},
-            {"check_system_packages", WHOLE, "Controle van geïnstalleerde pakketten... ", nullptr},
-            {"press_enter_to_exit", WHOLE, "Druk op ENTER om te verlaten...", nullptr},
-            {"download_file", WHOLE, "Bestand downloaden ", nullptr},
-            {"releases_upgrade_request1", WHOLE, "U beschikt over productversie ", nullptr},
-            {"releases_upgrade_request2", WHOLE, " is geïnstalleerd.\nWilt u deze bijwerken?",
-             nullptr},
+             "Er is geen product met kenmerk '%s' aanwezig op de installatiebron."},
+            {"check_system_packages", WHOLE, "Controle van geïnstalleerde pakketten... "},
+            {"press_enter_to_exit", WHOLE, "Druk op ENTER om te verlaten..."},
+            {"download_file", WHOLE, "Bestand downloaden "},
+            {"releases_upgrade_request1", WHOLE, "U beschikt over productversie "},
+            {"releases_upgrade_request2", WHOLE, " is geïnstalleerd.\nWilt u deze bijwerken?"},
             {"err_stopped_by_user", WHOLE,
-             "De installatie is afgebroken op verzoek van een gebruiker. ", nullptr},
+             "De installatie is afgebroken op verzoek van een gebruiker. "},
             {"err_examine_stopped", WHOLE,
-             "\n Los alle problemen op die zijn gevonden en voer Vexon Installer opnieuw uit.",
-             nullptr},
-            {"wizard_legend_f_forward", WHOLE, "(F) Verder", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Terug", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Installatie annuleren", nullptr},
-            {"yesno_retry", WHOLE, "Geef Y op voor ja (yes) of N voor nee (no)", nullptr},
+             "\n Los alle problemen op die zijn gevonden en voer Vexon Installer opnieuw uit."},
+            {"wizard_legend_f_forward", WHOLE, "(F) Verder"},
+            {"wizard_legend_b_back", WHOLE, "(B) Terug"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Installatie annuleren"},
+            {"yesno_retry", WHOLE, "Geef Y op voor ja (yes) of N voor nee (no)"},
             {"err_opt_conflict", WHOLE,
-             "De opties '--%s' en '--%s' kunnen niet tegelijk worden gebruikt", nullptr},
-            {"usage_opt_stop_terminate", PART, "het actieve Vexon-installatieprogramma", nullptr},
-            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
-             nullptr},
-            {"usage_obsolete", PART, "--installation-type", nullptr},
-            {"usage_upgrade", PART, "--upgrade-installed-components", nullptr},
-            {"err_aptget_update_exec", PART, "apt", nullptr},
-            {"err_deb_info_apt_cache", PART, "apt", nullptr},
-            {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_rc_eqsign", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_rc_value", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_bool_val", PART, "'yes' of 'no'", nullptr},
-            {"usage_download", PART, "<URL of absoluut zoekpad>", nullptr},
-            {"usage_download", PART, "<getal>", nullptr},
-            {"usage_selectors", PART, "<productkenmerk>", nullptr},
-            {"usage_selector", PART, "b.v.", nullptr},
-            {"err_send_mail", PART, "Waarschuwing:", nullptr},
-            {"err_rc_param", PART, "WAARSCHUWING", nullptr},
-            {"error_sys_broken", PART, "Let op!", nullptr},
-            {"install_again", PART, "Opmerking:", nullptr},
-            {"err_no_librpm", PART, "Fout:", nullptr},
-            {"err_md5_pre", PART, "MD5-checksum", nullptr},
-            {"err_rpmdb_open", PART, "RPM-database", nullptr},
-            {"warn_apt_cdrom_in_source", PART, "APT-bronnen", nullptr},
-            {"usage_opt_update_panel_only", PART, "Vexon-pakketten", nullptr},
-            {"usage_cmd_list_tail", PART, "Vexon-releases", nullptr},
-            {"usage_cmd_update_tail", PART, "Vexon-updates", nullptr},
-            {"usage_cmd_update_tail", PART, "Vexon-installatie", nullptr},
-            {"usage_opt_ext", PART, "Vexon-uitbreidingscatalogus", nullptr},
-            {"components_atleast_one", PART, "één", nullptr},
-            {"source_from_vexon", PART, "officiële", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
+             "De opties '--%s' en '--%s' kunnen niet tegelijk worden gebruikt"},
+            {"usage_opt_stop_terminate", PART, "het actieve Vexon-installatieprogramma"},
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom"},
+            {"usage_obsolete", PART, "--installation-type"},
+            {"usage_upgrade", PART, "--upgrade-installed-components"},
+            {"err_aptget_update_exec", PART, "apt"},
+            {"err_deb_info_apt_cache", PART, "apt"},
+            {"err_rc_line", PART, "'parameter_name=parameter_value'"},
+            {"err_rc_eqsign", PART, "'parameter_name=parameter_value'"},
+            {"err_rc_value", PART, "'parameter_name=parameter_value'"},
+            {"err_bool_val", PART, "'yes' of 'no'"},
+            {"usage_download", PART, "<URL of absoluut zoekpad>"},
+            {"usage_download", PART, "<getal>"},
+            {"usage_selectors", PART, "<productkenmerk>"},
+            {"usage_selector", PART, "b.v."},
+            {"err_send_mail", PART, "Waarschuwing:"},
+            {"err_rc_param", PART, "WAARSCHUWING"},
+            {"error_sys_broken", PART, "Let op!"},
+            {"install_again", PART, "Opmerking:"},
+            {"err_no_librpm", PART, "Fout:"},
+            {"err_md5_pre", PART, "MD5-checksum"},
+            {"err_rpmdb_open", PART, "RPM-database"},
+            {"warn_apt_cdrom_in_source", PART, "APT-bronnen"},
+            {"usage_opt_update_panel_only", PART, "Vexon-pakketten"},
+            {"usage_cmd_list_tail", PART, "Vexon-releases"},
+            {"usage_cmd_update_tail", PART, "Vexon-updates"},
+            {"usage_cmd_update_tail", PART, "Vexon-installatie"},
+            {"usage_opt_ext", PART, "Vexon-uitbreidingscatalogus"},
+            {"components_atleast_one", PART, "één"},
+            {"source_from_vexon", PART, "officiële"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"hello_page_body", PART, "Trelmax"},
             // web texts
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} van #{total} geselecteerd)",
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE,
+             "(#{selected} van #{total} geselecteerd)"},
             {"web_install_cancel_confirm", WHOLE,
-             "Installatie van product is niet afgerond.\\nWilt u toch annuleren?", nullptr},
+             "Installatie van product is niet afgerond.\\nWilt u toch annuleren?"},
             {"web_iup_cancel_confirm", WHOLE,
-             "Installatie van product is niet afgerond.\\nWilt u toch annuleren?", nullptr},
+             "Installatie van product is niet afgerond.\\nWilt u toch annuleren?"},
             {"web_uc_cancel_confirm", WHOLE,
-             "Het bijwerken van componenten is niet voltooid.\\nToch annuleren?", nullptr},
-            {"web_intro1", WHOLE, "Vexon installeren en bijwerken met", nullptr},
+             "Het bijwerken van componenten is niet voltooid.\\nToch annuleren?"},
+            {"web_intro1", WHOLE, "Vexon installeren en bijwerken met"},
             {"web_enable_source_edit_hint", WHOLE,
              "Schakel deze in door de optie SOURCE te verwijderen uit het configuratiebestand "
-             "van de Vexon Installer.",
-             nullptr},
-            {"web_selfupgrade_prepare", WHOLE, "Nieuwe versie van Vexon Installer downloaden…",
-             nullptr},
-            {"web_installer_settings", WHOLE, "Instellingen van de installer", nullptr},
-            {"web_instead_of", WHOLE, "U hebt geselecteerd: ", nullptr},
-            {"web_works_better", WHOLE, " werkt beter met ", nullptr},
-            {"web_add_components", WHOLE, "Componenten toevoegen", nullptr},
-            {"web_cancel_installation", WHOLE, "Installatie annuleren", nullptr},
-            {"web_copyright_notice", WHOLE, "Alle rechten voorbehouden.", nullptr},
-            {"web_wait_note", PART, "...", nullptr},
-            {"web_components_intro", PART, "(*)", nullptr},
+             "van de Vexon Installer."},
+            {"web_selfupgrade_prepare", WHOLE, "Nieuwe versie van Vexon Installer downloaden…"},
+            {"web_installer_settings", WHOLE, "Instellingen van de installer"},
+            {"web_instead_of", WHOLE, "U hebt geselecteerd: "},
+            {"web_works_better", WHOLE, " werkt beter met "},
+            {"web_add_components", WHOLE, "Componenten toevoegen"},
+            {"web_cancel_installation", WHOLE, "Installatie annuleren"},
+            {"web_copyright_notice", WHOLE, "Alle rechten voorbehouden."},
+            {"web_wait_note", PART, "..."},
+            {"web_components_intro", PART, "(*)"},
             {"web_releases_no_avail", WHOLE,
              "Er zijn geen producten voor uw besturingssysteem<br>( %s ) beschikbaar<br> vanaf "
              "de geselecteerde bron.<br><br>U kunt proberen om een <a "
-             "href=\"preferences.html\">andere bron</a> te gebruiken.<br>",
-             nullptr},
+             "href=\"preferences.html\">andere bron</a> te gebruiken.<br>"},
             // terms
-            {nullptr, PART, "het installatieprogramma", nullptr},
-            {nullptr, PART, "productcomponent", nullptr},
-            {nullptr, PART, "pakketbestand", nullptr},
-            {nullptr, PART, "productversie", nullptr},
-            {nullptr, PART, "releaseversie", nullptr},
-            {nullptr, PART, "releasekenmerk", nullptr},
-            {nullptr, PART, "releaseniveau", nullptr},
-            {nullptr, PART, "installatietype", nullptr},
-            {nullptr, PART, "voorinstelling", nullptr},
-            {nullptr, PART, "installatiebron", nullptr},
-            {nullptr, PART, "mirror", nullptr},
-            {nullptr, PART, "proxyserver", nullptr},
-            {nullptr, PART, "optie", nullptr},
-            {nullptr, PART, "opdrachtregel", nullptr},
-            {nullptr, PART, "selector", nullptr},
-            {nullptr, PART, "logbestand", nullptr},
-            {nullptr, PART, "opslag", nullptr},
-            {nullptr, PART, "afhankelijkheid", nullptr},
-            {nullptr, PART, "zoekpad", nullptr},
-            {nullptr, PART, "hulpprogramma", nullptr},
-            {nullptr, PART, "checksum", nullptr},
+            {nullptr, PART, "het installatieprogramma"},
+            {nullptr, PART, "productcomponent"},
+            {nullptr, PART, "pakketbestand"},
+            {nullptr, PART, "productversie"},
+            {nullptr, PART, "releaseversie"},
+            {nullptr, PART, "releasekenmerk"},
+            {nullptr, PART, "releaseniveau"},
+            {nullptr, PART, "installatietype"},
+            {nullptr, PART, "voorinstelling"},
+            {nullptr, PART, "installatiebron"},
+            {nullptr, PART, "mirror"},
+            {nullptr, PART, "proxyserver"},
+            {nullptr, PART, "optie"},
+            {nullptr, PART, "opdrachtregel"},
+            {nullptr, PART, "selector"},
+            {nullptr, PART, "logbestand"},
+            {nullptr, PART, "opslag"},
+            {nullptr, PART, "afhankelijkheid"},
+            {nullptr, PART, "zoekpad"},
+            {nullptr, PART, "hulpprogramma"},
+            {nullptr, PART, "checksum"},
             // quotes with obvious faults: the catalogue holds the sound text
             // a blank after the first sentence, and the program's own name
             {"web_progress_inactivity", WHOLE,
@@ -151,8 +141,7 @@ TEST(DutchCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(DutchCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kDutch);
+TEST(DutchCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kDutch,
         {
@@ -195,29 +184,6 @@ TEST(DutchCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
         const std::string& text = texts.at(key);
         EXPECT_EQ(".\n\n", text.substr(text.size() - 3)) << key;
     }
-}
-
-TEST(DutchCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "err_opt_parse_add",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_prodversion_details",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kDutch));
-}
-
-TEST(DutchCatalogueTest, SetLocaleChoosesDutchByCode) {
-    translation::expectSetLocaleChooses({
-        {"nl_NL", "nl_NL.UTF-8", "nl_NL"},
-        {"nl-NL", "nl_NL.UTF-8", "nl_NL"},
-        {"nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL"},
-        {"nl_NL.utf8", "en_US", "en_US"},
-    });
 }
 
 TEST(DutchCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {

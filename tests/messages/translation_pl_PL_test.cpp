@@ -1,5 +1,7 @@
-// The Polish catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and its own edge cases.
+// The Polish catalogue: the texts its description quotes, the values its
+// texts take where the conventions put them, and its own edge cases. The
+// checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +15,10 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/HelpChecks.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/MessageLanguages.h"
@@ -22,82 +27,66 @@
 
 namespace {
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
+
+const Match WHOLE = Match::WHOLE;
 
 const MessageLanguage& polish() { return messageLanguage("pl_PL"); }
 
-MessageMap polishTexts() { return language_checks::ownTexts(polish()); }
-
-std::string formatted(const std::string& text, const std::vector<const char*>& values) {
-    boost::format format(text);
-    for (const char* value : values) format % value;
-    return format.str();
-}
-
-TEST(PolishCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(polish());
-}
+MessageMap polishTexts() { return ownTexts(polish()); }
 
 TEST(PolishCatalogueTest, QuotedTextsAsTheyStand) {
-    language_checks::expectQuotedTexts(
-        polish(),
+    translation::expectQuotedTexts(
+        "pl_PL",
         {
             // the program's name and the sentences that keep the English text
-            {"Deckwright", "Instalator Vexona", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_copyright", "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
+            {"Deckwright", WHOLE, "Instalator Vexona"},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
             // error and console texts
-            {"wizard_legend_q_quit", "(Q) Anuluj instalację", nullptr, nullptr},
-            {"err_comps_not_found_use_list",
-             "Użyj polecenia 'list' by sprawdzić nazwy dostępnych komponentów.", nullptr, nullptr},
-            {"download_file", "Pobieranie pliku ", nullptr, nullptr},
-            {"releases_upgrade_request1", "Masz wersję produktu ", nullptr, nullptr},
-            {"download_retry", "%s. Spróbuję ponownie za %s sekundę(y)...", nullptr, nullptr},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Anuluj instalację"},
+            {"err_comps_not_found_use_list", WHOLE,
+             "Użyj polecenia 'list' by sprawdzić nazwy dostępnych komponentów."},
+            {"download_file", WHOLE, "Pobieranie pliku "},
+            {"releases_upgrade_request1", WHOLE, "Masz wersję produktu "},
+            {"download_retry", WHOLE, "%s. Spróbuję ponownie za %s sekundę(y)..."},
             // web texts
-            {"web_components_group_hint_selected", "(#{selected} z #{total} wybranych)", nullptr,
-             nullptr},
-            {"web_install_cancel_confirm",
-             "Instalacja produktu nie została zakończona. Anulować pomimo to?", nullptr, nullptr},
-            {"web_iup_cancel_confirm",
-             "Instalacja produktu nie została zakończona. Anulować pomimo to?", nullptr, nullptr},
-            {"web_uc_cancel_confirm",
-             "Aktualizacja komponentów nie została zakończona.\\nAnulować mimo to?", nullptr,
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} z #{total} wybranych)"},
+            {"web_install_cancel_confirm", WHOLE,
+             "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
+            {"web_iup_cancel_confirm", WHOLE,
+             "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
+            {"web_uc_cancel_confirm", WHOLE,
+             "Aktualizacja komponentów nie została zakończona.\\nAnulować mimo to?"},
             // quoted with its gender slip ("została" after a neuter noun)
-            {"web_ac_cancel_confirm",
-             "Dodanie lub usunięcie komponentów nie została zakończona.\\nAnulować mimo to?",
-             nullptr, nullptr},
-            {"web_caption", "Instalator Vexona", nullptr, nullptr},
-            {"web_intro2", "Instalator Vexona", nullptr, nullptr},
-            {"web_intro1", "Zainstaluj i zaktualizuj Vexon", nullptr, nullptr},
-            {"web_enable_source_edit_hint",
-             "Włącz usuwając opcję SOURCE z pliku konfiguracji Vexon Installera.", nullptr,
-             nullptr},
-            {"web_selfupgrade_prepare", "Pobieranie nowej wersji Instalatora Vexon...", nullptr,
-             nullptr},
-            {"web_selfupgrade_ready", "Zaktualizowano Vexon Installer.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh2", "Link", nullptr, nullptr},
-            {"web_instead_of", "Wybrałeś: ", nullptr, nullptr},
-            {"web_works_better", " pracuje lepiej z ", nullptr, nullptr},
-            {"web_releases_no_avail",
+            {"web_ac_cancel_confirm", WHOLE,
+             "Dodanie lub usunięcie komponentów nie została zakończona.\\nAnulować mimo to?"},
+            {"web_caption", WHOLE, "Instalator Vexona"},
+            {"web_intro2", WHOLE, "Instalator Vexona"},
+            {"web_intro1", WHOLE, "Zainstaluj i zaktualizuj Vexon"},
+            {"web_enable_source_edit_hint", WHOLE,
+             "Włącz usuwając opcję SOURCE z pliku konfiguracji Vexon Installera."},
+            {"web_selfupgrade_prepare", WHOLE, "Pobieranie nowej wersji Instalatora Vexon..."},
+            {"web_selfupgrade_ready", WHOLE, "Zaktualizowano Vexon Installer."},
+            {"web_selfupgrade_autorefresh2", WHOLE, "Link"},
+            {"web_instead_of", WHOLE, "Wybrałeś: "},
+            {"web_works_better", WHOLE, " pracuje lepiej z "},
+            {"web_releases_no_avail", WHOLE,
              "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( %s )<br> z "
              "wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
-             "innego źródła.</a>.<br>",
-             nullptr, nullptr},
-            {"web_add_components", "Dodaj komponenty", nullptr, nullptr},
-            {"web_cancel_installation", "Anuluj instalację", nullptr, nullptr},
-            {"web_components_dropdown_delete", "Usuń", nullptr, nullptr},
-            {"web_inprogress", "W trakcie...", nullptr, nullptr},
-            {"web_progress_waiting", "Oczekiwanie...", nullptr, nullptr},
+             "innego źródła.</a>.<br>"},
+            {"web_add_components", WHOLE, "Dodaj komponenty"},
+            {"web_cancel_installation", WHOLE, "Anuluj instalację"},
+            {"web_components_dropdown_delete", WHOLE, "Usuń"},
+            {"web_inprogress", WHOLE, "W trakcie..."},
+            {"web_progress_waiting", WHOLE, "Oczekiwanie..."},
         });
 }
 
 TEST(PolishCatalogueTest, WritingConventionsAndTerms) {
-    language_checks::expectFragments(
-        polish(),
+    translation::expectFragments(
+        "pl_PL",
         {
             // prefixes
             {"err_rc_param", "Uwaga:"},
@@ -188,19 +177,10 @@ TEST(PolishCatalogueTest, OnlyPolishLettersBeyondAscii) {
                                       0x00F3, 0x015B, 0x017A, 0x017C, 0x017B};
     std::set<char32_t> web = lower;
     web.insert({0x0141, 0x015A});
-    for (const auto& unit : language_checks::unitsOfSets()) {
-        const bool is_web = std::string(unit.name) == "web";
-        for (const auto& entry : language_checks::filledBy(polish(), unit)) {
-            std::vector<char32_t> code_points;
-            std::size_t bad = 0;
-            ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-            for (char32_t c : code_points) {
-                const bool ascii = c == '\n' || (c >= 0x20 && c < 0x7F);
-                EXPECT_TRUE(ascii || (is_web ? web : lower).count(c))
-                    << entry.first << ": " << translation::codePointName(c);
-            }
-        }
-    }
+    using translation::MessageSet;
+    translation::expectLettersOfUnit("pl_PL", MessageSet::ERROR, lower);
+    translation::expectLettersOfUnit("pl_PL", MessageSet::CONSOLE, lower);
+    translation::expectLettersOfUnit("pl_PL", MessageSet::WEB, web);
 }
 
 TEST(PolishCatalogueTest, NoBlankBeforeColonQuestionOrExclamationMark) {
@@ -209,86 +189,64 @@ TEST(PolishCatalogueTest, NoBlankBeforeColonQuestionOrExclamationMark) {
             EXPECT_EQ(std::string::npos, entry.second.find(mark)) << entry.first << " \"" << mark;
 }
 
-TEST(PolishCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(polish());
-}
-
 TEST(PolishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(polish());
-    language_checks::expectCommandHelpExamples(polish());
+    translation::expectCommandHelpExamples("pl_PL");
     const MessageMap own = polishTexts();
     EXPECT_NE(std::string::npos, own.at("usage_selectors").find("stable,testing"));
     EXPECT_NE(std::string::npos, own.at("usage_selectors").find("stable,release,current"));
-    // every command's help, joined as the console joins it, takes the samples
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        boost::format format(translation::joinCommandHelp(help, expectedTexts(polish())));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW((format % translation::kSampleProductId % translation::kSampleVersion %
-                         translation::kSampleReleaseId)
-                            .str())
-            << help.command;
-    }
-}
-
-TEST(PolishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, language_checks::keysEqualToEnglishSet(polish()));
 }
 
 TEST(PolishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {
-    const MessageMap own = polishTexts();
-    struct Row {
-        const char* key;
-        std::vector<const char*> values;
-        const char* shown;
-    };
-    const Row rows[] = {
-        // the error text, then the seconds; the ending is printed whatever the number
-        {"download_retry",
-         {"Connection refused", "5"},
-         "Connection refused. Spróbuję ponownie za 5 sekundę(y)..."},
-        // the wrong value, then the parameter
-        {"err_bool_val",
-         {"maybe", "SKIP_CHECK"},
-         "Podano nieprawidłową wartość 'maybe' parametru 'SKIP_CHECK'.\n"
-         "Dla tego parametru można używać tylko wartości 'yes' lub 'no'."},
-        {"err_opt_conflict",
-         {"target", "source"},
-         "Opcji '--target' i '--source' nie można podać razem"},
-        // the dependency, then the package that requires it
-        {"err_deps_install_build",
-         {"libc6", "vexon-core"},
-         "Nie udało się rozwiązać zależności \"libc6\" wymaganej\n"
-         " przez pakiet \"vexon-core\"."},
-        // the version, then the product
-        {"err_prod_ver_already_installed",
-         {"12.5.30", "vexon"},
-         "Wersja 12.5.30 produktu 'vexon' jest już zainstalowana. Użyj polecenia 'update', aby "
-         "ją zaktualizować, lub polecenia 'add', aby zainstalować dodatkowe komponenty."},
-        // the release ID, then the product
-        {"err_no_release_id",
-         {"VEXON_12_5_30", "vexon"},
-         "W źródle instalacji nie ma wydania o identyfikatorze 'VEXON_12_5_30' produktu "
-         "'vexon'."},
-        // the file, the expected and the actual checksum
-        {"err_mk5check",
-         {"a.rpm", "0123", "4567"},
-         "Suma kontrolna MD5 pliku a.rpm nie zgadza się z wartością podaną w pliku "
-         "konfiguracyjnym. Oczekiwano: 0123, otrzymano: 4567."},
-        {"err_opt_parse_add",
-         {"install"},
-         "Uruchom Instalator Vexon z opcjami 'help install -v', aby uzyskać szczegóły opcji "
-         "dostępnych dla tego polecenia."},
-        // the argument names show as written
-        {"err_lock_get", {}, "Nie udało się zablokować pliku <file name> z powodu błędu systemu."},
-        {"web_releases_no_avail",
-         {"Debian 12 x86_64"},
-         "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( Debian 12 x86_64 )<br> "
-         "z wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
-         "innego źródła.</a>.<br>"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(row.shown, formatted(own.at(row.key), row.values));
+    translation::expectFormatted(
+        "pl_PL",
+        {
+            // the error text, then the seconds; the ending is printed whatever the number
+            {"download_retry",
+             {"Connection refused", "5"},
+             "Connection refused. Spróbuję ponownie za 5 sekundę(y)..."},
+            // the wrong value, then the parameter
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Podano nieprawidłową wartość 'maybe' parametru 'SKIP_CHECK'.\n"
+             "Dla tego parametru można używać tylko wartości 'yes' lub 'no'."},
+            {"err_opt_conflict",
+             {"target", "source"},
+             "Opcji '--target' i '--source' nie można podać razem"},
+            // the dependency, then the package that requires it
+            {"err_deps_install_build",
+             {"libc6", "vexon-core"},
+             "Nie udało się rozwiązać zależności \"libc6\" wymaganej\n"
+             " przez pakiet \"vexon-core\"."},
+            // the version, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "Wersja 12.5.30 produktu 'vexon' jest już zainstalowana. Użyj polecenia 'update', aby "
+             "ją zaktualizować, lub polecenia 'add', aby zainstalować dodatkowe komponenty."},
+            // the release ID, then the product
+            {"err_no_release_id",
+             {"VEXON_12_5_30", "vexon"},
+             "W źródle instalacji nie ma wydania o identyfikatorze 'VEXON_12_5_30' produktu "
+             "'vexon'."},
+            // the file, the expected and the actual checksum
+            {"err_mk5check",
+             {"a.rpm", "0123", "4567"},
+             "Suma kontrolna MD5 pliku a.rpm nie zgadza się z wartością podaną w pliku "
+             "konfiguracyjnym. Oczekiwano: 0123, otrzymano: 4567."},
+            {"err_opt_parse_add",
+             {"install"},
+             "Uruchom Instalator Vexon z opcjami 'help install -v', aby uzyskać szczegóły opcji "
+             "dostępnych dla tego polecenia."},
+            // the argument names show as written
+            {"err_lock_get",
+             {},
+             "Nie udało się zablokować pliku <file name> z powodu błędu systemu."},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Brak dostępnych produktów dla twojego systemu operacyjnego<br>( Debian 12 x86_64 "
+             ")<br> "
+             "z wybranego źródła.<br><br>Możesz spróbować <a href=\"preferences.html\">używając "
+             "innego źródła.</a>.<br>"},
+        });
 }
 
 TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
@@ -296,7 +254,7 @@ TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     // the download line: the file name follows directly, then the retry
     EXPECT_EQ("Pobieranie pliku vexon.rpm (ponowienie 2 z 3): ",
               texts.at("download_file") + "vexon.rpm" +
-                  formatted(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
+                  translation::filled(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
     // the version, then a blank, then the question on a line of its own
     EXPECT_EQ("Masz wersję produktu Vexon 12.5.30 zainstalowaną.\nCzy chcesz ją podnieść?",
               texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
@@ -316,8 +274,8 @@ TEST(PolishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     EXPECT_EQ(
         "Nie znaleziono następujących komponentów produktu: x, y. Użyj polecenia 'list' by "
         "sprawdzić nazwy dostępnych komponentów.",
-        formatted(texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list"),
-                  {"x, y"}));
+        translation::filled(
+            texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list"), {"x, y"}));
     EXPECT_EQ("Użycie: installer list", texts.at("usage_cmd_prefix") + "list");
     // a refused answer names the English letters, then the hint
     EXPECT_EQ("Wpisz Y (tak) lub N (nie) [y/n]: ", texts.at("yesno_retry") + " [y/n]: ");
@@ -371,7 +329,7 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
     // English-only keys keep their English text
     EXPECT_EQ("Install the latest available update",
               messages.get("releases_install_latest_update"));
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* key : {"web_back_label", "web_logo", "email_notification_subject_ok",
                             "os_win2012_not_supported_product_installed"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
@@ -382,27 +340,6 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
     EXPECT_TRUE(Log::isStatusLineEnabled());
     Log::status_line = was;
     Messages::setLocale("en_US");
-}
-
-TEST(PolishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    // The machine needs no Polish locale: the C library's UTF-8 locale stands
-    // in for pl_PL.UTF-8 through LOCPATH, which the fresh processes inherit.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"pl_PL.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "pl_PL.UTF-8", nullptr, "pl_PL.UTF-8", "pl_PL", false},
-        {"pl_PL.UTF-8", "de_DE.UTF-8", nullptr, "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, "pl_PL", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl_PL.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl_PL.ISO-8859-2", nullptr, "en_US", "en_US", true},
-        {nullptr, "pl.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "pl_PL", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl-PL", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
-        {nullptr, nullptr, "pl_PL.utf8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

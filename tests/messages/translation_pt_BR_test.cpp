@@ -1,10 +1,13 @@
 // The Brazilian Portuguese catalogue: the texts its description quotes, the
-// values each text takes, what stays English, and its own edge cases.
+// values its texts take where the conventions put them, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "tests/messages/CatalogueUseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -19,97 +22,89 @@ TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kBrazilian,
         {
             // texts the same as in English
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_back", WHOLE, "Back", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_back", WHOLE, "Back"},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link"},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error and console texts
-            {"Deckwright", WHOLE, "Instalador do Vexon", nullptr},
-            {"yesno_retry", WHOLE, "Digite Y para sim ou N para não.", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Desfazer", nullptr},
+            {"Deckwright", WHOLE, "Instalador do Vexon"},
+            {"yesno_retry", WHOLE, "Digite Y para sim ou N para não."},
+            {"wizard_legend_b_back", WHOLE, "(B) Desfazer"},
             {"err_comps_not_found_use_list", WHOLE,
-             "Use o comando 'list' para verificar os nomes de componentes disponíveis.", nullptr},
-            {"download_file", WHOLE, "Baixando arquivo ", nullptr},
-            {"releases_upgrade_request1", WHOLE, "Você possui a versão do produto ", nullptr},
-            {"download_retry", WHOLE, "%s. Nova tentativa em %s segundo(s)...", nullptr},
-            {"usage_download", PART, "<URL ou caminho absoluto>", nullptr},
-            {"usage_cmd_add_remove_tail", PART, "PRODUTO", nullptr},
-            {"usage_commands", PART, "COMANDO", nullptr},
-            {"usage_install", PART, "<component id>", nullptr},
-            {"usage_install", PART, "<type name>", nullptr},
-            {"usage_opt_stop_terminate", PART, "ATENÇÃO:", nullptr},
-            {"err_rc_param", PART, "ATENÇÃO:", nullptr},
-            {"err_ssl_strong_recomended", PART, "Advertência:", nullptr},
-            {"new_build_avail", PART, "Aviso:", nullptr},
-            {"install_again", PART, "Aviso:", nullptr},
-            {"err_no_librpm", PART, "Erro:", nullptr},
-            {"usage_selector", PART, "p.ex.,", nullptr},
-            {"components_allready_installed", PART, "do(s) produto(s)", nullptr},
-            {"err_opt_parse_add", PART, "'help %s -v'", nullptr},
-            {"err_bool_val", PART, "'yes' ou 'no'", nullptr},
-            {"err_no_pagers", PART, "'less'", nullptr},
-            {"err_no_pagers", PART, "'more'", nullptr},
-            {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
-             nullptr},
-            {"err_exec_forkfail", PART, "fork()", nullptr},
-            {"err_exec_execfail", PART, "exec()", nullptr},
-            {"usage_opt_source", PART, "products.inf3", nullptr},
-            {"err_sysconf_init", PART, "seqüência", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
-            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+             "Use o comando 'list' para verificar os nomes de componentes disponíveis."},
+            {"download_file", WHOLE, "Baixando arquivo "},
+            {"releases_upgrade_request1", WHOLE, "Você possui a versão do produto "},
+            {"download_retry", WHOLE, "%s. Nova tentativa em %s segundo(s)..."},
+            {"usage_download", PART, "<URL ou caminho absoluto>"},
+            {"usage_cmd_add_remove_tail", PART, "PRODUTO"},
+            {"usage_commands", PART, "COMANDO"},
+            {"usage_install", PART, "<component id>"},
+            {"usage_install", PART, "<type name>"},
+            {"usage_opt_stop_terminate", PART, "ATENÇÃO:"},
+            {"err_rc_param", PART, "ATENÇÃO:"},
+            {"err_ssl_strong_recomended", PART, "Advertência:"},
+            {"new_build_avail", PART, "Aviso:"},
+            {"install_again", PART, "Aviso:"},
+            {"err_no_librpm", PART, "Erro:"},
+            {"usage_selector", PART, "p.ex.,"},
+            {"components_allready_installed", PART, "do(s) produto(s)"},
+            {"err_opt_parse_add", PART, "'help %s -v'"},
+            {"err_bool_val", PART, "'yes' ou 'no'"},
+            {"err_no_pagers", PART, "'less'"},
+            {"err_no_pagers", PART, "'more'"},
+            {"err_rc_line", PART, "'parameter_name=parameter_value'"},
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom"},
+            {"err_exec_forkfail", PART, "fork()"},
+            {"err_exec_execfail", PART, "exec()"},
+            {"usage_opt_source", PART, "products.inf3"},
+            {"err_sysconf_init", PART, "seqüência"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"hello_page_body", PART, "Trelmax"},
+            {"usage_download", PART, "http://mirror.example.com/vexon/"},
             // web texts
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} selecionado)",
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} selecionado)"},
             {"web_install_cancel_confirm", WHOLE,
-             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?", nullptr},
+             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?"},
             {"web_iup_cancel_confirm", WHOLE,
-             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?", nullptr},
-            {"web_caption", WHOLE, "Instalador do Vexon", nullptr},
-            {"web_intro2", WHOLE, "Instalador do Vexon", nullptr},
-            {"web_intro1", WHOLE, "Instale e atualize o Vexon com", nullptr},
+             "Instalação do produto não foi concluída.\\nCancelar assim mesmo?"},
+            {"web_caption", WHOLE, "Instalador do Vexon"},
+            {"web_intro2", WHOLE, "Instalador do Vexon"},
+            {"web_intro1", WHOLE, "Instale e atualize o Vexon com"},
             {"web_enable_source_edit_hint", WHOLE,
-             "Habilite-o removendo a opção SOURCE do arquivo de configuração do Instalador Vexon.",
-             nullptr},
+             "Habilite-o removendo a opção SOURCE do arquivo de configuração do Instalador Vexon."},
             {"web_selfupgrade_prepare", WHOLE,
-             "Efetuando o download da nova versão do Instalador Vexon…", nullptr},
-            {"web_upgrade_to", WHOLE, "Efetuar upgrade para", nullptr},
-            {"web_instead_of", WHOLE, "Você selecionou: ", nullptr},
-            {"web_works_better", WHOLE, " trabalha melhor com ", nullptr},
-            {"web_inprogress", WHOLE, "Em andamento...", nullptr},
-            {"web_progress_waiting", WHOLE, "Aguardando...", nullptr},
-            {"web_download_from", WHOLE, "Efetuar o download dos arquivos de instalação do",
-             nullptr},
+             "Efetuando o download da nova versão do Instalador Vexon…"},
+            {"web_upgrade_to", WHOLE, "Efetuar upgrade para"},
+            {"web_instead_of", WHOLE, "Você selecionou: "},
+            {"web_works_better", WHOLE, " trabalha melhor com "},
+            {"web_inprogress", WHOLE, "Em andamento..."},
+            {"web_progress_waiting", WHOLE, "Aguardando..."},
+            {"web_download_from", WHOLE, "Efetuar o download dos arquivos de instalação do"},
             // terms
-            {nullptr, PART, "componente", nullptr},
-            {nullptr, PART, "pacote", nullptr},
-            {nullptr, PART, "nível de liberação", nullptr},
-            {nullptr, PART, "ID de liberação", nullptr},
-            {nullptr, PART, "notas de lançamento", nullptr},
-            {nullptr, PART, "versão de lançamento", nullptr},
-            {nullptr, PART, "tipo de instalação", nullptr},
-            {nullptr, PART, "predefinição", nullptr},
-            {nullptr, PART, "fazer upgrade", nullptr},
-            {nullptr, PART, "autoupgrade", nullptr},
-            {nullptr, PART, "autodowngrade", nullptr},
-            {nullptr, PART, "origem da instalação", nullptr},
-            {nullptr, PART, "URL espelho", nullptr},
-            {nullptr, PART, "servidor proxy", nullptr},
-            {nullptr, PART, "arquivo de registro", nullptr},
-            {nullptr, PART, "repositório", nullptr},
-            {nullptr, PART, "seletor", nullptr},
-            {nullptr, PART, "feed de Catálogo de Extensões", nullptr},
-            {nullptr, PART, "soma de verificação", nullptr},
-            {nullptr, PART, "diretório", nullptr},
-            {nullptr, PART, "usuário", nullptr},
-            {nullptr, PART, "senha", nullptr},
-            {nullptr, PART, "o Instalador Vexon", nullptr},
+            {nullptr, PART, "componente"},
+            {nullptr, PART, "pacote"},
+            {nullptr, PART, "nível de liberação"},
+            {nullptr, PART, "ID de liberação"},
+            {nullptr, PART, "notas de lançamento"},
+            {nullptr, PART, "versão de lançamento"},
+            {nullptr, PART, "tipo de instalação"},
+            {nullptr, PART, "predefinição"},
+            {nullptr, PART, "fazer upgrade"},
+            {nullptr, PART, "autoupgrade"},
+            {nullptr, PART, "autodowngrade"},
+            {nullptr, PART, "origem da instalação"},
+            {nullptr, PART, "URL espelho"},
+            {nullptr, PART, "servidor proxy"},
+            {nullptr, PART, "arquivo de registro"},
+            {nullptr, PART, "repositório"},
+            {nullptr, PART, "seletor"},
+            {nullptr, PART, "feed de Catálogo de Extensões"},
+            {nullptr, PART, "soma de verificação"},
+            {nullptr, PART, "diretório"},
+            {nullptr, PART, "usuário"},
+            {nullptr, PART, "senha"},
+            {nullptr, PART, "o Instalador Vexon"},
             // quotes with obvious faults: the catalogue holds the sound text
             // "disponívels" is no Portuguese word: the plural is "disponíveis"
             {"web_releases_no_avail", WHOLE,
@@ -122,8 +117,7 @@ TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(BrazilianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kBrazilian);
+TEST(BrazilianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kBrazilian,
         {
@@ -212,51 +206,15 @@ TEST(BrazilianCatalogueTest, HelpTextsAreSetFlushLeft) {
     }
 }
 
-TEST(BrazilianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none",
-                                           "web_back",
-                                           "web_copyright",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kBrazilian));
-}
-
-TEST(BrazilianCatalogueTest, SetLocaleChoosesBrazilianPortugueseByCode) {
-    translation::expectSetLocaleChooses({
-        {"pt_BR", "pt_BR.UTF-8", "pt_BR"},
-        {"pt-BR", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR.utf8", "en_US", "en_US"},
-        // European Portuguese is a language of its own
-        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
-    });
-}
-
-TEST(BrazilianCatalogueTest, EnvironmentChoosesBrazilianPortugueseByItsExactName) {
-    translation::expectEnvironmentChooses({
-        {"pt_BR.UTF-8", "pt_BR.UTF-8", "pt_BR"},
-        {"pt_BR", "en_US", "en_US"},
-        {"pt_BR.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(BrazilianCatalogueTest, GroupHintShowsBothCounts) {
-    translation::expectGroupHintShowsBothCounts(kBrazilian);
-}
-
-TEST(BrazilianCatalogueTest, StatusLineIsRedrawnInPlace) {
-    translation::expectStatusLineRedrawnInPlace(kBrazilian);
-}
-
 TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // à á â ã ç é ê í ó õ ú, Ã Ç Õ, and ü in "seqüência" only
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7, 0x00E9, 0x00EA,
                                         0x00ED, 0x00F3, 0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00D5};
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::ERROR, letters,
                                      {"seqüência"});
+    // the help sets its columns with tabs
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::CONSOLE, letters,
-                                     {"seqüência"});
+                                     {"seqüência"}, translation::Tab::ALLOWED);
     // the web texts: ã õ ç á â é ê í ó, É Ú and the one-character ellipsis
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::WEB,
                                      {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9, 0x00EA,

@@ -1,5 +1,7 @@
 // The European Portuguese catalogue: the texts its description quotes, the
-// values each text takes, what stays English, and its own edge cases.
+// values its texts take where the conventions put them, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +9,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "tests/messages/CatalogueUseChecks.h"
-#include "tests/messages/TranslationChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -19,11 +22,9 @@ const char kPortuguese[] = "pt_PT";
 
 // The label of the local path stands without the trailing blank of English;
 // the preferences page puts its own blank before the required-field mark.
-const translation::RegisterExpectations kPortugueseRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({kPortuguese, "web_local_path", translation::Side::TRAILING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kPortugueseRules(translation::withEdges({
+    {kPortuguese, "web_local_path", translation::Side::TRAILING, ""},
+}));
 
 TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;
@@ -31,132 +32,119 @@ TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kPortuguese,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error and console texts
-            {"wizard_legend_f_forward", WHOLE, "(F) Continuar", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Regressar", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar a instalação", nullptr},
-            {"question_continue", WHOLE, "Quer continuar?", nullptr},
-            {"yesno_retry", WHOLE, "Introduza Y para sim ou N para não", nullptr},
-            {"download_file", WHOLE, "A descarregar o ficheiro ", nullptr},
-            {"components_page_num_selected", WHOLE, "%s de %s componentes selecionados", nullptr},
-            {"releases_upgrade_request1", WHOLE, "Tem a versão do produto ", nullptr},
-            {"releases_upgrade_request2", WHOLE, " instalada.\nQuer atualizar?", nullptr},
-            {"progress_stage_init", WHOLE, "O Vexon Installer foi iniciado", nullptr},
-            {"stop_sent", WHOLE, "Pediu o encerramento do instalador do Vexon.", nullptr},
-            {"check_system_packages", WHOLE, "A verificar pacotes instalados ... ", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Utilização: installer ", nullptr},
-            {"usage_cmd_stop", PART, "instalador do Vexon", nullptr},
-            {"usage_opt_stop_terminate", PART, "instalador do Vexon", nullptr},
-            {"usage_opt_stop_terminate", PART, "(ATENÇÃO:", nullptr},
-            {"err_rc_param", PART, "AVISO:", nullptr},
-            {"err_ssl_strong_recomended", PART, "Aviso:", nullptr},
-            {"install_again", PART, "Aviso:", nullptr},
-            {"error_sys_unsure", PART, "Aviso!", nullptr},
-            {"error_sys_broken", PART, "Atenção!", nullptr},
-            {"err_no_librpm", PART, "Erro:", nullptr},
-            {"usage_selector", PART, "por ex.", nullptr},
-            {"download_retry", PART, "segundo(s)", nullptr},
-            {"usage_download", PART, "Opções de transferência", nullptr},
-            {"usage_product", PART, "PRODUCT", nullptr},
-            {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr},
-            {"usage_selector", PART, "SELECTOR", nullptr},
-            {"usage_components", PART, "COMPONENTS", nullptr},
-            {"usage_remove", PART, "--remove-everything\tRemove", nullptr},
-            {"usage_selector", PART, "ID do produto,\tpor ex.", nullptr},
-            {"usage_selectors", PART, "--tier <camadas>", nullptr},
-            {"err_no_command", PART, "--help-options", nullptr},
-            {"err_unkn_option", PART, "--help-options", nullptr},
-            {"err_cmd_override", PART, "--help-options", nullptr},
-            {"err_no_prod_rel_id_advice", PART, "--show-all-releases", nullptr},
-            {"err_opt_panel_only_requires_vexon", PART, "--panel-only", nullptr},
-            {"err_rc_eqsign", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_rc_line", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_rc_value", PART, "'parameter_name=parameter_value'", nullptr},
-            {"err_bool_val", PART, "'yes'", nullptr},
-            {"err_bool_val", PART, "'no'", nullptr},
-            {"err_no_pagers", PART, "'less'", nullptr},
-            {"err_no_pagers", PART, "'more'", nullptr},
-            {"usage_opt_dry_run", PART, "[I], [U] e [R]", nullptr},
-            {"usage_list", PART, "[I], [U] e [R]", nullptr},
-            {"err_basepkg_noread", PART, "readInfo()", nullptr},
-            {"err_basepkg_noread", PART, "Package", nullptr},
-            {"err_exec_execfail", PART, "exec()", nullptr},
-            {"settings_page_body", PART, "PROXY_HOST", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"error_supp_maybe", PART, "https://support.example.com/vexon/", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/",
-             nullptr},
+            {"wizard_legend_f_forward", WHOLE, "(F) Continuar"},
+            {"wizard_legend_b_back", WHOLE, "(B) Regressar"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Cancelar a instalação"},
+            {"question_continue", WHOLE, "Quer continuar?"},
+            {"yesno_retry", WHOLE, "Introduza Y para sim ou N para não"},
+            {"download_file", WHOLE, "A descarregar o ficheiro "},
+            {"components_page_num_selected", WHOLE, "%s de %s componentes selecionados"},
+            {"releases_upgrade_request1", WHOLE, "Tem a versão do produto "},
+            {"releases_upgrade_request2", WHOLE, " instalada.\nQuer atualizar?"},
+            {"progress_stage_init", WHOLE, "O Vexon Installer foi iniciado"},
+            {"stop_sent", WHOLE, "Pediu o encerramento do instalador do Vexon."},
+            {"check_system_packages", WHOLE, "A verificar pacotes instalados ... "},
+            {"usage_cmd_prefix", WHOLE, "Utilização: installer "},
+            {"usage_cmd_stop", PART, "instalador do Vexon"},
+            {"usage_opt_stop_terminate", PART, "instalador do Vexon"},
+            {"usage_opt_stop_terminate", PART, "(ATENÇÃO:"},
+            {"err_rc_param", PART, "AVISO:"},
+            {"err_ssl_strong_recomended", PART, "Aviso:"},
+            {"install_again", PART, "Aviso:"},
+            {"error_sys_unsure", PART, "Aviso!"},
+            {"error_sys_broken", PART, "Atenção!"},
+            {"err_no_librpm", PART, "Erro:"},
+            {"usage_selector", PART, "por ex."},
+            {"download_retry", PART, "segundo(s)"},
+            {"usage_download", PART, "Opções de transferência"},
+            {"usage_product", PART, "PRODUCT"},
+            {"usage_cmd_add_remove_tail", PART, "PRODUCT"},
+            {"usage_selector", PART, "SELECTOR"},
+            {"usage_components", PART, "COMPONENTS"},
+            {"usage_remove", PART, "--remove-everything\tRemove"},
+            {"usage_selector", PART, "ID do produto,\tpor ex."},
+            {"usage_selectors", PART, "--tier <camadas>"},
+            {"err_no_command", PART, "--help-options"},
+            {"err_unkn_option", PART, "--help-options"},
+            {"err_cmd_override", PART, "--help-options"},
+            {"err_no_prod_rel_id_advice", PART, "--show-all-releases"},
+            {"err_opt_panel_only_requires_vexon", PART, "--panel-only"},
+            {"err_rc_eqsign", PART, "'parameter_name=parameter_value'"},
+            {"err_rc_line", PART, "'parameter_name=parameter_value'"},
+            {"err_rc_value", PART, "'parameter_name=parameter_value'"},
+            {"err_bool_val", PART, "'yes'"},
+            {"err_bool_val", PART, "'no'"},
+            {"err_no_pagers", PART, "'less'"},
+            {"err_no_pagers", PART, "'more'"},
+            {"usage_opt_dry_run", PART, "[I], [U] e [R]"},
+            {"usage_list", PART, "[I], [U] e [R]"},
+            {"err_basepkg_noread", PART, "readInfo()"},
+            {"err_basepkg_noread", PART, "Package"},
+            {"err_exec_execfail", PART, "exec()"},
+            {"settings_page_body", PART, "PROXY_HOST"},
+            {"hello_page_body", PART, "Trelmax"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"error_supp_maybe", PART, "https://support.example.com/vexon/"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/"},
             {"os_win2008r2_not_supported_product_installed", PART,
-             "https://support.example.com/vexon/articles/migration/", nullptr},
-            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+             "https://support.example.com/vexon/articles/migration/"},
+            {"usage_download", PART, "http://mirror.example.com/vexon/"},
             // long error texts run on one line where English breaks
             {"err_rpmtrans_read", WHOLE,
              "Ocorreu um erro durante a execução de uma transação RPM: não foi possível ler de um "
-             "pipe.",
-             nullptr},
-            {"err_spsepval", PART, "'%s': deve separar", nullptr},
+             "pipe."},
+            {"err_spsepval", PART, "'%s': deve separar"},
             // web texts
-            {"web_deckwright_using", WHOLE, "Ao utilizar o Vexon Installer, você concorda com a",
-             nullptr},
+            {"web_deckwright_using", WHOLE, "Ao utilizar o Vexon Installer, você concorda com a"},
             {"web_progress_inactivity", WHOLE,
              "Nota: O Vexon Installer encerra automaticamente após 30 minutos de inatividade. Em "
-             "tal caso, para continuar a trabalhar com o Installer, deverá iniciá-lo novamente.",
-             nullptr},
+             "tal caso, para continuar a trabalhar com o Installer, deverá iniciá-lo novamente."},
             {"web_enable_source_edit_hint", WHOLE,
-             "Ativar removendo a opção 'SOURCE' do ficheiro de configuração do Vexon Installer.",
-             nullptr},
+             "Ativar removendo a opção 'SOURCE' do ficheiro de configuração do Vexon Installer."},
             {"web_releases_no_avail", WHOLE,
              "Não existem produtos para o seu sistema operativo<br>( %s ) disponíveis<br> na "
              "fonte selecionada.<br><br>Pode tentar <a href=\"preferences.html\">utilizar outra "
-             "fonte</a>.<br>",
-             nullptr},
-            {"web_local_path", WHOLE, "Caminho absoluto para o ficheiro .inf3", nullptr},
-            {"web_mirror_url", WHOLE, "URL para o diretório com ficheiro .inf3 ", nullptr},
-            {"web_selfupgrade_prepare", WHOLE, "A descarregar a nova versão do Vexon Installer ...",
-             nullptr},
+             "fonte</a>.<br>"},
+            {"web_local_path", WHOLE, "Caminho absoluto para o ficheiro .inf3"},
+            {"web_mirror_url", WHOLE, "URL para o diretório com ficheiro .inf3 "},
+            {"web_selfupgrade_prepare", WHOLE,
+             "A descarregar a nova versão do Vexon Installer ..."},
             {"web_install_cancel_confirm", WHOLE,
-             "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?", nullptr},
-            {"web_warn_server_or", WHOLE, ", ou", nullptr},
-            {"web_installer_settings", WHOLE, "Configurações do instalador", nullptr},
-            {"web_inprogress", WHOLE, "Em andamento...", nullptr},
-            {"web_progress_waiting", WHOLE, "Em espera...", nullptr},
-            {"web_wait_note", PART, " ...", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "ligação", nullptr},
-            {"web_save_preferences", WHOLE, "Guardar", nullptr},
-            {"web_submit_user", WHOLE, "Registo", nullptr},
-            {"web_password", WHOLE, "Palavra-passe", nullptr},
+             "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?"},
+            {"web_warn_server_or", WHOLE, ", ou"},
+            {"web_installer_settings", WHOLE, "Configurações do instalador"},
+            {"web_inprogress", WHOLE, "Em andamento..."},
+            {"web_progress_waiting", WHOLE, "Em espera..."},
+            {"web_wait_note", PART, " ..."},
+            {"web_selfupgrade_autorefresh2", WHOLE, "ligação"},
+            {"web_save_preferences", WHOLE, "Guardar"},
+            {"web_submit_user", WHOLE, "Registo"},
+            {"web_password", WHOLE, "Palavra-passe"},
             // terms
-            {nullptr, PART, "ficheiro", nullptr},
-            {nullptr, PART, "utilizador", nullptr},
-            {nullptr, PART, "palavra-passe", nullptr},
-            {nullptr, PART, "ecrã", nullptr},
-            {nullptr, PART, "ficheiro de registo", nullptr},
-            {nullptr, PART, "ID de lançamento", nullptr},
-            {nullptr, PART, "camada de libertação", nullptr},
-            {nullptr, PART, "tipo de instalação", nullptr},
-            {nullptr, PART, "fazer o downgrade", nullptr},
-            {nullptr, PART, "origem da instalação", nullptr},
-            {nullptr, PART, "URL espelho", nullptr},
-            {nullptr, PART, "repositório", nullptr},
-            {nullptr, PART, "diretório", nullptr},
-            {nullptr, PART, "descarregar", nullptr},
-            {nullptr, PART, "assistente", nullptr},
-            {nullptr, PART, "predefinição", nullptr},
-            {nullptr, PART, "seletor", nullptr},
-            {nullptr, PART, "dependência", nullptr},
-            {nullptr, PART, "carateres", nullptr},
-            {nullptr, PART, "detetado", nullptr},
+            {nullptr, PART, "ficheiro"},
+            {nullptr, PART, "utilizador"},
+            {nullptr, PART, "palavra-passe"},
+            {nullptr, PART, "ecrã"},
+            {nullptr, PART, "ficheiro de registo"},
+            {nullptr, PART, "ID de lançamento"},
+            {nullptr, PART, "camada de libertação"},
+            {nullptr, PART, "tipo de instalação"},
+            {nullptr, PART, "fazer o downgrade"},
+            {nullptr, PART, "origem da instalação"},
+            {nullptr, PART, "URL espelho"},
+            {nullptr, PART, "repositório"},
+            {nullptr, PART, "diretório"},
+            {nullptr, PART, "descarregar"},
+            {nullptr, PART, "assistente"},
+            {nullptr, PART, "predefinição"},
+            {nullptr, PART, "seletor"},
+            {nullptr, PART, "dependência"},
+            {nullptr, PART, "carateres"},
+            {nullptr, PART, "detetado"},
             // quotes with obvious faults: the catalogue holds the sound text
             // an English word left in the group hint
             {"web_components_group_hint_selected", WHOLE, "(#{selected} de #{total} selected)",
@@ -166,8 +154,7 @@ TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(PortugueseCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kPortuguese);
+TEST(PortugueseCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kPortuguese,
         {
@@ -223,7 +210,7 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     // texts differ share a Portuguese text.
     const MessageMap english = ownTexts("en_US");
     std::map<std::string, std::string> key_of_text;
-    for (const auto& entry : translation::ownTexts(kPortuguese)) {
+    for (const auto& entry : ownTexts(kPortuguese)) {
         const auto seen = key_of_text.emplace(entry.second, entry.first);
         if (!seen.second) {
             EXPECT_EQ(english.at(seen.first->second), english.at(entry.first))
@@ -233,60 +220,16 @@ TEST(PortugueseCatalogueTest, TextsOfDifferentEnglishTextsDiffer) {
     }
 }
 
-TEST(PortugueseCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",         "error_rep_none",
-                                           "web_caption",        "web_copyright",
-                                           "web_intro2",         "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kPortuguese));
-}
-
-TEST(PortugueseCatalogueTest, SetLocaleChoosesEuropeanPortugueseByCode) {
-    translation::expectSetLocaleChooses({
-        {"pt_PT", "pt_PT.UTF-8", "pt_PT"},
-        {"pt-PT", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT.utf8", "en_US", "en_US"},
-        {"PT_pt.UTF-8", "en_US", "en_US"},
-    });
-}
-
-bool systemHasLocale(const char* name) {
-    try {
-        std::locale locale(name);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-TEST(PortugueseCatalogueTest, EnvironmentChoosesEuropeanPortugueseByItsExactName) {
-    // The environment's locale must exist on the system (the test locales of
-    // the Makefile); without it the catalogue falls back to English anyway.
-    if (!systemHasLocale("pt_PT.UTF-8")) GTEST_SKIP() << "the system lacks the locale pt_PT.UTF-8";
-    translation::expectEnvironmentChooses({
-        {"pt_PT.UTF-8", "pt_PT.UTF-8", "pt_PT"},
-        {"pt_PT", "en_US", "en_US"},
-        {"pt_PT.utf8", "en_US", "en_US"},
-    });
-}
-
-TEST(PortugueseCatalogueTest, GroupHintShowsBothCounts) {
-    translation::expectGroupHintShowsBothCounts(kPortuguese);
-}
-
-TEST(PortugueseCatalogueTest, StatusLineIsRedrawnInPlace) {
-    translation::expectStatusLineRedrawnInPlace(kPortuguese);
-}
-
 TEST(PortugueseCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // à á â ã ç é ê í ó ô õ ú and the capitals Ã Ç É
     const std::set<char32_t> letters = {0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E7,
                                         0x00E9, 0x00EA, 0x00ED, 0x00F3, 0x00F4,
                                         0x00F5, 0x00FA, 0x00C3, 0x00C7, 0x00C9};
-    for (const auto& set : {translation::MessageSet::ERROR, translation::MessageSet::CONSOLE,
-                            translation::MessageSet::WEB})
-        translation::expectLettersOfUnit(kPortuguese, set, letters);
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::ERROR, letters);
+    // the help sets its columns with tabs
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::CONSOLE, letters, {},
+                                     translation::Tab::ALLOWED);
+    translation::expectLettersOfUnit(kPortuguese, translation::MessageSet::WEB, letters);
 }
 
 }  // namespace

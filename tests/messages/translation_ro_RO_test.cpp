@@ -1,11 +1,18 @@
-// The Romanian catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and its own edge cases.
+// The Romanian catalogue: the texts its description quotes, the values its
+// texts take where the conventions put them, and its own edge cases. The
+// checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include "common/base/Log.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 
@@ -19,152 +26,134 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kRomanian,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link"},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error texts
-            {"err_bad_regexp", WHOLE, "Imposibil de alcătuit expresia regulată „%s”: %s",
-             nullptr},
-            {"err_opt_conflict", WHOLE, "Opțiunile „--%s” și „--%s” nu se pot utiliza simultan",
-             nullptr},
-            {"err_unkn_pkgtype", PART, "251", nullptr},
-            {"err_rc_line", PART, "„parameter_name=parameter_value”", nullptr},
-            {"err_rc_eqsign", PART, "„parameter_name=parameter_value”", nullptr},
-            {"err_rc_value", PART, "„parameter_name=parameter_value”", nullptr},
-            {"err_bool_val", PART, "„yes” (da) sau „no” (nu)", nullptr},
-            {"err_ssl_strong_recomended", PART, "/root/my_server_cert.pem", nullptr},
+            {"err_bad_regexp", WHOLE, "Imposibil de alcătuit expresia regulată „%s”: %s"},
+            {"err_opt_conflict", WHOLE, "Opțiunile „--%s” și „--%s” nu se pot utiliza simultan"},
+            {"err_unkn_pkgtype", PART, "251"},
+            {"err_rc_line", PART, "„parameter_name=parameter_value”"},
+            {"err_rc_eqsign", PART, "„parameter_name=parameter_value”"},
+            {"err_rc_value", PART, "„parameter_name=parameter_value”"},
+            {"err_bool_val", PART, "„yes” (da) sau „no” (nu)"},
+            {"err_ssl_strong_recomended", PART, "/root/my_server_cert.pem"},
             {"err_ssl_strong_recomended", PART,
-             "installer_file_name --web-interface --without-ssl", nullptr},
-            {"err_comps_not_found_use_list", PART, "„list”", nullptr},
-            {"err_rc_param", PART, "AVERTISMENT:", nullptr},
+             "installer_file_name --web-interface --without-ssl"},
+            {"err_comps_not_found_use_list", PART, "„list”"},
+            {"err_rc_param", PART, "AVERTISMENT:"},
             {"err_examine_stopped", WHOLE,
-             "\n Rezolvați toate problemele găsite și rulați din nou Vexon Installer.", nullptr},
+             "\n Rezolvați toate problemele găsite și rulați din nou Vexon Installer."},
             // console texts
-            {"progress_stage_init", WHOLE, "Utilitarul Vexon Installer a fost lansat", nullptr},
-            {"question_continue", WHOLE, "Continuați?", nullptr},
-            {"download_file", WHOLE, "Se descarcă fișierul ", nullptr},
-            {"download_retry", PART, "peste %s secunde", nullptr},
-            {"releases_upgrade_request1", WHOLE, "Aveți instalată versiunea de produs ", nullptr},
-            {"releases_upgrade_request2", WHOLE, " instalat. \nSigur doriți să faceți upgrade?",
-             nullptr},
-            {"components_page_num_selected", WHOLE, "Ați selectat %s componente din %s", nullptr},
-            {"wizard_legend_f_forward", WHOLE, "(F) Înainte", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Înapoi", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Revocarea instalării", nullptr},
-            {"yesno_retry", WHOLE, "Tastați Y pentru „yes” (da) sau N pentru „no” (nu)", nullptr},
-            {"usage_header", PART, "Utilizare: installer [OPTIUNI]", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Utilizare: installer ", nullptr},
-            {"usage_download", PART, "<URL sau cale absoluta>", nullptr},
-            {"usage_install", PART, "<id componenta>", nullptr},
-            {"usage_remove", PART, "<id componenta>", nullptr},
-            {"usage_automation", PART, "(0 – Vexon Installer este inactiv,", nullptr},
-            {"usage_selector", PART, "Fiecare SELECTOR reprezintă una dintre următoarele variante:",
-             nullptr},
-            {"usage_selector", PART, "„stable” (stabil)", nullptr},
-            {"usage_selector", PART, "„all” (toate)", nullptr},
-            {"usage_selector", PART, "de exemplu", nullptr},
-            {"usage_opt_stop_terminate", PART, "(AVERTIZARE:", nullptr},
-            {"usage_opt_truncate_log", PART, "la fiecare pornire a Vexon Installer", nullptr},
-            {"usage_opt_source", PART, "un URL de server de mirroring", nullptr},
-            {"usage_hdr_download_opts", WHOLE, "Opțiuni de descărcare", nullptr},
-            {"settings_page_hdr", WHOLE, "Setări avansate", nullptr},
-            {"usage_product", PART, "PRODUCT", nullptr},
-            {"usage_components", PART, "COMPONENTS", nullptr},
-            {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr},
-            {"usage_opt_dry_run", PART, "[I], [U] și, respectiv, [R]", nullptr},
-            {"err_no_pagers", PART, "„less” și „more”", nullptr},
-            {"error_sys_unsure", PART, "Avertisment!", nullptr},
-            {"error_sys_broken", PART, "Atenție!", nullptr},
-            {"err_send_mail", PART, "Avertisment:", nullptr},
-            {"install_again", PART, "Notificare:", nullptr},
-            {"err_no_librpm", PART, "Eroare:", nullptr},
-            {"error_sys_broken", PART, "software-ul", nullptr},
-            {"examine_skip_yesno", PART, "upgrade-ului", nullptr},
-            {"usage_deprecated", PART, "upgrade-urile", nullptr},
-            {"usage_feedback", PART, "feedbackului", nullptr},
-            {"download_ext_catalog_feed", PART, "feedul", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
-            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/",
-             nullptr},
+            {"progress_stage_init", WHOLE, "Utilitarul Vexon Installer a fost lansat"},
+            {"question_continue", WHOLE, "Continuați?"},
+            {"download_file", WHOLE, "Se descarcă fișierul "},
+            {"download_retry", PART, "peste %s secunde"},
+            {"releases_upgrade_request1", WHOLE, "Aveți instalată versiunea de produs "},
+            {"releases_upgrade_request2", WHOLE, " instalat. \nSigur doriți să faceți upgrade?"},
+            {"components_page_num_selected", WHOLE, "Ați selectat %s componente din %s"},
+            {"wizard_legend_f_forward", WHOLE, "(F) Înainte"},
+            {"wizard_legend_b_back", WHOLE, "(B) Înapoi"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Revocarea instalării"},
+            {"yesno_retry", WHOLE, "Tastați Y pentru „yes” (da) sau N pentru „no” (nu)"},
+            {"usage_header", PART, "Utilizare: installer [OPTIUNI]"},
+            {"usage_cmd_prefix", WHOLE, "Utilizare: installer "},
+            {"usage_download", PART, "<URL sau cale absoluta>"},
+            {"usage_install", PART, "<id componenta>"},
+            {"usage_remove", PART, "<id componenta>"},
+            {"usage_automation", PART, "(0 – Vexon Installer este inactiv,"},
+            {"usage_selector", PART,
+             "Fiecare SELECTOR reprezintă una dintre următoarele variante:"},
+            {"usage_selector", PART, "„stable” (stabil)"},
+            {"usage_selector", PART, "„all” (toate)"},
+            {"usage_selector", PART, "de exemplu"},
+            {"usage_opt_stop_terminate", PART, "(AVERTIZARE:"},
+            {"usage_opt_truncate_log", PART, "la fiecare pornire a Vexon Installer"},
+            {"usage_opt_source", PART, "un URL de server de mirroring"},
+            {"usage_hdr_download_opts", WHOLE, "Opțiuni de descărcare"},
+            {"settings_page_hdr", WHOLE, "Setări avansate"},
+            {"usage_product", PART, "PRODUCT"},
+            {"usage_components", PART, "COMPONENTS"},
+            {"usage_cmd_add_remove_tail", PART, "PRODUCT"},
+            {"usage_opt_dry_run", PART, "[I], [U] și, respectiv, [R]"},
+            {"err_no_pagers", PART, "„less” și „more”"},
+            {"error_sys_unsure", PART, "Avertisment!"},
+            {"error_sys_broken", PART, "Atenție!"},
+            {"err_send_mail", PART, "Avertisment:"},
+            {"install_again", PART, "Notificare:"},
+            {"err_no_librpm", PART, "Eroare:"},
+            {"error_sys_broken", PART, "software-ul"},
+            {"examine_skip_yesno", PART, "upgrade-ului"},
+            {"usage_deprecated", PART, "upgrade-urile"},
+            {"usage_feedback", PART, "feedbackului"},
+            {"download_ext_catalog_feed", PART, "feedul"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"hello_page_body", PART, "Trelmax"},
+            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/"},
             // web texts
-            {"web_required_preferences", WHOLE, " – câmpuri obligatorii", nullptr},
-            {"web_warn_server_or", WHOLE, "sau", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(#{selected} din #{total} selectate)",
-             nullptr},
+            {"web_required_preferences", WHOLE, " – câmpuri obligatorii"},
+            {"web_warn_server_or", WHOLE, "sau"},
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} din #{total} selectate)"},
             {"web_releases_no_avail", WHOLE,
              "Sursa selectată nu are produse pentru<br>sistemul de operare<br>( %s ).<br><br>"
-             "Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>",
-             nullptr},
-            {"web_selfupgrade_ready", WHOLE, "Utilitarul Vexon Installer a fost actualizat.",
-             nullptr},
-            {"web_installer_settings", WHOLE, "Setări Installer", nullptr},
-            {"web_show_only_installed", WHOLE, "Se afișează doar componentele neinstalate",
-             nullptr},
-            {"web_components_dropdown_leave_installed", WHOLE, "Se păstrează instalarea",
-             nullptr},
-            {"web_components_dropdown_do_not_install", WHOLE, "Nu se instalează", nullptr},
-            {"web_cancel_upgrade", WHOLE, "Revocare upgrade", nullptr},
-            {"web_cancel_installation", WHOLE, "Revocare instalare", nullptr},
-            {"web_add_components", WHOLE, "Adăugare componente", nullptr},
-            {"web_upgrade_to", WHOLE, "Upgrade la:", nullptr},
-            {"web_progress_waiting", WHOLE, "Se așteaptă...", nullptr},
+             "Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>"},
+            {"web_selfupgrade_ready", WHOLE, "Utilitarul Vexon Installer a fost actualizat."},
+            {"web_installer_settings", WHOLE, "Setări Installer"},
+            {"web_show_only_installed", WHOLE, "Se afișează doar componentele neinstalate"},
+            {"web_components_dropdown_leave_installed", WHOLE, "Se păstrează instalarea"},
+            {"web_components_dropdown_do_not_install", WHOLE, "Nu se instalează"},
+            {"web_cancel_upgrade", WHOLE, "Revocare upgrade"},
+            {"web_cancel_installation", WHOLE, "Revocare instalare"},
+            {"web_add_components", WHOLE, "Adăugare componente"},
+            {"web_upgrade_to", WHOLE, "Upgrade la:"},
+            {"web_progress_waiting", WHOLE, "Se așteaptă..."},
             {"web_ac_cancel_confirm", WHOLE,
              "Adăugarea sau eliminarea componentelor nu s-a terminat încă.\\n"
-             "Revocați cu toate acestea?",
-             nullptr},
-            {"web_enable_source_edit_hint", PART, "SOURCE", nullptr},
-            {"web_local_path", PART, ".inf3 ", nullptr},
-            {"web_mirror_url", PART, ".inf3 ", nullptr},
-            {"web_components_intro", PART, "(*)", nullptr},
-            {"web_progress_inactivity", PART, "30", nullptr},
-            {"web_releases_no_avail", PART, "Puteți încerca", nullptr},
-            {"web_select_products", PART, "Selectați", nullptr},
+             "Revocați cu toate acestea?"},
+            {"web_enable_source_edit_hint", PART, "SOURCE"},
+            {"web_local_path", PART, ".inf3 "},
+            {"web_mirror_url", PART, ".inf3 "},
+            {"web_components_intro", PART, "(*)"},
+            {"web_progress_inactivity", PART, "30"},
+            {"web_releases_no_avail", PART, "Puteți încerca"},
+            {"web_select_products", PART, "Selectați"},
             // terms
-            {nullptr, PART, "componentă", nullptr},
-            {nullptr, PART, "componente", nullptr},
-            {nullptr, PART, "pachet", nullptr},
-            {nullptr, PART, "produs", nullptr},
-            {nullptr, PART, "versiune de lansare", nullptr},
-            {nullptr, PART, "nr. de lansare", nullptr},
-            {nullptr, PART, "ID de lansare", nullptr},
-            {nullptr, PART, "nivel de lansare", nullptr},
-            {nullptr, PART, "tipul de instalare", nullptr},
-            {nullptr, PART, "actualizare", nullptr},
-            {nullptr, PART, "faceți upgrade", nullptr},
-            {nullptr, PART, "downgrade", nullptr},
-            {nullptr, PART, "sursa de instalare", nullptr},
-            {nullptr, PART, "proxy", nullptr},
-            {nullptr, PART, "parametru", nullptr},
-            {nullptr, PART, "fișierul jurnal", nullptr},
-            {nullptr, PART, "depozit", nullptr},
-            {nullptr, PART, "director", nullptr},
-            {nullptr, PART, "utilizator", nullptr},
-            {nullptr, PART, "descărcare", nullptr},
-            {nullptr, PART, "expert", nullptr},
-            {nullptr, PART, "programul de instalare", nullptr},
-            {nullptr, PART, "utilitar", nullptr},
-            {nullptr, PART, "presetare", nullptr},
-            {nullptr, PART, "selector", nullptr},
-            {nullptr, PART, "dependențe", nullptr},
-            {nullptr, PART, "opțiune", nullptr},
-            {nullptr, PART, "comandă", nullptr},
-            {nullptr, PART, "browser", nullptr},
-            {nullptr, PART, "de Vexon", nullptr},
-            {nullptr, PART, "la Vexon", nullptr},
+            {nullptr, PART, "componentă"},
+            {nullptr, PART, "componente"},
+            {nullptr, PART, "pachet"},
+            {nullptr, PART, "produs"},
+            {nullptr, PART, "versiune de lansare"},
+            {nullptr, PART, "nr. de lansare"},
+            {nullptr, PART, "ID de lansare"},
+            {nullptr, PART, "nivel de lansare"},
+            {nullptr, PART, "tipul de instalare"},
+            {nullptr, PART, "actualizare"},
+            {nullptr, PART, "faceți upgrade"},
+            {nullptr, PART, "downgrade"},
+            {nullptr, PART, "sursa de instalare"},
+            {nullptr, PART, "proxy"},
+            {nullptr, PART, "parametru"},
+            {nullptr, PART, "fișierul jurnal"},
+            {nullptr, PART, "depozit"},
+            {nullptr, PART, "director"},
+            {nullptr, PART, "utilizator"},
+            {nullptr, PART, "descărcare"},
+            {nullptr, PART, "expert"},
+            {nullptr, PART, "programul de instalare"},
+            {nullptr, PART, "utilitar"},
+            {nullptr, PART, "presetare"},
+            {nullptr, PART, "selector"},
+            {nullptr, PART, "dependențe"},
+            {nullptr, PART, "opțiune"},
+            {nullptr, PART, "comandă"},
+            {nullptr, PART, "browser"},
+            {nullptr, PART, "de Vexon"},
+            {nullptr, PART, "la Vexon"},
         });
 }
 
-TEST(RomanianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kRomanian);
+TEST(RomanianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kRomanian,
         {
@@ -179,9 +168,7 @@ TEST(RomanianCatalogueTest, TextsFormatWithTheEnglishValues) {
              "Valoarea greșită „maybe” a fost specificată pentru parametrul „SKIP_CHECK”.\n"
              "Cu acest parametru puteți utiliza doar valorile „yes” (da) sau „no” (nu)."},
             {"components_page_num_selected", {"2", "5"}, "Ați selectat 2 componente din 5"},
-            {"download_retry",
-             {"Timeout", "10"},
-             "Timeout. Se reîncearcă peste 10 secunde..."},
+            {"download_retry", {"Timeout", "10"}, "Timeout. Se reîncearcă peste 10 secunde..."},
             {"param_password_too_short",
              {"8"},
              "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin 8 "
@@ -189,49 +176,55 @@ TEST(RomanianCatalogueTest, TextsFormatWithTheEnglishValues) {
             {"err_lock_get",
              {},
              "Blocarea fișierului <file name> a eșuat din cauza unei erori de sistem."},
-            {"err_no_debpartver", {}, "A apărut o eroare internă în DebVersion, linia <line number>"},
+            {"err_no_debpartver",
+             {},
+             "A apărut o eroare internă în DebVersion, linia <line number>"},
         });
 }
 
 TEST(RomanianCatalogueTest, FragmentsJoinAsTheConsoleJoinsThem) {
     const MessageMap texts = expectedTexts(messageLanguage(kRomanian));
-    EXPECT_EQ("Aveți instalată versiunea de produs Vexon 12.5.30 instalat. \n"
-              "Sigur doriți să faceți upgrade?",
-              texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
-                  texts.at("releases_upgrade_request2"));
+    EXPECT_EQ(
+        "Aveți instalată versiunea de produs Vexon 12.5.30 instalat. \n"
+        "Sigur doriți să faceți upgrade?",
+        texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
+            texts.at("releases_upgrade_request2"));
     EXPECT_EQ("Se descarcă fișierul vexon.rpm", texts.at("download_file") + "vexon.rpm");
     EXPECT_EQ("Se descarcă fișierul (1 din 3) vexon.rpm (reîncercarea 1 din 2)",
               texts.at("download_file") +
-                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
-                  "vexon.rpm" +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm" +
                   (boost::format(texts.at("download_retry_progress")) % 1 % 2).str());
-    EXPECT_EQ("Instalarea a fost oprită la cererea unui utilizator. \n Rezolvați toate "
-              "problemele găsite și rulați din nou Vexon Installer.",
-              texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
+    EXPECT_EQ(
+        "Instalarea a fost oprită la cererea unui utilizator. \n Rezolvați toate "
+        "problemele găsite și rulați din nou Vexon Installer.",
+        texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
     // the component list is appended before formatting; one blank between
     // the two sentences, and the second names the command
-    EXPECT_EQ("Următoarele componente ale produsului nu au fost găsite: a, b. Utilizați comanda "
-              "„list” pentru a verifica numele componentelor disponibile.",
-              (boost::format(texts.at("err_comps_not_found") +
-                             texts.at("err_comps_not_found_use_list")) %
-               "a, b")
-                  .str());
-    EXPECT_EQ("Următoarele componente nu au fost găsite în produsul „vexon”: a. Utilizați "
-              "comanda „list” pentru a verifica numele componentelor disponibile.",
-              (boost::format(texts.at("err_comps_not_found_in_prod") +
-                             texts.at("err_comps_not_found_use_list")) %
-               "vexon" % "a")
-                  .str());
+    EXPECT_EQ(
+        "Următoarele componente ale produsului nu au fost găsite: a, b. Utilizați comanda "
+        "„list” pentru a verifica numele componentelor disponibile.",
+        (boost::format(texts.at("err_comps_not_found") + texts.at("err_comps_not_found_use_list")) %
+         "a, b")
+            .str());
+    EXPECT_EQ(
+        "Următoarele componente nu au fost găsite în produsul „vexon”: a. Utilizați "
+        "comanda „list” pentru a verifica numele componentelor disponibile.",
+        (boost::format(texts.at("err_comps_not_found_in_prod") +
+                       texts.at("err_comps_not_found_use_list")) %
+         "vexon" % "a")
+            .str());
     // the log line names the parameter after the text
-    EXPECT_EQ("AVERTISMENT: Parametru necunoscut în fișierul de configurare al Vexon "
-              "Installer: 'FOO' = 'bar'",
-              texts.at("err_rc_param") + "'FOO' = 'bar'");
+    EXPECT_EQ(
+        "AVERTISMENT: Parametru necunoscut în fișierul de configurare al Vexon "
+        "Installer: 'FOO' = 'bar'",
+        texts.at("err_rc_param") + "'FOO' = 'bar'");
     EXPECT_EQ(": ", texts.at("err_rc_ignored").substr(texts.at("err_rc_ignored").size() - 2));
     // a failed command: the two sentences on one line
-    EXPECT_EQ("Comanda externă „rpm” s-a încheiat cu starea nenulă 1. Comanda completă a fost: "
-              "rpm -q x",
-              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % 1).str() +
-                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q x").str());
+    EXPECT_EQ(
+        "Comanda externă „rpm” s-a încheiat cu starea nenulă 1. Comanda completă a fost: "
+        "rpm -q x",
+        (boost::format(texts.at("err_exec_non_zero")) % "rpm" % 1).str() +
+            (boost::format(texts.at("err_exec_cmd")) % "rpm -q x").str());
     // every section of the option help page ends with an empty line
     for (const char* key :
          {"usage_header", "usage_download", "usage_proxy", "usage_selectors", "usage_install",
@@ -257,21 +250,9 @@ TEST(RomanianCatalogueTest, CommandHelpFormatsWithTheSampleValues) {
     }
     boost::format selector(texts.at("usage_selector"));
     selector.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    EXPECT_NE(std::string::npos,
-              (selector % "vexon" % "12.5.30" % "VEXON_12_5_30").str().find(
-                  "  versiune de lansare,\tde exemplu „12.5.30”\n"));
-}
-
-TEST(RomanianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kRomanian));
+    EXPECT_NE(std::string::npos, (selector % "vexon" % "12.5.30" % "VEXON_12_5_30")
+                                     .str()
+                                     .find("  versiune de lansare,\tde exemplu „12.5.30”\n"));
 }
 
 TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
@@ -279,7 +260,7 @@ TEST(RomanianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // marks „ and ”, and the en dash of the exit codes and the required fields
     const std::set<char32_t> allowed = {0x0103, 0x00E2, 0x00EE, 0x0219, 0x021B,
                                         0x00CE, 0x201E, 0x201D, 0x2013};
-    translation::expectOnlyTheseBeyondAscii(kRomanian, allowed);
+    translation::expectOnlyTheseBeyondAscii(kRomanian, allowed, translation::Tab::ALLOWED);
 }
 
 TEST(RomanianCatalogueTest, QuotationsUseTheRomanianMarks) {
@@ -315,25 +296,6 @@ TEST(RomanianCatalogueTest, SelectorLinesAreAlignedWithTabs) {
         const bool tabbed = entry.second.find('\t') != std::string::npos;
         EXPECT_EQ(entry.first == "usage_selector", tabbed) << entry.first;
     }
-}
-
-TEST(RomanianCatalogueTest, SetLocaleChoosesRomanianByCode) {
-    translation::expectSetLocaleChooses({
-        {"ro_RO", "ro_RO.UTF-8", "ro_RO"},
-        {"ro-RO", "ro_RO.UTF-8", "ro_RO"},
-        {"ro_RO.UTF-8", "ro_RO.UTF-8", "ro_RO"},
-        {"ro_RO.utf8", "en_US", "en_US"},
-        {"ro", "en_US", "en_US"},
-    });
-}
-
-TEST(RomanianCatalogueTest, EnvironmentChoosesRomanianOnlyByItsExactName) {
-    // The exact name ro_RO.UTF-8 selects Romanian (language_choice_test.cpp
-    // runs that for every language, with a locale of that name); these do not.
-    translation::expectEnvironmentChooses({
-        {"ro_RO", "en_US", "en_US"},
-        {"ro_RO.utf8", "en_US", "en_US"},
-    });
 }
 
 TEST(RomanianCatalogueTest, WizardTextsUnderTheRomanianCatalogue) {
@@ -390,9 +352,10 @@ TEST(RomanianCatalogueTest, TheCancelDialogShowsTwoLines) {
     hint.replace(hint.find("#{selected}"), 11, "2");
     hint.replace(hint.find("#{total}"), 8, "5");
     EXPECT_EQ("(2 din 5 selectate)", hint);
-    EXPECT_EQ("Sursa selectată nu are produse pentru<br>sistemul de operare<br>( Debian 12 x86_64 )."
-              "<br><br>Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>",
-              (boost::format(texts.at("web_releases_no_avail")) % "Debian 12 x86_64").str());
+    EXPECT_EQ(
+        "Sursa selectată nu are produse pentru<br>sistemul de operare<br>( Debian 12 x86_64 )."
+        "<br><br>Puteți încerca <a href=\"preferences.html\">să utilizați altă sursă</a>.<br>",
+        (boost::format(texts.at("web_releases_no_avail")) % "Debian 12 x86_64").str());
 }
 
 }  // namespace

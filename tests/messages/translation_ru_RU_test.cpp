@@ -1,6 +1,7 @@
-// The Russian catalogue: the texts its description quotes, the values each
-// text takes, what stays English, its two edges that differ from English,
-// the Cyrillic it is written in, and how Russian is chosen.
+// The Russian catalogue: the texts its description quotes, its two edges that
+// differ from English and the Cyrillic it is written in. The checks that
+// every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "common/base/Log.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 #include "tests/support/ForkedChild.h"
 
@@ -25,13 +28,10 @@ const char kRussian[] = "ru_RU";
 // The installed version takes the full stop of the upgrade question without
 // a blank; the removal notice ends in a blank, since the program ends the
 // line itself before the list of components.
-const translation::RegisterExpectations kRussianRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""});
-    rows.edges.push_back(
-        {"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kRussianRules(translation::withEdges({
+    {"ru_RU", "releases_upgrade_request2", translation::Side::LEADING, ""},
+    {"ru_RU", "need_also_remove_message", translation::Side::TRAILING, " "},
+}));
 
 TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;
@@ -39,144 +39,131 @@ TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kRussian,
         {
             // texts the same as in English
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // the installer's name and the product
-            {"Deckwright", WHOLE, "Установщик Vexon", nullptr},
-            {"err_lock_locked", WHOLE, "Установщик Vexon уже запущен.", nullptr},
-            {"progress_stage_init", PART, "Установщик Vexon", nullptr},
-            {"usage_feedback", PART, "установщику Vexon", nullptr},
-            {"usage_feedback", PART, "компании Vexon", nullptr},
-            {"ask_customer_feedback", PART, "помочь Vexon", nullptr},
-            {"usage_commands", PART, "версии Vexon", nullptr},
-            {"releases_no_avail", PART, "выпуску Vexon", nullptr},
-            {"hello_page_body", PART, "Trelmax", nullptr},
+            {"Deckwright", WHOLE, "Установщик Vexon"},
+            {"err_lock_locked", WHOLE, "Установщик Vexon уже запущен."},
+            {"progress_stage_init", PART, "Установщик Vexon"},
+            {"usage_feedback", PART, "установщику Vexon"},
+            {"usage_feedback", PART, "компании Vexon"},
+            {"ask_customer_feedback", PART, "помочь Vexon"},
+            {"usage_commands", PART, "версии Vexon"},
+            {"releases_no_avail", PART, "выпуску Vexon"},
+            {"hello_page_body", PART, "Trelmax"},
             // console and error texts
-            {"question_continue", WHOLE, "Продолжить?", nullptr},
-            {"err_unable_to_satisfy_version", PART, "причина - ошибка", nullptr},
-            {"download_ext_catalog_feed", WHOLE, "Скачиваются данные Каталога расширений...",
-             nullptr},
-            {"check_system_packages", PART, "... ", nullptr},
-            {"press_enter_to_exit", PART, "выхода...", nullptr},
-            {"download_file", WHOLE, "Скачивается файл ", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Использование: installer ", nullptr},
-            {"err_exec_cmd", WHOLE, " Полная команда была: %s", nullptr},
-            {"releases_upgrade_request1", WHOLE, "У вас установлена версия продукта ", nullptr},
-            {"releases_upgrade_request2", WHOLE, ".\nОбновить эту версию?", nullptr},
-            {"wizard_legend_f_forward", WHOLE, "(F) Вперед", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Назад", nullptr},
-            {"wizard_legend_q_quit", WHOLE, "(Q) Отменить установку", nullptr},
-            {"err_opt_conflict", WHOLE, "Опции '--%s' и '--%s' нельзя использовать вместе",
-             nullptr},
-            {"yesno_retry", PART, "Y (\"да\")", nullptr},
-            {"yesno_retry", PART, "N (\"нет\")", nullptr},
+            {"question_continue", WHOLE, "Продолжить?"},
+            {"err_unable_to_satisfy_version", PART, "причина - ошибка"},
+            {"download_ext_catalog_feed", WHOLE, "Скачиваются данные Каталога расширений..."},
+            {"check_system_packages", PART, "... "},
+            {"press_enter_to_exit", PART, "выхода..."},
+            {"download_file", WHOLE, "Скачивается файл "},
+            {"usage_cmd_prefix", WHOLE, "Использование: installer "},
+            {"err_exec_cmd", WHOLE, " Полная команда была: %s"},
+            {"releases_upgrade_request1", WHOLE, "У вас установлена версия продукта "},
+            {"releases_upgrade_request2", WHOLE, ".\nОбновить эту версию?"},
+            {"wizard_legend_f_forward", WHOLE, "(F) Вперед"},
+            {"wizard_legend_b_back", WHOLE, "(B) Назад"},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Отменить установку"},
+            {"err_opt_conflict", WHOLE, "Опции '--%s' и '--%s' нельзя использовать вместе"},
+            {"yesno_retry", PART, "Y (\"да\")"},
+            {"yesno_retry", PART, "N (\"нет\")"},
             // labels
-            {"err_send_mail", PART, "Предупреждение:", nullptr},
-            {"err_rc_param", PART, "Предупреждение:", nullptr},
-            {"err_no_librpm", PART, "Ошибка.", nullptr},
-            {"error_sys_broken", PART, "Внимание!", nullptr},
-            {"install_again", PART, "Уведомление:", nullptr},
-            {"hello_page_body", PART, "ВАЖНО", nullptr},
-            {"usage_cmd_list_tail", PART, "Примеры:", nullptr},
-            {"err_ssl_strong_recomended", PART, "SSL-сертификат", nullptr},
-            {"usage_proxy", PART, "IP-адрес", nullptr},
+            {"err_send_mail", PART, "Предупреждение:"},
+            {"err_rc_param", PART, "Предупреждение:"},
+            {"err_no_librpm", PART, "Ошибка."},
+            {"error_sys_broken", PART, "Внимание!"},
+            {"install_again", PART, "Уведомление:"},
+            {"hello_page_body", PART, "ВАЖНО"},
+            {"usage_cmd_list_tail", PART, "Примеры:"},
+            {"err_ssl_strong_recomended", PART, "SSL-сертификат"},
+            {"usage_proxy", PART, "IP-адрес"},
             // help texts: argument names and metavariables
-            {"usage_header", PART, "[ОПЦИИ]", nullptr},
-            {"usage_download", PART, "<URL или абсолютный путь>", nullptr},
-            {"usage_download", PART, "<папка>", nullptr},
-            {"usage_download", PART, "<число>", nullptr},
-            {"usage_install", PART, "<код компонента>", nullptr},
-            {"usage_product", PART, "ПРОДУКТ", nullptr},
-            {"usage_components", PART, "КОМПОНЕНТЫ", nullptr},
-            {"usage_selector", PART, "ПЕРЕКЛЮЧАТЕЛЬ", nullptr},
-            {"usage_commands", PART, "Использование: installer COMMAND [OPTIONS]\n", nullptr},
-            {"usage_commands", PART, "'installer help КОМАНДА'", nullptr},
-            {"usage_selector", PART, "'stable' (стабильные)", nullptr},
-            {"usage_selector", PART, "'all' (все)", nullptr},
-            {"usage_cmd_list_tail", PART, "'testing'", nullptr},
-            {"usage_cmd_list_tail", PART, "list %1% all", nullptr},
-            {"usage_cmd_install_tail", PART, "--preset Full", nullptr},
+            {"usage_header", PART, "[ОПЦИИ]"},
+            {"usage_download", PART, "<URL или абсолютный путь>"},
+            {"usage_download", PART, "<папка>"},
+            {"usage_download", PART, "<число>"},
+            {"usage_install", PART, "<код компонента>"},
+            {"usage_product", PART, "ПРОДУКТ"},
+            {"usage_components", PART, "КОМПОНЕНТЫ"},
+            {"usage_selector", PART, "ПЕРЕКЛЮЧАТЕЛЬ"},
+            {"usage_commands", PART, "Использование: installer COMMAND [OPTIONS]\n"},
+            {"usage_commands", PART, "'installer help КОМАНДА'"},
+            {"usage_selector", PART, "'stable' (стабильные)"},
+            {"usage_selector", PART, "'all' (все)"},
+            {"usage_cmd_list_tail", PART, "'testing'"},
+            {"usage_cmd_list_tail", PART, "list %1% all"},
+            {"usage_cmd_install_tail", PART, "--preset Full"},
             // fixed words
-            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom",
-             nullptr},
-            {"err_curl_init", PART, "'curl'", nullptr},
-            {"err_aptget_update_exec", PART, "'apt'", nullptr},
-            {"err_deb_info_apt_cache", PART, "'apt'", nullptr},
-            {"err_deb_info_brief", PART, "dpkg-query", nullptr},
-            {"err_no_pagers", PART, "'less'", nullptr},
-            {"err_no_pagers", PART, "'more'", nullptr},
-            {"err_opt_selector_use_list", PART, "'list' или 'list-all'", nullptr},
-            {"err_opt_parse_add", PART, "'help %s -v'", nullptr},
-            {"err_bool_val", PART, "'yes' или 'no'", nullptr},
-            {"settings_page_body", PART, "PROXY_PASSWORD", nullptr},
+            {"err_custom_installation_in_non_interactive_mode", PART, "--installation-type Custom"},
+            {"err_curl_init", PART, "'curl'"},
+            {"err_aptget_update_exec", PART, "'apt'"},
+            {"err_deb_info_apt_cache", PART, "'apt'"},
+            {"err_deb_info_brief", PART, "dpkg-query"},
+            {"err_no_pagers", PART, "'less'"},
+            {"err_no_pagers", PART, "'more'"},
+            {"err_opt_selector_use_list", PART, "'list' или 'list-all'"},
+            {"err_opt_parse_add", PART, "'help %s -v'"},
+            {"err_bool_val", PART, "'yes' или 'no'"},
+            {"settings_page_body", PART, "PROXY_PASSWORD"},
             // the addresses of the English texts
-            {"error_supp_maybe", PART, "https://support.example.com/vexon/", nullptr},
-            {"error_supp_need", PART, "https://support.example.com/vexon/", nullptr},
-            {"hello_page_body", PART, "https://www.example.com/vexon/terms/", nullptr},
-            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/",
-             nullptr},
-            {"usage_download", PART, "http://mirror.example.com/vexon/", nullptr},
+            {"error_supp_maybe", PART, "https://support.example.com/vexon/"},
+            {"error_supp_need", PART, "https://support.example.com/vexon/"},
+            {"hello_page_body", PART, "https://www.example.com/vexon/terms/"},
+            {"os_win2003_not_supported", PART, "https://www.example.com/vexon/lifecycle-policy/"},
+            {"usage_download", PART, "http://mirror.example.com/vexon/"},
             // web texts
-            {"web_caption", WHOLE, "Установщик Vexon", nullptr},
-            {"web_intro1", WHOLE, "Установить и обновить Vexon при помощи", nullptr},
-            {"web_intro2", WHOLE, "Установщика Vexon", nullptr},
-            {"web_components_group_hint_selected", WHOLE, "(выбрано #{selected} из #{total})",
-             nullptr},
+            {"web_caption", WHOLE, "Установщик Vexon"},
+            {"web_intro1", WHOLE, "Установить и обновить Vexon при помощи"},
+            {"web_intro2", WHOLE, "Установщика Vexon"},
+            {"web_components_group_hint_selected", WHOLE, "(выбрано #{selected} из #{total})"},
             {"web_bestwith_outtro", WHOLE,
              "Выберите другие версии продуктов или нажмите кнопку \"Продолжить\" для продолжения "
-             "операции с выбранными версиями продуктов.",
-             nullptr},
-            {"web_warn_server_or", WHOLE, "или", nullptr},
+             "операции с выбранными версиями продуктов."},
+            {"web_warn_server_or", WHOLE, "или"},
             {"web_downgrade_warning_for_vexon_10_line1", PART,
              "ВАЖНО: невозможно вернуться к прежней версии, установив более раннюю версию Vexon "
-             "поверх этого обновления.",
-             nullptr},
+             "поверх этого обновления."},
             {"web_selfupgrade_autorefresh1", WHOLE,
              "Эта страница автоматически обновится через некоторое время. <br>Если у вас "
-             "возникли какие-либо сложности, воспользуйтесь этой ",
-             nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "ссылкой", nullptr},
-            {"web_cancel_updating", WHOLE, "Отменить обновление", nullptr},
-            {"web_cancel_upgrade", WHOLE, "Отменить обновление", nullptr},
-            {"web_cancel_modifying", WHOLE, "Отменить изменения", nullptr},
-            {"web_discard_changes", WHOLE, "Отменить изменения", nullptr},
-            {"web_cancel_installation", WHOLE, "Отменить установку", nullptr},
+             "возникли какие-либо сложности, воспользуйтесь этой "},
+            {"web_selfupgrade_autorefresh2", WHOLE, "ссылкой"},
+            {"web_cancel_updating", WHOLE, "Отменить обновление"},
+            {"web_cancel_upgrade", WHOLE, "Отменить обновление"},
+            {"web_cancel_modifying", WHOLE, "Отменить изменения"},
+            {"web_discard_changes", WHOLE, "Отменить изменения"},
+            {"web_cancel_installation", WHOLE, "Отменить установку"},
             {"web_enable_source_edit_hint", WHOLE,
-             "Включите ее, удалив опцию SOURCE из конфигурационного файла установщика Vexon.",
-             nullptr},
-            {"web_instead_of", WHOLE, "Вы выбрали: ", nullptr},
-            {"web_progress_inactivity", PART, "Примечание: установщик Vexon", nullptr},
-            {"web_err_pl_responce", PART, "с сервера", nullptr},
-            {"web_mirror_url", PART, "URL-адрес", nullptr},
-            {"web_iup_cancel_confirm", PART, "\\nВсе равно отменить?", nullptr},
+             "Включите ее, удалив опцию SOURCE из конфигурационного файла установщика Vexon."},
+            {"web_instead_of", WHOLE, "Вы выбрали: "},
+            {"web_progress_inactivity", PART, "Примечание: установщик Vexon"},
+            {"web_err_pl_responce", PART, "с сервера"},
+            {"web_mirror_url", PART, "URL-адрес"},
+            {"web_iup_cancel_confirm", PART, "\\nВсе равно отменить?"},
             // terms
-            {"err_comp_instalr", PART, "Компонент продукта", nullptr},
-            {nullptr, PART, "зависимости пакетов", nullptr},
-            {nullptr, PART, "версия продукта", nullptr},
-            {nullptr, PART, "выпусков", nullptr},
-            {nullptr, PART, "новая сборка продукта", nullptr},
-            {nullptr, PART, "уровень выпуска", nullptr},
-            {nullptr, PART, "тип установки", nullptr},
-            {nullptr, PART, "шаблоны", nullptr},
-            {nullptr, PART, "предварительно определенный набор компонентов", nullptr},
-            {nullptr, PART, "Обновить версию", nullptr},
-            {nullptr, PART, "понизить версию", nullptr},
-            {nullptr, PART, "источнике для установки", nullptr},
-            {nullptr, PART, "URL зеркала", nullptr},
-            {nullptr, PART, "прокси-сервер", nullptr},
-            {nullptr, PART, "командной строке", nullptr},
-            {nullptr, PART, "код продукта", nullptr},
-            {nullptr, PART, "код выпуска", nullptr},
-            {nullptr, PART, "файл журнала", nullptr},
-            {nullptr, PART, "репозитории", nullptr},
-            {nullptr, PART, "контрольную сумму", nullptr},
-            {nullptr, PART, "Каталога расширений", nullptr},
-            {nullptr, PART, "Помощник", nullptr},
-            {nullptr, PART, "веб-помощник", nullptr},
+            {"err_comp_instalr", PART, "Компонент продукта"},
+            {nullptr, PART, "зависимости пакетов"},
+            {nullptr, PART, "версия продукта"},
+            {nullptr, PART, "выпусков"},
+            {nullptr, PART, "новая сборка продукта"},
+            {nullptr, PART, "уровень выпуска"},
+            {nullptr, PART, "тип установки"},
+            {nullptr, PART, "шаблоны"},
+            {nullptr, PART, "предварительно определенный набор компонентов"},
+            {nullptr, PART, "Обновить версию"},
+            {nullptr, PART, "понизить версию"},
+            {nullptr, PART, "источнике для установки"},
+            {nullptr, PART, "URL зеркала"},
+            {nullptr, PART, "прокси-сервер"},
+            {nullptr, PART, "командной строке"},
+            {nullptr, PART, "код продукта"},
+            {nullptr, PART, "код выпуска"},
+            {nullptr, PART, "файл журнала"},
+            {nullptr, PART, "репозитории"},
+            {nullptr, PART, "контрольную сумму"},
+            {nullptr, PART, "Каталога расширений"},
+            {nullptr, PART, "Помощник"},
+            {nullptr, PART, "веб-помощник"},
             // quotes that the common rules correct: the configuration file's
             // line form is a fixed word, and the release list keeps the line
             // breaks of English (the system's name on a line of its own)
@@ -194,8 +181,7 @@ TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         });
 }
 
-TEST(RussianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kRussian);
+TEST(RussianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kRussian,
         {
@@ -224,8 +210,12 @@ TEST(RussianCatalogueTest, TextsFormatWithTheEnglishValues) {
             {"err_deps_install_build",
              {"libc6", "vexon-core"},
              "Не удалось разрешить зависимость \"libc6\",\n требуемую пакетом \"vexon-core\"."},
-            {"err_lock_get", {}, "Не удалось заблокировать файл <file name> из-за системной ошибки."},
-            {"err_no_debpartver", {}, "Произошла внутренняя ошибка в DebVersion, строка <line number>"},
+            {"err_lock_get",
+             {},
+             "Не удалось заблокировать файл <file name> из-за системной ошибки."},
+            {"err_no_debpartver",
+             {},
+             "Произошла внутренняя ошибка в DebVersion, строка <line number>"},
             {"web_releases_no_avail",
              {"Debian 12 x86_64"},
              "Выбранный источник не содержит продуктов<br> для вашей операционной "
@@ -256,14 +246,14 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
         "снова запустите установщик Vexon.",
         texts.at("err_stopped_by_user") + texts.at("err_examine_stopped"));
     // a failed command's line goes on after one blank
-    EXPECT_EQ("Внешняя команда 'rpm' завершилась с ненулевым кодом возврата 1. Полная команда "
-              "была: rpm -q vexon",
-              (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
-                  (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
+    EXPECT_EQ(
+        "Внешняя команда 'rpm' завершилась с ненулевым кодом возврата 1. Полная команда "
+        "была: rpm -q vexon",
+        (boost::format(texts.at("err_exec_non_zero")) % "rpm" % "1").str() +
+            (boost::format(texts.at("err_exec_cmd")) % "rpm -q vexon").str());
     EXPECT_EQ("Скачивается файл (1 из 3) vexon.rpm (повтор 2 из 3)",
               texts.at("download_file") +
-                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() +
-                  "vexon.rpm" +
+                  (boost::format(texts.at("download_total_progress")) % 1 % 3).str() + "vexon.rpm" +
                   (boost::format(texts.at("download_retry_progress")) % 2 % 3).str());
     EXPECT_EQ("Использование: installer list", texts.at("usage_cmd_prefix") + "list");
     // the removal notice, the line end the program writes, then the list
@@ -274,10 +264,9 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
     // a refused answer names the English letters, then the hint
     EXPECT_EQ("Введите Y (\"да\") или N (\"нет\") [y/n]: ", texts.at("yesno_retry") + " [y/n]: ");
     // the unreachable-server warning: the bare conjunction between two links
-    EXPECT_EQ(
-        "Попробуйте подключиться снова или проверьте настройки сервера обновлений.",
-        texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
-            texts.at("web_check_settings") + texts.at("web_warn_server_end"));
+    EXPECT_EQ("Попробуйте подключиться снова или проверьте настройки сервера обновлений.",
+              texts.at("web_try_reconnect") + " " + texts.at("web_warn_server_or") + " " +
+                  texts.at("web_check_settings") + texts.at("web_warn_server_end"));
     // the self-upgrade paragraph around its link
     EXPECT_EQ(
         "Эта страница автоматически обновится через некоторое время. <br>Если у вас возникли "
@@ -287,8 +276,8 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
     // the two texts that are one in English
     EXPECT_NE(texts.at("web_caption"), texts.at("web_intro2"));
     // every section of the option help page ends its last paragraph
-    for (const char* key : {"usage_header", "usage_download", "usage_override",
-                            "usage_deprecated", "usage_obsolete"}) {
+    for (const char* key : {"usage_header", "usage_download", "usage_override", "usage_deprecated",
+                            "usage_obsolete"}) {
         const std::string& text = texts.at(key);
         EXPECT_EQ(".\n\n", text.substr(text.size() - 3)) << key;
     }
@@ -296,8 +285,6 @@ TEST(RussianCatalogueTest, FragmentsJoinAsTheProgramJoinsThem) {
 
 TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
     const MessageMap texts = ownTexts(kRussian);
-    // no example that English lacks
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
     EXPECT_EQ(std::string::npos, texts.at("usage_selectors").find("stable,release,testing"));
     // the cancel confirmations break once, through the script's escape
     for (const char* key : {"web_ac_cancel_confirm", "web_install_cancel_confirm",
@@ -308,53 +295,21 @@ TEST(RussianCatalogueTest, HelpKeepsTheEnglishContent) {
     }
 }
 
-TEST(RussianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"error_rep_none", "web_copyright",
-                                           "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kRussian));
-}
-
 TEST(RussianCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
     const MessageMap texts = expectedTexts(messageLanguage(kRussian));
-    const MessageMap english = ownTexts("en_US");
-    for (const std::string& key : translation::englishOnlyKeys())
-        EXPECT_EQ(english.at(key), texts.at(key)) << key;
     EXPECT_EQ("The connection to Vexon Installer was lost.", texts.at("web_connection_error"));
 }
 
 TEST(RussianCatalogueTest, LettersBeyondAsciiAreRussianCyrillic) {
     // А..я, without ё (е stands for it) and without any other letter or sign
-    for (const auto& entry : translation::ownTexts(kRussian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points)
-            EXPECT_TRUE(c < 0x80 || (c >= 0x0410 && c <= 0x044F))
-                << entry.first << ": " << translation::codePointName(c);
-    }
-}
-
-TEST(RussianCatalogueTest, SetLocaleChoosesRussianByCode) {
-    translation::expectSetLocaleChooses({
-        {"ru_RU", "ru_RU.UTF-8", "ru_RU"},
-        {"ru-RU", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU.utf8", "en_US", "en_US"},
-        {"ru", "en_US", "en_US"},
+    translation::expectLetters(kRussian, ownTexts(kRussian), [](const std::string&, char32_t c) {
+        return c >= 0x0410 && c <= 0x044F;
     });
 }
 
 // The machine need not have a Russian locale: LOCPATH offers the C library's
 // UTF-8 locale under the Russian names, so that only the catalogue's exact
 // comparison decides.
-TEST(RussianCatalogueTest, EnvironmentChoosesRussianByItsExactName) {
-    translation::expectEnvironmentChoosesUnderLocaleNames({
-        {"ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU"},
-        {"ru_RU", "en_US", "en_US"},
-        {"ru_RU.utf8", "en_US", "en_US"},
-    });
-}
-
 // Cyrillic letters take one column each, so the status line is redrawn in
 // place under Russian as under English.
 TEST(RussianCatalogueTest, StatusLineIsRedrawnInPlace) {

@@ -1,9 +1,8 @@
 // The Thai catalogue: the texts that the Thai conventions fix, the edges
 // where Thai departs from English (texts that end with a blank instead of a
 // line break, the examination's advice, the web address line), how its texts
-// format and join, which of them equal English, Thai letters and ASCII only,
-// the console without a redrawn status line, and the choice of Thai by
-// locale name.
+// join, and Thai letters and ASCII only. The checks that every language runs
+// alike, with its data, are in translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,17 +15,23 @@
 #include <vector>
 
 #include "common/base/Log.h"
-#include "tests/messages/LanguageChecks.h"
-#include "tests/messages/QuoteChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationRules.h"
-#include "tests/support/StandInLocales.h"
+#include "tests/support/ScopedLocaleEnvironment.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/StandInLocales.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using namespace quote_checks;
+using translation::codePoints;
+using translation::expectFormatted;
+using translation::expectQuotedTexts;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
 
 // Where the Thai texts end or begin otherwise than English: the help texts
@@ -48,113 +53,84 @@ const translation::RegisterExpectations kThaiRules([] {
 
 const MessageLanguage& thai() { return messageLanguage("th_TH"); }
 
-const QuotedText::Match WHOLE = QuotedText::WHOLE, PART = QuotedText::PART;
+const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Thai conventions give, byte for byte, or
 // the sound form where the given one has a fault.
 const std::vector<QuotedText> kQuoted = {
     // Console texts
-    {"Deckwright", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"components_page_num_selected", WHOLE, "%s ของคอมโพเนนท์ %s ที่เลือกไว้", nullptr, nullptr},
-    {"confirm_uninstallation", WHOLE, "คุณแน่ใจหรือไม่ว่าต้องการลบ %s ออก?", nullptr, nullptr},
-    {"download_retry", WHOLE, "%s จะลองใหม่อีกครั้งใน %s วินาที...", nullptr, nullptr},
-    {"message_press_enter", WHOLE, "(กด Enter เพื่อดำเนินการต่อ)", nullptr, nullptr},
-    {"err_no_pagers", WHOLE, "คำเตือน: ไม่สามารถค้นหายูทิลิตี้ทั้ง 'less' และ 'more' ได้", nullptr,
-     nullptr},
-    {"yesno_retry", WHOLE, "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่", nullptr, nullptr},
-    {"wizard_legend_q_quit", WHOLE, "(Q) ยกเลิกการติดตั้ง", nullptr, nullptr},
-    {"need_also_message", WHOLE,
-     "คอมโพเนนท์ที่คุณเลือกจำเป็นต้องใช้การติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n", nullptr,
-     nullptr},
+    {"components_page_num_selected", WHOLE, "%s ของคอมโพเนนท์ %s ที่เลือกไว้"},
+    {"confirm_uninstallation", WHOLE, "คุณแน่ใจหรือไม่ว่าต้องการลบ %s ออก?"},
+    {"download_retry", WHOLE, "%s จะลองใหม่อีกครั้งใน %s วินาที..."},
+    {"message_press_enter", WHOLE, "(กด Enter เพื่อดำเนินการต่อ)"},
+    {"err_no_pagers", WHOLE, "คำเตือน: ไม่สามารถค้นหายูทิลิตี้ทั้ง 'less' และ 'more' ได้"},
+    {"yesno_retry", WHOLE, "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่"},
+    {"wizard_legend_q_quit", WHOLE, "(Q) ยกเลิกการติดตั้ง"},
+    {"need_also_message", WHOLE, "คอมโพเนนท์ที่คุณเลือกจำเป็นต้องใช้การติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n"},
     {"usage_console", WHOLE,
      " ตัวเลือกอินเตอร์เฟซผู้ใช้สำหรับส่วนควบคุมแบบโต้ตอบ: \n--no-clear "
-     "อย่าล้างข้อมูลหน้าจอในขณะที่เปลี่ยนระหว่างหน้าของตัวช่วย\n\n",
-     nullptr, nullptr},
-    {"usage_proxy", PART,
-     "\n    --proxy-host <host>  ชื่อโดเมนเซิร์ฟเวอร์พร็อกซี HTTP หรือที่อยู่ IP\n", nullptr,
-     nullptr},
+     "อย่าล้างข้อมูลหน้าจอในขณะที่เปลี่ยนระหว่างหน้าของตัวช่วย\n\n"},
+    {"usage_proxy", PART, "\n    --proxy-host <host>  ชื่อโดเมนเซิร์ฟเวอร์พร็อกซี HTTP หรือที่อยู่ IP\n"},
     {"usage_cmd_upgrade_tail", WHOLE,
      "ตัวอย่างเช่น:\n  อัพเกรดเป็น Vexon %2% (เลือกตาม ID และเวอร์ชั่นของผลิตภัณฑ์):\n    upgrade "
      "%1% %2%\n  อัพเกรดเป็น Vexon %2% (เลือกตาม ID ของรุ่นปรับปรุง):\n    upgrade %3%\n  "
      "อัพเกรดเป็นรุ่นปรับปรุงล่าสุดของ Vexon ที่เสถียรแล้วซึ่งสามารถใช้ได้:\n    upgrade %1% "
-     "stable\n ",
-     nullptr, nullptr},
-    {"usage_end", WHOLE, "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเตอร์เฟซที่ใช้คำสั่ง ",
-     nullptr, nullptr},
+     "stable\n "},
+    {"usage_end", WHOLE, "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเตอร์เฟซที่ใช้คำสั่ง "},
     {"usage_commands", PART,
-     "\n    list      แสดงผลิตภัณฑ์ที่สามารถใช้งานได้ รุ่น คอมโพเนนต์ หรือการตั้งค่าล่วงหน้า\n",
-     nullptr, nullptr},
-    {"usage_cmd_install_tail", PART, "\n    install %3% --preset Full --without java horde ",
-     nullptr, nullptr},
+     "\n    list      แสดงผลิตภัณฑ์ที่สามารถใช้งานได้ รุ่น คอมโพเนนต์ หรือการตั้งค่าล่วงหน้า\n"},
+    {"usage_cmd_install_tail", PART, "\n    install %3% --preset Full --without java horde "},
     {"settings_page_body", PART,
-     "\n --proxy-host <โฮสต์>        | PROXY_HOST = <โฮสต์>        | โดเมนพร็อกซีหรือ IP\n", nullptr,
-     nullptr},
-    {"hello_page_body", PART, "------ ข้อมูลสำคัญ ------\n", nullptr, nullptr},
-    {"status_not_locked", WHOLE, "Vexon Installer ไม่ได้กำลังทำงานอยู่", nullptr, nullptr},
-    {"stop_already_stopped", WHOLE, "โปรแกรมติดตั้ง Vexon ไม่มีการทำงาน", nullptr, nullptr},
-    {"download_file", WHOLE, "กำลังดาวน์โหลดไฟล์ ", nullptr, nullptr},
-    {"install_remove", WHOLE, "การลบแพคเกจ ", nullptr, nullptr},
-    {"err_chk_md5", PART, "ล้มเหลว ", nullptr, nullptr},
-    {"err_read_prodsinfo", PART, "ล้มเหลว ", nullptr, nullptr},
-    {"error_rep_none", WHOLE, "", nullptr, nullptr},
-    {"usage_header", PART, "[ตัวเลือก]", nullptr, nullptr},
-    {"usage_commands", PART, "[เสริม]", nullptr, nullptr},
-    {"usage_selector", PART, "โปรแกรมเลือก", nullptr, nullptr},
-    {"usage_product", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_cmd_add_remove_tail", PART, "PRODUCT", nullptr, nullptr},
-    {"usage_commands", PART, "'installer help COMMAND'", nullptr, nullptr},
+     "\n --proxy-host <โฮสต์>        | PROXY_HOST = <โฮสต์>        | โดเมนพร็อกซีหรือ IP\n"},
+    {"hello_page_body", PART, "------ ข้อมูลสำคัญ ------\n"},
+    {"status_not_locked", WHOLE, "Vexon Installer ไม่ได้กำลังทำงานอยู่"},
+    {"stop_already_stopped", WHOLE, "โปรแกรมติดตั้ง Vexon ไม่มีการทำงาน"},
+    {"download_file", WHOLE, "กำลังดาวน์โหลดไฟล์ "},
+    {"install_remove", WHOLE, "การลบแพคเกจ "},
+    {"err_chk_md5", PART, "ล้มเหลว "},
+    {"err_read_prodsinfo", PART, "ล้มเหลว "},
+    {"usage_header", PART, "[ตัวเลือก]"},
+    {"usage_commands", PART, "[เสริม]"},
+    {"usage_selector", PART, "โปรแกรมเลือก"},
+    {"usage_product", PART, "PRODUCT"},
+    {"usage_cmd_add_remove_tail", PART, "PRODUCT"},
+    {"usage_commands", PART, "'installer help COMMAND'"},
 
     // Error texts
-    {"err_aptget_update_exec", WHOLE, "การอัพเดต apt cache ล้มเหลว", nullptr, nullptr},
-    {"err_bad_regexp", WHOLE, "ไม่สามารถแปลนิพจน์ปกติ '%s' ได้: %s", nullptr, nullptr},
-    {"err_comps_not_found", WHOLE, "ไม่พบคอมโพเนนต์ของผลิตภัณฑ์ต่อไปนี้: %s. ", nullptr, nullptr},
-    {"err_not_root", WHOLE, "Vexon Installer ควรดำเนินการร่วมกับสิทธิ์การใช้งานระดับราก", nullptr,
-     nullptr},
-    {"err_opt_conflict", WHOLE, "ไม่สามารถกำหนดตัวเลือก '--%s' และ '--%s' ร่วมกันได้", nullptr,
-     nullptr},
-    {"err_rc_line", WHOLE, "'%s' \nทุกบรรทัดควรอยู่ในรูปแบบ 'parameter_name=parameter_value'",
-     nullptr, nullptr},
+    {"err_aptget_update_exec", WHOLE, "การอัพเดต apt cache ล้มเหลว"},
+    {"err_bad_regexp", WHOLE, "ไม่สามารถแปลนิพจน์ปกติ '%s' ได้: %s"},
+    {"err_comps_not_found", WHOLE, "ไม่พบคอมโพเนนต์ของผลิตภัณฑ์ต่อไปนี้: %s. "},
+    {"err_not_root", WHOLE, "Vexon Installer ควรดำเนินการร่วมกับสิทธิ์การใช้งานระดับราก"},
+    {"err_opt_conflict", WHOLE, "ไม่สามารถกำหนดตัวเลือก '--%s' และ '--%s' ร่วมกันได้"},
+    {"err_rc_line", WHOLE, "'%s' \nทุกบรรทัดควรอยู่ในรูปแบบ 'parameter_name=parameter_value'"},
     {"err_custom_installation_in_non_interactive_mode", WHOLE,
      "ไม่อนุญาตให้ใช้ --installation-type Custom ในโหมดไม่โต้ตอบ เพื่อดำเนินการติดตั้งแบบกำหนดเอง "
-     "ให้ใช้ --install-component option",
-     nullptr, nullptr},
+     "ให้ใช้ --install-component option"},
     {"err_opt_parse_add", WHOLE,
      "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help %s -v' "
-     "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้",
-     nullptr, nullptr},
-    {"err_cmd_upgrade_no_smth", WHOLE,
-     "คำสั่ง 'upgrade' จำเป็นต้องใช้รุ่นปรับปรุงเพื่อการระบุข้อมูลที่ชัดเจน ", nullptr, nullptr},
-    {"param_password_too_long", WHOLE,
-     "รหัสผ่านที่ระบุยาวเกินไป รหัสผ่านไม่ควรยาวเกินกว่า %s อักขระ", nullptr, nullptr},
-    {"param_path_not_valid", WHOLE, "เส้นทางที่ระบุไม่ถูกต้อง", nullptr, nullptr},
+     "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
+    {"err_cmd_upgrade_no_smth", WHOLE, "คำสั่ง 'upgrade' จำเป็นต้องใช้รุ่นปรับปรุงเพื่อการระบุข้อมูลที่ชัดเจน "},
+    {"param_password_too_long", WHOLE, "รหัสผ่านที่ระบุยาวเกินไป รหัสผ่านไม่ควรยาวเกินกว่า %s อักขระ"},
+    {"param_path_not_valid", WHOLE, "เส้นทางที่ระบุไม่ถูกต้อง"},
 
     // Web texts
-    {"web_caption", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_intro2", WHOLE, "Vexon Installer", nullptr, nullptr},
-    {"web_components_group_hint_selected", WHOLE, "(#{selected} ของ #{total} ที่เลือกไว้)",
-     nullptr, nullptr},
-    {"web_iup_cancel_confirm", WHOLE, "การติดตั้งผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยกเลิกหรือไม่?",
-     nullptr, nullptr},
+    {"web_components_group_hint_selected", WHOLE, "(#{selected} ของ #{total} ที่เลือกไว้)"},
+    {"web_iup_cancel_confirm", WHOLE, "การติดตั้งผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยกเลิกหรือไม่?"},
     {"web_releases_no_avail", WHOLE,
      "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( %s ) ที่สามารถใช้งานได้<br/> "
      "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
-     "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>",
-     nullptr, nullptr},
+     "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>"},
     {"web_selfupgrade_autorefresh1", WHOLE,
      "อีกสักครู่หนึ่งหน้านี้จะรีเฟรชโดยอัตโนมัติ<br/>หากคุณประสบกับปัญหาใดๆ ก็ตาม "
-     "โปรดปฏิบัติตาม นี้ ",
-     nullptr, nullptr},
-    {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_end", WHOLE, ".", nullptr, nullptr},
-    {"web_warn_server_or", WHOLE, "หรือ", nullptr, nullptr},
-    {"web_inprogress", WHOLE, "อยู่ระหว่างการดำเนินงาน...", nullptr, nullptr},
-    {"web_install_product_legend1", WHOLE, "สถานะของคอมโพเนนท์: ", nullptr, nullptr},
+     "โปรดปฏิบัติตาม นี้ "},
+    {"web_warn_server_or", WHOLE, "หรือ"},
+    {"web_inprogress", WHOLE, "อยู่ระหว่างการดำเนินงาน..."},
+    {"web_install_product_legend1", WHOLE, "สถานะของคอมโพเนนท์: "},
     {"web_progress_inactivity", WHOLE,
      "หมายเหตุ: Vexon Installer จะปิดโดยอัตโนมัติหลังจากไม่มีการดำเนินงาน 30 นาที ในกรณีดังกล่าว "
-     "เพื่อดำเนินการต่อโดยใช้ Installer คุณจะต้องเปิดใช้งาน Installer อีกครั้ง",
-     nullptr, nullptr},
-    {"web_components_to_be_installed", WHOLE, "ติดตั้ง", nullptr, nullptr},
-    {"web_required_preferences", WHOLE, " - ช่องข้อมูลที่จำเป็น", nullptr, nullptr},
+     "เพื่อดำเนินการต่อโดยใช้ Installer คุณจะต้องเปิดใช้งาน Installer อีกครั้ง"},
+    {"web_components_to_be_installed", WHOLE, "ติดตั้ง"},
+    {"web_required_preferences", WHOLE, " - ช่องข้อมูลที่จำเป็น"},
 
     // Quoted forms with a fault, and the sound text built instead
     {"err_lock_get", WHOLE, "การล็อคไฟล์ &lt;file name&gt; ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ",
@@ -173,36 +149,10 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ThaiCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    expectQuotedTexts(ownTexts(thai()), kQuoted);
+    translation::expectQuotedTexts("th_TH", kQuoted);
 }
 
-TEST(ThaiCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    expectTextsFormatLikeEnglish(thai());
-}
-
-TEST(ThaiCatalogueTest, EachCommandHelpFormatsWithSampleValues) {
-    const MessageMap texts = ownTexts(thai());
-    MessageMap catalogue = ownTexts(messageLanguages().front());
-    for (const auto& entry : texts) catalogue[entry.first] = entry.second;
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        const std::string text =
-            texts.at("usage_cmd_prefix") + help.command + "\n" +
-            translation::joinCommandHelp(help, catalogue);
-        boost::format format(text);
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW(format % translation::kSampleProductId % translation::kSampleVersion %
-                        translation::kSampleReleaseId)
-            << help.command;
-        EXPECT_EQ(std::string::npos, format.str().find('%')) << help.command;
-    }
-}
-
-TEST(ThaiCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",          "error_rep_none",
-                                           "web_caption",         "web_intro2",
-                                           "web_warn_server_end", "web_selfupgrade_autorefresh3"};
-    for (const std::string& key : keysEqualToEnglish(thai()))
-        EXPECT_TRUE(allowed.count(key)) << key << " is English";
+TEST(ThaiCatalogueTest, NoTextIsEmptyButTheEmptySentence) {
     for (const auto& entry : ownTexts(thai()))
         if (entry.first != "error_rep_none") {
             EXPECT_FALSE(entry.second.empty()) << entry.first;
@@ -212,22 +162,24 @@ TEST(ThaiCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
 // Thai letters (no Thai digits) and ASCII only: no typographic quotation
 // mark, no full-width punctuation, no no-break space, no zero-width space.
 TEST(ThaiCatalogueTest, EveryTextIsThaiOrAscii) {
-    for (const auto& entry : ownTexts(thai()))
-        for (const char32_t c : codePoints(entry.second))
-            EXPECT_TRUE(c < 0x80 || (c >= 0x0E01 && c <= 0x0E4F))
-                << entry.first << " holds U+" << std::hex << static_cast<unsigned>(c);
+    translation::expectLetters("th_TH", ownTexts(thai()), [](const std::string&, char32_t c) {
+        return c >= 0x0E01 && c <= 0x0E4F;
+    });
 }
 
 // Texts end without a full stop, but for those whose English ending the
 // conventions keep; the repetition mark is followed by a blank, a line break
 // or the end; error texts hold no entity.
 TEST(ThaiCatalogueTest, TextsPunctuateAsTheConventionsSay) {
-    const std::set<std::string> fullStop = {
-        "err_comps_not_found",          "err_comps_not_found_in_prod",
-        "err_opt_selector_multiple_prod_ids", "err_opt_selector_multiple_rel_ids",
-        "err_opt_selector_multiple_versions", "err_bad_semnum",
-        "web_releases_no_avail",        "web_selfupgrade_autorefresh3",
-        "web_warn_server_end"};
+    const std::set<std::string> fullStop = {"err_comps_not_found",
+                                            "err_comps_not_found_in_prod",
+                                            "err_opt_selector_multiple_prod_ids",
+                                            "err_opt_selector_multiple_rel_ids",
+                                            "err_opt_selector_multiple_versions",
+                                            "err_bad_semnum",
+                                            "web_releases_no_avail",
+                                            "web_selfupgrade_autorefresh3",
+                                            "web_warn_server_end"};
     const std::string mark = "\xE0\xB9\x86";  // ๆ
     for (const auto& entry : ownTexts(thai())) {
         const std::string& text = entry.second;
@@ -248,56 +200,53 @@ TEST(ThaiCatalogueTest, TextsPunctuateAsTheConventionsSay) {
     }
     MessageMap errors;
     thai().error(errors);
-    for (const auto& entry : errors) EXPECT_EQ(std::string::npos, entry.second.find("&")) << entry.first;
+    for (const auto& entry : errors)
+        EXPECT_EQ(std::string::npos, entry.second.find("&")) << entry.first;
 }
 
 TEST(ThaiCatalogueTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     // the help-options page ends with a blank instead of a line break, so
     // not the English close of the page
     const MessageMap texts = ownTexts(thai());
-    expectHelpContentLikeEnglish(texts);
-    // the installation help has no example that English lacks
-    EXPECT_EQ(std::string::npos, texts.at("usage_install").find("Recommended"));
     EXPECT_EQ(std::string::npos, texts.at("usage_obsolete").find("Full"));
 }
 
 TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
-    expectRowsShow(
-        "th_TH",
-        {
-            // English-only keys keep their English text
-            {"usage_opt_list_sources", {}, "Show system package manager configuration"},
-            {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
-            {"error_rep_none", {}, ""},
-            {"Deckwright", {}, "Vexon Installer"},
-            {"web_caption", {}, "Vexon Installer"},
-            {"web_intro2", {}, "Vexon Installer"},
-            // selected, then total
-            {"components_page_num_selected", {"2", "5"}, "2 ของคอมโพเนนท์ 5 ที่เลือกไว้"},
-            // the operating system between "( " and " )", and a working link
-            {"web_releases_no_avail",
-             {"Debian 12"},
-             "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( Debian 12 ) ที่สามารถใช้งานได้<br/> "
-             "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
-             "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>"},
-            // the version first, then the product
-            {"err_prod_ver_already_installed",
-             {"12.5.30", "vexon"},
-             "ติดตั้งเวอร์ชั่น 12.5.30 ของผลิตภัณฑ์ 'vexon' ไว้แล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต "
-             "หรือคำสั่ง 'add' เพื่อติดตั้งคอมโพเนนท์เพิ่มเติม"},
-            // the file first, then the expected and the actual checksum
-            {"err_mk5check",
-             {"a.rpm", "0123", "4567"},
-             "ผลรวมตรวจสอบ MD5 ของไฟล์ a.rpm ไม่ตรงกับค่าที่ระบุไว้ในไฟล์การกำหนดค่า ค่าที่คาดไว้: "
-             "0123, ค่าจริง: 4567"},
-            // the argument names show as written
-            {"err_lock_get", {}, "การล็อคไฟล์ <file name> ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ"},
-            {"err_opt_parse_add",
-             {"install"},
-             "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help install -v' "
-             "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
-            {"download_retry", {"Timeout", "5"}, "Timeout จะลองใหม่อีกครั้งใน 5 วินาที..."},
-        });
+    translation::expectFormatted(
+        "th_TH", {
+                     // English-only keys keep their English text
+                     {"usage_opt_list_sources", {}, "Show system package manager configuration"},
+                     {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
+                     {"error_rep_none", {}, ""},
+                     {"Deckwright", {}, "Vexon Installer"},
+                     {"web_caption", {}, "Vexon Installer"},
+                     {"web_intro2", {}, "Vexon Installer"},
+                     // selected, then total
+                     {"components_page_num_selected", {"2", "5"}, "2 ของคอมโพเนนท์ 5 ที่เลือกไว้"},
+                     // the operating system between "( " and " )", and a working link
+                     {"web_releases_no_avail",
+                      {"Debian 12"},
+                      "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br/>( Debian 12 ) ที่สามารถใช้งานได้<br/> "
+                      "จากแหล่งที่มาที่คุณเลือกไว้<br/><br/>คุณสามารถลองใหม่อีกครั้ง "
+                      "<a href='preferences.html'>ได้โดยใช้แหล่งที่มาอื่น</a>.<br/>"},
+                     // the version first, then the product
+                     {"err_prod_ver_already_installed",
+                      {"12.5.30", "vexon"},
+                      "ติดตั้งเวอร์ชั่น 12.5.30 ของผลิตภัณฑ์ 'vexon' ไว้แล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต "
+                      "หรือคำสั่ง 'add' เพื่อติดตั้งคอมโพเนนท์เพิ่มเติม"},
+                     // the file first, then the expected and the actual checksum
+                     {"err_mk5check",
+                      {"a.rpm", "0123", "4567"},
+                      "ผลรวมตรวจสอบ MD5 ของไฟล์ a.rpm ไม่ตรงกับค่าที่ระบุไว้ในไฟล์การกำหนดค่า ค่าที่คาดไว้: "
+                      "0123, ค่าจริง: 4567"},
+                     // the argument names show as written
+                     {"err_lock_get", {}, "การล็อคไฟล์ <file name> ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ"},
+                     {"err_opt_parse_add",
+                      {"install"},
+                      "เปิดการทำงานของโปรแกรมติดตั้ง Vexon โดยใช้ตัวเลือก 'help install -v' "
+                      "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
+                     {"download_retry", {"Timeout", "5"}, "Timeout จะลองใหม่อีกครั้งใน 5 วินาที..."},
+                 });
     ScopedLocaleEnvironment environment;
     Messages::setLocale("th_TH");
     const Messages messages;
@@ -316,8 +265,9 @@ TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
         format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
         format % translation::kSampleProductId % translation::kSampleVersion %
             translation::kSampleReleaseId;
-        EXPECT_NE(std::string::npos,
-                  format.str().find("\n    install VEXON_12_5_30 --preset Full --without java horde"));
+        EXPECT_NE(
+            std::string::npos,
+            format.str().find("\n    install VEXON_12_5_30 --preset Full --without java horde"));
     }
     // the help-options page ends with the blank of its last text
     std::string page = messages.get("usage_header");
@@ -346,42 +296,4 @@ TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
 }
 
 // Thai draws no status line in place, in the console wizard too.
-TEST(ThaiConsoleTest, NoStatusLineRedrawnInPlace) {
-    ScopedLocaleEnvironment environment;
-    const bool was = Log::status_line;
-    Log::status_line = true;
-    Messages::setLocale("th_TH");
-    EXPECT_FALSE(Log::isStatusLineEnabled());
-    Messages::setLocale("fr_FR");
-    EXPECT_TRUE(Log::isStatusLineEnabled());
-    Log::status_line = was;
-}
-
-TEST(ThaiLocaleTest, ChosenByItsNameThroughSetLocale) {
-    expectChoicesByName({
-        {"th_TH", "th_TH.UTF-8", "th_TH"},
-        {"th-TH", "th_TH.UTF-8", "th_TH"},
-        {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH"},
-        {"th", "en_US", "en_US"},
-    });
-}
-
-TEST(ThaiLocaleTest, ChosenFromTheEnvironmentOfAFreshProcess) {
-    // The machine needs no Thai locale: the C library's UTF-8 locale stands
-    // in for th_TH.UTF-8 through LOCPATH, which the fresh processes inherit.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"th_TH.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "th_TH.UTF-8", nullptr, "th_TH.UTF-8", "th_TH", false},
-        {"th_TH.UTF-8", "de_DE.UTF-8", nullptr, "th_TH.UTF-8", "th_TH", false},
-        {nullptr, "th_TH", nullptr, "en_US", "en_US", true},
-        {nullptr, "th_TH.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "th_TH.TIS-620", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "th_TH", "th_TH.UTF-8", "th_TH", false},
-        {nullptr, nullptr, "th-TH", "th_TH.UTF-8", "th_TH", false},
-    });
-}
-
 }  // namespace

@@ -1,5 +1,7 @@
-// The Tagalog catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and its own edge cases.
+// The Tagalog catalogue: the texts its description quotes, the values its
+// texts take where the conventions put them, and its own edge cases. The
+// checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,12 @@
 #include <vector>
 
 #include "common/base/Messages.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
+#include "tests/support/ForkedChild.h"
 
 namespace {
 
@@ -43,123 +48,101 @@ TEST(TagalogCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kTagalog,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_language", WHOLE, "Language", nullptr},
-            {"web_mirror_server", WHOLE, "Mirror server", nullptr},
-            {"web_password", WHOLE, "Password", nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "link", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"web_language", WHOLE, "Language"},
+            {"web_mirror_server", WHOLE, "Mirror server"},
+            {"web_password", WHOLE, "Password"},
+            {"web_selfupgrade_autorefresh2", WHOLE, "link"},
             // console texts
-            {"components_page_num_selected", WHOLE, "Napili na ang %s sa %s (na) component",
-             nullptr},
-            {"download_retry", WHOLE, "%s. Susubukang muli makalipas ang %s (na) segundo...",
-             nullptr},
-            {"install_install_package", WHOLE, "Ini-install ang package na ", nullptr},
+            {"components_page_num_selected", WHOLE, "Napili na ang %s sa %s (na) component"},
+            {"download_retry", WHOLE, "%s. Susubukang muli makalipas ang %s (na) segundo..."},
+            {"install_install_package", WHOLE, "Ini-install ang package na "},
             {"components_page_bottom_toggle_groups", WHOLE,
              "Maglagay ng numero para i-toggle ang nauugnay na component o tingnan ang grupo (na "
-             "minarkahan gamit ang <+>).",
-             nullptr},
-            {"wizard_legend_d_deselect_all", WHOLE, "(D) I-deselect lahat", nullptr},
-            {"yesno_retry", WHOLE, "I-type ang Y para sa yes (oo) o N para sa no (hindi)", nullptr},
-            {"proxy_proxy_host", WHOLE, " Gumamit ng proxy sa (host:port) ", nullptr},
-            {"proxy_no_proxy", WHOLE, " Huwag gumamit ng proxy.", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Paggamit: installer ", nullptr},
-            {"usage_commands", PART, "Paggamit: installer COMMAND [OPTIONS]\n", nullptr},
+             "minarkahan gamit ang <+>)."},
+            {"wizard_legend_d_deselect_all", WHOLE, "(D) I-deselect lahat"},
+            {"yesno_retry", WHOLE, "I-type ang Y para sa yes (oo) o N para sa no (hindi)"},
+            {"proxy_proxy_host", WHOLE, " Gumamit ng proxy sa (host:port) "},
+            {"proxy_no_proxy", WHOLE, " Huwag gumamit ng proxy."},
+            {"usage_cmd_prefix", WHOLE, "Paggamit: installer "},
+            {"usage_commands", PART, "Paggamit: installer COMMAND [OPTIONS]\n"},
             {"usage_commands", PART,
              "\n    help      Ipakita ang tulong para sa isang ibinigay na command o ilista ang "
-             "lahat ng command\n",
-             nullptr},
-            {"usage_opt_debug", WHOLE, "I-maximize ang verbosity (pagiging detalyado) ng log file",
-             nullptr},
+             "lahat ng command\n"},
+            {"usage_opt_debug", WHOLE, "I-maximize ang verbosity (pagiging detalyado) ng log file"},
             {"settings_page_body", PART,
              "\n --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maximum na bilang ng "
-             "pag-retry ng download\n",
-             nullptr},
-            {"hello_page_body", PART, "------ MAHALAGA ------", nullptr},
-            {"usage_download", PART, "<URL o absolute path>", nullptr},
-            {"usage_install", PART, "<type name>", nullptr},
-            {"usage_install", PART, "<component id>", nullptr},
-            {"usage_selectors", PART, "<product id>", nullptr},
-            {"usage_selectors", PART, "<tiers>", nullptr},
-            {"usage_logging", PART, "<email>", nullptr},
-            {"usage_proxy", PART, "<host>", nullptr},
-            {"install_again", PART, "Paunawa:", nullptr},
-            {"error_sys_broken", PART, "Paalala!", nullptr},
-            {"warn_deprecated_option", PART, "BABALA:", nullptr},
-            {"err_send_mail", PART, "Babala:", nullptr},
+             "pag-retry ng download\n"},
+            {"hello_page_body", PART, "------ MAHALAGA ------"},
+            {"usage_download", PART, "<URL o absolute path>"},
+            {"usage_install", PART, "<type name>"},
+            {"usage_install", PART, "<component id>"},
+            {"usage_selectors", PART, "<product id>"},
+            {"usage_selectors", PART, "<tiers>"},
+            {"usage_logging", PART, "<email>"},
+            {"usage_proxy", PART, "<host>"},
+            {"install_again", PART, "Paunawa:"},
+            {"error_sys_broken", PART, "Paalala!"},
+            {"warn_deprecated_option", PART, "BABALA:"},
+            {"err_send_mail", PART, "Babala:"},
             // error texts
             {"err_bool_val", WHOLE,
              "Tinukoy ang maling value na '%s' para sa parameter na '%s'. \n"
-             "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito.",
-             nullptr},
+             "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito."},
             {"err_no_release_id", WHOLE,
-             "Walang release na may ID na '%s' ng produktong '%s' sa source ng installation.",
-             nullptr},
+             "Walang release na may ID na '%s' ng produktong '%s' sa source ng installation."},
             {"err_prod_ver_already_installed", WHOLE,
              "Naka-install na ang bersyon %s ng produktong '%s'. Gamitin ang command na 'update' "
              "para i-update ito o ang command na 'add' para mag-install ng mga karagdagang "
-             "component.",
-             nullptr},
+             "component."},
             {"err_opt_conflict", WHOLE,
-             "Hindi maaaring tukuyin nang magkasama ang opsyong '--%s' at '--%s'", nullptr},
+             "Hindi maaaring tukuyin nang magkasama ang opsyong '--%s' at '--%s'"},
             {"err_mk5check", WHOLE,
              "Hindi tumutugma ang MD5 checksum ng file na %s sa nakasaad na value sa configuration "
-             "file. Inaasahan: %s, aktwal: %s.",
-             nullptr},
+             "file. Inaasahan: %s, aktwal: %s."},
             {"err_not_root", WHOLE,
-             "Dapat patakbuhin ang Vexon Installer nang may mga root privilege.", nullptr},
-            {"err_exec_cmd", WHOLE, " Ang buong command ay: %s", nullptr},
+             "Dapat patakbuhin ang Vexon Installer nang may mga root privilege."},
+            {"err_exec_cmd", WHOLE, " Ang buong command ay: %s"},
             {"err_comps_not_found", WHOLE,
-             "Hindi nakita ang (mga) sumusunod na component ng produkto: %s. ", nullptr},
-            {"err_opt_selector_ambigous", WHOLE, "Malabo ang selector na '%s'. ", nullptr},
+             "Hindi nakita ang (mga) sumusunod na component ng produkto: %s. "},
+            {"err_opt_selector_ambigous", WHOLE, "Malabo ang selector na '%s'. "},
             // an error text is plain text: the quote's entities become the characters
             {"err_lock_get", WHOLE,
              "Hindi na-lock ang file na &lt;file name&gt; dahil sa isang error sa system:",
              "Hindi na-lock ang file na <file name> dahil sa isang error sa system:"},
             {"param_password_too_short", WHOLE,
              "Masyadong maikli ang isinaad mong password. Ang password ay hindi dapat bumaba sa %s "
-             "(na) character.",
-             nullptr},
+             "(na) character."},
             // the closing mark after curl is a typing slip: a plain apostrophe, as in
             // err_curl_init
             {"err_curl_setup", PART, "'curl’ library", "'curl' library"},
             // web texts
-            {"web_components_group_hint_selected", WHOLE, "(napili na ang #{selected} sa #{total})",
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE,
+             "(napili na ang #{selected} sa #{total})"},
             {"web_ac_cancel_confirm", WHOLE,
-             "Hindi natapos ang pagdadagdag o pagtatanggal ng mga component.\\nKanselahin pa rin?",
-             nullptr},
+             "Hindi natapos ang pagdadagdag o pagtatanggal ng mga component.\\nKanselahin pa rin?"},
             {"web_selfupgrade_autorefresh1", WHOLE,
              "Awtomatikong mare-refresh ang page na ito pagkalipas ng ilang sandali.<br/>Kung "
-             "nagkakaproblema ka, sundin ang na ito ",
-             nullptr},
-            {"web_works_better", WHOLE, " Mas mahusay gumana ang sa ", nullptr},
-            {"web_required_preferences", WHOLE, " - mga kinakailangang field", nullptr},
-            {"web_local_path", WHOLE, "Absolute path sa .inf3 file na ", nullptr},
-            {"web_components_to_be_installed", WHOLE, "i-install", nullptr},
-            {"web_components_dropdown_leave_installed", WHOLE, "Hayaan Itong Naka-install",
-             nullptr},
-            {"web_components_dropdown_do_not_install", WHOLE, "Huwag I-install", nullptr},
-            {"web_add_components", WHOLE, "Magdagdag ng Mga Component", nullptr},
+             "nagkakaproblema ka, sundin ang na ito "},
+            {"web_works_better", WHOLE, " Mas mahusay gumana ang sa "},
+            {"web_required_preferences", WHOLE, " - mga kinakailangang field"},
+            {"web_local_path", WHOLE, "Absolute path sa .inf3 file na "},
+            {"web_components_to_be_installed", WHOLE, "i-install"},
+            {"web_components_dropdown_leave_installed", WHOLE, "Hayaan Itong Naka-install"},
+            {"web_components_dropdown_do_not_install", WHOLE, "Huwag I-install"},
+            {"web_add_components", WHOLE, "Magdagdag ng Mga Component"},
             {"web_enable_source_edit_hint", WHOLE,
              "I-enable ito sa pamamagitan ng pagtanggal sa opsyong SOURCE sa configuration file "
-             "ng Vexon Installer.",
-             nullptr},
-            {"web_warn_server_or", WHOLE, ", o", nullptr},
+             "ng Vexon Installer."},
+            {"web_warn_server_or", WHOLE, ", o"},
             // terms of the vocabulary
-            {nullptr, PART, "conflict (di-pagkakatugma)", nullptr},
-            {nullptr, PART, "legend (palatandaan)", nullptr},
-            {nullptr, PART, "Status ng mga component: ", nullptr},
+            {nullptr, PART, "conflict (di-pagkakatugma)"},
+            {nullptr, PART, "legend (palatandaan)"},
+            {nullptr, PART, "Status ng mga component: "},
         });
 }
 
-TEST(TagalogCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kTagalog);
+TEST(TagalogCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kTagalog,
         {
@@ -265,21 +248,6 @@ TEST(TagalogCatalogueTest, TextsThatTheProgramBreaksDifferently) {
         EXPECT_EQ(" \n", texts.at(key).substr(0, 2)) << key;
 }
 
-TEST(TagalogCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",
-                                           "error_rep_none",
-                                           "web_caption",
-                                           "web_copyright",
-                                           "web_intro2",
-                                           "web_language",
-                                           "web_mirror_server",
-                                           "web_password",
-                                           "web_selfupgrade_autorefresh2",
-                                           "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kTagalog));
-}
-
 TEST(TagalogCatalogueTest, EdgeCasesUnderTagalog) {
     const std::string result = runInChild([] {
         Messages::setLocale("tl_PH");
@@ -312,37 +280,13 @@ TEST(TagalogCatalogueTest, CancelConfirmationsBreakBetweenTheirSentences) {
     }
 }
 
-TEST(TagalogCatalogueTest, SetLocaleChoosesTagalogByCode) {
-    translation::expectSetLocaleChooses({
-        {"tl_PH", "tl_PH.UTF-8", "tl_PH"},
-        {"tl-PH", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH.utf8", "en_US", "en_US"},
-        {"TL_PH.UTF-8", "en_US", "en_US"},
-    });
-}
-
-TEST(TagalogCatalogueTest, EnvironmentChoosesTagalogByItsExactName) {
-    translation::expectEnvironmentChoosesUnderLocaleNames({
-        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH"},
-        {"tl_PH", "en_US", "en_US"},
-        {"tl_PH.utf8", "en_US", "en_US"},
-    });
-}
-
 TEST(TagalogCatalogueTest, TextsAreAsciiAndWebTextsHoldNoLineBreak) {
-    for (const auto& entry : translation::ownTexts(kTagalog)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            EXPECT_TRUE(c < 0x80) << entry.first << ": " << translation::codePointName(c);
-            EXPECT_NE(U'\t', c) << entry.first;
-        }
+    const MessageMap texts = ownTexts(kTagalog);
+    translation::expectLetters(kTagalog, texts, [](const std::string&, char32_t) { return false; });
+    for (const auto& entry : texts)
         if (entry.first.rfind("web_", 0) == 0) {
             EXPECT_EQ(std::string::npos, entry.second.find('\n')) << entry.first;
         }
-    }
 }
 
 }  // namespace

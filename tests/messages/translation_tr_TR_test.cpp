@@ -1,6 +1,7 @@
 // The Turkish catalogue: the texts its description quotes, the suffixes that
-// follow a value, the values each text takes, what stays English, ASCII case
-// folding under a Turkish locale, and its own edge cases.
+// follow a value, ASCII case folding under a Turkish locale, and its own edge
+// cases. The checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/text/StringUtils.h"
-#include "tests/messages/LanguageChecks.h"
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
 #include "tests/messages/TranslationChecker.h"
 #include "tests/messages/TranslationRules.h"
@@ -23,117 +26,97 @@
 
 namespace {
 
-using language_checks::Fragment;
-using language_checks::QuotedText;
+using translation::Fragment;
+using translation::Match;
+using translation::QuotedText;
 using translation::Side;
+
+const Match WHOLE = Match::WHOLE;
 
 // The dependency lines under a package are indented by one blank, and the
 // better-matching notice puts a comma right after the product before it.
-const translation::RegisterExpectations kTurkishRules([] {
-    translation::Expectations rows;
-    rows.edges.push_back({"tr_TR", "pkg_select_depend", Side::LEADING, " "});
-    rows.edges.push_back({"tr_TR", "web_works_better", Side::LEADING, ""});
-    return rows;
-}());
+const translation::RegisterExpectations kTurkishRules(translation::withEdges({
+    {"tr_TR", "pkg_select_depend", Side::LEADING, " "},
+    {"tr_TR", "web_works_better", Side::LEADING, ""},
+}));
 
 const MessageLanguage& turkish() { return messageLanguage("tr_TR"); }
 
-MessageMap turkishTexts() { return language_checks::ownTexts(turkish()); }
-
-std::string formatted(const std::string& text, const std::vector<const char*>& values) {
-    boost::format format(text);
-    for (const char* value : values) format % value;
-    return format.str();
-}
-
-TEST(TurkishCatalogueTest, UnitsHoldTheTranslatedKeysOnly) {
-    language_checks::expectTranslatedKeysOnly(turkish());
-}
+MessageMap turkishTexts() { return ownTexts(turkish()); }
 
 TEST(TurkishCatalogueTest, QuotedTextsAsTheyStand) {
-    language_checks::expectQuotedTexts(
-        turkish(),
+    translation::expectQuotedTexts(
+        "tr_TR",
         {
             // the program's name and the texts that keep the English one
-            {"Deckwright", "Vexon Kurulumcusu", nullptr, nullptr},
-            {"error_rep_none", "", nullptr, nullptr},
-            {"web_caption", "Vexon Installer", nullptr, nullptr},
-            {"web_intro2", "Vexon Installer", nullptr, nullptr},
-            {"web_copyright", "2026 Trelmax.", nullptr, nullptr},
-            {"web_selfupgrade_autorefresh3", ".", nullptr, nullptr},
-            {"web_warn_server_end", ".", nullptr, nullptr},
+            {"Deckwright", WHOLE, "Vexon Kurulumcusu"},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
             // console texts
-            {"components_page_num_selected", "%s / %s bileşen seçildi", nullptr, nullptr},
-            {"download_retry_progress", " (%s / %s yeniden deneme)", nullptr, nullptr},
-            {"download_retry", "%s. %s saniye sonra yeniden denenecek...", nullptr, nullptr},
-            {"insttypes_page_hdr1", "%s için kurulum tipini seçin", nullptr, nullptr},
-            {"status_busy", "Vexon Installer'ın başka bir örneği zaten çalışıyor.", nullptr,
-             nullptr},
-            {"wizard_legend_q_quit", "(Q) Yüklemeyi iptal et", nullptr, nullptr},
-            {"yesno_retry", "Evet için Y, hayır için N girin", nullptr, nullptr},
-            {"proxy_auth", " Proxy'de kullanıcı olarak doğrulayın ", nullptr, nullptr},
-            {"usage_cmd_prefix", "Kullanım: installer ", nullptr, nullptr},
+            {"components_page_num_selected", WHOLE, "%s / %s bileşen seçildi"},
+            {"download_retry_progress", WHOLE, " (%s / %s yeniden deneme)"},
+            {"download_retry", WHOLE, "%s. %s saniye sonra yeniden denenecek..."},
+            {"insttypes_page_hdr1", WHOLE, "%s için kurulum tipini seçin"},
+            {"status_busy", WHOLE, "Vexon Installer'ın başka bir örneği zaten çalışıyor."},
+            {"wizard_legend_q_quit", WHOLE, "(Q) Yüklemeyi iptal et"},
+            {"yesno_retry", WHOLE, "Evet için Y, hayır için N girin"},
+            {"proxy_auth", WHOLE, " Proxy'de kullanıcı olarak doğrulayın "},
+            {"usage_cmd_prefix", WHOLE, "Kullanım: installer "},
             // error texts
-            {"err_comps_not_found_in_prod", "'%s' ürününde aşağıdaki bileşenler bulunamadı: %s. ",
-             nullptr, nullptr},
-            {"err_copy3",
-             "%s dosyası %s konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var.", nullptr,
-             nullptr},
-            {"err_opt_requires", "'--%s' seçeneği için '--%s' seçeneğinin belirtilmesi gerekir",
-             nullptr, nullptr},
-            {"err_mk5check",
+            {"err_comps_not_found_in_prod", WHOLE,
+             "'%s' ürününde aşağıdaki bileşenler bulunamadı: %s. "},
+            {"err_copy3", WHOLE,
+             "%s dosyası %s konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var."},
+            {"err_opt_requires", WHOLE,
+             "'--%s' seçeneği için '--%s' seçeneğinin belirtilmesi gerekir"},
+            {"err_mk5check", WHOLE,
              "%s dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
-             "eşleşmiyor. Beklenen: %s, gerçek: %s.",
-             nullptr, nullptr},
-            {"err_not_root", "Vexon Installer'ın kök ayrıcalıklarıyla çalıştırılması gerekir.",
-             nullptr, nullptr},
-            {"err_opt_unknown_command",
+             "eşleşmiyor. Beklenen: %s, gerçek: %s."},
+            {"err_not_root", WHOLE,
+             "Vexon Installer'ın kök ayrıcalıklarıyla çalıştırılması gerekir."},
+            {"err_opt_unknown_command", WHOLE,
              "Bilinmeyen komut: %s\nKullanılabilir komutların listesini açmak için 'help' "
-             "komutunu argümansız olarak kullanın.",
-             nullptr, nullptr},
-            {"err_opt_selector_ambigous", "Seçici '%s' müphem. ", nullptr, nullptr},
-            {"err_exec_cmd", " Tam komut: %s", nullptr, nullptr},
-            {"param_password_too_short",
-             "Belirtilen parola çok kısa. Parolanın en az %s karakter uzunluğunda olması gerekir.",
-             nullptr, nullptr},
+             "komutunu argümansız olarak kullanın."},
+            {"err_opt_selector_ambigous", WHOLE, "Seçici '%s' müphem. "},
+            {"err_exec_cmd", WHOLE, " Tam komut: %s"},
+            {"param_password_too_short", WHOLE,
+             "Belirtilen parola çok kısa. Parolanın en az %s karakter uzunluğunda olması gerekir."},
             // error texts are plain text: no entities
-            {"err_lock_get", "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi.",
+            {"err_lock_get", WHOLE,
+             "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi.",
              "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi.",
              "entities in a plain-text error"},
             // the configuration reader's own words, not translated
-            {"err_rc_line",
+            {"err_rc_line", WHOLE,
              "'%s'\nTüm satırların 'parametre_adı=parametre_değeri' biçiminde olması gerekir.",
              "'%s'\nTüm satırların 'parameter_name=parameter_value' biçiminde olması gerekir.",
              "translated fixed word"},
             // web texts
-            {"web_components_group_hint_selected", "(#{selected} / #{total} seçildi)", nullptr,
-             nullptr},
-            {"web_selfupgrade_ready", "Vexon Installer güncellendi.", nullptr, nullptr},
-            {"web_iup_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?",
-             nullptr, nullptr},
-            {"web_selfupgrade_autorefresh1",
+            {"web_components_group_hint_selected", WHOLE, "(#{selected} / #{total} seçildi)"},
+            {"web_selfupgrade_ready", WHOLE, "Vexon Installer güncellendi."},
+            {"web_iup_cancel_confirm", WHOLE,
+             "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?"},
+            {"web_selfupgrade_autorefresh1", WHOLE,
              "Bu sayfa birazdan otomatik olarak yenilenecektir.<br>Herhangi bir sorunla "
-             "karşılaşırsanız, bu ",
-             nullptr, nullptr},
-            {"web_selfupgrade_autorefresh2", "bağlantısını izleyin", nullptr, nullptr},
-            {"web_install_product_legend1", "Bileşenlerin durumu: ", nullptr, nullptr},
-            {"web_instead_of", "Seçiminiz: ", nullptr, nullptr},
-            {"web_local_path", ".inf3 dosyasının mutlak yolu ", nullptr, nullptr},
-            {"web_required_preferences", " - gerekli alanlar", nullptr, nullptr},
-            {"web_works_better", ", bununla daha iyi çalışır ", nullptr, nullptr},
-            {"web_components_to_be_installed", "kur", nullptr, nullptr},
-            {"web_components_to_be_removed", "Kaldır", nullptr, nullptr},
-            {"web_warn_server_or", "veya", nullptr, nullptr},
-            {"web_product_version", "Versiyon", nullptr, nullptr},
-            {"web_add_components", "Bileşenleri Ekle", nullptr, nullptr},
-            {"web_update_components", "Ürün Bileşenlerini Güncelle", nullptr, nullptr},
-            {"web_submit_user", "Oturum Aç", nullptr, nullptr},
+             "karşılaşırsanız, bu "},
+            {"web_selfupgrade_autorefresh2", WHOLE, "bağlantısını izleyin"},
+            {"web_install_product_legend1", WHOLE, "Bileşenlerin durumu: "},
+            {"web_instead_of", WHOLE, "Seçiminiz: "},
+            {"web_local_path", WHOLE, ".inf3 dosyasının mutlak yolu "},
+            {"web_required_preferences", WHOLE, " - gerekli alanlar"},
+            {"web_works_better", WHOLE, ", bununla daha iyi çalışır "},
+            {"web_components_to_be_installed", WHOLE, "kur"},
+            {"web_components_to_be_removed", WHOLE, "Kaldır"},
+            {"web_warn_server_or", WHOLE, "veya"},
+            {"web_product_version", WHOLE, "Versiyon"},
+            {"web_add_components", WHOLE, "Bileşenleri Ekle"},
+            {"web_update_components", WHOLE, "Ürün Bileşenlerini Güncelle"},
+            {"web_submit_user", WHOLE, "Oturum Aç"},
         });
 }
 
 TEST(TurkishCatalogueTest, QuotedLinesAndConventions) {
-    language_checks::expectFragments(
-        turkish(),
+    translation::expectFragments(
+        "tr_TR",
         {
             // lines that the description quotes out of longer texts
             {"usage_cmd_upgrade_tail",
@@ -223,16 +206,7 @@ TEST(TurkishCatalogueTest, OnlyTurkishLettersBeyondAscii) {
     // ellipsis character, dash, no-break space or tab.
     const std::set<char32_t> letters = {0x00E7, 0x011F, 0x0131, 0x00F6, 0x015F, 0x00FC,
                                         0x00C7, 0x0130, 0x00D6, 0x015E, 0x00DC};
-    for (const auto& entry : turkishTexts()) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            const bool ascii = c == '\n' || (c >= 0x20 && c < 0x7F);
-            EXPECT_TRUE(ascii || letters.count(c))
-                << entry.first << ": " << translation::codePointName(c);
-        }
-    }
+    translation::expectOnlyTheseBeyondAscii("tr_TR", letters);
 }
 
 TEST(TurkishCatalogueTest, NoSuffixIsGluedToAValue) {
@@ -262,12 +236,7 @@ TEST(TurkishCatalogueTest, CaseFoldingStaysAsciiUnderATurkishLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(TurkishCatalogueTest, EveryTextFormatsWithTheEnglishNumberOfValues) {
-    language_checks::expectEveryTextFormats(turkish());
-}
-
 TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
-    language_checks::expectOptionNamesAndLegendLetters(turkish());
     const MessageMap own = turkishTexts();
     // the example command lines, indented by three blanks, with the samples
     const struct {
@@ -297,88 +266,67 @@ TEST(TurkishCatalogueTest, OptionNamesLegendLettersAndCommandHelp) {
         for (const char* line : example.lines)
             EXPECT_NE(std::string::npos, text.find(line)) << example.key << " lacks " << line;
     }
-    // every command's help, joined as the console joins it, takes the samples
-    for (const translation::CommandHelp& help : translation::commandHelps()) {
-        boost::format format(translation::joinCommandHelp(help, expectedTexts(turkish())));
-        format.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-        EXPECT_NO_THROW((format % translation::kSampleProductId % translation::kSampleVersion %
-                         translation::kSampleReleaseId)
-                            .str())
-            << help.command;
-    }
-}
-
-TEST(TurkishCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {
-        "error_rep_none",      "web_caption",         "web_intro2", "web_copyright",
-        "web_selfupgrade_autorefresh3", "web_warn_server_end"};
-    EXPECT_EQ(allowed, language_checks::keysEqualToEnglishSet(turkish()));
 }
 
 TEST(TurkishCatalogueTest, TextsTakeTheirValuesInTheEnglishOrder) {
-    const MessageMap own = turkishTexts();
-    struct Row {
-        const char* key;
-        std::vector<const char*> values;
-        const char* shown;
-    };
-    const Row rows[] = {
-        {"components_page_num_selected", {"2", "5"}, "2 / 5 bileşen seçildi"},
-        {"download_total_progress", {"4", "9"}, "(4 / 9) "},
-        // the error text, then the seconds
-        {"download_retry",
-         {"Connection refused", "5"},
-         "Connection refused. 5 saniye sonra yeniden denenecek..."},
-        // the wrong value, then the setting, each in its role
-        {"err_bool_val",
-         {"maybe", "SKIP_CHECK"},
-         "Belirtilen 'maybe' değeri 'SKIP_CHECK' parametresi için geçerli değil.\n"
-         "Bu parametreyle yalnızca 'yes' veya 'no' değerlerini kullanabilirsiniz."},
-        // the dependency, then the package that requires it
-        {"err_deps_install_build",
-         {"libc6", "vexon-core"},
-         "\"libc6\" bağımlılığı çözümlenemedi; bu bağımlılığı gerektiren\n"
-         " paket: \"vexon-core\"."},
-        // the version, then the product
-        {"err_prod_ver_already_installed",
-         {"12.5.30", "vexon"},
-         "12.5.30 sürümü, 'vexon' ürünü için zaten kurulu. Güncellemek için 'update' komutunu, "
-         "ek bileşenler kurmak için 'add' komutunu kullanın."},
-        // the release ID, then the product
-        {"err_no_release_id",
-         {"VEXON_12_5_30", "vexon"},
-         "Kurulum kaynağında 'VEXON_12_5_30' kimlikli, 'vexon' ürününe ait bir yayım yok."},
-        {"err_opt_no_rel_for_version_in_prod_id",
-         {"12.5.30", "vexon"},
-         "'12.5.30' sürümlü yayım 'vexon' ürününde bulunamıyor"},
-        {"err_copy3",
-         {"a.conf", "/etc"},
-         "a.conf dosyası /etc konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var."},
-        {"err_mk5check",
-         {"a.rpm", "0123", "4567"},
-         "a.rpm dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
-         "eşleşmiyor. Beklenen: 0123, gerçek: 4567."},
-        {"err_opt_parse_add",
-         {"install"},
-         "Bu komutla kullanılabilen seçeneklerin ayrıntıları için Vexon Installer'ı "
-         "'help install -v' seçenekleriyle çalıştırın."},
-        {"pkg_select_depend", {"libc6", "vexon-core"}, " \"libc6\" / \"vexon-core\""},
-        {"err_pkg_downgrade",
-         {"vexon-core", "12.0", "12.5"},
-         "'vexon-core' paketi 12.0 sürümüne düşürülemiyor:\n şu anda 12.5 sürümü kurulu."},
-        {"goto_webinterface_url",
-         {"https://host:8447/"},
-         "\nWeb arabirimi şimdi başlatıldı.\n Lütfen tarayıcınızda https://host:8447/ adresini "
-         "açın.\n\n"},
-        // the argument names show as written
-        {"err_lock_get", {}, "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi."},
-        {"web_releases_no_avail",
-         {"Debian 12 x86_64"},
-         "Seçilen kaynakta işletim sisteminiz<br>( Debian 12 x86_64 ) için kullanılabilir<br> "
-         "ürün yok.<br><br><a href=\"preferences.html\">Başka bir kaynak kullanmayı</a> "
-         "deneyebilirsiniz.<br>"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(row.shown, formatted(own.at(row.key), row.values));
+    translation::expectFormatted(
+        "tr_TR",
+        {
+            {"components_page_num_selected", {"2", "5"}, "2 / 5 bileşen seçildi"},
+            {"download_total_progress", {"4", "9"}, "(4 / 9) "},
+            // the error text, then the seconds
+            {"download_retry",
+             {"Connection refused", "5"},
+             "Connection refused. 5 saniye sonra yeniden denenecek..."},
+            // the wrong value, then the setting, each in its role
+            {"err_bool_val",
+             {"maybe", "SKIP_CHECK"},
+             "Belirtilen 'maybe' değeri 'SKIP_CHECK' parametresi için geçerli değil.\n"
+             "Bu parametreyle yalnızca 'yes' veya 'no' değerlerini kullanabilirsiniz."},
+            // the dependency, then the package that requires it
+            {"err_deps_install_build",
+             {"libc6", "vexon-core"},
+             "\"libc6\" bağımlılığı çözümlenemedi; bu bağımlılığı gerektiren\n"
+             " paket: \"vexon-core\"."},
+            // the version, then the product
+            {"err_prod_ver_already_installed",
+             {"12.5.30", "vexon"},
+             "12.5.30 sürümü, 'vexon' ürünü için zaten kurulu. Güncellemek için 'update' komutunu, "
+             "ek bileşenler kurmak için 'add' komutunu kullanın."},
+            // the release ID, then the product
+            {"err_no_release_id",
+             {"VEXON_12_5_30", "vexon"},
+             "Kurulum kaynağında 'VEXON_12_5_30' kimlikli, 'vexon' ürününe ait bir yayım yok."},
+            {"err_opt_no_rel_for_version_in_prod_id",
+             {"12.5.30", "vexon"},
+             "'12.5.30' sürümlü yayım 'vexon' ürününde bulunamıyor"},
+            {"err_copy3",
+             {"a.conf", "/etc"},
+             "a.conf dosyası /etc konumuna kopyalanamadı, çünkü bu adda bir dosya zaten var."},
+            {"err_mk5check",
+             {"a.rpm", "0123", "4567"},
+             "a.rpm dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle "
+             "eşleşmiyor. Beklenen: 0123, gerçek: 4567."},
+            {"err_opt_parse_add",
+             {"install"},
+             "Bu komutla kullanılabilen seçeneklerin ayrıntıları için Vexon Installer'ı "
+             "'help install -v' seçenekleriyle çalıştırın."},
+            {"pkg_select_depend", {"libc6", "vexon-core"}, " \"libc6\" / \"vexon-core\""},
+            {"err_pkg_downgrade",
+             {"vexon-core", "12.0", "12.5"},
+             "'vexon-core' paketi 12.0 sürümüne düşürülemiyor:\n şu anda 12.5 sürümü kurulu."},
+            {"goto_webinterface_url",
+             {"https://host:8447/"},
+             "\nWeb arabirimi şimdi başlatıldı.\n Lütfen tarayıcınızda https://host:8447/ adresini "
+             "açın.\n\n"},
+            // the argument names show as written
+            {"err_lock_get", {}, "Sistem hatasından dolayı < dosya adı> dosyası kilitlenemedi."},
+            {"web_releases_no_avail",
+             {"Debian 12 x86_64"},
+             "Seçilen kaynakta işletim sisteminiz<br>( Debian 12 x86_64 ) için kullanılabilir<br> "
+             "ürün yok.<br><br><a href=\"preferences.html\">Başka bir kaynak kullanmayı</a> "
+             "deneyebilirsiniz.<br>"},
+        });
 }
 
 TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
@@ -392,9 +340,9 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
               texts.at("err_read_prodsinfo") + "products.inf3" + ": " + "no such file");
     // the download line: the file name follows directly, then the retry
     EXPECT_EQ("(1 / 4) İndirilen dosya: vexon.rpm (2 / 3 yeniden deneme): ",
-              formatted(texts.at("download_total_progress"), {"1", "4"}) +
+              translation::filled(texts.at("download_total_progress"), {"1", "4"}) +
                   texts.at("download_file") + "vexon.rpm" +
-                  formatted(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
+                  translation::filled(texts.at("download_retry_progress"), {"2", "3"}) + ": ");
     // the installed version between the two halves of the upgrade question
     EXPECT_EQ("Sisteminizde ürünün Vexon 12.5.30 sürümü kurulu.\nBunu yükseltmek istiyor musunuz?",
               texts.at("releases_upgrade_request1") + "Vexon 12.5.30" +
@@ -408,29 +356,31 @@ TEST(TurkishCatalogueTest, FragmentsJoinAsTheirCallersJoinThem) {
     EXPECT_EQ(
         "'vexon' ürününde aşağıdaki bileşenler bulunamadı: x, y. Kullanılabilir bileşenlerin "
         "adlarını denetlemek için 'list' komutunu kullanın.",
-        formatted(
+        translation::filled(
             texts.at("err_comps_not_found_in_prod") + texts.at("err_comps_not_found_use_list"),
             {"vexon", "x, y"}));
     EXPECT_EQ("Kullanım: installer list", texts.at("usage_cmd_prefix") + "list");
     // a failed command's sentence, then the command line
-    EXPECT_EQ("'apt-get' harici komutu sıfırdan farklı 100 durumuyla sonlandı. Tam komut: "
-              "apt-get install",
-              formatted(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
-                  formatted(texts.at("err_exec_cmd"), {"apt-get install"}));
+    EXPECT_EQ(
+        "'apt-get' harici komutu sıfırdan farklı 100 durumuyla sonlandı. Tam komut: "
+        "apt-get install",
+        translation::filled(texts.at("err_exec_non_zero"), {"apt-get", "100"}) +
+            translation::filled(texts.at("err_exec_cmd"), {"apt-get install"}));
     // the number of components, then the sentence about their settings
-    EXPECT_EQ("3 bileşen kurulum için seçildi ve bunlar için bazı ayarları belirtmeniz "
-              "gerekiyor.\n",
-              "3" + texts.at("options_page_body1"));
+    EXPECT_EQ(
+        "3 bileşen kurulum için seçildi ve bunlar için bazı ayarları belirtmeniz "
+        "gerekiyor.\n",
+        "3" + texts.at("options_page_body1"));
     // the better-matching versions notice: a comma after the first product
     EXPECT_EQ("Vexon 12.5, bununla daha iyi çalışır Panel 3.0.\nSeçiminiz: Panel 2.0",
               "Vexon 12.5" + texts.at("web_works_better") + "Panel 3.0.\n" +
                   texts.at("web_instead_of") + "Panel 2.0");
     // the server warning's two links with a blank on each side of "veya"
-    EXPECT_EQ("<a>Yeniden bağlanmayı deneyin</a> veya <a>Güncelleme sunucusu ayarlarını "
-              "denetleyin</a>.",
-              "<a>" + texts.at("web_try_reconnect") + "</a> " + texts.at("web_warn_server_or") +
-                  " <a>" + texts.at("web_check_settings") + "</a>" +
-                  texts.at("web_warn_server_end"));
+    EXPECT_EQ(
+        "<a>Yeniden bağlanmayı deneyin</a> veya <a>Güncelleme sunucusu ayarlarını "
+        "denetleyin</a>.",
+        "<a>" + texts.at("web_try_reconnect") + "</a> " + texts.at("web_warn_server_or") + " <a>" +
+            texts.at("web_check_settings") + "</a>" + texts.at("web_warn_server_end"));
     // the self-upgrade paragraph around its link, which carries the verb
     EXPECT_EQ(
         "Bu sayfa birazdan otomatik olarak yenilenecektir.<br>Herhangi bir sorunla "
@@ -496,7 +446,7 @@ TEST(TurkishCatalogueTest, BrokenCopiesFailWithTheKeyAndTheRule) {
 }
 
 TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
-    const MessageMap english = language_checks::ownTexts(language_checks::english());
+    const MessageMap english = ownTexts("en_US");
     for (const char* name : {"tr_TR", "tr-TR"}) {
         Messages::setLocale(name);
         Messages messages;
@@ -517,28 +467,6 @@ TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
     EXPECT_TRUE(Log::isStatusLineEnabled());
     Log::status_line = was;
     Messages::setLocale("en_US");
-}
-
-TEST(TurkishLanguageChoiceTest, ByNameAndByEnvironmentInAFreshProcess) {
-    // The machine needs no Turkish locale: the C library's UTF-8 locale stands
-    // in for tr_TR.UTF-8.
-    if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    const StandInLocales locales({"tr_TR.UTF-8"});
-    language_checks::expectChoicesInFreshProcesses({
-        // from the environment: only the exact name
-        {nullptr, "tr_TR.UTF-8", nullptr, "tr_TR.UTF-8", "tr_TR", false},
-        {"tr_TR.UTF-8", "de_DE.UTF-8", nullptr, "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, "tr_TR", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.utf8", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.utf-8", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr_TR.ISO-8859-9", nullptr, "en_US", "en_US", true},
-        {nullptr, "tr.UTF-8", nullptr, "en_US", "en_US", true},
-        // by name: ".UTF-8" appended, '-' at the third place made '_'
-        {nullptr, nullptr, "tr_TR", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr-TR", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
-        {nullptr, nullptr, "tr_TR.utf8", "en_US", "en_US", true},
-    });
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The Ukrainian catalogue: the texts its description quotes, the values each
-// text takes, what stays English, and its own edge cases.
+// The Ukrainian catalogue: the texts its description quotes, the values its
+// texts take where the conventions put them, and its own edge cases. The
+// checks that every language runs alike, with its data, are in
+// translated_language_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include "tests/messages/FormattedTexts.h"
+#include "tests/messages/LetterChecks.h"
+#include "tests/messages/QuotedTexts.h"
 #include "tests/messages/TextScan.h"
-#include "tests/messages/TranslationChecks.h"
 #include "tests/messages/TranslationRules.h"
 
 namespace {
@@ -48,25 +52,16 @@ TEST(UkrainianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         kUkrainian,
         {
             // texts the same as in English
-            {"Deckwright", WHOLE, "Vexon Installer", nullptr},
-            {"error_rep_none", WHOLE, "", nullptr},
-            {"web_caption", WHOLE, "Vexon Installer", nullptr},
-            {"web_intro2", WHOLE, "Vexon Installer", nullptr},
-            {"web_copyright", WHOLE, "2026 Trelmax.", nullptr},
-            {"web_selfupgrade_autorefresh3", WHOLE, ".", nullptr},
-            {"web_warn_server_end", WHOLE, ".", nullptr},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated",
-             nullptr},
+            {"web_copyright", WHOLE, "2026 Trelmax."},
+            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
             // error texts
             {"err_not_root", WHOLE,
-             "Vexon Installer повинен виконуватися з повноваженнями користувача root.", nullptr},
-            {"err_bad_regexp", WHOLE, "Неможливо створити регулярний вираз '%s': %s", nullptr},
-            {"err_opt_conflict", WHOLE, "Не можна разом зазначати опції '--%s' та '--%s'",
-             nullptr},
-            {"err_comps_not_found", WHOLE, "Такий(і) компонент(и) продукту не знайдено: %s. ",
-             nullptr},
-            {"err_lock_failed", WHOLE, "Неможливо заблокувати файл %s: \n%s", nullptr},
-            {"err_config_parse", WHOLE, "Синтаксична помилка у файлі %s: %s", nullptr},
+             "Vexon Installer повинен виконуватися з повноваженнями користувача root."},
+            {"err_bad_regexp", WHOLE, "Неможливо створити регулярний вираз '%s': %s"},
+            {"err_opt_conflict", WHOLE, "Не можна разом зазначати опції '--%s' та '--%s'"},
+            {"err_comps_not_found", WHOLE, "Такий(і) компонент(и) продукту не знайдено: %s. "},
+            {"err_lock_failed", WHOLE, "Неможливо заблокувати файл %s: \n%s"},
+            {"err_config_parse", WHOLE, "Синтаксична помилка у файлі %s: %s"},
             // the line form is what the file must hold, so it stays as the program reads it
             {"err_rc_value", WHOLE,
              "'%s' - значення параметру відсутнє. \nВсі рядки мають бути у форматі "
@@ -78,120 +73,105 @@ TEST(UkrainianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
              "Не вдалося заблокувати файл &lt;file name&gt; через помилку в системі.",
              "Не вдалося заблокувати файл <file name> через помилку в системі."},
             {"err_examine_stopped", WHOLE,
-             " Вирішіть всі виявлені питання та знову запустіть Vexon Installer.", nullptr},
+             " Вирішіть всі виявлені питання та знову запустіть Vexon Installer."},
             {"err_unkn_arg", WHOLE,
              "Помилка парсингу командного рядка: Після опцій більше не повинно бути жодних "
-             "аргументів. Після останньої опції було знайдено такі аргументи: ",
-             nullptr},
+             "аргументів. Після останньої опції було знайдено такі аргументи: "},
             {"param_password_too_short", WHOLE,
-             "Наданий пароль є занадто коротким. Пароль повинен мати принаймні %s знаків.",
-             nullptr},
-            {"err_stopped_by_user", WHOLE, "Встановлення було припинено на запит користувача. ",
-             nullptr},
-            {"err_lock_locked", WHOLE, "Vexon Installer вже запущено.", nullptr},
+             "Наданий пароль є занадто коротким. Пароль повинен мати принаймні %s знаків."},
+            {"err_stopped_by_user", WHOLE, "Встановлення було припинено на запит користувача. "},
+            {"err_lock_locked", WHOLE, "Vexon Installer вже запущено."},
             {"err_rc_eqsign", PART, "'параметр_ім'я=параметр_значення'",
              "'parameter_name=parameter_value'"},
             {"err_rc_line", PART, "'параметр_ім'я=параметр_значення'",
              "'parameter_name=parameter_value'"},
-            {"err_bool_val", PART, "'yes' або 'no'", nullptr},
-            {"err_curl_init", PART, "'curl'", nullptr},
-            {"err_inf3_upgalw", PART, "'upgrade_allowed_from'", nullptr},
-            {"err_prep_actions_failed", PART, "PREP-інсталяційних дій", nullptr},
+            {"err_bool_val", PART, "'yes' або 'no'"},
+            {"err_curl_init", PART, "'curl'"},
+            {"err_inf3_upgalw", PART, "'upgrade_allowed_from'"},
+            {"err_prep_actions_failed", PART, "PREP-інсталяційних дій"},
             // console texts
-            {"components_page_num_selected", WHOLE, "вибрано %s з %s компонентів", nullptr},
-            {"download_retry", WHOLE, "%s: Через %s секунд спробує знову...", nullptr},
-            {"proxy_auth", WHOLE, " Аутентифікація на проксі як користувач ", nullptr},
-            {"usage_cmd_prefix", WHOLE, "Використання: installer ", nullptr},
+            {"components_page_num_selected", WHOLE, "вибрано %s з %s компонентів"},
+            {"download_retry", WHOLE, "%s: Через %s секунд спробує знову..."},
+            {"proxy_auth", WHOLE, " Аутентифікація на проксі як користувач "},
+            {"usage_cmd_prefix", WHOLE, "Використання: installer "},
             {"usage_selector", WHOLE,
              "Кожен СЕЛЕКТОР є одним з нижченаведених: \nID продукта, нпр., '%1%' \nрівень "
              "випуска, нпр., 'stable' або 'all' для версії випуска без рівневого фільтра "
              "\nверсія випуска, нпр., '%2%' \nID випуска, нпр. '%3%' \n\nВикористовуйте "
-             "команду 'list' для перевірки дійсних селекторів. \n",
-             nullptr},
+             "команду 'list' для перевірки дійсних селекторів. \n"},
             {"usage_cmd_upgrade_tail", WHOLE,
              "Приклади: \nМодернізувати до Vexon %2% (вибирається за ID продукта та версією): "
              "\nupgrade %1% %2% \nМодернізувати до Vexon %2% (вибирається за ID випуска): "
              "\nupgrade %3% \nМодернізувати до найновішого стабільного випуска Vexon: \nupgrade "
-             "%1% stable \n",
-             nullptr},
+             "%1% stable \n"},
             {"usage_proxy", WHOLE,
              " Опції проксі-сервера: \n--proxy-host <host> Ім’я домену проксі-сервера HTTP(S) "
              "або IP-адреса. \n--proxy-port <port> Номер порту проксі-сервера. \n--proxy-user "
              "<user> Встановіть ім’я користувача на проксі-сервері. \n--proxy-password "
-             "<password> Встановіть пароль для авторизації на проксі-сервері. \n\n",
-             nullptr},
+             "<password> Встановіть пароль для авторизації на проксі-сервері. \n\n"},
             {"usage_opt_override_env", WHOLE,
-             "Замістіть виявлене середовище (можливі значення: 'dedicated', 'vb')", nullptr},
-            {"yesno_retry", WHOLE, "Впишіть Y для «так» та N для «ні»", nullptr},
+             "Замістіть виявлене середовище (можливі значення: 'dedicated', 'vb')"},
+            {"yesno_retry", WHOLE, "Впишіть Y для «так» та N для «ні»"},
             {"goto_webinterface_url", WHOLE,
-             " \nВеб-інтерфейс вже запущено. \nВідвідайте %s у своєму оглядачі. \n\n", nullptr},
-            {"options_page_body5", WHOLE, " Компонент '%s': визначено всі необхідні параметри. ",
-             nullptr},
-            {"wizard_legend_a_select_all", WHOLE, "(A) Вибрати все", nullptr},
-            {"wizard_legend_b_back", WHOLE, "(B) Перейти назад", nullptr},
-            {"wizard_legend_d_deselect_all", PART, "«Все»", nullptr},
-            {"hello_page_body", PART, "------ IMPORTANT ------", nullptr},
-            {"usage_download", PART, "<каталог>", nullptr},
-            {"usage_download", PART, "<кількість>", nullptr},
-            {"usage_install", PART, "<id компонента>", nullptr},
-            {"usage_selectors", PART, "<id продукта>", nullptr},
-            {"usage_selectors", PART, "<рівні>", nullptr},
-            {"usage_selectors", PART, "stable,release,current", nullptr},
-            {"usage_override", PART, "<arg>", nullptr},
-            {"usage_web", PART, "<file.pem>", nullptr},
-            {"usage_logging", PART, "<email>", nullptr},
-            {"usage_commands", PART, "КОМАНДА", nullptr},
-            {"usage_commands", PART, "[ОПЦІЇ]", nullptr},
-            {"usage_header", PART, "[ОПЦІЇ]", nullptr},
-            {"usage_product", PART, "ПРОДУКТ - це селектор", nullptr},
-            {"usage_cmd_add_remove_tail", PART, "ПРОДУКТ", nullptr},
-            {"usage_components", PART, "КОМПОНЕНТИ", nullptr},
-            {"download_ext_catalog_feed", WHOLE, "Завантаження стрічки каталогу розширень...",
-             nullptr},
-            {"download_done", WHOLE, "було завершено.", nullptr},
-            {"download_file", WHOLE, "Завантаження файлу ", nullptr},
-            {"download_total_progress", WHOLE, "(%s з %s) ", nullptr},
-            {"download_retry_progress", WHOLE, " (повторна спроба %s з %s)", nullptr},
-            {"err_no_pagers", PART, "'less'", nullptr},
-            {"err_no_pagers", PART, "'more'", nullptr},
+             " \nВеб-інтерфейс вже запущено. \nВідвідайте %s у своєму оглядачі. \n\n"},
+            {"options_page_body5", WHOLE, " Компонент '%s': визначено всі необхідні параметри. "},
+            {"wizard_legend_a_select_all", WHOLE, "(A) Вибрати все"},
+            {"wizard_legend_b_back", WHOLE, "(B) Перейти назад"},
+            {"wizard_legend_d_deselect_all", PART, "«Все»"},
+            {"hello_page_body", PART, "------ IMPORTANT ------"},
+            {"usage_download", PART, "<каталог>"},
+            {"usage_download", PART, "<кількість>"},
+            {"usage_install", PART, "<id компонента>"},
+            {"usage_selectors", PART, "<id продукта>"},
+            {"usage_selectors", PART, "<рівні>"},
+            {"usage_selectors", PART, "stable,release,current"},
+            {"usage_override", PART, "<arg>"},
+            {"usage_web", PART, "<file.pem>"},
+            {"usage_logging", PART, "<email>"},
+            {"usage_commands", PART, "КОМАНДА"},
+            {"usage_commands", PART, "[ОПЦІЇ]"},
+            {"usage_header", PART, "[ОПЦІЇ]"},
+            {"usage_product", PART, "ПРОДУКТ - це селектор"},
+            {"usage_cmd_add_remove_tail", PART, "ПРОДУКТ"},
+            {"usage_components", PART, "КОМПОНЕНТИ"},
+            {"download_ext_catalog_feed", WHOLE, "Завантаження стрічки каталогу розширень..."},
+            {"download_done", WHOLE, "було завершено."},
+            {"download_file", WHOLE, "Завантаження файлу "},
+            {"download_total_progress", WHOLE, "(%s з %s) "},
+            {"download_retry_progress", WHOLE, " (повторна спроба %s з %s)"},
+            {"err_no_pagers", PART, "'less'"},
+            {"err_no_pagers", PART, "'more'"},
             // web texts
-            {"web_components_group_hint_selected", WHOLE, "(вибрано #{selected} з #{total})",
-             nullptr},
+            {"web_components_group_hint_selected", WHOLE, "(вибрано #{selected} з #{total})"},
             {"web_install_cancel_confirm", WHOLE,
-             "Встановлення продукту не завершено.\\nСкасувати все одно?", nullptr},
+             "Встановлення продукту не завершено.\\nСкасувати все одно?"},
             {"web_releases_no_avail", WHOLE,
              "Для вашої операційної системи немає жодних продуктів<br>доступно ( %s )<br> з "
              "вибраного джерела.<br><br>Ви можете спробувати <a "
-             "href=\"preferences.html\">використовувати інше джерело</a>.<br>",
-             nullptr},
-            {"web_warn_server_or", WHOLE, "або", nullptr},
-            {"web_works_better", WHOLE, " краще працює з ", nullptr},
-            {"web_installer_settings", WHOLE, "Налаштування Installer", nullptr},
-            {"web_deckwright_using", WHOLE, "Використовуючи Vexon Installer, ви погоджуєтесь з",
-             nullptr},
-            {"web_login", WHOLE, "Реєстраційне ім’я", nullptr},
+             "href=\"preferences.html\">використовувати інше джерело</a>.<br>"},
+            {"web_warn_server_or", WHOLE, "або"},
+            {"web_works_better", WHOLE, " краще працює з "},
+            {"web_installer_settings", WHOLE, "Налаштування Installer"},
+            {"web_deckwright_using", WHOLE, "Використовуючи Vexon Installer, ви погоджуєтесь з"},
+            {"web_login", WHOLE, "Реєстраційне ім’я"},
             {"web_selfupgrade_autorefresh1", WHOLE,
              "Невдовзі ця сторінка автоматично оновиться.<br>Якщо у вас є труднощі, перейдіть "
-             "за цим ",
-             nullptr},
-            {"web_selfupgrade_autorefresh2", WHOLE, "посилання", nullptr},
+             "за цим "},
+            {"web_selfupgrade_autorefresh2", WHOLE, "посилання"},
             {"web_progress_inactivity", WHOLE,
              "Зауважте: Vexon Installer закривається автоматично після 30 хвилин бездіяльності. "
              "В такому випадку для продовжування роботи з Installer вам потрібно буде знову "
-             "його запустити.",
-             nullptr},
-            {"web_mirror_url", WHOLE, "URL до каталогу з файлом .inf3 ", nullptr},
-            {"web_components_dropdown_leave_installed", WHOLE, "Залиште його встановленим",
-             nullptr},
-            {"web_required_preferences", WHOLE, " - необхідні поля", nullptr},
-            {"web_inprogress", WHOLE, "В процесі...", nullptr},
-            {"web_instead_of", WHOLE, "Ви вибрали: ", nullptr},
-            {"web_install_product_legend1", WHOLE, "Статус компонентів: ", nullptr},
+             "його запустити."},
+            {"web_mirror_url", WHOLE, "URL до каталогу з файлом .inf3 "},
+            {"web_components_dropdown_leave_installed", WHOLE, "Залиште його встановленим"},
+            {"web_required_preferences", WHOLE, " - необхідні поля"},
+            {"web_inprogress", WHOLE, "В процесі..."},
+            {"web_instead_of", WHOLE, "Ви вибрали: "},
+            {"web_install_product_legend1", WHOLE, "Статус компонентів: "},
         });
 }
 
-TEST(UkrainianCatalogueTest, TextsFormatWithTheEnglishValues) {
-    translation::expectTextsFormatWithEnglishValues(kUkrainian);
+TEST(UkrainianCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
     translation::expectFormatted(
         kUkrainian,
         {
@@ -246,44 +226,20 @@ TEST(UkrainianCatalogueTest, HelpExamplesOfInstallAndUpdateEndWithABlank) {
     }
 }
 
-TEST(UkrainianCatalogueTest, OnlyTheNamedTextsEqualEnglish) {
-    const std::set<std::string> allowed = {"Deckwright",  "error_rep_none",
-                                           "web_caption", "web_copyright",
-                                           "web_intro2",  "web_selfupgrade_autorefresh3",
-                                           "web_warn_server_end"};
-    EXPECT_EQ(allowed, translation::keysEqualToEnglish(kUkrainian));
-}
-
-TEST(UkrainianCatalogueTest, SetLocaleChoosesUkrainianByCode) {
-    translation::expectSetLocaleChooses({
-        {"uk_UA", "uk_UA.UTF-8", "uk_UA"},
-        {"uk-UA", "uk_UA.UTF-8", "uk_UA"},
-        {"uk_UA.UTF-8", "uk_UA.UTF-8", "uk_UA"},
-        {"uk_UA.utf8", "en_US", "en_US"},
-        {"UK_UA.UTF-8", "en_US", "en_US"},
-    });
-}
-
 TEST(UkrainianCatalogueTest, LettersAreCyrillicAsciiAndTheNamedMarks) {
     // Cyrillic without ґ, ё, ъ, ы and э; beyond it only ’ « »
     const std::set<char32_t> marks = {0x2019, 0x00AB, 0x00BB};
     const std::set<char32_t> not_ukrainian = {0x0490, 0x0491, 0x0401, 0x0451, 0x042A,
                                               0x044A, 0x042B, 0x044B, 0x042D, 0x044D};
-    for (const auto& entry : translation::ownTexts(kUkrainian)) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        ASSERT_TRUE(translation::decodeUtf8(entry.second, code_points, bad)) << entry.first;
-        for (char32_t c : code_points) {
-            const bool cyrillic = c >= 0x0400 && c <= 0x04FF;
-            EXPECT_TRUE(c < 0x80 || marks.count(c) || (cyrillic && !not_ukrainian.count(c)))
-                << entry.first << ": " << translation::codePointName(c);
-            EXPECT_NE(U'\t', c) << entry.first;
-        }
-    }
+    translation::expectLetters(kUkrainian, ownTexts(kUkrainian),
+                               [&marks, &not_ukrainian](const std::string&, char32_t c) {
+                                   const bool cyrillic = c >= 0x0400 && c <= 0x04FF;
+                                   return marks.count(c) || (cyrillic && !not_ukrainian.count(c));
+                               });
 }
 
 TEST(UkrainianCatalogueTest, WebTextsHoldNoLineBreak) {
-    for (const auto& entry : translation::ownTexts(kUkrainian)) {
+    for (const auto& entry : ownTexts(kUkrainian)) {
         if (entry.first.rfind("web_", 0) == 0) {
             EXPECT_EQ(std::string::npos, entry.second.find('\n')) << entry.first;
         }
