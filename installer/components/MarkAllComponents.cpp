@@ -23,7 +23,7 @@ void ComponentsChangeset::MarkAllComponents::apply(
         } else if (const auto radio = boost::dynamic_pointer_cast<DwRadioGroup>(node)) {
             applyRadioGroup(*radio);
         } else if (const auto component = boost::dynamic_pointer_cast<DwComponent>(node)) {
-            if (isShown(*component)) write(component);
+            if (!skip_hidden_ || component->isShown()) write(component);
         } else {
             THROW_INTERNAL_ERROR("installer/components/MarkAllComponents");
         }
@@ -42,9 +42,4 @@ void ComponentsChangeset::MarkAllComponents::applyRadioGroup(const DwRadioGroup&
         const DwComponent::ptr chosen = group.getSelectedOrDefault(changeset_.get());
         if (!changeset_->willBeInstalledNew(chosen)) write(chosen);
     }
-}
-
-bool ComponentsChangeset::MarkAllComponents::isShown(const DwComponent& component) const {
-    if (!skip_hidden_ || !component.hidden) return true;
-    return component.show_installed_hidden && component.isInstalled();
 }

@@ -29,7 +29,6 @@ class ComponentsChangeset::MarkAllComponents {
   private:
     void write(const comp_cptr_t& component) const;
     void applyRadioGroup(const DwRadioGroup& group) const;
-    bool isShown(const DwComponent& component) const;
 
     checked_pointer<ComponentsChangeset> changeset_;
     std::string product_id_;
