@@ -95,6 +95,11 @@ void writeOtherSinks(int level, const std::string& text) {
 
 }  // namespace
 
+bool Log::admits(level_t level) {
+    return level <= console_level || level <= file_level || level <= mail_level ||
+           level <= console_messages_level;
+}
+
 Log::Log(level_t level, bool newline) : level_(level), kind_(newline ? LINE : PART) {}
 
 Log::Log(level_t level, kind_t kind) : level_(level), kind_(kind) {}

@@ -62,6 +62,9 @@ class Log {
     /// the console once; the other sinks keep working.
     static void open(const std::string& path, bool truncate);
     static std::string getFileName();
+    /// Whether some sink would take an entry of this level: text that is
+    /// costly to build is built only then.
+    static bool admits(level_t level);
     /// Status texts are drawn only while status_line is set and the message
     /// language takes one console column per character.
     static bool isStatusLineEnabled();

@@ -5,7 +5,7 @@
 #include "common/base/Log.h"
 
 bool FunctionTrace::enabled() {
-    return Log::file_level >= Log::DEBUG || Log::console_level >= Log::DEBUG;
+    return Log::admits(Log::DEBUG);
 }
 
 void FunctionTrace::enter() const { Log(Log::DEBUG) << "DEBUG: function entry [" << name_ << "]"; }

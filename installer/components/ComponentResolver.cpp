@@ -131,7 +131,8 @@ class Resolver : public ComponentManager::Visitor {
         const ComponentsChangeset* cs = changeset_.operator->();
         if (a->dependsOn(b, cs) && cs->willBeInstalled(a) && cs->willBeNotInstalled(b)) return true;
         if (b->dependsOn(a, cs) && cs->willBeInstalled(b) && cs->willBeNotInstalled(a)) return true;
-        if (a->conflictsWith(b, cs) && cs->willBeInstalled(a) && cs->willBeInstalled(b)) return true;
+        if (a->conflictsWith(b, cs) && cs->willBeInstalled(a) && cs->willBeInstalled(b))
+            return true;
         return a->getRadioGroup() && a->getRadioGroup() == b->getRadioGroup() &&
                cs->willBeInstalled(a) && cs->willBeInstalled(b);
     }
@@ -150,8 +151,8 @@ class Resolver : public ComponentManager::Visitor {
     }
 
     void describe(Log& log, const comp_cptr_t& c) const {
-        log << "'" << c->getName() << "' (will be installed: "
-            << (changeset_->willBeInstalled(c) ? 1 : 0)
+        log << "'" << c->getName()
+            << "' (will be installed: " << (changeset_->willBeInstalled(c) ? 1 : 0)
             << ", request = " << requestModeName(changeset_->getRequest(c)) << ") ";
     }
 
@@ -196,11 +197,16 @@ bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
     checked_pointer<ComponentsChangeset> checked(changeset);
     Resolver resolver(changeset);
     accept(resolver);
-    Log{Log::DEBUG} << "DEBUG: ComponentManager::resolveComponents() before resolve: "
-                    << printed(*checked);
+    const bool debug = Log::admits(Log::DEBUG);
+    if (debug) {
+        Log{Log::DEBUG} << "DEBUG: ComponentManager::resolveComponents() before resolve: "
+                        << printed(*checked);
+    }
     const bool resolved = resolver.resolve();
-    Log{Log::DEBUG} << "DEBUG: ComponentManager::resolveComponents() after resolve: "
-                    << printed(*checked) << "; resolution "
-                    << (resolved ? "succeeded" : "resulted in conflicts");
+    if (debug) {
+        Log{Log::DEBUG} << "DEBUG: ComponentManager::resolveComponents() after resolve: "
+                        << printed(*checked) << "; resolution "
+                        << (resolved ? "succeeded" : "resulted in conflicts");
+    }
     return resolved;
 }

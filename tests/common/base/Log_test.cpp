@@ -57,6 +57,19 @@ TEST(LogTest, EachSinkAdmitsLevelsUpToItsThreshold) {
     EXPECT_NE(std::string::npos, readFile(dir.file("install.log")).find("now d\n"));
 }
 
+TEST(LogTest, AdmitsSaysWhetherAnySinkTakesTheLevel) {
+    Log::console_level = Log::ERROR;
+    Log::file_level = Log::INFO;
+    EXPECT_TRUE(Log::admits(Log::WARNING));  // the mail copy's threshold
+    EXPECT_TRUE(Log::admits(Log::INFO));
+    EXPECT_FALSE(Log::admits(Log::DEBUG));
+    Log::console_level = Log::DEBUG;
+    EXPECT_TRUE(Log::admits(Log::DEBUG));
+    Log::console_level = Log::ERROR;
+    Log::file_level = Log::DEBUG;
+    EXPECT_TRUE(Log::admits(Log::DEBUG));
+}
+
 TEST(LogTest, EarlyTextMovesToTheHeadOfTheFileWithItsTimeStamps) {
     TempDir dir;
     const std::string path = dir.file("install.log");

@@ -130,13 +130,40 @@ TEST(ComponentResolutionTest, TrueConflictIsLoggedAndTheCombinedOperationsThrow)
     EXPECT_EQ(REQ_LEAVE, tree["p/a"]->getRequest());  // nothing applied
 
     const error single = thrownError([&] {
-        ScenarioTree t({{"p", "a", kInstall, {"e"}, {"b"}}, {"p", "b", kUp2date},
+        ScenarioTree t({{"p", "a", kInstall, {"e"}, {"b"}},
+                        {"p", "b", kUp2date},
                         {"p", "e", kInstall, {"b"}}});
         t.manager.requestComponentState(t["p/a"], REQ_INSTALL);
     });
     EXPECT_EQ("Unable to change state for p/a due to inter-component dependencies. Check '" +
                   dir.path() + "/test.log' for more details.\n",
               single.message());
+}
+
+TEST(ComponentResolutionTest, ChangesetIsLoggedBeforeAndAfterOnlyWithDebugLogging) {
+    TempDir dir;
+    TestLog log{dir.path() + "/test.log"};
+    ScenarioTree tree({{"p", "a", kInstall, {}, {"b"}}, {"p", "b", kInstall}});
+    ComponentsChangeset quiet;
+    quiet.setRequest(tree["p/a"], REQ_INSTALL);
+    tree.manager.resolveComponents(&quiet);
+    EXPECT_EQ(std::string::npos, log.text().find("resolveComponents()")) << log.text();
+
+    const int saved = Log::file_level;
+    Log::file_level = Log::DEBUG;
+    ComponentsChangeset clash;
+    clash.setRequest(tree["p/a"], REQ_INSTALL);
+    clash.setRequest(tree["p/b"], REQ_INSTALL);
+    tree.manager.resolveComponents(&clash);
+    Log::file_level = saved;
+    const std::string text = log.text();
+    const std::size_t before =
+        text.find("DEBUG: ComponentManager::resolveComponents() before resolve: ");
+    const std::size_t after =
+        text.find("DEBUG: ComponentManager::resolveComponents() after resolve: ");
+    EXPECT_NE(std::string::npos, before) << text;
+    EXPECT_LT(before, after) << text;
+    EXPECT_NE(std::string::npos, text.find("; resolution resulted in conflicts\n", after)) << text;
 }
 
 TEST(ComponentResolutionTest, ChangesetOfTwoProductsIsAppliedToBoth) {
@@ -155,8 +182,8 @@ TEST(ComponentResolutionTest, ChangesetOfTwoProductsIsAppliedToBoth) {
 // order shows: the removal lands before the installation, the installation
 // before the leave, whose error then stops the walk.
 TEST(ComponentResolutionTest, ApplyOrderIsRemoveInstallLeave) {
-    ScenarioTree tree({{"p", "a", kInstall}, {"p", "b", kUp2date}, {"p", "c", kUp2date},
-                       {"p", "d", kInstall}});
+    ScenarioTree tree(
+        {{"p", "a", kInstall}, {"p", "b", kUp2date}, {"p", "c", kUp2date}, {"p", "d", kInstall}});
     tree["p/d"]->require();
     ComponentsChangeset changeset;
     changeset.setRequest(tree["p/a"], REQ_INSTALL);
@@ -176,8 +203,8 @@ TEST(ComponentResolutionTest, MarkingRules) {
     EXPECT_EQ(REQ_LEAVE, tree["p/missing"]->getRequest());
     ComponentManager::markComponent(tree["p/broken"], REQ_INSTALL);
     EXPECT_EQ(REQ_LEAVE, tree["p/broken"]->getRequest());
-    const error e = thrownError(
-        [&] { ComponentManager::markComponent(tree["p/missing"], REQ_UNSPECIFIED); });
+    const error e =
+        thrownError([&] { ComponentManager::markComponent(tree["p/missing"], REQ_UNSPECIFIED); });
     EXPECT_EQ("MarkSpecifiedNamesComponents::visit: unexpected request_mode_t: 0\n", e.message());
 }
 
@@ -188,8 +215,11 @@ namespace {
 TEST(MarkSpecifiedNamesComponentsTest, NamesMatchOnceWithinTheFilterAndMissingOnesAreWarned) {
     TempDir dir;
     TestLog log{dir.path() + "/test.log"};
-    ScenarioTree tree({{"p", "x", kInstall}, {"q", "x", kInstall}, {"q", "up", kUp2date},
-                       {"q", "r1", kInstall, {}, {}, {}, "r"}, {"q", "r2", kInstall, {}, {}, {}, "r"}});
+    ScenarioTree tree({{"p", "x", kInstall},
+                       {"q", "x", kInstall},
+                       {"q", "up", kUp2date},
+                       {"q", "r1", kInstall, {}, {}, {}, "r"},
+                       {"q", "r2", kInstall, {}, {}, {}, "r"}});
     {
         ComponentManager::MarkSpecifiedNamesComponents any(tree.manager, "", {"x", "zz", "aa"},
                                                            REQ_INSTALL);
@@ -206,7 +236,7 @@ TEST(MarkSpecifiedNamesComponentsTest, NamesMatchOnceWithinTheFilterAndMissingOn
         tree.manager.accept(in_q);
     }
     EXPECT_EQ(REQ_INSTALL, tree["q/x"]->getRequest());
-    EXPECT_EQ(REQ_LEAVE, tree["q/up"]->getRequest());  // up to date: left
+    EXPECT_EQ(REQ_LEAVE, tree["q/up"]->getRequest());    // up to date: left
     EXPECT_EQ(REQ_INSTALL, tree["q/r1"]->getRequest());  // the group's default alternative
     EXPECT_EQ(REQ_LEAVE, tree["q/r2"]->getRequest());
 }
