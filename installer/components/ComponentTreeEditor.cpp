@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/base/Log.h"
-#include "common/base/error.h"
 #include "installer/components/DwSubGroup.h"
 #include "installer/components/ShriveledRadioGroupsRemover.h"
 
@@ -73,7 +72,6 @@ void ComponentManager::ShriveledRadioGroupsRemover::enterRadioGroup(const DwRadi
     if (count == 1) {
         pending_ = group;
     } else if (count == 0) {
-        if (!group->isEmpty()) THROW_INTERNAL_ERROR("installer/components/ComponentManager");
         to_remove_.push_back(group);
     }
 }
