@@ -39,12 +39,18 @@ bool DwRadioGroup::hasSelected(const ComponentsChangeset* changeset) const {
     return getSelected(changeset) != nullptr;
 }
 
+DwComponent::ptr DwRadioGroup::getNamedDefault() const {
+    if (default_name_.empty()) return DwComponent::ptr();
+    for (const DwComponent::ptr& alternative : alternatives_) {
+        if (alternative->getName() == default_name_) return alternative;
+    }
+    return DwComponent::ptr();
+}
+
 DwComponent::ptr DwRadioGroup::getDefaultAlternative() const {
     if (alternatives_.empty()) THROW_INTERNAL_ERROR("installer/components/DwRadioGroup");
-    for (const DwComponent::ptr& alternative : alternatives_) {
-        if (!default_name_.empty() && alternative->getName() == default_name_) return alternative;
-    }
-    return alternatives_.front();
+    DwComponent::ptr named = getNamedDefault();
+    return named ? named : alternatives_.front();
 }
 
 DwComponent::ptr DwRadioGroup::getSelectedOrDefault(const ComponentsChangeset* changeset) const {
@@ -97,10 +103,7 @@ bool DwRadioGroup::dropFirstNotAllowed(const DwComponent::ptr& installed) {
 
 DwComponent::install_mode_t DwRadioGroup::getInstallMode() const {
     if (DwComponent::ptr selected = getSelected(nullptr)) return selected->getInstallMode();
-    for (const DwComponent::ptr& alternative : alternatives_) {
-        if (!default_name_.empty() && alternative->getName() == default_name_)
-            return alternative->getInstallMode();
-    }
+    if (DwComponent::ptr named = getNamedDefault()) return named->getInstallMode();
     // The best mode over all alternatives.
     static const DwComponent::install_mode_t kBestFirst[] = {
         DwComponent::UP2DATE, DwComponent::UPGRADE, DwComponent::INSTALL};

@@ -60,6 +60,8 @@ class DwRadioGroup : public DwGroup {
     DwComponent::install_mode_t getInstallMode() const;
 
   private:
+    /// The alternative named default_name, or null.
+    DwComponent::ptr getNamedDefault() const;
     bool isSwitchAllowed(const std::string& from, const std::string& to) const;
     bool dropFirstNotAllowed(const DwComponent::ptr& installed);
 
