@@ -18,14 +18,11 @@ const char kFinnish[] = "fi_FI";
 // The edges that Finnish sets otherwise: the full stop of the upgrade
 // question follows the version directly, the examination's closing line
 // starts at the margin, and the dependency lines stand one blank in.
-const translation::RegisterExpectations kFinnishRules([] {
-    translation::Expectations rows;
-    const translation::Side LEADING = translation::Side::LEADING;
-    rows.edges.push_back({kFinnish, "releases_upgrade_request2", LEADING, ""});
-    rows.edges.push_back({kFinnish, "err_examine_stopped", LEADING, "\n"});
-    rows.edges.push_back({kFinnish, "pkg_select_depend", LEADING, " "});
-    return rows;
-}());
+const translation::RegisterExpectations kFinnishRules(translation::withEdges({
+    {kFinnish, "releases_upgrade_request2", translation::Side::LEADING, ""},
+    {kFinnish, "err_examine_stopped", translation::Side::LEADING, "\n"},
+    {kFinnish, "pkg_select_depend", translation::Side::LEADING, " "},
+}));
 
 TEST(FinnishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

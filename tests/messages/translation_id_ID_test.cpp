@@ -27,14 +27,11 @@ using translation::QuotedText;
 // Three error texts carry a blank at an edge where English has none: the
 // closing advice starts its own line after a blank, and a blank stands
 // before the final line feed of the other two.
-const translation::RegisterExpectations kIndonesianRules([] {
-    using translation::Side;
-    translation::Expectations rows;
-    rows.edges.push_back({"id_ID", "err_examine_stopped", Side::LEADING, " \n"});
-    rows.edges.push_back({"id_ID", "err_no_space2", Side::TRAILING, " \n"});
-    rows.edges.push_back({"id_ID", "err_ssl_strong_recomended", Side::TRAILING, " \n"});
-    return rows;
-}());
+const translation::RegisterExpectations kIndonesianRules(translation::withEdges({
+    {"id_ID", "err_examine_stopped", translation::Side::LEADING, " \n"},
+    {"id_ID", "err_no_space2", translation::Side::TRAILING, " \n"},
+    {"id_ID", "err_ssl_strong_recomended", translation::Side::TRAILING, " \n"},
+}));
 
 const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
 

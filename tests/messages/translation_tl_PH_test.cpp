@@ -30,17 +30,12 @@ const char kTagalog[] = "tl_PH";
 // arguments follow the colon on the same line, the install examples end the
 // help without a line break, and two texts put a blank before their first
 // line break.
-const translation::RegisterExpectations kTagalogRules([] {
-    translation::Expectations rows;
-    auto edge = [&rows](const char* key, Side side, const char* text) {
-        rows.edges.push_back({"tl_PH", key, side, text});
-    };
-    edge("err_unkn_arg", Side::TRAILING, " ");
-    edge("usage_cmd_install_tail", Side::TRAILING, " ");
-    edge("goto_webinterface_url", Side::LEADING, " \n");
-    edge("options_page_body5", Side::LEADING, " \n");
-    return rows;
-}());
+const translation::RegisterExpectations kTagalogRules(translation::withEdges({
+    {kTagalog, "err_unkn_arg", Side::TRAILING, " "},
+    {kTagalog, "usage_cmd_install_tail", Side::TRAILING, " "},
+    {kTagalog, "goto_webinterface_url", Side::LEADING, " \n"},
+    {kTagalog, "options_page_body5", Side::LEADING, " \n"},
+}));
 
 TEST(TagalogCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
     const Match WHOLE = Match::WHOLE, PART = Match::PART;

@@ -216,11 +216,8 @@ TEST(TraditionalChineseCatalogueTest, CorrespondsToTheSimplifiedTextsOutsideTheC
         "err_bad_match_arg", "err_rcfile_open", "err_ext_package_remove",
         "err_no_command",    "usage_selectors", "web_components_group_hint_selected"};
     const auto skeleton = [](const std::string& text) {
-        std::vector<char32_t> code_points;
-        std::size_t bad = 0;
-        translation::decodeUtf8(text, code_points, bad);
         std::u32string rest;
-        for (char32_t c : code_points)
+        for (char32_t c : translation::codePoints(text))
             if (c < 0x4E00 || c > 0x9FFF) rest += c;
         return rest;
     };
