@@ -85,16 +85,8 @@ void parseBestWith(const TiXmlElement* element, Release& release, const std::str
 void BuildManager::readProductFile(const ProductRef& entry, const std::string& path) {
     Log{Log::DEBUG} << "Try to read and parse " << path;
     try {
-        std::unique_ptr<tinybind::Document> document;
-        try {
-            document.reset(new tinybind::Document(path));
-        } catch (const tinybind::parse_err& e) {
-            throw error(1, 1, 1, 3) << format_message("err_inf3_parse", path,
-                                                      e.message + " (row " + std::to_string(e.row) +
-                                                          ", col " + std::to_string(e.col) + ")");
-        } catch (const tinybind::err& e) {
-            throw error(1, 1, 1, 3) << format_message("err_inf3_parse", path, e.message);
-        }
+        const std::unique_ptr<tinybind::Document> document =
+            loadCatalogueDocument(path, "err_inf3_parse");
         const TiXmlElement* root = document->RootElement();
         if (!root) throwProductError("err_inf3_root", path);
         if (root->ValueStr() != "product")

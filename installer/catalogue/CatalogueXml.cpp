@@ -2,10 +2,24 @@
 
 #include <tinyxml.h>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/sources/MirrorPath.h"
+
+std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
+                                                          const char* key) {
+    try {
+        return std::unique_ptr<tinybind::Document>(new tinybind::Document(path));
+    } catch (const tinybind::parse_err& e) {
+        throw error(1, 1, 1, 3) << format_message(key, path,
+                                                  e.message + " (row " + std::to_string(e.row) +
+                                                      ", col " + std::to_string(e.col) + ")");
+    } catch (const tinybind::err& e) {
+        throw error(1, 1, 1, 3) << format_message(key, path, e.message);
+    }
+}
 
 // TinyXML's Row() and Column() count from 1 already.
 

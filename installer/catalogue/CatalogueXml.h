@@ -1,15 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class TiXmlElement;
 class error;
 namespace tinybind {
 class err;
+class Document;
 }
 
 /// Helpers of the catalogue readers: every reading error names the file
 /// being read and the element's row and column, counted from 1.
+
+/// The XML document at path. A file that cannot be loaded or parsed throws
+/// error (1, 1, 1, 3) with the message `key` given the path and the binding
+/// layer's text, followed by " (row <r>, col <c>)" for a parse failure.
+std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
+                                                          const char* key);
 
 /// "<file> (row <r>, col <c>)".
 std::string fileAt(const std::string& file, const TiXmlElement* element);
