@@ -114,16 +114,8 @@ void BuildInfFileReader::readProductSection(const TiXmlElement* root) {
 void BuildInfFileReader::readProduct(const TiXmlElement* root) {
     const TiXmlElement* product = tinybind::child_element(root, "product");
     record_.product_id = safeId(product, "id");
-    for (const TiXmlElement* group : tinybind::children(product, "keypackages")) {
-        std::vector<std::string> names;
-        for (const TiXmlElement* key : tinybind::children(group, "keypackage"))
-            names.push_back(tinybind::get_text(key));
-        record_.keypackages.push_back(names);
-        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
-            record_.upgrade_code.push_back(tinybind::get_text(code));
-        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
-            record_.product_code.push_back(tinybind::get_text(code));
-    }
+    readKeyPackageGroups(product, record_.keypackages, record_.upgrade_code,
+                         record_.product_code);
     const TiXmlElement* release = tinybind::child_element(product, "release");
     record_.release_id = configLine(release, "id");
     record_.release_name = optional(release, "name");

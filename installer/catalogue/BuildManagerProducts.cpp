@@ -26,18 +26,6 @@ std::string childSource(const TiXmlElement* root, const char* name) {
     return child ? tinybind::get_attribute_or_empty(child, "src") : std::string();
 }
 
-void readKeyPackages(const TiXmlElement* root, Product& product) {
-    for (const TiXmlElement* group : tinybind::children(root, "keypackages")) {
-        product.keypackages.emplace_back();
-        for (const TiXmlElement* name : tinybind::children(group, "keypackage"))
-            product.keypackages.back().push_back(tinybind::get_text(name));
-        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
-            product.upgrade_code.push_back(tinybind::get_text(code));
-        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
-            product.product_code.push_back(tinybind::get_text(code));
-    }
-}
-
 bool isReleaseElement(const TiXmlElement* element) {
     return element->ValueStr() == "release" || element->ValueStr() == "release_1";
 }
@@ -96,7 +84,8 @@ void BuildManager::readProductFile(const ProductRef& entry, const std::string& p
         SelfUpgrade::check_required_DW_version(root);
 
         auto product = boost::make_shared<Product>();
-        readKeyPackages(root, *product);
+        readKeyPackageGroups(root, product->keypackages, product->upgrade_code,
+                             product->product_code);
         if (product->keypackages.empty() || product->keypackages.front().empty())
             throwProductError("err_prod_keypkg", fileAt(path, root));
         product->id = entry.id;

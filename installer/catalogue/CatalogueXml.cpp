@@ -89,6 +89,22 @@ void checkFileNameId(const std::string& id, const std::string& what, const std::
         element);
 }
 
+void readKeyPackageGroups(const TiXmlElement* parent,
+                          std::vector<std::vector<std::string>>& keypackages,
+                          std::vector<std::string>& upgrade_code,
+                          std::vector<std::string>& product_code) {
+    for (const TiXmlElement* group : tinybind::children(parent, "keypackages")) {
+        std::vector<std::string> names;
+        for (const TiXmlElement* key : tinybind::children(group, "keypackage"))
+            names.push_back(tinybind::get_text(key));
+        keypackages.push_back(names);
+        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
+            upgrade_code.push_back(tinybind::get_text(code));
+        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
+            product_code.push_back(tinybind::get_text(code));
+    }
+}
+
 std::string referenceDir(const std::string& reference) {
     const std::string::size_type slash = reference.rfind('/');
     return slash == std::string::npos ? std::string() : reference.substr(0, slash);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 class error;
@@ -56,6 +57,15 @@ void checkCataloguePath(const std::string& path, const std::string& what, const 
 /// "-" and must not be empty (isSafeId).
 void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
                      const TiXmlElement* element);
+
+/// Appends what the "keypackages" children of parent name: per child, the
+/// texts of its "keypackage" elements as one group, and the texts of its
+/// "upgrade_code" and "product_code" elements. A group joins keypackages only
+/// once its names are all read; an element without text throws tinybind::err.
+void readKeyPackageGroups(const TiXmlElement* parent,
+                          std::vector<std::vector<std::string>>& keypackages,
+                          std::vector<std::string>& upgrade_code,
+                          std::vector<std::string>& product_code);
 
 /// The folder part of a reference: the text before its last "/", empty
 /// without one.
