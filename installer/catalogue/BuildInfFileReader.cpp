@@ -9,6 +9,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
+#include "installer/catalogue/CatalogueXml.h"
 
 BuildInfFile::BuildInfFile(const std::string& path, const std::string& config)
     : BuildInfFile(path, config, BuildReadContext::ofRun()) {}
@@ -23,28 +24,6 @@ BuildInfFileReader::BuildInfFileReader(BuildInfFile& record, const std::string& 
                                        const BuildReadContext& context)
     : record_(record), path_(path), context_(context) {}
 
-namespace {
-
-/// The document at path; a file that cannot be loaded or parsed is
-/// "err_config_parse" with TinyXML's description and the place.
-std::unique_ptr<tinybind::Document> loadDocument(const std::string& path) {
-    try {
-        return std::unique_ptr<tinybind::Document>(new tinybind::Document(path));
-    } catch (const tinybind::parse_err& failure) {
-        error e(1, 1, 1, 3);
-        e << format_message("err_config_parse", path,
-                            failure.message + " (row " + std::to_string(failure.row) + ", col " +
-                                std::to_string(failure.col) + ")");
-        throw e;
-    } catch (const tinybind::err& failure) {
-        error e(1, 1, 1, 3);
-        e << format_message("err_config_parse", path, failure.message);
-        throw e;
-    }
-}
-
-}  // namespace
-
 void BuildInfFileReader::read() {
     if (path_.empty()) {
         error e(1, 1, 1, 3);
@@ -52,7 +31,8 @@ void BuildInfFileReader::read() {
         throw e;
     }
     Log(Log::DEBUG) << "Load and parse component list from " << path_;
-    std::unique_ptr<tinybind::Document> document = loadDocument(path_);
+    std::unique_ptr<tinybind::Document> document =
+        loadCatalogueDocument(path_, "err_config_parse");
     const TiXmlElement* root = document->RootElement();
     if (root == nullptr) {
         error e(1, 1, 1, 3);
@@ -134,16 +114,8 @@ void BuildInfFileReader::readProductSection(const TiXmlElement* root) {
 void BuildInfFileReader::readProduct(const TiXmlElement* root) {
     const TiXmlElement* product = tinybind::child_element(root, "product");
     record_.product_id = safeId(product, "id");
-    for (const TiXmlElement* group : tinybind::children(product, "keypackages")) {
-        std::vector<std::string> names;
-        for (const TiXmlElement* key : tinybind::children(group, "keypackage"))
-            names.push_back(tinybind::get_text(key));
-        record_.keypackages.push_back(names);
-        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
-            record_.upgrade_code.push_back(tinybind::get_text(code));
-        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
-            record_.product_code.push_back(tinybind::get_text(code));
-    }
+    readKeyPackageGroups(product, record_.keypackages, record_.upgrade_code,
+                         record_.product_code);
     const TiXmlElement* release = tinybind::child_element(product, "release");
     record_.release_id = configLine(release, "id");
     record_.release_name = optional(release, "name");

@@ -69,7 +69,7 @@ class BuildInfFileReader {
     std::string required(const TiXmlElement* element, const char* name) const;
     /// The attribute's value or the empty text.
     static std::string optional(const TiXmlElement* element, const char* name);
-    /// optional() refused unless isRelativeSafePath.
+    /// optional() refused unless isSafeMirrorPath; the empty text passes.
     std::string relativePath(const TiXmlElement* element, const char* name) const;
     /// optional() refused when it holds control characters.
     std::string configLine(const TiXmlElement* element, const char* name) const;

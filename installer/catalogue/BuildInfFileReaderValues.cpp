@@ -9,6 +9,7 @@
 #include "common/text/tinybind.h"
 #include "installer/catalogue/BuildInfFileReader.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
+#include "installer/sources/MirrorPath.h"
 
 std::string BuildInfFileReader::where(const TiXmlElement* element) const {
     if (element == nullptr) return " (" + path_ + ")";
@@ -49,7 +50,7 @@ void BuildInfFileReader::refuseUnless(bool ok, const TiXmlElement* element, cons
 
 std::string BuildInfFileReader::relativePath(const TiXmlElement* element, const char* name) const {
     std::string value = optional(element, name);
-    refuseUnless(isRelativeSafePath(value), element, name,
+    refuseUnless(isSafeMirrorPath(value), element, name,
                  "a path must be relative, without '..' and control characters");
     return value;
 }

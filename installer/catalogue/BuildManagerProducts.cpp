@@ -26,18 +26,6 @@ std::string childSource(const TiXmlElement* root, const char* name) {
     return child ? tinybind::get_attribute_or_empty(child, "src") : std::string();
 }
 
-void readKeyPackages(const TiXmlElement* root, Product& product) {
-    for (const TiXmlElement* group : tinybind::children(root, "keypackages")) {
-        product.keypackages.emplace_back();
-        for (const TiXmlElement* name : tinybind::children(group, "keypackage"))
-            product.keypackages.back().push_back(tinybind::get_text(name));
-        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
-            product.upgrade_code.push_back(tinybind::get_text(code));
-        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
-            product.product_code.push_back(tinybind::get_text(code));
-    }
-}
-
 bool isReleaseElement(const TiXmlElement* element) {
     return element->ValueStr() == "release" || element->ValueStr() == "release_1";
 }
@@ -85,16 +73,8 @@ void parseBestWith(const TiXmlElement* element, Release& release, const std::str
 void BuildManager::readProductFile(const ProductRef& entry, const std::string& path) {
     Log{Log::DEBUG} << "Try to read and parse " << path;
     try {
-        std::unique_ptr<tinybind::Document> document;
-        try {
-            document.reset(new tinybind::Document(path));
-        } catch (const tinybind::parse_err& e) {
-            throw error(1, 1, 1, 3) << format_message("err_inf3_parse", path,
-                                                      e.message + " (row " + std::to_string(e.row) +
-                                                          ", col " + std::to_string(e.col) + ")");
-        } catch (const tinybind::err& e) {
-            throw error(1, 1, 1, 3) << format_message("err_inf3_parse", path, e.message);
-        }
+        const std::unique_ptr<tinybind::Document> document =
+            loadCatalogueDocument(path, "err_inf3_parse");
         const TiXmlElement* root = document->RootElement();
         if (!root) throwProductError("err_inf3_root", path);
         if (root->ValueStr() != "product")
@@ -104,7 +84,8 @@ void BuildManager::readProductFile(const ProductRef& entry, const std::string& p
         SelfUpgrade::check_required_DW_version(root);
 
         auto product = boost::make_shared<Product>();
-        readKeyPackages(root, *product);
+        readKeyPackageGroups(root, product->keypackages, product->upgrade_code,
+                             product->product_code);
         if (product->keypackages.empty() || product->keypackages.front().empty())
             throwProductError("err_prod_keypkg", fileAt(path, root));
         product->id = entry.id;

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "installer/sources/MirrorPath.h"
-
 namespace {
 
 bool isAsciiAlnum(char c) {
@@ -42,8 +40,6 @@ bool hasNoControlCharacters(const std::string& text) {
     }
     return true;
 }
-
-bool isRelativeSafePath(const std::string& path) { return isSafeMirrorPath(path); }
 
 bool isSafeId(const std::string& id) { return !id.empty() && consistsOf(id, "._-"); }
 

@@ -11,11 +11,6 @@
 /// configuration (line feeds are control characters too).
 bool hasNoControlCharacters(const std::string& text);
 
-/// A path relative to the mirror or the catalogue file's folder: not
-/// absolute, no ".." component, no control characters. The empty text passes
-/// (the caller decides whether the value is required).
-bool isRelativeSafePath(const std::string& path);
-
 /// A non-empty id of letters, digits, ".", "_" and "-" (product and
 /// repository ids, which become file names and configuration keys).
 bool isSafeId(const std::string& id);

@@ -2,10 +2,24 @@
 
 #include <tinyxml.h>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/sources/MirrorPath.h"
+
+std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
+                                                          const char* key) {
+    try {
+        return std::unique_ptr<tinybind::Document>(new tinybind::Document(path));
+    } catch (const tinybind::parse_err& e) {
+        throw error(1, 1, 1, 3) << format_message(key, path,
+                                                  e.message + " (row " + std::to_string(e.row) +
+                                                      ", col " + std::to_string(e.col) + ")");
+    } catch (const tinybind::err& e) {
+        throw error(1, 1, 1, 3) << format_message(key, path, e.message);
+    }
+}
 
 // TinyXML's Row() and Column() count from 1 already.
 
@@ -73,6 +87,22 @@ void checkFileNameId(const std::string& id, const std::string& what, const std::
     throwReadingError(
         "The " + what + " '" + shown + "' may hold only letters, digits, '.', '_' and '-'", file,
         element);
+}
+
+void readKeyPackageGroups(const TiXmlElement* parent,
+                          std::vector<std::vector<std::string>>& keypackages,
+                          std::vector<std::string>& upgrade_code,
+                          std::vector<std::string>& product_code) {
+    for (const TiXmlElement* group : tinybind::children(parent, "keypackages")) {
+        std::vector<std::string> names;
+        for (const TiXmlElement* key : tinybind::children(group, "keypackage"))
+            names.push_back(tinybind::get_text(key));
+        keypackages.push_back(names);
+        for (const TiXmlElement* code : tinybind::children(group, "upgrade_code"))
+            upgrade_code.push_back(tinybind::get_text(code));
+        for (const TiXmlElement* code : tinybind::children(group, "product_code"))
+            product_code.push_back(tinybind::get_text(code));
+    }
 }
 
 std::string referenceDir(const std::string& reference) {

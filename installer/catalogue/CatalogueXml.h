@@ -1,15 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 class error;
 namespace tinybind {
 class err;
+class Document;
 }
 
 /// Helpers of the catalogue readers: every reading error names the file
 /// being read and the element's row and column, counted from 1.
+
+/// The XML document at path. A file that cannot be loaded or parsed throws
+/// error (1, 1, 1, 3) with the message `key` given the path and the binding
+/// layer's text, followed by " (row <r>, col <c>)" for a parse failure.
+std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
+                                                          const char* key);
 
 /// "<file> (row <r>, col <c>)".
 std::string fileAt(const std::string& file, const TiXmlElement* element);
@@ -48,6 +57,15 @@ void checkCataloguePath(const std::string& path, const std::string& what, const 
 /// "-" and must not be empty (isSafeId).
 void checkFileNameId(const std::string& id, const std::string& what, const std::string& file,
                      const TiXmlElement* element);
+
+/// Appends what the "keypackages" children of parent name: per child, the
+/// texts of its "keypackage" elements as one group, and the texts of its
+/// "upgrade_code" and "product_code" elements. A group joins keypackages only
+/// once its names are all read; an element without text throws tinybind::err.
+void readKeyPackageGroups(const TiXmlElement* parent,
+                          std::vector<std::vector<std::string>>& keypackages,
+                          std::vector<std::string>& upgrade_code,
+                          std::vector<std::string>& product_code);
 
 /// The folder part of a reference: the text before its last "/", empty
 /// without one.
