@@ -3,7 +3,6 @@
 // Prints the time, the rate and the growth of the peak resident memory.
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -84,8 +83,7 @@ int main() {
         packages.push_back(Package::createFromCache(file, &lines));
         provides += packages.back()->getProvides().size();
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = bench::secondsSince(start);
     const long peakAfter = bench::peakKiB();
     std::fclose(file);
 

@@ -149,11 +149,19 @@ void AptRepoMaker::writeRelease(const std::string& release_dir) const {
 
 std::string AptRepoMaker::sourcesLine(const std::string& base_url,
                                       const std::string& keyring) const {
-    std::string line = "deb ";
-    if (!keyring.empty()) line += "[signed-by=" + keyring + "] ";
-    line += base_url;
-    line += layout_.flat ? " ./" : " " + layout_.suite + " " + layout_.component;
-    return line;
+    return lineWith(base_url, keyring.empty() ? std::string() : "signed-by=" + keyring);
+}
+
+std::string AptRepoMaker::trustedSourcesLine(const std::string& base_url) const {
+    return lineWith(base_url, "trusted=yes");
+}
+
+std::string AptRepoMaker::lineWith(const std::string& base_url, const std::string& option) const {
+    std::string text = "deb ";
+    if (!option.empty()) text += "[" + option + "] ";
+    text += base_url;
+    text += layout_.flat ? " ./" : " " + layout_.suite + " " + layout_.component;
+    return text;
 }
 
 }  // namespace sandbox

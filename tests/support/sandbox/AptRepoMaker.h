@@ -54,6 +54,9 @@ class AptRepoMaker {
     /// "deb [signed-by=<keyring>] <base_url> <suite> <component>", or
     /// "... <base_url> ./" when flat. An empty keyring leaves the option out.
     std::string sourcesLine(const std::string& base_url, const std::string& keyring) const;
+    /// The same for an unsigned repository that apt is told to trust:
+    /// "deb [trusted=yes] <base_url> ...".
+    std::string trustedSourcesLine(const std::string& base_url) const;
 
     const std::string& directory() const { return directory_; }
     /// The folder the packages go to.
@@ -64,6 +67,9 @@ class AptRepoMaker {
     static std::string buildDeb(const PackageSpec& spec, const std::string& output_dir);
 
   private:
+    /// "deb [<option>] <base_url> ...", without the brackets when option is
+    /// empty.
+    std::string lineWith(const std::string& base_url, const std::string& option) const;
     void writePackagesIndex(const std::string& architecture, const std::string& index_dir) const;
     void writeRelease(const std::string& release_dir) const;
 

@@ -20,7 +20,7 @@ void addAptFileRepository(const ThrowawayRoot& root, const std::string& id,
     repo.publish();
     root.copyTreeIn(built.path(), "/srv/" + id);
     root.writeFile("/etc/apt/sources.list.d/" + id + ".list",
-                   repo.sourcesLine("file:/srv/" + id, "").insert(4, "[trusted=yes] ") + "\n");
+                   repo.trustedSourcesLine("file:/srv/" + id) + "\n");
 }
 
 std::vector<std::string> addRpmFileRepository(const ThrowawayRoot& root, const std::string& id,
