@@ -241,4 +241,19 @@ TEST(MarkSpecifiedNamesComponentsTest, NamesMatchOnceWithinTheFilterAndMissingOn
     EXPECT_EQ(REQ_LEAVE, tree["q/r2"]->getRequest());
 }
 
+// A radio group that lost every alternative is still found by its name, and
+// marking it neither fails nor touches anything.
+TEST(MarkSpecifiedNamesComponentsTest, AnEmptyRadioGroupIsFoundAndLeftAlone) {
+    TempDir dir;
+    TestLog log{dir.path() + "/test.log"};
+    TestCatalogue catalogue;
+    ComponentManager manager;
+    manager.addNode(catalogue.radio("p", "empty", {}));
+    for (request_mode_t mode : {REQ_INSTALL, REQ_REMOVE}) {
+        ComponentManager::MarkSpecifiedNamesComponents marker(manager, "p", {"empty"}, mode);
+        EXPECT_NO_THROW(manager.accept(marker));
+    }
+    EXPECT_EQ(std::string::npos, log.text().find("not found")) << log.text();
+}
+
 }  // namespace
