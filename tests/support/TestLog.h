@@ -20,3 +20,16 @@ class TestLog {
   private:
     std::string path_;
 };
+
+/// Sets the log file's level for a scope and puts the earlier one back, also
+/// when the scope is left by an exception.
+class FileLogLevel {
+  public:
+    explicit FileLogLevel(Log::level_t level) : saved_(Log::file_level) { Log::file_level = level; }
+    ~FileLogLevel() { Log::file_level = saved_; }
+    FileLogLevel(const FileLogLevel&) = delete;
+    FileLogLevel& operator=(const FileLogLevel&) = delete;
+
+  private:
+    Log::level_t saved_;
+};

@@ -149,13 +149,13 @@ TEST(ComponentResolutionTest, ChangesetIsLoggedBeforeAndAfterOnlyWithDebugLoggin
     tree.manager.resolveComponents(&quiet);
     EXPECT_EQ(std::string::npos, log.text().find("resolveComponents()")) << log.text();
 
-    const int saved = Log::file_level;
-    Log::file_level = Log::DEBUG;
-    ComponentsChangeset clash;
-    clash.setRequest(tree["p/a"], REQ_INSTALL);
-    clash.setRequest(tree["p/b"], REQ_INSTALL);
-    tree.manager.resolveComponents(&clash);
-    Log::file_level = saved;
+    {
+        FileLogLevel debug(Log::DEBUG);
+        ComponentsChangeset clash;
+        clash.setRequest(tree["p/a"], REQ_INSTALL);
+        clash.setRequest(tree["p/b"], REQ_INSTALL);
+        tree.manager.resolveComponents(&clash);
+    }
     const std::string text = log.text();
     const std::size_t before =
         text.find("DEBUG: ComponentManager::resolveComponents() before resolve: ");

@@ -273,13 +273,13 @@ TEST(MarkComponentsForUpgradeTest, UpgradesWholeComponentsOrPackagesOfTheClasses
         SCOPED_TRACE(row.what);
         TempDir dir;
         TestLog log{dir.path() + "/test.log"};
-        const int saved = Log::file_level;
-        Log::file_level = Log::DEBUG;
         UpgradeTree fixture;
-        ComponentManager::MarkComponentsForUpgrade marker(row.names);
-        fixture.tree.manager.accept(marker);
-        marker.apply(fixture.tree.manager);
-        Log::file_level = saved;
+        {
+            FileLogLevel debug(Log::DEBUG);
+            ComponentManager::MarkComponentsForUpgrade marker(row.names);
+            fixture.tree.manager.accept(marker);
+            marker.apply(fixture.tree.manager);
+        }
 
         EXPECT_EQ(row.expected, requestsOf(fixture.tree, row.expected));
         EXPECT_EQ(row.u2_partial, fixture.tree["p/u2"]->isPartialUpgrade());
@@ -297,8 +297,7 @@ TEST(MarkComponentsForUpgradeTest, UpgradesWholeComponentsOrPackagesOfTheClasses
 TEST(MarkNeedForRequiredTest, RequestsWhatARequiredComponentNeedsThroughAChain) {
     TempDir dir;
     TestLog log{dir.path() + "/test.log"};
-    const int saved = Log::file_level;
-    Log::file_level = Log::DEBUG;
+    FileLogLevel debug(Log::DEBUG);
     // x needs y, y needs z and the up-to-date u; w is unrelated; q/y is
     // another product's component of the same name.
     ScenarioTree tree({{"p", "x", kInstall, {"y"}},
@@ -312,7 +311,6 @@ TEST(MarkNeedForRequiredTest, RequestsWhatARequiredComponentNeedsThroughAChain) 
 
     ComponentManager::MarkNeedForRequired marker(&tree.manager);
     tree.manager.accept(marker);
-    Log::file_level = saved;
     const requests_t expected = {{"p/x", I}, {"p/y", I}, {"p/z", I},
                                  {"p/u", L}, {"p/w", L}, {"q/y", L}};
     EXPECT_EQ(expected, requestsOf(tree, expected));

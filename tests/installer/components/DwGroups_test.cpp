@@ -159,15 +159,13 @@ TEST_F(DwGroupsTest, DropNotAllowedSwitches) {
 TEST_F(DwGroupsTest, DropNotAllowedSwitchesRescansAfterEachRemoval) {
     TempDir dir;
     TestLog log(dir.path() + "/test.log");
-    const int saved = Log::file_level;
-    Log::file_level = Log::DEBUG;
+    FileLogLevel debug(Log::DEBUG);
     auto group = catalogue.radio(
         "p", "g",
         {catalogue.component("p", "alpha", kInstall), catalogue.component("p", "beta", kUp2date),
          catalogue.component("p", "gamma", kInstall), catalogue.component("p", "delta", kInstall)});
     group->addAllowedSwitch("beta", "gamma");
     group->drop_not_allowed_switches();
-    Log::file_level = saved;
     std::istringstream lines(log.text());
     std::string line, trace;
     while (std::getline(lines, line)) {
