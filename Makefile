@@ -29,7 +29,11 @@ FUZZ_TARGETS := xml_text package_records dependency_text versions fields package
                 catalogue
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test tsan tsan-build asan asan-build fuzz fuzz-build fuzz-replay bench clean
+# Where `make test` writes the time each phase took (`make ci-time` prints it).
+TIMES_FILE ?= $(ASAN_DIR)/phase-times.txt
+
+.PHONY: all deps build test tsan tsan-build tsan-run asan asan-build asan-run fuzz fuzz-build \
+	fuzz-replay bench ci-time clean
 
 all: build
 
@@ -52,43 +56,70 @@ deps:
 		locale-gen >/dev/null; \
 	fi
 
+# The optimised build that operators run and the benchmarks measure: the
+# libraries, the program and the benchmarks, without the tests.
 build:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKWRIGHT_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: deps build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
-	$(MAKE) tsan
-	$(MAKE) asan
-	$(MAKE) fuzz-replay
+# Every check, each once: the optimised build (warnings are errors at -O2),
+# every test under AddressSanitizer and UBSan (the real-system tests and the
+# replay of every fuzz corpus among them), the concurrency tests under
+# ThreadSanitizer in a clang tree that also builds every library (so the code
+# stays warning-free with clang too). The time of each phase is printed last.
+test: deps
+	@rm -f $(TIMES_FILE)
+	@$(call timed,build,$(MAKE) --no-print-directory build)
+	@$(call timed,asan-build,$(MAKE) --no-print-directory asan-build)
+	@$(call timed,asan-tests,$(MAKE) --no-print-directory asan-run)
+	@$(call timed,tsan-build,$(MAKE) --no-print-directory tsan-build)
+	@$(call timed,tsan-tests,$(MAKE) --no-print-directory tsan-run)
+	@$(MAKE) --no-print-directory ci-time
 
-# The concurrency tests again under ThreadSanitizer.
+# timed(<phase>,<command>): runs the command and appends "<phase> <seconds>"
+# to TIMES_FILE, also when it fails (the failure still stops `make test`).
+timed = start=$$(date +%s); $(2); rc=$$?; mkdir -p $(dir $(TIMES_FILE)); \
+	echo "$(1) $$(( $$(date +%s) - start ))" >> $(TIMES_FILE); exit $$rc
+
+ci-time:
+	@if [ -f $(TIMES_FILE) ]; then \
+		awk '{ printf "phase %-12s %5d s\n", $$1, $$2; total += $$2 } \
+		     END { printf "phase %-12s %5d s (%d min %d s)\n", "total", total, total / 60, total % 60 }' \
+		     $(TIMES_FILE); \
+	else echo "no phase times yet: run make test"; fi
+
+# The concurrency tests under ThreadSanitizer, built with clang together with
+# every library.
 tsan-build:
-	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_TSAN=ON
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_TSAN=ON \
+		-DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests libraries
 
-tsan: tsan-build
+tsan-run:
 	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency
 
-# Every test again under AddressSanitizer and UBSan.
+tsan: tsan-build tsan-run
+
+# Every test under AddressSanitizer and UBSan, and every fuzz corpus replayed
+# through the same instrumented code (label "fuzz").
 asan-build:
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
-asan: asan-build
+asan-run:
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The fuzz targets, built with clang (which also shows that the library
-# builds warning-free with it).
+asan: asan-build asan-run
+
+# Just the fuzz corpora, replayed in the AddressSanitizer/UBSan tree.
+fuzz-replay: asan-build
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L fuzz
+
+# The libFuzzer targets, built with clang.
 fuzz-build:
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 		-DDECKWRIGHT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-
-# Each fuzz target once over its seed corpus in fuzz/corpus/, so that a crash
-# once found and added there stays fixed.
-fuzz-replay: fuzz-build
-	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L fuzz
 
 # Each fuzz target for FUZZ_SECONDS. New inputs go to $(FUZZ_DIR)/corpus/,
 # crashing ones to $(FUZZ_DIR)/findings/: copy a finding into

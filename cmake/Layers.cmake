@@ -1,15 +1,37 @@
-# deckwright_layer(<folder> [PREFIX <prefix>] DEPENDS <libraries...> SOURCES <files...>)
+# deckwright_layer(<folder> [PREFIX <prefix>] DEPENDS <libraries...> SOURCES <files...>
+#                  [ALONE <files...>])
 #
 # One static library deckwright_<prefix><folder> of the sources in <folder>
 # below the calling CMakeLists.txt (common/ and installer/ each make one per
 # concern folder). Sources include from the project root, so the include
-# directory is the root; warnings are errors in our own code.
+# directory is the root; warnings are errors in our own code. The sources are
+# compiled as a few merged units (DECKWRIGHT_UNITY); those listed under ALONE
+# (also listed under SOURCES) keep a unit of their own: a file-local name of
+# theirs is also defined file-locally in another unit of the folder, or they
+# need a definition that not every program links.
 function(deckwright_layer folder)
-  cmake_parse_arguments(L "" "PREFIX" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "" "PREFIX" "SOURCES;DEPENDS;ALONE" ${ARGN})
   set(target deckwright_${L_PREFIX}${folder})
   list(TRANSFORM L_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
   add_library(${target} STATIC ${L_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${DECKWRIGHT_WARNINGS})
   target_link_libraries(${target} PUBLIC ${L_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY DECKWRIGHT_LIBRARIES ${target})
+  # Merged units parse the shared headers once per batch instead of once per
+  # source; DECKWRIGHT_UNITY=OFF builds each unit alone (the check that every
+  # unit includes what it uses).
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${DECKWRIGHT_UNITY}
+                                             UNITY_BUILD_BATCH_SIZE 8)
+  list(TRANSFORM L_ALONE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
+  set_source_files_properties(${L_ALONE} TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
+
+# `libraries` builds every library made by deckwright_layer (the ThreadSanitizer
+# tree builds them all with clang, not only what its tests link).
+function(deckwright_libraries_target)
+  get_property(libraries GLOBAL PROPERTY DECKWRIGHT_LIBRARIES)
+  add_custom_target(libraries DEPENDS ${libraries})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL deckwright_libraries_target)
