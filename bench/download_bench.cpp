@@ -11,6 +11,7 @@
 #include <boost/filesystem.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,16 +28,18 @@ namespace {
 
 const int kAlternatingPairs = 5;
 
-/// Writes a file of that many mebibytes of varied bytes.
+/// Writes a file of that many mebibytes of varied bytes: one block of
+/// pseudo-random bytes, each copy marked with its number.
 void makeFile(const std::string& path, int megabytes) {
     std::vector<char> block(1 << 20);
     unsigned state = 12345;
+    for (char& c : block) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
     std::ofstream out(path, std::ios::binary);
     for (int m = 0; m < megabytes; ++m) {
-        for (char& c : block) {
-            state = state * 1103515245u + 12345u;
-            c = static_cast<char>(state >> 24);
-        }
+        std::memcpy(block.data(), &m, sizeof m);
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
 }
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     std::ofstream(empty).close();
     bench::LoopbackFileServer server(file);
     bench::LoopbackFileServer emptyServer(empty);
-    const std::string out = dir.file("out.bin");
+    const std::string ours = dir.file("ours.bin");
+    const std::string theirs = dir.file("theirs.bin");
 
     bench::Paired cpu;
     const bench::Paired wall = bench::alternate(
@@ -78,36 +82,36 @@ int main(int argc, char** argv) {
             return timedWithCpu(RUSAGE_SELF, &cpu.ours, [&] {
                 std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
                 downloader->addSource(server.url());
-                downloader->downloadToFile(out);
+                downloader->downloadToFile(ours);
             });
         },
         [&] {
             return timedWithCpu(RUSAGE_CHILDREN, &cpu.theirs,
-                                [&] { curlTo(server.url() + "big.bin", out); });
+                                [&] { curlTo(server.url() + "big.bin", theirs); });
         });
-    const std::string ours_md5 = get_file_md5(out);
     std::vector<double> curlFloor;
     for (int i = 0; i < kAlternatingPairs; ++i)
-        curlFloor.push_back(bench::timed([&] { curlTo(emptyServer.url() + "empty.bin", out); }));
+        curlFloor.push_back(bench::timed([&] { curlTo(emptyServer.url() + "empty.bin", theirs); }));
     std::printf("%d MiB from a sendfile server on 127.0.0.1\n", megabytes);
     bench::printPaired("download_wall",
                        "the downloader into a file against curl -o of the same URL, wall time",
                        wall);
     bench::printSpread("curl -o floor (an empty file)", bench::spreadOf(curlFloor));
-    bench::printPaired("download_cpu",
-                       "the same transfers, user and system CPU time of the client", cpu,
-                       "s CPU");
+    bench::printPaired("download_cpu", "the same transfers, user and system CPU time of the client",
+                       cpu, "s CPU");
 
     std::string digest;
     const bench::Paired md5 = bench::alternate(
         kAlternatingPairs, [&] { return bench::timed([&] { digest = get_file_md5(file); }); },
-        [&] { return bench::timed([&] { sandbox::runChecked({"md5sum", file}); }); });
+        [&] { return bench::timed([&] {
+                  sandbox::runChecked({"md5sum", file});
+              }); });
     std::vector<double> md5Floor;
     for (int i = 0; i < kAlternatingPairs; ++i)
         md5Floor.push_back(bench::timed([&] { sandbox::runChecked({"md5sum", empty}); }));
     bench::printPaired("digest", "md5_file of the file against md5sum of it", md5);
     bench::printSpread("md5sum floor (an empty file)", bench::spreadOf(md5Floor));
-    if (digest != ours_md5 || digest != get_file_md5(out)) {
+    if (digest != get_file_md5(ours)) {
         std::printf("the downloaded copies differ from the file\n");
         return 1;
     }
