@@ -97,14 +97,18 @@ int ParamManager::countComponentsWithSettings() const {
 }
 
 int ParamManager::countComponentsWithCompleteSettings() const {
-    std::map<ParamOwner*, int> scores;
+    // A component is complete while none of its settings is unanswered.
+    std::map<ParamOwner*, bool> complete;
     for (const ParamPtr& param : settings_) {
         if (!editable(param)) continue;
-        const int score = param->isDefined() ? 1 : -100;
-        for (const Param::owner_t& owner : param->getComponents()) scores[owner.get()] += score;
+        const bool defined = param->isDefined();
+        for (const Param::owner_t& owner : param->getComponents()) {
+            auto entry = complete.emplace(owner.get(), true).first;
+            entry->second = entry->second && defined;
+        }
     }
-    return static_cast<int>(std::count_if(scores.begin(), scores.end(),
-                                          [](const auto& entry) { return entry.second > 0; }));
+    return static_cast<int>(std::count_if(complete.begin(), complete.end(),
+                                          [](const auto& entry) { return entry.second; }));
 }
 
 ParamPtr ParamManager::topLevel(const std::string& id) const {

@@ -176,7 +176,7 @@ TEST_F(ParamFiles, SectionsInByteOrderAndWhatIsLeftOut) {
 TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
     writeFile(ini,
               "[other]\nkept=\"1\"\n[panel]\nname=\"old\"\nsecret=\"old secret\"\n"
-              "earlier=\"e\"\n");
+              "earlier=\"e\"\nunasked=\"u\"\n");
     ::chmod(ini.c_str(), 0600);
     {
         SettingsRun run(ini);
@@ -187,7 +187,8 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
         SettingsRun run(ini);
         run.load(panel,
                  "<setting id='name' type='string'/>"
-                 "<setting id='secret' type='password' behaviour='secure'/>");
+                 "<setting id='secret' type='password' behaviour='secure'/>"
+                 "<setting id='unasked' type='string'/>");
         ASSERT_TRUE(run.find("name")->setValue("new"));
         ASSERT_TRUE(run.find("secret")->setValue("new secret"));
     }
@@ -195,7 +196,7 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
     EXPECT_EQ((SavedSettingsReader::settings_t{
                   {"mail", {{"relay", "10.0.0.1"}}},
                   {"other", {{"kept", "1"}}},
-                  {"panel", {{"name", "new"}, {"earlier", "e"}}},
+                  {"panel", {{"name", "new"}, {"earlier", "e"}, {"unasked", "u"}}},
               }),
               settings);
 
@@ -208,6 +209,17 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
         ASSERT_TRUE(run.find("name")->setValue("x"));
     }
     EXPECT_EQ(broken, readFile(ini));
+
+    // A file others could have written is replaced without its content.
+    writeFile(ini, "[panel]\nplanted=\"by others\"\n");
+    ::chmod(ini.c_str(), 0666);
+    {
+        SettingsRun run(ini);
+        run.load(panel, "<setting id='name' type='string'/>");
+        ASSERT_TRUE(run.find("name")->setValue("x"));
+    }
+    EXPECT_EQ(0600u, modeOf(ini));
+    EXPECT_EQ((SavedSettingsReader::settings_t{{"panel", {{"name", "x"}}}}), readBack());
 }
 
 TEST_F(ParamFiles, SavedFileIsWholeWhenTheWriterIsKilled) {
@@ -316,6 +328,21 @@ TEST_F(ParamFiles, ParametersFilesPerProduct) {
     }
     EXPECT_FALSE(exists(panel_file));
     EXPECT_FALSE(exists(mail_file));
+}
+
+// A parameters file that another file took the place of (same folder, so
+// same device) is not this run's to remove.
+TEST_F(ParamFiles, SwappedParametersFileIsLeftInPlace) {
+    const std::string panel_file = home.file("panel.params");
+    {
+        SettingsRun run(ini);
+        run.load(makeComponent("panel", panel_file), "<setting id='p' type='string'/>");
+        ASSERT_TRUE(run.find("p")->setValue("p"));
+        run.manager.exportToFiles();
+        const std::string other = home.write("other.params", "someone else's");
+        ASSERT_EQ(0, ::rename(other.c_str(), panel_file.c_str()));
+    }
+    EXPECT_EQ("someone else's", readFile(panel_file));
 }
 
 TEST_F(ParamFiles, ParametersFilePathsRefused) {

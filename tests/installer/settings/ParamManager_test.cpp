@@ -135,6 +135,28 @@ TEST_F(ParamManagerTest, EditableFilterAndCounts) {
     EXPECT_EQ(2, manager.countComponentsWithCompleteSettings());
 }
 
+// One unanswered setting leaves its component incomplete, however many of
+// its others are answered.
+TEST_F(ParamManagerTest, OneUnansweredSettingLeavesAComponentIncomplete) {
+    const struct {
+        int settings;
+        int answered;
+        int complete;
+    } rows[] = {{3, 2, 0}, {150, 149, 0}, {3, 3, 1}};
+    for (const auto& row : rows) {
+        ParamManager run(values, home.file(".deckwright/options.ini"));
+        std::string body;
+        for (int i = 0; i < row.settings; ++i)
+            body += "<setting id='s" + std::to_string(i) + "' type='string'/>";
+        tinybind::Document document(tinybind::from_text, "<settings>" + body + "</settings>");
+        run.createAll(makeComponent("panel"), document.root("settings"));
+        for (int i = 0; i < row.answered; ++i)
+            ASSERT_TRUE(findParam(run, "s" + std::to_string(i))->setValue("x"));
+        EXPECT_EQ(row.complete, run.countComponentsWithCompleteSettings())
+            << row.answered << " of " << row.settings << " answered";
+    }
+}
+
 TEST_F(ParamManagerTest, GroupsLetAComponentBecomeComplete) {
     load(panel,
          "<group><setting id='host' type='host-name'/></group>"
