@@ -15,6 +15,7 @@ namespace {
 
 const char kUnknownPeer[] = "unknown IP";
 const char kUnexpectedSize[] = "Unexpected size of file";
+const long kReceiveBufferBytes = 512 * 1024;
 
 /// Statuses that say the file is not on that mirror, or not for us.
 bool dropsMirror(long status) { return (status >= 401 && status <= 404) || status == 418; }
@@ -49,6 +50,10 @@ CurlDownloader::CurlDownloader(const std::string& target)
     setOption(CURLOPT_LOW_SPEED_LIMIT, 500L);
     setOption(CURLOPT_LOW_SPEED_TIME, 30L);
     setOption(CURLOPT_ERRORBUFFER, error_buffer_);
+    // The library's 16 KiB receive buffer costs a read and a write callback
+    // every 16 KiB of a package; a larger one lets each call take what the
+    // socket holds.
+    setOption(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (handle_.restrictToWeb() != CURLE_OK)
         throw error(3, 1, 1, 3) << format_message("err_curl_setup");
 }

@@ -12,7 +12,8 @@
 /// downloader's life, at most one redirect, HTTP statuses of 400 and more
 /// fail the attempt, two minutes to connect, and an attempt that stays below
 /// 500 bytes a second for 30 seconds is given up. Only http and https are
-/// spoken, also after a redirect, with TLS peer and host checks on.
+/// spoken, also after a redirect, with TLS peer and host checks on. It
+/// receives up to 512 KiB at a time.
 ///
 /// Failures (see Downloader for the retries):
 /// - no handle: error (4, 1, 1, 2) "err_curl_init";

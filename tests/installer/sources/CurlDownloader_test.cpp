@@ -19,6 +19,7 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "installer/sources/Downloader.h"
+#include "installer/sources/FileTarget.h"
 #include "installer/sources/http_error.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 #include "tests/support/Base64.h"
@@ -232,6 +233,33 @@ TEST_F(CurlDownloaderTest, EachRetryStartsFromAnEmptyFile) {
     d->downloadToFile(dir_.file("f"));
     EXPECT_EQ("short", readFile(dir_.file("f")));
     EXPECT_EQ(1u, d->retries()->value());
+}
+
+// The file is written in batches: nothing an attempt gathered or wrote
+// before it failed stays in front of or behind the next attempt's bytes,
+// wherever the failure cut the body.
+TEST_F(CurlDownloaderTest, BatchedWritesKeepNothingOfAFailedAttempt) {
+    const std::size_t batch = FileTarget::kBatchBytes;
+    std::string body(batch * 4 + 3, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = char('a' + i * 7 % 26);
+    root_.write("f", body);
+    for (const std::size_t cut : {std::size_t(100), batch + 4096, batch * 3}) {
+        mirror_.setFaults("/f", {MirrorFault::cut(long(cut)), MirrorFault::none()});
+        auto d = downloader("f", {"/"});
+        d->downloadToFile(dir_.file("f"));
+        EXPECT_TRUE(readFile(dir_.file("f")) == body) << "cut after " << cut;
+        EXPECT_EQ(1u, d->retries()->value()) << "cut after " << cut;
+    }
+}
+
+// The last bytes are written when the transfer ends: a failure then is a
+// full disk as well, never a short file and success.
+TEST_F(CurlDownloaderTest, AFailedLastBatchIsAFullDisk) {
+    root_.write("f", kBody);
+    auto d = downloader("f", {"/"});
+    const error e = thrownError([&] { d->downloadToFile("/dev/full"); });
+    EXPECT_EQ(format_message("err_no_space2") + "\n", e.message());
+    EXPECT_EQ(1u, mirror_.requests().size()) << "no retry";
 }
 
 // A stream cannot be emptied: a shorter later answer would leave the tail of
