@@ -26,9 +26,9 @@ void Repository::detachSources() {
 }
 
 void Repository::invalidateCaches() {
-    requires_.stale = true;
-    conflicts_.stale = true;
-    obsoletes_.stale = true;
+    requiresStale_ = true;
+    conflictsStale_ = true;
+    obsoletesStale_ = true;
     namesStale_ = true;
     providesStale_ = true;
 }
@@ -134,10 +134,11 @@ Package* Repository::addRemoverFor(const std::string& obsolete, const std::strin
 
 void Repository::rebuildNamesCache() {
     Log(Log::INFO) << " (update package names cache) ";
-    names_.clear();
+    names_t& names = names_.renew();
+    names.clear();
     // Newest first: the list is walked from its end.
     for (auto package = pkgList_.rbegin(); package != pkgList_.rend(); ++package) {
-        names_[(*package)->getName()].push_back(*package);
+        names[(*package)->getName()].push_back(*package);
     }
     namesStale_ = false;
 }
@@ -150,8 +151,9 @@ Repository::range_t Repository::findByName(const char* name) {
     ensureNames();
     // Interning again is a lookup that also accepts a text that is not yet
     // the pool's own copy.
-    auto found = names_.find(internString(name));
-    if (found == names_.end()) return range_t();
+    const names_t& names = names_.read();
+    auto found = names.find(internString(name));
+    if (found == names.end()) return range_t();
     return range_t(found->second.data(), found->second.data() + found->second.size());
 }
 
