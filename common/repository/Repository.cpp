@@ -15,7 +15,7 @@
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
 
-Repository::Repository() : provides_(kExpectedProvides) { invalidateCaches(); }
+Repository::Repository() { invalidateCaches(); }
 
 Repository::~Repository() { detachSources(); }
 

@@ -63,9 +63,6 @@ class Repository {
                            ///< the listed one is marked REMOVED and purged
     };
 
-    /// Room for this many provide names is made at construction.
-    static constexpr std::size_t kExpectedProvides = 0x40000;
-
     Repository();
     Repository(const Repository& other) = default;
     Repository& operator=(const Repository& other) = default;

@@ -13,7 +13,7 @@
 void Repository::ensureProvides() {
     if (!providesStale_) return;
     Log(Log::INFO) << "Regenerate packages provides cache.";
-    provides_.renew(kExpectedProvides).rebuild(pkgList_);
+    provides_.renew().rebuild(pkgList_);
     providesStale_ = false;
 }
 
