@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -126,12 +127,16 @@ void fillBench(const std::string& dir) {
     const bench::Paired fill = bench::alternate(
         kRounds,
         [&listed] {
-            return bench::timed([&listed] {
-                Repository repository;
-                SourceSysDeb reader(&repository);
-                reader.readSystemPackagesBrief();
-                listed = repository.pkgList().size();
+            // Filled, not torn down: the repository goes after the timer.
+            std::unique_ptr<Repository> repository;
+            std::unique_ptr<SourceSysDeb> reader;
+            const double seconds = bench::timed([&] {
+                repository.reset(new Repository);
+                reader.reset(new SourceSysDeb(repository.get()));
+                reader->readSystemPackagesBrief();
             });
+            listed = repository->pkgList().size();
+            return seconds;
         },
         timeDpkgQuery);
     const long growth = bench::peakKiB() - peakBefore;
@@ -140,8 +145,8 @@ void fillBench(const std::string& dir) {
     for (int round = 0; round < kRounds; ++round) floor.push_back(timeDpkgQuery());
     ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
 
-    std::printf("dpkg database: %d packages, %.1f MiB status file; %zu packages read\n",
-                kPackages, double(status.size()) / 1048576, listed);
+    std::printf("dpkg database: %d packages, %.1f MiB status file; %zu packages read\n", kPackages,
+                double(status.size()) / 1048576, listed);
     bench::printPaired("repository_fill",
                        "the repository filled by the dpkg reader (it runs dpkg-query) against "
                        "dpkg-query -W alone, both run through /bin/sh -c",
