@@ -52,6 +52,16 @@ Package* Repository::adoptPackage(std::unique_ptr<Package> package, Source* sour
     return adopted;
 }
 
+void Repository::adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source) {
+    owned_.reserve(owned_.size() + packages.size());
+    pkgList_.reserve(pkgList_.size() + packages.size());
+    for (std::unique_ptr<Package>& package : packages) {
+        owned_.emplace_back(std::move(package));
+        append(owned_.back().get(), source);
+    }
+    invalidateCaches();
+}
+
 void Repository::keepOnlySystemPackages() {
     pkgList_.erase(std::remove_if(pkgList_.begin(), pkgList_.end(),
                                   [](const Package* p) { return p->getType() != Package::SYSTEM; }),

@@ -82,6 +82,10 @@ class Repository {
     bool addPackage(Package* package, Source* source);
     /// addPackage for a package the repository is to own; returns it.
     Package* adoptPackage(std::unique_ptr<Package> package, Source* source);
+    /// Appends new packages (none can be listed yet) that the repository is
+    /// to own, in order, with their source, and invalidates the indexes
+    /// once: a system reader's whole list at a time.
+    void adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source);
     /// Reads package description records from stream to its end; each new
     /// package gets the type and the source and is settled by `mode`. Calls
     /// the interruption point once per character between records, so a stop

@@ -17,6 +17,8 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
+#include "common/packages/DependencyLogical.h"
+#include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 #include "common/repository/CommandOutput.h"
 #include "common/repository/ErrorContext.h"
@@ -164,20 +166,20 @@ std::string_view relationName(std::string_view entry) {
     return name.substr(0, name.find(':'));
 }
 
-/// Appends one "T:value" line of a relation entry.
-void appendRelationLine(std::string& records, const char* tag, std::string_view relation) {
-    records.append(tag);
-    appendWithoutArchQualifier(records, relation);
-    records += '\n';
+/// A relation entry without the architecture qualifier of its name.
+std::string withoutArchQualifier(std::string_view entry) {
+    std::string text;
+    appendWithoutArchQualifier(text, entry);
+    return text;
 }
 
 /// The requirements: Depends and Pre-Depends. An entry of alternatives
 /// ("a | b") is left out: a requirement names one package here.
-void appendRequires(std::string& records, const DpkgEntry& entry) {
+void addRequires(Package& package, const DpkgEntry& entry) {
     for (const std::string_view field : {entry.pre_depends, entry.depends}) {
-        forEachRelation(field, [&records](std::string_view relation) {
+        forEachRelation(field, [&package](std::string_view relation) {
             if (relation.find('|') == std::string_view::npos)
-                appendRelationLine(records, "R:", relation);
+                package.addRequire(withoutArchQualifier(relation).c_str());
         });
     }
 }
@@ -185,45 +187,46 @@ void appendRequires(std::string& records, const DpkgEntry& entry) {
 /// The conflicts: Conflicts and Breaks. dpkg never takes a package to
 /// conflict with itself, which a conflict with a name it provides (the
 /// usual form of "only one provider at a time") would otherwise say.
-void appendConflicts(std::string& records, const DpkgEntry& entry,
-                     const std::vector<std::string_view>& own_names) {
+void addConflicts(Package& package, const DpkgEntry& entry,
+                  const std::vector<std::string_view>& own_names) {
     for (const std::string_view field : {entry.conflicts, entry.breaks}) {
         forEachRelation(field, [&](std::string_view relation) {
             const std::string_view name = relationName(relation);
             if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) return;
-            appendRelationLine(records, "C:", relation);
+            package.addConflict(withoutArchQualifier(relation).c_str());
         });
     }
 }
 
-/// The description record of an installed package: a ".deb" file name makes
-/// it a Debian package; one provide per entry of the list, and last the
-/// package's own name at its version. dpkg lists only the declared provides,
-/// but requirements and conflicts name installed packages by their own names
-/// too (rpm lists that provide itself); without it an installed package would
-/// meet no requirement on its name and clash with nothing. Then its
-/// requirements and conflicts.
-void appendRecord(std::string& records, const DpkgEntry& entry,
-                  std::vector<std::string_view>& own_names) {
-    for (const std::string_view part :
-         {std::string_view("F:"), entry.name, std::string_view("_installed.deb\nN:"), entry.name,
-          std::string_view("\nV:"), entry.version, std::string_view("\nA:"), entry.arch,
-          std::string_view("\n")})
-        records.append(part);
+/// An installed package, made directly from its fields: a ".deb" file name
+/// makes it a Debian package (architecture "all" when dpkg names none); one
+/// provide per entry of the list, and last the package's own name at its
+/// version. dpkg lists only the declared provides, but requirements and
+/// conflicts name installed packages by their own names too (rpm lists that
+/// provide itself); without it an installed package would meet no
+/// requirement on its name and clash with nothing. Then its requirements
+/// and conflicts. own_names is room the caller lends.
+std::unique_ptr<Package> makePackage(const DpkgEntry& entry,
+                                     std::vector<std::string_view>& own_names) {
+    const std::string name(entry.name), version(entry.version);
+    if (name.empty() || version.empty())
+        fail("dpkg-query lists a package without a name or a version: " + name);
+    std::unique_ptr<Package> package = Package::create(name, version, name + "_installed.deb");
+    package->setArch(entry.arch.empty() ? std::string("all") : std::string(entry.arch));
+    package->setType(Package::SYSTEM);
     own_names.assign(1, entry.name);
+    Package* const owner = package.get();
     forEachRelation(entry.provides, [&](std::string_view provide) {
-        records.append("P:").append(provide) += '\n';
+        owner->addProvideDependency(
+            std::make_shared<DependencyLogical>(std::string(provide), owner));
         own_names.push_back(relationName(provide));
     });
-    records.append("P:").append(entry.name).append(" (= ").append(entry.version).append(")\n");
-    appendRequires(records, entry);
-    appendConflicts(records, entry, own_names);
-    records.append("X:\n");
+    owner->addProvideDependency(
+        std::make_shared<DependencyLogical>(name + " (= " + version + ")", owner));
+    addRequires(*owner, entry);
+    addConflicts(*owner, entry, own_names);
+    return package;
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 /// Runs work; an `error` from it gets the text of "err_deb_info_brief" on
 /// top, its codes unchanged.
@@ -241,21 +244,17 @@ void SourceSysDeb::readSystemPackagesBrief() {
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
         const DpkgList list = queryDpkg();
-        std::string records;
-        std::size_t listed = 0;
-        for (const std::string& line : list.lines) listed += line.size();
-        records.reserve(listed * 2);
+        std::vector<std::unique_ptr<Package>> packages;
+        packages.reserve(list.entries.size());
         std::vector<std::string_view> own_names;
         for (const DpkgEntry& entry : list.entries) {
-            if (isInstalled(entry.status)) appendRecord(records, entry, own_names);
+            Progress::interruption_point();
+            if (isInstalled(entry.status)) packages.push_back(makePackage(entry, own_names));
         }
         // An installed system has at least dpkg itself: an empty list is a
         // damaged or wrong database, never "nothing installed".
-        if (records.empty()) fail("The dpkg database lists no installed package");
-        records += "\n";
-        std::unique_ptr<std::FILE, FileCloser> stream(::fmemopen(&records[0], records.size(), "r"));
-        if (!stream) fail(std::string("fmemopen: ") + std::strerror(errno));
-        repository().addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, this);
+        if (packages.empty()) fail("The dpkg database lists no installed package");
+        repository().adoptPackages(std::move(packages), this);
     });
 }
 
