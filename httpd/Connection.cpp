@@ -230,12 +230,14 @@ void Connection::sendStatus(int status, const char* reason, const std::string& e
     retired_ = std::move(producer_);
     output_.clear();
     status_ = status;
+    // A 304 carries no body (HTTP says so, and a kept connection would
+    // take one for the start of the next response).
+    const bool withBody = status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
     char text[512];
-    const int n = std::snprintf(text, sizeof text,
-                                "HTTP/1.1 %d %s\r\n%s%sContent-Type: text/plain\r\n"
-                                "Content-Length: 12\r\n\r\n",
-                                status, reason, extraHeaders.c_str(),
-                                keepAlive_ ? "" : "Connection: close\r\n");
+    const int n = std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s\r\n", status,
+                                reason, extraHeaders.c_str(),
+                                keepAlive_ ? "" : "Connection: close\r\n",
+                                status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
     if (n > 0 && static_cast<std::size_t>(n) < sizeof text) {
         output_.append(text, static_cast<std::size_t>(n));
     } else {
@@ -245,7 +247,7 @@ void Connection::sendStatus(int status, const char* reason, const std::string& e
         keepAlive_ = false;
         output_.append(head.data(), head.size());
     }
-    if (request_.method != HttpMethod::kHead || phase_ != kResponse) {
+    if (withBody) {
         std::snprintf(text, sizeof text, "Error: %03d\r\n", status % 1000);
         output_.append(text, 12);
     }
