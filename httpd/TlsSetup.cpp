@@ -110,6 +110,10 @@ SSL_CTX* createTlsContext(const ServerOptions& options, std::string* problem) {
         // hide an older one asked for.
         SSL_CTX_set_min_proto_version(ctx, 0);
         SSL_CTX_set_options(ctx, static_cast<uint64_t>(mask));
+        // TLS 1.0 and 1.1 sign with SHA-1, which the library's default
+        // security level refuses: only an operator who names them gets them.
+        if ((mask & (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1)) != (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1))
+            SSL_CTX_set_security_level(ctx, 0);
     }
     if (options.flag(ServerOptions::kSslCipherServerPreference))
         SSL_CTX_set_options(ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);
