@@ -84,21 +84,25 @@ class RawClient {
             if (!readSome(&pending_)) return false;
         return true;
     }
-    /// Whether the server has closed the connection (reads to its end).
+    /// Whether the server closes the connection: reads to its end, false
+    /// when nothing more comes for a long while without the end.
     bool closedByServer() {
         std::string rest;
         while (readSome(&rest)) {
         }
-        return true;
+        return ended_;
     }
 
   private:
     bool readSome(std::string* into) {
         struct pollfd entry = {fd_, POLLIN, 0};
-        if (::poll(&entry, 1, 20000) <= 0) return false;
+        if (::poll(&entry, 1, 20000) <= 0) return false;  // no answer at all
         char buffer[65536];
         const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
+        if (n <= 0) {
+            ended_ = true;
+            return false;
+        }
         into->append(buffer, static_cast<std::size_t>(n));
         return true;
     }
@@ -110,6 +114,7 @@ class RawClient {
 
     int fd_;
     std::string pending_;
+    bool ended_ = false;  ///< the server closed (or reset) the connection
 };
 
 /// The status code of a response text, or 0.
