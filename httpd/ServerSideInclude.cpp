@@ -44,7 +44,7 @@ class Expander {
     void expandFile(const std::string& path, int level, std::string* out) {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
-            report("ssi: fopen(%s): %s", path.c_str(), std::strerror(errno));
+            report("ssi: fopen(" + path + "): " + std::strerror(errno));
             return;
         }
         std::ostringstream text;
@@ -53,9 +53,8 @@ class Expander {
     }
 
   private:
-    template <class... Args>
-    void report(const char* format, Args... args) {
-        dwhttpd_report(connection_.ctx(), kReportLog, &connection_, format, args...);
+    void report(const std::string& message) {
+        dwhttpd_report(connection_.ctx(), kReportLog, &connection_, "%s", message.c_str());
     }
 
     void expandText(const std::string& text, int level, std::string* out) {
@@ -141,7 +140,7 @@ class Expander {
         } else if (quoted(argument, 0, &name) && urlDecode(&name)) {
             path = name;
         } else {
-            report("ssi: bad #include: [%s]", argument.c_str());
+            report("ssi: bad #include: [" + argument + "]");
             return;
         }
         if (level + 1 >= kMaxLevels) {
@@ -154,16 +153,16 @@ class Expander {
     void exec(const std::string& argument, std::string* out) {
         std::string command;
         if (!quoted(argument, 0, &command)) {
-            report("ssi: bad exec(%s)", argument.c_str());
+            report("ssi: bad exec(" + argument + ")");
             return;
         }
         if (command.size() > kMaxDirective || !urlDecode(&command)) {
-            report("ssi: cannot url_decode: exec(%s)", command.c_str());
+            report("ssi: cannot url_decode: exec(" + command + ")");
             return;
         }
         std::FILE* pipe = ::popen(command.c_str(), "re");
         if (!pipe) {
-            report("ssi: popen(%s)", command.c_str());
+            report("ssi: popen(" + command + ")");
             return;
         }
         char buffer[4096];
