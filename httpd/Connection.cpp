@@ -105,9 +105,12 @@ void Connection::readClient() {
     while (!clientClosed_ && input_.room() > 0) {
         const long n = socket_.read(input_.space(), input_.room());
         if (n > 0) {
+            const bool filled = static_cast<std::size_t>(n) == input_.room();
             input_.produced(static_cast<std::size_t>(n));
             if (phase_ == kLinger) input_.clear();
             if (phase_ == kResponse) touch(ctx_->idleTimeout);
+            // A short read took all the socket had; TLS may hold more.
+            if (!filled && !socket_.isTls()) break;
             continue;
         }
         if (n == 0) clientClosed_ = true;

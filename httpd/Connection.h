@@ -79,6 +79,8 @@ class Connection {
     /// stay open after it.
     void setProducer(std::unique_ptr<ResponseProducer> producer, bool lengthKnown);
     void setStatus(int status) { status_ = status; }
+    /// The response turned out to have a known length after all.
+    void markLengthKnown() { lengthKnown_ = true; }
     /// Stop after this response.
     void closeAfterResponse() { keepAlive_ = false; }
 

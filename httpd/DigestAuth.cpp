@@ -3,7 +3,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -99,9 +101,15 @@ void sendChallenge(Connection& connection, bool stale) {
     connection.sendStatus(401, "Unauthorized", header);
 }
 
+bool readable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 bool decideByFile(Connection& connection, const std::string& path) {
-    std::ifstream probe(path);
-    if (!probe) return true;
+    if (!readable(path)) return true;
     bool stale = false;
     if (authorizedByFile(connection, path, &stale)) return true;
     sendChallenge(connection, stale);
@@ -170,8 +178,7 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
         if (equals == std::string::npos) continue;
         if (connection.uri().compare(0, equals, item, 0, equals) != 0) continue;
         const std::string file = item.substr(equals + 1);
-        std::ifstream probe(file);
-        if (probe) return decideByFile(connection, file);
+        if (readable(file)) return decideByFile(connection, file);
         dwhttpd_report(ctx, kReportLog, &connection, "check_auth: cannot open %s: %s",
                        file.c_str(), std::strerror(errno));
         break;

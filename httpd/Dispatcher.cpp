@@ -1,12 +1,11 @@
 #include "httpd/Dispatcher.h"
 
-#include <climits>
-#include <cstdlib>
 #include <string>
 
 #include "httpd/Connection.h"
 #include "httpd/DigestAuth.h"
 #include "httpd/PageHandler.h"
+#include "httpd/ServedFolders.h"
 #include "httpd/ServerContext.h"
 #include "httpd/StaticFiles.h"
 #include "httpd/UriPath.h"
@@ -29,18 +28,11 @@ std::string filePathOf(const ServerOptions& options, const std::string& uri) {
     return options.get(ServerOptions::kRoot) + uri;
 }
 
-std::string realPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
 /// Whether path names a password file: any ".htpasswd", or one of the
 /// files the options name as password files (which may lie below the root
 /// under any name).
 bool isPasswordFile(const ServerOptions& options, const std::string& path) {
     if (path.find(".htpasswd") != std::string::npos) return true;
-    const std::string real = realPath(path);
-    if (real.empty()) return false;
     std::vector<std::string> files;
     for (ServerOptions::Id id : {ServerOptions::kAuthGpass, ServerOptions::kAuthPut})
         if (options.has(id)) files.push_back(options.get(id));
@@ -48,8 +40,10 @@ bool isPasswordFile(const ServerOptions& options, const std::string& path) {
         const std::size_t equals = item.find('=');
         if (equals != std::string::npos) files.push_back(item.substr(equals + 1));
     }
+    if (files.empty()) return false;
+    const std::string real = realPathOf(path);
     for (const std::string& file : files)
-        if (realPath(file) == real) return true;
+        if (!real.empty() && realPathOf(file) == real) return true;
     return false;
 }
 

@@ -1,6 +1,9 @@
 #include "httpd/PageHandler.h"
 
+#include <strings.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,11 +26,17 @@ class HandlerProducer : public ResponseProducer {
         state_ = arg.state;
         const std::size_t written = clamp(arg.out.num_bytes, arg.out.len);
         const std::size_t consumed = clamp(arg.in.num_bytes, arg.in.len);
+        watchHead(arg.out.buf, written);
         connection.output().produced(written);
         connection.consumeBody(consumed);
         if (arg.flags & DWHTTPD_SUSPEND) connection.suspendOutput();
         if (arg.flags & DWHTTPD_END_OF_OUTPUT) {
             finished_ = true;
+            if (status_ > 0) connection.setStatus(status_);
+            // A response that says its length and keeps to it lets the
+            // connection serve the next request.
+            if (declaredLength_ >= 0 && bodyWritten_ == static_cast<std::uint64_t>(declaredLength_))
+                connection.markLengthKnown();
             return kDone;
         }
         // A handler that waits for the rest of a form neither writes nor
@@ -50,6 +59,43 @@ class HandlerProducer : public ResponseProducer {
     }
 
   private:
+    /// Follows the response head the handler writes: its status and its
+    /// "Content-Length", then the body bytes written after it.
+    void watchHead(const char* bytes, std::size_t n) {
+        if (headSeen_) {
+            bodyWritten_ += n;
+            return;
+        }
+        head_.append(bytes, n);
+        const std::size_t end = head_.find("\r\n\r\n");
+        if (end == std::string::npos) {
+            if (head_.size() > kMaxHead) {
+                headSeen_ = true;  // not a head we can read: the length stays unknown
+                head_.clear();
+            }
+            return;
+        }
+        headSeen_ = true;
+        bodyWritten_ = head_.size() - (end + 4);
+        head_.resize(end + 2);
+        int status = 0;
+        if (std::sscanf(head_.c_str(), "HTTP/1.%*1[01] %3d", &status) == 1) status_ = status;
+        int lengths = 0;
+        for (std::size_t line = head_.find("\r\n"); line != std::string::npos;
+             line = head_.find("\r\n", line + 2)) {
+            if (strncasecmp(head_.c_str() + line + 2, "Content-Length:", 15) != 0) continue;
+            const char* digits = head_.c_str() + line + 17;
+            while (*digits == ' ' || *digits == '\t') ++digits;
+            char* after = nullptr;
+            const long long length = std::strtoll(digits, &after, 10);
+            const bool whole = after != digits && (*after == '\r' || *after == ' ') && length >= 0;
+            declaredLength_ = whole ? length : -1;
+            ++lengths;
+        }
+        if (lengths != 1) declaredLength_ = -1;  // none, or several: not to be trusted
+        head_.clear();
+    }
+
     static std::size_t clamp(int value, int limit) {
         if (value < 0) return 0;
         return static_cast<std::size_t>(value > limit ? limit : value);
@@ -70,9 +116,16 @@ class HandlerProducer : public ResponseProducer {
         if (connection.bodyBufferFull()) arg->flags |= DWHTTPD_POST_BUFFER_FULL;
     }
 
+    static const std::size_t kMaxHead = 16 * 1024;
+
     const UriRegistration page_;
     void* state_ = nullptr;
     bool finished_ = false;
+    std::string head_;
+    bool headSeen_ = false;
+    int status_ = 0;
+    long long declaredLength_ = -1;
+    std::uint64_t bodyWritten_ = 0;
 };
 
 Connection& connectionOf(dwhttpd_arg* arg) { return *static_cast<Connection*>(arg->priv); }

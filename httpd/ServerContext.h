@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "httpd/AccessList.h"
+#include "httpd/ServedFolders.h"
 #include "httpd/ServerOptions.h"
 #include "httpd/dwhttpd.h"
 
@@ -56,6 +57,7 @@ struct dwhttpd_ctx {
     SSL_CTX* tls = nullptr;
     std::vector<UriRegistration> uris;
     AccessList acl;
+    ServedFolders servedFolders;
     std::vector<Listener> listeners;
     std::vector<std::unique_ptr<Worker>> workers;
     bool threaded = false;  ///< workers run on threads of their own

@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cinttypes>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/PercentEncode.h"
 #include "httpd/Connection.h"
 #include "httpd/DirectoryListing.h"
@@ -41,31 +42,6 @@ class FileProducer : public ResponseProducer {
     int fd_;
     std::uint64_t remaining_;
 };
-
-std::string realPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
-bool inside(const std::string& real, const std::string& folder) {
-    if (folder.empty()) return false;
-    if (folder == "/") return true;
-    return real.compare(0, folder.size(), folder) == 0 &&
-           (real.size() == folder.size() || real[folder.size()] == '/');
-}
-
-/// Whether the real path lies in the root or in an alias folder.
-bool servable(const ServerOptions& options, const std::string& path) {
-    const std::string real = realPath(path);
-    if (real.empty()) return false;
-    if (inside(real, realPath(options.get(ServerOptions::kRoot)))) return true;
-    for (const std::string& item : options.list(ServerOptions::kAliases)) {
-        const std::size_t equals = item.find('=');
-        if (equals != std::string::npos && inside(real, realPath(item.substr(equals + 1))))
-            return true;
-    }
-    return false;
-}
 
 /// A missing path may be a file followed by path info: walks back over the
 /// "/" to the first part that exists and is no directory.
@@ -119,8 +95,10 @@ int parseRange(const std::string& value, std::uint64_t size, std::uint64_t* firs
     return 1;
 }
 
-void sendPlainFile(Connection& connection, const std::string& path, const struct stat& st,
+/// Sends the open file fd (which it takes over).
+void sendPlainFile(Connection& connection, int fd, const struct stat& st,
                    const std::string& mimeType) {
+    FileDescriptor file(fd);
     const HttpRequest& request = connection.request();
     if (request.hasIfModifiedSince && request.ifModifiedSince >= st.st_mtime) {
         connection.sendStatus(304, "Not Modified");
@@ -145,9 +123,7 @@ void sendPlainFile(Connection& connection, const std::string& path, const struct
             rangeLine = text;
         }
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || (first > 0 && ::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0)) {
-        if (fd >= 0) ::close(fd);
+    if (first > 0 && ::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
         connection.sendStatus(500, "Internal Error");
         return;
     }
@@ -161,7 +137,8 @@ void sendPlainFile(Connection& connection, const std::string& path, const struct
     connection.setStatus(status);
     connection.output().append(head.data(), head.size());
     if (request.method == HttpMethod::kHead) length = 0;
-    connection.setProducer(std::unique_ptr<ResponseProducer>(new FileProducer(fd, length)), true);
+    connection.setProducer(std::unique_ptr<ResponseProducer>(new FileProducer(file.release(), length)),
+                           true);
 }
 
 /// A directory: redirect to the URI with "/", an index file, a listing, or 403.
@@ -175,9 +152,10 @@ void serveDirectory(Connection& connection, const std::string& path) {
     }
     for (const std::string& index : options.list(ServerOptions::kIndexFiles)) {
         const std::string candidate = path + "/" + index;
+        FileDescriptor file(connection.ctx()->servedFolders.openBeneath(candidate));
         struct stat st;
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && servable(options, candidate)) {
-            sendPlainFile(connection, candidate, st,
+        if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode)) {
+            sendPlainFile(connection, file.release(), st,
                           mimeTypeOf(candidate, options.list(ServerOptions::kMimeTypes)));
             return;
         }
@@ -193,10 +171,14 @@ void serveDirectory(Connection& connection, const std::string& path) {
 
 void serveFileSystem(Connection& connection) {
     const ServerOptions& options = connection.ctx()->options;
+    const ServedFolders& folders = connection.ctx()->servedFolders;
     std::string path = connection.filePath();
+    FileDescriptor file(folders.openBeneath(path));
     struct stat st;
-    if ((::stat(path.c_str(), &st) != 0 && !splitPathInfo(connection, &path, &st)) ||
-        !servable(options, path)) {
+    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR) &&
+        splitPathInfo(connection, &path, &st))
+        file.reset(folders.openBeneath(path));
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0) {
         connection.sendStatus(404, "Not Found");
         return;
     }
@@ -220,7 +202,8 @@ void serveFileSystem(Connection& connection) {
         startServerSideInclude(connection, path);
         return;
     }
-    sendPlainFile(connection, path, st, mimeTypeOf(path, options.list(ServerOptions::kMimeTypes)));
+    sendPlainFile(connection, file.release(), st,
+                  mimeTypeOf(path, options.list(ServerOptions::kMimeTypes)));
 }
 
 std::string encodeUriPath(const std::string& path) {

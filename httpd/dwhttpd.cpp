@@ -156,6 +156,7 @@ struct dwhttpd_ctx* dwhttpd_init(int argc, char* argv[]) {
         if (!ctx->tls) dwhttpd_report(ctx, kReportFatal, nullptr, "%s", problem.c_str());
     }
     applySetters(ctx);
+    ctx->servedFolders.open(ctx->options);
     return ctx;
 }
 

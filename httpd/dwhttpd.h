@@ -53,8 +53,10 @@ struct dwhttpd_arg {
 
 /// A page handler. It writes the whole HTTP response (status line, headers,
 /// body), possibly over several calls, and sets DWHTTPD_END_OF_OUTPUT with
-/// the last piece. The server adds nothing and closes the connection after
-/// the response, whose length it does not know. Until the handler ends its
+/// the last piece. The server adds nothing. It closes the connection after
+/// the response unless the head says "Content-Length" and the body keeps to
+/// it (then an HTTP/1.1 client may send its next request on the same
+/// connection). Until the handler ends its
 /// output it is called again at every turn of the server's loop without
 /// waiting, except while it waits for more of the request body (it consumed
 /// nothing and wrote nothing while DWHTTPD_MORE_POST_DATA was set): then it

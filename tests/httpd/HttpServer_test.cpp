@@ -22,6 +22,13 @@ void helloPage(dwhttpd_arg* arg) {
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
+/// Says its length, truthfully or not (user data: the length to claim).
+void lengthPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\nfive!",
+                   *static_cast<int*>(arg->user_data));
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
 /// Counts what it is called with, for the tests of the handler protocol.
 struct HandlerLog {
     std::mutex mutex;
@@ -126,6 +133,21 @@ TEST_F(HttpServerTest, KeepAliveServesPipelinedRequestsInOrder) {
     ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     EXPECT_EQ("", client.readAll());  // closed after "Connection: close"
+}
+
+TEST_F(HttpServerTest, AHandlerResponseThatKeepsToItsLengthKeepsTheConnection) {
+    int truthful = 5, lying = 9;
+    TestServer server(dir.path(), {}, [&](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/truthful", lengthPage, &truthful);
+        dwhttpd_register_uri(ctx, "/lying", lengthPage, &lying);
+    });
+    RawClient kept(server.port());
+    ASSERT_TRUE(kept.send("GET /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
+    RawClient closed(server.port());
+    ASSERT_TRUE(closed.send("GET /lying HTTP/1.1\r\n\r\nGET /lying HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nfive!", closed.readAll());
 }
 
 TEST_F(HttpServerTest, Http10AndConnectionCloseEndTheConnection) {
