@@ -1,13 +1,8 @@
 #include "httpd/UriPath.h"
 
-namespace {
+#include "common/text/StringUtils.h"
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -18,9 +13,9 @@ bool decodeUriPath(std::string* path) {
     out.reserve(path->size());
     for (std::size_t i = 0; i < path->size(); ++i) {
         char c = (*path)[i];
-        if (c == '%' && i + 2 < path->size() + 0 && hexValue((*path)[i + 1]) >= 0 &&
-            hexValue((*path)[i + 2]) >= 0) {
-            c = static_cast<char>(hexValue((*path)[i + 1]) * 16 + hexValue((*path)[i + 2]));
+        if (c == '%' && i + 2 < path->size() && hex_digit_value((*path)[i + 1]) >= 0 &&
+            hex_digit_value((*path)[i + 2]) >= 0) {
+            c = static_cast<char>(hex_digit_value((*path)[i + 1]) * 16 + hex_digit_value((*path)[i + 2]));
             i += 2;
         }
         const unsigned char byte = static_cast<unsigned char>(c);
@@ -50,9 +45,9 @@ int decodeFormValue(const char* text, int length, char* dst, int dst_len) {
         char c = text[i];
         if (c == '+') {
             c = ' ';
-        } else if (c == '%' && i + 2 < length && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            c = static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < length && hex_digit_value(text[i + 1]) >= 0 &&
+                   hex_digit_value(text[i + 2]) >= 0) {
+            c = static_cast<char>(hex_digit_value(text[i + 1]) * 16 + hex_digit_value(text[i + 2]));
             i += 2;
         }
         if (n >= dst_len - 1) {

@@ -83,6 +83,13 @@ void startWorkers(dwhttpd_ctx* ctx) {
 /// The setters of the options that have one, in table order.
 void applySetters(dwhttpd_ctx* ctx) {
     const ServerOptions& options = ctx->options;
+    // Neither is offered: the configuration page would let any client
+    // change the server's options, and nothing here runs from inetd. Said
+    // rather than silently ignored.
+    if (options.has(ServerOptions::kCfgUri))
+        dwhttpd_report(ctx, kReportFatal, nullptr, "cfg_uri: the configuration page is not offered");
+    if (options.flag(ServerOptions::kInetd))
+        dwhttpd_report(ctx, kReportFatal, nullptr, "inetd: inetd mode is not offered");
     if (options.has(ServerOptions::kPorts)) openListeners(ctx);
     if (options.has(ServerOptions::kUid)) switchUser(ctx, options.get(ServerOptions::kUid));
     if (options.has(ServerOptions::kAccessLog))
