@@ -7,17 +7,21 @@
 /// The packages installed in the system, as dpkg-query lists them from the
 /// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
 /// package that is wanted installed or held and whose files are on the
-/// system, with its name, whole Debian version, architecture and provides
-/// (the declared ones and its own name at its version),
-/// read into the repository as SYSTEM packages. A run has one system reader.
+/// system, with its name, whole Debian version, architecture, provides (the
+/// declared ones and its own name at its version), requirements (Depends
+/// and Pre-Depends, without entries of alternatives) and conflicts
+/// (Conflicts and Breaks, without those on its own names), architecture
+/// qualifiers of names dropped, read into the repository as SYSTEM
+/// packages. A run has one system reader.
 class SourceSysDeb : public Source {
   public:
     explicit SourceSysDeb(Repository* repository);
 
     /// Shows the step "check_system_packages", runs dpkg-query by itself and
     /// reads its output. A missing or unreadable status file, dpkg-query
-    /// failing (codes 4, 2, 2, 2), output that is not dpkg-query's, a
-    /// malformed record or the runner failing throw `error` whose first line
+    /// failing or listing no installed package (codes 4, 2, 2, 2), output
+    /// that is not dpkg-query's, a malformed record or the runner failing
+    /// throw `error` whose first line
     /// is the text of "err_deb_info_brief". When dpkg-query fails nothing is
     /// added. A stop passes as Progress::Interrupted.
     void readSystemPackagesBrief() override;

@@ -1,5 +1,9 @@
 #include "common/repository/SourceSysRPM.h"
 
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "common/base/Messages.h"
@@ -22,6 +26,33 @@ namespace {
 const char* const kVersionsCommand =
     "rpm -qa --queryformat '%{NAME}\\t%{EPOCH}:%{VERSION}-%{RELEASE}\\n'";
 
+const char* const kDatabasePathCommand = "rpm --eval '%{_dbpath}'";
+
+[[noreturn]] void failRpm(const std::string& text) {
+    error e(4, 1, 1, 2);
+    e << text;
+    throw e;
+}
+
+/// rpm reports an empty list, and success, for a database folder that is
+/// missing or empty, and creates a new database there: the folder that rpm
+/// is configured to read must exist and hold something before it is asked.
+void checkDatabaseFolder() {
+    SystemCmd command(kDatabasePathCommand, SystemCmd::OPEN_READ);
+    const std::vector<std::string> lines = readOutputLines(command);
+    command.closeChecked();
+    if (lines.size() != 1 || lines[0].empty() || lines[0][0] != '/')
+        failRpm("Unexpected output of " + std::string(kDatabasePathCommand));
+    const std::string& folder = lines[0];
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+    if (!dir) failRpm("Can't open the rpm database folder " + folder + ": " + std::strerror(errno));
+    for (const dirent* entry; (entry = ::readdir(dir.get())) != nullptr;) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") return;
+    }
+    failRpm("The rpm database folder " + folder + " is empty");
+}
+
 /// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on
 /// top and the codes 4, 1, 1, 2 where unset.
 template <class Work>
@@ -36,6 +67,8 @@ SourceSysRPM::SourceSysRPM(Repository* repository) : Source(repository) {}
 void SourceSysRPM::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     withRpmContext([this] {
+        checkDatabaseFolder();
+        const std::size_t before = repository().pkgList().size();
         SystemCmd command(kQueryCommand, SystemCmd::OPEN_READ);
         try {
             repository().addFromCache(command.stream, Package::SYSTEM, Repository::DUPS_APPEND,
@@ -45,6 +78,8 @@ void SourceSysRPM::readSystemPackagesBrief() {
             throw;
         }
         command.closeChecked();
+        if (repository().pkgList().size() == before)
+            failRpm("The rpm database lists no installed package");
     });
 }
 
@@ -54,6 +89,7 @@ std::string SourceSysRPM::installedVersion(const std::string& name) const {
     return withRpmContext([&name] {
         std::string best;
         std::unique_ptr<Version> bestVersion;
+        checkDatabaseFolder();
         SystemCmd command(kVersionsCommand, SystemCmd::OPEN_READ);
         const std::vector<std::string> lines = readOutputLines(command);
         command.closeChecked();

@@ -13,7 +13,9 @@ class SourceSysRPM : public Source {
     explicit SourceSysRPM(Repository* repository);
 
     /// Shows the step "check_system_packages", runs the query and reads its
-    /// records. rpm failing (a broken database included), a malformed record
+    /// records. rpm's database folder missing or empty (checked before the
+    /// query, which would create a new database there), rpm failing (a
+    /// broken database included) or listing no package, a malformed record
     /// or the runner failing throw `error` whose first line is the text of
     /// "err_rpm_info_brief" (codes 4, 1, 1, 2 where unset); packages read
     /// before stay. A stop passes as Progress::Interrupted.

@@ -25,8 +25,11 @@ class ParamManager::ParamFileExport : public ParamManager::Visitor {
 
     /// Refuses a path that a downloaded build file may not name: empty is
     /// fine (nothing is written), anything else must be absolute, without a
-    /// ".." component or control characters, and must not be anything but a
-    /// regular file now (a directory, a symbolic link). Throws error
+    /// ".." component or control characters, no folder along it may be a
+    /// symbolic link (each is opened from the one before without following
+    /// one), and what is there now, if anything, must look like the file of
+    /// an earlier run: a regular file owned by root, of mode 0600, with one
+    /// link (never a directory, a link or anyone's own file). Throws error
     /// (1, 1, 1, 2) "err_filewrite1" naming the path and the reason.
     static void checkPath(const std::string& path);
 

@@ -11,7 +11,9 @@
 #include "common/base/Messages.h"
 #include "common/text/tinybind.h"
 #include "installer/options/SavedSettingsReader.h"
+#include "installer/settings/ParamFileSaver.h"
 #include "installer/settings/ParamManager.h"
+#include "installer/settings/ParamString.h"
 #include "tests/installer/settings/FindParam.h"
 #include "tests/installer/settings/TestComponent.h"
 #include "tests/support/TempDir.h"
@@ -171,6 +173,45 @@ TEST_F(ParamFiles, SectionsInByteOrderAndWhatIsLeftOut) {
         "[Alpha]\nb=\"vb\"\na=\"va\"\npw=\"vpw\"\n\n\n\n"
         "[zeta]\nz=\"vz\"\n\n\n\n",
         readFile(ini));
+}
+
+TEST_F(ParamFiles, IdsTheReaderCannotTakeAreNotSaved) {
+    ParamManager::ParamFileSaver saver;
+    for (const char* id : {"port\rx", "a b", "x=y", "ok-1_A"}) {
+        auto param = std::make_shared<ParamString>(panel, id, "", "", "");
+        ASSERT_TRUE(param->setValue("1")) << id;
+        saver.visit(param);
+    }
+    const ParamManager::ParamFileSaver::sections_t sections = saver.collected();
+    ASSERT_EQ(1u, sections.size());
+    EXPECT_EQ((ParamManager::ParamFileSaver::lines_t{{"ok-1_A", "1"}}), sections.at("panel"));
+    writeFile(ini, ParamManager::ParamFileSaver::format(sections));
+    EXPECT_EQ("1", readBack().at("panel").at("ok-1_A"));
+}
+
+// The folder of options.ini is the program's own: a link there (whatever it
+// points to) or a folder of another user is left alone and nothing saved.
+TEST_F(ParamFiles, AFolderThatIsALinkOrAnotherUsersIsNotWrittenInto) {
+    const std::string target = home.file("elsewhere");
+    ASSERT_EQ(0, ::mkdir(target.c_str(), 0755));
+    ASSERT_EQ(0, ::chmod(target.c_str(), 0755));
+    for (const bool link : {true, false}) {
+        if (link) {
+            ASSERT_EQ(0, ::symlink(target.c_str(), folder.c_str()));
+        } else {
+            ASSERT_EQ(0, ::unlink(folder.c_str()));
+            ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+            ASSERT_EQ(0, ::chown(folder.c_str(), 12345, 12345));
+        }
+        {
+            SettingsRun run(ini);
+            run.load(panel, "<setting id='name' type='string'/>");
+            ASSERT_TRUE(run.find("name")->setValue("kept out"));
+        }
+        EXPECT_FALSE(exists(ini)) << link;
+        EXPECT_FALSE(exists(target + "/options.ini")) << link;
+        EXPECT_EQ(0755u, modeOf(link ? target : folder)) << link;
+    }
 }
 
 TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
@@ -355,9 +396,24 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
         std::string path;
         const char* reason;
     };
+    const std::string linked_folder = home.file("linked-folder");
+    ASSERT_EQ(0, ::symlink(directory.c_str(), linked_folder.c_str()));
+    // Files of others, or of the administrator, that happen to be there.
+    const std::string readable = home.write("important.conf", "untouched");
+    ::chmod(readable.c_str(), 0644);
+    const std::string foreign = home.write("foreign.conf", "untouched");
+    ::chmod(foreign.c_str(), 0600);
+    ASSERT_EQ(0, ::chown(foreign.c_str(), 12345, 12345));
+    const std::string linked = home.write("linked.conf", "untouched");
+    ::chmod(linked.c_str(), 0600);
+    ASSERT_EQ(0, ::link(linked.c_str(), home.file("second-name").c_str()));
     const Target targets[] = {
         {directory, "it is a directory"},
         {link, "it is a symbolic link"},
+        {linked_folder + "/panel.params", "a folder along the path is a symbolic link"},
+        {readable, "it is readable or writable by others"},
+        {foreign, "it is not owned by root"},
+        {linked, "it has more than one link"},
         {"relative.params", "the path is not absolute"},
         {home.file("x/../panel.params"), "the path holds a '..' component"},
         {home.file("line\nfeed"), "the path holds a control character"},
@@ -377,6 +433,9 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
             EXPECT_FALSE(exists(other)) << "nothing is written when one path is refused";
         }
         EXPECT_EQ("untouched", readFile(victim));
+        for (const std::string& kept : {readable, foreign, linked})
+            EXPECT_EQ("untouched", readFile(kept)) << kept;
+        EXPECT_FALSE(exists(directory + "/panel.params"));
         EXPECT_TRUE(exists(link));
         EXPECT_TRUE(exists(directory));
         EXPECT_FALSE(exists("relative.params"));

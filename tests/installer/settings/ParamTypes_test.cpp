@@ -111,6 +111,13 @@ TEST_F(ParamTypes, BooleanEnumIntegerFloat) {
                  {"abc5", false, nullptr},
                  {"nan", false, nullptr},
                  {"inf", false, nullptr}});
+    expectCases("float between 0.1 and 2",
+                [&] { return std::make_shared<ParamFloat>(component, "f", "0.1", "2"); },
+                {{"2", true, nullptr},
+                 {"2.0000001", false, nullptr},
+                 {"0.1", true, nullptr},
+                 {"0.09999999", false, nullptr},
+                 {"1e300", false, nullptr}});
 }
 
 TEST_F(ParamTypes, StringAndPassword) {
