@@ -68,6 +68,13 @@ typedef void (*dwhttpd_callback_t)(struct dwhttpd_arg*);
 /// ("dwhttpd.conf" beside argv[0] otherwise, read when present). With argc 0
 /// or argv null only the defaults apply. Never returns on a fatal error.
 /// The caller owns the context until dwhttpd_fini.
+///
+/// The defaults serve files, listings, CGI programs and include pages from
+/// the working folder. A server that is to answer only its registered pages
+/// (the web wizard's) passes "-root" with an empty private folder, "-dir_list"
+/// "no", "-cgi_ext" "" and "-ssi_ext" "", and names "/dev/null" as its
+/// configuration file, so that no "dwhttpd.conf" of the working folder is
+/// read.
 struct dwhttpd_ctx* dwhttpd_init(int argc, char* argv[]);
 
 /// Ends every connection (handlers that had not finished get their last

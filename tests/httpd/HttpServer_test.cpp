@@ -5,6 +5,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <mutex>
 
 #include "httpd/dwhttpd.h"
@@ -281,6 +284,40 @@ TEST_F(HttpServerTest, PatternsMatchTheWholeCleanedUriWithoutItsQuery) {
     EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/img/a/b.png")));
     EXPECT_EQ("Error: 404", curl("--path-as-is " + server.url("/installer/../installer/")).substr(0, 10));
     EXPECT_EQ("Error: 404", curl(server.url("/installer/x")).substr(0, 10));
+}
+
+TEST_F(HttpServerTest, AServerOfRegisteredPagesOnlyServesNothingElse) {
+    // The working folder's files and a configuration file that would open
+    // it up: none of it counts.
+    dir.write("dwhttpd.conf", "root " + dir.path() + "\ndir_list yes\ncgi_ext sh\n");
+    dir.write("page.html", "<p>not to be served</p>");
+    const std::string script = dir.write("run.sh", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nran'\n");
+    ::chmod(script.c_str(), 0755);
+    TempDir empty;
+    ::chmod(empty.path().c_str(), 0700);
+    const int cwd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(0, ::chdir(dir.path().c_str()));
+    std::vector<std::string> args = {"deckwright", "-ports", "127.0.0.1:0", "-root", empty.path(),
+                                     "-dir_list", "no", "-cgi_ext", "", "-ssi_ext", "", "/dev/null"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    dwhttpd_ctx* ctx = dwhttpd_init(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(0, ::fchdir(cwd));
+    ::close(cwd);
+    dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr);
+    std::atomic<bool> stop{false};
+    std::thread poller([&] {
+        while (!stop) dwhttpd_poll(ctx, 20);
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(dwhttpd_get_port(ctx, 0));
+    EXPECT_EQ("hello 127.0.0.1 -", curl(base + "/hello"));
+    for (const char* path : {"/", "/page.html", "/run.sh", "/dwhttpd.conf"}) {
+        const std::string answer = curl("-i " + base + path);
+        EXPECT_TRUE(statusOf(answer) == 403 || statusOf(answer) == 404) << path << "\n" << answer;
+    }
+    stop = true;
+    poller.join();
+    dwhttpd_fini(ctx);
 }
 
 /// dwhttpd_init with the given arguments, in a child that the death test
