@@ -355,8 +355,8 @@ TEST_F(CurlDownloaderTest, ABodyPastTheLimitEndsAtOnceWithoutFillingTheTarget) {
     Downloader::Limits limits;
     limits.max_bytes = 100000;
     for (const bool announced : {true, false}) {
-        mirror_.setFaults("/big", {announced ? MirrorFault::none()
-                                             : MirrorFault::none().withoutLength()});
+        mirror_.setFaults("/big",
+                          {announced ? MirrorFault::none() : MirrorFault::none().withoutLength()});
         const std::size_t before = mirror_.requests().size();
         std::ostringstream stream;
         auto d = downloader("big", {"/"});
