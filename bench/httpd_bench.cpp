@@ -70,9 +70,9 @@ struct WrkResult {
 
 WrkResult runWrk(const std::string& url, int seconds, int connections) {
     WrkResult result;
-    const sandbox::CommandResult run = sandbox::runCommand(
-        {"wrk", "-t2", "-c" + std::to_string(connections), "-d" + std::to_string(seconds) + "s",
-         "--latency", url});
+    const sandbox::CommandResult run =
+        sandbox::runCommand({"wrk", "-t2", "-c" + std::to_string(connections),
+                             "-d" + std::to_string(seconds) + "s", "--latency", url});
     std::smatch match;
     if (std::regex_search(run.output, match, std::regex("Requests/sec:\\s+([0-9.]+)")))
         result.requestsPerSecond = std::atof(match[1].str().c_str());
@@ -85,11 +85,12 @@ WrkResult runWrk(const std::string& url, int seconds, int connections) {
 }
 
 void print(const char* name, const WrkResult& ours, const WrkResult& theirs) {
-    std::printf("%-12s deckwright %9.0f req/s (latency avg %s, 99%% %s)   lighttpd %9.0f req/s "
-                "(latency avg %s, 99%% %s)   ratio %.2f\n",
-                name, ours.requestsPerSecond, ours.latencyAverage.c_str(), ours.latency99.c_str(),
-                theirs.requestsPerSecond, theirs.latencyAverage.c_str(), theirs.latency99.c_str(),
-                theirs.requestsPerSecond > 0 ? ours.requestsPerSecond / theirs.requestsPerSecond : 0.0);
+    std::printf(
+        "%-12s deckwright %9.0f req/s (latency avg %s, 99%% %s)   lighttpd %9.0f req/s "
+        "(latency avg %s, 99%% %s)   ratio %.2f\n",
+        name, ours.requestsPerSecond, ours.latencyAverage.c_str(), ours.latency99.c_str(),
+        theirs.requestsPerSecond, theirs.latencyAverage.c_str(), theirs.latency99.c_str(),
+        theirs.requestsPerSecond > 0 ? ours.requestsPerSecond / theirs.requestsPerSecond : 0.0);
 }
 
 }  // namespace
@@ -106,11 +107,16 @@ int main(int argc, char** argv) {
     dir.write("www/index.html", kPage);
 
     const int lighttpdPort = freePort();
-    dir.write("lighttpd.conf", "server.document-root = \"" + dir.file("www") + "\"\n"
-              "server.bind = \"127.0.0.1\"\nserver.port = " + std::to_string(lighttpdPort) + "\n"
-              "server.errorlog = \"" + dir.file("lighttpd-error.log") + "\"\n"
-              "index-file.names = ( \"index.html\" )\n"
-              "mimetype.assign = ( \".html\" => \"text/html\" )\n");
+    dir.write("lighttpd.conf", "server.document-root = \"" + dir.file("www") +
+                                   "\"\n"
+                                   "server.bind = \"127.0.0.1\"\nserver.port = " +
+                                   std::to_string(lighttpdPort) +
+                                   "\n"
+                                   "server.errorlog = \"" +
+                                   dir.file("lighttpd-error.log") +
+                                   "\"\n"
+                                   "index-file.names = ( \"index.html\" )\n"
+                                   "mimetype.assign = ( \".html\" => \"text/html\" )\n");
     sandbox::ChildProcess lighttpd({"lighttpd", "-D", "-f", dir.file("lighttpd.conf")});
     for (int i = 0; i < 500 && !accepts(lighttpdPort); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -119,8 +125,8 @@ int main(int argc, char** argv) {
     std::string program = dir.file("deckwright"), portsFlag = "-ports", ports = "127.0.0.1:0",
                 rootFlag = "-root", root = dir.file("www"), capFlag = "-max_conns_per_ip",
                 cap = "100000";
-    char* args[] = {&program[0], &portsFlag[0], &ports[0], &rootFlag[0], &root[0],
-                    &capFlag[0], &cap[0], nullptr};
+    char* args[] = {&program[0], &portsFlag[0], &ports[0], &rootFlag[0],
+                    &root[0],    &capFlag[0],   &cap[0],   nullptr};
     dwhttpd_ctx* ctx = dwhttpd_init(7, args);
     dwhttpd_register_uri(ctx, "/page", handlerPage, nullptr);
     std::atomic<bool> stop{false};

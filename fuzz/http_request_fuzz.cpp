@@ -21,7 +21,8 @@ void checkCleanPath(std::string path) {
 
 void checkForm(const std::string& body) {
     char value[64];
-    const int n = dwhttpd_get_var("a", body.data(), static_cast<int>(body.size()), value, sizeof value);
+    const int n =
+        dwhttpd_get_var("a", body.data(), static_cast<int>(body.size()), value, sizeof value);
     FUZZ_CHECK(n < static_cast<int>(sizeof value));
     if (n >= 0) FUZZ_CHECK(std::strlen(value) <= static_cast<std::size_t>(n));
 }

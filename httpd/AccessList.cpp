@@ -37,8 +37,9 @@ bool AccessList::parse(const std::string& value, std::string* problem) {
             }
         }
         Rule rule;
-        rule.subnet = (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(b) << 16) |
-                      (static_cast<std::uint32_t>(c) << 8) | static_cast<std::uint32_t>(d);
+        rule.subnet = (static_cast<std::uint32_t>(a) << 24) |
+                      (static_cast<std::uint32_t>(b) << 16) | (static_cast<std::uint32_t>(c) << 8) |
+                      static_cast<std::uint32_t>(d);
         rule.mask = bits == 0 ? 0 : ~0u << (32 - bits);
         rule.allow = flag == '+';
         rules_.push_back(rule);

@@ -67,7 +67,9 @@ class CgiProducer : public ResponseProducer {
     }
 
     int waitFd() const override { return fd_; }
-    short waitEvents() const override { return static_cast<short>(POLLIN | (sendBody_ ? POLLOUT : 0)); }
+    short waitEvents() const override {
+        return static_cast<short>(POLLIN | (sendBody_ ? POLLOUT : 0));
+    }
 
     Step produce(Connection& connection) override {
         passBody(connection);
@@ -97,9 +99,11 @@ class CgiProducer : public ResponseProducer {
         if (!sendBody_) return;
         const std::size_t available = connection.bodyAvailable();
         if (available > 0) {
-            const ssize_t n = ::send(fd_, connection.body(), available, MSG_DONTWAIT | MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(fd_, connection.body(), available, MSG_DONTWAIT | MSG_NOSIGNAL);
             if (n > 0) connection.consumeBody(static_cast<std::size_t>(n));
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) sendBody_ = false;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                sendBody_ = false;
         }
         if (connection.bodyAvailable() == 0 && !connection.bodyIncomplete()) sendBody_ = false;
         if (!sendBody_) ::shutdown(fd_, SHUT_WR);
@@ -209,7 +213,8 @@ std::vector<std::string> cgiEnvironment(const Connection& connection, const std:
                 path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path);
     addVariable(env, "SCRIPT_FILENAME", baseName(path));
     addVariable(env, "PATH_TRANSLATED", path);
-    if (const std::string* type = request.header("Content-Type")) addVariable(env, "CONTENT_TYPE", *type);
+    if (const std::string* type = request.header("Content-Type"))
+        addVariable(env, "CONTENT_TYPE", *type);
     if (connection.hasQuery()) addVariable(env, "QUERY_STRING", connection.query());
     if (!connection.pathInfo().empty()) addVariable(env, "PATH_INFO", "/" + connection.pathInfo());
     if (request.contentLength > 0)
@@ -249,7 +254,8 @@ void startCgiProgram(Connection& connection, const std::string& path) {
         connection.sendStatus(500, "Cannot exec CGI");
         return;
     }
-    const int errorFd = ctx->errorLog ? ::fileno(ctx->errorLog) : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int errorFd =
+        ctx->errorLog ? ::fileno(ctx->errorLog) : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setpgid(0, 0);

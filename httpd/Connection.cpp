@@ -81,8 +81,7 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
     if ((clientRevents & (POLLIN | POLLHUP | POLLERR)) || socket_.hasPending() ||
         (socket_.wantsWrite() && (clientRevents & POLLOUT)))
         readClient();
-    if (phase_ == kLinger)
-        return !(clientClosed_ || clientFailed_ || Clock::now() >= lingerEnd_);
+    if (phase_ == kLinger) return !(clientClosed_ || clientFailed_ || Clock::now() >= lingerEnd_);
     if (phase_ == kHead) parseHead();
     if (phase_ == kResponse) {
         produce();
@@ -235,17 +234,19 @@ void Connection::sendStatus(int status, const char* reason, const std::string& e
     status_ = status;
     // A 304 carries no body (HTTP says so, and a kept connection would
     // take one for the start of the next response).
-    const bool withBody = status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
+    const bool withBody =
+        status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
     char text[512];
-    const int n = std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s\r\n", status,
-                                reason, extraHeaders.c_str(),
-                                keepAlive_ ? "" : "Connection: close\r\n",
-                                status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
+    const int n =
+        std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s\r\n", status, reason,
+                      extraHeaders.c_str(), keepAlive_ ? "" : "Connection: close\r\n",
+                      status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
     if (n > 0 && static_cast<std::size_t>(n) < sizeof text) {
         output_.append(text, static_cast<std::size_t>(n));
     } else {
         const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n" +
-                                 extraHeaders + "Connection: close\r\nContent-Type: text/plain\r\n"
+                                 extraHeaders +
+                                 "Connection: close\r\nContent-Type: text/plain\r\n"
                                  "Content-Length: 12\r\n\r\n";
         keepAlive_ = false;
         output_.append(head.data(), head.size());

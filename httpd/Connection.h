@@ -135,7 +135,7 @@ class Connection {
     Clock::time_point lingerEnd_;
 
     HttpRequest request_;
-    std::uint64_t bodyUnread_ = 0;  ///< body bytes not consumed or dropped yet
+    std::uint64_t bodyUnread_ = 0;    ///< body bytes not consumed or dropped yet
     std::size_t bodySeenAtWait_ = 0;  ///< body bytes there when the producer said kWait
     std::unique_ptr<ResponseProducer> producer_;
     std::unique_ptr<ResponseProducer> retired_;

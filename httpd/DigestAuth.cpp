@@ -1,9 +1,9 @@
 #include "httpd/DigestAuth.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -76,8 +76,8 @@ std::string ha1Of(std::ifstream& file, const std::string& user, const std::strin
         if (line.compare(0, first, user) != 0 || first != user.size()) continue;
         if (line.substr(first + 1, second - first - 1) != realm) continue;
         const std::size_t end = line.find_first_of(" \t\r", second + 1);
-        return line.substr(second + 1, end == std::string::npos ? std::string::npos
-                                                               : end - second - 1);
+        return line.substr(second + 1,
+                           end == std::string::npos ? std::string::npos : end - second - 1);
     }
     return std::string();
 }
@@ -94,10 +94,10 @@ std::string joinPresent(std::initializer_list<const std::string*> parts) {
 
 void sendChallenge(Connection& connection, bool stale) {
     dwhttpd_ctx* ctx = connection.ctx();
-    const std::string header =
-        "WWW-Authenticate: Digest qop=\"auth\", realm=\"" +
-        ctx->options.get(ServerOptions::kAuthRealm) + "\", nonce=\"" +
-        makeNonce(ctx->nonceKey, std::time(nullptr)) + "\"" + (stale ? ", stale=true" : "") + "\r\n";
+    const std::string header = "WWW-Authenticate: Digest qop=\"auth\", realm=\"" +
+                               ctx->options.get(ServerOptions::kAuthRealm) + "\", nonce=\"" +
+                               makeNonce(ctx->nonceKey, std::time(nullptr)) + "\"" +
+                               (stale ? ", stale=true" : "") + "\r\n";
     connection.sendStatus(401, "Unauthorized", header);
 }
 
@@ -179,14 +179,15 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
         if (connection.uri().compare(0, equals, item, 0, equals) != 0) continue;
         const std::string file = item.substr(equals + 1);
         if (readable(file)) return decideByFile(connection, file);
-        dwhttpd_report(ctx, kReportLog, &connection, "check_auth: cannot open %s: %s",
-                       file.c_str(), std::strerror(errno));
+        dwhttpd_report(ctx, kReportLog, &connection, "check_auth: cannot open %s: %s", file.c_str(),
+                       std::strerror(errno));
         break;
     }
     if (ctx->options.has(ServerOptions::kAuthGpass))
         return decideByFile(connection, ctx->options.get(ServerOptions::kAuthGpass));
     const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     return decideByFile(connection, folder + "/.htpasswd");
 }
 

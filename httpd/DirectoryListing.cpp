@@ -76,8 +76,8 @@ void startDirectoryListing(Connection& connection, const std::string& path) {
     const std::string uri = escapeHtml(connection.uri());
     const std::string head =
         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
-        "<html><head><title>Index of " + uri +
-        "</title><style>th {text-align: left;}</style></head><body><h1>Index of " + uri +
+        "<html><head><title>Index of " +
+        uri + "</title><style>th {text-align: left;}</style></head><body><h1>Index of " + uri +
         "</h1><pre><table cellpadding=\"0\"><tr><th>Name</th><th>Modified</th><th>Size</th></tr>"
         "<tr><td colspan=\"3\"><hr></td></tr>";
     connection.setStatus(200);
@@ -87,5 +87,6 @@ void startDirectoryListing(Connection& connection, const std::string& path) {
         ::closedir(dir);
         return;
     }
-    connection.setProducer(std::unique_ptr<ResponseProducer>(new DirectoryListing(dir, path)), false);
+    connection.setProducer(std::unique_ptr<ResponseProducer>(new DirectoryListing(dir, path)),
+                           false);
 }

@@ -86,8 +86,7 @@ void dispatchRequest(Connection& connection) {
     }
     const HttpMethod method = connection.request().method;
     if (method == HttpMethod::kPut || method == HttpMethod::kDelete) {
-        if (checkPutAuthorization(connection))
-            connection.sendStatus(501, "Method Not Implemented");
+        if (checkPutAuthorization(connection)) connection.sendStatus(501, "Method Not Implemented");
         return;
     }
     serveFileSystem(connection);

@@ -101,13 +101,14 @@ HttpParseResult parseRequestLine(const std::string& line, HttpRequest* request) 
     if (!matchMethod(line, &request->method, &pos)) return refused(501, "Method Not Implemented");
     while (pos < line.size() && line[pos] == ' ') ++pos;
     const std::size_t targetEnd = line.find_first_of(" \t", pos);
-    request->target = line.substr(pos, targetEnd == std::string::npos ? std::string::npos
-                                                                      : targetEnd - pos);
+    request->target =
+        line.substr(pos, targetEnd == std::string::npos ? std::string::npos : targetEnd - pos);
     pos = targetEnd == std::string::npos ? line.size() : targetEnd;
     while (pos < line.size() && isBlank(line[pos])) ++pos;
     if (!parseVersion(line.substr(pos), &request->major, &request->minor))
         return refused(400, "Bad HTTP version");
-    if (request->major != 1 || request->minor > 1) return refused(505, "HTTP version not supported");
+    if (request->major != 1 || request->minor > 1)
+        return refused(505, "HTTP version not supported");
     if (request->target.empty()) return refused(400, "Bad URI");
     return HttpParseResult();
 }

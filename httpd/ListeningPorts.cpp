@@ -23,7 +23,8 @@ bool parsePortItem(const std::string& item, PortItem* out) {
             out->address = out->address.substr(1, out->address.size() - 2);
         rest = rest.substr(colon + 1);
     }
-    if (rest.empty() || rest.size() > 5 || rest.find_first_not_of("0123456789") != std::string::npos)
+    if (rest.empty() || rest.size() > 5 ||
+        rest.find_first_not_of("0123456789") != std::string::npos)
         return false;
     out->port = std::atoi(rest.c_str());
     return out->port <= 65535;

@@ -205,7 +205,8 @@ const char* dwhttpd_get_env(struct dwhttpd_arg* arg, const char* name) {
     if (what == "REQUEST_METHOD") return methodName(connection.request().method);
     if (what == "REQUEST_URI") return connection.uri().c_str();
     if (what == "QUERY_STRING") return connection.hasQuery() ? connection.query().c_str() : nullptr;
-    if (what == "REMOTE_USER") return connection.user().empty() ? nullptr : connection.user().c_str();
+    if (what == "REMOTE_USER")
+        return connection.user().empty() ? nullptr : connection.user().c_str();
     if (what == "REMOTE_ADDR") return connection.peerAddress().c_str();
     if (what == "HTTPS") return connection.isTls() ? "1" : nullptr;
     return nullptr;

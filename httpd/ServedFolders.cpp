@@ -55,9 +55,8 @@ int ServedFolders::openBeneath(const std::string& path) const {
         std::string rest = path.substr(folder.path.size());
         while (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
         // A folder made after the start is opened now.
-        FileDescriptor late(folder.fd >= 0 ? -1
-                                           : ::open(folder.path.c_str(),
-                                                    O_PATH | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor late(
+            folder.fd >= 0 ? -1 : ::open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         const int base = folder.fd >= 0 ? folder.fd : late.get();
         if (base < 0) continue;
         int fd = openAt2Beneath(base, rest);

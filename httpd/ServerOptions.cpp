@@ -44,8 +44,8 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kRoot, "root", "\tWeb root directory", "."},
         {kIndexFiles, "index_files", "Index files", "index.html,index.htm,index.php,index.cgi"},
         {kSslCert, "ssl_cert", "SSL certificate file", nullptr},
-        {kSslProtocols, "ssl_protocols",
-         "SSL protocols (if empty, enable TLS 1.2 and later only)", ""},
+        {kSslProtocols, "ssl_protocols", "SSL protocols (if empty, enable TLS 1.2 and later only)",
+         ""},
         {kSslCiphers, "ssl_ciphers", "SSL ciphers list", "HIGH:!aNULL:!MD5"},
         {kSslCipherServerPreference, "ssl_cipher_server_preference",
          "SSL ciphers server's preference", "true"},
@@ -71,8 +71,7 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kHeaderTimeout, "header_timeout", "Seconds a client may take to send a request head",
          "30"},
         {kIdleTimeout, "idle_timeout", "Seconds a connection may stay idle", "30"},
-        {kMaxConnsPerAddress, "max_conns_per_ip", "Connections one client address may hold",
-         "32"},
+        {kMaxConnsPerAddress, "max_conns_per_ip", "Connections one client address may hold", "32"},
         {kMaxBodySize, "max_body_size", "Largest request body in bytes", "1048576"},
     };
     return rows;

@@ -62,7 +62,8 @@ class Expander {
         std::size_t pos = 0;
         while (pos < text.size() && out->size() < kMaxPage) {
             const std::size_t start = text.find("<!--#", pos);
-            const std::size_t close = start == std::string::npos ? start : text.find("-->", start + 5);
+            const std::size_t close =
+                start == std::string::npos ? start : text.find("-->", start + 5);
             if (start == std::string::npos || close == std::string::npos ||
                 close + 3 - start > kMaxDirective) {
                 const std::size_t end = start == std::string::npos ? text.size() : start + 1;
@@ -86,7 +87,9 @@ class Expander {
     }
 
     bool runDirective(const std::string& directive, int level, bool* skipping, std::string* out) {
-        auto is = [&](const char* word) { return directive.compare(0, std::strlen(word), word) == 0; };
+        auto is = [&](const char* word) {
+            return directive.compare(0, std::strlen(word), word) == 0;
+        };
         if (is("else")) {
             *skipping = !*skipping;
         } else if (is("endif")) {
@@ -127,7 +130,8 @@ class Expander {
     void include(const std::string& argument, int level, std::string* out) {
         std::string name, path;
         const std::string& root = connection_.ctx()->options.get(ServerOptions::kRoot);
-        if (argument.compare(0, 5, "file=") == 0 && quoted(argument, 5, &name) && urlDecode(&name)) {
+        if (argument.compare(0, 5, "file=") == 0 && quoted(argument, 5, &name) &&
+            urlDecode(&name)) {
             std::string uri = connection_.uri();
             uri = uri.substr(0, uri.rfind('/') + 1) + name;
             cleanUriPath(&uri);
@@ -187,6 +191,8 @@ void startServerSideInclude(Connection& connection, const std::string& path) {
                        "\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n";
     connection.setStatus(200);
     connection.closeAfterResponse();
-    if (connection.request().method != HttpMethod::kHead) Expander(connection).expandFile(path, 0, &text);
-    connection.setProducer(std::unique_ptr<ResponseProducer>(new TextProducer(std::move(text))), false);
+    if (connection.request().method != HttpMethod::kHead)
+        Expander(connection).expandFile(path, 0, &text);
+    connection.setProducer(std::unique_ptr<ResponseProducer>(new TextProducer(std::move(text))),
+                           false);
 }

@@ -11,12 +11,12 @@
 
 #include "common/base/FileDescriptor.h"
 #include "common/base/PercentEncode.h"
+#include "httpd/CgiProgram.h"
 #include "httpd/Connection.h"
 #include "httpd/DirectoryListing.h"
 #include "httpd/MimeTypes.h"
 #include "httpd/ServerContext.h"
 #include "httpd/ServerSideInclude.h"
-#include "httpd/CgiProgram.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ int parseRange(const std::string& value, std::uint64_t size, std::uint64_t* firs
     if (dash == std::string::npos) return 0;
     const std::string a = spec.substr(0, dash), b = spec.substr(dash + 1);
     auto number = [](const std::string& text, std::uint64_t* out) {
-        if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+        if (text.empty() || text.size() > 19 ||
+            text.find_first_not_of("0123456789") != std::string::npos)
             return false;
         *out = std::strtoull(text.c_str(), nullptr, 10);
         return true;
@@ -118,8 +119,9 @@ void sendPlainFile(Connection& connection, int fd, const struct stat& st,
         }
         if (kind > 0) {
             status = 206;
-            std::snprintf(text, sizeof text, "Content-Range: bytes %" PRIu64 "-%" PRIu64 "/%" PRIu64 "\r\n",
-                          first, first + length - 1, size);
+            std::snprintf(text, sizeof text,
+                          "Content-Range: bytes %" PRIu64 "-%" PRIu64 "/%" PRIu64 "\r\n", first,
+                          first + length - 1, size);
             rangeLine = text;
         }
     }
@@ -137,8 +139,8 @@ void sendPlainFile(Connection& connection, int fd, const struct stat& st,
     connection.setStatus(status);
     connection.output().append(head.data(), head.size());
     if (request.method == HttpMethod::kHead) length = 0;
-    connection.setProducer(std::unique_ptr<ResponseProducer>(new FileProducer(file.release(), length)),
-                           true);
+    connection.setProducer(
+        std::unique_ptr<ResponseProducer>(new FileProducer(file.release(), length)), true);
 }
 
 /// A directory: redirect to the URI with "/", an index file, a listing, or 403.
@@ -211,8 +213,8 @@ std::string encodeUriPath(const std::string& path) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
-        encoded += percent_encode(path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                                : slash - start));
+        encoded += percent_encode(
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos) break;
         encoded += '/';
         start = slash + 1;
@@ -224,12 +226,23 @@ std::string escapeHtml(const std::string& text) {
     std::string escaped;
     for (char c : text) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\'': escaped += "&#39;"; break;
-            default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;

@@ -23,8 +23,8 @@ const struct {
     {"DTLSv1.2", SSL_OP_NO_TLSv1_2},
 };
 
-const long kAllProtocols = SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1 |
-                           SSL_OP_NO_TLSv1_2 | SSL_OP_NO_TLSv1_3;
+const long kAllProtocols =
+    SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1 | SSL_OP_NO_TLSv1_2 | SSL_OP_NO_TLSv1_3;
 
 bool onlyBlanks(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;

@@ -15,7 +15,8 @@ bool decodeUriPath(std::string* path) {
         char c = (*path)[i];
         if (c == '%' && i + 2 < path->size() && hex_digit_value((*path)[i + 1]) >= 0 &&
             hex_digit_value((*path)[i + 2]) >= 0) {
-            c = static_cast<char>(hex_digit_value((*path)[i + 1]) * 16 + hex_digit_value((*path)[i + 2]));
+            c = static_cast<char>(hex_digit_value((*path)[i + 1]) * 16 +
+                                  hex_digit_value((*path)[i + 2]));
             i += 2;
         }
         const unsigned char byte = static_cast<unsigned char>(c);

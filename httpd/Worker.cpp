@@ -21,8 +21,8 @@ struct ControlRecord {
 };
 
 int millisecondsUntil(Connection::Clock::time_point when) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        when - Connection::Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(when - Connection::Clock::now());
     if (left.count() <= 0) return 0;
     return left.count() > 1000000 ? 1000000 : static_cast<int>(left.count()) + 1;
 }
@@ -122,7 +122,7 @@ void Worker::readControl() {
     ControlRecord record;
     while (::recv(control_[0], &record, sizeof record, MSG_DONTWAIT) ==
            static_cast<ssize_t>(sizeof record)) {
-        if (record.command != 0) continue;  // a stop: the loop sees exit_
+        if (record.command != 0) continue;                            // a stop: the loop sees exit_
         if (!add(record.fd, record.tls != 0, record.peer)) --count_;  // hand() counted it
     }
 }

@@ -28,7 +28,8 @@ void openListeners(dwhttpd_ctx* ctx) {
     ctx->listeners.clear();
     for (const std::string& item : ctx->options.list(ServerOptions::kPorts)) {
         PortItem port;
-        if (!parsePortItem(item, &port)) dwhttpd_report(ctx, kReportFatal, nullptr, "bad port [%s]", item.c_str());
+        if (!parsePortItem(item, &port))
+            dwhttpd_report(ctx, kReportFatal, nullptr, "bad port [%s]", item.c_str());
         std::string problem;
         const int fd = openListeningSocket(port, &problem);
         if (fd < 0) {
@@ -49,7 +50,9 @@ void openListeners(dwhttpd_ctx* ctx) {
 /// in this order (the groups can no longer be changed after the user).
 void switchUser(dwhttpd_ctx* ctx, const std::string& name) {
     const struct passwd* user = ::getpwnam(name.c_str());
-    if (!user) dwhttpd_report(ctx, kReportFatal, nullptr, "%s: unknown user [%s]", "set_uid", name.c_str());
+    if (!user)
+        dwhttpd_report(ctx, kReportFatal, nullptr, "%s: unknown user [%s]", "set_uid",
+                       name.c_str());
     if (::initgroups(name.c_str(), user->pw_gid) != 0 && ::setgroups(0, nullptr) != 0)
         dwhttpd_report(ctx, kReportFatal, nullptr, "%s: setgroups(%s): %s", "set_uid", name.c_str(),
                        std::strerror(errno));
@@ -87,7 +90,8 @@ void applySetters(dwhttpd_ctx* ctx) {
     // change the server's options, and nothing here runs from inetd. Said
     // rather than silently ignored.
     if (options.has(ServerOptions::kCfgUri))
-        dwhttpd_report(ctx, kReportFatal, nullptr, "cfg_uri: the configuration page is not offered");
+        dwhttpd_report(ctx, kReportFatal, nullptr,
+                       "cfg_uri: the configuration page is not offered");
     if (options.flag(ServerOptions::kInetd))
         dwhttpd_report(ctx, kReportFatal, nullptr, "inetd: inetd mode is not offered");
     if (options.has(ServerOptions::kPorts)) openListeners(ctx);
@@ -132,10 +136,12 @@ void acceptClients(dwhttpd_ctx* ctx, const Listener& listener) {
                            static_cast<void*>(ctx), fd);
             ::close(fd);
         } else if (!ctx->acl.allows(peer)) {
-            dwhttpd_report(ctx, kReportLog, nullptr, "%s is not allowed to connect", address.c_str());
+            dwhttpd_report(ctx, kReportLog, nullptr, "%s is not allowed to connect",
+                           address.c_str());
             ::close(fd);
         } else if (!ctx->perAddress.take(address, ctx->maxPerAddress)) {
-            dwhttpd_report(ctx, kReportLog, nullptr, "%s has too many connections", address.c_str());
+            dwhttpd_report(ctx, kReportLog, nullptr, "%s has too many connections",
+                           address.c_str());
             ::close(fd);
         } else {
             leastBusyWorker(ctx)->hand(fd, listener.tls, peer);

@@ -90,8 +90,8 @@ void dwhttpd_poll(struct dwhttpd_ctx* ctx, int milliseconds);
 /// characters, everything else itself; the whole cleaned URI without its
 /// query must match). The first registration that matches wins. Call before
 /// the first dwhttpd_poll.
-void dwhttpd_register_uri(struct dwhttpd_ctx* ctx, const char* pattern,
-                          dwhttpd_callback_t handler, void* user_data);
+void dwhttpd_register_uri(struct dwhttpd_ctx* ctx, const char* pattern, dwhttpd_callback_t handler,
+                          void* user_data);
 
 /// Appends formatted text to arg->out at out.num_bytes. Returns the bytes
 /// added. A text that does not fit is cut to the free space less one byte,

@@ -17,8 +17,10 @@ class CgiSsiTest : public ::testing::Test {
                 "echo \"test=$HTTP_X_TEST proxy=${HTTP_PROXY:-none} method=$REQUEST_METHOD "
                 "query=$QUERY_STRING info=$PATH_INFO addr=$REMOTE_ADDR\"\n");
         program("redirect.cgi", "printf 'Location: /elsewhere\\r\\n\\r\\n'\n");
-        program("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'\nhead -c \"$CONTENT_LENGTH\"\n");
-        program("missing.cgi", "printf 'Status: 404 Not Found\\r\\nContent-Type: text/plain\\r\\n\\r\\nnone'\n");
+        program("post.cgi",
+                "printf 'Content-Type: text/plain\\r\\n\\r\\n'\nhead -c \"$CONTENT_LENGTH\"\n");
+        program("missing.cgi",
+                "printf 'Status: 404 Not Found\\r\\nContent-Type: text/plain\\r\\n\\r\\nnone'\n");
         program("broken.cgi", "printf 'Bad\\001Header: x\\r\\n\\r\\n'\n");
         program("silent.cgi", "exit 0\n");
         dir.write("www/part.html", "[part]");
@@ -46,12 +48,13 @@ class CgiSsiTest : public ::testing::Test {
     }
 
     TempDir dir;
-    TestServer server{dir.path(), {{"root", dir.file("www")}, {"error_log", dir.file("error.log")}}};
+    TestServer server{dir.path(),
+                      {{"root", dir.file("www")}, {"error_log", dir.file("error.log")}}};
 };
 
 TEST_F(CgiSsiTest, AShellProgramSeesTheRequestButNoProxyHeader) {
-    const std::string response =
-        curl("-H 'X-Test: 1' -H 'Proxy: http://127.0.0.1:9/' '" + server.url("/env.cgi/more?a=b") + "'");
+    const std::string response = curl("-H 'X-Test: 1' -H 'Proxy: http://127.0.0.1:9/' '" +
+                                      server.url("/env.cgi/more?a=b") + "'");
     EXPECT_EQ(200, statusOf(response)) << response;
     EXPECT_EQ("test=1 proxy=none method=GET query=a=b info=/more addr=127.0.0.1\n", body(response));
 }
@@ -81,8 +84,8 @@ TEST_F(CgiSsiTest, IncludesAndCommandsAreExpandedInsideTheRoot) {
 
 TEST_F(CgiSsiTest, IncludesNestSixLevelsDeep) {
     EXPECT_EQ("L0L1L2L3L4L5", body(curl(server.url("/n0.shtml"))));
-    EXPECT_NE(std::string::npos,
-              runCommand("cat " + dir.file("error.log")).find("ssi: #include: maximum nested level reached"));
+    EXPECT_NE(std::string::npos, runCommand("cat " + dir.file("error.log"))
+                                     .find("ssi: #include: maximum nested level reached"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Digest authentication, the access list and the access log, against curl
 // and raw requests on loopback.
+#include "httpd/DigestAuth.h"
+
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
@@ -8,7 +10,6 @@
 #include <regex>
 #include <sstream>
 
-#include "httpd/DigestAuth.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
@@ -39,8 +40,10 @@ class DigestAuthTest : public ::testing::Test {
         dir.write("www/open.txt", "open text");
         dir.write("www/users.htpasswd", "not served");
         // The password file as an operator makes it, with md5sum.
-        runCommand("printf 'alice:%s:%s\\n' deckwright.local \"$(printf alice:deckwright.local:secret"
-                   " | md5sum | cut -d' ' -f1)\" > " + dir.file("www/private/.htpasswd"));
+        runCommand(
+            "printf 'alice:%s:%s\\n' deckwright.local \"$(printf alice:deckwright.local:secret"
+            " | md5sum | cut -d' ' -f1)\" > " +
+            dir.file("www/private/.htpasswd"));
     }
     std::string curl(const std::string& arguments) {
         return runCommand("curl -sS -i --max-time 20 " + arguments + " 2>&1");
@@ -54,7 +57,9 @@ TEST_F(DigestAuthTest, AFolderWithAPasswordFileAsksForDigestLogin) {
     TestServer server(dir.path(), {{"root", dir.file("www")}, {"access_log", log}});
     const std::string refused = curl(server.url("/private/doc.txt"));
     EXPECT_EQ(401, statusOf(refused));
-    EXPECT_NE(std::string::npos, refused.find("WWW-Authenticate: Digest qop=\"auth\", realm=\"deckwright.local\", nonce=\""));
+    EXPECT_NE(std::string::npos,
+              refused.find(
+                  "WWW-Authenticate: Digest qop=\"auth\", realm=\"deckwright.local\", nonce=\""));
     EXPECT_EQ(401, statusOf(curl("--digest -u alice:wrong " + server.url("/private/doc.txt"))));
     EXPECT_EQ(401, statusOf(curl("--digest -u bob:secret " + server.url("/private/doc.txt"))));
     const std::string accepted = curl("--digest -u alice:secret " + server.url("/private/doc.txt"));
@@ -67,7 +72,8 @@ TEST_F(DigestAuthTest, AFolderWithAPasswordFileAsksForDigestLogin) {
     std::ifstream in(log);
     std::string line, last;
     while (std::getline(in, line))
-        if (line.find("200") != std::string::npos && line.find("alice") != std::string::npos) last = line;
+        if (line.find("200") != std::string::npos && line.find("alice") != std::string::npos)
+            last = line;
     const std::regex format(
         "127\\.0\\.0\\.1 - alice \\[\\d\\d/[A-Z][a-z]{2}/\\d{4}:\\d\\d:\\d\\d:\\d\\d \\+0000\\] "
         "\"GET /private/doc\\.txt HTTP/1\\.1\" 200 \\d+ - \"curl/[^\"]+\"");
@@ -76,19 +82,22 @@ TEST_F(DigestAuthTest, AFolderWithAPasswordFileAsksForDigestLogin) {
 
 TEST_F(DigestAuthTest, AnAnswerCountsOnlyForItsUriAndAFreshNonceOfTheServer) {
     const std::string gpass = dir.file("www/passwords");
-    std::ofstream(gpass) << "alice:" << kRealm << ":" << md5(std::string("alice:") + kRealm + ":secret") << "\n";
+    std::ofstream(gpass) << "alice:" << kRealm << ":"
+                         << md5(std::string("alice:") + kRealm + ":secret") << "\n";
     TestServer server(dir.path(), {{"root", dir.file("www")}, {"auth_gpass", gpass}});
     const std::string challenge = curl(server.url("/open.txt"));
     const std::size_t at = challenge.find("nonce=\"");
     ASSERT_NE(std::string::npos, at) << challenge;
     const std::string nonce = challenge.substr(at + 7, challenge.find('"', at + 7) - at - 7);
-    auto request = [&](const std::string& path, const std::string& uri, const std::string& useNonce) {
+    auto request = [&](const std::string& path, const std::string& uri,
+                       const std::string& useNonce) {
         const std::string ha1 = md5(std::string("alice:") + kRealm + ":secret");
         const std::string response =
             md5(ha1 + ":" + useNonce + ":00000001:abc:auth:" + md5("GET:" + uri));
         RawClient client(server.port());
-        client.send("GET " + path + " HTTP/1.1\r\nAuthorization: Digest username=\"alice\", realm=\"" +
-                    kRealm + "\", nonce=\"" + useNonce + "\", uri=\"" + uri +
+        client.send("GET " + path +
+                    " HTTP/1.1\r\nAuthorization: Digest username=\"alice\", realm=\"" + kRealm +
+                    "\", nonce=\"" + useNonce + "\", uri=\"" + uri +
                     "\", qop=auth, nc=00000001, cnonce=\"abc\", response=\"" + response +
                     "\"\r\nConnection: close\r\n\r\n");
         return statusOf(client.readAll());
@@ -123,12 +132,14 @@ TEST(AccessListServerTest, OnlyTheAllowedLoopbackAddressIsServed) {
     TestServer server(dir.path(), {{"root", dir.path()}, {"acl", "-0.0.0.0/0, +127.0.0.1"}});
     int status = 0;
     EXPECT_EQ("served", runCommand("curl -sS --max-time 20 " + server.url("/a.txt"), &status));
-    EXPECT_EQ("", runCommand("curl -sS --max-time 20 --interface 127.0.0.2 " + server.url("/a.txt") +
-                             " 2>/dev/null", &status));
+    EXPECT_EQ("", runCommand("curl -sS --max-time 20 --interface 127.0.0.2 " +
+                                 server.url("/a.txt") + " 2>/dev/null",
+                             &status));
     EXPECT_NE(0, status);
     // An IPv6 client is no IPv4 address: only the rule for every address
     // speaks of it.
-    EXPECT_EQ("", runCommand("curl -sS --max-time 20 " + server.url("/a.txt", 1) + " 2>/dev/null", &status));
+    EXPECT_EQ("", runCommand("curl -sS --max-time 20 " + server.url("/a.txt", 1) + " 2>/dev/null",
+                             &status));
     EXPECT_NE(0, status);
 }
 

@@ -1,13 +1,13 @@
 // The server end to end on loopback: curl and raw sockets against pages,
 // keep-alive, pipelining, bad requests, the handler protocol and start-up.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <mutex>
 
 #include "httpd/dwhttpd.h"
@@ -19,9 +19,10 @@ namespace {
 
 /// A page that answers "hello <address>" with the client's address.
 void helloPage(dwhttpd_arg* arg) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello %s %s",
-                   dwhttpd_get_env(arg, "REMOTE_ADDR"),
-                   dwhttpd_get_env(arg, "QUERY_STRING") ? dwhttpd_get_env(arg, "QUERY_STRING") : "-");
+    dwhttpd_printf(
+        arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello %s %s",
+        dwhttpd_get_env(arg, "REMOTE_ADDR"),
+        dwhttpd_get_env(arg, "QUERY_STRING") ? dwhttpd_get_env(arg, "QUERY_STRING") : "-");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
@@ -90,15 +91,16 @@ class WorkerCountTest : public HttpServerTest, public ::testing::WithParamInterf
 
 TEST_P(WorkerCountTest, CurlReachesAPageOverIpv4AndIpv6) {
     dir.write("index.html", "<p>index</p>");
-    TestServer server(dir.path(), {{"root", dir.path()}, {"threads", GetParam()}},
-                      [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr); });
+    TestServer server(
+        dir.path(), {{"root", dir.path()}, {"threads", GetParam()}},
+        [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr); });
     EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/hello")));
     EXPECT_EQ("hello ::1 a=1&b=2", curl("'" + server.url("/hello?a=1&b=2", 1) + "'"));
     EXPECT_EQ("<p>index</p>", curl(server.url("/index.html", 1)));
     // Several clients at once, all answered.
-    const std::string many = curl("--parallel --parallel-max 8 " + server.url("/hello") + " " +
-                                  server.url("/hello") + " " + server.url("/hello") + " " +
-                                  server.url("/hello") + " " + server.url("/hello"));
+    const std::string many =
+        curl("--parallel --parallel-max 8 " + server.url("/hello") + " " + server.url("/hello") +
+             " " + server.url("/hello") + " " + server.url("/hello") + " " + server.url("/hello"));
     std::size_t count = 0;
     for (std::size_t at = many.find("hello 127.0.0.1"); at != std::string::npos;
          at = many.find("hello 127.0.0.1", at + 1))
@@ -109,8 +111,9 @@ TEST_P(WorkerCountTest, CurlReachesAPageOverIpv4AndIpv6) {
 INSTANTIATE_TEST_SUITE_P(OneAndFourWorkers, WorkerCountTest, ::testing::Values("1", "4"));
 
 TEST_F(HttpServerTest, AnIpv4ClientOfAMappedListenerIsShownWithItsIpv4Address) {
-    TestServer server(dir.path(), {{"ports", "[::ffff:127.0.0.1]:0"}},
-                      [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr); });
+    TestServer server(dir.path(), {{"ports", "[::ffff:127.0.0.1]:0"}}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr);
+    });
     EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/hello")));
 }
 
@@ -119,8 +122,9 @@ TEST_F(HttpServerTest, KeepAliveServesPipelinedRequestsInOrder) {
     dir.write("b.txt", "second!");
     TestServer server(dir.path(), {{"root", dir.path()}});
     RawClient client(server.port());
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /missing HTTP/1.1\r\n\r\n"
-                            "HEAD /b.txt HTTP/1.1\r\n\r\nGET /b.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(
+        client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /missing HTTP/1.1\r\n\r\n"
+                    "HEAD /b.txt HTTP/1.1\r\n\r\nGET /b.txt HTTP/1.1\r\n\r\n"));
     const std::string first = client.readResponse();
     EXPECT_EQ(200, statusOf(first));
     EXPECT_NE(std::string::npos, first.find("\r\n\r\nfirst")) << first;
@@ -156,8 +160,8 @@ TEST_F(HttpServerTest, AHandlerResponseThatKeepsToItsLengthKeepsTheConnection) {
 TEST_F(HttpServerTest, Http10AndConnectionCloseEndTheConnection) {
     dir.write("a.txt", "first");
     TestServer server(dir.path(), {{"root", dir.path()}});
-    for (const char* request : {"GET /a.txt HTTP/1.0\r\n\r\n",
-                                "GET /a.txt HTTP/1.1\r\nConnection: Close\r\n\r\n"}) {
+    for (const char* request :
+         {"GET /a.txt HTTP/1.0\r\n\r\n", "GET /a.txt HTTP/1.1\r\nConnection: Close\r\n\r\n"}) {
         RawClient client(server.port());
         ASSERT_TRUE(client.send(request));
         const std::string all = client.readAll();
@@ -172,9 +176,9 @@ TEST_F(HttpServerTest, TheUnreadBodyOfARequestIsNeverTakenForTheNextRequest) {
     TestServer server(dir.path(), {{"root", dir.path()}});
     RawClient client(server.port());
     const std::string smuggled = "GET /b.txt HTTP/1.1\r\n\r\n";
-    ASSERT_TRUE(client.send("POST /a.txt HTTP/1.1\r\nContent-Length: " +
-                            std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled +
-                            "GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(
+        client.send("POST /a.txt HTTP/1.1\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                    "\r\n\r\n" + smuggled + "GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
     const std::string all = client.readAll();
     EXPECT_EQ(std::string::npos, all.find("second")) << all;
     std::size_t answers = 0;
@@ -198,7 +202,10 @@ TEST_F(HttpServerTest, BadRequestsGetTheirStatus) {
         // A tab is white space, as HTTP says, not a forbidden byte.
         {"tab in a header line", "GET /a.txt HTTP/1.1\r\nX-Test:\tvalue\r\n\r\n", 200},
         {"under 16 bytes", "GET /\r\n\r\n", 400},
-        {"control byte", "GET /a.txt HTTP/1.1\r\nX-Test: a\x01" "b\r\n\r\n", 400},
+        {"control byte",
+         "GET /a.txt HTTP/1.1\r\nX-Test: a\x01"
+         "b\r\n\r\n",
+         400},
         {"unknown method", "BREW /a.txt HTTP/1.1\r\n\r\n", 501},
         {"method as a prefix", "GETX /a.txt HTTP/1.1\r\n\r\n", 501},
         {"HTTP/1.2", "GET /a.txt HTTP/1.2\r\n\r\n", 505},
@@ -282,7 +289,8 @@ TEST_F(HttpServerTest, PatternsMatchTheWholeCleanedUriWithoutItsQuery) {
     });
     EXPECT_EQ("hello 127.0.0.1 unit=3", curl(server.url("/installer/?unit=3")));
     EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/img/a/b.png")));
-    EXPECT_EQ("Error: 404", curl("--path-as-is " + server.url("/installer/../installer/")).substr(0, 10));
+    EXPECT_EQ("Error: 404",
+              curl("--path-as-is " + server.url("/installer/../installer/")).substr(0, 10));
     EXPECT_EQ("Error: 404", curl(server.url("/installer/x")).substr(0, 10));
 }
 
@@ -291,14 +299,16 @@ TEST_F(HttpServerTest, AServerOfRegisteredPagesOnlyServesNothingElse) {
     // it up: none of it counts.
     dir.write("dwhttpd.conf", "root " + dir.path() + "\ndir_list yes\ncgi_ext sh\n");
     dir.write("page.html", "<p>not to be served</p>");
-    const std::string script = dir.write("run.sh", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nran'\n");
+    const std::string script =
+        dir.write("run.sh", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nran'\n");
     ::chmod(script.c_str(), 0755);
     TempDir empty;
     ::chmod(empty.path().c_str(), 0700);
     const int cwd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(0, ::chdir(dir.path().c_str()));
-    std::vector<std::string> args = {"deckwright", "-ports", "127.0.0.1:0", "-root", empty.path(),
-                                     "-dir_list", "no", "-cgi_ext", "", "-ssi_ext", "", "/dev/null"};
+    std::vector<std::string> args = {"deckwright", "-ports",   "127.0.0.1:0", "-root", empty.path(),
+                                     "-dir_list",  "no",       "-cgi_ext",    "",      "-ssi_ext",
+                                     "",           "/dev/null"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(&arg[0]);
     dwhttpd_ctx* ctx = dwhttpd_init(static_cast<int>(argv.size()), argv.data());
@@ -333,7 +343,8 @@ void initWith(std::vector<std::string> args) {
 TEST_F(HttpServerTest, StartUpFailuresEndTheProcessWithTheirMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string program = dir.file("deckwright");
-    EXPECT_EXIT(initWith({program, "-A", "x"}), ::testing::ExitedWithCode(1), "no such option: \\[A\\]");
+    EXPECT_EXIT(initWith({program, "-A", "x"}), ::testing::ExitedWithCode(1),
+                "no such option: \\[A\\]");
     EXPECT_EXIT(initWith({program, "-ports"}), ::testing::ExitedWithCode(1), "usage: ");
     EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0s"}), ::testing::ExitedWithCode(1),
                 "cannot add SSL socket, please specify certificate file");

@@ -1,7 +1,7 @@
 // The embedded server's parts that need no socket: request heads, paths,
 // form variables, output of handlers, options, access rules, MIME types.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -16,12 +16,14 @@
 namespace {
 
 TEST(HttpRequestTest, AHeadIsCompleteAtItsBlankLineAndKeepsWhatFollows) {
-    const std::string head = "POST /form?x=1 HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n"
-                             "If-Modified-Since: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n";
+    const std::string head =
+        "POST /form?x=1 HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n"
+        "If-Modified-Since: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n";
     HttpRequest request;
     for (std::size_t cut = 0; cut < head.size(); ++cut)
         EXPECT_EQ(HttpParseResult::kIncomplete,
-                  parseHttpRequest(head.data(), cut, 16384, &request).kind) << cut;
+                  parseHttpRequest(head.data(), cut, 16384, &request).kind)
+            << cut;
     const std::string data = head + "abcdeGET";
     const HttpParseResult result = parseHttpRequest(data.data(), data.size(), 16384, &request);
     ASSERT_EQ(HttpParseResult::kComplete, result.kind);
@@ -39,10 +41,8 @@ TEST(HttpRequestTest, DatesOfEveryFormReadAsUtc) {
         const char* text;
         std::time_t when;
     } cases[] = {
-        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
-        {"06/Nov/1994 08:49:37", 784111777},
-        {"06 Nov 1994 08:49:37", 784111777},
-        {"06-Nov-94 08:49:37", 784111777},
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777}, {"06/Nov/1994 08:49:37", 784111777},
+        {"06 Nov 1994 08:49:37", 784111777},          {"06-Nov-94 08:49:37", 784111777},
         {"06-Nov-14 08:49:37", 1415263777},
     };
     for (const auto& c : cases) {
@@ -70,7 +70,8 @@ TEST(HttpRequestTest, KeepAliveNeedsHttp11WithoutClose) {
     for (const auto& c : cases) {
         HttpRequest request;
         ASSERT_EQ(HttpParseResult::kComplete,
-                  parseHttpRequest(c.head, std::strlen(c.head), 16384, &request).kind) << c.head;
+                  parseHttpRequest(c.head, std::strlen(c.head), 16384, &request).kind)
+            << c.head;
         EXPECT_EQ(c.keep, request.keepAlive()) << c.head;
     }
 }
@@ -80,10 +81,16 @@ TEST(UriPathTest, CleaningLeavesNoSegmentThatStartsWithADot) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"/a/../b", "/a/b"},         {"//x", "/x"},       {"/.x", "/x"},
-        {"/a/./b", "/a/b"},          {"/..\\..\\x", "/x"}, {"/a\\..\\b", "/a\\b"},
+        {"/a/../b", "/a/b"},
+        {"//x", "/x"},
+        {"/.x", "/x"},
+        {"/a/./b", "/a/b"},
+        {"/..\\..\\x", "/x"},
+        {"/a\\..\\b", "/a\\b"},
         {"/installer/../installer/", "/installer/installer/"},
-        {"/a.b/c..d", "/a.b/c..d"},  {"/", "/"},          {"/...", "/"},
+        {"/a.b/c..d", "/a.b/c..d"},
+        {"/", "/"},
+        {"/...", "/"},
     };
     for (const auto& c : cases) {
         std::string path = c.in;
@@ -97,9 +104,9 @@ TEST(UriPathTest, PathDecodingKeepsPlusAndRefusesControlBytes) {
         const char* in;
         const char* out;  // null: refused
     } cases[] = {
-        {"/a+b", "/a+b"},     {"/a%20b", "/a b"}, {"/%2e%2E", "/.."}, {"/%252e", "/%2e"},
-        {"/%zz", "/%zz"},     {"/%4", "/%4"},     {"/a%00b", nullptr}, {"/a%0d%0a", nullptr},
-        {"/a%7f", nullptr},   {"/%c3%a9", "/\xc3\xa9"},
+        {"/a+b", "/a+b"},   {"/a%20b", "/a b"},       {"/%2e%2E", "/.."},  {"/%252e", "/%2e"},
+        {"/%zz", "/%zz"},   {"/%4", "/%4"},           {"/a%00b", nullptr}, {"/a%0d%0a", nullptr},
+        {"/a%7f", nullptr}, {"/%c3%a9", "/\xc3\xa9"},
     };
     for (const auto& c : cases) {
         std::string path = c.in;
@@ -116,10 +123,18 @@ TEST(UriPathTest, PatternsMatchWholeUris) {
         const char* uri;
         bool match;
     } cases[] = {
-        {"/", "/", true},           {"/", "/x", false},          {"/installer/", "/installer/", true},
-        {"/js/*", "/js/a/b.js", true}, {"/js/*", "/js/", true},   {"/js/*", "/j", false},
-        {"*.png", "/a/b.png", true},  {"*.png", "/a/b.pngx", false}, {"/a*b*c", "/abxbc", true},
-        {"/a*b*c", "/abxbcd", false}, {"/A", "/a", false},         {"**", "", true},
+        {"/", "/", true},
+        {"/", "/x", false},
+        {"/installer/", "/installer/", true},
+        {"/js/*", "/js/a/b.js", true},
+        {"/js/*", "/js/", true},
+        {"/js/*", "/j", false},
+        {"*.png", "/a/b.png", true},
+        {"*.png", "/a/b.pngx", false},
+        {"/a*b*c", "/abxbc", true},
+        {"/a*b*c", "/abxbcd", false},
+        {"/A", "/a", false},
+        {"**", "", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.match, matchUriPattern(c.pattern, c.uri)) << c.pattern << " " << c.uri;
@@ -145,8 +160,8 @@ TEST(FormVariablesTest, NamesStartTheBufferOrFollowAnAmpersand) {
     };
     for (const auto& c : cases) {
         char value[16] = "unchanged";
-        EXPECT_EQ(c.result, dwhttpd_get_var(c.name, c.buffer, static_cast<int>(std::strlen(c.buffer)),
-                                            value, c.size))
+        EXPECT_EQ(c.result, dwhttpd_get_var(c.name, c.buffer,
+                                            static_cast<int>(std::strlen(c.buffer)), value, c.size))
             << c.buffer;
         if (c.value) {
             EXPECT_STREQ(c.value, value) << c.buffer;
@@ -177,7 +192,8 @@ TEST(HandlerOutputTest, TextThatDoesNotFitIsCutWithoutANulByte) {
 
 TEST(ServerOptionsTest, FlagsAreExactTruthWordsAndListsSplitAtBlanksAndCommas) {
     for (const char* word : {"1", "yes", "true", "jawohl"}) EXPECT_TRUE(isTruthWord(word)) << word;
-    for (const char* word : {"Yes", "yes ", "on", "0", "", "TRUE"}) EXPECT_FALSE(isTruthWord(word)) << word;
+    for (const char* word : {"Yes", "yes ", "on", "0", "", "TRUE"})
+        EXPECT_FALSE(isTruthWord(word)) << word;
     EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), splitOptionList(" a,, b\tc ,"));
     ServerOptions options;
     EXPECT_EQ(".", options.get(ServerOptions::kRoot));
@@ -191,9 +207,10 @@ TEST(ServerOptionsTest, FlagsAreExactTruthWordsAndListsSplitAtBlanksAndCommas) {
 
 TEST(ServerOptionsTest, AConfigurationLineEndsAtItsCommentAndLaterLinesWin) {
     TempDir dir;
-    const std::string path = dir.write("dwhttpd.conf",
-                                       "# comment\n\nroot /srv/a\nroot /srv/b\ndir_list yes # listing\n"
-                                       "ports 8080, 8443s\r\n");
+    const std::string path =
+        dir.write("dwhttpd.conf",
+                  "# comment\n\nroot /srv/a\nroot /srv/b\ndir_list yes # listing\n"
+                  "ports 8080, 8443s\r\n");
     ServerOptions options;
     std::string problem;
     ASSERT_TRUE(options.loadFile(path, true, &problem)) << problem;

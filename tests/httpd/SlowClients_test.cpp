@@ -67,7 +67,8 @@ TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreSe
     EXPECT_GE(closedAfter, kTimeout - 0.1);
     EXPECT_LT(closedAfter, kTimeout + 10.0);
     // A waiting connection holds the pages it filled, not its buffers.
-    std::printf("resident memory grew by %ld KiB for %d slow connections\n", during - before, kSlow);
+    std::printf("resident memory grew by %ld KiB for %d slow connections\n", during - before,
+                kSlow);
     EXPECT_LT(during - before, 32 * 1024) << "KiB for " << kSlow << " slow connections";
 }
 

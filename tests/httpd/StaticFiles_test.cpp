@@ -53,11 +53,20 @@ class StaticFilesTest : public ::testing::Test {
 
 TEST_F(StaticFilesTest, NoPathLeavesTheRoot) {
     const char* const attempts[] = {
-        "/../../etc/passwd",     "/../secret.txt",          "/%2e%2e/%2e%2e/etc/passwd",
-        "/..%2f..%2fetc/passwd", "/%2e%2e%2fsecret.txt",    "/%252e%252e/secret.txt",
-        "/..\\..\\etc\\passwd",  "/%5c..%5c..%5csecret.txt", "/.%2e/.%2e/etc/passwd",
-        "/link/etc/passwd",      "/link/",                  "/inner",
-        "/sub/../../secret.txt", "//etc/passwd",
+        "/../../etc/passwd",
+        "/../secret.txt",
+        "/%2e%2e/%2e%2e/etc/passwd",
+        "/..%2f..%2fetc/passwd",
+        "/%2e%2e%2fsecret.txt",
+        "/%252e%252e/secret.txt",
+        "/..\\..\\etc\\passwd",
+        "/%5c..%5c..%5csecret.txt",
+        "/.%2e/.%2e/etc/passwd",
+        "/link/etc/passwd",
+        "/link/",
+        "/inner",
+        "/sub/../../secret.txt",
+        "//etc/passwd",
     };
     for (const char* attempt : attempts) {
         const std::string response = get(attempt);
@@ -73,9 +82,9 @@ TEST_F(StaticFilesTest, MimeTypesFollowTheEnding) {
         const char* path;
         const char* type;
     } cases[] = {
-        {"/page.html", "text/html"},         {"/x.tar.gz", "application/x-tar-gz"},
-        {"/x.TGZ", "application/x-tar-gz"},  {"/x.weird", "text/plain"},
-        {"/x.foo", "application/x-foo"},     {"/x.png", "image/png"},
+        {"/page.html", "text/html"},        {"/x.tar.gz", "application/x-tar-gz"},
+        {"/x.TGZ", "application/x-tar-gz"}, {"/x.weird", "text/plain"},
+        {"/x.foo", "application/x-foo"},    {"/x.png", "image/png"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.type, header(get(c.path), "Content-Type")) << c.path;
 }
@@ -117,7 +126,8 @@ TEST_F(StaticFilesTest, RangesAreServedAndCheckedAsHttpSays) {
 
 TEST_F(StaticFilesTest, DatesAreGmtAndAnUnchangedFileIs304) {
     const std::string response = get("/a.txt");
-    const std::regex httpDate("[A-Z][a-z]{2}, \\d\\d [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d GMT");
+    const std::regex httpDate(
+        "[A-Z][a-z]{2}, \\d\\d [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d GMT");
     const std::string modified = header(response, "Last-Modified");
     EXPECT_TRUE(std::regex_match(header(response, "Date"), httpDate)) << response;
     EXPECT_TRUE(std::regex_match(modified, httpDate)) << response;
@@ -137,7 +147,8 @@ TEST_F(StaticFilesTest, DatesAreGmtAndAnUnchangedFileIs304) {
                             "\r\n\r\nGET /a.txt HTTP/1.1\r\n\r\n"));
     EXPECT_EQ(304, statusOf(client.readResponse(true)));
     EXPECT_EQ("0123456789abcdefghij", body(client.readResponse()));
-    EXPECT_EQ(200, statusOf(get("/a.txt", "-H 'If-Modified-Since: Sat, 01 Jan 2000 00:00:00 GMT'")));
+    EXPECT_EQ(200,
+              statusOf(get("/a.txt", "-H 'If-Modified-Since: Sat, 01 Jan 2000 00:00:00 GMT'")));
 }
 
 TEST_F(StaticFilesTest, AListingShowsEntriesEscapedButNotItsOwnFolder) {

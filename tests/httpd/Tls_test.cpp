@@ -10,7 +10,8 @@
 namespace {
 
 void httpsPage(dwhttpd_arg* arg) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\nhttps=%s", dwhttpd_get_env(arg, "HTTPS") ? "1" : "-");
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\nhttps=%s",
+                   dwhttpd_get_env(arg, "HTTPS") ? "1" : "-");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
@@ -22,10 +23,10 @@ class TlsTest : public ::testing::Test {
     /// whether it succeeded.
     std::string handshake(const TestServer& server, const std::string& options, bool* ok) {
         int status = 0;
-        const std::string out = runCommand("openssl s_client -connect 127.0.0.1:" +
-                                               std::to_string(server.port()) + " " + options +
-                                               " </dev/null 2>&1",
-                                           &status);
+        const std::string out =
+            runCommand("openssl s_client -connect 127.0.0.1:" + std::to_string(server.port()) +
+                           " " + options + " </dev/null 2>&1",
+                       &status);
         *ok = status == 0 && out.find("Cipher is (NONE)") == std::string::npos &&
               out.find("New, ") != std::string::npos;
         return out;
@@ -36,14 +37,17 @@ class TlsTest : public ::testing::Test {
 };
 
 TEST_F(TlsTest, PagesAreServedOverTlsAndPlainRequestsToItAreClosed) {
-    TestServer server(dir.path(), {{"ports", "127.0.0.1:0s,127.0.0.1:0"}, {"ssl_cert", certificate}},
-                      [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/page", httpsPage, nullptr); });
+    TestServer server(
+        dir.path(), {{"ports", "127.0.0.1:0s,127.0.0.1:0"}, {"ssl_cert", certificate}},
+        [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/page", httpsPage, nullptr); });
     const std::string https = "https://127.0.0.1:" + std::to_string(server.port(0)) + "/page";
     EXPECT_EQ("https=1", runCommand("curl -sS -k --max-time 20 " + https));
     EXPECT_EQ("https=-", runCommand("curl -sS --max-time 20 http://127.0.0.1:" +
                                     std::to_string(server.port(1)) + "/page"));
     int status = 0;
-    runCommand("curl -sS --max-time 20 http://127.0.0.1:" + std::to_string(server.port(0)) + "/page", &status);
+    runCommand(
+        "curl -sS --max-time 20 http://127.0.0.1:" + std::to_string(server.port(0)) + "/page",
+        &status);
     EXPECT_NE(0, status);
 }
 
@@ -62,8 +66,9 @@ TEST_F(TlsTest, ProtocolsFollowTheSetting) {
     // The client's own floor must not hide what the server offers.
     const std::string old = "-cipher DEFAULT@SECLEVEL=0";
     for (const auto& c : cases) {
-        TestServer server(dir.path(), {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate},
-                                       {"ssl_protocols", c.setting}});
+        TestServer server(
+            dir.path(),
+            {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate}, {"ssl_protocols", c.setting}});
         bool ok = false;
         handshake(server, "-tls1_1 " + old, &ok);
         EXPECT_EQ(c.tls11, ok) << "TLS 1.1 with \"" << c.setting << "\"";
@@ -101,8 +106,8 @@ TEST(TlsProtocolsTest, UnknownAndCommaSeparatedWordsNameNoProtocol) {
         {"TLSv1.2 TLSv1.3", SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1, ""},
         {"TLSv1.2,TLSv1.3", -1, "TLSv1.2,TLSv1.3"},
         {"SSLv2", -1, ""},
-        {"TLSv1.2 TLSv1.4", SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1 | SSL_OP_NO_TLSv1_3,
-         "TLSv1.4"},
+        {"TLSv1.2 TLSv1.4",
+         SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1 | SSL_OP_NO_TLSv1_3, "TLSv1.4"},
         {"tlsv1.2", -1, "tlsv1.2"},
     };
     for (const auto& c : cases) {
@@ -110,8 +115,9 @@ TEST(TlsProtocolsTest, UnknownAndCommaSeparatedWordsNameNoProtocol) {
         EXPECT_EQ(c.mask, protocolDisableMask(c.value, &unknown, &problem)) << c.value;
         EXPECT_EQ(c.unknown, unknown) << c.value;
         if (c.mask < 0) {
-            EXPECT_EQ(std::string("None of the requested SSL protocols (") + c.value + ") are supported.",
-                      problem);
+            EXPECT_EQ(
+                std::string("None of the requested SSL protocols (") + c.value + ") are supported.",
+                problem);
         }
     }
 }
