@@ -3,7 +3,9 @@
 #
 # The layers, lowest first. A folder may include its own units and those of
 # any folder that comes earlier in the same list; headers/ and messages/ are
-# open to all. common/ never includes the program's folders.
+# open to all. common/ never includes the program's folders. httpd/, the
+# embedded HTTP server, stands on common/ alone: it knows HTTP, not
+# installation, so it includes nothing of installer/ or web_ui/.
 set(COMMON_LAYERS base text progress system packages repository resolver)
 set(INSTALLER_LAYERS options settings sources catalogue components install reports console
     web driver)
@@ -22,7 +24,9 @@ function(layer_of path out)
   elseif(path MATCHES "^installer/([^/]+)/")
     list(FIND INSTALLER_LAYERS "${CMAKE_MATCH_1}" rank)
     set(result "installer;${rank}")
-  elseif(path MATCHES "^(installer|httpd|web_ui)/")
+  elseif(path MATCHES "^httpd/")
+    set(result "httpd;0")
+  elseif(path MATCHES "^(installer|web_ui)/")
     set(result "program;0")
   endif()
   set(${out} "${result}" PARENT_SCOPE)
@@ -31,7 +35,8 @@ endfunction()
 set(failures "")
 file(GLOB_RECURSE units RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp"
-     "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp")
+     "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp"
+     "${SOURCE_DIR}/httpd/*.h" "${SOURCE_DIR}/httpd/*.cpp")
 foreach(unit IN LISTS units)
   layer_of("${unit}" own)
   list(GET own 0 own_area)
@@ -62,6 +67,8 @@ foreach(unit IN LISTS units)
     list(GET theirs 1 their_rank)
     if(own_area STREQUAL "common" AND NOT their_area STREQUAL "common")
       string(APPEND failures "${unit}: common/ includes the program's \"${target}\"\n")
+    elseif(own_area STREQUAL "httpd" AND NOT their_area MATCHES "^(common|httpd)$")
+      string(APPEND failures "${unit}: httpd/ includes the program's \"${target}\"\n")
     elseif(own_area STREQUAL their_area AND their_rank GREATER own_rank)
       string(APPEND failures "${unit}: includes \"${target}\" of a folder above its own\n")
     endif()
