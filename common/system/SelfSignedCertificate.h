@@ -25,7 +25,7 @@ class SelfSignedCertificate {
     /// Sets the path below the effective user's home directory and makes
     /// its folder when missing (owner only). A folder that exists with
     /// access for group or others is made private. Failures throw error
-    /// (4, 1, 1, 2) "err_mkdir" with the folder and the reason.
+    /// error::system() "err_mkdir" with the folder and the reason.
     SelfSignedCertificate();
     /// The same below another folder (tests; a home directory of its own).
     explicit SelfSignedCertificate(const std::string& directory);
@@ -34,7 +34,7 @@ class SelfSignedCertificate {
     SelfSignedCertificate& operator=(const SelfSignedCertificate&) = delete;
 
     /// The certificate file's path, after generating key, certificate and
-    /// file when none exists there yet. Failures throw error (4, 2, 1, 2);
+    /// file when none exists there yet. Failures throw error::system(REPEAT_MAY_HELP);
     /// the file is then not there.
     const std::string& getPath();
 

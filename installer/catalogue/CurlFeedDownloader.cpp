@@ -13,7 +13,7 @@
 namespace ExtCatalog {
 
 namespace {
-const char* const kUnit = "installer/ExtCatalogCurlFeedDownloader";
+const char* const kUnit = "installer/catalogue/CurlFeedDownloader";
 }
 
 CurlFeedDownloader::CurlFeedDownloader(const std::string& base_url) : base_url_(base_url) {

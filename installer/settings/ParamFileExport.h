@@ -27,7 +27,8 @@ class ParamManager::ParamFileExport : public ParamManager::Visitor {
     /// fine (nothing is written), anything else must be absolute, without a
     /// ".." component or control characters, and must not be anything but a
     /// regular file now (a directory, a symbolic link). Throws error
-    /// (1, 1, 1, 2) "err_filewrite1" naming the path and the reason.
+    /// error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) "err_filewrite1" naming the
+    /// path and the reason.
     static void checkPath(const std::string& path);
 
   private:

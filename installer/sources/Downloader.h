@@ -85,7 +85,7 @@ class Downloader {
     const std::vector<std::string>& mirrors() const { return mirrors_; }
 
     /// Downloads into the file at path, creating its missing folders; each
-    /// retry starts from an empty file. Throws error (4, 1, 1, 2)
+    /// retry starts from an empty file. Throws error::system()
     /// "err_download_mkdir" or "err_filewrite1" when the folder or file
     /// cannot be made, and the errors of fetch(). A failed download leaves
     /// what was written; the caller removes or replaces the file.

@@ -12,7 +12,7 @@
 /// tell, not its size.
 class FileTarget : public DownloadTarget {
   public:
-    /// Throws error (4, 1, 1, 2) "err_filewrite1" with the path and the
+    /// Throws error::system() "err_filewrite1" with the path and the
     /// system's reason when the file cannot be opened.
     explicit FileTarget(const std::string& path);
     ~FileTarget() override;
