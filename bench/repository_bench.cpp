@@ -30,6 +30,7 @@
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/POpen.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/text/TextEscape.h"
 
 namespace {
@@ -109,7 +110,8 @@ void fillBench(const std::string& dir) {
     const long peakBefore = bench::peakKiB();
     const double fill = bench::fastest(kRounds, [&listed] {
         Repository repository;
-        SourceSysDeb reader(&repository);
+        SystemCommandRunner runner;
+        SourceSysDeb reader(&repository, runner);
         reader.readSystemPackagesBrief();
         listed = repository.pkgList().size();
     });

@@ -17,10 +17,9 @@
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
 #include "common/progress/Progress.h"
-#include "common/repository/CommandOutput.h"
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
-#include "common/system/SystemCmd.h"
+#include "common/system/CommandRunner.h"
 #include "common/text/StringUtils.h"
 
 // Fields are asked for by name and separated by tabs: names, versions and
@@ -42,7 +41,7 @@ struct DpkgEntry {
 };
 
 [[noreturn]] void fail(const std::string& text) {
-    error e(4, 2, 2, 2);
+    error e = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE);
     e << text;
     throw e;
 }
@@ -82,11 +81,11 @@ void checkStatusFile() {
 }
 
 /// Every package dpkg knows, after dpkg-query ended well.
-std::vector<DpkgEntry> queryDpkg() {
+std::vector<DpkgEntry> queryDpkg(CommandRunner& runner) {
     checkStatusFile();
-    SystemCmd command(SourceSysDeb::kQueryCommand, SystemCmd::OPEN_READ);
-    const std::vector<std::string> lines = readOutputLines(command);
-    if (command.close() != 0) fail("dpkg-query command failed");
+    const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
+    const std::vector<std::string> lines = command->readLines();
+    if (command->close() != 0) fail("dpkg-query command failed");
     std::vector<DpkgEntry> entries;
     entries.reserve(lines.size());
     for (const std::string& line : lines) entries.push_back(parseLine(line));
@@ -121,19 +120,21 @@ struct FileCloser {
 /// top, its codes unchanged.
 template <class Work>
 auto withDebContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_deb_info_brief", 0, 0, 0, 0, work);
+    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET,
+                            error::STATE_UNSET, error::SUPPORT_UNSET, work);
 }
 
 }  // namespace
 
-SourceSysDeb::SourceSysDeb(Repository* repository) : Source(repository) {}
+SourceSysDeb::SourceSysDeb(Repository* repository, CommandRunner& runner)
+    : Source(repository), runner_(runner) {}
 
 void SourceSysDeb::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
         std::string records;
-        for (const DpkgEntry& entry : queryDpkg()) {
+        for (const DpkgEntry& entry : queryDpkg(runner_)) {
             if (isInstalled(entry.status)) appendRecord(records, entry);
         }
         records += "\n";  // never an empty stream
@@ -146,9 +147,9 @@ void SourceSysDeb::readSystemPackagesBrief() {
 void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysDeb::installedVersion(const std::string& name) const {
-    return withDebContext([&name] {
+    return withDebContext([this, &name] {
         std::string best;
-        for (const DpkgEntry& entry : queryDpkg()) {
+        for (const DpkgEntry& entry : queryDpkg(runner_)) {
             if (entry.name != name || !isInstalled(entry.status)) continue;
             if (best.empty() || DebVersion(entry.version) > DebVersion(best)) best = entry.version;
         }

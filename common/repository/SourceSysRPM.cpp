@@ -6,10 +6,9 @@
 #include "common/base/error.h"
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
-#include "common/repository/CommandOutput.h"
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
-#include "common/system/SystemCmd.h"
+#include "common/system/CommandRunner.h"
 
 const char* const SourceSysRPM::kQueryCommand =
     "rpm -qa --queryformat "
@@ -17,46 +16,48 @@ const char* const SourceSysRPM::kQueryCommand =
     "V:%{VERSION}\\nL:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
     "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]X:\\n' ";
 
-namespace {
-
-const char* const kVersionsCommand =
+const char* const SourceSysRPM::kVersionsCommand =
     "rpm -qa --queryformat '%{NAME}\\t%{EPOCH}:%{VERSION}-%{RELEASE}\\n'";
 
+namespace {
+
 /// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on
-/// top and the codes 4, 1, 1, 2 where unset.
+/// top and the codes of error::system() where unset.
 template <class Work>
 auto withRpmContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_rpm_info_brief", 4, 1, 1, 2, work);
+    return withErrorContext("err_rpm_info_brief", error::SYSTEM, error::REPEAT_USELESS,
+                            error::STATE_STABLE, error::SUPPORT_MAYBE, work);
 }
 
 }  // namespace
 
-SourceSysRPM::SourceSysRPM(Repository* repository) : Source(repository) {}
+SourceSysRPM::SourceSysRPM(Repository* repository, CommandRunner& runner)
+    : Source(repository), runner_(runner) {}
 
 void SourceSysRPM::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     withRpmContext([this] {
-        SystemCmd command(kQueryCommand, SystemCmd::OPEN_READ);
+        const std::unique_ptr<RunningCommand> command = runner_.start(kQueryCommand);
         try {
-            repository().addFromCache(command.stream, Package::SYSTEM, Repository::DUPS_APPEND,
+            repository().addFromCache(command->output(), Package::SYSTEM, Repository::DUPS_APPEND,
                                       this);
         } catch (...) {
-            command.close();  // what rpm still writes goes nowhere now
+            command->close();  // what rpm still writes goes nowhere now
             throw;
         }
-        command.closeChecked();
+        command->closeChecked();
     });
 }
 
 void SourceSysRPM::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysRPM::installedVersion(const std::string& name) const {
-    return withRpmContext([&name] {
+    return withRpmContext([this, &name] {
         std::string best;
         std::unique_ptr<Version> bestVersion;
-        SystemCmd command(kVersionsCommand, SystemCmd::OPEN_READ);
-        const std::vector<std::string> lines = readOutputLines(command);
-        command.closeChecked();
+        const std::unique_ptr<RunningCommand> command = runner_.start(kVersionsCommand);
+        const std::vector<std::string> lines = command->readLines();
+        command->closeChecked();
         for (const std::string& line : lines) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos || line.compare(0, tab, name) != 0 || tab != name.size())
