@@ -75,17 +75,24 @@ TEST_F(ExplainTest, BlackListedProviderIsExplainedOnce) {
 }
 
 TEST_F(ExplainTest, ClashTexts) {
-    ScenarioRepository s({"u a 1.0 x86_64", "u a 2.0 x86_64", "u b 1.0 x86_64", "u c 1.0 x86_64"});
+    ScenarioRepository s({"u a 1.0 x86_64", "u a 2.0 x86_64", "u b 1.0 x86_64", "u c 1.0 x86_64",
+                          "u d 1.0 x86_64; C b"});
     cpkgs_t list;
     PkgManager resolver(s.repository, &list, PkgManager::settings_t());
     resolver.explainClash(s.find("a-1.0.x86_64"), s.find("a-2.0.x86_64"));
     resolver.explainClash(s.find("b-1.0.x86_64"), s.find("c-1.0.x86_64"));
+    // The conflict is declared by the second package of the clash.
+    resolver.explainClash(s.find("b-1.0.x86_64"), s.find("d-1.0.x86_64"));
     const std::string log = log_.text();
     EXPECT_NE(std::string::npos,
               log.find(format_message("err_pkg_downgrade", "a", "1.0", "2.0") + "\n"))
         << log;
     EXPECT_NE(std::string::npos,
               log.find(format_message("err_pkg_clash", "b-1.0.x86_64", "c-1.0.x86_64") + "\n.\n"))
+        << log;
+    EXPECT_NE(std::string::npos,
+              log.find(format_message("err_pkg_clash", "b-1.0.x86_64", "d-1.0.x86_64") + "\n" +
+                       format_message("err_pkg_depconfl", "d-1.0.x86_64", "b") + "\n"))
         << log;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/packages/DependencyLogical.h"
 #include "tests/common/resolver/ScenarioRepository.h"
@@ -41,6 +42,20 @@ TEST_F(PkgManagerTest, PredicatesOfTheModel) {
     EXPECT_EQ(1, logged(" [black REMOVED] gone-1.0.x86_64"));
 
     EXPECT_EQ(3, thrownError([&] { resolver.osArchitecture(); }).e_class);
+
+    // Only a higher version is newer, whatever the type of the copy.
+    const struct {
+        const char* offered;
+        bool newer;
+    } offers[] = {{"u svc 1.0 x86_64", false}, {"u svc 2.0 x86_64", true}};
+    for (const auto& offer : offers) {
+        ScenarioRepository svc({"s svc 1.0 x86_64", "u svc 0.9 x86_64", offer.offered});
+        cpkgs_t none;
+        PkgManager svcResolver(svc.repository, &none, PkgManager::settings_t());
+        EXPECT_EQ(offer.newer ? svc.at(2) : nullptr,
+                  svcResolver.findNewerNonBlackPackage(svc.at(0)))
+            << offer.offered;
+    }
     resolver.os_arch = "i386";
     EXPECT_EQ("i686", resolver.osArchitecture());
     resolver.os_arch = "x86_64";
@@ -109,6 +124,185 @@ TEST_F(PkgManagerTest, DeferredDependencyOfTheSameNameIsKeptOnce) {
     resolver.addDeferredDependency(app->getRequire(0));
     resolver.addDeferredDependency(app->getRequire(1));
     EXPECT_EQ(1, logged(" is already in deffered list, skip"));
+}
+
+// Two candidates for app's first requirement compared both ways: a result
+// and its mirror image. Level 0 is the same-name comparison (cmpPriority),
+// levels 1 to 5 the comparison of different names (smartGravity).
+struct ChoiceRow {
+    const char* name;
+    std::vector<std::string> packages;  ///< the first one is app, the requirer
+    std::vector<std::size_t> requested;
+    int level;
+    std::size_t best, test;
+    int expected;
+    bool forceRemoveTree;
+};
+
+const ChoiceRow kChoiceRows[] = {
+    {"a requested version beats a newer one",
+     {"u app 1.0 x86_64; R lib", "u lib 1.0 x86_64", "u lib 2.0 x86_64"},
+     {1},
+     0,
+     1,
+     2,
+     1,
+     false},
+    {"installed first at equal versions, also against a build copy",
+     {"u app 1.0 x86_64; R lib", "s lib 1.0 x86_64", "b lib 1.0 x86_64"},
+     {},
+     0,
+     1,
+     2,
+     1,
+     false},
+    {"a newer build copy beats the installed version",
+     {"u app 1.0 x86_64; R lib", "s lib 1.0 x86_64", "b lib 2.0 x86_64"},
+     {},
+     0,
+     1,
+     2,
+     -1,
+     false},
+    {"level 2: neither needs anything, a tie for the levels above",
+     {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt", "u pb 1.0 x86_64; P virt"},
+     {},
+     2,
+     1,
+     2,
+     0,
+     false},
+    {"level 2: the one installable without others wins",
+     {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt; R libz", "u pb 1.0 x86_64; P virt",
+      "u libz 1.0 x86_64"},
+     {},
+     2,
+     1,
+     2,
+     -1,
+     false},
+    {"level 4: the branch with fewer removals wins",
+     {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt; C old", "s old 1.0 x86_64",
+      "u pb 1.0 x86_64; P virt"},
+     {},
+     4,
+     1,
+     3,
+     -1,
+     true},
+    {"level 4: the branch with fewer new packages wins",
+     {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt; R libz", "u pb 1.0 x86_64; P virt",
+      "u libz 1.0 x86_64"},
+     {},
+     4,
+     1,
+     2,
+     -1,
+     false},
+};
+
+TEST_F(PkgManagerTest, CandidateComparisonsHoldBothWays) {
+    for (const ChoiceRow& row : kChoiceRows) {
+        SCOPED_TRACE(row.name);
+        ScenarioRepository s(row.packages);
+        cpkgs_t list{s.at(0)};
+        PkgManager::settings_t settings;
+        settings.forceRemoveTree = row.forceRemoveTree;
+        PkgManager resolver(s.repository, &list, settings);
+        resolver.os_arch = "x86_64";
+        for (std::size_t index : row.requested) resolver.addRequestedPackages({s.at(index)});
+        const Dependency::ptr requirement = s.at(0)->getRequire(0);
+        auto compare = [&](const Package* best, const Package* test) {
+            if (row.level == 0) return resolver.cmpPriority(best, test);
+            return resolver.smartGravity(requirement, best, test, row.level);
+        };
+        EXPECT_EQ(row.expected, compare(s.at(row.best), s.at(row.test)));
+        EXPECT_EQ(-row.expected, compare(s.at(row.test), s.at(row.best)));
+        EXPECT_EQ(1u, list.size()) << "a comparison changed the necessary list";
+    }
+}
+
+// Of same-name candidates that no rule tells apart (versions "1.0" and
+// "1.00" compare equal), the first in the requirement's list of providers
+// wins, whichever it is.
+TEST_F(PkgManagerTest, FirstOfEqualCandidatesWins) {
+    for (int flip = 0; flip < 2; ++flip) {
+        SCOPED_TRACE(flip);
+        ScenarioRepository s({"u app 1.0 x86_64", "u lib 1.0 x86_64", "u lib 1.00 x86_64"});
+        std::vector<const Package*> order{s.at(1), s.at(2)};
+        if (flip) std::swap(order[0], order[1]);
+        auto requirement = std::make_shared<DependencyLogical>("lib", s.at(0));
+        for (const Package* provider : order)
+            requirement->resolved.push_back(provider->getProvides().front());
+        cpkgs_t list;
+        PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+        resolver.os_arch = "x86_64";
+        ASSERT_TRUE(resolver.selectBestResolvers(requirement, 1, false));
+        EXPECT_EQ(order[0]->toString(), printed(list));
+    }
+}
+
+// Of two conflicting packages that no one requested, the one whose branch
+// needs more goes on the black list, whichever comes first.
+TEST_F(PkgManagerTest, ConflictVictimIsTheCostlierSide) {
+    const struct {
+        const char* name;
+        std::vector<std::string> packages;
+        const char* victim;
+    } rows[] = {
+        {"more packages to install",
+         {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt; R libx; C pb", "u libx 1.0 x86_64",
+          "u pb 1.0 x86_64; P virt"},
+         "pa"},
+        {"more packages to remove",
+         {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt; C pb",
+          "u pb 1.0 x86_64; P virt; C old", "s old 1.0 x86_64"},
+         "pb"},
+    };
+    for (const auto& row : rows) {
+        for (int flip = 0; flip < 2; ++flip) {
+            SCOPED_TRACE(std::string(row.name) + (flip ? ", flipped" : ""));
+            ScenarioRepository s(row.packages);
+            const Package* first = s.find("pa-1.0.x86_64");
+            const Package* second = s.find("pb-1.0.x86_64");
+            if (flip) std::swap(first, second);
+            cpkgs_t list{s.at(0)};
+            PkgManager::settings_t settings;
+            settings.forceRemoveTree = true;
+            PkgManager resolver(s.repository, &list, settings);
+            resolver.os_arch = "x86_64";
+            auto reason = std::make_shared<ReasonClash>(first, second);
+            const int choice = resolver.selectBlackPackage(first, second, reason);
+            ASSERT_NE(2, choice);
+            EXPECT_EQ(row.victim, std::string((choice == 0 ? first : second)->getName()));
+        }
+    }
+}
+
+// A requested package pushed out by a clash may give way only to a newer
+// version of itself; anything else fails with the explanation.
+TEST_F(PkgManagerTest, RequestedPackageGivesWayOnlyToANewerVersion) {
+    const struct {
+        const char* other;
+        bool fails;
+    } rows[] = {
+        {"u lib 2.0 x86_64", false}, {"u lib 1.0 x86_64", true}, {"u lib 0.9 x86_64", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.other);
+        ScenarioRepository s({"b lib 1.0 x86_64", row.other});
+        cpkgs_t list;
+        PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+        resolver.addRequestedPackages({s.at(0)});
+        auto reason = std::make_shared<ReasonClash>(s.at(0), s.at(1));
+        if (row.fails) {
+            const error e = thrownError([&] { resolver.addBlackPackage(s.at(0), reason); });
+            EXPECT_EQ(format_message("err_deps_resolve_build", "lib-1.0.x86_64") + "\n",
+                      e.message());
+        } else {
+            EXPECT_NO_THROW(resolver.addBlackPackage(s.at(0), reason));
+        }
+        EXPECT_TRUE(resolver.isBlack(s.at(0)));
+    }
 }
 
 // The choice of which of two conflicting packages goes on the black list,

@@ -74,6 +74,10 @@ class ScenarioRepository {
         return package;
     }
 
+    /// The package of the index-th text, in the order they were added (two
+    /// texts can print alike: an installed and a build copy of one version).
+    Package* at(std::size_t index) const { return packages_.at(index).get(); }
+
     /// The listed package printed as text ("lib-2.0-1.x86_64"); fails the
     /// test when there is none.
     Package* find(const std::string& printed) const {
