@@ -68,8 +68,8 @@ inline void component(std::ostream& out, const BuildInfFile::component_t& c) {
         << " hardwired_with=" << list(c.hardwired_with) << " conflicts=" << list(c.conflicts)
         << "\n";
     for (const auto& entry : c.package_entries)
-        out << "  keys: " << list(entry.keypackage) << " no=" << list(entry.nokeypackage)
-            << " provides=" << list(entry.keyprovide) << "\n";
+        out << "  keys: " << list(entry.keypackages) << " no=" << list(entry.nokeypackages)
+            << " provides=" << list(entry.keyprovides) << "\n";
     out << "  expackages=" << list(c.expackages) << " rmpackages=" << list(c.rmpackages)
         << " os_templates=" << list(c.os_templates) << " classes=" << list(c.classes) << "\n"
         << "  packages=" << packages(c.packages) << "\n"
