@@ -1,11 +1,20 @@
 #pragma once
 
 // Timing and memory helpers the benchmarks share.
+//
+// The machine is shared: a comparison with a peer runs both sides in
+// alternating pairs (ours, theirs, ours, theirs ...), so that a load that
+// comes and goes falls on both, and prints the median and the spread of each
+// side and the ratio of the medians.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 
 namespace bench {
 
@@ -21,6 +30,15 @@ inline double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// User and system CPU seconds of this process (RUSAGE_SELF) or of its
+/// waited-for children (RUSAGE_CHILDREN).
+inline double cpuSeconds(int who = RUSAGE_SELF) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 /// The fastest of `rounds` runs of work, in seconds.
 template <class Work>
 double fastest(int rounds, Work work) {
@@ -31,6 +49,92 @@ double fastest(int rounds, Work work) {
         best = std::min(best, secondsSince(start));
     }
     return best;
+}
+
+/// The peak resident memory (KiB) of a child process that runs action, or
+/// -1 when it failed. The child starts with the pages of this process:
+/// subtract the peak of an idle child (peakKiBOf([] {})) for the growth.
+template <class Action>
+long peakKiBOf(Action action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 0;
+        try {
+            action();
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+/// Wall seconds of one run of work.
+template <class Work>
+double timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return secondsSince(start);
+}
+
+/// Samples of one side: their median and their extremes.
+struct Spread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+inline Spread spreadOf(std::vector<double> samples) {
+    Spread spread;
+    if (samples.empty()) return spread;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t middle = samples.size() / 2;
+    spread.median =
+        samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+    spread.low = samples.front();
+    spread.high = samples.back();
+    return spread;
+}
+
+/// The samples of both sides of a comparison.
+struct Paired {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+
+    double ratio() const { return spreadOf(ours).median / spreadOf(theirs).median; }
+};
+
+/// Runs `ours` and `theirs` in `pairs` alternating pairs; each returns the
+/// figure it measured (seconds, CPU seconds, bytes ...).
+template <class Ours, class Theirs>
+Paired alternate(int pairs, Ours ours, Theirs theirs) {
+    Paired paired;
+    for (int pair = 0; pair < pairs; ++pair) {
+        paired.ours.push_back(ours());
+        paired.theirs.push_back(theirs());
+    }
+    return paired;
+}
+
+/// Prints "<what>: <median> <unit> (<low> .. <high>)".
+inline void printSpread(const char* what, const Spread& spread, const char* unit = "s") {
+    std::printf("  %-34s %9.4f %s (%.4f .. %.4f)\n", what, spread.median, unit, spread.low,
+                spread.high);
+}
+
+/// Prints one comparison: a line saying what both sides do, each side's
+/// median and spread, and the ratio of the medians (ours / theirs) under the
+/// name `ratio`, so that `make bench | grep ratio` lists every ratio.
+inline void printPaired(const char* ratio, const char* sides, const Paired& paired,
+                        const char* unit = "s") {
+    std::printf("%s: %s\n", ratio, sides);
+    printSpread("ours", spreadOf(paired.ours), unit);
+    printSpread("theirs", spreadOf(paired.theirs), unit);
+    std::printf("  ratio %-28s %9.3f (medians, %zu alternating pairs)\n", ratio, paired.ratio(),
+                paired.ours.size());
 }
 
 }  // namespace bench

@@ -1,25 +1,23 @@
-// Cost of reading the catalogue and a large build file, printed as ratios
-// against apt:
-//  - a catalogue of 5 products with 50 releases of 10 builds each, read from a
-//    folder and from the test mirror on 127.0.0.1, with the peak memory of each
-//    (measured in a child process of its own);
-//  - one build file of 500 components and 5,000 packages read from a folder
-//    and fetched from the test mirror on 127.0.0.1 and read, likewise;
-//  - `apt-get update` in a throwaway root against a flat repository whose
-//    index lists the same 5,000 packages, on the same mirror.
+// Cost of reading the catalogue and a large build file, against apt-get
+// update, in alternating pairs:
+//  - one build file of 500 components and 5,000 packages fetched from the
+//    test mirror on 127.0.0.1 and read;
+//  - a catalogue of 5 products with 50 releases of 10 builds each, likewise;
+//  - against `apt-get update` in a throwaway root of a flat repository whose
+//    index lists the same 5,000 packages, on the same mirror. That is not the
+//    same work (apt-get also reads the dpkg status and writes its caches):
+//    its floor, an update of an empty index, is printed beside it.
+// Both are also read from a folder, and the peak memory of each is measured
+// in a child process of its own.
 // Usage: catalogue_bench [components (500)] [packages per component (10)]
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/BenchTiming.h"
 #include "common/base/Log.h"
@@ -33,24 +31,7 @@
 
 namespace {
 
-/// The peak resident memory (KiB) of a child process that runs action.
-template <class Action>
-long peakKiBOf(Action action) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int status = 0;
-        try {
-            action();
-        } catch (...) {
-            status = 1;
-        }
-        ::_exit(status);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
-}
+const int kRounds = 5;
 
 std::string packageName(int component, int package) {
     return "vx-c" + std::to_string(component) + "-p" + std::to_string(package);
@@ -144,6 +125,10 @@ int main(int argc, char** argv) {
     sandbox::runChecked(
         {"sh", "-c", "cd '" + mirror + "/debian' && apt-ftparchive release . > Release"});
     writeCatalogue(mirror + "/catalogue", 5, 50, 10);
+    std::filesystem::create_directories(mirror + "/empty");
+    std::ofstream(mirror + "/empty/Packages").close();
+    sandbox::runChecked(
+        {"sh", "-c", "cd '" + mirror + "/empty' && apt-ftparchive release . > Release"});
     sandbox::MirrorServer server(mirror);
 
     auto catalogueFrom = [&](const std::string& source) {
@@ -163,37 +148,51 @@ int main(int argc, char** argv) {
     };
     // Peaks first, while this process's own heap is still small: a child
     // shares the pages its parent has.
-    const long idle = peakKiBOf([] {});
-    const long catalogueFolderPeak = peakKiBOf(catalogueFromFolder);
-    const long catalogueLoopbackPeak = peakKiBOf(catalogueFromServer);
-    const double catalogueFolder = bench::fastest(3, catalogueFromFolder);
-    const double catalogueLoopback = bench::fastest(3, catalogueFromServer);
-    const long folderPeak = peakKiBOf(fromFolder);
-    const long loopbackPeak = peakKiBOf(fromServer);
-    const double folder = bench::fastest(3, fromFolder);
-    const double loopback = bench::fastest(3, fromServer);
+    const long idle = bench::peakKiBOf([] {});
+    const long catalogueFolderPeak = bench::peakKiBOf(catalogueFromFolder);
+    const long catalogueLoopbackPeak = bench::peakKiBOf(catalogueFromServer);
+    const long folderPeak = bench::peakKiBOf(fromFolder);
+    const long loopbackPeak = bench::peakKiBOf(fromServer);
 
     sandbox::ThrowawayRoot root;
-    root.writeFile("/etc/apt/sources.list.d/bench.list",
-                   "deb [trusted=yes] " + server.httpUrl("/debian/") + " ./\n");
-    const double apt = bench::fastest(
-        3, [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
+    auto aptUpdate = [&](const std::string& folder) {
+        root.writeFile("/etc/apt/sources.list.d/bench.list",
+                       "deb [trusted=yes] " + server.httpUrl(folder) + " ./\n");
+        return bench::timed(
+            [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
+    };
+    const auto aptFull = [&] { return aptUpdate("/debian/"); };
+    const bench::Paired buildFile =
+        bench::alternate(kRounds, [&] { return bench::timed(fromServer); }, aptFull);
+    const bench::Paired catalogue =
+        bench::alternate(kRounds, [&] { return bench::timed(catalogueFromServer); }, aptFull);
+    std::vector<double> folder, catalogueFolder, floor;
+    for (int round = 0; round < kRounds; ++round) {
+        folder.push_back(bench::timed(fromFolder));
+        catalogueFolder.push_back(bench::timed(catalogueFromFolder));
+        floor.push_back(aptUpdate("/empty/"));
+    }
 
     const int total = components * packages;
-    std::printf("catalogue of 5 products x 50 releases x 10 builds:\n");
-    std::printf("  from a folder    %.3f s, peak memory %+ld KiB over an idle child\n",
-                catalogueFolder, catalogueFolderPeak - idle);
-    std::printf("  from 127.0.0.1   %.3f s, peak memory %+ld KiB over an idle child\n",
-                catalogueLoopback, catalogueLoopbackPeak - idle);
-    std::printf("build file of %d components and %d packages:\n", components, total);
-    std::printf("  from a folder    %.3f s, peak memory %+ld KiB over an idle child\n", folder,
-                folderPeak - idle);
-    std::printf("  from 127.0.0.1   %.3f s, peak memory %+ld KiB over an idle child\n", loopback,
-                loopbackPeak - idle);
-    std::printf("apt-get update of the same %d packages from 127.0.0.1: %.3f s\n", total, apt);
-    std::printf("build file: ratio folder / apt-get update %.3f, loopback / apt-get update %.3f\n",
-                folder / apt, loopback / apt);
-    std::printf("catalogue:  ratio folder / apt-get update %.3f, loopback / apt-get update %.3f\n",
-                catalogueFolder / apt, catalogueLoopback / apt);
+    std::printf("build file of %d components and %d packages, catalogue of 5 products x 50 "
+                "releases x 10 builds; apt-get update of an index of the same %d packages, "
+                "all from 127.0.0.1\n",
+                components, total, total);
+    bench::printPaired("build_file",
+                       "the build file fetched and read, against apt-get update (fetches the "
+                       "index, reads it and the dpkg status, writes its caches)",
+                       buildFile);
+    bench::printPaired("catalogue", "the catalogue fetched and read, against the same",
+                       catalogue);
+    bench::printSpread("apt-get update floor (empty index)", bench::spreadOf(floor));
+    const double aptWork = bench::spreadOf(buildFile.theirs).median - bench::spreadOf(floor).median;
+    std::printf("  ratio build_file_over_apt_work      %9.3f (ours / apt-get beyond its floor)\n",
+                bench::spreadOf(buildFile.ours).median / aptWork);
+    bench::printSpread("build file from a folder", bench::spreadOf(folder));
+    bench::printSpread("catalogue from a folder", bench::spreadOf(catalogueFolder));
+    std::printf("  peak memory over an idle child: build file %+ld KiB from a folder, %+ld KiB "
+                "from 127.0.0.1; catalogue %+ld KiB, %+ld KiB\n",
+                folderPeak - idle, loopbackPeak - idle, catalogueFolderPeak - idle,
+                catalogueLoopbackPeak - idle);
     return 0;
 }

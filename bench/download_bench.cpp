@@ -1,40 +1,61 @@
-// Costs of the downloads, printed as ratios against the standard tools:
+// Costs of the downloads, against the standard tools, in alternating pairs:
 //  - one file over loopback through the downloader against `curl -o` of the
-//    same URL (both from the test mirror on 127.0.0.1);
-//  - the digest check of the same file (md5_file) against `md5sum`.
+//    same URL into the same place, wall time and the CPU time of the client
+//    (the server is a sendfile child that costs next to nothing and is not
+//    counted on either side); curl's floor is its time for an empty file;
+//  - the digest check of the same file (md5_file) against `md5sum`, whose
+//    floor is its time for an empty file.
 // The file (1 GiB by default) is made in a temporary folder and removed.
 // Usage: download_bench [megabytes (1024)]
 
 #include <boost/filesystem.hpp>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/LoopbackFileServer.h"
 #include "common/base/Log.h"
 #include "common/text/Md5.h"
 #include "installer/sources/Downloader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
-#include "tests/support/sandbox/MirrorServer.h"
 
 namespace {
 
-/// Writes a file of that many mebibytes of varied bytes.
+const int kAlternatingPairs = 5;
+
+/// Writes a file of that many mebibytes of varied bytes: one block of
+/// pseudo-random bytes, each copy marked with its number.
 void makeFile(const std::string& path, int megabytes) {
     std::vector<char> block(1 << 20);
     unsigned state = 12345;
+    for (char& c : block) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
     std::ofstream out(path, std::ios::binary);
     for (int m = 0; m < megabytes; ++m) {
-        for (char& c : block) {
-            state = state * 1103515245u + 12345u;
-            c = static_cast<char>(state >> 24);
-        }
+        std::memcpy(block.data(), &m, sizeof m);
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
+}
+
+/// Wall seconds of work; the CPU seconds it cost (of this process, or of
+/// the children it waited for) are appended to cpu.
+template <class Work>
+double timedWithCpu(int who, std::vector<double>* cpu, Work work) {
+    const double before = bench::cpuSeconds(who);
+    const double wall = bench::timed(work);
+    cpu->push_back(bench::cpuSeconds(who) - before);
+    return wall;
+}
+
+void curlTo(const std::string& url, const std::string& out) {
+    sandbox::runChecked({"curl", "-s", "-f", "--noproxy", "*", "-o", out, url});
 }
 
 }  // namespace
@@ -45,31 +66,52 @@ int main(int argc, char** argv) {
     Log::file_level = -1;
 
     TempDir dir("deckwright-download-bench");
-    const std::string file = dir.file("mirror/big.bin");
-    boost::filesystem::create_directories(dir.file("mirror"));
+    const std::string file = dir.file("big.bin");
+    const std::string empty = dir.file("empty.bin");
     makeFile(file, megabytes);
-    sandbox::MirrorServer mirror(dir.file("mirror"));
-    const std::string url = mirror.httpUrl("/big.bin");
-    const std::string out = dir.file("out.bin");
+    std::ofstream(empty).close();
+    bench::LoopbackFileServer server(file);
+    bench::LoopbackFileServer emptyServer(empty);
+    const std::string ours = dir.file("ours.bin");
+    const std::string theirs = dir.file("theirs.bin");
 
-    const double ours = bench::fastest(3, [&] {
-        std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
-        downloader->addSource(mirror.httpUrl("/"));
-        downloader->downloadToFile(out);
-    });
-    const std::string ours_md5 = get_file_md5(out);
-    const double theirs = bench::fastest(3, [&] {
-        sandbox::runChecked({"curl", "-s", "--noproxy", "*", "-o", out, url});
-    });
-    std::printf("download of %d MiB: downloader %.3f s, curl -o %.3f s, ratio %.3f\n", megabytes,
-                ours, theirs, ours / theirs);
+    bench::Paired cpu;
+    const bench::Paired wall = bench::alternate(
+        kAlternatingPairs,
+        [&] {
+            return timedWithCpu(RUSAGE_SELF, &cpu.ours, [&] {
+                std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
+                downloader->addSource(server.url());
+                downloader->downloadToFile(ours);
+            });
+        },
+        [&] {
+            return timedWithCpu(RUSAGE_CHILDREN, &cpu.theirs,
+                                [&] { curlTo(server.url() + "big.bin", theirs); });
+        });
+    std::vector<double> curlFloor;
+    for (int i = 0; i < kAlternatingPairs; ++i)
+        curlFloor.push_back(bench::timed([&] { curlTo(emptyServer.url() + "empty.bin", theirs); }));
+    std::printf("%d MiB from a sendfile server on 127.0.0.1\n", megabytes);
+    bench::printPaired("download_wall",
+                       "the downloader into a file against curl -o of the same URL, wall time",
+                       wall);
+    bench::printSpread("curl -o floor (an empty file)", bench::spreadOf(curlFloor));
+    bench::printPaired("download_cpu", "the same transfers, user and system CPU time of the client",
+                       cpu, "s CPU");
 
     std::string digest;
-    const double md5_ours = bench::fastest(3, [&] { digest = get_file_md5(file); });
-    const double md5_theirs = bench::fastest(3, [&] { sandbox::runChecked({"md5sum", file}); });
-    std::printf("digest of %d MiB: md5_file %.3f s, md5sum %.3f s, ratio %.3f\n", megabytes,
-                md5_ours, md5_theirs, md5_ours / md5_theirs);
-    if (digest != ours_md5 || digest != get_file_md5(out)) {
+    const bench::Paired md5 = bench::alternate(
+        kAlternatingPairs, [&] { return bench::timed([&] { digest = get_file_md5(file); }); },
+        [&] { return bench::timed([&] {
+                  sandbox::runChecked({"md5sum", file});
+              }); });
+    std::vector<double> md5Floor;
+    for (int i = 0; i < kAlternatingPairs; ++i)
+        md5Floor.push_back(bench::timed([&] { sandbox::runChecked({"md5sum", empty}); }));
+    bench::printPaired("digest", "md5_file of the file against md5sum of it", md5);
+    bench::printSpread("md5sum floor (an empty file)", bench::spreadOf(md5Floor));
+    if (digest != get_file_md5(ours)) {
         std::printf("the downloaded copies differ from the file\n");
         return 1;
     }

@@ -2,7 +2,9 @@
 //
 // 1. Filling the repository from the installed packages of a generated dpkg
 //    database of 5,000 packages (the dpkg reader: dpkg-query and the records),
-//    beside a bare "dpkg-query -W" of the same database.
+//    against a bare "dpkg-query -W" of the same database, both run through
+//    /bin/sh -c, in alternating pairs; dpkg-query's floor is its time for a
+//    database of one package.
 // 2. Rebuilding the dependency indexes (provides, requires, conflicts,
 //    obsoletes) for 5,000 packages with 300,000 file provides, beside reading
 //    their description records.
@@ -29,15 +31,15 @@
 #include "common/progress/Lock.h"
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
-#include "common/system/POpen.h"
 #include "common/system/SystemCommandRunner.h"
+#include "common/system/POpen.h"
 #include "common/text/TextEscape.h"
 
 namespace {
 
 const int kPackages = 5000;
 const int kFilesPerPackage = 60;
-const int kRounds = 5;
+const int kRounds = 7;
 
 /// A dpkg status file of kPackages installed packages, a few with provides.
 std::string dpkgStatus() {
@@ -94,33 +96,60 @@ void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-void fillBench(const std::string& dir) {
-    const std::string admin = dir + "/dpkg";
-    ::mkdir(admin.c_str(), 0755);
-    ::mkdir((admin + "/updates").c_str(), 0755);
-    const std::string status = dpkgStatus();
-    writeText(admin + "/status", status);
-    ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
-
-    const double bare = bench::fastest(kRounds, [] {
+double timeDpkgQuery() {
+    return bench::timed([] {
         std::ostringstream out, err;
         exec_command("dpkg-query -W", false, true, &out, &err);
     });
+}
+
+/// A dpkg database of that status text in dir/name; its path.
+std::string writeDatabase(const std::string& dir, const std::string& name,
+                          const std::string& status) {
+    const std::string admin = dir + "/" + name;
+    ::mkdir(admin.c_str(), 0755);
+    ::mkdir((admin + "/updates").c_str(), 0755);
+    writeText(admin + "/status", status);
+    return admin;
+}
+
+void fillBench(const std::string& dir) {
+    const std::string status = dpkgStatus();
+    const std::string admin = writeDatabase(dir, "dpkg", status);
+    const std::string single = writeDatabase(
+        dir, "dpkg-single",
+        "Package: one\nStatus: install ok installed\nArchitecture: all\nVersion: 1.0\n"
+        "Maintainer: Bench <bench@example.org>\nDescription: one package\n\n");
+    ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
+
     std::size_t listed = 0;
     const long peakBefore = bench::peakKiB();
-    const double fill = bench::fastest(kRounds, [&listed] {
-        Repository repository;
-        SystemCommandRunner runner;
-        SourceSysDeb reader(&repository, runner);
-        reader.readSystemPackagesBrief();
-        listed = repository.pkgList().size();
-    });
-    std::printf("dpkg database: %d packages, %.1f MiB status file\n", kPackages,
-                double(status.size()) / 1048576);
-    std::printf("  bare dpkg-query -W:        %.3f s\n", bare);
-    std::printf("  filling the repository:    %.3f s (%zu packages), peak memory growth %.1f MiB\n",
-                fill, listed, double(bench::peakKiB() - peakBefore) / 1024);
-    std::printf("  ratio fill / dpkg-query:   %.2f\n", fill / bare);
+    const bench::Paired fill = bench::alternate(
+        kRounds,
+        [&listed] {
+            return bench::timed([&listed] {
+                Repository repository;
+                SystemCommandRunner runner;
+                SourceSysDeb reader(&repository, runner);
+                reader.readSystemPackagesBrief();
+                listed = repository.pkgList().size();
+            });
+        },
+        timeDpkgQuery);
+    const long growth = bench::peakKiB() - peakBefore;
+    ::setenv("DPKG_ADMINDIR", single.c_str(), 1);
+    std::vector<double> floor;
+    for (int round = 0; round < kRounds; ++round) floor.push_back(timeDpkgQuery());
+    ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
+
+    std::printf("dpkg database: %d packages, %.1f MiB status file; %zu packages read\n",
+                kPackages, double(status.size()) / 1048576, listed);
+    bench::printPaired("repository_fill",
+                       "the repository filled by the dpkg reader (it runs dpkg-query) against "
+                       "dpkg-query -W alone, both run through /bin/sh -c",
+                       fill);
+    bench::printSpread("dpkg-query -W floor (one package)", bench::spreadOf(floor));
+    std::printf("  peak memory growth of the fills: %.1f MiB\n", double(growth) / 1024);
 }
 
 void indexBench(const std::string& dir) {

@@ -1,25 +1,32 @@
-// The resolver at the size of a real mirror, beside apt-get.
+// The resolver at the size of a real mirror and at four times that, beside
+// apt-get.
 //
-// A generated repository of 5,000 packages in which one request pulls in
-// about 300 of them; one of those needs a virtual package whose first
-// provider needs a package that conflicts with another package of the
+// A generated repository (5,000 and 20,000 packages) in which one request
+// pulls in about 300 of them; one of those needs a virtual package whose
+// first provider needs a package that conflicts with another package of the
 // request, so both resolvers must steer around that provider (ours finds the
 // clash in its trial resolutions, and prints how many packages it had to
-// black-list in the main one). Our resolver works on the package
+// black-list in the main one). Our side fills a repository from the package
 // records of the repository's Packages index (read by the program's own
-// reader); apt-get -s install of the same request runs in a throwaway root
-// with the same index as a file: source. Prints the times, their ratio, the
-// sizes of both answers and peak memory (ru_maxrss of this process and of
-// its children, which include apt-get).
+// reader) and resolves the request; apt-get -s install of the same request
+// runs in a throwaway root with the same index as a file: source, its cache
+// built beforehand, so it loads its cache and resolves. Both run in
+// alternating pairs. apt-get's start-up and cache loading are in its time:
+// its floor is a one-package request (a package without dependencies).
+// Memory: the peak growth of a child process that fills and resolves, against
+// apt-get's own peak (ru_maxrss) for the same request. The growth of our fill
+// from 5,000 to 20,000 packages is printed as an exponent (1 is linear).
 //
 // apt-get -s reads only the index, so the index is written directly for
-// packages that exist only there: building 5,000 .deb files would take
+// packages that exist only there: building 20,000 .deb files would take
 // minutes and change nothing of what is measured.
 #include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -40,15 +47,15 @@
 
 namespace {
 
-const int kPackages = 5000;
+const int kSizes[] = {5000, 20000};
 /// Packages 0 .. kPulled-1 form the request's tree: i depends on 2i+1 and
 /// 2i+2.
 const int kPulled = 300;
-const int kRounds = 5;
+const int kRounds = 7;
 
 std::string name(int index) {
     char text[16];
-    std::snprintf(text, sizeof text, "bp-%04d", index);
+    std::snprintf(text, sizeof text, "bp-%05d", index);
     return text;
 }
 
@@ -68,19 +75,18 @@ void stanza(std::ostringstream& index, const std::string& package,
 
 /// The Packages index: the request's tree, the virtual package with its two
 /// providers (the first needs bp-helper, which conflicts with the tree's last
-/// package), and the rest of the 5,000, which depend on each other but not
-/// on the tree.
-std::string packagesIndex() {
+/// package), and the rest, which depend on each other but not on the tree.
+std::string packagesIndex(int packages) {
     std::ostringstream index;
-    for (int p = 0; p < kPackages - 3; ++p) {
+    const int rest = packages - kPulled - 3;
+    for (int p = 0; p < packages - 3; ++p) {
         std::vector<std::string> depends;
         if (p < kPulled) {
             for (int child : {2 * p + 1, 2 * p + 2})
                 if (child < kPulled) depends.push_back(name(child) + " (>= 1.0)");
             if (p == 1) depends.push_back("bp-virtual");
         } else {
-            depends = {name(kPulled + (p * 7 + 1) % (kPackages - kPulled - 3)),
-                       name(kPulled + (p * 13 + 5) % (kPackages - kPulled - 3))};
+            depends = {name(kPulled + (p * 7 + 1) % rest), name(kPulled + (p * 13 + 5) % rest)};
         }
         stanza(index, name(p), depends);
     }
@@ -104,15 +110,22 @@ class OfferedPackages : public Source {
     const std::string& records_;
 };
 
-/// Our answer: the names in the necessary list, sorted.
-std::vector<std::string> resolveOurs(const std::string& records, double* fill, double* resolve,
-                                     std::size_t* blackListed) {
+/// One fill and resolution of ours.
+struct OurRun {
+    double fill = 0;
+    double resolve = 0;
+    std::size_t blackListed = 0;
+    std::vector<std::string> names;  ///< the necessary list, sorted
+};
+
+OurRun resolveOurs(const std::string& records) {
+    OurRun run;
     const auto start = std::chrono::steady_clock::now();
     Repository repository;
     OfferedPackages offered(&repository, records);
     repository.getBriefPackagesInfo();
     repository.resolveRequires();
-    *fill = bench::secondsSince(start);
+    run.fill = bench::secondsSince(start);
 
     const auto resolving = std::chrono::steady_clock::now();
     cpkgs_t necessary = {repository.findByName(name(0).c_str()).front()};
@@ -125,12 +138,11 @@ std::vector<std::string> resolveOurs(const std::string& records, double* fill, d
         std::printf("  the resolver failed: %s\n", e.message().c_str());
         necessary.clear();
     }
-    *resolve = bench::secondsSince(resolving);
-    *blackListed = resolver.blackListSize();
-    std::vector<std::string> names;
-    for (const Package* package : necessary) names.push_back(package->getName());
-    std::sort(names.begin(), names.end());
-    return names;
+    run.resolve = bench::secondsSince(resolving);
+    run.blackListed = resolver.blackListSize();
+    for (const Package* package : necessary) run.names.push_back(package->getName());
+    std::sort(run.names.begin(), run.names.end());
+    return run;
 }
 
 /// apt-get's answer: the names of its "Inst" lines, sorted.
@@ -145,11 +157,9 @@ std::vector<std::string> aptNames(const std::string& output) {
     return names;
 }
 
-int run() {
-    const std::string index = packagesIndex();
-    const std::string records = sandbox::recordsFromPackagesIndex(index);
-
-    sandbox::ThrowawayRoot root;
+/// A throwaway root whose only package source is the index, its apt cache
+/// built.
+void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index) {
     root.writeFile("/srv/bench/dists/stable/main/binary-amd64/Packages", index);
     root.runChecked(
         "cd /srv/bench && apt-ftparchive -o APT::FTPArchive::Release::Suite=stable "
@@ -158,41 +168,81 @@ int run() {
     root.writeFile("/etc/apt/sources.list.d/bench.list",
                    "deb [trusted=yes] file:/srv/bench stable main\n");
     root.runChecked("apt-get update -q");
+    root.runChecked("apt-get -s install bp-provider-b");  // the cache is built now
+}
+
+/// apt-get's peak resident memory (KiB) for a request, as its parent sees it.
+long aptPeakKiB(const sandbox::ThrowawayRoot& root, const std::string& request) {
+    const std::string output = root.runChecked(
+        "python3 -c 'import resource, subprocess, sys; "
+        "subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True); "
+        "print(\"peak\", resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' " +
+        request);
+    const std::size_t at = output.rfind("peak ");
+    return at == std::string::npos ? -1 : std::atol(output.c_str() + at + 5);
+}
+
+/// Our fill median of this size, for the growth exponent.
+double benchSize(int packages) {
+    const std::string index = packagesIndex(packages);
+    const std::string records = sandbox::recordsFromPackagesIndex(index);
+    sandbox::ThrowawayRoot root;
+    prepareRoot(root, index);
     const std::string request = "apt-get -s install " + name(0);
-    root.runChecked(request);  // apt's cache is built now, not in the rounds
 
-    std::vector<std::string> ours;
-    double fill = 0, resolve = 0;
-    const long selfBefore = bench::peakKiB(RUSAGE_SELF);
-    double bestFill = 1e9, bestResolve = 1e9;
-    std::size_t blackListed = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        ours = resolveOurs(records, &fill, &resolve, &blackListed);
-        bestFill = std::min(bestFill, fill);
-        bestResolve = std::min(bestResolve, resolve);
-    }
-    const long selfPeak = bench::peakKiB(RUSAGE_SELF);
+    // Peaks first, while this process is small: a child shares its pages.
+    const long idle = bench::peakKiBOf([] {});
+    const long ourPeak = bench::peakKiBOf([&records] { resolveOurs(records); });
+    const long aptPeak = aptPeakKiB(root, request);
 
+    std::vector<double> fills, resolves;
+    OurRun ours;
     std::string output;
-    const double apt = bench::fastest(kRounds, [&] { output = root.runChecked(request); });
+    const bench::Paired times = bench::alternate(
+        kRounds,
+        [&] {
+            ours = resolveOurs(records);
+            fills.push_back(ours.fill);
+            resolves.push_back(ours.resolve);
+            return ours.fill + ours.resolve;
+        },
+        [&] { return bench::timed([&] { output = root.runChecked(request); }); });
+    std::vector<double> floor;
+    for (int round = 0; round < kRounds; ++round)
+        floor.push_back(bench::timed([&] { root.runChecked("apt-get -s install bp-provider-b"); }));
     const std::vector<std::string> theirs = aptNames(output);
 
     std::printf("resolver: %d packages, a request pulling in %d, one conflict to steer around\n",
-                kPackages, kPulled + 1);
-    std::printf("  filling the repository:    %.3f s\n", bestFill);
-    std::printf("  resolving:                 %.3f s (%zu packages, %zu black-listed)\n",
-                bestResolve, ours.size(), blackListed);
-    std::printf("  apt-get -s install:        %.3f s (%zu packages)\n", apt, theirs.size());
-    const bool providerB = std::binary_search(ours.begin(), ours.end(), "bp-provider-b");
-    std::printf("  answers %s; the resolver took %s\n", ours == theirs ? "agree" : "differ",
-                providerB ? "bp-provider-b" : "not bp-provider-b");
-    std::printf("  ratio resolving / apt-get: %.2f\n", bestResolve / apt);
-    std::printf("  ratio fill+resolve / apt-get: %.2f\n", (bestFill + bestResolve) / apt);
-    std::printf(
-        "  peak memory: this process %.1f MiB (%.1f MiB before the resolver), "
-        "children (apt-get) %.1f MiB\n",
-        double(selfPeak) / 1024, double(selfBefore) / 1024,
-        double(bench::peakKiB(RUSAGE_CHILDREN)) / 1024);
+                packages, kPulled + 1);
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "resolver_%d", packages);
+    bench::printPaired(ratio,
+                       "filling a repository from the index's records and resolving the "
+                       "request, against apt-get -s install loading its cache and resolving",
+                       times);
+    bench::printSpread("ours: filling", bench::spreadOf(fills));
+    bench::printSpread("ours: resolving", bench::spreadOf(resolves));
+    bench::printSpread("apt-get floor (one-package request)", bench::spreadOf(floor));
+    std::printf("  answers: ours %zu packages (%zu black-listed), apt-get %zu; they %s; "
+                "ours took %s\n",
+                ours.names.size(), ours.blackListed, theirs.size(),
+                ours.names == theirs ? "agree" : "differ",
+                std::binary_search(ours.names.begin(), ours.names.end(), "bp-provider-b")
+                    ? "bp-provider-b"
+                    : "not bp-provider-b");
+    std::printf("  peak memory: ours grows %.1f MiB, apt-get's peak %.1f MiB, ratio %s %.2f\n",
+                double(ourPeak - idle) / 1024, double(aptPeak) / 1024,
+                (std::string("resolver_memory_") + std::to_string(packages)).c_str(),
+                double(ourPeak - idle) / double(aptPeak));
+    return bench::spreadOf(fills).median;
+}
+
+int run() {
+    const double small = benchSize(kSizes[0]);
+    const double large = benchSize(kSizes[1]);
+    std::printf("fill growth from %d to %d packages: time x%.2f, exponent %.2f (1 is linear)\n",
+                kSizes[0], kSizes[1], large / small,
+                std::log(large / small) / std::log(double(kSizes[1]) / kSizes[0]));
     return 0;
 }
 

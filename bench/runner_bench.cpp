@@ -1,7 +1,9 @@
 // Costs of the command runner, printed as ratios:
 //  - CPU time the pump spends while its child sleeps (it should sleep too);
-//  - the time to move 500 MB through the pump against `cat` into a pipe.
-// Usage: runner_bench [sleep seconds (20)] [megabytes (500)]
+//  - the time to move 500 MB through the pump against `cat` into a pipe,
+//    in alternating pairs (both read the output of the same `head` command
+//    run through /bin/sh -c).
+// Usage: runner_bench [sleep seconds (10)] [megabytes (500)]
 
 #include <sys/resource.h>
 
@@ -12,6 +14,7 @@
 #include <streambuf>
 #include <string>
 
+#include "bench/BenchTiming.h"
 #include "common/base/Log.h"
 #include "common/system/POpen.h"
 
@@ -33,17 +36,6 @@ class CountingBuffer : public std::streambuf {
     }
 };
 
-double processCpuSeconds() {
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// Wall time of one command through the pump; `bytes` gets what it delivered.
 double throughPump(const std::string& command, long long* bytes) {
     std::istringstream nothing;
@@ -55,30 +47,42 @@ double throughPump(const std::string& command, long long* bytes) {
     child.setCancellable();
     child.wait(false);
     *bytes = counted.count;
-    return secondsSince(start);
+    return bench::secondsSince(start);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int sleep_seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int sleep_seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int megabytes = argc > 2 ? std::atoi(argv[2]) : 500;
     Log::console_level = -1;
     Log::file_level = -1;
 
     long long bytes = 0;
-    const double cpu_before = processCpuSeconds();
+    const double cpu_before = bench::cpuSeconds();
     const double slept = throughPump("exec sleep " + std::to_string(sleep_seconds), &bytes);
-    const double cpu = processCpuSeconds() - cpu_before;
+    const double cpu = bench::cpuSeconds() - cpu_before;
     std::printf("idle child: %.3f s CPU of the runner over %.1f s wall, ratio %.6f\n", cpu, slept,
                 cpu / slept);
 
     const std::string produce = "head -c " + std::to_string(megabytes) + "M /dev/zero";
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system((produce + " | cat > /dev/null").c_str()) != 0) return 1;
-    const double with_cat = secondsSince(start);
-    const double with_pump = throughPump(produce, &bytes);
-    std::printf("%d MB: runner %.3f s (%lld bytes), cat into a pipe %.3f s, ratio %.2f\n",
-                megabytes, with_pump, bytes, with_cat, with_pump / with_cat);
-    return bytes == static_cast<long long>(megabytes) << 20 ? 0 : 1;
+    bool complete = true;
+    const bench::Paired moved = bench::alternate(
+        5,
+        [&] {
+            const double seconds = throughPump(produce, &bytes);
+            complete = complete && bytes == static_cast<long long>(megabytes) << 20;
+            return seconds;
+        },
+        [&] {
+            return bench::timed([&] {
+                if (std::system((produce + " | cat > /dev/null").c_str()) != 0) complete = false;
+            });
+        });
+    std::printf("%d MB of output\n", megabytes);
+    bench::printPaired("runner_pipe",
+                       "the output read through the runner's pump, against cat reading it "
+                       "from a pipe",
+                       moved);
+    return complete ? 0 : 1;
 }

@@ -30,6 +30,18 @@ void checkOrdering(const std::string& a, const std::string& b) {
     left->toString();
 }
 
+/// The comparison of texts orders as the objects do, and a DebVersion holds
+/// the fields a Version makes of the same text.
+void checkDebianTexts(const std::string& a, const std::string& b) {
+    FUZZ_CHECK(sign(DebVersion::compareTexts(a, b)) == -sign(DebVersion::compareTexts(b, a)));
+    if (a.empty() || b.empty() || a[0] == '\0' || b[0] == '\0') return;
+    const DebVersion left(a), right(b);
+    FUZZ_CHECK(sign(DebVersion::compareTexts(a, b)) == sign(left.compare(right)));
+    const Version plain(a);
+    FUZZ_CHECK(left.getEpoch() == plain.getEpoch() && left.hasEpoch() == plain.hasEpoch());
+    FUZZ_CHECK(left.getVersion() == plain.getVersion() && left.getRelease() == plain.getRelease());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string b = cut == std::string::npos ? std::string() : text.substr(cut + 1);
     checkOrdering<Version>(a, b);
     checkOrdering<DebVersion>(a, b);
+    checkDebianTexts(a, b);
     return 0;
 }

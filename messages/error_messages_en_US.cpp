@@ -95,6 +95,8 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_bad_subexpr2"] =
         "Failed to call the function matchSub: This function accepts only regular expressions "
         "containing subexpressions.";
+    messages["err_regexp_too_complex"] =
+        "The value could not be checked: the regular expression needs too many steps for it.";
     messages["err_regexp_nomem2"] =
         "When running a search using a regular expression, the system ran out of memory.";
     messages["err_bad_submatch"] =

@@ -15,6 +15,7 @@
 
 #include "common/base/DisplayWidth.h"
 #include "common/base/Messages.h"
+#include "common/base/PrivateDirectory.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 
@@ -233,24 +234,6 @@ Log::MailCopy::~MailCopy() {
     if (cleanup_) cleanup_();
 }
 
-namespace {
-
-/// Makes `path` a directory of mode 0700 owned by this user, or accepts one
-/// that already is (its mode set to 0700). A symbolic link or a directory of
-/// another owner there is refused: the copy holds the run's warnings and
-/// errors, and must not land where another user chose.
-bool makePrivateDirectory(const boost::filesystem::path& path) {
-    boost::system::error_code ec;
-    boost::filesystem::create_directories(path.parent_path(), ec);
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    return (st.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
-}
-
-}  // namespace
-
 Log::MailCopy Log::createMailCopy() {
     namespace fs = boost::filesystem;
     const std::string file_name = getFileName();
@@ -258,7 +241,9 @@ Log::MailCopy Log::createMailCopy() {
 
     const fs::path log_path(file_name);
     const fs::path dir = log_path.parent_path() / "mail";
-    if (!makePrivateDirectory(dir)) {
+    // The copy holds the run's warnings and errors: it must not land where
+    // another user chose.
+    if (!make_private_directory(dir.string()).empty()) {
         error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
         e << "Unable to create temporary directory: " << dir;
         throw e;

@@ -1,29 +1,94 @@
 #include "common/packages/DebVersion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 
 namespace {
 
+constexpr std::size_t kNone = std::string_view::npos;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigitByte(int c) { return unsigned(c - '0') < 10; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// What a byte means to the splits, as bits: most bytes mean nothing.
+enum Mark : unsigned char { kPlain = 0, kBlank = 1, kColon = 2, kDash = 4, kNul = 8 };
+
+struct Marks {
+    unsigned char of[256];
+
+    Marks() {
+        for (unsigned char& mark : of) mark = kPlain;
+        of[static_cast<unsigned char>(' ')] = kBlank;
+        of[static_cast<unsigned char>('\t')] = kBlank;
+        of[static_cast<unsigned char>(':')] = kColon;
+        of[static_cast<unsigned char>('-')] = kDash;
+        of[0] = kNul;
+    }
+};
+
+const Marks marks;
+
+#ifdef __SSE2__
+/// What reading a text 16 bytes at a time found.
+struct Blocks {
+    bool special = false;  ///< a blank or a NUL byte
+    std::size_t lastDash = kNone;
+    std::size_t firstColon = kNone;
+};
+
+/// Reads the text 16 bytes at a time. Like the C library's own string
+/// functions it reads whole blocks even past the end of the text, but only
+/// blocks that lie in one page, so it never touches memory that is not
+/// there; the bytes past the end are masked off. False when a block would
+/// cross a page: the caller reads the text otherwise. (The sanitizers would
+/// count the masked bytes as read, so they leave this function alone.)
+__attribute__((no_sanitize("address", "thread"))) inline bool readBlocks(const unsigned char* bytes,
+                                                                         std::size_t size,
+                                                                         Blocks* found) {
+    const std::size_t kPage = 4096;
+    for (std::size_t offset = 0; offset < size; offset += 16) {
+        const unsigned char* const block = bytes + offset;
+        if ((reinterpret_cast<std::uintptr_t>(block) & (kPage - 1)) > kPage - 16) return false;
+        const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const auto where = [&word](char c) {
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(word, _mm_set1_epi8(c))));
+        };
+        const std::size_t rest = size - offset;
+        const unsigned inside = rest >= 16 ? 0xffffu : (1u << rest) - 1;
+        found->special |= ((where(' ') | where('\t') | where('\0')) & inside) != 0;
+        const unsigned dashes = where('-') & inside;
+        if (dashes) found->lastDash = offset + std::size_t(31 - __builtin_clz(dashes));
+        const unsigned colons = where(':') & inside;
+        if (colons && found->firstColon == kNone)
+            found->firstColon = offset + std::size_t(__builtin_ctz(colons));
+    }
+    return true;
+}
+#endif
 
 /// The weight of a byte in a fragment: "~" below the end, then digits and
 /// the end, then letters, then everything else (bytes from 128 count as
 /// signed chars, so they sit between the letters and the other ASCII bytes).
+/// Every byte but a digit and the end weighs something other than 0.
 struct Weights {
     int of[256];
 
     Weights() {
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            if (c == '\0' || isDigit(c))
+            if (c == '\0' || isDigitByte(c))
                 of[byte] = 0;
             else if (isLetter(c))
                 of[byte] = c;
@@ -33,34 +98,73 @@ struct Weights {
                 of[byte] = int(static_cast<signed char>(c)) + 256;
         }
     }
-
-    int operator()(const char* c) const { return of[static_cast<unsigned char>(*c)]; }
 };
 
-const Weights weight;
+const Weights weights;
 
-// Both texts end with a NUL, which weighs like a digit and ends a digit run.
-int compareFragments(const char* one, const char* two) {
-    while (*one || *two) {
-        while ((*one && !isDigit(*one)) || (*two && !isDigit(*two))) {
-            const int difference = weight(one) - weight(two);
-            if (difference) return difference;
-            if (*one) ++one;
-            if (*two) ++two;
+/// The byte at p as an unsigned value, 0 at the end of the part (parts hold
+/// no NUL byte: it ends them).
+int byteAt(const char* p, const char* end) { return p != end ? static_cast<unsigned char>(*p) : 0; }
+
+/// The Debian comparison of two fragments (an upstream version or a revision).
+[[gnu::always_inline]] inline int compareFragments(const char* one, const char* oneEnd,
+                                                   const char* two, const char* twoEnd) {
+    while (one != oneEnd || two != twoEnd) {
+        int a = byteAt(one, oneEnd), b = byteAt(two, twoEnd);
+        // Outside digit runs: byte against byte, while either side stands on
+        // a byte that weighs something (only digits and the end weigh 0). A
+        // side at its end weighs 0 against the other's non-zero weight, so
+        // both sides have a byte whenever the loop advances.
+        for (int weightA = weights.of[a], weightB = weights.of[b]; weightA | weightB;
+             weightA = weights.of[a], weightB = weights.of[b]) {
+            if (weightA != weightB) return weightA - weightB;
+            a = byteAt(++one, oneEnd);
+            b = byteAt(++two, twoEnd);
         }
-        while (*one == '0') ++one;
-        while (*two == '0') ++two;
+        while (a == '0') a = byteAt(++one, oneEnd);
+        while (b == '0') b = byteAt(++two, twoEnd);
         int firstDifference = 0;
-        while (isDigit(*one) && isDigit(*two)) {
-            if (!firstDifference) firstDifference = *one - *two;
-            ++one;
-            ++two;
+        while (isDigitByte(a) && isDigitByte(b)) {
+            if (!firstDifference) firstDifference = a - b;
+            a = byteAt(++one, oneEnd);
+            b = byteAt(++two, twoEnd);
         }
-        if (isDigit(*one)) return 1;
-        if (isDigit(*two)) return -1;
+        if (isDigitByte(a)) return 1;
+        if (isDigitByte(b)) return -1;
         if (firstDifference) return firstDifference;
     }
     return 0;
+}
+
+/// The epoch as the standard unsigned conversion reads it, which must use
+/// the whole text; false when it does not.
+bool parseEpoch(std::string_view text, std::uint64_t* epoch) {
+    // Plain digits, too few to overflow: the conversion's answer, directly.
+    if (!text.empty() && text.size() <= 19) {
+        std::uint64_t value = 0;
+        std::size_t i = 0;
+        while (i < text.size() && isDigitByte(text[i]))
+            value = value * 10 + unsigned(text[i++] - '0');
+        if (i == text.size()) {
+            *epoch = value;
+            return true;
+        }
+    }
+    char buffer[32];
+    std::string longer;
+    const char* start = buffer;
+    if (text.size() < sizeof buffer) {
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+    } else {
+        longer.assign(text);
+        start = longer.c_str();
+    }
+    char* stop = nullptr;
+    const unsigned long value = std::strtoul(start, &stop, 10);
+    if (stop != start + text.size()) return false;
+    *epoch = value;
+    return true;
 }
 
 /// True when the side is unusable; says why on standard error.
@@ -88,13 +192,24 @@ std::string joined(const std::string& epochVersion, const std::string& release) 
 
 }  // namespace
 
-DebVersion::DebVersion(const char* text) : Version(text), text_(text), parsed_(split(text_)) {}
+/// The places in a text that both splits need, found in one pass.
+struct DebVersion::Landmarks {
+    std::size_t tokenBegin = 0;      ///< after the leading blanks
+    std::size_t tokenEnd = 0;        ///< at the first blank after them, or the end
+    bool junkAfterToken = false;     ///< something other than blanks follows it
+    std::size_t firstColon = kNone;  ///< in the token
+    std::size_t lastDash = kNone;    ///< in the token
+    std::size_t firstNul = kNone;    ///< in the token
+};
 
-DebVersion::DebVersion(const std::string& text)
-    : Version(text), text_(text), parsed_(split(text_)) {}
+DebVersion::DebVersion(const char* text) {
+    assign(text ? std::string_view(text) : std::string_view());
+}
+
+DebVersion::DebVersion(const std::string& text) { assign(text); }
 
 DebVersion::DebVersion(const std::string& epochVersion, const std::string& release)
-    : Version(epochVersion, release), text_(joined(epochVersion, release)), parsed_(split(text_)) {}
+    : Version(epochVersion, release), text_(joined(epochVersion, release)), parts_(split(text_)) {}
 
 Version* DebVersion::clone() const { return new DebVersion(*this); }
 
@@ -102,7 +217,7 @@ int DebVersion::setRelease(const char* release) {
     const int result = Version::setRelease(release);
     if (result == 0) {
         text_ = toString();
-        parsed_ = split(text_);
+        parts_ = split(text_);
     }
     return result;
 }
@@ -114,54 +229,141 @@ int DebVersion::compareStrings(const std::string&, const std::string&) const {
     throwNoPartialComparison();
 }
 
-DebVersion::Parsed DebVersion::split(const std::string& text) {
-    Parsed parsed;
-    if (text == "<unknown>") return parsed;
-    if (text.empty()) {
-        parsed.problem = "version string is empty";
-        return parsed;
+void DebVersion::assign(std::string_view text) {
+    text_.assign(text.data(), text.size());
+    const Landmarks found = scan(text_);
+    setBaseFields(found);
+    parts_ = split(text_, found);
+}
+
+// Almost every text is one token without a colon: it is read 16 bytes at a
+// time, so that texts of changing lengths cost few mispredicted jumps; where
+// that cannot be done it is read byte by byte without branches. Either way the
+// pass learns which marks occur and where the first colon and the last "-"
+// are, and only a text with a blank or a NUL byte is walked again byte by
+// byte.
+[[gnu::always_inline]] inline DebVersion::Landmarks DebVersion::scan(std::string_view text) {
+    const std::size_t size = text.size();
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    Landmarks found;
+    found.tokenEnd = size;
+#ifdef __SSE2__
+    Blocks blocks;
+    if (readBlocks(bytes, size, &blocks)) {
+        if (blocks.special) return scanByBytes(text);
+        found.lastDash = blocks.lastDash;
+        found.firstColon = blocks.firstColon;
+        return found;
     }
-    std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !isBlank(text[end])) ++end;
-    for (std::size_t i = end; i < text.size(); ++i) {
-        if (!isBlank(text[i])) {
-            parsed.problem = "version string has embedded spaces";
-            return parsed;
+#endif
+    unsigned seen = 0;
+    std::size_t dashEnd = 0;  // one past the last "-", 0 for none
+    for (std::size_t i = 0; i < size; ++i) {
+        seen |= marks.of[bytes[i]];
+        dashEnd = bytes[i] == '-' ? i + 1 : dashEnd;
+    }
+    if (seen & (kBlank | kNul)) return scanByBytes(text);
+    found.lastDash = dashEnd ? dashEnd - 1 : kNone;
+    if (seen & kColon) {
+        const void* colon = std::memchr(bytes, ':', size);
+        found.firstColon = std::size_t(static_cast<const unsigned char*>(colon) - bytes);
+    }
+    return found;
+}
+
+DebVersion::Landmarks DebVersion::scanByBytes(std::string_view text) {
+    Landmarks found;
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && isBlank(text[i])) ++i;
+    found.tokenBegin = i;
+    for (; i < size; ++i) {
+        const unsigned char mark = marks.of[static_cast<unsigned char>(text[i])];
+        if (mark == kPlain) continue;
+        if (mark == kBlank) break;
+        if (mark == kColon) {
+            if (found.firstColon == kNone) found.firstColon = i;
+        } else if (mark == kDash) {
+            found.lastDash = i;
+        } else if (found.firstNul == kNone) {
+            found.firstNul = i;
         }
     }
-    std::string rest = text.substr(begin, end - begin);
-    const std::size_t colon = rest.find(':');
-    if (colon != std::string::npos) {
-        const std::string epochText = rest.substr(0, colon);
-        char* stop = nullptr;
-        const unsigned long epoch = std::strtoul(epochText.c_str(), &stop, 10);
-        if (stop != epochText.c_str() + epochText.size()) {
-            parsed.problem = "epoch in version is not number";
-            return parsed;
-        }
-        if (colon + 1 == rest.size()) {
-            parsed.problem = "nothing after colon in version number";
-            return parsed;
-        }
-        parsed.epoch = epoch;
-        rest.erase(0, colon + 1);
+    found.tokenEnd = i;
+    for (; i < size && !found.junkAfterToken; ++i) found.junkAfterToken = !isBlank(text[i]);
+    return found;
+}
+
+// The RPM split from the same places: the release after the first "-" at
+// index 1 or later, an epoch before the first ":" ahead of it. A text with
+// blanks or NUL bytes (only bad Debian versions have them) takes the base's
+// own parse, which reads up to the first NUL.
+void DebVersion::setBaseFields(const Landmarks& found) {
+    const std::size_t size = text_.size();
+    if (size == 0 || found.tokenBegin != 0 || found.tokenEnd != size || found.firstNul != kNone) {
+        parse(text_.c_str());  // throws "err_empty_version" for an empty text
+        return;
     }
-    // The revision follows the last "-"; NUL marks the end of the upstream
-    // version, as it marks the end of the revision.
-    const std::size_t dash = rest.rfind('-');
-    const std::size_t separators = dash == std::string::npos ? 0 : 1;
-    parsed.informative = parsed.epoch != 0 || rest.size() > separators;
-    if (dash == std::string::npos) {
-        parsed.fragments = rest + '\0';
-        parsed.revision = rest.size() + 1;
+    const void* inner = size > 1 ? std::memchr(text_.data() + 1, '-', size - 1) : nullptr;
+    const std::size_t dash =
+        inner ? std::size_t(static_cast<const char*>(inner) - text_.data()) : kNone;
+    const std::size_t versionEnd = dash == kNone ? size : dash;
+    if (found.firstColon < versionEnd) {
+        // The conversion stops at the colon at the latest.
+        epoch_ = std::strtol(text_.c_str(), nullptr, 10);
+        hasEpoch_ = true;
+        version_.assign(text_, found.firstColon + 1, versionEnd - found.firstColon - 1);
     } else {
-        rest[dash] = '\0';
-        parsed.fragments = std::move(rest);
-        parsed.revision = dash + 1;
+        version_.assign(text_, 0, versionEnd);
     }
-    return parsed;
+    if (dash != kNone && dash + 1 < size) release_.assign(text_, dash + 1, kNone);
+}
+
+[[gnu::always_inline]] inline DebVersion::Parts DebVersion::split(std::string_view text) {
+    return split(text, scan(text));
+}
+
+[[gnu::always_inline]] inline DebVersion::Parts DebVersion::split(std::string_view text,
+                                                                  const Landmarks& found) {
+    Parts parts;
+    if (text == "<unknown>") return parts;
+    if (text.empty()) {
+        parts.problem = "version string is empty";
+        return parts;
+    }
+    if (found.junkAfterToken) {
+        parts.problem = "version string has embedded spaces";
+        return parts;
+    }
+    std::size_t rest = found.tokenBegin;
+    if (found.firstColon != kNone) {
+        const std::size_t colon = found.firstColon;
+        if (!parseEpoch(text.substr(rest, colon - rest), &parts.epoch)) {
+            parts.problem = "epoch in version is not number";
+            return parts;
+        }
+        if (colon + 1 == found.tokenEnd) {
+            parts.problem = "nothing after colon in version number";
+            return parts;
+        }
+        rest = colon + 1;
+    }
+    // The revision follows the last "-" after the epoch.
+    const bool dash = found.lastDash != kNone && found.lastDash >= rest;
+    parts.informative = parts.epoch != 0 || found.tokenEnd - rest > (dash ? 1u : 0u);
+    parts.upstreamBegin = rest;
+    parts.upstreamEnd = dash ? found.lastDash : found.tokenEnd;
+    parts.revisionBegin = dash ? found.lastDash + 1 : found.tokenEnd;
+    parts.revisionEnd = found.tokenEnd;
+    if (found.firstNul != kNone) {
+        // A NUL byte (never in the epoch: that would not be a number) ends
+        // its part.
+        parts.upstreamEnd = std::min(parts.upstreamEnd, found.firstNul);
+        const void* nul = std::memchr(text.data() + parts.revisionBegin, '\0',
+                                      parts.revisionEnd - parts.revisionBegin);
+        if (nul) parts.revisionEnd = std::size_t(static_cast<const char*>(nul) - text.data());
+    }
+    return parts;
 }
 
 int DebVersion::compare(const Version& other) const {
@@ -170,22 +372,32 @@ int DebVersion::compare(const Version& other) const {
     const DebVersion* debian = typeid(other) == typeid(DebVersion)
                                    ? static_cast<const DebVersion*>(&other)
                                    : dynamic_cast<const DebVersion*>(&other);
-    if (debian) return order(text_, parsed_, debian->text_, debian->parsed_);
+    if (debian) return order(text_, parts_, debian->text_, debian->parts_);
     const std::string otherText = other.toString();
-    return order(text_, parsed_, otherText, split(otherText));
+    return order(text_, parts_, otherText, split(otherText));
 }
 
-int DebVersion::order(const std::string& textA, const Parsed& a, const std::string& textB,
-                      const Parsed& b) {
+int DebVersion::compareTexts(std::string_view a, std::string_view b) {
+    return order(a, split(a), b, split(b));
+}
+
+[[gnu::always_inline]] inline int DebVersion::order(std::string_view textA, const Parts& a,
+                                                    std::string_view textB, const Parts& b) {
     if (a.problem || b.problem || !a.informative || !b.informative) {
         const bool badA = isBad(a.problem, a.informative, 'a');
         const bool badB = isBad(b.problem, b.informative, 'b');
-        if (badA && badB) return textA.compare(textB) < 0 ? -1 : (textA == textB ? 0 : 1);
+        if (badA && badB) {
+            const int bytes = textA.compare(textB);
+            return (bytes > 0) - (bytes < 0);
+        }
         return badA ? -1 : 1;
     }
     if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
-    const char* fragmentsA = a.fragments.c_str();
-    const char* fragmentsB = b.fragments.c_str();
-    if (int result = compareFragments(fragmentsA, fragmentsB)) return result;
-    return compareFragments(fragmentsA + a.revision, fragmentsB + b.revision);
+    const char* const dataA = textA.data();
+    const char* const dataB = textB.data();
+    if (int result = compareFragments(dataA + a.upstreamBegin, dataA + a.upstreamEnd,
+                                      dataB + b.upstreamBegin, dataB + b.upstreamEnd))
+        return result;
+    return compareFragments(dataA + a.revisionBegin, dataA + a.revisionEnd, dataB + b.revisionBegin,
+                            dataB + b.revisionEnd);
 }

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/packages/Version.h"
 
 /// A version ordered by the Debian rules (epoch, upstream version, revision;
 /// "~" sorts before everything, even the end of the text).
 ///
-/// It parses like a Version, so its fields and text form are those of
-/// Version, and it keeps the text it was made from: the Debian ordering reads
+/// Its fields and text form are those of Version (the text split the RPM
+/// way), and it keeps the text it was made from: the Debian ordering reads
 /// that text (the other operand is read through its own text, or through
 /// toString() when it is a plain Version).
 ///
@@ -21,12 +22,15 @@
 /// information ("<unknown>"), is written to standard error ("version a has
 /// bad syntax: <reason>" or "version a is noninformative") and ranks below
 /// every good version; two such texts compare by their bytes. So the
-/// ordering stays consistent in both directions for any text.
+/// ordering stays consistent in both directions for any text. A NUL byte
+/// ends the part (upstream version or revision) it stands in.
 ///
-/// The text is split into epoch, upstream version and revision once, when it
-/// is set: comparing two DebVersions allocates nothing and parses nothing.
+/// The text is read once, when it is set: one pass finds the places of both
+/// splits, the parts are kept as offsets into the text, and comparing two
+/// DebVersions allocates nothing and parses nothing.
 class DebVersion : public Version {
   public:
+    /// Throws "err_empty_version" for a null or empty text, as Version does.
     explicit DebVersion(const char* text);
     explicit DebVersion(const std::string& text);
     DebVersion(const std::string& epochVersion, const std::string& release);
@@ -41,23 +45,40 @@ class DebVersion : public Version {
     int compare(const Version& other) const override;
     int compareStrings(const std::string& a, const std::string& b) const override;
 
+    /// The Debian ordering of two texts, read where they lie: for callers
+    /// that hold only texts (the same result as comparing two DebVersions
+    /// made from them, with no object, copy or allocation). Empty texts are
+    /// bad texts here.
+    static int compareTexts(std::string_view a, std::string_view b);
+
     /// The text the Debian ordering reads.
     const std::string& getText() const { return text_; }
 
   private:
-    /// The text as the Debian rules split it.
-    struct Parsed {
+    /// Where the Debian rules split a text: offsets into it.
+    struct Parts {
         const char* problem = nullptr;  ///< why the text has bad syntax, or null
         bool informative = false;       ///< epoch, upstream or revision present
         std::uint64_t epoch = 0;
-        std::string fragments;     ///< the upstream version, NUL, the revision
-        std::size_t revision = 0;  ///< where the revision starts in fragments
+        std::size_t upstreamBegin = 0;
+        std::size_t upstreamEnd = 0;
+        std::size_t revisionBegin = 0;
+        std::size_t revisionEnd = 0;
     };
+    struct Landmarks;
 
-    static Parsed split(const std::string& text);
-    static int order(const std::string& textA, const Parsed& a, const std::string& textB,
-                     const Parsed& b);
+    static Landmarks scan(std::string_view text);
+    static Landmarks scanByBytes(std::string_view text);
+    static Parts split(std::string_view text, const Landmarks& marks);
+    static Parts split(std::string_view text);
+    static int order(std::string_view textA, const Parts& a, std::string_view textB,
+                     const Parts& b);
+
+    /// Sets the text and both splits of it from one pass.
+    void assign(std::string_view text);
+    /// The RPM fields of the base, from the places the pass found.
+    void setBaseFields(const Landmarks& marks);
 
     std::string text_;
-    Parsed parsed_;
+    Parts parts_;
 };

@@ -14,6 +14,7 @@
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/progress/InstanceGuard.h"
 
 const char* const Lock::kDefaultPath = "/tmp/zdm-installer.lock";
 
@@ -30,6 +31,8 @@ struct LockFile {
     dev_t device = 0;  ///< which file fd is, to tell whether the path still names it
     ino_t inode = 0;
     unsigned holders[kLockCount] = {};
+    /// Bound while byte 0 is held: it outlives a removal of the file.
+    InstanceGuard instance;
 
     unsigned held() const { return holders[0] + holders[1] + holders[2]; }
 };
@@ -41,6 +44,7 @@ LockFile& lockFile();
 void forgetLocksInChild() {
     LockFile& file = lockFile();
     for (unsigned& count : file.holders) count = 0;
+    file.instance.release();  // else the name would stay bound while the child lives
 }
 
 LockFile& lockFile() {
@@ -171,7 +175,32 @@ void followPath(LockFile& file) {
             if (file.holders[number] > 0) requestByte(file, number, false);
     } catch (...) {
         for (unsigned& count : file.holders) count = 0;
+        file.instance.release();
         if (file.fd >= 0) closeLockFile(file);
+        throw;
+    }
+}
+
+/// Releases byte number of the open lock file; logs a failure.
+void releaseByte(LockFile& file, unsigned long number) {
+    struct flock lock = byteLock(F_UNLCK, number);
+    if (fcntlRetrying(file.fd, F_SETLK, &lock) != 0)
+        logQuietly(Log::ERROR, format_message("err_unlock_failed", file.path, std::strerror(errno)));
+}
+
+/// Binds the instance guard beside a granted byte 0. The byte alone does
+/// not keep a second instance out while the file is removed: it would lock
+/// byte 0 of a new file at once. With wait, waits for the guard's holder;
+/// without, gives byte 0 back and throws "err_lock_locked".
+void takeInstanceGuard(LockFile& file, bool wait) {
+    try {
+        while (!file.instance.bind(file.path)) {
+            if (!wait) throw lockError(error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE), format_message("err_lock_locked"));
+            InstanceGuard::waitForHolder(file.path);
+        }
+    } catch (...) {
+        releaseByte(file, 0);
+        if (file.held() == 0) closeLockFile(file);
         throw;
     }
 }
@@ -200,6 +229,7 @@ Lock::Lock(unsigned long number, bool wait) : number_(number) {
             followPath(file);
             requestByte(file, number, wait);
         }
+        if (number == 0) takeInstanceGuard(file, wait);
     }
     ++file.holders[number];
 }
@@ -209,10 +239,8 @@ Lock::~Lock() {
     std::lock_guard<std::mutex> guard(file.mutex);
     if (file.fd < 0 || file.holders[number_] == 0) return;
     if (--file.holders[number_] == 0) {
-        struct flock lock = byteLock(F_UNLCK, number_);
-        if (fcntlRetrying(file.fd, F_SETLK, &lock) != 0)
-            logQuietly(Log::ERROR,
-                       format_message("err_unlock_failed", file.path, std::strerror(errno)));
+        releaseByte(file, number_);
+        if (number_ == 0) file.instance.release();
     }
     if (file.held() == 0) closeLockFile(file);
 }

@@ -1,23 +1,28 @@
 #include "common/repository/PackagePairIndex.h"
 
-void PackagePairIndex::clear() {
-    entries_.clear();
-    pairs_.clear();
-}
+#include <algorithm>
 
-void PackagePairIndex::add(const Package* from, Package* to) {
-    entries_[from].push_back(to);
-    pairs_.emplace(from, to);
-}
+void PackagePairIndex::clear() { entries_.clear(); }
+
+void PackagePairIndex::add(const Package* from, Package* to) { entries_[from].push_back(to); }
 
 bool PackagePairIndex::addOnce(const Package* from, Package* to) {
-    if (!pairs_.emplace(from, to).second) return false;
-    entries_[from].push_back(to);
+    std::vector<Package*>& list = entries_[from];
+    if (std::find(list.begin(), list.end(), to) != list.end()) return false;
+    list.push_back(to);
     return true;
 }
 
+void PackagePairIndex::addUnlessLast(const Package* from, Package* to) {
+    std::vector<Package*>& list = entries_[from];
+    if (list.empty() || list.back() != to) list.push_back(to);
+}
+
 bool PackagePairIndex::contains(const Package* from, const Package* to) const {
-    return pairs_.count(std::make_pair(from, to)) != 0;
+    const auto found = entries_.find(from);
+    if (found == entries_.end()) return false;
+    const std::vector<Package*>& list = found->second;
+    return std::find(list.begin(), list.end(), to) != list.end();
 }
 
 PackagePairIndex::range_t PackagePairIndex::find(const Package* from) const {

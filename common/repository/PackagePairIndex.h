@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "common/repository/Range.h"
@@ -16,27 +14,31 @@ class Package;
 /// entered. Lookups are by package; the order of the keys themselves is never
 /// seen, so nothing that uses the index depends on where packages lie in
 /// memory.
+///
+/// Only the lists are kept, one entry per pair: a question about one pair
+/// (contains, addOnce) walks the list of its first package, which holds that
+/// package's own relations and stays short. A list that grows long (the
+/// requirers of a library) is filled with add or addUnlessLast.
 class PackagePairIndex {
   public:
     typedef Range<Package*> range_t;
 
     void clear();
+    /// Makes room for lists of that many packages.
+    void reserve(std::size_t packages) { entries_.reserve(packages); }
     /// Enters (from, to), also when the pair is there already.
     void add(const Package* from, Package* to);
     /// Enters (from, to) unless the pair is there; true when it was entered.
     bool addOnce(const Package* from, Package* to);
+    /// Enters (from, to) unless `to` is the last package entered for `from`.
+    /// For callers that enter every pair of one `to` before the next `to`
+    /// (the providers of one requirer): for them it is addOnce at the cost
+    /// of one comparison, however long the list.
+    void addUnlessLast(const Package* from, Package* to);
     bool contains(const Package* from, const Package* to) const;
     /// The packages entered for `from`, in the order entered.
     range_t find(const Package* from) const;
 
   private:
-    struct PairHash {
-        std::size_t operator()(const std::pair<const Package*, const Package*>& pair) const {
-            const std::hash<const void*> hash;
-            return hash(pair.first) * 31 + hash(pair.second);
-        }
-    };
-
     std::unordered_map<const Package*, std::vector<Package*>> entries_;
-    std::unordered_set<std::pair<const Package*, const Package*>, PairHash> pairs_;
 };

@@ -45,6 +45,13 @@ void Repository::resolveRequires() {
     requires_.reverse.clear();
     resolved_.clear();
     requires_.stale = true;  // until the whole list is resolved
+    // Room for everything at once: growing the tables step by step costs
+    // more, the larger the repository.
+    std::size_t requires = 0;
+    for (const Package* package : pkgList_) requires += package->getRequires().size();
+    resolved_.reserve(requires);
+    requires_.forward.reserve(pkgList_.size());
+    requires_.reverse.reserve(pkgList_.size());
     for (Package* package : pkgList_) {
         Progress::interruption_point();
         resolveRequiresOf(package);
@@ -73,7 +80,9 @@ void Repository::resolveRequiresOf(Package* package) {
         }
         for (const Dependency::ptr& candidate : candidates) {
             requires_.forward.add(package, candidate->owner);
-            requires_.reverse.addOnce(candidate->owner, package);
+            // Every provider of this package is entered before the next
+            // package's: a pair seen before is the list's last entry.
+            requires_.reverse.addUnlessLast(candidate->owner, package);
         }
         if (candidates.empty() && !isArtificialRequire(require->toString())) {
             Log(Log::WARNING) << "Warning: unresolved requires '" << *require << "' from "

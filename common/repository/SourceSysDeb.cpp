@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +25,15 @@
 
 // Fields are asked for by name and separated by tabs: names, versions and
 // architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
-// the provides as one line, so each line is one package whatever its values.
+// the relation fields as one line each, so each line is one package whatever
+// its values. The relations of installed packages reach the resolver, so
+// that no plan breaks what dpkg would refuse: an installed package's
+// conflict, or a dependency of an installed package on what the plan
+// upgrades or removes.
 const char* const SourceSysDeb::kQueryCommand =
     "dpkg-query --show "
-    "--showformat='${Status}\\t${Package}\\t${Version}\\t${Architecture}\\t${Provides}\\n'";
+    "--showformat='${Status}\\t${Package}\\t${Version}\\t${Architecture}\\t${Provides}"
+    "\\t${Depends}\\t${Pre-Depends}\\t${Conflicts}\\t${Breaks}\\n'";
 
 namespace {
 
@@ -38,6 +44,10 @@ struct DpkgEntry {
     std::string version;
     std::string arch;
     std::string provides;  ///< "a, b (= 1.0)"
+    std::string depends;   ///< "libc6 (>= 2.36), a | b"
+    std::string pre_depends;
+    std::string conflicts;
+    std::string breaks;
 };
 
 [[noreturn]] void fail(const std::string& text) {
@@ -52,8 +62,9 @@ DpkgEntry parseLine(const std::string& line) {
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
         fields.push_back(line.substr(start, tab - start));
     fields.push_back(line.substr(start));
-    if (fields.size() != 5) fail("Unexpected output of dpkg-query: " + line);
-    return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    if (fields.size() != 9) fail("Unexpected output of dpkg-query: " + line);
+    return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4],
+                     fields[5], fields[6], fields[7], fields[8]};
 }
 
 /// Wanted installed or held, without an error flag, and with its files on
@@ -92,24 +103,77 @@ std::vector<DpkgEntry> queryDpkg(CommandRunner& runner) {
     return entries;
 }
 
+/// The entries of a relation field, trimmed, empty ones dropped.
+std::vector<std::string> relationEntries(const std::string& field) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = field.find(',', start);
+        const std::string entry = trim(field.substr(start, comma - start));
+        if (!entry.empty()) entries.push_back(entry);
+        if (comma == std::string::npos) return entries;
+        start = comma + 1;
+    }
+}
+
+/// A relation entry without the architecture qualifier of its name
+/// ("python3:any (>= 3.9)" is "python3 (>= 3.9)").
+std::string withoutArchQualifier(const std::string& entry) {
+    const std::size_t name_end = entry.find_first_of(" (");
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string::npos || colon > name_end) return entry;
+    return entry.substr(0, colon) + (name_end == std::string::npos ? "" : entry.substr(name_end));
+}
+
+std::string relationName(const std::string& entry) {
+    return entry.substr(0, entry.find_first_of(" ("));
+}
+
+/// The requirements: Depends and Pre-Depends. An entry of alternatives
+/// ("a | b") is left out: a requirement names one package here.
+void appendRequires(std::string& records, const DpkgEntry& entry) {
+    for (const std::string* field : {&entry.pre_depends, &entry.depends}) {
+        for (const std::string& relation : relationEntries(*field)) {
+            if (relation.find('|') != std::string::npos) continue;
+            records += "R:" + withoutArchQualifier(relation) + "\n";
+        }
+    }
+}
+
+/// The conflicts: Conflicts and Breaks. dpkg never takes a package to
+/// conflict with itself, which a conflict with a name it provides (the
+/// usual form of "only one provider at a time") would otherwise say.
+void appendConflicts(std::string& records, const DpkgEntry& entry,
+                     const std::vector<std::string>& own_names) {
+    for (const std::string* field : {&entry.conflicts, &entry.breaks}) {
+        for (const std::string& relation : relationEntries(*field)) {
+            const std::string plain = withoutArchQualifier(relation);
+            const std::string name = relationName(plain);
+            if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) continue;
+            records += "C:" + plain + "\n";
+        }
+    }
+}
+
 /// The description record of an installed package: a ".deb" file name makes
 /// it a Debian package; one provide per entry of the list, and last the
 /// package's own name at its version. dpkg lists only the declared provides,
 /// but requirements and conflicts name installed packages by their own names
 /// too (rpm lists that provide itself); without it an installed package would
-/// meet no requirement on its name and clash with nothing.
+/// meet no requirement on its name and clash with nothing. Then its
+/// requirements and conflicts.
 void appendRecord(std::string& records, const DpkgEntry& entry) {
     records += "F:" + entry.name + "_installed.deb\nN:" + entry.name + "\nV:" + entry.version +
                "\nA:" + entry.arch + "\n";
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = entry.provides.find(',', start);
-        const std::string provide = trim(entry.provides.substr(start, comma - start));
-        if (!provide.empty()) records += "P:" + provide + "\n";
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+    std::vector<std::string> own_names{entry.name};
+    for (const std::string& provide : relationEntries(entry.provides)) {
+        records += "P:" + provide + "\n";
+        own_names.push_back(relationName(withoutArchQualifier(provide)));
     }
-    records += "P:" + entry.name + " (= " + entry.version + ")\nX:\n";
+    records += "P:" + entry.name + " (= " + entry.version + ")\n";
+    appendRequires(records, entry);
+    appendConflicts(records, entry, own_names);
+    records += "X:\n";
 }
 
 struct FileCloser {
@@ -137,7 +201,10 @@ void SourceSysDeb::readSystemPackagesBrief() {
         for (const DpkgEntry& entry : queryDpkg(runner_)) {
             if (isInstalled(entry.status)) appendRecord(records, entry);
         }
-        records += "\n";  // never an empty stream
+        // An installed system has at least dpkg itself: an empty list is a
+        // damaged or wrong database, never "nothing installed".
+        if (records.empty()) fail("The dpkg database lists no installed package");
+        records += "\n";
         std::unique_ptr<std::FILE, FileCloser> stream(::fmemopen(&records[0], records.size(), "r"));
         if (!stream) fail(std::string("fmemopen: ") + std::strerror(errno));
         repository().addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, this);

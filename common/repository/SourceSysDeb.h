@@ -9,10 +9,13 @@ class CommandRunner;
 /// The packages installed in the system, as dpkg-query lists them from the
 /// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
 /// package that is wanted installed or held and whose files are on the
-/// system, with its name, whole Debian version, architecture and provides
-/// (the declared ones and its own name at its version),
-/// read into the repository as SYSTEM packages. A run has one system reader.
-/// dpkg-query runs through the runner the reader is given.
+/// system, with its name, whole Debian version, architecture, provides (the
+/// declared ones and its own name at its version), requirements (Depends
+/// and Pre-Depends, without entries of alternatives) and conflicts
+/// (Conflicts and Breaks, without those on its own names), architecture
+/// qualifiers of names dropped, read into the repository as SYSTEM
+/// packages. A run has one system reader. dpkg-query runs through the runner
+/// the reader is given.
 class SourceSysDeb : public Source {
   public:
     /// The runner must outlive the reader.
@@ -20,8 +23,10 @@ class SourceSysDeb : public Source {
 
     /// Shows the step "check_system_packages", runs dpkg-query (kQueryCommand)
     /// and reads its output. A missing or unreadable status file, dpkg-query
-    /// failing (error::system(REPEAT_MAY_HELP, STATE_UNSURE)), output that is not dpkg-query's, a
-    /// malformed record or the runner failing throw `error` whose first line
+    /// failing or listing no installed package
+    /// (error::system(REPEAT_MAY_HELP, STATE_UNSURE)), output
+    /// that is not dpkg-query's, a malformed record or the runner failing
+    /// throw `error` whose first line
     /// is the text of "err_deb_info_brief". When dpkg-query fails nothing is
     /// added. A stop passes as Progress::Interrupted.
     void readSystemPackagesBrief() override;

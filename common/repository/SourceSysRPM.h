@@ -17,7 +17,9 @@ class SourceSysRPM : public Source {
     SourceSysRPM(Repository* repository, CommandRunner& runner);
 
     /// Shows the step "check_system_packages", runs the query and reads its
-    /// records. rpm failing (a broken database included), a malformed record
+    /// records. rpm's database folder missing or empty (checked before the
+    /// query, which would create a new database there), rpm failing (a
+    /// broken database included) or listing no package, a malformed record
     /// or the runner failing throw `error` whose first line is the text of
     /// "err_rpm_info_brief" (the codes of error::system() where unset); packages read
     /// before stay. A stop passes as Progress::Interrupted.
@@ -35,6 +37,10 @@ class SourceSysRPM : public Source {
     /// The query of the installed versions: "name<tab>epoch:version-release"
     /// per line.
     static const char* const kVersionsCommand;
+    /// The question for the database folder rpm reads ("rpm --eval"); the
+    /// reader refuses a folder that is missing or empty before asking rpm
+    /// for its packages, since rpm answers an empty list for it.
+    static const char* const kDatabasePathCommand;
 
   private:
     CommandRunner& runner_;

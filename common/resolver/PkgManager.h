@@ -78,7 +78,8 @@ class PkgManager {
     void findRequiredFor(const Package* package);
     /// The whole procedure in passes from the start list; restarts on
     /// unhappy up to the pass limit. Throws `error` ("err_bad_deps",
-    /// "err_deps_nochance", ...) or the interruption of a stop request.
+    /// "err_deps_nochance", "err_deps_resolve_build" for two packages of the
+    /// start list that conflict, ...) or the interruption of a stop request.
     void findNecessaryPackages(bool predicted);
 
     // ---- State the caller sets or empties between calls --------------------
@@ -158,6 +159,10 @@ class PkgManager {
                   const Reason::ptr& reason, TrialMode mode, summary_t* summary,
                   std::string* failure);
     void runPass(bool predicted, const Package** predictedPackage);
+    /// Throws the dependency error "err_deps_resolve_build" when two
+    /// packages of the start list conflict (either way): no plan can hold
+    /// both, and the passes only ever check packages they add.
+    void refuseConflictingStart() const;
     void restoreAfterRestart(const Package* predictedPackage);
     bool settle(const Dependency::ptr& dependency);
     int cmpTypePriority(const Package* best, const Package* test) const;

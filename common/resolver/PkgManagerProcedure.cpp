@@ -113,6 +113,7 @@ void PkgManager::findNecessaryPackages(bool predicted) {
         throw e;
     }
     Log(Log::INFO) << "PkgManager: start resolving packages";
+    refuseConflictingStart();
     const std::size_t packages = repository_.pkgList().size();
     const std::size_t passLimit = packages > 3 ? packages : 3;
     const Package* predictedPackage = nullptr;
@@ -137,6 +138,23 @@ void PkgManager::findNecessaryPackages(bool predicted) {
     }
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
     dumpList(Log::INFO, *necessaryList_);
+}
+
+void PkgManager::refuseConflictingStart() const {
+    for (std::size_t i = 0; i < startList_.size(); ++i) {
+        const Package* first = startList_[i];
+        for (std::size_t j = i + 1; j < startList_.size(); ++j) {
+            const Package* second = startList_[j];
+            if (!repository_.isConflicting(first, second) &&
+                !repository_.isConflicting(second, first))
+                continue;
+            Log(Log::WARNING) << "The requested packages " << *first << " and " << *second
+                              << " conflict with each other";
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+            e << format_message("err_deps_resolve_build", second->toString());
+            throw e;
+        }
+    }
 }
 
 void PkgManager::runPass(bool predictedPass, const Package** predictedPackage) {

@@ -17,6 +17,7 @@
 #include "common/base/AtomicFile.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
+#include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 
@@ -63,26 +64,12 @@ const int kSerialBytes = 16;
     throw e;
 }
 
-/// Makes directory private to the effective user: created 0700 (with its
-/// missing parents) when absent, access of group and others taken away
-/// when present. A folder of another user is refused: its owner could
-/// replace the key.
+/// Makes directory private to the effective user (make_private_directory).
+/// A link or a folder of another user is refused: its owner could replace
+/// the key.
 void makePrivateDirectory(const std::string& directory) {
-    struct stat st;
-    if (::stat(directory.c_str(), &st) != 0) {
-        if (errno != ENOENT) directoryFailed(directory, std::strerror(errno));
-        const std::string parent = fileops::dirname(directory);
-        if (!parent.empty()) fileops::create_directory(parent);
-        // mkdir's mode only loses bits to the umask, never gains any.
-        if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
-            directoryFailed(directory, std::strerror(errno));
-        if (::stat(directory.c_str(), &st) != 0) directoryFailed(directory, std::strerror(errno));
-    }
-    if (!S_ISDIR(st.st_mode)) directoryFailed(directory, std::strerror(ENOTDIR));
-    if (st.st_uid != ::geteuid())
-        directoryFailed(directory, "it belongs to user id " + std::to_string(st.st_uid));
-    if ((st.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0)
-        directoryFailed(directory, std::strerror(errno));
+    const std::string refused = make_private_directory(directory);
+    if (!refused.empty()) directoryFailed(directory, refused);
 }
 
 std::string opensslErrorCode() { return std::to_string(ERR_get_error()); }

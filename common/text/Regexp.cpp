@@ -1,6 +1,7 @@
 #include "common/text/Regexp.h"
 
 #include <boost/cregex.hpp>
+#include <boost/regex.hpp>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
@@ -13,6 +14,11 @@ struct Regexp::rep {
 
     bool sub;
     boost::regex_tA compiled;
+    // The same expression for matchValue(). The POSIX interface takes "\r",
+    // "\f" and other line separators as line ends for "^" and "$" whatever
+    // its flags; this one is searched in single-line mode, where they stand
+    // for the ends of the text only.
+    boost::regex whole;
 };
 
 namespace {
@@ -35,6 +41,14 @@ Regexp::rep::rep(const char* pattern, bool sub_) : sub(sub_) {
         e << format_message("err_bad_regexp", pattern, reason);
         throw e;
     }
+    try {
+        whole.assign(pattern, boost::regex::extended | boost::regex::nosubs);
+    } catch (const boost::regex_error& failure) {
+        boost::regfreeA(&compiled);
+        error e = error::unclassified();
+        e << format_message("err_bad_regexp", pattern, failure.what());
+        throw e;
+    }
 }
 
 Regexp::Regexp(const char* pattern, bool sub) {
@@ -51,8 +65,17 @@ bool Regexp::match(const char* text) const {
 }
 
 bool Regexp::matchValue(const std::string& text) const {
+    if (text.size() > kMaxValueLength) return false;
     if (text.find_first_of(std::string("\n\0", 2)) != std::string::npos) return false;
-    return match(text.c_str());
+    try {
+        return boost::regex_search(text, rep_->whole, boost::match_single_line);
+    } catch (const std::bad_alloc&) {
+        fail(error::unclassified(), "err_regexp_nomem");
+    } catch (const std::runtime_error&) {
+        // The library gave up (its limit of states to try): the answer is
+        // unknown, which is no refusal of the value.
+        fail(error::unclassified(), "err_regexp_too_complex");
+    }
 }
 
 bool Regexp::matchSub(const char* text) {

@@ -26,10 +26,18 @@ class Regexp {
     /// running out of memory throws error::unclassified() "err_regexp_nomem".
     bool match(const char* text) const;
 
-    /// match() for a single-line value: a text that holds a line feed or a
-    /// NUL byte never matches, so that an anchored pattern checks all of the
-    /// value and not one line (or the part before the NUL) of it.
+    /// A search of the whole value, without any line semantics: "^" and "$"
+    /// match only at the start and end of text (never beside a "\r", "\f",
+    /// "\v", NEL or U+2028 inside it), and "." matches them as any other
+    /// character. A text that holds a line feed or a NUL byte, or is longer
+    /// than kMaxValueLength bytes, never matches (the length keeps the cost
+    /// of a badly built pattern small). When the library gives up on the search
+    /// it throws error::unclassified() "err_regexp_too_complex"; out of memory
+    /// error::unclassified() "err_regexp_nomem".
     bool matchValue(const std::string& text) const;
+
+    /// The longest value matchValue() examines.
+    static constexpr std::size_t kMaxValueLength = 4096;
 
     /// Like match(), and records the texts of the whole match and of each
     /// sub-expression (empty for one that took no part). Requires sub:

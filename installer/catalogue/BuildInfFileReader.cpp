@@ -117,7 +117,8 @@ void BuildInfFileReader::readProduct(const TiXmlElement* root) {
     record_.codename = optional(release, "codename");
     record_.version = configLine(release, "version");
     record_.upgrade_allowed_from = optional(release, "upgrade_allowed_from");
-    record_.parameters_file = relativePath(release, "parameters_file");
+    // A place on the server that the product's own scripts read.
+    record_.parameters_file = absolutePath(release, "parameters_file");
 }
 
 void BuildInfFileReader::fallBackToCatalogueRelease() {

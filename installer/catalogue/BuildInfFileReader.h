@@ -71,6 +71,9 @@ class BuildInfFileReader {
     static std::string optional(const TiXmlElement* element, const char* name);
     /// optional() refused unless isSafeMirrorPath; the empty text passes.
     std::string relativePath(const TiXmlElement* element, const char* name) const;
+    /// optional() refused unless an absolute path without a ".." component
+    /// or control characters (a place on the server); the empty text passes.
+    std::string absolutePath(const TiXmlElement* element, const char* name) const;
     /// optional() refused when it holds control characters.
     std::string configLine(const TiXmlElement* element, const char* name) const;
     /// optional() refused unless empty or isSafeId.

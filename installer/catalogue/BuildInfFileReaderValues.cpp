@@ -55,6 +55,13 @@ std::string BuildInfFileReader::relativePath(const TiXmlElement* element, const 
     return value;
 }
 
+std::string BuildInfFileReader::absolutePath(const TiXmlElement* element, const char* name) const {
+    std::string value = optional(element, name);
+    refuseUnless(value.empty() || (value[0] == '/' && isSafeMirrorPath(value.substr(1))), element,
+                 name, "a path must be absolute, without '..' and control characters");
+    return value;
+}
+
 std::string BuildInfFileReader::configLine(const TiXmlElement* element, const char* name) const {
     std::string value = optional(element, name);
     refuseUnless(hasNoControlCharacters(value), element, name,

@@ -41,7 +41,11 @@ bool hasNoControlCharacters(const std::string& text) {
     return true;
 }
 
-bool isSafeId(const std::string& id) { return !id.empty() && consistsOf(id, "._-"); }
+bool isSafeId(const std::string& id) {
+    // "." and ".." are made of allowed characters, but as file names they
+    // name the folder itself and its parent.
+    return !id.empty() && id != "." && id != ".." && consistsOf(id, "._-");
+}
 
 bool isExtensionCode(const std::string& code) {
     return !code.empty() && isAsciiAlnum(code[0]) && consistsOf(code, "._-");

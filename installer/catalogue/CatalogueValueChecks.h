@@ -11,8 +11,9 @@
 /// configuration (line feeds are control characters too).
 bool hasNoControlCharacters(const std::string& text);
 
-/// A non-empty id of letters, digits, ".", "_" and "-" (product and
-/// repository ids, which become file names and configuration keys).
+/// A non-empty id of letters, digits, ".", "_" and "-", other than "." and
+/// ".." (product and repository ids, which become file names and
+/// configuration keys).
 bool isSafeId(const std::string& id);
 
 /// [A-Za-z0-9][A-Za-z0-9._-]*: the code of an extension.

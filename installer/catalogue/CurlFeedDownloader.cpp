@@ -14,7 +14,16 @@ namespace ExtCatalog {
 
 namespace {
 const char* const kUnit = "installer/catalogue/CurlFeedDownloader";
+
+/// The feed is read into memory: it is held to a size far above any real
+/// one and to a short time.
+Downloader::Limits feedLimits() {
+    Downloader::Limits limits;
+    limits.max_bytes = 16u << 20;
+    limits.max_time = std::chrono::minutes(2);
+    return limits;
 }
+}  // namespace
 
 CurlFeedDownloader::CurlFeedDownloader(const std::string& base_url) : base_url_(base_url) {
     if (base_url_.empty()) THROW_INTERNAL_ERROR(kUnit);
@@ -43,6 +52,7 @@ std::string CurlFeedDownloader::fetch(const std::string& platform, const std::st
     std::unique_ptr<Downloader> downloader =
         Downloader::create(requestTarget(platform, version, api_version));
     downloader->addSource(base_url_);
+    downloader->setLimits(feedLimits());
     boost::shared_ptr<DownloadProgressRenderer> renderer = DownloadProgressRenderer::create();
     std::ostringstream text;
     {

@@ -41,6 +41,16 @@ bool isProxyPasswordOption(const std::string& name) {
            full.compare(0, name.size(), name) == 0;
 }
 
+/// Whether an argument names the set-option option of the legacy grammar,
+/// also abbreviated ("--set" is the shortest form no other option shares):
+/// its value may set a password setting that is registered as a secret only
+/// once the settings are read, long after the command line is logged.
+bool isSetOption(const std::string& name) {
+    static const std::string full = "--set-option";
+    return name.size() >= std::string("--set").size() && name.size() <= full.size() &&
+           full.compare(0, name.size(), name) == 0;
+}
+
 /// Registers the values of the proxy password options among the arguments
 /// as secrets, before anything logs the command line.
 void registerProxyPasswords(const std::vector<std::string>& arguments) {
@@ -175,7 +185,32 @@ std::string Options::getLaunchString() const {
     return line;
 }
 
-std::string Options::getLoggedLaunchString() const { return redact_secrets(getLaunchString()); }
+std::string Options::getLoggedLaunchString() const {
+    // Masked by the line's structure, whatever is registered as a secret:
+    // a password shorter than the registry takes, or one in a form it does
+    // not know, must not show either.
+    std::string line;
+    bool mask_next = false, operands = false;
+    for (const std::string& argument : savedArguments()) {
+        if (mask_next) {
+            line += shell_quote("***") + " ";
+            mask_next = false;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        operands = operands || argument == "--";
+        if (operands || (!isProxyPasswordOption(name) && !isSetOption(name))) {
+            line += shell_quote(argument) + " ";
+        } else if (equals == std::string::npos) {
+            line += shell_quote(argument) + " ";
+            mask_next = true;
+        } else {
+            line += shell_quote(name + "=***") + " ";
+        }
+    }
+    return redact_secrets(line);
+}
 
 std::string Options::getServiceModeCommand() const {
     return getLaunchString() + "--web-interface --disable-browser";
@@ -203,7 +238,7 @@ void Options::readEnvironment() {
 
 std::string Options::optionsIniPath() { return get_home_dir() + "/.deckwright/options.ini"; }
 
-void Options::readOptionsIni() { SavedSettingsReader::read(optionsIniPath(), settings); }
+void Options::readOptionsIni() { SavedSettingsReader::readOrSetAside(optionsIniPath(), settings); }
 
 bool Options::parseRcLine(std::istream& in, std::string& name, std::string& value) {
     static const RcLine grammar(RcLine::OPTION_KEY, &RcFile::isSecretKey);

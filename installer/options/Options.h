@@ -235,8 +235,10 @@ class Options {
     /// arguments, each shell-quoted (shell_quote) and followed by one blank,
     /// so that /bin/sh hands every byte of every argument over unchanged.
     std::string getLaunchString() const;
-    /// getLaunchString() with the registered secrets masked, for the log and
-    /// the console.
+    /// getLaunchString() for the log and the console: the value of every
+    /// proxy password option and of every set-option (given apart or after
+    /// "=", also abbreviated) shows as "***", whatever its length or form,
+    /// and the registered secrets are masked as well.
     std::string getLoggedLaunchString() const;
     /// The shell command that starts the web wizard in the background:
     /// getLaunchString() + "--web-interface --disable-browser".

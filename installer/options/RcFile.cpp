@@ -1,5 +1,6 @@
 #include "installer/options/RcFile.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -135,6 +136,8 @@ const char* const kRetiredKeys[] = {
     "IGNORE_KEY_ERRORS",
 };
 
+const char kProxyPasswordKey[] = "PROXY_PASSWORD";
+
 const Key* findKey(const std::string& name) {
     for (const Key& key : kKeys)
         if (name == key.name) return &key;
@@ -164,7 +167,15 @@ const RcLine& grammar() {
 
 }  // namespace
 
-bool RcFile::isSecretKey(const std::string& key) { return key == "PROXY_PASSWORD"; }
+bool RcFile::isSecretKey(const std::string& key) {
+    if (key == kProxyPasswordKey) return true;
+    if (findKey(key)) return false;
+    // A mistyped key ("PROXY_PASSWD") is not applied, but its value is
+    // shown in the error: one whose name speaks of a secret is not.
+    std::string upper = key;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.find("PASS") != std::string::npos || upper.find("SECRET") != std::string::npos;
+}
 
 std::vector<std::string> RcFile::candidates() {
     const std::string home = get_home_dir();
@@ -191,11 +202,10 @@ void RcFile::read(Options& options) {
 void RcFile::apply(Options& options, const std::string& key, const std::string& value) {
     if (const Key* known = findKey(key)) {
         known->apply(options, key, value);
-    } else if (isRetired(key)) {
-        Log(Log::ERROR) << Messages().get("err_rc_ignored") << "'" << key << "' = '" << value
-                        << "'";
     } else {
-        Log(Log::ERROR) << Messages().get("err_rc_param") << "'" << key << "' = '" << value << "'";
+        const std::string shown = isSecretKey(key) ? std::string("***") : value;
+        Log(Log::ERROR) << Messages().get(isRetired(key) ? "err_rc_ignored" : "err_rc_param")
+                        << "'" << key << "' = '" << shown << "'";
     }
 }
 
@@ -221,7 +231,7 @@ void RcFile::readFile(const std::string& path, Options& options) {
         while (grammar().read(in, name, value, line_number)) {
             // The secret is known to the log's redaction before any line holds it;
             // a short one the redaction would not take is left out by hand.
-            if (isSecretKey(name)) options.setProxyPassword(value);
+            if (name == kProxyPasswordKey) options.setProxyPassword(value);
             Log(Log::INFO) << "Option from rc file:: '" << name << "' = '"
                            << (isSecretKey(name) ? std::string("***") : value) << "'";
             apply(options, name, value);

@@ -38,6 +38,8 @@ class RcFile {
     /// Applies one key and its value to options (the key table).
     static void apply(Options& options, const std::string& key, const std::string& value);
 
-    /// Whether the key's value is a secret (the proxy password).
+    /// Whether the key's value is a secret: the proxy password, and any key
+    /// of no known option whose name holds "PASS" or "SECRET" in any case
+    /// (a mistyped "PROXY_PASSWD"), which is never shown.
     static bool isSecretKey(const std::string& key);
 };

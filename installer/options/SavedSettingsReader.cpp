@@ -1,5 +1,9 @@
 #include "installer/options/SavedSettingsReader.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -102,4 +106,20 @@ void SavedSettingsReader::read(const std::string& path, settings_t& settings) {
                               << " is not read: " << why << ".";
             return;
     }
+}
+
+void SavedSettingsReader::readOrSetAside(const std::string& path, settings_t& settings) {
+    settings_t read_now = settings;
+    try {
+        read(path, read_now);
+    } catch (const error& e) {
+        const std::string aside = path + ".broken";
+        Log(Log::WARNING) << "Warning: the saved settings file " << path
+                          << " cannot be read and is set aside as " << aside << ":\n"
+                          << e.message();
+        if (std::rename(path.c_str(), aside.c_str()) != 0)
+            Log(Log::WARNING) << "Warning: cannot rename " << path << ": " << std::strerror(errno);
+        return;
+    }
+    settings.swap(read_now);
 }

@@ -25,6 +25,13 @@ class SavedSettingsReader {
     /// then names the file and the line.
     static void read(const std::string& path, settings_t& settings);
 
+    /// read(), for the start of a run: a file that read() refuses is
+    /// reported in the log and set aside as path + ".broken" (replacing an
+    /// older one), so that this run goes on without saved answers and its
+    /// save writes a fresh file. settings stay as they were then. Never
+    /// throws error.
+    static void readOrSetAside(const std::string& path, settings_t& settings);
+
     /// Reads the text of a saved settings file; where names the file in errors.
     static void readText(const std::string& text, const std::string& where, settings_t& settings);
 };

@@ -1,7 +1,13 @@
 #include "installer/settings/ParamFileExport.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -10,10 +16,23 @@
 
 namespace {
 
-[[noreturn]] void refusePath(const std::string& path, const char* reason) {
+[[noreturn]] void refusePath(const std::string& path, const std::string& reason) {
     error e = error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
     e << format_message("err_filewrite1", quote_string(path), reason);
     throw e;
+}
+
+/// The non-empty components of a path, in order.
+std::vector<std::string> pathComponents(const std::string& path) {
+    std::vector<std::string> components;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start) components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
 }
 
 bool hasControlCharacter(const std::string& path) {
@@ -25,14 +44,41 @@ bool hasControlCharacter(const std::string& path) {
 }  // namespace
 
 void ParamManager::ParamFileExport::checkPath(const std::string& path) {
+    if (path.empty()) return;
     if (path[0] != '/') refusePath(path, "the path is not absolute");
     if (param_checks::hasParentComponent(path)) refusePath(path, "the path holds a '..' component");
     if (hasControlCharacter(path)) refusePath(path, "the path holds a control character");
+    // Each folder opened from the one before without following a link: a
+    // link anywhere along the path could lead the file anywhere.
+    FileDescriptor folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) refusePath(path, std::strerror(errno));
+    const std::vector<std::string> components = pathComponents(path);
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        const int next = ::openat(folder.get(), components[i].c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            // A missing folder: the write fails and says so.
+            if (errno == ENOENT) return;
+            struct stat st;
+            if (::fstatat(folder.get(), components[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(st.st_mode))
+                refusePath(path, "a folder along the path is a symbolic link");
+            refusePath(path, std::strerror(errno));
+        }
+        folder.reset(next);
+    }
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return;
+    if (components.empty() ||
+        ::fstatat(folder.get(), components.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
     if (S_ISLNK(st.st_mode)) refusePath(path, "it is a symbolic link");
     if (S_ISDIR(st.st_mode)) refusePath(path, "it is a directory");
     if (!S_ISREG(st.st_mode)) refusePath(path, "it is not a regular file");
+    // Only what looks like an earlier run's file is replaced (and removed
+    // at the end): anything else there is someone's own file.
+    if (st.st_uid != 0) refusePath(path, "it is not owned by root");
+    if ((st.st_mode & 07777) != 0600) refusePath(path, "it is readable or writable by others");
+    if (st.st_nlink != 1) refusePath(path, "it has more than one link");
 }
 
 ParamManager::ParamFileExport::file_t& ParamManager::ParamFileExport::fileOf(

@@ -25,10 +25,12 @@ class ParamManager::ParamFileExport : public ParamManager::Visitor {
 
     /// Refuses a path that a downloaded build file may not name: empty is
     /// fine (nothing is written), anything else must be absolute, without a
-    /// ".." component or control characters, and must not be anything but a
-    /// regular file now (a directory, a symbolic link). Throws error
-    /// error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) "err_filewrite1" naming the
-    /// path and the reason.
+    /// ".." component or control characters, no folder along it may be a
+    /// symbolic link (each is opened from the one before without following
+    /// one), and what is there now, if anything, must look like the file of
+    /// an earlier run: a regular file owned by root, of mode 0600, with one
+    /// link (never a directory, a link or anyone's own file). Throws error
+    /// error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) "err_filewrite1" naming the path and the reason.
     static void checkPath(const std::string& path);
 
   private:

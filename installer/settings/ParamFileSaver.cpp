@@ -14,6 +14,14 @@ bool readableSectionId(const std::string& id) {
     return !id.empty();
 }
 
+/// Whether the reader's grammar takes the id as a setting name (letters,
+/// digits, "_" and "-"), so that the file stays readable.
+bool readableSettingId(const std::string& id) {
+    static const char kAllowed[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+    return !id.empty() && id.find_first_not_of(kAllowed) == std::string::npos;
+}
+
 bool holds(const ParamManager::ParamFileSaver::lines_t& lines, const std::string& id) {
     return std::any_of(lines.begin(), lines.end(),
                        [&id](const auto& line) { return line.first == id; });
@@ -33,6 +41,11 @@ void ParamManager::ParamFileSaver::visit(const ParamPtr& param) {
         Log(Log::ERROR) << "ERROR: ParamManager: param " << param->getId()
                         << " not saved: its product ID " << quote_string(product)
                         << " cannot be read back";
+        return;
+    }
+    if (!readableSettingId(param->getId())) {
+        Log(Log::ERROR) << "ERROR: ParamManager: param " << quote_string(param->getId())
+                        << " not saved: its id cannot be read back";
         return;
     }
     collected_[product].emplace_back(param->getId(), param->getValue());

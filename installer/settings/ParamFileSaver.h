@@ -11,7 +11,8 @@
 ///
 /// Kept: settings with an accepted value whose behaviour is regular, other
 /// than static texts and hidden settings, of a product whose id the reader
-/// can read back (no white space, "[" or "]").
+/// can read back (no white space, "[" or "]") and whose own id the reader's
+/// grammar takes (letters, digits, "_" and "-").
 class ParamManager::ParamFileSaver : public ParamManager::Visitor {
   public:
     /// (setting id, value) pairs of one product, in walk order.

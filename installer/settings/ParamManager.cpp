@@ -97,14 +97,18 @@ int ParamManager::countComponentsWithSettings() const {
 }
 
 int ParamManager::countComponentsWithCompleteSettings() const {
-    std::map<ParamOwner*, int> scores;
+    // A component is complete while none of its settings is unanswered.
+    std::map<ParamOwner*, bool> complete;
     for (const ParamPtr& param : settings_) {
         if (!editable(param)) continue;
-        const int score = param->isDefined() ? 1 : -100;
-        for (const Param::owner_t& owner : param->getComponents()) scores[owner.get()] += score;
+        const bool defined = param->isDefined();
+        for (const Param::owner_t& owner : param->getComponents()) {
+            auto entry = complete.emplace(owner.get(), true).first;
+            entry->second = entry->second && defined;
+        }
     }
-    return static_cast<int>(std::count_if(scores.begin(), scores.end(),
-                                          [](const auto& entry) { return entry.second > 0; }));
+    return static_cast<int>(std::count_if(complete.begin(), complete.end(),
+                                          [](const auto& entry) { return entry.second; }));
 }
 
 ParamPtr ParamManager::topLevel(const std::string& id) const {
@@ -114,16 +118,41 @@ ParamPtr ParamManager::topLevel(const std::string& id) const {
 }
 
 void ParamManager::substituteParams(std::string& text) {
+    // One resolution, from the outermost call on, keeps what each setting
+    // resolved to: defaults that name one setting many times ("[c0][c0]",
+    // each of those "[c1][c1]", ...) then cost one resolution per setting,
+    // not one per path. It also counts its steps and keeps every text below
+    // a length, leaving the placeholder beyond either limit: doubling
+    // defaults would otherwise fill the memory.
+    const bool outermost = resolving_.empty();
+    if (outermost) {
+        resolved_.clear();
+        resolution_steps_ = 0;
+    }
     substitute_variables(text);
-    substitute_placeholders(text, [this](const std::string& name, std::string& value) {
+    substitute_placeholders(text, [this, &text](const std::string& name, std::string& value) {
         const ParamPtr param = topLevel(name);
-        if (!param) return false;
+        if (!param || ++resolution_steps_ > kMaxResolutionSteps) return false;
         // A default that leads back to a setting being resolved keeps its placeholder.
-        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end()) return false;
-        Resolving guard(resolving_, name);
-        value = param->getValueOrDefault();
-        return true;
+        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end()) {
+            ++cycles_cut_;
+            return false;
+        }
+        const auto known = resolved_.find(name);
+        if (known != resolved_.end()) {
+            value = known->second;
+        } else {
+            const unsigned cuts = cycles_cut_;
+            {
+                Resolving guard(resolving_, name);
+                value = param->getValueOrDefault();
+            }
+            // What a cut cycle left depends on where the resolution started.
+            if (cuts == cycles_cut_) resolved_[name] = value;
+        }
+        return text.size() - name.size() - 2 + value.size() <= kMaxResolvedLength;
     });
+    if (outermost) resolved_.clear();
 }
 
 std::vector<std::string> ParamManager::getExportedFiles() const {

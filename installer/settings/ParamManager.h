@@ -86,8 +86,13 @@ class ParamManager {
     int countComponentsWithCompleteSettings() const;
 
     /// Replaces "[LOCALE]" and "[<id of a top-level setting>]" in text. A
-    /// placeholder met again while its own setting is being resolved stays.
+    /// placeholder met again while its own setting is being resolved stays,
+    /// and so does one whose value would make the text longer than
+    /// kMaxResolvedLength bytes, or any met after kMaxResolutionSteps
+    /// placeholders of one resolution.
     void substituteParams(std::string& text);
+    static constexpr std::size_t kMaxResolvedLength = 16384;
+    static constexpr unsigned kMaxResolutionSteps = 10000;
 
     /// Applies the values given by product to the settings. All refusals are
     /// collected into one error::user(REPEAT_USELESS, STATE_STABLE, SUPPORT_NONE), one line each.
@@ -126,4 +131,9 @@ class ParamManager {
     std::string saved_settings_path_;
     /// Ids of settings whose value is being substituted, to stop cycles.
     std::vector<std::string> resolving_;
+    /// Of the running resolution: the values found so far (by id), the
+    /// placeholders met, and how many cycles were cut.
+    std::map<std::string, std::string> resolved_;
+    unsigned resolution_steps_ = 0;
+    unsigned cycles_cut_ = 0;
 };

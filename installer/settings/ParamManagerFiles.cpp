@@ -9,6 +9,7 @@
 #include "common/base/AtomicFile.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
+#include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 #include "installer/options/SavedSettingsReader.h"
@@ -33,32 +34,12 @@ class SecretCollector : public ParamManager::Visitor {
 /// The settings folder, made owner-only by explicit modes (never through the
 /// process's file-creation mask). False, logged, when it cannot be had.
 bool prepareFolder(const std::string& folder) {
-    struct stat st;
-    if (::stat(folder.c_str(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) {
-            Log(Log::ERROR) << "ERROR: path " << folder << " exists, but it is not directory";
-            return false;
-        }
-    } else {
-        try {
-            const std::string parent = fileops::dirname(folder);
-            if (!parent.empty()) fileops::create_directory(parent);
-        } catch (const error& e) {
-            Log(Log::ERROR) << "ERROR: " << e.message();
-            return false;
-        }
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            Log(Log::ERROR) << "ERROR: "
-                            << format_message("err_mkdir", folder, std::strerror(errno));
-            return false;
-        }
-    }
-    // The folder holds secrets: nobody but its owner may look into it.
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        Log(Log::ERROR) << "ERROR: " << format_message("err_mkdir", folder, std::strerror(errno));
-        return false;
-    }
-    return true;
+    // The folder holds secrets: nobody but its owner may look into it, and
+    // a link or another user's folder there is not followed.
+    const std::string refused = make_private_directory(folder);
+    if (refused.empty()) return true;
+    Log(Log::ERROR) << "ERROR: " << format_message("err_mkdir", folder, refused);
+    return false;
 }
 
 /// The existing file's settings; false, logged, when it cannot be read back

@@ -15,6 +15,7 @@ namespace {
 
 const char kUnknownPeer[] = "unknown IP";
 const char kUnexpectedSize[] = "Unexpected size of file";
+const long kReceiveBufferBytes = 512 * 1024;
 
 /// Statuses that say the file is not on that mirror, or not for us.
 bool dropsMirror(long status) { return (status >= 401 && status <= 404) || status == 418; }
@@ -49,6 +50,10 @@ CurlDownloader::CurlDownloader(const std::string& target)
     setOption(CURLOPT_LOW_SPEED_LIMIT, 500L);
     setOption(CURLOPT_LOW_SPEED_TIME, 30L);
     setOption(CURLOPT_ERRORBUFFER, error_buffer_);
+    // The library's 16 KiB receive buffer costs a read and a write callback
+    // every 16 KiB of a package; a larger one lets each call take what the
+    // socket holds.
+    setOption(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (handle_.restrictToWeb() != CURLE_OK)
         throw error::internal() << format_message("err_curl_setup");
 }
@@ -79,6 +84,10 @@ void CurlDownloader::applyCredentialsAndProxy() {
 void CurlDownloader::fetch(DownloadTarget& out) {
     if (mirrors_.empty()) throw error::internal() << format_message("err_srcs_empty");
     applyCredentialsAndProxy();
+    // The library refuses an announced length over the limit before any
+    // byte; onWrite() holds a body without one to the same limit.
+    setOption(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_bytes));
+    setOption(CURLOPT_TIMEOUT, static_cast<long>(limits_.max_time.count()));
 
     HttpAnswer last;
     for (;;) {
@@ -111,6 +120,7 @@ void CurlDownloader::fetch(DownloadTarget& out) {
 
 std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& url,
                                           std::size_t index, HttpAnswer* last) {
+    if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) tooLarge(url);
     // The target took no more: another attempt would fail alike.
     if (result == CURLE_WRITE_ERROR) throw error::system() << format_message("err_no_space2");
     const std::string error_text = errorText(result);
@@ -124,6 +134,12 @@ std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& ur
         if (mirrors_.empty()) giveUp(url, error_text, *last);
     }
     return error_text;
+}
+
+void CurlDownloader::tooLarge(const std::string& url) const {
+    const std::string text =
+        "The file is larger than " + std::to_string(limits_.max_bytes) + " bytes, the limit.";
+    throw error::system() << format_message("err_pkg_dwnld", url + " (" + peer_ + ")", text);
 }
 
 void CurlDownloader::nextAttempt(DownloadTarget& out) {
@@ -147,6 +163,8 @@ void CurlDownloader::startAttempt(const std::string& url) {
 
 CURLcode CurlDownloader::perform(DownloadTarget& out) {
     out_ = &out;
+    received_ = 0;
+    too_large_ = false;
     error_buffer_[0] = '\0';
     callback_failure_ = nullptr;
     const CURLcode result = curl_easy_perform(handle_.get());
@@ -181,8 +199,14 @@ void CurlDownloader::giveUp(const std::string& url, const std::string& error_tex
 
 std::size_t CurlDownloader::onWrite(char* data, std::size_t size, std::size_t count, void* self) {
     CurlDownloader* downloader = static_cast<CurlDownloader*>(self);
+    const std::size_t bytes = size * count;
+    if (bytes > downloader->limits_.max_bytes - downloader->received_) {
+        downloader->too_large_ = true;
+        return 0;
+    }
+    downloader->received_ += bytes;
     try {
-        return downloader->out_->write(data, size * count);
+        return downloader->out_->write(data, bytes);
     } catch (...) {
         downloader->callback_failure_ = std::current_exception();
         return 0;

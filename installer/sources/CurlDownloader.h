@@ -12,7 +12,8 @@
 /// downloader's life, at most one redirect, HTTP statuses of 400 and more
 /// fail the attempt, two minutes to connect, and an attempt that stays below
 /// 500 bytes a second for 30 seconds is given up. Only http and https are
-/// spoken, also after a redirect, with TLS peer and host checks on.
+/// spoken, also after a redirect, with TLS peer and host checks on. It
+/// receives up to 512 KiB at a time.
 ///
 /// Failures (see Downloader for the retries):
 /// - no handle: error::system() "err_curl_init";
@@ -20,6 +21,9 @@
 /// - no mirrors: error::internal() "err_srcs_empty", before any request;
 /// - the target takes no more bytes (a full disk): error::system()
 ///   "err_no_space2" at once, without retry;
+/// - a body larger than limits().max_bytes, announced or sent: error
+///   error::system() "err_pkg_dwnld" at once, without retry; an attempt
+///   longer than limits().max_time fails as a time-out and is retried;
 /// - all attempts failed, or every mirror was dropped: "err_pkg_dwnld" with
 ///   the URL, the server's address and the library's text, as http_error
 ///   error::repository(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_MAYBE) with the status when the last
@@ -57,6 +61,7 @@ class CurlDownloader : public Downloader {
     /// not for us, and gives up when none is left. Returns the error text.
     std::string failedAttempt(CURLcode result, const std::string& url, std::size_t index,
                               HttpAnswer* last);
+    [[noreturn]] void tooLarge(const std::string& url) const;
     /// Empties the target and counts one more retry.
     void nextAttempt(DownloadTarget& out);
     [[noreturn]] void giveUp(const std::string& url, const std::string& error_text,
@@ -72,5 +77,7 @@ class CurlDownloader : public Downloader {
     std::string peer_;
     char error_buffer_[CURL_ERROR_SIZE];
     DownloadTarget* out_ = nullptr;        ///< the target of the running transfer
+    std::uint64_t received_ = 0;           ///< body bytes of the running attempt
+    bool too_large_ = false;               ///< the attempt went past the size limit
     std::exception_ptr callback_failure_;  ///< what a callback threw, rethrown after it
 };

@@ -8,7 +8,8 @@
 struct DownloadUrlLimits {
     long connect_timeout_seconds = 10;
     long total_timeout_seconds = 30;
-    /// A body that grows past this many bytes is cut off with "err_no_space2".
+    /// A body longer than this many bytes, announced or sent, is cut off
+    /// with "err_no_space2".
     std::size_t max_body_bytes = 1048576;
 };
 

@@ -2,6 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,6 +36,19 @@ class Downloader {
     typedef ProxySettings Proxy;
     typedef ProgressValue<unsigned long> Value;
     typedef boost::shared_ptr<Value> ValuePtr;
+
+    /// The bounds of one download, so that a server that drips, announces a
+    /// huge length or never ends cannot hang the run or fill the disk or
+    /// the memory. The defaults fit the catalogue and build files.
+    struct Limits {
+        /// The largest body taken. A server that announces or sends more
+        /// ends the download at once, without retry: error::system()
+        /// "err_pkg_dwnld" naming the limit.
+        std::uint64_t max_bytes = 64ull << 20;
+        /// How long one attempt may last, from the request to its last
+        /// byte; an attempt that runs out of time fails and is retried.
+        std::chrono::seconds max_time = std::chrono::minutes(10);
+    };
 
     /// A curl downloader for the path `target` (relative to each mirror).
     static std::unique_ptr<Downloader> create(const std::string& target);
@@ -76,6 +90,10 @@ class Downloader {
     static void setCountdownTick(std::chrono::milliseconds tick);
     static std::chrono::milliseconds countdownTick();
 
+    /// The bounds of this download (Limits' defaults until set).
+    void setLimits(const Limits& limits) { limits_ = limits; }
+    const Limits& limits() const { return limits_; }
+
     /// Retries so far of the maximum, with the countdown or final error text.
     const ValuePtr& retries() const { return retries_; }
     /// Bytes of the current attempt of the total the server announced (0 when
@@ -108,4 +126,5 @@ class Downloader {
     std::string password_;
     ValuePtr retries_;
     ValuePtr bytes_;
+    Limits limits_;
 };

@@ -1,6 +1,7 @@
 #include "installer/sources/FileTarget.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,36 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
+
+namespace {
+
+/// Writes every byte of the parts, going on after short writes; false when a
+/// write fails or takes nothing.
+bool writeParts(int fd, iovec* parts, int count) {
+    while (count > 0) {
+        if (parts->iov_len == 0) {
+            ++parts;
+            --count;
+            continue;
+        }
+        const ssize_t n = ::writev(fd, parts, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        std::size_t done = static_cast<std::size_t>(n);
+        while (count > 0 && done >= parts->iov_len) {
+            done -= parts->iov_len;
+            ++parts;
+            --count;
+        }
+        if (count > 0) {
+            parts->iov_base = static_cast<char*>(parts->iov_base) + done;
+            parts->iov_len -= done;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 FileTarget::FileTarget(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -20,25 +51,32 @@ FileTarget::FileTarget(const std::string& path) : path_(path) {
 FileTarget::~FileTarget() { close(); }
 
 std::size_t FileTarget::write(const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd_, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+    if (pending_.size() + size < kBatchBytes) {
+        if (pending_.capacity() < kBatchBytes) pending_.reserve(kBatchBytes);
+        pending_.insert(pending_.end(), data, data + size);
+        return size;
     }
-    return done;
+    return writeThrough(data, size) ? size : 0;
+}
+
+bool FileTarget::writeThrough(const char* data, std::size_t size) {
+    iovec parts[2] = {{pending_.data(), pending_.size()}, {const_cast<char*>(data), size}};
+    const bool written = fd_ >= 0 && writeParts(fd_, parts, 2);
+    pending_.clear();
+    return written;
 }
 
 bool FileTarget::restart() {
+    pending_.clear();
     return fd_ >= 0 && ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 
-bool FileTarget::finish() { return fd_ >= 0; }
+bool FileTarget::finish() { return writeThrough(nullptr, 0); }
 
 bool FileTarget::close() {
     if (fd_ < 0) return true;
+    const bool flushed = pending_.empty() || writeThrough(nullptr, 0);
     const int result = ::close(fd_);
     fd_ = -1;
-    return result == 0;
+    return flushed && result == 0;
 }

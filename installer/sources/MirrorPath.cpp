@@ -1,6 +1,10 @@
 #include "installer/sources/MirrorPath.h"
 
+#include <sys/stat.h>
+
 #include <boost/filesystem.hpp>
+#include <deque>
+#include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
@@ -34,19 +38,53 @@ bool hasParentComponent(const std::string& name) {
     return false;
 }
 
-/// The real path of `path`: every symbolic link followed, also one at the
-/// end whose target does not exist (yet), with the missing rest appended.
-boost::filesystem::path realPath(std::string text) {
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    boost::filesystem::path path(text);
-    boost::system::error_code failure;
-    for (int links = 0; boost::filesystem::is_symlink(path, failure); ++links) {
-        const boost::filesystem::path target = boost::filesystem::read_symlink(path, failure);
-        if (failure || links == 40) return boost::filesystem::path();
-        path = target.is_absolute() ? target : path.parent_path() / target;
+/// The components of a path, in order ("" and "." left out).
+void prependComponents(const std::string& text, std::deque<std::string>& pending) {
+    std::vector<std::string> components;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string component = text.substr(start, end - start);
+        if (!component.empty() && component != ".") components.push_back(component);
+        start = end + 1;
     }
-    boost::filesystem::path real = boost::filesystem::weakly_canonical(path, failure);
-    return failure ? boost::filesystem::path() : real;
+    pending.insert(pending.begin(), components.begin(), components.end());
+}
+
+/// The real path of `path`, resolved one component at a time: a symbolic
+/// link anywhere along it is replaced by its target, also one whose target
+/// does not exist (a dangling link in the middle leads where it points, not
+/// into a folder of its own name), and ".." goes up from what is resolved so
+/// far. Components that do not exist are taken as they are. Empty after
+/// more than 40 links.
+boost::filesystem::path realPath(const std::string& text) {
+    std::deque<std::string> pending;
+    prependComponents(text, pending);
+    boost::filesystem::path resolved =
+        !text.empty() && text[0] == '/' ? boost::filesystem::path("/")
+                                        : boost::filesystem::current_path();
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string component = pending.front();
+        pending.pop_front();
+        if (component == "..") {
+            if (resolved.has_relative_path()) resolved = resolved.parent_path();
+            continue;
+        }
+        const boost::filesystem::path next = resolved / component;
+        struct stat st;
+        if (::lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        boost::system::error_code failure;
+        const boost::filesystem::path target = boost::filesystem::read_symlink(next, failure);
+        if (failure || ++links > 40) return boost::filesystem::path();
+        if (target.is_absolute()) resolved = "/";
+        prependComponents(target.string(), pending);
+    }
+    return resolved;
 }
 
 }  // namespace

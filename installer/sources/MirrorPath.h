@@ -17,6 +17,7 @@ bool isSafeMirrorPath(const std::string& name);
 /// message.
 void checkMirrorPath(const std::string& name, const std::string& folder);
 
-/// Refuses a path whose real location, after every symbolic link of the part
-/// that exists is followed, is not inside the real location of `folder`.
+/// Refuses a path whose real location, every symbolic link along it followed
+/// one component at a time (a dangling one too, to where it points), is not
+/// inside the real location of `folder`.
 void checkInsideFolder(const std::string& path, const std::string& folder);

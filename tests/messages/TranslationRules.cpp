@@ -7,7 +7,7 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 223, 222},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 224, 222},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 261, 248},
         {MessageSet::WEB, "web", &MessageLanguage::web, 155, 129},
     };
@@ -35,8 +35,10 @@ const MessageMap& englishTexts(MessageSet set) {
 
 const std::set<std::string>& englishOnlyKeys() {
     static const std::set<std::string> keys = {
-        // error: the refusal of a file name from the package source
+        // error: the refusal of a file name from the package source, a check
+        // that a pattern could not finish
         "err_unsafe_file_name",
+        "err_regexp_too_complex",
         // console: the mail notification, retired operating systems, two
         // labels of the release page, one option, one log line
         "email_notification_body_err",

@@ -1,6 +1,7 @@
 #include "common/base/Redact.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,34 +72,40 @@ TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }
 
-/// The shortest of three redactions of the text, in seconds.
-double bestRedactionSeconds(const std::string& text) {
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::string masked = redact_secrets(text);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(std::string::npos, masked.find("secret-value"));
-        best = std::min(best, took.count());
-    }
-    return best;
+/// The CPU time this thread has used, in seconds: the work of other
+/// processes on a busy machine does not count in it.
+double threadSeconds() {
+    timespec now;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 TEST(RedactTest, CostGrowsLinearlyWithTheText) {
     // Masking one value after another, each with a scan of the whole text,
-    // took about a minute for 4 MiB. Compared by ratio, so that a slow or
-    // instrumented build does not matter: sixteen times the text must cost far
-    // less than the 256 times a quadratic pass would (a linear pass costs 16 to
-    // about 40 times, as the larger text falls out of the caches); the wide gap
-    // keeps a loaded machine's noise from deciding the result.
+    // took about a minute for 4 MiB. The same bytes are redacted as sixteen
+    // texts of 256 KiB and as one of 4 MiB: a linear pass costs about the
+    // same either way (up to two or three times as much for the large text,
+    // which falls out of the caches), a pass quadratic in the text sixteen
+    // times as much. Measured as this thread's CPU time, the least of five
+    // rounds taken in turn, so that neither the machine's load nor a slow or
+    // instrumented build decides the result.
     for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
     std::string text;
     while (text.size() < (1u << 18)) text += "secret-value-42-x secret-value-7-x ";
     std::string sixteen_times;
     for (int i = 0; i < 16; ++i) sixteen_times += text;
-    const double one = bestRedactionSeconds(text);
-    const double sixteen = bestRedactionSeconds(sixteen_times);
-    EXPECT_LT(sixteen, 100 * one) << "256 KiB: " << one << " s, 4 MiB: " << sixteen << " s";
+    EXPECT_EQ(std::string::npos, redact_secrets(sixteen_times).find("secret-value"));
+
+    double pieces = 1e9, whole = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        double start = threadSeconds();
+        for (int i = 0; i < 16; ++i) redact_secrets(text);
+        pieces = std::min(pieces, threadSeconds() - start);
+        start = threadSeconds();
+        redact_secrets(sixteen_times);
+        whole = std::min(whole, threadSeconds() - start);
+    }
+    EXPECT_LT(whole, 6 * pieces) << "16 x 256 KiB: " << pieces << " s, 4 MiB: " << whole << " s";
 }
 
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {

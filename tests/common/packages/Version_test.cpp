@@ -92,6 +92,10 @@ TEST(VersionTest, OrdersPairsBySignInBothDirections) {
             EXPECT_EQ(c.deb, sign(a.compare(b))) << "DebVersion '" << c.a << "' vs '" << c.b << "'";
             EXPECT_EQ(-c.deb, sign(b.compare(a)))
                 << "DebVersion '" << c.b << "' vs '" << c.a << "'";
+            EXPECT_EQ(c.deb, sign(DebVersion::compareTexts(c.a, c.b)))
+                << "compareTexts '" << c.a << "' vs '" << c.b << "'";
+            EXPECT_EQ(-c.deb, sign(DebVersion::compareTexts(c.b, c.a)))
+                << "compareTexts '" << c.b << "' vs '" << c.a << "'";
         }
     }
 }
@@ -131,32 +135,41 @@ struct ParseCase {
     const char* printed;
 };
 
+const ParseCase parseCases[] = {
+    {"2:1.4.5-3.el8", 2, true, "1.4.5", "3.el8", "2:1.4.5", "2:1.4.5-3.el8"},
+    {"1.0-2-3", 0, false, "1.0", "2-3", "1.0", "1.0-2-3"},
+    {"-5", 0, false, "-5", "", "-5", "-5"},
+    {"-1.0", 0, false, "-1.0", "", "-1.0", "-1.0"},
+    {"1.0-", 0, false, "1.0", "", "1.0", "1.0"},
+    {"1:", 1, true, "", "", "1:no_versioning_data", "1:no_versioning_data"},
+    {"1:-3", 1, true, "", "3", "1:no_versioning_data", "1:no_versioning_data-3"},
+    {"0:1.0", 0, true, "1.0", "", "0:1.0", "0:1.0"},
+    {"-1:1.0", -1, true, "1.0", "", "-1:1.0", "-1:1.0"},
+    {"a:1.0", 0, true, "1.0", "", "0:1.0", "0:1.0"},
+    {"1:2:3", 1, true, "2:3", "", "1:2:3", "1:2:3"},
+    {" 1:2-3", 1, true, "2", "3", "1:2", "1:2-3"},
+    {"1:2-3 x", 1, true, "2", "3 x", "1:2", "1:2-3 x"},
+    {"+7:1~rc-1+b2-3", 7, true, "1~rc", "1+b2-3", "7:1~rc", "7:1~rc-1+b2-3"},
+};
+
+/// A DebVersion holds the fields of a Version made from the same text.
+template <class V>
+void expectParsed(const ParseCase& c) {
+    const V v(c.text);
+    EXPECT_EQ(c.epoch, v.getEpoch()) << c.text;
+    EXPECT_EQ(c.hasEpoch, v.hasEpoch()) << c.text;
+    EXPECT_EQ(c.version, v.getVersion()) << c.text;
+    EXPECT_EQ(c.release, v.getRelease()) << c.text;
+    EXPECT_EQ(c.epochVersion, v.getEpochVersion()) << c.text;
+    EXPECT_EQ(c.printed, v.toString()) << c.text;
+    std::ostringstream out;
+    out << v;
+    EXPECT_EQ(c.printed, out.str()) << c.text;
+}
+
 TEST(VersionTest, ParsesTheTextForm) {
-    const ParseCase cases[] = {
-        {"2:1.4.5-3.el8", 2, true, "1.4.5", "3.el8", "2:1.4.5", "2:1.4.5-3.el8"},
-        {"1.0-2-3", 0, false, "1.0", "2-3", "1.0", "1.0-2-3"},
-        {"-5", 0, false, "-5", "", "-5", "-5"},
-        {"-1.0", 0, false, "-1.0", "", "-1.0", "-1.0"},
-        {"1.0-", 0, false, "1.0", "", "1.0", "1.0"},
-        {"1:", 1, true, "", "", "1:no_versioning_data", "1:no_versioning_data"},
-        {"1:-3", 1, true, "", "3", "1:no_versioning_data", "1:no_versioning_data-3"},
-        {"0:1.0", 0, true, "1.0", "", "0:1.0", "0:1.0"},
-        {"-1:1.0", -1, true, "1.0", "", "-1:1.0", "-1:1.0"},
-        {"a:1.0", 0, true, "1.0", "", "0:1.0", "0:1.0"},
-        {"1:2:3", 1, true, "2:3", "", "1:2:3", "1:2:3"},
-    };
-    for (const ParseCase& c : cases) {
-        const Version v(c.text);
-        EXPECT_EQ(c.epoch, v.getEpoch()) << c.text;
-        EXPECT_EQ(c.hasEpoch, v.hasEpoch()) << c.text;
-        EXPECT_EQ(c.version, v.getVersion()) << c.text;
-        EXPECT_EQ(c.release, v.getRelease()) << c.text;
-        EXPECT_EQ(c.epochVersion, v.getEpochVersion()) << c.text;
-        EXPECT_EQ(c.printed, v.toString()) << c.text;
-        std::ostringstream out;
-        out << v;
-        EXPECT_EQ(c.printed, out.str()) << c.text;
-    }
+    for (const ParseCase& c : parseCases) expectParsed<Version>(c);
+    for (const ParseCase& c : parseCases) expectParsed<DebVersion>(c);
 }
 
 TEST(VersionTest, TwoTextFormAndRelease) {
@@ -243,9 +256,18 @@ TEST(DebVersionTest, BadAndNoninformativeTextsRankLowestFromBothSides) {
         EXPECT_EQ(std::string(c.stderrA).replace(8, 1, "b"), testing::internal::GetCapturedStderr())
             << c.bad;
         testing::internal::CaptureStderr();
+        EXPECT_LT(DebVersion::compareTexts(c.bad, "0.1"), 0) << c.bad;
+        EXPECT_EQ(c.stderrA, testing::internal::GetCapturedStderr()) << c.bad;
+        testing::internal::CaptureStderr();
         EXPECT_EQ(0, bad.compare(DebVersion(c.bad))) << c.bad;
+        EXPECT_EQ(0, DebVersion::compareTexts(c.bad, c.bad)) << c.bad;
         testing::internal::GetCapturedStderr();
     }
+    // Only the static comparison sees empty texts; they are bad texts too.
+    testing::internal::CaptureStderr();
+    EXPECT_LT(DebVersion::compareTexts("", "1.0"), 0);
+    EXPECT_EQ("version a has bad syntax: version string is empty\n",
+              testing::internal::GetCapturedStderr());
     testing::internal::CaptureStderr();
     EXPECT_LT(DebVersion("1.0 2").compare(DebVersion("a:1.0")), 0);
     EXPECT_GT(DebVersion("a:1.0").compare(DebVersion("1.0 2")), 0);
@@ -281,6 +303,7 @@ TEST(DebVersionTest, OrdersTheTextAsItIsNow) {
         const DebVersion same(c.same);
         EXPECT_EQ(0, c.made.compare(same)) << c.same;
         EXPECT_EQ(0, same.compare(c.made)) << c.same;
+        EXPECT_EQ(0, DebVersion::compareTexts(c.made.getText(), c.same)) << c.same;
         EXPECT_LT(c.made.compare(DebVersion(std::string(c.same) + "+b1")), 0) << c.same;
     }
 }

@@ -414,19 +414,59 @@ TEST(LockFileTest, TheHolderOfARemovedLockFileTakesItsBytesAgainOnTheNewOne) {
     }
 }
 
-TEST(LockFileTest, AHolderWhoseByteWasTakenOnTheNewFileIsRefusedAndHoldsNothing) {
+// Between the removal and the holder's next take, only the instance guard
+// keeps a second installer out: its byte 0 of the new file is free.
+TEST(LockFileTest, ASecondInstanceIsRefusedWhileTheFirstHoldsARemovedFile) {
     if (!inRerun()) return expectRerunPasses({"--mount"});
     ASSERT_TRUE(privateTmp());
     Holder other;  // made first: it shares no descriptor with this process
     Holder holder{0};
     ASSERT_TRUE(holder.taken());
-    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));
-    ASSERT_TRUE(other.take(0));  // another installer starts on a new file
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));  // a cleaner of /tmp
+    EXPECT_FALSE(other.take(0)) << "a second installer started while the first runs";
+    try {
+        Lock second(0, false);
+        ADD_FAILURE() << "a second instance took byte 0 while the first holds a removed file";
+    } catch (const error& e) {
+        EXPECT_EQ(format_message("err_lock_locked") + "\n", e.message());
+        expectCodes(e, 4, 2, 1, 1);
+    }
+    // The refused takes left nothing behind: the holder goes on, on the new
+    // file, and is seen there.
+    EXPECT_TRUE(holder.take(2));
+    EXPECT_EQ(holder.pid(), Lock::test(0));
+    EXPECT_EQ(holder.pid(), Lock::test(2));
 
-    EXPECT_FALSE(holder.take(2)) << "the holder went on while another installer runs";
-    EXPECT_FALSE(holder.take(0)) << "the holder still counts byte 0 as its own";
-    EXPECT_EQ(other.pid(), Lock::test(0));
-    EXPECT_EQ(0, Lock::test(2));
+    // Once the holder ends, the next instance starts.
+    holder.release();
+    EXPECT_TRUE(other.take(0));
+}
+
+/// Whether /proc/locks shows process pid holding (not waiting for) a lock
+/// on the file inode.
+bool holdsOn(pid_t pid, ino_t inode);
+ino_t inodeOf(const std::string& path);
+
+// A waiting take of byte 0 waits for the holder of the guard, not only for
+// the byte of the file it found.
+TEST(LockFileTest, AWaitingInstanceWaitsForTheHolderOfARemovedFile) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    Holder holder{0};
+    ASSERT_TRUE(holder.taken());
+    ASSERT_EQ(0, ::unlink(Lock::kDefaultPath));
+    std::atomic<bool> taken{false};
+    std::thread waiter([&taken] {
+        Lock instance(0, true);
+        taken = true;
+    });
+    // Byte 0 of the new file is this process's at once; the guard is not.
+    while (!taken && !holdsOn(::getpid(), inodeOf(Lock::kDefaultPath)))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(taken) << "byte 0 was taken while the first instance runs";
+    holder.release();
+    waiter.join();
+    EXPECT_TRUE(taken);
 }
 
 TEST(LockFileTest, ALockOnARemovedFileDoesNotCount) {
@@ -445,6 +485,21 @@ TEST(LockFileTest, ALockOnARemovedFileDoesNotCount) {
         expectCodes(e, 4, 2, 1, 1);
     }
     EXPECT_EQ(other.pid(), Lock::test(0));
+}
+
+bool holdsOn(pid_t pid, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    const std::string suffix = ":" + std::to_string(inode);
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string number, kind, advisory, type, owner, file;
+        words >> number >> kind >> advisory >> type >> owner >> file;
+        if (kind != "POSIX" || owner != std::to_string(pid) || file.size() < suffix.size())
+            continue;
+        if (file.compare(file.size() - suffix.size(), std::string::npos, suffix) == 0) return true;
+    }
+    return false;
 }
 
 TEST(LockFileTest, AWaitingTakeGrantedOnARemovedFileWaitsAgainOnTheNewOne) {

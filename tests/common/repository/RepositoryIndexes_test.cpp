@@ -83,6 +83,27 @@ TEST_F(RepositoryIndexesTest, RequiresResolveInTheOrderOfTheProvides) {
     EXPECT_TRUE(require.resolved.empty()) << "the shared dependency is left alone";
 }
 
+// A requirer is listed once among its provider's requirers, however many
+// of its requires that provider meets and whatever it met in between.
+TEST_F(RepositoryIndexesTest, ARequirerIsListedOncePerProvider) {
+    Package* lib = add("lib", "1");
+    lib->addProvide("x");
+    lib->addProvide("z");
+    Package* other = add("other", "1");
+    other->addProvide("y");
+    Package* first = add("first", "1");
+    for (const char* require : {"x", "y", "z"}) first->addRequire(require);
+    Package* second = add("second", "1");
+    for (const char* require : {"z", "x"}) second->addRequire(require);
+
+    repository.resolveRequires();
+    EXPECT_EQ("first-1.x86_64 second-1.x86_64", names(repository.findRequirersOf(lib)));
+    EXPECT_EQ("first-1.x86_64", names(repository.findRequirersOf(other)));
+    EXPECT_EQ("lib-1.x86_64 other-1.x86_64 lib-1.x86_64", names(repository.findRequiredBy(first)));
+    EXPECT_TRUE(repository.requiresFrom(*second, *lib));
+    EXPECT_FALSE(repository.requiresFrom(*second, *other));
+}
+
 TEST_F(RepositoryIndexesTest, SelfSatisfiedRequiresAreDroppedAndSameNameProvidersSkipped) {
     Package* self = add("self", "1");
     self->addRequire("x");

@@ -130,6 +130,62 @@ TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
     }
 }
 
+TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
+    dir_.write("dpkg/status",
+               entry("app", "install ok installed", "amd64", "1.0-1",
+                     "Pre-Depends: init-system-helpers (>= 1.54~)\n"
+                     "Depends: lib (= 1.0-1), python3:any (>= 3.9), mta | postfix,\n libc6\n"
+                     "Conflicts: old, app-legacy (<< 2)\nBreaks: tool (<< 3.0)\n") +
+                   entry("mailer", "install ok installed", "all", "2.0",
+                         "Provides: mail-transport-agent\n"
+                         "Conflicts: mail-transport-agent, mailer, sendmail:any\n") +
+                   entry("plain", "install ok installed", "all", "1.0"));
+    mountDatabase();
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    auto texts = [](const Package::dependencies_t& list) {
+        std::string text;
+        for (const Dependency::ptr& dependency : list) text += "[" + dependency->toString() + "]";
+        return text;
+    };
+    const Package* app = read.at("app.amd64");
+    EXPECT_EQ("[init-system-helpers >= 1.54~][lib = 1.0-1][python3 >= 3.9][libc6]",
+              texts(app->getRequires()));
+    EXPECT_EQ("[old][app-legacy < 2][tool < 3.0]", texts(app->getConflicts()));
+    // Conflicts on its own names are no conflicts; a qualified name loses
+    // its qualifier.
+    EXPECT_EQ("[sendmail]", texts(read.at("mailer.all")->getConflicts()));
+    EXPECT_EQ("", texts(read.at("plain.all")->getRequires()));
+    EXPECT_EQ("", texts(read.at("plain.all")->getConflicts()));
+}
+
+// dpkg-query lists an empty database with success; an installed system has
+// at least dpkg itself, so no installed package is a broken database.
+TEST_F(SourceSysDebTest, ADatabaseWithoutInstalledPackagesIsAnError) {
+    const struct {
+        const char* name;
+        std::string status;
+    } cases[] = {
+        {"empty", ""},
+        {"configuration files alone",
+         entry("removed", "deinstall ok config-files", "amd64", "1.0") +
+             entry("never", "install ok not-installed", "amd64", "")},
+    };
+    mountDatabase();
+    for (const auto& c : cases) {
+        dir_.write("dpkg/status", c.status);
+        SourceSysDeb reader(&repository, runner);
+        const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
+        ASSERT_FALSE(e.lines.empty()) << c.name;
+        EXPECT_EQ(Messages().get("err_deb_info_brief"), e.lines.back()) << c.name;
+        EXPECT_NE(std::string::npos, e.message().find("lists no installed package")) << c.name;
+        EXPECT_EQ(4, e.e_class) << c.name;
+        EXPECT_TRUE(repository.pkgList().empty()) << c.name;
+        EXPECT_FALSE(reader.isBriefRead()) << c.name;
+    }
+}
+
 TEST_F(SourceSysDebTest, InstalledVersionAskedDirectly) {
     dir_.write("dpkg/status",
                kStatus +

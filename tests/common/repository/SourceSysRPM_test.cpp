@@ -162,6 +162,40 @@ TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {
     }
 }
 
+// rpm lists a missing or empty database folder as no packages, with
+// success, and creates a new database there: the reader refuses both and
+// leaves the folder as it was.
+TEST_F(SourceSysRPMTest, AMissingOrEmptyDatabaseIsAnErrorAndStaysUntouched) {
+    const std::string empty = dir_.file("empty-db");
+    ASSERT_EQ(0, ::mkdir(empty.c_str(), 0755));
+    const std::string missing = dir_.file("missing-db");
+    const struct {
+        const char* name;
+        std::string folder;
+        const char* cause;
+    } cases[] = {
+        {"missing", missing, "Can't open the rpm database folder"},
+        {"empty", empty, "is empty"},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir_.file("macros-" + std::string(c.name) + "/macros.dbpath"),
+                  "%_dbpath " + c.folder + "\n");
+        ASSERT_TRUE(mounts.bind(dir_.file("macros-" + std::string(c.name)), "/usr/lib/rpm/macros.d"))
+            << mounts.error();
+        SourceSysRPM reader(&repository, runner);
+        for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
+                               thrownError([&] { reader.installedVersion("alpha"); })}) {
+            ASSERT_FALSE(e.lines.empty()) << c.name;
+            EXPECT_EQ(Messages().get("err_rpm_info_brief"), e.lines.back()) << c.name;
+            EXPECT_NE(std::string::npos, e.message().find(c.cause)) << e.message();
+            EXPECT_EQ(4, e.e_class) << c.name;
+        }
+        EXPECT_TRUE(repository.pkgList().empty()) << c.name;
+    }
+    EXPECT_FALSE(boost::filesystem::exists(missing)) << "rpm made a database";
+    EXPECT_TRUE(boost::filesystem::is_empty(empty)) << "rpm made a database";
+}
+
 TEST_F(SourceSysRPMTest, InstalledVersionFromTheFirstRpmReader) {
     mountDatabase(database_->database());
     // A dpkg reader registered first is not asked while there is an rpm one;

@@ -23,6 +23,15 @@ namespace {
 
 const std::vector<std::string> kDebQuery{SourceSysDeb::kQueryCommand};
 
+/// One line of the query: status, name, version, architecture, provides,
+/// then the relation fields (Depends, Pre-Depends, Conflicts, Breaks).
+std::string dpkgLine(const std::string& status, const std::string& name, const std::string& version,
+                     const std::string& arch, const std::string& provides = "",
+                     const std::string& depends = "") {
+    return status + "\t" + name + "\t" + version + "\t" + arch + "\t" + provides + "\t" + depends +
+           "\t\t\t\n";
+}
+
 /// The reader checks the status file before it asks dpkg-query: a private
 /// admin folder with an (unused) status file stands in for /var/lib/dpkg.
 class CannedDebTest : public RepositoryTest {
@@ -37,11 +46,13 @@ class CannedDebTest : public RepositoryTest {
 };
 
 TEST_F(CannedDebTest, ReadsTheInstalledPackagesOfTheAnswer) {
+    std::string last = dpkgLine("install ok installed", "last", "0.1", "amd64");
+    last.pop_back();  // no line end at the end
     runner.answer(SourceSysDeb::kQueryCommand,
-                  "install ok installed\ttool\t1:2.0-3\tamd64\tfoo, bar (= 1)\n"
-                  "hold ok installed\theld\t5.0\tall\t\n"
-                  "deinstall ok config-files\tgone\t1.0\tamd64\t\n"
-                  "install ok installed\tlast\t0.1\tamd64\t");  // no line end at the end
+                  dpkgLine("install ok installed", "tool", "1:2.0-3", "amd64", "foo, bar (= 1)",
+                           "libc6 (>= 2.36)") +
+                      dpkgLine("hold ok installed", "held", "5.0", "all") +
+                      dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64") + last);
     SourceSysDeb reader(&repository, runner);
     reader.readSystemPackagesBrief();
 
@@ -52,6 +63,17 @@ TEST_F(CannedDebTest, ReadsTheInstalledPackagesOfTheAnswer) {
     for (const Dependency::ptr& provide : read.at("tool.amd64")->getProvides())
         provides += "[" + provide->toString() + "]";
     EXPECT_EQ("[foo][bar = 1][tool = 1:2.0-3]", provides);
+    ASSERT_EQ(1u, read.at("tool.amd64")->getRequires().size());
+    EXPECT_EQ("libc6 >= 2.36", read.at("tool.amd64")->getRequires()[0]->toString());
+}
+
+TEST_F(CannedDebTest, AnAnswerWithoutInstalledPackagesIsAnError) {
+    runner.answer(SourceSysDeb::kQueryCommand,
+                  dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64"));
+    SourceSysDeb reader(&repository, runner);
+    const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
+    EXPECT_NE(std::string::npos, e.message().find("lists no installed package")) << e.message();
+    EXPECT_EQ("", reader.installedVersion("gone"));
 }
 
 TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
@@ -61,12 +83,12 @@ TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
         int exit_code;
         const char* cause;
     } cases[] = {
-        {"exit code 2", "install ok installed\ttool\t1.0\tamd64\t\n", 2,
+        {"exit code 2", dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
          "dpkg-query command failed"},
         {"ended by a signal", "", 127, "dpkg-query command failed"},
-        {"a field missing", "install ok installed\ttool\t1.0\tamd64\n", 0,
+        {"a field missing", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\n", 0,
          "Unexpected output of dpkg-query"},
-        {"a field too many", "install ok installed\ttool\t1.0\tamd64\t\textra\n", 0,
+        {"a field too many", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\t\textra\n", 0,
          "Unexpected output of dpkg-query"},
     };
     for (const auto& c : cases) {
@@ -98,10 +120,10 @@ TEST_F(CannedDebTest, ACommandThatCannotStartKeepsItsCodes) {
 
 TEST_F(CannedDebTest, InstalledVersionIsTheHighestInstalledOne) {
     runner.answer(SourceSysDeb::kQueryCommand,
-                  "install ok installed\tlibx\t1.5-1\tamd64\t\n"
-                  "install ok installed\tlibx\t1.10-1\ti386\t\n"
-                  "install ok config-files\tlibx\t9.0\tarm64\t\n"
-                  "install ok installed\tlibxy\t7.0\tamd64\t\n");
+                  dpkgLine("install ok installed", "libx", "1.5-1", "amd64") +
+                      dpkgLine("install ok installed", "libx", "1.10-1", "i386") +
+                      dpkgLine("install ok config-files", "libx", "9.0", "arm64") +
+                      dpkgLine("install ok installed", "libxy", "7.0", "amd64"));
     SourceSysDeb reader(&repository, runner);
     EXPECT_EQ("1.10-1", reader.installedVersion("libx"));
     EXPECT_EQ("", reader.installedVersion("lib"));
@@ -114,18 +136,31 @@ const std::string kRpmRecords =
     "F:system_installed_brief_beta-3.4-5.rpm\nN:beta\nE:2\nV:3.4\nL:5\nA:x86_64\n"
     "f:1700000000\nB:1690000000\nP:beta = 2:3.4-5\nX:\n";
 
-TEST_F(RepositoryTest, RpmReaderReadsTheCannedRecords) {
+/// The reader asks rpm for its database folder and looks into it before it
+/// asks for the packages: a private folder with a file stands in for it.
+class CannedRpmTest : public RepositoryTest {
+  protected:
+    CannedRpmTest() {
+        database_.write("rpmdb.sqlite", "");
+        runner.answer(SourceSysRPM::kDatabasePathCommand, database_.path() + "\n");
+    }
+
+    TempDir database_;
     RecordingCommandRunner runner;
+};
+
+TEST_F(CannedRpmTest, ReadsTheCannedRecords) {
     runner.answer(SourceSysRPM::kQueryCommand, kRpmRecords);
     SourceSysRPM reader(&repository, runner);
     reader.readSystemPackagesBrief();
-    EXPECT_EQ(std::vector<std::string>{SourceSysRPM::kQueryCommand}, runner.commands());
+    EXPECT_EQ(
+        (std::vector<std::string>{SourceSysRPM::kDatabasePathCommand, SourceSysRPM::kQueryCommand}),
+        runner.commands());
     const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
     EXPECT_EQ("alpha-1.0-1.noarch beta-2:3.4-5.x86_64 ", listed(read));
 }
 
-TEST_F(RepositoryTest, RpmReaderFailingRpmKeepsWhatItReadAndSaysWhy) {
-    RecordingCommandRunner runner;
+TEST_F(CannedRpmTest, AFailingRpmKeepsWhatItReadAndSaysWhy) {
     runner.answer(SourceSysRPM::kQueryCommand, kRpmRecords, 1);
     runner.answer(SourceSysRPM::kVersionsCommand, "alpha\t(none):1.0-1\n", 3);
     SourceSysRPM reader(&repository, runner);
@@ -149,8 +184,7 @@ TEST_F(RepositoryTest, RpmReaderFailingRpmKeepsWhatItReadAndSaysWhy) {
     EXPECT_EQ(2u, repository.pkgList().size());
 }
 
-TEST_F(RepositoryTest, RpmInstalledVersionDropsAnEmptyEpochAndTakesTheHighest) {
-    RecordingCommandRunner runner;
+TEST_F(CannedRpmTest, InstalledVersionDropsAnEmptyEpochAndTakesTheHighest) {
     runner.answer(SourceSysRPM::kVersionsCommand,
                   "alpha\t(none):1.0-1\nalpha\t(none):1.10-1\nalphabet\t3:9.0-1\nbeta\t2:3.4-5\n");
     SourceSysRPM reader(&repository, runner);

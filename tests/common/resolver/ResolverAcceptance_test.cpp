@@ -68,6 +68,19 @@ std::vector<PackageSpec> fixturePackages() {
     packages.back().depends = {"acc-legacy"};
     packages.push_back(spec("acc-broken"));
     packages.back().depends = {"acc-missing"};
+    // Relations of installed packages (installed in the Debian root only:
+    // the rpm reader reads the provides of installed packages alone).
+    packages.push_back(spec("acc-base", "1.0-1"));
+    packages.push_back(spec("acc-base", "2.0-1"));
+    packages.push_back(spec("acc-pinned"));
+    packages.back().depends = {"acc-base (= 1.0-1)"};
+    packages.push_back(spec("acc-newer"));
+    packages.back().depends = {"acc-base (>= 2.0)"};
+    packages.push_back(spec("acc-old"));
+    packages.back().conflicts = {"acc-new"};
+    packages.push_back(spec("acc-keeper"));
+    packages.back().depends = {"acc-old"};
+    packages.push_back(spec("acc-new"));
     return packages;
 }
 
@@ -99,12 +112,6 @@ const char kNoAlternatives[] =
 const char kAptRemovesFreely[] =
     "apt-get removes an installed package that stands in the way unasked; the resolver does "
     "so only when the removal of installed packages is allowed (force-remove-packages-tree)";
-
-const char kRequestedAsGiven[] =
-    "the resolver takes the requested packages as given: it checks the packages it adds "
-    "against those in the list and the installed ones, never two requested packages against "
-    "each other; such a clash is the operator's choice, and the package manager refuses it "
-    "when the installation runs";
 
 const Request kRequests[] = {
     {"versioned depends upgrades the installed version",
@@ -144,12 +151,7 @@ const Request kRequests[] = {
      {},
      {}},
     {"breaks a package pulled in", "acc-chain acc-breaker", Removals::REFUSED, "fails", {}, {}},
-    {"breaks another requested package",
-     "acc-tool acc-breaker",
-     Removals::REFUSED,
-     "acc-breaker=1.0-1 acc-lib=2.0-1 acc-tool=1.0-1",
-     {"fails", kRequestedAsGiven},
-     {"fails", kRequestedAsGiven}},
+    {"breaks another requested package", "acc-tool acc-breaker", Removals::REFUSED, "fails", {}, {}},
     {"conflict with an installed package, no removals",
      "acc-modern",
      Removals::REFUSED,
@@ -163,6 +165,36 @@ const Request kRequests[] = {
      {},
      {}},
     {"requirement nobody provides", "acc-broken", Removals::REFUSED, "fails", {}, {}},
+};
+
+/// Requests that meet the relations of installed packages: acc-base 1.0-1,
+/// acc-pinned (which needs exactly that version), acc-old (which conflicts
+/// with acc-new) and acc-keeper (which needs acc-old) are installed.
+const Request kInstalledRelations[] = {
+    {"an installed package conflicts with the request, no removals",
+     "acc-new",
+     Removals::REFUSED,
+     "fails",
+     {"-acc-keeper -acc-old acc-new=1.0-1", kAptRemovesFreely},
+     {}},
+    {"an installed package conflicts with the request, removals allowed",
+     "acc-new",
+     Removals::ALLOWED,
+     "-acc-keeper -acc-old acc-new=1.0-1",
+     {},
+     {}},
+    {"an upgrade past what an installed package needs, no removals",
+     "acc-newer",
+     Removals::REFUSED,
+     "fails",
+     {"-acc-pinned acc-base=2.0-1 acc-newer=1.0-1", kAptRemovesFreely},
+     {}},
+    {"an upgrade past what an installed package needs, removals allowed",
+     "acc-newer",
+     Removals::ALLOWED,
+     "-acc-pinned acc-base=2.0-1 acc-newer=1.0-1",
+     {},
+     {}},
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -320,11 +352,16 @@ class ResolverAcceptance : public ::testing::Test, protected PrivateRunTest {
 TEST_F(ResolverAcceptance, AgreesWithAptGet) {
     ThrowawayRoot root;
     sandbox::addAptFileRepository(root, "acc", fixturePackages());
-    root.runChecked("apt-get update -q && apt-get install -y -q acc-lib=1.0-1 acc-legacy");
+    root.runChecked(
+        "apt-get update -q && apt-get install -y -q acc-lib=1.0-1 acc-legacy acc-base=1.0-1 "
+        "acc-pinned acc-old acc-keeper");
     const std::string records = sandbox::recordsFromPackagesIndex(
         root.readFile("/srv/acc/dists/stable/main/binary-amd64/Packages"));
 
-    for (const Request& request : kRequests) {
+    std::vector<Request> requests(std::begin(kRequests), std::end(kRequests));
+    requests.insert(requests.end(), std::begin(kInstalledRelations),
+                    std::end(kInstalledRelations));
+    for (const Request& request : requests) {
         SCOPED_TRACE(request.name);
         const std::string ours = resolveInside<SourceSysDeb>(root, records, request);
         EXPECT_EQ(request.ours, ours);

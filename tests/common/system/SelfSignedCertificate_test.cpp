@@ -173,12 +173,20 @@ TEST_F(SelfSignedCertificateTest, AFolderThatCannotServeIsRefused) {
     const std::string others = dir.file("others");
     ASSERT_EQ(0, ::mkdir(others.c_str(), 0700));
     ASSERT_EQ(0, ::chown(others.c_str(), 12345, 12345));
+    // A link to a folder of our own: followed, the folder would be made
+    // private and written into wherever the link's maker pointed it.
+    const std::string target = dir.file("elsewhere");
+    ASSERT_EQ(0, ::mkdir(target.c_str(), 0755));
+    ASSERT_EQ(0, ::chmod(target.c_str(), 0755));
+    const std::string link = dir.file("link");
+    ASSERT_EQ(0, ::symlink(target.c_str(), link.c_str()));
     const struct {
         std::string folder;
         std::string reason;
     } cases[] = {
         {plain, std::strerror(ENOTDIR)},
         {others, "it belongs to user id 12345"},
+        {link, "it is a symbolic link"},
     };
     for (const auto& c : cases) {
         const error e = thrownError([&] { SelfSignedCertificate certificate(c.folder); });
@@ -186,6 +194,8 @@ TEST_F(SelfSignedCertificateTest, AFolderThatCannotServeIsRefused) {
         expectCodes(e, 4, 1, 1, 2);
     }
     EXPECT_EQ(std::vector<std::string>{}, entries(others));
+    EXPECT_EQ(std::vector<std::string>{}, entries(target));
+    EXPECT_EQ(0755u, modeOf(target));
 }
 
 TEST_F(SelfSignedCertificateTest, AWriteFailureLeavesNoFile) {

@@ -40,6 +40,43 @@ TEST(RegexpTest, SearchesLineByLineButValuesWhole) {
     }
 }
 
+// Every character that some interface takes for the end of a line: the whole
+// value is checked around each, never one line of it.
+const char* const kLineSeparators[] = {"\r", "\f", "\v", "\x85", "\xc2\x85", "\xe2\x80\xa8",
+                                       "\xe2\x80\xa9", "\r\n"};
+
+TEST(RegexpTest, ValuesHaveNoLinesAtAnySeparator) {
+    const Regexp digits("^[0-9]+$", false);
+    const Regexp domain("^[a-z]+(\\.[a-z]+)+$", false);
+    const Regexp anything_then_end("^a.*$", false);
+    for (const char* separator : kLineSeparators) {
+        const std::string sep = separator;
+        for (const std::string& text : {"ab" + sep + "12", "12" + sep, sep + "12", "12" + sep + "34"})
+            EXPECT_FALSE(digits.matchValue(text)) << "'" << text << "'";
+        EXPECT_FALSE(domain.matchValue("x;reboot" + sep + "example.com")) << sep;
+        EXPECT_FALSE(domain.matchValue("example.com" + sep + "x;reboot")) << sep;
+        // "." reaches over the separator to the end of the value (a line
+        // feed never matches at all).
+        EXPECT_EQ(sep.find('\n') == std::string::npos,
+                  anything_then_end.matchValue("a" + sep + "b"))
+            << sep;
+    }
+}
+
+TEST(RegexpTest, LongValuesNeverMatchAndGivingUpIsAnError) {
+    const Regexp anything("^a*$", false);
+    EXPECT_TRUE(anything.matchValue(std::string(Regexp::kMaxValueLength, 'a')));
+    EXPECT_FALSE(anything.matchValue(std::string(Regexp::kMaxValueLength + 1, 'a')));
+
+    // Nested repetition: the library gives up on the search, which is no
+    // answer about the value.
+    const Regexp nested("^(a+)+$", false);
+    EXPECT_TRUE(nested.matchValue("aaaa"));
+    error e = thrownError([&] { nested.matchValue(std::string(64, 'a') + "!"); });
+    EXPECT_EQ(0, e.e_class);
+    EXPECT_EQ(format_message("err_regexp_too_complex") + "\n", e.message());
+}
+
 TEST(RegexpTest, BadPatternNamesPatternAndReason) {
     for (const char* pattern : {"a(", "[z-a]", "*a{"}) {
         error e = thrownError([&] { Regexp r(pattern, false); });

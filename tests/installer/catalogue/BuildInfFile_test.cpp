@@ -190,12 +190,14 @@ const Reading kReadings[] = {
          EXPECT_EQ("Otter", r.codename);
          EXPECT_EQ("1.2", r.version);
          EXPECT_EQ("1.0", r.upgrade_allowed_from);
-         EXPECT_EQ("params/vexon.ini", r.parameters_file);
+         EXPECT_EQ("/etc/vexon/params.ini", r.parameters_file);
      }},
     // A product section that cannot be used is a warning; its unsafe values
     // are not kept.
     {"product_bad_id", [](const BuildInfFile& r) { EXPECT_TRUE(r.product_id.empty()); }},
-    {"product_absolute_parameters_file",
+    {"product_relative_parameters_file",
+     [](const BuildInfFile& r) { EXPECT_TRUE(r.parameters_file.empty()); }},
+    {"product_parameters_file_with_parent",
      [](const BuildInfFile& r) { EXPECT_TRUE(r.parameters_file.empty()); }},
 };
 

@@ -10,6 +10,7 @@
 #include "installer/catalogue/CurlFeedDownloader.h"
 #include "installer/catalogue/ExtCatalogFeed.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -101,6 +102,24 @@ TEST_F(ExtCatalogFeedServer, FailuresAreLoggedWhileTheBuildStillLoads) {
         EXPECT_TRUE(build->ext_catalog_packages.empty()) << failure.what;
         EXPECT_EQ(3u, build->components.size()) << failure.what;
         EXPECT_NE(std::string::npos, logText().find(failure.logged)) << failure.what << logText();
+    }
+}
+
+// The feed is read into memory: a server that sends without end or announces
+// an endless length cannot fill it.
+TEST_F(ExtCatalogFeedServer, AFeedPastItsSizeLimitEndsAtOnce) {
+    root_.write("ext/api/v4/packages", std::string((16 << 20) + 1, ' '));
+    const MirrorFault faults[] = {
+        MirrorFault::none().withoutLength(),
+        MirrorFault::body(kFeed).withHeader("Content-Length", "1000000000000000"),
+    };
+    for (const MirrorFault& fault : faults) {
+        mirror_.setFaults("/ext/api/v4/packages", {fault});
+        const std::size_t before = mirror_.requests().size();
+        ExtCatalog::CurlFeedDownloader downloader(mirror_.httpUrl("/ext"));
+        const error e = thrownError([&] { downloader.fetch("unix", "18.0.1", "v4"); });
+        EXPECT_NE(std::string::npos, e.message().find("larger than 16777216 bytes")) << e.message();
+        EXPECT_EQ(before + 1, mirror_.requests().size()) << "no retry";
     }
 }
 

@@ -146,8 +146,9 @@ TEST_F(ComponentManagerTest, QueriesOverTheOwnRequests) {
     EXPECT_FALSE(manager.isAllInstalled());
     r1->setInstallMode(kUp2date);
 
-    giveOwnRequest(b, REQ_INSTALL);
     giveOwnRequest(a, REQ_REMOVE);
+    EXPECT_TRUE(manager.isAnySelected()) << "a removal alone is a selection";
+    giveOwnRequest(b, REQ_INSTALL);
     EXPECT_TRUE(manager.isAnySelected());
     // A component whose build has no product shows its bare name.
     EXPECT_EQ(std::vector<std::string>{"b"}, manager.getSelection());

@@ -29,14 +29,18 @@ struct Scenario {
     entries_t requests;
     entries_t expected;  ///< every entry after resolution
     bool resolved;
+    /// Default alternatives by radio group name.
+    std::map<std::string, std::string> defaults = {};
+    /// The removals not asked for, blank-separated; null: not checked.
+    const char* implicitRemovals = nullptr;
 };
 
 // clang-format off
 const Scenario kScenarios[] = {
-    {"radio switch removes the installed alternative without a conflict",
+    {"radio switch removes the installed alternative without a conflict, as asked for",
      {{"p", "r1", kUp2date, {}, {}, {}, "r"}, {"p", "r2", kInstall, {}, {}, {}, "r"}},
      {{"p/r2", REQ_INSTALL}},
-     {{"p/r1", REQ_REMOVE}, {"p/r2", REQ_INSTALL}}, true},
+     {{"p/r1", REQ_REMOVE}, {"p/r2", REQ_INSTALL}}, true, {}, ""},
     {"two alternatives asked for: the first processed wins",
      {{"p", "r1", kInstall, {}, {}, {}, "r"}, {"p", "r2", kInstall, {}, {}, {}, "r"}},
      {{"p/r1", REQ_INSTALL}, {"p/r2", REQ_INSTALL}},
@@ -92,17 +96,58 @@ const Scenario kScenarios[] = {
      {{"p", "a", kInstall, {"e"}, {"b"}}, {"p", "b", kUp2date}, {"p", "e", kInstall, {"b"}}},
      {{"p/a", REQ_INSTALL}},
      {{"p/a", REQ_INSTALL}, {"p/b", REQ_REMOVE}, {"p/e", REQ_INSTALL}}, false},
+    {"a radio switch that a requirement brings removes the installed alternative implicitly",
+     {{"p", "a", kInstall, {"r2"}}, {"p", "r1", kUp2date, {}, {}, {}, "r"},
+      {"p", "r2", kInstall, {}, {}, {}, "r"}},
+     {{"p/a", REQ_INSTALL}},
+     {{"p/a", REQ_INSTALL}, {"p/r1", REQ_REMOVE}, {"p/r2", REQ_INSTALL}}, true, {}, "r1"},
+    {"a conflicting component that is not installed gets no entry",
+     {{"p", "a", kInstall, {}, {"b"}}, {"p", "b", kInstall}},
+     {{"p/a", REQ_INSTALL}},
+     {{"p/a", REQ_INSTALL}}, true},
+    {"the removal cascade passes over dependants that are not installed",
+     {{"p", "a", kInstall, {"c"}}, {"p", "b", kUp2date, {"c"}}, {"p", "c", kUp2date}},
+     {{"p/c", REQ_REMOVE}},
+     {{"p/b", REQ_REMOVE}, {"p/c", REQ_REMOVE}}, true},
+    {"requiring a radio group brings in its default alternative",
+     {{"p", "a", kInstall, {"r"}}, {"p", "r1", kInstall, {}, {}, {}, "r"},
+      {"p", "r2", kInstall, {}, {}, {}, "r"}},
+     {{"p/a", REQ_INSTALL}},
+     {{"p/a", REQ_INSTALL}, {"p/r1", REQ_REMOVE}, {"p/r2", REQ_INSTALL}}, true, {{"r", "r2"}}},
+    {"requiring a radio group keeps it served when its installed alternative goes",
+     {{"p", "a", kUp2date, {"r"}}, {"p", "r1", kUp2date, {}, {}, {}, "r"},
+      {"p", "r2", kInstall, {}, {}, {}, "r"}},
+     {{"p/a", REQ_INSTALL}, {"p/r1", REQ_REMOVE}},
+     {{"p/a", REQ_INSTALL}, {"p/r1", REQ_REMOVE}, {"p/r2", REQ_INSTALL}}, true, {{"r", "r2"}}},
+    {"removing the alternative of a required radio group removes what requires the group",
+     {{"p", "a", kUp2date, {"r"}}, {"p", "r1", kUp2date, {}, {}, {}, "r"},
+      {"p", "r2", kInstall, {}, {}, {}, "r"}},
+     {{"p/r1", REQ_REMOVE}},
+     {{"p/a", REQ_REMOVE}, {"p/r1", REQ_REMOVE}}, true},
 };
 // clang-format on
 
+/// The names of the removals that were not asked for, blank-separated.
+std::string implicitRemovals(const ComponentsChangeset& changeset) {
+    std::string text;
+    for (const auto& e : changeset.requests) {
+        if (e.second != REQ_REMOVE || changeset.isExplicit(e.first)) continue;
+        text += (text.empty() ? "" : " ") + e.first->getName();
+    }
+    return text;
+}
+
 TEST(ComponentResolutionTest, Scenarios) {
     for (const Scenario& s : kScenarios) {
-        ScenarioTree tree(s.tree);
+        ScenarioTree tree(s.tree, s.defaults);
         ComponentsChangeset changeset;
         for (const auto& r : s.requests) changeset.setRequest(tree[r.first], r.second);
         EXPECT_EQ(s.resolved, tree.manager.resolveComponents(&changeset)) << s.what;
         EXPECT_EQ(s.expected, entriesOf(changeset)) << s.what;
         for (const auto& r : s.requests) EXPECT_TRUE(changeset.isExplicit(tree[r.first])) << s.what;
+        if (s.implicitRemovals) {
+            EXPECT_EQ(s.implicitRemovals, implicitRemovals(changeset)) << s.what;
+        }
     }
 }
 

@@ -325,6 +325,33 @@ TEST(MarkNeedForRequiredTest, RequestsWhatARequiredComponentNeedsThroughAChain) 
     EXPECT_NE(std::string::npos, e.message().find("Try of use NULL pointer: ")) << e.message();
 }
 
+// What a required component needs leaves out what is up to date and what
+// is already asked for, also where a requirement still points at them.
+TEST(MarkNeedForRequiredTest, LeavesOutWhatIsUpToDateOrAlreadyAskedFor) {
+    const struct {
+        const char* what;
+        std::vector<CompSpec> tree;
+        std::map<std::string, std::string> defaults;
+        std::map<std::string, request_mode_t> own;
+    } rows[] = {
+        {"an up-to-date component being removed",
+         {{"p", "x", kInstall, {"v"}}, {"p", "v", kUp2date}},
+         {},
+         {{"p/v", REQ_REMOVE}}},
+        {"an unavailable default alternative still asked for",
+         {{"p", "x", kInstall, {"r"}},
+          {"p", "d", kError, {}, {}, {}, "r"},
+          {"p", "e", kInstall, {}, {}, {}, "r"}},
+         {{"r", "d"}},
+         {{"p/d", REQ_INSTALL}}},
+    };
+    for (const auto& row : rows) {
+        ScenarioTree tree(row.tree, row.defaults);
+        for (const auto& request : row.own) giveOwnRequest(tree[request.first], request.second);
+        EXPECT_EQ(names_t{}, tree.manager.getComponentsForCheckWith(tree["p/x"])) << row.what;
+    }
+}
+
 TEST(SelectedCounterTest, CountsARadioGroupOnceAndNestedGroupsIntoTheirParents) {
     TestCatalogue catalogue;
     auto comp = [&catalogue](const std::string& product, const std::string& name,

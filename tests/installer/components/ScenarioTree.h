@@ -19,9 +19,11 @@ struct CompSpec {
 };
 
 /// A tree built from component specs; components are found by full name.
+/// defaults names the default alternative of radio groups by group name.
 class ScenarioTree {
   public:
-    explicit ScenarioTree(const std::vector<CompSpec>& specs) {
+    explicit ScenarioTree(const std::vector<CompSpec>& specs,
+                          const std::map<std::string, std::string>& defaults = {}) {
         std::map<std::string, DwRadioGroup::ptr> radios;
         for (const CompSpec& s : specs) {
             DwComponent::ptr c = catalogue_.component(s.product, s.name, s.mode);
@@ -34,7 +36,9 @@ class ScenarioTree {
             } else if (radios.count(s.radio)) {
                 radios[s.radio]->addComponent(c);
             } else {
-                radios[s.radio] = catalogue_.radio(s.product, s.radio, {c});
+                const auto named = defaults.find(s.radio);
+                radios[s.radio] = catalogue_.radio(s.product, s.radio, {c},
+                                                   named == defaults.end() ? "" : named->second);
                 manager.addNode(radios[s.radio]);
             }
         }

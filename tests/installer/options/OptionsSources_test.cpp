@@ -248,6 +248,25 @@ INSTANTIATE_TEST_SUITE_P(OptionsSources, OptionsPrecedence, ::testing::ValuesIn(
                              return std::string(info.param.name);
                          });
 
+TEST(OptionsSources, AnUnreadableSettingsFileIsSetAside) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    const TestLog log(home() + "/test.log");
+    const std::string ini = home() + "/.deckwright/options.ini";
+    const std::string broken = "[vexon]\nuse_ssl=\"true\"\nport\rx=\"1\"\n";
+    writeIni(broken);
+    const char* arguments[] = {"deckwright"};
+    Options::setArguments(1, const_cast<char**>(arguments));
+    Options::setCommandLineParser(testCommandLine);
+    const Options& options = Options::instance();
+    EXPECT_TRUE(options.settings.empty());
+    EXPECT_FALSE(fileops::exists(ini));
+    EXPECT_EQ(broken, readFile(ini + ".broken"));
+    EXPECT_NE(std::string::npos, log.text().find("set aside as " + ini + ".broken")) << log.text();
+    // The next run starts clean.
+    EXPECT_TRUE(build().settings.empty());
+}
+
 TEST(OptionsSources, TheWebSecretNarrowsOnlyTheDefaultTiers) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
@@ -417,6 +436,32 @@ TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
     const error e = thrownError([] { build(); });
     EXPECT_EQ(std::string::npos, e.message().find("rc-Pr0xy-pass")) << e.message();
     Log::console_level = 0;
+}
+
+TEST(OptionsSecrets, AMistypedSecretKeyOfTheRcFileShowsNoValue) {
+    IN_PRIVATE_HOME();
+    CleanEnvironment environment;
+    writeRc(
+        "PROXY_PASSWD = typo-Pr0xy-55\nWeb_Secret = \"typo-S3cret-56\"\nOLD_PASS = x1\n"
+        "TARGETT = /srv/typo\n");
+    const TestLog log(home() + "/test.log");
+    Log::file_level = Log::DEBUG;
+    std::string console;
+    {
+        StderrCapture capture;
+        Log::console_level = Log::DEBUG;
+        build();
+        Log::console_level = 0;
+        console = capture.text();
+    }
+    const std::string logged = log.text();
+    for (const char* secret : {"typo-Pr0xy-55", "typo-S3cret-56", "= 'x1'"}) {
+        EXPECT_EQ(std::string::npos, logged.find(secret)) << secret << " in\n" << logged;
+        EXPECT_EQ(std::string::npos, console.find(secret)) << secret << " in\n" << console;
+    }
+    EXPECT_NE(std::string::npos, logged.find("'PROXY_PASSWD' = '***'")) << logged;
+    // Other unknown keys still show what was given.
+    EXPECT_NE(std::string::npos, logged.find("'TARGETT' = '/srv/typo'")) << logged;
 }
 
 }  // namespace

@@ -127,4 +127,34 @@ TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
         << console;
 }
 
+// Masked by their place in the line, not by the registry of secrets: a
+// password too short to register, a setting's password that is registered
+// only when the settings are read, and values in any form.
+TEST(RelaunchLine, ValuesOfPasswordAndSetOptionsAreMaskedByTheirPlace) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {{"deckwright", "--proxy-password", "xy", "--debug"},
+         "'deckwright' '--proxy-password' '***' '--debug' "},
+        {{"deckwright", "--proxy-pa=xy"}, "'deckwright' '--proxy-pa=***' "},
+        {{"deckwright", "--set-option", "admin_password=Adm1n-Secret-77"},
+         "'deckwright' '--set-option' '***' "},
+        {{"deckwright", "--set-option=admin_password=Adm1n-Secret-77"},
+         "'deckwright' '--set-option=***' "},
+        {{"deckwright", "--set", "admin_password=it's \"quoted\"", "--select-product-id", "vexon"},
+         "'deckwright' '--set' '***' '--select-product-id' 'vexon' "},
+        {{"deckwright", "--proxy-password"}, "'deckwright' '--proxy-password' "},
+        {{"deckwright", "--select-product-id", "vexon", "--", "--set-option", "x=y"},
+         "'deckwright' '--select-product-id' 'vexon' '--' '--set-option' 'x=y' "},
+    };
+    for (Case c : cases) {
+        std::vector<char*> argv = argumentVector(c.arguments);
+        Options::setArguments(static_cast<int>(c.arguments.size()), argv.data());
+        EXPECT_EQ(c.logged, Options().getLoggedLaunchString());
+    }
+    Options::setArguments(0, nullptr);
+}
+
 }  // namespace

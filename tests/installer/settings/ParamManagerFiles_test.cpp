@@ -11,7 +11,9 @@
 #include "common/base/Messages.h"
 #include "common/text/tinybind.h"
 #include "installer/options/SavedSettingsReader.h"
+#include "installer/settings/ParamFileSaver.h"
 #include "installer/settings/ParamManager.h"
+#include "installer/settings/ParamString.h"
 #include "tests/installer/settings/FindParam.h"
 #include "tests/installer/settings/TestComponent.h"
 #include "tests/support/TempDir.h"
@@ -173,10 +175,49 @@ TEST_F(ParamFiles, SectionsInByteOrderAndWhatIsLeftOut) {
         readFile(ini));
 }
 
+TEST_F(ParamFiles, IdsTheReaderCannotTakeAreNotSaved) {
+    ParamManager::ParamFileSaver saver;
+    for (const char* id : {"port\rx", "a b", "x=y", "ok-1_A"}) {
+        auto param = std::make_shared<ParamString>(panel, id, "", "", "");
+        ASSERT_TRUE(param->setValue("1")) << id;
+        saver.visit(param);
+    }
+    const ParamManager::ParamFileSaver::sections_t sections = saver.collected();
+    ASSERT_EQ(1u, sections.size());
+    EXPECT_EQ((ParamManager::ParamFileSaver::lines_t{{"ok-1_A", "1"}}), sections.at("panel"));
+    writeFile(ini, ParamManager::ParamFileSaver::format(sections));
+    EXPECT_EQ("1", readBack().at("panel").at("ok-1_A"));
+}
+
+// The folder of options.ini is the program's own: a link there (whatever it
+// points to) or a folder of another user is left alone and nothing saved.
+TEST_F(ParamFiles, AFolderThatIsALinkOrAnotherUsersIsNotWrittenInto) {
+    const std::string target = home.file("elsewhere");
+    ASSERT_EQ(0, ::mkdir(target.c_str(), 0755));
+    ASSERT_EQ(0, ::chmod(target.c_str(), 0755));
+    for (const bool link : {true, false}) {
+        if (link) {
+            ASSERT_EQ(0, ::symlink(target.c_str(), folder.c_str()));
+        } else {
+            ASSERT_EQ(0, ::unlink(folder.c_str()));
+            ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+            ASSERT_EQ(0, ::chown(folder.c_str(), 12345, 12345));
+        }
+        {
+            SettingsRun run(ini);
+            run.load(panel, "<setting id='name' type='string'/>");
+            ASSERT_TRUE(run.find("name")->setValue("kept out"));
+        }
+        EXPECT_FALSE(exists(ini)) << link;
+        EXPECT_FALSE(exists(target + "/options.ini")) << link;
+        EXPECT_EQ(0755u, modeOf(link ? target : folder)) << link;
+    }
+}
+
 TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
     writeFile(ini,
               "[other]\nkept=\"1\"\n[panel]\nname=\"old\"\nsecret=\"old secret\"\n"
-              "earlier=\"e\"\n");
+              "earlier=\"e\"\nunasked=\"u\"\n");
     ::chmod(ini.c_str(), 0600);
     {
         SettingsRun run(ini);
@@ -187,7 +228,8 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
         SettingsRun run(ini);
         run.load(panel,
                  "<setting id='name' type='string'/>"
-                 "<setting id='secret' type='password' behaviour='secure'/>");
+                 "<setting id='secret' type='password' behaviour='secure'/>"
+                 "<setting id='unasked' type='string'/>");
         ASSERT_TRUE(run.find("name")->setValue("new"));
         ASSERT_TRUE(run.find("secret")->setValue("new secret"));
     }
@@ -195,7 +237,7 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
     EXPECT_EQ((SavedSettingsReader::settings_t{
                   {"mail", {{"relay", "10.0.0.1"}}},
                   {"other", {{"kept", "1"}}},
-                  {"panel", {{"name", "new"}, {"earlier", "e"}}},
+                  {"panel", {{"name", "new"}, {"earlier", "e"}, {"unasked", "u"}}},
               }),
               settings);
 
@@ -208,6 +250,17 @@ TEST_F(ParamFiles, RunsThatSaveDifferentProductsKeepEachOther) {
         ASSERT_TRUE(run.find("name")->setValue("x"));
     }
     EXPECT_EQ(broken, readFile(ini));
+
+    // A file others could have written is replaced without its content.
+    writeFile(ini, "[panel]\nplanted=\"by others\"\n");
+    ::chmod(ini.c_str(), 0666);
+    {
+        SettingsRun run(ini);
+        run.load(panel, "<setting id='name' type='string'/>");
+        ASSERT_TRUE(run.find("name")->setValue("x"));
+    }
+    EXPECT_EQ(0600u, modeOf(ini));
+    EXPECT_EQ((SavedSettingsReader::settings_t{{"panel", {{"name", "x"}}}}), readBack());
 }
 
 TEST_F(ParamFiles, SavedFileIsWholeWhenTheWriterIsKilled) {
@@ -318,6 +371,21 @@ TEST_F(ParamFiles, ParametersFilesPerProduct) {
     EXPECT_FALSE(exists(mail_file));
 }
 
+// A parameters file that another file took the place of (same folder, so
+// same device) is not this run's to remove.
+TEST_F(ParamFiles, SwappedParametersFileIsLeftInPlace) {
+    const std::string panel_file = home.file("panel.params");
+    {
+        SettingsRun run(ini);
+        run.load(makeComponent("panel", panel_file), "<setting id='p' type='string'/>");
+        ASSERT_TRUE(run.find("p")->setValue("p"));
+        run.manager.exportToFiles();
+        const std::string other = home.write("other.params", "someone else's");
+        ASSERT_EQ(0, ::rename(other.c_str(), panel_file.c_str()));
+    }
+    EXPECT_EQ("someone else's", readFile(panel_file));
+}
+
 TEST_F(ParamFiles, ParametersFilePathsRefused) {
     const std::string directory = home.file("a-directory");
     ::mkdir(directory.c_str(), 0755);
@@ -328,9 +396,24 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
         std::string path;
         const char* reason;
     };
+    const std::string linked_folder = home.file("linked-folder");
+    ASSERT_EQ(0, ::symlink(directory.c_str(), linked_folder.c_str()));
+    // Files of others, or of the administrator, that happen to be there.
+    const std::string readable = home.write("important.conf", "untouched");
+    ::chmod(readable.c_str(), 0644);
+    const std::string foreign = home.write("foreign.conf", "untouched");
+    ::chmod(foreign.c_str(), 0600);
+    ASSERT_EQ(0, ::chown(foreign.c_str(), 12345, 12345));
+    const std::string linked = home.write("linked.conf", "untouched");
+    ::chmod(linked.c_str(), 0600);
+    ASSERT_EQ(0, ::link(linked.c_str(), home.file("second-name").c_str()));
     const Target targets[] = {
         {directory, "it is a directory"},
         {link, "it is a symbolic link"},
+        {linked_folder + "/panel.params", "a folder along the path is a symbolic link"},
+        {readable, "it is readable or writable by others"},
+        {foreign, "it is not owned by root"},
+        {linked, "it has more than one link"},
         {"relative.params", "the path is not absolute"},
         {home.file("x/../panel.params"), "the path holds a '..' component"},
         {home.file("line\nfeed"), "the path holds a control character"},
@@ -350,6 +433,9 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
             EXPECT_FALSE(exists(other)) << "nothing is written when one path is refused";
         }
         EXPECT_EQ("untouched", readFile(victim));
+        for (const std::string& kept : {readable, foreign, linked})
+            EXPECT_EQ("untouched", readFile(kept)) << kept;
+        EXPECT_FALSE(exists(directory + "/panel.params"));
         EXPECT_TRUE(exists(link));
         EXPECT_TRUE(exists(directory));
         EXPECT_FALSE(exists("relative.params"));

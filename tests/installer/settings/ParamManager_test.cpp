@@ -135,6 +135,28 @@ TEST_F(ParamManagerTest, EditableFilterAndCounts) {
     EXPECT_EQ(2, manager.countComponentsWithCompleteSettings());
 }
 
+// One unanswered setting leaves its component incomplete, however many of
+// its others are answered.
+TEST_F(ParamManagerTest, OneUnansweredSettingLeavesAComponentIncomplete) {
+    const struct {
+        int settings;
+        int answered;
+        int complete;
+    } rows[] = {{3, 2, 0}, {150, 149, 0}, {3, 3, 1}};
+    for (const auto& row : rows) {
+        ParamManager run(values, home.file(".deckwright/options.ini"));
+        std::string body;
+        for (int i = 0; i < row.settings; ++i)
+            body += "<setting id='s" + std::to_string(i) + "' type='string'/>";
+        tinybind::Document document(tinybind::from_text, "<settings>" + body + "</settings>");
+        run.createAll(makeComponent("panel"), document.root("settings"));
+        for (int i = 0; i < row.answered; ++i)
+            ASSERT_TRUE(findParam(run, "s" + std::to_string(i))->setValue("x"));
+        EXPECT_EQ(row.complete, run.countComponentsWithCompleteSettings())
+            << row.answered << " of " << row.settings << " answered";
+    }
+}
+
 TEST_F(ParamManagerTest, GroupsLetAComponentBecomeComplete) {
     load(panel,
          "<group><setting id='host' type='host-name'/></group>"
@@ -174,6 +196,13 @@ TEST_F(ParamManagerTest, RefusedDeclarations) {
         {"<option id='a'/>", "Unsupported tag <option> in config."},
         {"<setting id='a b' type='string'/>", "ERROR: invalid '<setting id=' in config: 'a b'"},
         {"<setting id='' type='string'/>", "ERROR: invalid '<setting id=' in config: ''"},
+        // Line ends of other kinds: saved raw, the id would break options.ini.
+        {"<setting id='port&#13;x' type='string'/>",
+         "ERROR: invalid '<setting id=' in config: 'port\rx'"},
+        {"<setting id='port&#12;x' type='string'/>",
+         "ERROR: invalid '<setting id=' in config: 'port\fx'"},
+        {"<setting id='port&#11;' type='string'/>",
+         "ERROR: invalid '<setting id=' in config: 'port\v'"},
         {"<setting id='a' type='list'/>", "Unsupported 'setting type' in config: list"},
         {"<setting id='a' type='string' behaviour='loud'/>",
          "Unsupported attribute 'behaviour' value loud"},
@@ -235,6 +264,29 @@ TEST_F(ParamManagerTest, PlaceholdersInDefaults) {
     EXPECT_EQ("[self]!!", find("self")->getDefault());
     Messages::setLocale("de_DE.UTF-8");
     EXPECT_EQ("de-DE//srv/[x]", find("url")->getDefault());
+}
+
+// Defaults that name the one before twice double at each level: 40 levels
+// would be a text of 2^40 bytes, resolved along 2^40 paths.
+TEST_F(ParamManagerTest, DoublingDefaultsStayBounded) {
+    std::string body = "<setting id='c0' type='string' default-value='ab'/>";
+    for (int i = 1; i < 40; ++i)
+        body += "<setting id='c" + std::to_string(i) + "' type='string' default-value='[c" +
+                std::to_string(i - 1) + "][c" + std::to_string(i - 1) + "]'/>";
+    // The same with a cycle back to the top at the bottom.
+    body += "<setting id='d0' type='string' default-value='[d39]'/>";
+    for (int i = 1; i < 40; ++i)
+        body += "<setting id='d" + std::to_string(i) + "' type='string' default-value='[d" +
+                std::to_string(i - 1) + "][d" + std::to_string(i - 1) + "]'/>";
+    load(panel, body);
+    std::string c5;
+    for (int i = 0; i < 32; ++i) c5 += "ab";
+    EXPECT_EQ(c5, find("c5")->getDefault());
+    for (const char* id : {"c39", "d39", "d20"}) {
+        const std::string resolved = find(id)->getDefault();
+        EXPECT_LE(resolved.size(), ParamManager::kMaxResolvedLength) << id;
+        EXPECT_NE(std::string::npos, resolved.find("[")) << id << ": a placeholder stays";
+    }
 }
 
 }  // namespace

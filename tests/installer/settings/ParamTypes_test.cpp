@@ -111,12 +111,25 @@ TEST_F(ParamTypes, BooleanEnumIntegerFloat) {
                  {"abc5", false, nullptr},
                  {"nan", false, nullptr},
                  {"inf", false, nullptr}});
+    expectCases("float between 0.1 and 2",
+                [&] { return std::make_shared<ParamFloat>(component, "f", "0.1", "2"); },
+                {{"2", true, nullptr},
+                 {"2.0000001", false, nullptr},
+                 {"0.1", true, nullptr},
+                 {"0.09999999", false, nullptr},
+                 {"1e300", false, nullptr}});
 }
 
 TEST_F(ParamTypes, StringAndPassword) {
     expectCases("string max 3",
                 [&] { return std::make_shared<ParamString>(component, "s", "", "3", ""); },
                 {{"abc", true, nullptr}, {"abcd", false, nullptr}, {"", true, nullptr}});
+    expectCases("string 2..3",
+                [&] { return std::make_shared<ParamString>(component, "s", "2", "3", ""); },
+                {{"ab", true, nullptr},
+                 {"abc", true, nullptr},
+                 {"a", false, nullptr},
+                 {"abcd", false, nullptr}});
     expectCases("string min x",
                 [&] { return std::make_shared<ParamString>(component, "s", "x", "", ""); },
                 {{"abc", false, nullptr}, {"", false, nullptr}});
@@ -152,6 +165,8 @@ TEST_F(ParamTypes, StringAndPassword) {
         {"y", "", "", "abc",
          "The specified password could not be validated for an unknown reason."},
         {"3", "8", "^[a-z]+$", "secret", nullptr},
+        {"3", "8", "^[a-z]+$", "abc", nullptr},
+        {"3", "8", "^[a-z]+$", "abcdefgh", nullptr},
     };
     for (const Detail& d : details) {
         auto param = std::make_shared<ParamPassword>(component, "p", d.min, d.max, d.pattern);
@@ -181,6 +196,7 @@ TEST_F(ParamTypes, PathChecksAndStorage) {
          nullptr},
         {"relative/dir", false, "The specified path is not full. Please specify a full path.",
          nullptr},
+        {"//server", false, "The specified path is not full. Please specify a full path.", nullptr},
         {file.c_str(), false, "The specified path is not a directory.", nullptr},
         {"/opt/d\xc3\xa9j\xc3\xa0", false,
          "The specified path contains unsupported characters. "
@@ -229,6 +245,11 @@ TEST_F(ParamTypes, AddressesAndNames) {
                  {"a@b\nc@d", false, nullptr}});
     const std::string long_name = std::string(250, 'a') + ".com";
     const std::string label64 = std::string(64, 'a') + ".com";
+    // Names of 255 and 256 bytes made of labels the pattern takes.
+    const std::string labels =
+        std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + ".";
+    const std::string name255 = std::string(59, 'd') + "." + labels + "com";
+    const std::string name256 = std::string(60, 'd') + "." + labels + "com";
     expectCases("domain", [&] { return std::make_shared<ParamDomain>(component, "d"); },
                 {{"abc.test.com", true, nullptr},
                  {"a1.example.org", true, nullptr},
@@ -240,6 +261,8 @@ TEST_F(ParamTypes, AddressesAndNames) {
                  {"localhost.rev", false, nullptr},
                  {long_name.c_str(), false, nullptr},
                  {label64.c_str(), false, nullptr},
+                 {name255.c_str(), true, nullptr},
+                 {name256.c_str(), false, nullptr},
                  {"evil\nexample.com", false, nullptr}});
     expectCases("host", [&] { return std::make_shared<ParamHostname>(component, "h"); },
                 {{"10.0.0.1", true, nullptr},

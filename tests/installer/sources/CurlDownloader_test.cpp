@@ -19,6 +19,7 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "installer/sources/Downloader.h"
+#include "installer/sources/FileTarget.h"
 #include "installer/sources/http_error.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 #include "tests/support/Base64.h"
@@ -234,6 +235,33 @@ TEST_F(CurlDownloaderTest, EachRetryStartsFromAnEmptyFile) {
     EXPECT_EQ(1u, d->retries()->value());
 }
 
+// The file is written in batches: nothing an attempt gathered or wrote
+// before it failed stays in front of or behind the next attempt's bytes,
+// wherever the failure cut the body.
+TEST_F(CurlDownloaderTest, BatchedWritesKeepNothingOfAFailedAttempt) {
+    const std::size_t batch = FileTarget::kBatchBytes;
+    std::string body(batch * 4 + 3, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = char('a' + i * 7 % 26);
+    root_.write("f", body);
+    for (const std::size_t cut : {std::size_t(100), batch + 4096, batch * 3}) {
+        mirror_.setFaults("/f", {MirrorFault::cut(long(cut)), MirrorFault::none()});
+        auto d = downloader("f", {"/"});
+        d->downloadToFile(dir_.file("f"));
+        EXPECT_TRUE(readFile(dir_.file("f")) == body) << "cut after " << cut;
+        EXPECT_EQ(1u, d->retries()->value()) << "cut after " << cut;
+    }
+}
+
+// The last bytes are written when the transfer ends: a failure then is a
+// full disk as well, never a short file and success.
+TEST_F(CurlDownloaderTest, AFailedLastBatchIsAFullDisk) {
+    root_.write("f", kBody);
+    auto d = downloader("f", {"/"});
+    const error e = thrownError([&] { d->downloadToFile("/dev/full"); });
+    EXPECT_EQ(format_message("err_no_space2") + "\n", e.message());
+    EXPECT_EQ(1u, mirror_.requests().size()) << "no retry";
+}
+
 // A stream cannot be emptied: a shorter later answer would leave the tail of
 // the earlier one behind it, so it does not pass.
 TEST_F(CurlDownloaderTest, AStreamRefusesAShorterLaterAnswer) {
@@ -258,6 +286,11 @@ TEST_F(CurlDownloaderTest, AFullDiskEndsTheDownloadAtOnce) {
     const std::string small = dir_.file("small");
     ASSERT_EQ(0, ::mkdir(small.c_str(), 0700));
     ASSERT_EQ(0, ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k")) << errno;
+    // Taken off before the test's folder goes, which a mount point would keep.
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{small};
     root_.write("big", std::string(2 << 20, 'x'));
     auto d = downloader("big", {"/"});
     const error e = thrownError([&] { d->downloadToFile(small + "/big"); });
@@ -277,6 +310,64 @@ TEST_F(CurlDownloaderTest, AFailingStreamEndsTheDownloadAtOnce) {
     const error e = thrownError([&] { d->download(full); });
     EXPECT_EQ(format_message("err_no_space2") + "\n", e.message());
     EXPECT_EQ(1u, mirror_.requests().size()) << "no retry";
+}
+
+// A server that announces an endless length, sends past the limit or drips
+// can neither fill the disk or the memory nor hold the run.
+TEST_F(CurlDownloaderTest, AnAnnouncedLengthPastTheLimitEndsAtOnce) {
+    EXPECT_EQ(64u << 20, Downloader::Limits().max_bytes);
+    root_.write("f", kBody);
+    mirror_.setFaults("/f", {MirrorFault::none().withHeader("Content-Length", "1000000000000000")});
+    auto d = downloader("f", {"/"});
+    const auto start = std::chrono::steady_clock::now();
+    const error e = thrownError([&] { d->downloadToFile(dir_.file("f")); });
+    EXPECT_LT(secondsSince(start), 20.0);
+    EXPECT_NE(std::string::npos, e.message().find("larger than 67108864 bytes")) << e.message();
+    EXPECT_EQ(4, e.e_class);
+    EXPECT_EQ(1u, mirror_.requests().size()) << "no retry";
+    EXPECT_EQ("", readFile(dir_.file("f")));
+}
+
+TEST_F(CurlDownloaderTest, ABodyPastTheLimitEndsAtOnceWithoutFillingTheTarget) {
+    root_.write("big", std::string(1 << 20, 'x'));
+    Downloader::Limits limits;
+    limits.max_bytes = 100000;
+    for (const bool announced : {true, false}) {
+        mirror_.setFaults("/big", {announced ? MirrorFault::none()
+                                             : MirrorFault::none().withoutLength()});
+        const std::size_t before = mirror_.requests().size();
+        std::ostringstream stream;
+        auto d = downloader("big", {"/"});
+        d->setLimits(limits);
+        const error e = thrownError([&] { d->download(stream); });
+        EXPECT_NE(std::string::npos, e.message().find("larger than 100000 bytes")) << e.message();
+        EXPECT_LE(stream.str().size(), limits.max_bytes) << announced;
+        EXPECT_EQ(before + 1, mirror_.requests().size()) << "no retry";
+    }
+    // Exactly the limit is taken.
+    root_.write("big", std::string(limits.max_bytes, 'x'));
+    mirror_.setFaults("/big", {MirrorFault::none().withoutLength()});
+    auto d = downloader("big", {"/"});
+    d->setLimits(limits);
+    d->downloadToFile(dir_.file("big"));
+    EXPECT_EQ(limits.max_bytes, readFile(dir_.file("big")).size());
+}
+
+TEST_F(CurlDownloaderTest, AnAttemptPastItsTimeFailsAndIsRetried) {
+    EXPECT_EQ(std::chrono::seconds(600), Downloader::Limits().max_time);
+    // 1,000 bytes a second: fast enough for the library's low-speed rule.
+    root_.write("slow", std::string(1 << 20, 'x'));
+    mirror_.setFaults("/slow", {MirrorFault::drip(1000, 1000)});
+    Downloader::setRetryCount(1);
+    Downloader::Limits limits;
+    limits.max_time = std::chrono::seconds(1);
+    auto d = downloader("slow", {"/"});
+    d->setLimits(limits);
+    const auto start = std::chrono::steady_clock::now();
+    const error e = thrownError([&] { d->downloadToFile(dir_.file("slow")); });
+    EXPECT_LT(secondsSince(start), 20.0);
+    EXPECT_NE(std::string::npos, e.message().find("timed out")) << e.message();
+    EXPECT_EQ(2u, mirror_.requests().size());
 }
 
 TEST_F(CurlDownloaderTest, ServerCredentialsOfAnyLengthReachTheServer) {

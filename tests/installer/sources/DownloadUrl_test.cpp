@@ -27,13 +27,29 @@ TEST_F(DownloadUrlTest, TheBodyComesBackEvenOfAnErrorPageAndARedirectIsNotFollow
 }
 
 TEST_F(DownloadUrlTest, ABodyOverOneMebibyteEndsInTheWriteError) {
-    root_.write("huge.png", std::string(2 << 20, 'x'));
-    const error e = thrownError([&] { downloadUrl(mirror_.httpUrl("/huge.png")); });
-    EXPECT_EQ(format_message("err_no_space2") + "\n", e.message());
-    EXPECT_EQ(4, e.e_class);
-
-    root_.write("big.png", std::string(1 << 20, 'x'));
-    EXPECT_EQ(1u << 20, downloadUrl(mirror_.httpUrl("/big.png")).size()) << "1 MiB is allowed";
+    struct Case {
+        std::size_t size;
+        bool announced;  ///< whether the answer gives its length
+        bool taken;
+    };
+    // Just over the limit by less than the library's block: the check is
+    // made before a block is appended, not after.
+    const Case cases[] = {{2 << 20, true, false},     {1056000, true, false},
+                          {1056000, false, false},    {(1 << 20) + 1, false, false},
+                          {1 << 20, true, true},      {1 << 20, false, true}};
+    for (const Case& c : cases) {
+        root_.write("icon.png", std::string(c.size, 'x'));
+        mirror_.setFaults("/icon.png",
+                          {c.announced ? MirrorFault::none() : MirrorFault::none().withoutLength()});
+        const std::string what = std::to_string(c.size) + (c.announced ? " announced" : " unsized");
+        if (c.taken) {
+            EXPECT_EQ(c.size, downloadUrl(mirror_.httpUrl("/icon.png")).size()) << what;
+            continue;
+        }
+        const error e = thrownError([&] { downloadUrl(mirror_.httpUrl("/icon.png")); });
+        EXPECT_EQ(format_message("err_no_space2") + "\n", e.message()) << what;
+        EXPECT_EQ(4, e.e_class) << what;
+    }
 }
 
 // The web wizard asks for icons through it: a server that takes the

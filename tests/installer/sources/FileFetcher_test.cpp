@@ -128,7 +128,9 @@ TEST_F(FileFetcherTest, NamesThatLeadOutsideAreRefused) {
     ASSERT_EQ(0, ::symlink(outside.c_str(), (target_ + "/link").c_str()));
     ASSERT_EQ(0, ::symlink((outside + "/victim").c_str(), (target_ + "/taken.deb").c_str()));
     ASSERT_EQ(0, ::symlink((outside + "/victim").c_str(), (target_ + "/temp.deb.tmp").c_str()));
-    for (const char* name : {"x", "link/x", "taken.deb", "temp.deb", "ok.deb"})
+    // Points outside, to a folder that is not there (yet).
+    ASSERT_EQ(0, ::symlink((outside + "/later").c_str(), (target_ + "/dang").c_str()));
+    for (const char* name : {"x", "link/x", "taken.deb", "temp.deb", "ok.deb", "dang/x"})
         writeFile(root_.file(std::string("vexon/") + name), kNew);
     const struct {
         const char* what;
@@ -147,6 +149,7 @@ TEST_F(FileFetcherTest, NamesThatLeadOutsideAreRefused) {
         {"link inside pointing out", "link/x", "", ""},
         {"file linked out", "taken.deb", "", ""},
         {"temporary file linked out", "temp.deb", "", ""},
+        {"through a dangling link pointing out", "dang/x", "", ""},
     };
     for (const auto& c : cases) {
         FileFetcher fetcher = networkFetcher();

@@ -49,6 +49,7 @@ std::string faultJson(const MirrorFault& fault) {
     if (fault.has_body) key("body") << jsonString(base64_lines(fault.body_text));
     if (!fault.redirect_to.empty()) key("redirect") << jsonString(fault.redirect_to);
     if (fault.cut_after >= 0) key("cut") << fault.cut_after;
+    if (fault.no_length) key("no_length") << "true";
     if (fault.drip_bytes > 0)
         key("drip") << "[" << fault.drip_bytes << ", " << fault.drip_pause_ms << "]";
     if (!fault.headers.empty()) {
@@ -148,6 +149,12 @@ MirrorFault MirrorFault::none() { return MirrorFault(); }
 MirrorFault MirrorFault::withStatus(int code) const {
     MirrorFault fault = *this;
     fault.status = code;
+    return fault;
+}
+
+MirrorFault MirrorFault::withoutLength() const {
+    MirrorFault fault = *this;
+    fault.no_length = true;
     return fault;
 }
 

@@ -25,6 +25,7 @@ struct MirrorFault {
     std::size_t drip_bytes = 0;  ///< send the body in pieces of this size ...
     int drip_pause_ms = 0;       ///< ... with this pause between them
     std::vector<std::pair<std::string, std::string>> headers;  ///< added to the answer
+    bool no_length = false;  ///< no Content-Length: the body ends with the connection
 
     static MirrorFault withStatusOnly(int status);
     static MirrorFault body(const std::string& text);
@@ -36,6 +37,7 @@ struct MirrorFault {
 
     MirrorFault withStatus(int code) const;
     MirrorFault withHeader(const std::string& name, const std::string& value) const;
+    MirrorFault withoutLength() const;
 };
 
 /// One request the mirror saw.

@@ -21,6 +21,8 @@ faults[min(n, len - 1)]. A fault may hold:
     drip        [bytes, milliseconds]: send the body in pieces of that size
                 with a pause between them
     headers     {name: value} added to the answer
+    no_length   true: no Content-Length; the body ends when the connection
+                closes
 
 Every request is appended to the log file before the answer goes out: one
 line of tab-separated, percent-encoded fields: method, target, scheme,
@@ -144,11 +146,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.mirror.log([self.command, self.path, self.scheme, str(status)] +
                         ["%s: %s" % (k, v) for k, v in self.headers.items()])
         self.send_response(status)
-        headers.setdefault("Content-Length", str(len(body)))
+        if not fault.get("no_length"):
+            headers.setdefault("Content-Length", str(len(body)))
         for name, value in headers.items():
             self.send_header(name, value)
-        if "cut" in fault:
+        if "cut" in fault or fault.get("no_length"):
             self.send_header("Connection", "close")
+            self.close_connection = True
         self.end_headers()
         if with_body:
             self.send_body(body, fault)

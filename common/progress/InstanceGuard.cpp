@@ -1,0 +1,77 @@
+#include "common/progress/InstanceGuard.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/error.h"
+
+namespace {
+
+[[noreturn]] void failGuard(const std::string& lock_path, int reason) {
+    error e = error::system(error::REPEAT_MAY_HELP);
+    e << format_message("err_lock_failed", lock_path, std::strerror(reason));
+    throw e;
+}
+
+/// The abstract address of the guard of lock_path: a NUL byte, then the
+/// name; its length is part of the address.
+socklen_t guardAddress(const std::string& lock_path, sockaddr_un& address) {
+    const std::size_t slash = lock_path.rfind('/');
+    const std::string folder = slash == std::string::npos   ? std::string(".")
+                               : slash == 0                 ? std::string("/")
+                                                            : lock_path.substr(0, slash);
+    const std::string file = lock_path.substr(slash == std::string::npos ? 0 : slash + 1);
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) failGuard(lock_path, errno);
+    std::string name = "deckwright-instance/" + std::to_string(st.st_dev) + ":" +
+                       std::to_string(st.st_ino) + "/" + file;
+    if (name.size() > sizeof address.sun_path - 1) name.resize(sizeof address.sun_path - 1);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+}
+
+}  // namespace
+
+bool InstanceGuard::bind(const std::string& lock_path) {
+    sockaddr_un address;
+    const socklen_t length = guardAddress(lock_path, address);
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) failGuard(lock_path, errno);
+    if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        if (errno == EADDRINUSE) return false;
+        failGuard(lock_path, errno);
+    }
+    // Listening lets a waiting process connect and learn of the end.
+    if (::listen(socket.get(), 16) != 0) failGuard(lock_path, errno);
+    socket_.reset(socket.release());
+    return true;
+}
+
+void InstanceGuard::waitForHolder(const std::string& lock_path) {
+    sockaddr_un address;
+    const socklen_t length = guardAddress(lock_path, address);
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) failGuard(lock_path, errno);
+    int result;
+    do {
+        result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length);
+    } while (result != 0 && errno == EINTR);
+    // Nobody listens: the holder is gone already.
+    if (result != 0) {
+        if (errno == ECONNREFUSED || errno == ENOENT) return;
+        failGuard(lock_path, errno);
+    }
+    // The holder never accepts: the connection ends when its socket closes.
+    pollfd ended = {socket.get(), POLLIN, 0};
+    while (::poll(&ended, 1, -1) < 0) {
+        if (errno != EINTR) failGuard(lock_path, errno);
+    }
+}
