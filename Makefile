@@ -16,7 +16,7 @@ DEB_PACKAGES := \
 	libgtest-dev libgmock-dev libbenchmark-dev libapt-pkg-dev \
 	locales rpm dpkg-dev iproute2 util-linux procps curl \
 	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
-	clang libclang-rt-14-dev
+	clang libclang-rt-14-dev wrk lighttpd
 
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.
@@ -26,10 +26,10 @@ TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_S
 
 # The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
 FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
-                catalogue settings download_bounds
+                catalogue settings download_bounds http_request
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test tsan tsan-build asan asan-build fuzz fuzz-build fuzz-replay bench clean
+.PHONY: all deps quiet-lighttpd build test tsan tsan-build asan asan-build fuzz fuzz-build fuzz-replay bench clean
 
 all: build
 
@@ -40,7 +40,8 @@ deps:
 	if [ -n "$$missing" ]; then \
 		echo "Installing:$$missing"; \
 		apt-get update -qq && \
-		DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+		DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing && \
+		case " $$missing " in *" lighttpd "*) $(MAKE) --no-print-directory quiet-lighttpd;; esac; \
 	fi
 	@need=""; for l in $(TEST_LOCALES); do \
 		locale -a 2>/dev/null | grep -qix "$$(echo $$l | sed 's/UTF-8/utf8/')" || need="$$need $$l"; \
@@ -51,6 +52,14 @@ deps:
 		done; \
 		locale-gen >/dev/null; \
 	fi
+
+# lighttpd is only the benchmark's peer, which runs its binary with a
+# configuration of its own on a loopback port: the service that Debian starts
+# on installation is stopped and kept from starting at boot.
+quiet-lighttpd:
+	-@systemctl disable --now lighttpd.service >/dev/null 2>&1 || true
+	-@invoke-rc.d lighttpd stop >/dev/null 2>&1 || true
+	-@update-rc.d lighttpd disable >/dev/null 2>&1 || true
 
 build:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

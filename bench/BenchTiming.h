@@ -105,6 +105,9 @@ struct Paired {
     std::vector<double> theirs;
 
     double ratio() const { return spreadOf(ours).median / spreadOf(theirs).median; }
+    /// The ratio of the fastest runs, which a load that comes and goes
+    /// disturbs least.
+    double fastestRatio() const { return spreadOf(ours).low / spreadOf(theirs).low; }
 };
 
 /// Runs `ours` and `theirs` in `pairs` alternating pairs; each returns the
@@ -133,8 +136,10 @@ inline void printPaired(const char* ratio, const char* sides, const Paired& pair
     std::printf("%s: %s\n", ratio, sides);
     printSpread("ours", spreadOf(paired.ours), unit);
     printSpread("theirs", spreadOf(paired.theirs), unit);
-    std::printf("  ratio %-28s %9.3f (medians, %zu alternating pairs)\n", ratio, paired.ratio(),
-                paired.ours.size());
+    std::printf(
+        "  ratio %-28s %9.3f (medians, %zu alternating pairs; fastest against fastest "
+        "%.3f)\n",
+        ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio());
 }
 
 }  // namespace bench

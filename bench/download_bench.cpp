@@ -9,6 +9,7 @@
 // Usage: download_bench [megabytes (1024)]
 
 #include <boost/filesystem.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
         [&] {
             return timedWithCpu(RUSAGE_SELF, &cpu.ours, [&] {
                 std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
+                Downloader::Limits limits;  // a package may be this large
+                limits.max_bytes = (std::uint64_t(megabytes) + 1) << 20;
+                downloader->setLimits(limits);
                 downloader->addSource(server.url());
                 downloader->downloadToFile(ours);
             });

@@ -26,8 +26,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,7 +182,7 @@ long aptPeakKiB(const sandbox::ThrowawayRoot& root, const std::string& request) 
     return at == std::string::npos ? -1 : std::atol(output.c_str() + at + 5);
 }
 
-/// Our fill median of this size, for the growth exponent.
+/// Our fastest fill of this size, for the growth exponent.
 double benchSize(int packages) {
     const std::string index = packagesIndex(packages);
     const std::string records = sandbox::recordsFromPackagesIndex(index);
@@ -223,26 +223,31 @@ double benchSize(int packages) {
     bench::printSpread("ours: filling", bench::spreadOf(fills));
     bench::printSpread("ours: resolving", bench::spreadOf(resolves));
     bench::printSpread("apt-get floor (one-package request)", bench::spreadOf(floor));
-    std::printf("  answers: ours %zu packages (%zu black-listed), apt-get %zu; they %s; "
-                "ours took %s\n",
-                ours.names.size(), ours.blackListed, theirs.size(),
-                ours.names == theirs ? "agree" : "differ",
-                std::binary_search(ours.names.begin(), ours.names.end(), "bp-provider-b")
-                    ? "bp-provider-b"
-                    : "not bp-provider-b");
+    std::printf(
+        "  answers: ours %zu packages (%zu black-listed), apt-get %zu; they %s; "
+        "ours took %s\n",
+        ours.names.size(), ours.blackListed, theirs.size(),
+        ours.names == theirs ? "agree" : "differ",
+        std::binary_search(ours.names.begin(), ours.names.end(), "bp-provider-b")
+            ? "bp-provider-b"
+            : "not bp-provider-b");
     std::printf("  peak memory: ours grows %.1f MiB, apt-get's peak %.1f MiB, ratio %s %.2f\n",
                 double(ourPeak - idle) / 1024, double(aptPeak) / 1024,
                 (std::string("resolver_memory_") + std::to_string(packages)).c_str(),
                 double(ourPeak - idle) / double(aptPeak));
-    return bench::spreadOf(fills).median;
+    // The growth is judged on the fastest fills, which a busy machine
+    // disturbs least.
+    return bench::spreadOf(fills).low;
 }
 
 int run() {
     const double small = benchSize(kSizes[0]);
     const double large = benchSize(kSizes[1]);
-    std::printf("fill growth from %d to %d packages: time x%.2f, exponent %.2f (1 is linear)\n",
-                kSizes[0], kSizes[1], large / small,
-                std::log(large / small) / std::log(double(kSizes[1]) / kSizes[0]));
+    std::printf(
+        "fill growth from %d to %d packages (fastest fills): time x%.2f, exponent %.2f "
+        "(1 is linear)\n",
+        kSizes[0], kSizes[1], large / small,
+        std::log(large / small) / std::log(double(kSizes[1]) / kSizes[0]));
     return 0;
 }
 

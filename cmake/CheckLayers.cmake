@@ -5,6 +5,8 @@
 # any folder that comes earlier in the same list; messages/ is open to all.
 # headers/ (shared header-only helpers) stands in the common list just above
 # base/, whose error type it uses. common/ never includes the program's folders.
+# httpd/, the embedded HTTP server, stands on common/ alone: it knows HTTP, not
+# installation, so it includes nothing of installer/ or web_ui/.
 set(COMMON_LAYERS base headers text progress system packages repository resolver)
 set(INSTALLER_LAYERS options settings sources catalogue components install reports console
     web driver)
@@ -26,7 +28,9 @@ function(layer_of path out)
   elseif(path MATCHES "^installer/([^/]+)/")
     list(FIND INSTALLER_LAYERS "${CMAKE_MATCH_1}" rank)
     set(result "installer;${rank}")
-  elseif(path MATCHES "^(installer|httpd|web_ui)/")
+  elseif(path MATCHES "^httpd/")
+    set(result "httpd;0")
+  elseif(path MATCHES "^(installer|web_ui)/")
     set(result "program;0")
   endif()
   set(${out} "${result}" PARENT_SCOPE)
@@ -35,7 +39,8 @@ endfunction()
 set(failures "")
 file(GLOB_RECURSE units RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp" "${SOURCE_DIR}/headers/*.h"
-     "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp")
+     "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp"
+     "${SOURCE_DIR}/httpd/*.h" "${SOURCE_DIR}/httpd/*.cpp")
 foreach(unit IN LISTS units)
   layer_of("${unit}" own)
   list(GET own 0 own_area)
@@ -66,6 +71,8 @@ foreach(unit IN LISTS units)
     list(GET theirs 1 their_rank)
     if(own_area STREQUAL "common" AND NOT their_area STREQUAL "common")
       string(APPEND failures "${unit}: common/ includes the program's \"${target}\"\n")
+    elseif(own_area STREQUAL "httpd" AND NOT their_area MATCHES "^(common|httpd)$")
+      string(APPEND failures "${unit}: httpd/ includes the program's \"${target}\"\n")
     elseif(own_area STREQUAL their_area AND their_rank GREATER own_rank)
       string(APPEND failures "${unit}: includes \"${target}\" of a folder above its own\n")
     endif()

@@ -64,8 +64,8 @@ class LoopbackServer {
             }
             readRequest(connection);
             for (std::size_t sent = 0; sent < answer.size();) {
-                const ssize_t n = ::send(connection, answer.data() + sent, answer.size() - sent,
-                                         MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
             }
@@ -92,7 +92,8 @@ class LoopbackServer {
     static void waitForClose(int connection) {
         char buffer[4096];
         pollfd readable = {connection, POLLIN, 0};
-        while (::poll(&readable, 1, 10000) > 0 && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
+        while (::poll(&readable, 1, 10000) > 0 &&
+               ::recv(connection, buffer, sizeof buffer, 0) > 0) {
         }
     }
 
@@ -106,8 +107,8 @@ class LoopbackServer {
 LoopbackServer& server() {
     static LoopbackServer* instance = [] {
         // Nothing may leave the loopback: no proxy from the environment.
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
-                                 "all_proxy", "ALL_PROXY"})
+        for (const char* name :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             ::unsetenv(name);
         Downloader::setProxy("", 0);
         Downloader::setRetryCount(1);

@@ -567,7 +567,7 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["question_show_settings"] =
         "Syynä voi olla ongelma asennuslähteessä, yhteydessäsi tai asennusohjelman asetuksissa.\n"
         "Asennusohjelma lopetetaan korjaamattoman virheen vuoksi.\n"
-        "Haluatko tarkastella asennusohjelman nykyisiä asetuksia ja niiden muuttamista?";
+        "Haluatko nähdä asennusohjelman nykyiset asetukset ja ohjeet niiden muuttamiseen?";
     messages["releases_page_body"] = "Seuraavat tuoteversiot ovat saatavilla:";
     messages["releases_no_avail"] =
         "Asennus ei jatku, koska käyttöjärjestelmääsi\n"

@@ -181,9 +181,9 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "                         privée, qui sécurisent les connexions à l'assistant\n"
         "                         web.\n"
         "\n"
-        "    --without-ssl        Sert l'assistant web en HTTP simple, sans chiffrement.\n"
-        "                         Les mots de passe qui lui sont envoyés peuvent alors\n"
-        "                         être interceptés.\n"
+        "    --without-ssl        Fournit l'assistant web en HTTP simple, sans\n"
+        "                         chiffrement. Les mots de passe qui lui sont envoyés\n"
+        "                         peuvent alors être interceptés.\n"
         "\n";
     messages["usage_override"] =
         " Options de remplacement de l'environnement détecté du système d'exploitation\u00a0:\n"

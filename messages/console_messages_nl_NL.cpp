@@ -203,7 +203,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "                         gedetecteerde: 'dedicated' of 'vb'.\n"
         "\n";
     messages["usage_console"] =
-        " Opties voor de interactieve consoleinterface:\n"
+        " Opties voor de interactieve console-interface:\n"
         "\n"
         "    --no-clear           Wist het scherm niet tussen de pagina's van de\n"
         "                         consolewizard.\n"

@@ -39,7 +39,8 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "termékverziókat a következők szerint válassza ki:";
     messages["web_works_better"] = " jobban működik segítségével ";
     messages["web_instead_of"] = "Az Ön választása: ";
-    messages["web_iup_cancel_confirm"] = "Nem fejeződött be a termék telepítése.\\nMégis törli?";
+    messages["web_iup_cancel_confirm"] =
+        "Nem fejeződött be a termék telepítése.\\nMégis megszakítja?";
     messages["web_components_intro"] =
         "Válassza ki a telepíteni vagy frissíteni kívánt összetevőket. Törölje a jelet "
         "azoknak az összetevőknek a jelölőnégyzetéből, amelyeket nem kíván telepíteni vagy "
@@ -57,12 +58,12 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérései:";
     messages["web_install_product_legend1"] = "Összetevők állapota: ";
     messages["web_ac_cancel_confirm"] =
-        "Nem fejeződött be az összetevők hozzáadása vagy eltávolítása.\\nMégis törli?";
+        "Nem fejeződött be az összetevők hozzáadása vagy eltávolítása.\\nMégis megszakítja?";
     messages["web_uc_cancel_confirm"] =
         "Nem fejeződött be az összetevők frissítése.\\nMégis törli?";
     messages["web_components_group_hint_selected"] = "(#{selected} / #{total} kiválasztott)";
     messages["web_install_cancel_confirm"] =
-        "Nem fejeződött be a termék telepítése.\\nMégis törli?";
+        "Nem fejeződött be a termék telepítése.\\nMégis megszakítja?";
     messages["web_progress_caption"] = "Feldolgozott termékek:";
     messages["web_operations_log"] = "Műveleti napló:";
     messages["web_progress_inactivity"] =
@@ -167,7 +168,7 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
     messages["web_update_components_intro"] = "Válassza ki a frissíteni kívánt összetevőket.";
     messages["web_components_deps_outtro"] = "Szeretné folytatni?";
     messages["web_components_deps_remove_outtro"] =
-        "Ezek az összetevők is el lesznek távolítva. Szeretné folytatni?";
+        "A telepítő ezeket az összetevőket is eltávolítja. Szeretné folytatni?";
     messages["web_components_deps_denied_remove_outro"] =
         "Először távolítsa el kifejezetten ezeket az összetevőket, majd próbálja újra.";
     messages["web_components_deps_conflict_outro"] =

@@ -143,8 +143,8 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
     messages["web_field_locked_by_vendor"] =
         "Această valoare a fost setată de furnizorul dvs. și nu poate fi modificată.";
     messages["web_enable_source_edit_hint"] =
-        "Activați editarea eliminând opțiunea SOURCE din fișierul de configurare al Vexon "
-        "Installer.";
+        "Pentru a folosi o altă sursă, porniți din nou programul de instalare cu acea sursă în "
+        "linia sa de comandă.";
     messages["web_source_change_hint"] =
         "Când schimbați sursa, lista produselor disponibile este citită din nou.";
     messages["web_preview_components"] = "Previzualizare componente";

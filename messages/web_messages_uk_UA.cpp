@@ -134,7 +134,8 @@ void fill_web_messages_uk_UA(MessageMap& messages) {
     messages["web_field_locked_by_vendor"] =
         "Це значення задав ваш постачальник, і його не можна змінити.";
     messages["web_enable_source_edit_hint"] =
-        "Щоб увімкнути його, видаліть опцію SOURCE з файлу конфігурації Vexon Installer.";
+        "Щоб використати інше джерело, запустіть інсталятор знову, вказавши це джерело в його "
+        "командному рядку.";
     messages["web_source_change_hint"] =
         "Після зміни джерела перелік доступних продуктів буде прочитано знову.";
     messages["web_preview_components"] = "Переглянути компоненти";

@@ -4,17 +4,7 @@
 #include <cstring>
 
 #include "common/base/error.h"
-
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
+#include "common/text/StringUtils.h"
 
 FileDigest::Kind FileDigest::kindOfText(const std::string& text) {
     if (text.empty()) return NONE;
@@ -27,7 +17,7 @@ FileDigest::Kind FileDigest::kindOfText(const std::string& text) {
 
 void FileDigest::parseHex(const std::string& text, unsigned char* out, std::size_t size) {
     for (std::size_t i = 0; i < size * 2; ++i) {
-        const int value = hexValue(text[i]);
+        const int value = hex_digit_value(text[i]);
         if (value < 0) {
             std::fprintf(stderr, "%x\n", unsigned(static_cast<unsigned char>(text[i])));
             error e = error::internal();

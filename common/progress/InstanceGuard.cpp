@@ -23,9 +23,9 @@ namespace {
 /// name; its length is part of the address.
 socklen_t guardAddress(const std::string& lock_path, sockaddr_un& address) {
     const std::size_t slash = lock_path.rfind('/');
-    const std::string folder = slash == std::string::npos   ? std::string(".")
-                               : slash == 0                 ? std::string("/")
-                                                            : lock_path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : lock_path.substr(0, slash);
     const std::string file = lock_path.substr(slash == std::string::npos ? 0 : slash + 1);
     struct stat st;
     if (::stat(folder.c_str(), &st) != 0) failGuard(lock_path, errno);

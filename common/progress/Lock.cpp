@@ -185,7 +185,8 @@ void followPath(LockFile& file) {
 void releaseByte(LockFile& file, unsigned long number) {
     struct flock lock = byteLock(F_UNLCK, number);
     if (fcntlRetrying(file.fd, F_SETLK, &lock) != 0)
-        logQuietly(Log::ERROR, format_message("err_unlock_failed", file.path, std::strerror(errno)));
+        logQuietly(Log::ERROR,
+                   format_message("err_unlock_failed", file.path, std::strerror(errno)));
 }
 
 /// Binds the instance guard beside a granted byte 0. The byte alone does

@@ -3,14 +3,18 @@
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 
-ProvidesIndex::ProvidesIndex(std::size_t expected) { groups_.reserve(expected); }
-
 // Three passes: count the provides of each name, give each name its slice of
 // the array, then fill the slices from the end of the list, so that each
 // slice is newest first.
 void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
     provides_.clear();
     groups_.clear();
+    // Room for as many names as there are provides, made once: growing the
+    // table step by step costs more, the larger the repository, and a fixed
+    // size would cost a small repository as much as a large one.
+    std::size_t provides = 0;
+    for (const Package* package : packages) provides += package->getProvides().size();
+    groups_.reserve(provides);
     std::size_t total = 0;
     try {
         for (const Package* package : packages) {

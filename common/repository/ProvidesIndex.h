@@ -23,9 +23,6 @@ class ProvidesIndex {
   public:
     typedef Range<Dependency::ptr> range_t;
 
-    /// Makes room for `expected` provide names at once.
-    explicit ProvidesIndex(std::size_t expected);
-
     /// Builds the index from the packages' provides. Calls the interruption
     /// point once per package; an interruption leaves the index empty.
     void rebuild(const std::vector<Package*>& packages);

@@ -15,7 +15,7 @@
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
 
-Repository::Repository() : provides_(kExpectedProvides) { invalidateCaches(); }
+Repository::Repository() { invalidateCaches(); }
 
 Repository::~Repository() { detachSources(); }
 
@@ -26,9 +26,9 @@ void Repository::detachSources() {
 }
 
 void Repository::invalidateCaches() {
-    requires_.stale = true;
-    conflicts_.stale = true;
-    obsoletes_.stale = true;
+    requiresStale_ = true;
+    conflictsStale_ = true;
+    obsoletesStale_ = true;
     namesStale_ = true;
     providesStale_ = true;
 }
@@ -50,6 +50,16 @@ Package* Repository::adoptPackage(std::unique_ptr<Package> package, Source* sour
     Package* adopted = owned_.back().get();
     addPackage(adopted, source);
     return adopted;
+}
+
+void Repository::adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source) {
+    owned_.reserve(owned_.size() + packages.size());
+    pkgList_.reserve(pkgList_.size() + packages.size());
+    for (std::unique_ptr<Package>& package : packages) {
+        owned_.emplace_back(std::move(package));
+        append(owned_.back().get(), source);
+    }
+    invalidateCaches();
 }
 
 void Repository::keepOnlySystemPackages() {
@@ -134,10 +144,11 @@ Package* Repository::addRemoverFor(const std::string& obsolete, const std::strin
 
 void Repository::rebuildNamesCache() {
     Log(Log::INFO) << " (update package names cache) ";
-    names_.clear();
+    names_t& names = names_.renew();
+    names.clear();
     // Newest first: the list is walked from its end.
     for (auto package = pkgList_.rbegin(); package != pkgList_.rend(); ++package) {
-        names_[(*package)->getName()].push_back(*package);
+        names[(*package)->getName()].push_back(*package);
     }
     namesStale_ = false;
 }
@@ -150,8 +161,9 @@ Repository::range_t Repository::findByName(const char* name) {
     ensureNames();
     // Interning again is a lookup that also accepts a text that is not yet
     // the pool's own copy.
-    auto found = names_.find(internString(name));
-    if (found == names_.end()) return range_t();
+    const names_t& names = names_.read();
+    auto found = names.find(internString(name));
+    if (found == names.end()) return range_t();
     return range_t(found->second.data(), found->second.data() + found->second.size());
 }
 

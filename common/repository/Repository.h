@@ -10,6 +10,7 @@
 
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
+#include "common/repository/CopyOnWrite.h"
 #include "common/repository/PackagePairIndex.h"
 #include "common/repository/ProvidesIndex.h"
 #include "common/repository/Range.h"
@@ -41,7 +42,9 @@ typedef std::vector<const Package*> cpkgs_t;
 /// Copies (the resolver's trials) share the packages, their dependencies and
 /// the sources, and have their own package list, indexes, resolved requires
 /// and removers: what is done on a copy never changes the original, and a
-/// remover made on a copy dies with it. Ties between packages that answer a
+/// remover made on a copy dies with it. The indexes are shared until a copy
+/// changes or rebuilds one (copy on write), so a copy costs its package list,
+/// not the indexes of the whole repository again. Ties between packages that answer a
 /// query equally are settled by the order of the package list, never by
 /// where objects lie in memory, so a dry run and the real run choose alike.
 class Repository {
@@ -59,9 +62,6 @@ class Repository {
         DUPS_REPLACE = 2,  ///< the record's package takes the listed one's place;
                            ///< the listed one is marked REMOVED and purged
     };
-
-    /// Room for this many provide names is made at construction.
-    static constexpr std::size_t kExpectedProvides = 0x40000;
 
     Repository();
     Repository(const Repository& other) = default;
@@ -82,6 +82,10 @@ class Repository {
     bool addPackage(Package* package, Source* source);
     /// addPackage for a package the repository is to own; returns it.
     Package* adoptPackage(std::unique_ptr<Package> package, Source* source);
+    /// Appends new packages (none can be listed yet) that the repository is
+    /// to own, in order, with their source, and invalidates the indexes
+    /// once: a system reader's whole list at a time.
+    void adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source);
     /// Reads package description records from stream to its end; each new
     /// package gets the type and the source and is settled by `mode`. Calls
     /// the interruption point once per character between records, so a stop
@@ -208,8 +212,9 @@ class Repository {
     struct PairIndexes {
         PackagePairIndex forward;
         PackagePairIndex reverse;
-        bool stale = true;
     };
+    typedef std::unordered_map<const Dependency*, Resolution> resolutions_t;
+    typedef std::unordered_map<const char*, packages_t> names_t;
 
     void append(Package* package, Source* source);
     void readRecords(std::FILE* stream, Package::type_t type, dups_mode_t mode, Source* source);
@@ -218,13 +223,14 @@ class Repository {
     void ensureProvides();
     void ensureConflicts();
     void ensureObsoletes();
-    void resolveRequiresOf(Package* package);
+    void resolveRequiresOf(Package* package, PairIndexes& requires, resolutions_t& resolved);
     /// Calls visit with the owner of every provide that one of the
     /// dependencies matches, in the order of the dependencies and provides.
     void forEachMatchingOwner(const Package::dependencies_t& dependencies,
                               const std::function<void(Package*)>& visit);
-    void addConflictsOf(Package* package);
-    void addFileConflictsOf(Package* package);
+    void addConflictsOf(Package* package, PairIndexes& conflicts);
+    void addFileConflictsOf(Package* package, PairIndexes& conflicts);
+    void addObsoletesOf(Package* package, PairIndexes& obsoletes);
     void detachSources();
 
     packages_t pkgList_;
@@ -234,12 +240,15 @@ class Repository {
     /// The packages this repository (and its copies) own.
     std::vector<std::shared_ptr<Package>> owned_;
 
-    PairIndexes requires_;
-    std::unordered_map<const Dependency*, Resolution> resolved_;
-    PairIndexes conflicts_;
-    PairIndexes obsoletes_;
-    std::unordered_map<const char*, packages_t> names_;
+    CopyOnWrite<PairIndexes> requires_;
+    CopyOnWrite<resolutions_t> resolved_;
+    bool requiresStale_ = true;
+    CopyOnWrite<PairIndexes> conflicts_;
+    bool conflictsStale_ = true;
+    CopyOnWrite<PairIndexes> obsoletes_;
+    bool obsoletesStale_ = true;
+    CopyOnWrite<names_t> names_;
     bool namesStale_ = true;
-    ProvidesIndex provides_;
+    CopyOnWrite<ProvidesIndex> provides_;
     bool providesStale_ = true;
 };

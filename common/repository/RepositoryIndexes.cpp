@@ -13,13 +13,13 @@
 void Repository::ensureProvides() {
     if (!providesStale_) return;
     Log(Log::INFO) << "Regenerate packages provides cache.";
-    provides_.rebuild(pkgList_);
+    provides_.renew().rebuild(pkgList_);
     providesStale_ = false;
 }
 
 Repository::provides_range_t Repository::findProvides(const Dependency& dependency) {
     ensureProvides();
-    return provides_.find(dependency);
+    return provides_.read().find(dependency);
 }
 
 Package* Repository::findBestProvider(const std::string& name) {
@@ -41,25 +41,28 @@ Package* Repository::findBestProvider(const std::string& name) {
 
 void Repository::resolveRequires() {
     Log(Log::DEBUG) << "Resolve requires dependencies in repository.";
-    requires_.forward.clear();
-    requires_.reverse.clear();
-    resolved_.clear();
-    requires_.stale = true;  // until the whole list is resolved
+    PairIndexes& requires = requires_.renew();
+    requires.forward.clear();
+    requires.reverse.clear();
+    resolutions_t& resolved = resolved_.renew();
+    resolved.clear();
+    requiresStale_ = true;  // until the whole list is resolved
     // Room for everything at once: growing the tables step by step costs
     // more, the larger the repository.
-    std::size_t requires = 0;
-    for (const Package* package : pkgList_) requires += package->getRequires().size();
-    resolved_.reserve(requires);
-    requires_.forward.reserve(pkgList_.size());
-    requires_.reverse.reserve(pkgList_.size());
+    std::size_t count = 0;
+    for (const Package* package : pkgList_) count += package->getRequires().size();
+    resolved.reserve(count);
+    requires.forward.reserve(pkgList_.size());
+    requires.reverse.reserve(pkgList_.size());
     for (Package* package : pkgList_) {
         Progress::interruption_point();
-        resolveRequiresOf(package);
+        resolveRequiresOf(package, requires, resolved);
     }
-    requires_.stale = false;
+    requiresStale_ = false;
 }
 
-void Repository::resolveRequiresOf(Package* package) {
+void Repository::resolveRequiresOf(Package* package, PairIndexes& requires,
+                                   resolutions_t& resolved) {
     unsigned j = 0;
     while (Dependency::ptr require = package->getRequire(j)) {
         std::vector<Dependency::ptr> candidates;
@@ -79,50 +82,52 @@ void Repository::resolveRequiresOf(Package* package) {
             continue;
         }
         for (const Dependency::ptr& candidate : candidates) {
-            requires_.forward.add(package, candidate->owner);
+            requires.forward.add(package, candidate->owner);
             // Every provider of this package is entered before the next
             // package's: a pair seen before is the list's last entry.
-            requires_.reverse.addUnlessLast(candidate->owner, package);
+            requires.reverse.addUnlessLast(candidate->owner, package);
         }
         if (candidates.empty() && !isArtificialRequire(require->toString())) {
             Log(Log::WARNING) << "Warning: unresolved requires '" << *require << "' from "
                               << *package;
         }
-        resolved_[require.get()] = Resolution{require, std::move(candidates)};
+        resolved[require.get()] = Resolution{require, std::move(candidates)};
         ++j;
     }
 }
 
 const std::vector<Dependency::ptr>& Repository::getResolved(const Dependency& require) const {
-    auto found = resolved_.find(&require);
-    return found == resolved_.end() ? require.resolved : found->second.providers;
+    const resolutions_t& resolved = resolved_.read();
+    auto found = resolved.find(&require);
+    return found == resolved.end() ? require.resolved : found->second.providers;
 }
 
 bool Repository::requiresFrom(const Package& requirer, const Package& provider) const {
-    return requires_.forward.contains(&requirer, &provider);
+    return requires_.read().forward.contains(&requirer, &provider);
 }
 
 Repository::range_t Repository::findRequirersOf(const Package* package) {
-    if (requires_.stale) resolveRequires();
-    return requires_.reverse.find(package);
+    if (requiresStale_) resolveRequires();
+    return requires_.read().reverse.find(package);
 }
 
 Repository::range_t Repository::findRequiredBy(const Package* package) {
-    return requires_.forward.find(package);
+    return requires_.read().forward.find(package);
 }
 
 // ---- Conflicts ----------------------------------------------------------------
 
 void Repository::ensureConflicts() {
-    if (!conflicts_.stale) return;
+    if (!conflictsStale_) return;
     Log(Log::INFO) << "(regen conflicts cache) ";
-    conflicts_.forward.clear();
-    conflicts_.reverse.clear();
+    PairIndexes& conflicts = conflicts_.renew();
+    conflicts.forward.clear();
+    conflicts.reverse.clear();
     for (Package* package : pkgList_) {
-        addConflictsOf(package);
-        addFileConflictsOf(package);
+        addConflictsOf(package, conflicts);
+        addFileConflictsOf(package, conflicts);
     }
-    conflicts_.stale = false;
+    conflictsStale_ = false;
 }
 
 void Repository::forEachMatchingOwner(const Package::dependencies_t& dependencies,
@@ -134,10 +139,10 @@ void Repository::forEachMatchingOwner(const Package::dependencies_t& dependencie
     }
 }
 
-void Repository::addConflictsOf(Package* package) {
+void Repository::addConflictsOf(Package* package, PairIndexes& conflicts) {
     // The owner may be the package itself: then it conflicts with itself.
-    forEachMatchingOwner(package->getConflicts(), [this, package](Package* owner) {
-        if (conflicts_.forward.addOnce(package, owner)) conflicts_.reverse.add(owner, package);
+    forEachMatchingOwner(package->getConflicts(), [&conflicts, package](Package* owner) {
+        if (conflicts.forward.addOnce(package, owner)) conflicts.reverse.add(owner, package);
     });
 }
 
@@ -154,7 +159,7 @@ bool sameInstallation(const Package& a, const Package& b) {
 
 }  // namespace
 
-void Repository::addFileConflictsOf(Package* package) {
+void Repository::addFileConflictsOf(Package* package, PairIndexes& conflicts) {
     for (const Dependency::ptr& provide : package->getProvides()) {
         auto* file = dynamic_cast<const DependencyFile*>(provide.get());
         if (!file || file->isDirectory()) continue;
@@ -163,57 +168,60 @@ void Repository::addFileConflictsOf(Package* package) {
             if (!otherFile) THROW_INTERNAL_ERROR("common/repository/RepositoryIndexes");
             Package* owner = other->owner;
             if (sameInstallation(*package, *owner)) continue;
-            if (conflicts_.forward.contains(package, owner)) continue;
+            if (conflicts.forward.contains(package, owner)) continue;
             if (file->getMd5Text() == otherFile->getMd5Text()) continue;
             Log(Log::DEBUG) << "Warning: packages conflict by files detected: package " << *package
                             << "\n  conflict with package " << *owner << "\n  both have file "
                             << file->getName() << " with different md5 sum.";
-            conflicts_.forward.add(package, owner);
-            conflicts_.reverse.add(owner, package);
+            conflicts.forward.add(package, owner);
+            conflicts.reverse.add(owner, package);
         }
     }
 }
 
 Repository::range_t Repository::findConflictsOf(const Package* package) {
     ensureConflicts();
-    return conflicts_.forward.find(package);
+    return conflicts_.read().forward.find(package);
 }
 
 bool Repository::isConflicting(const Package* a, const Package* b) {
     ensureConflicts();
-    return conflicts_.forward.contains(a, b);
+    return conflicts_.read().forward.contains(a, b);
 }
 
 Repository::range_t Repository::findConflictingWith(const Package* package) {
     ensureConflicts();
-    return conflicts_.reverse.find(package);
+    return conflicts_.read().reverse.find(package);
 }
 
 // ---- Obsoletes ----------------------------------------------------------------
 
 void Repository::ensureObsoletes() {
-    if (!obsoletes_.stale) return;
+    if (!obsoletesStale_) return;
     Log(Log::INFO) << "(regen obsoletes cache) ";
-    obsoletes_.forward.clear();
-    obsoletes_.reverse.clear();
-    for (Package* package : pkgList_) addObsoletesOf(package);
-    obsoletes_.stale = false;
+    PairIndexes& obsoletes = obsoletes_.renew();
+    obsoletes.forward.clear();
+    obsoletes.reverse.clear();
+    for (Package* package : pkgList_) addObsoletesOf(package, obsoletes);
+    obsoletesStale_ = false;
 }
 
-void Repository::addObsoletesOf(Package* package) {
-    forEachMatchingOwner(package->getObsoletes(), [this, package](Package* owner) {
+void Repository::addObsoletesOf(Package* package) { addObsoletesOf(package, obsoletes_.edit()); }
+
+void Repository::addObsoletesOf(Package* package, PairIndexes& obsoletes) {
+    forEachMatchingOwner(package->getObsoletes(), [&obsoletes, package](Package* owner) {
         // An upgrade of the same package obsoletes nothing.
         if (owner->getName() == package->getName()) return;
-        if (obsoletes_.forward.addOnce(package, owner)) obsoletes_.reverse.add(owner, package);
+        if (obsoletes.forward.addOnce(package, owner)) obsoletes.reverse.add(owner, package);
     });
 }
 
 Repository::range_t Repository::findObsoletedBy(const Package* package) {
     ensureObsoletes();
-    return obsoletes_.forward.find(package);
+    return obsoletes_.read().forward.find(package);
 }
 
 Repository::range_t Repository::findObsoletersOf(const Package* package) {
     ensureObsoletes();
-    return obsoletes_.reverse.find(package);
+    return obsoletes_.read().reverse.find(package);
 }

@@ -10,18 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
+#include "common/packages/DependencyLogical.h"
+#include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
-#include "common/text/StringUtils.h"
 
 // Fields are asked for by name and separated by tabs: names, versions and
 // architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
@@ -37,17 +38,24 @@ const char* const SourceSysDeb::kQueryCommand =
 
 namespace {
 
-/// One package as dpkg-query lists it.
+/// One package as dpkg-query lists it: the fields of its line, which the
+/// query's lines keep.
 struct DpkgEntry {
-    std::string status;  ///< "want flag state", such as "install ok installed"
-    std::string name;
-    std::string version;
-    std::string arch;
-    std::string provides;  ///< "a, b (= 1.0)"
-    std::string depends;   ///< "libc6 (>= 2.36), a | b"
-    std::string pre_depends;
-    std::string conflicts;
-    std::string breaks;
+    std::string_view status;  ///< "want flag state", such as "install ok installed"
+    std::string_view name;
+    std::string_view version;
+    std::string_view arch;
+    std::string_view provides;  ///< "a, b (= 1.0)"
+    std::string_view depends;   ///< "libc6 (>= 2.36), a | b"
+    std::string_view pre_depends;
+    std::string_view conflicts;
+    std::string_view breaks;
+};
+
+/// What dpkg-query listed: its lines, and an entry of fields in each.
+struct DpkgList {
+    std::vector<std::string> lines;
+    std::vector<DpkgEntry> entries;
 };
 
 [[noreturn]] void fail(const std::string& text) {
@@ -57,23 +65,38 @@ struct DpkgEntry {
 }
 
 DpkgEntry parseLine(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    if (fields.size() != 9) fail("Unexpected output of dpkg-query: " + line);
+    std::string_view fields[9];
+    std::size_t count = 0, start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        if (count == 9) fail("Unexpected output of dpkg-query: " + line);
+        fields[count++] = std::string_view(line).substr(start, tab - start);
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    if (count != 9) fail("Unexpected output of dpkg-query: " + line);
     return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4],
                      fields[5], fields[6], fields[7], fields[8]};
+}
+
+/// The next word of text from *at, blanks before it skipped.
+std::string_view nextWord(std::string_view text, std::size_t* at) {
+    std::size_t begin = text.find_first_not_of(" \t", *at);
+    if (begin == std::string_view::npos) begin = text.size();
+    std::size_t end = text.find_first_of(" \t", begin);
+    if (end == std::string_view::npos) end = text.size();
+    *at = end;
+    return text.substr(begin, end - begin);
 }
 
 /// Wanted installed or held, without an error flag, and with its files on
 /// the system: a package whose configuration files alone are left (or that
 /// was never unpacked) is not installed, whatever is wanted of it.
-bool isInstalled(const std::string& status) {
-    std::istringstream words(status);
-    std::string want, flag, state;
-    words >> want >> flag >> state;
+bool isInstalled(std::string_view status) {
+    std::size_t at = 0;
+    const std::string_view want = nextWord(status, &at);
+    const std::string_view flag = nextWord(status, &at);
+    const std::string_view state = nextWord(status, &at);
     return (want == "install" || want == "hold") && flag == "ok" && state != "not-installed" &&
            state != "config-files";
 }
@@ -91,101 +114,124 @@ void checkStatusFile() {
     if (!regular) fail("The dpkg status file " + path + " is not a regular file");
 }
 
-/// Every package dpkg knows, after dpkg-query ended well.
-std::vector<DpkgEntry> queryDpkg(CommandRunner& runner) {
+/// Every package dpkg knows, after dpkg-query ended well. The entries look
+/// into the lines, which stay where they are when the list moves.
+DpkgList queryDpkg(CommandRunner& runner) {
     checkStatusFile();
     const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
-    const std::vector<std::string> lines = command->readLines();
+    DpkgList list;
+    list.lines = command->readLines();
     if (command->close() != 0) fail("dpkg-query command failed");
-    std::vector<DpkgEntry> entries;
-    entries.reserve(lines.size());
-    for (const std::string& line : lines) entries.push_back(parseLine(line));
-    return entries;
+    list.entries.reserve(list.lines.size());
+    for (const std::string& line : list.lines) list.entries.push_back(parseLine(line));
+    return list;
 }
 
-/// The entries of a relation field, trimmed, empty ones dropped.
-std::vector<std::string> relationEntries(const std::string& field) {
-    std::vector<std::string> entries;
+/// Calls visit with each entry of a relation field, trimmed, empty ones
+/// left out.
+template <class Visit>
+void forEachRelation(std::string_view field, Visit visit) {
+    const char* const blanks = " \t\n\v\f\r";
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = field.find(',', start);
-        const std::string entry = trim(field.substr(start, comma - start));
-        if (!entry.empty()) entries.push_back(entry);
-        if (comma == std::string::npos) return entries;
+        std::string_view entry = field.substr(start, comma - start);
+        const std::size_t first = entry.find_first_not_of(blanks);
+        if (first != std::string_view::npos) {
+            entry = entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
+            visit(entry);
+        }
+        if (comma == std::string_view::npos) return;
         start = comma + 1;
     }
 }
 
-/// A relation entry without the architecture qualifier of its name
+/// Appends a relation entry without the architecture qualifier of its name
 /// ("python3:any (>= 3.9)" is "python3 (>= 3.9)").
-std::string withoutArchQualifier(const std::string& entry) {
+void appendWithoutArchQualifier(std::string& out, std::string_view entry) {
     const std::size_t name_end = entry.find_first_of(" (");
     const std::size_t colon = entry.find(':');
-    if (colon == std::string::npos || colon > name_end) return entry;
-    return entry.substr(0, colon) + (name_end == std::string::npos ? "" : entry.substr(name_end));
+    if (colon == std::string_view::npos || colon > name_end) {
+        out.append(entry);
+        return;
+    }
+    out.append(entry.substr(0, colon));
+    if (name_end != std::string_view::npos) out.append(entry.substr(name_end));
 }
 
-std::string relationName(const std::string& entry) {
-    return entry.substr(0, entry.find_first_of(" ("));
+/// The name a relation entry names, without an architecture qualifier.
+std::string_view relationName(std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find_first_of(" ("));
+    return name.substr(0, name.find(':'));
+}
+
+/// A relation entry without the architecture qualifier of its name.
+std::string withoutArchQualifier(std::string_view entry) {
+    std::string text;
+    appendWithoutArchQualifier(text, entry);
+    return text;
 }
 
 /// The requirements: Depends and Pre-Depends. An entry of alternatives
 /// ("a | b") is left out: a requirement names one package here.
-void appendRequires(std::string& records, const DpkgEntry& entry) {
-    for (const std::string* field : {&entry.pre_depends, &entry.depends}) {
-        for (const std::string& relation : relationEntries(*field)) {
-            if (relation.find('|') != std::string::npos) continue;
-            records += "R:" + withoutArchQualifier(relation) + "\n";
-        }
+void addRequires(Package& package, const DpkgEntry& entry) {
+    for (const std::string_view field : {entry.pre_depends, entry.depends}) {
+        forEachRelation(field, [&package](std::string_view relation) {
+            if (relation.find('|') == std::string_view::npos)
+                package.addRequire(withoutArchQualifier(relation).c_str());
+        });
     }
 }
 
 /// The conflicts: Conflicts and Breaks. dpkg never takes a package to
 /// conflict with itself, which a conflict with a name it provides (the
 /// usual form of "only one provider at a time") would otherwise say.
-void appendConflicts(std::string& records, const DpkgEntry& entry,
-                     const std::vector<std::string>& own_names) {
-    for (const std::string* field : {&entry.conflicts, &entry.breaks}) {
-        for (const std::string& relation : relationEntries(*field)) {
-            const std::string plain = withoutArchQualifier(relation);
-            const std::string name = relationName(plain);
-            if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) continue;
-            records += "C:" + plain + "\n";
-        }
+void addConflicts(Package& package, const DpkgEntry& entry,
+                  const std::vector<std::string_view>& own_names) {
+    for (const std::string_view field : {entry.conflicts, entry.breaks}) {
+        forEachRelation(field, [&](std::string_view relation) {
+            const std::string_view name = relationName(relation);
+            if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) return;
+            package.addConflict(withoutArchQualifier(relation).c_str());
+        });
     }
 }
 
-/// The description record of an installed package: a ".deb" file name makes
-/// it a Debian package; one provide per entry of the list, and last the
-/// package's own name at its version. dpkg lists only the declared provides,
-/// but requirements and conflicts name installed packages by their own names
-/// too (rpm lists that provide itself); without it an installed package would
-/// meet no requirement on its name and clash with nothing. Then its
-/// requirements and conflicts.
-void appendRecord(std::string& records, const DpkgEntry& entry) {
-    records += "F:" + entry.name + "_installed.deb\nN:" + entry.name + "\nV:" + entry.version +
-               "\nA:" + entry.arch + "\n";
-    std::vector<std::string> own_names{entry.name};
-    for (const std::string& provide : relationEntries(entry.provides)) {
-        records += "P:" + provide + "\n";
-        own_names.push_back(relationName(withoutArchQualifier(provide)));
-    }
-    records += "P:" + entry.name + " (= " + entry.version + ")\n";
-    appendRequires(records, entry);
-    appendConflicts(records, entry, own_names);
-    records += "X:\n";
+/// An installed package, made directly from its fields: a ".deb" file name
+/// makes it a Debian package (architecture "all" when dpkg names none); one
+/// provide per entry of the list, and last the package's own name at its
+/// version. dpkg lists only the declared provides, but requirements and
+/// conflicts name installed packages by their own names too (rpm lists that
+/// provide itself); without it an installed package would meet no
+/// requirement on its name and clash with nothing. Then its requirements
+/// and conflicts. own_names is room the caller lends.
+std::unique_ptr<Package> makePackage(const DpkgEntry& entry,
+                                     std::vector<std::string_view>& own_names) {
+    const std::string name(entry.name), version(entry.version);
+    if (name.empty() || version.empty())
+        fail("dpkg-query lists a package without a name or a version: " + name);
+    std::unique_ptr<Package> package = Package::create(name, version, name + "_installed.deb");
+    package->setArch(entry.arch.empty() ? std::string("all") : std::string(entry.arch));
+    package->setType(Package::SYSTEM);
+    own_names.assign(1, entry.name);
+    Package* const owner = package.get();
+    forEachRelation(entry.provides, [&](std::string_view provide) {
+        owner->addProvideDependency(
+            std::make_shared<DependencyLogical>(std::string(provide), owner));
+        own_names.push_back(relationName(provide));
+    });
+    owner->addProvideDependency(
+        std::make_shared<DependencyLogical>(name + " (= " + version + ")", owner));
+    addRequires(*owner, entry);
+    addConflicts(*owner, entry, own_names);
+    return package;
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 /// Runs work; an `error` from it gets the text of "err_deb_info_brief" on
 /// top, its codes unchanged.
 template <class Work>
 auto withDebContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET,
-                            error::STATE_UNSET, error::SUPPORT_UNSET, work);
+    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET, work);
 }
 
 }  // namespace
@@ -197,17 +243,18 @@ void SourceSysDeb::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
-        std::string records;
-        for (const DpkgEntry& entry : queryDpkg(runner_)) {
-            if (isInstalled(entry.status)) appendRecord(records, entry);
+        const DpkgList list = queryDpkg(runner_);
+        std::vector<std::unique_ptr<Package>> packages;
+        packages.reserve(list.entries.size());
+        std::vector<std::string_view> own_names;
+        for (const DpkgEntry& entry : list.entries) {
+            Progress::interruption_point();
+            if (isInstalled(entry.status)) packages.push_back(makePackage(entry, own_names));
         }
         // An installed system has at least dpkg itself: an empty list is a
         // damaged or wrong database, never "nothing installed".
-        if (records.empty()) fail("The dpkg database lists no installed package");
-        records += "\n";
-        std::unique_ptr<std::FILE, FileCloser> stream(::fmemopen(&records[0], records.size(), "r"));
-        if (!stream) fail(std::string("fmemopen: ") + std::strerror(errno));
-        repository().addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, this);
+        if (packages.empty()) fail("The dpkg database lists no installed package");
+        repository().adoptPackages(std::move(packages), this);
     });
 }
 
@@ -215,11 +262,13 @@ void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysDeb::installedVersion(const std::string& name) const {
     return withDebContext([this, &name] {
-        std::string best;
-        for (const DpkgEntry& entry : queryDpkg(runner_)) {
+        const DpkgList list = queryDpkg(runner_);
+        std::string_view best;
+        for (const DpkgEntry& entry : list.entries) {
             if (entry.name != name || !isInstalled(entry.status)) continue;
-            if (best.empty() || DebVersion(entry.version) > DebVersion(best)) best = entry.version;
+            if (best.empty() || DebVersion::compareTexts(entry.version, best) > 0)
+                best = entry.version;
         }
-        return best;
+        return std::string(best);
     });
 }

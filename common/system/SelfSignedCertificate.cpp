@@ -7,8 +7,16 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <openssl/x509v3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <set>
 
 #include <cerrno>
 #include <cstring>
@@ -106,6 +114,49 @@ bool setSubjectAndIssuer(X509* certificate) {
     return X509_set_issuer_name(certificate, name) == 1;
 }
 
+/// The names a browser may reach this host by: its name, "localhost" and
+/// the addresses of its interfaces (IPv6 link-local ones left out: they only
+/// mean something with an interface).
+std::string subjectAltNames() {
+    std::set<std::string> dns = {"localhost"};
+    char host[256] = "";
+    if (::gethostname(host, sizeof host - 1) == 0 && host[0]) dns.insert(host);
+    std::set<std::string> addresses = {"127.0.0.1", "::1"};
+    struct ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) == 0) {
+        for (const struct ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+            if (!entry->ifa_addr) continue;
+            char text[INET6_ADDRSTRLEN] = "";
+            if (entry->ifa_addr->sa_family == AF_INET) {
+                inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr,
+                          text, sizeof text);
+            } else if (entry->ifa_addr->sa_family == AF_INET6) {
+                const in6_addr& six = reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr)->sin6_addr;
+                if (IN6_IS_ADDR_LINKLOCAL(&six)) continue;
+                inet_ntop(AF_INET6, &six, text, sizeof text);
+            }
+            if (text[0]) addresses.insert(text);
+        }
+        ::freeifaddrs(list);
+    }
+    std::string names;
+    for (const std::string& name : dns) names += (names.empty() ? "DNS:" : ",DNS:") + name;
+    for (const std::string& address : addresses) names += ",IP:" + address;
+    return names;
+}
+
+bool addSubjectAltNames(X509* certificate) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension =
+        X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, subjectAltNames().c_str());
+    if (!extension) return false;
+    const bool added = X509_add_ext(certificate, extension, -1) == 1;
+    X509_EXTENSION_free(extension);
+    return added;
+}
+
 Certificate makeCertificate(EVP_PKEY* key) {
     Certificate certificate(X509_new());
     if (!certificate || X509_set_version(certificate.get(), 2) != 1 ||
@@ -113,7 +164,8 @@ Certificate makeCertificate(EVP_PKEY* key) {
         !X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0) ||
         !X509_gmtime_adj(X509_getm_notAfter(certificate.get()),
                          SelfSignedCertificate::kValiditySeconds) ||
-        X509_set_pubkey(certificate.get(), key) != 1 || !setSubjectAndIssuer(certificate.get()))
+        X509_set_pubkey(certificate.get(), key) != 1 || !setSubjectAndIssuer(certificate.get()) ||
+        !addSubjectAltNames(certificate.get()))
         fail("Error certificate creation: unable to create X509 structure.");
     if (X509_sign(certificate.get(), key, EVP_sha256()) <= 0)
         fail("Error certificate creation: unable to sign certificate");
@@ -133,8 +185,32 @@ SelfSignedCertificate::SelfSignedCertificate(const std::string& directory)
 SelfSignedCertificate::~SelfSignedCertificate() = default;
 
 const std::string& SelfSignedCertificate::getPath() {
-    if (!fileops::exists(path_)) generate();
+    if (!fileops::exists(path_)) {
+        generate();
+    } else if (!isUsable(path_)) {
+        Log(Log::INFO) << "The certificate in " << path_
+                       << " cannot be read, has expired or expires soon: making a new one";
+        generate();
+    }
     return path_;
+}
+
+bool SelfSignedCertificate::isUsable(const std::string& path) {
+    Bio file(BIO_new_file(path.c_str(), "r"));
+    if (!file) return false;
+    Key key(PEM_read_bio_PrivateKey(file.get(), nullptr, nullptr, nullptr));
+    if (!key || BIO_reset(file.get()) != 0) {
+        ERR_clear_error();
+        return false;
+    }
+    Certificate certificate(PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr));
+    ERR_clear_error();
+    if (!certificate || X509_check_private_key(certificate.get(), key.get()) != 1) {
+        ERR_clear_error();
+        return false;
+    }
+    std::time_t renewal = std::time(nullptr) + kRenewBeforeSeconds;
+    return X509_cmp_time(X509_get0_notAfter(certificate.get()), &renewal) > 0;
 }
 
 void SelfSignedCertificate::generate() {

@@ -6,7 +6,13 @@
 /// RSA key and a self-signed X.509 certificate in one PEM file (the key
 /// first, unencrypted, then the certificate) at
 /// <home>/.deckwright/deckwright.pem, made on first use and reused by later
-/// runs whatever it holds (a pair put there by hand is used unchanged).
+/// runs while it is usable: a key and a matching certificate that is valid
+/// for more than kRenewBeforeSeconds (a pair put there by hand is used
+/// unchanged). A file that cannot be read, or whose certificate has expired
+/// or expires within that time, is replaced by a new pair. The certificate
+/// names the host's name, "localhost" and the host's addresses as its
+/// subject's alternative names, which browsers check instead of the common
+/// name.
 ///
 /// The folder is private (0700) and the file 0600 from its creation: it is
 /// written to a temporary file beside it, made 0600 by its own open flags,
@@ -21,6 +27,8 @@ class SelfSignedCertificate {
     static const int kKeyBits = 2048;
     /// Validity of a generated certificate from the moment it is made.
     static const long kValiditySeconds = 365L * 24 * 60 * 60;
+    /// A certificate that expires within this time is replaced.
+    static const long kRenewBeforeSeconds = 30L * 24 * 60 * 60;
 
     /// Sets the path below the effective user's home directory and makes
     /// its folder when missing (owner only). A folder that exists with
@@ -34,9 +42,13 @@ class SelfSignedCertificate {
     SelfSignedCertificate& operator=(const SelfSignedCertificate&) = delete;
 
     /// The certificate file's path, after generating key, certificate and
-    /// file when none exists there yet. Failures throw error::system(REPEAT_MAY_HELP);
-    /// the file is then not there.
+    /// file when none usable exists there yet. Failures throw error
+    /// error::system(REPEAT_MAY_HELP); the file is then not there (or still the old one).
     const std::string& getPath();
+
+    /// Whether the file at path holds a key and a matching certificate
+    /// that stays valid for more than kRenewBeforeSeconds.
+    static bool isUsable(const std::string& path);
 
   private:
     void generate();

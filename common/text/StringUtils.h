@@ -35,3 +35,6 @@ std::string before_first_dot(const std::string& text);
 
 /// Whether text ends with suffix; the empty suffix ends every text.
 bool ends_with(const std::string& text, const std::string& suffix);
+
+/// The value of a hexadecimal digit (either case), or -1 for any other byte.
+int hex_digit_value(char c);

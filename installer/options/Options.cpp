@@ -32,24 +32,25 @@ Options* theInstance = nullptr;
 
 Options::CommandLineParser commandLineParser = nullptr;
 
+/// Whether name is the option `full` or an abbreviation of it no shorter
+/// than `shortest`.
+bool abbreviates(const std::string& name, const std::string& full, const std::string& shortest) {
+    return name.size() >= shortest.size() && name.size() <= full.size() &&
+           full.compare(0, name.size(), name) == 0;
+}
+
 /// Whether an argument names the proxy password option of either grammar,
 /// also abbreviated as far as both accept it ("--proxy-pa" is the shortest
 /// form that no other option shares).
 bool isProxyPasswordOption(const std::string& name) {
-    static const std::string full = "--proxy-password";
-    return name.size() >= std::string("--proxy-pa").size() && name.size() <= full.size() &&
-           full.compare(0, name.size(), name) == 0;
+    return abbreviates(name, "--proxy-password", "--proxy-pa");
 }
 
 /// Whether an argument names the set-option option of the legacy grammar,
 /// also abbreviated ("--set" is the shortest form no other option shares):
 /// its value may set a password setting that is registered as a secret only
 /// once the settings are read, long after the command line is logged.
-bool isSetOption(const std::string& name) {
-    static const std::string full = "--set-option";
-    return name.size() >= std::string("--set").size() && name.size() <= full.size() &&
-           full.compare(0, name.size(), name) == 0;
-}
+bool isSetOption(const std::string& name) { return abbreviates(name, "--set-option", "--set"); }
 
 /// Registers the values of the proxy password options among the arguments
 /// as secrets, before anything logs the command line.

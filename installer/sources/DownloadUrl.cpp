@@ -51,6 +51,7 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadUrlLimits& l
         result = curl_easy_perform(curl);
     }
     if (result == CURLE_OK) return std::move(body.bytes);
-    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) throw error::system() << format_message("err_no_space2");
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
+        throw error::system() << format_message("err_no_space2");
     fail(url, error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(result)));
 }

@@ -61,9 +61,9 @@ void prependComponents(const std::string& text, std::deque<std::string>& pending
 boost::filesystem::path realPath(const std::string& text) {
     std::deque<std::string> pending;
     prependComponents(text, pending);
-    boost::filesystem::path resolved =
-        !text.empty() && text[0] == '/' ? boost::filesystem::path("/")
-                                        : boost::filesystem::current_path();
+    boost::filesystem::path resolved = !text.empty() && text[0] == '/'
+                                           ? boost::filesystem::path("/")
+                                           : boost::filesystem::current_path();
     int links = 0;
     while (!pending.empty()) {
         const std::string component = pending.front();

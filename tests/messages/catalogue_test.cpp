@@ -197,4 +197,53 @@ TEST(CatalogueTest, ErrorReportSentencesWithEnglishTexts) {
         unsure.report());
 }
 
+// Texts a native reader's review found saying something else than English
+// ("Delete it anyway?" for "Cancel anyway?", advice about a configuration
+// option that no longer exists), or clumsy, as they read now.
+TEST(CatalogueTest, ReviewedTextsAsTheReviewLeftThem) {
+    const struct {
+        const char* language;
+        const char* key;
+        const char* text;
+    } rows[] = {
+        {"hu_HU", "web_install_cancel_confirm",
+         "Nem fejeződött be a termék telepítése.\\nMégis megszakítja?"},
+        {"hu_HU", "web_iup_cancel_confirm",
+         "Nem fejeződött be a termék telepítése.\\nMégis megszakítja?"},
+        {"hu_HU", "web_ac_cancel_confirm",
+         "Nem fejeződött be az összetevők hozzáadása vagy eltávolítása.\\nMégis megszakítja?"},
+        {"hu_HU", "web_components_deps_remove_outtro",
+         "A telepítő ezeket az összetevőket is eltávolítja. Szeretné folytatni?"},
+        {"ro_RO", "web_enable_source_edit_hint",
+         "Pentru a folosi o altă sursă, porniți din nou programul de instalare cu acea sursă în "
+         "linia sa de comandă."},
+        {"uk_UA", "web_enable_source_edit_hint",
+         "Щоб використати інше джерело, запустіть інсталятор знову, вказавши це джерело в його "
+         "командному рядку."},
+        {"el_GR", "err_opt_need_prod_id",
+         "Καθορίστε το προϊόν που θέλετε να αλλάξετε προσθέτοντας τον επιλογέα αναγνωριστικού "
+         "προϊόντος στη γραμμή εντολών. Τα ακόλουθα προϊόντα είναι εγκατεστημένα αυτή τη στιγμή: "
+         "%s."},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.text, ownTexts(row.language).at(row.key)) << row.language << " " << row.key;
+
+    const struct {
+        const char* language;
+        const char* key;
+        const char* part;
+    } parts[] = {
+        {"nl_NL", "usage_console", "Opties voor de interactieve console-interface:"},
+        {"fi_FI", "question_show_settings",
+         "Haluatko nähdä asennusohjelman nykyiset asetukset ja ohjeet niiden muuttamiseen?"},
+        {"fr_FR", "usage_web", "Fournit l'assistant web en HTTP simple, sans\n"},
+    };
+    for (const auto& row : parts)
+        EXPECT_NE(std::string::npos, ownTexts(row.language).at(row.key).find(row.part))
+            << row.language << " " << row.key;
+    // The update mode's question stays as its convention quotes it.
+    EXPECT_NE(std::string::npos,
+              ownTexts("hu_HU").at("web_uc_cancel_confirm").find("\\nMégis törli?"));
+}
+
 }  // namespace

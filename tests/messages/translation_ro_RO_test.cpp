@@ -111,7 +111,8 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_ac_cancel_confirm", WHOLE,
              "Adăugarea sau eliminarea componentelor nu s-a terminat încă.\\n"
              "Revocați cu toate acestea?"},
-            {"web_enable_source_edit_hint", PART, "SOURCE"},
+            {"web_enable_source_edit_hint", PART, "SOURCE", "linia sa de comandă",
+             "the hint follows English: no SOURCE option of a configuration file edits the source"},
             {"web_local_path", PART, ".inf3 "},
             {"web_mirror_url", PART, ".inf3 "},
             {"web_components_intro", PART, "(*)"},

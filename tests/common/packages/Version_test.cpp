@@ -272,6 +272,11 @@ TEST(DebVersionTest, BadAndNoninformativeTextsRankLowestFromBothSides) {
     EXPECT_LT(DebVersion("1.0 2").compare(DebVersion("a:1.0")), 0);
     EXPECT_GT(DebVersion("a:1.0").compare(DebVersion("1.0 2")), 0);
     testing::internal::GetCapturedStderr();
+    // An epoch alone says something: "1:-" lies above every version of epoch 0.
+    testing::internal::CaptureStderr();
+    EXPECT_GT(DebVersion("1:-").compare(DebVersion("0.1")), 0);
+    EXPECT_LT(DebVersion("0.1").compare(DebVersion("1:-")), 0);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
     // dpkg's own leniency: leading and trailing blanks are fine
     EXPECT_EQ(0, DebVersion(" 1.0").compare(DebVersion("1.0 ")));
 }

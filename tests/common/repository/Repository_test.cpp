@@ -252,11 +252,16 @@ TEST_F(RepositoryTest, ACopyHasItsOwnListAndRemovers) {
     foo->addProvide("foo = 1.0");
     repository.addPackage(foo, nullptr);
     Package* shared = repository.addRemoverFor("bar", "");
+    // Built now, the obsoletes index is shared with the copy until the copy
+    // enters its own remover.
+    EXPECT_TRUE(repository.findObsoletersOf(foo).empty());
     std::weak_ptr<Dependency> copyRemoverObsolete;
     {
         Repository copy(repository);
         EXPECT_EQ(shared, copy.addRemoverFor("bar", ""));
         Package* own = copy.addRemoverFor("foo", "");
+        EXPECT_EQ(1u, copy.findObsoletersOf(foo).size());
+        EXPECT_TRUE(repository.findObsoletersOf(foo).empty()) << "the original's index is its own";
         copyRemoverObsolete = own->getObsolete(0);
         copy.addPackage(packages.make("baz", "1"), nullptr);
         EXPECT_EQ(4u, copy.pkgList().size());

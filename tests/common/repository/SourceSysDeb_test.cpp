@@ -111,6 +111,11 @@ TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
         {"a folder", [](const TempDir& dir) { ::mkdir(dir.file("dpkg/status").c_str(), 0755); }},
         {"not a status file",
          [](const TempDir& dir) { dir.write("dpkg/status", "garbage line\n"); }},
+        // dpkg-query passes a tab of a bad architecture name on, with a warning.
+        {"a line of six fields",
+         [](const TempDir& dir) {
+             dir.write("dpkg/status", entry("odd", "install ok installed", "am\td64", "1.0"));
+         }},
     };
     mountDatabase();
     for (const auto& c : cases) {

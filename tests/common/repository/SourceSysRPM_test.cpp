@@ -180,7 +180,8 @@ TEST_F(SourceSysRPMTest, AMissingOrEmptyDatabaseIsAnErrorAndStaysUntouched) {
     for (const auto& c : cases) {
         writeFile(dir_.file("macros-" + std::string(c.name) + "/macros.dbpath"),
                   "%_dbpath " + c.folder + "\n");
-        ASSERT_TRUE(mounts.bind(dir_.file("macros-" + std::string(c.name)), "/usr/lib/rpm/macros.d"))
+        ASSERT_TRUE(
+            mounts.bind(dir_.file("macros-" + std::string(c.name)), "/usr/lib/rpm/macros.d"))
             << mounts.error();
         SourceSysRPM reader(&repository, runner);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),

@@ -151,7 +151,12 @@ const Request kRequests[] = {
      {},
      {}},
     {"breaks a package pulled in", "acc-chain acc-breaker", Removals::REFUSED, "fails", {}, {}},
-    {"breaks another requested package", "acc-tool acc-breaker", Removals::REFUSED, "fails", {}, {}},
+    {"breaks another requested package",
+     "acc-tool acc-breaker",
+     Removals::REFUSED,
+     "fails",
+     {},
+     {}},
     {"conflict with an installed package, no removals",
      "acc-modern",
      Removals::REFUSED,
@@ -359,8 +364,7 @@ TEST_F(ResolverAcceptance, AgreesWithAptGet) {
         root.readFile("/srv/acc/dists/stable/main/binary-amd64/Packages"));
 
     std::vector<Request> requests(std::begin(kRequests), std::end(kRequests));
-    requests.insert(requests.end(), std::begin(kInstalledRelations),
-                    std::end(kInstalledRelations));
+    requests.insert(requests.end(), std::begin(kInstalledRelations), std::end(kInstalledRelations));
     for (const Request& request : requests) {
         SCOPED_TRACE(request.name);
         const std::string ours = resolveInside<SourceSysDeb>(root, records, request);

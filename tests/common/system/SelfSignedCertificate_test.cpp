@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +66,32 @@ int serialBits(const std::string& printed) {
     int bits = static_cast<int>(hex.size() - 1) * 4;
     for (int value = top; value; value >>= 1) ++bits;
     return bits;
+}
+
+/// Writes a key and a self-signed certificate valid from now + notBefore to
+/// now + notAfter (seconds; negative in the past) to path, as an
+/// administrator's own pair would be.
+void writePair(const std::string& path, long notBefore, long notAfter) {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048));
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 7);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), notBefore);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), notAfter);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("own"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(nullptr, file);
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_X509(file, certificate);
+    std::fclose(file);
+    ::chmod(path.c_str(), 0600);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
 }
 
 class SelfSignedCertificateTest : public ::testing::Test {
@@ -145,10 +174,60 @@ TEST_F(SelfSignedCertificateTest, AnExistingFileIsUsedUnchanged) {
     }
     EXPECT_EQ(std::string::npos, logText().find("Generate self-signed certificate")) << logText();
 
-    // A pair put there by hand, whatever it holds.
-    writeFile(folder + "/deckwright.pem", "a certificate of the administrator's own\n");
+    // A valid pair put there by hand is kept.
+    const std::string path = folder + "/deckwright.pem";
+    writePair(path, -86400, 90 * 86400);
+    const std::string own = readFile(path);
     SelfSignedCertificate certificate(folder);
-    EXPECT_EQ("a certificate of the administrator's own\n", readFile(certificate.getPath()));
+    EXPECT_EQ(own, readFile(certificate.getPath()));
+}
+
+TEST_F(SelfSignedCertificateTest, AnUnusableOrExpiringFileIsReplaced) {
+    const std::string folder = dir.file(".deckwright");
+    const std::string path = folder + "/deckwright.pem";
+    const struct {
+        const char* name;
+        long notBefore;
+        long notAfter;
+        const char* replacement;  // null: written by writePair
+    } cases[] = {
+        {"expired", -10 * 86400, -86400, nullptr},
+        {"expires within 30 days", -86400, 20 * 86400, nullptr},
+        {"not PEM at all", 0, 0, "a certificate of the administrator's own\n"},
+        {"a key alone", 0, 0, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n"},
+    };
+    ::mkdir(folder.c_str(), 0700);
+    for (const auto& c : cases) {
+        if (c.replacement)
+            writeFile(path, c.replacement);
+        else
+            writePair(path, c.notBefore, c.notAfter);
+        const std::string old = readFile(path);
+        SelfSignedCertificate certificate(folder);
+        EXPECT_NE(old, readFile(certificate.getPath())) << c.name;
+        EXPECT_TRUE(SelfSignedCertificate::isUsable(path)) << c.name;
+        EXPECT_EQ(0600u, modeOf(path)) << c.name;
+    }
+    // A key that does not belong to the certificate.
+    writePair(path, -86400, 90 * 86400);
+    const std::string pem = readFile(path);
+    writePair(dir.file("other.pem"), -86400, 90 * 86400);
+    const std::string other = readFile(dir.file("other.pem"));
+    const std::string mixed = other.substr(0, other.find("-----BEGIN CERTIFICATE-----")) +
+                              pem.substr(pem.find("-----BEGIN CERTIFICATE-----"));
+    writeFile(path, mixed);
+    EXPECT_FALSE(SelfSignedCertificate::isUsable(path));
+}
+
+TEST_F(SelfSignedCertificateTest, TheCertificateNamesTheHostAndItsAddresses) {
+    SelfSignedCertificate certificate(dir.file(".deckwright"));
+    const std::string text = openssl("x509 -noout -ext subjectAltName -in " + shell_quote(certificate.getPath()));
+    char host[256] = "";
+    ::gethostname(host, sizeof host - 1);
+    EXPECT_NE(std::string::npos, text.find(std::string("DNS:") + host)) << text;
+    EXPECT_NE(std::string::npos, text.find("DNS:localhost")) << text;
+    EXPECT_NE(std::string::npos, text.find("IP Address:127.0.0.1")) << text;
+    EXPECT_NE(std::string::npos, text.find("IP Address:0:0:0:0:0:0:0:1")) << text;
 }
 
 TEST_F(SelfSignedCertificateTest, TheFolderIsMadePrivate) {

@@ -42,8 +42,8 @@ TEST(RegexpTest, SearchesLineByLineButValuesWhole) {
 
 // Every character that some interface takes for the end of a line: the whole
 // value is checked around each, never one line of it.
-const char* const kLineSeparators[] = {"\r", "\f", "\v", "\x85", "\xc2\x85", "\xe2\x80\xa8",
-                                       "\xe2\x80\xa9", "\r\n"};
+const char* const kLineSeparators[] = {"\r",       "\f",           "\v",           "\x85",
+                                       "\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\r\n"};
 
 TEST(RegexpTest, ValuesHaveNoLinesAtAnySeparator) {
     const Regexp digits("^[0-9]+$", false);
@@ -51,7 +51,8 @@ TEST(RegexpTest, ValuesHaveNoLinesAtAnySeparator) {
     const Regexp anything_then_end("^a.*$", false);
     for (const char* separator : kLineSeparators) {
         const std::string sep = separator;
-        for (const std::string& text : {"ab" + sep + "12", "12" + sep, sep + "12", "12" + sep + "34"})
+        for (const std::string& text :
+             {"ab" + sep + "12", "12" + sep, sep + "12", "12" + sep + "34"})
             EXPECT_FALSE(digits.matchValue(text)) << "'" << text << "'";
         EXPECT_FALSE(domain.matchValue("x;reboot" + sep + "example.com")) << sep;
         EXPECT_FALSE(domain.matchValue("example.com" + sep + "x;reboot")) << sep;

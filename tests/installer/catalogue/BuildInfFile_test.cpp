@@ -166,6 +166,12 @@ const Reading kReadings[] = {
          EXPECT_TRUE(r.components[1]->uninstall_support);   // "no" is not "false"
          EXPECT_FALSE(r.components[2]->uninstall_support);  // "false"
      }},
+    {"flags_true",
+     [](const BuildInfFile& r) {
+         EXPECT_TRUE(r.send_feedback);
+         EXPECT_TRUE(r.uninstall_support);
+         EXPECT_TRUE(r.extras_repo.persistent_repo);
+     }},
     {"two_defaults",
      [](const BuildInfFile& r) {
          ASSERT_EQ(1u, r.groups.size());

@@ -163,7 +163,10 @@ TEST_F(BuildManagerQueriesTest, LatestReleaseIsTheFirstOfEqualHighestVersions) {
 }
 
 TEST_F(BuildManagerQueriesTest, AnswersFromTheRatedReleases) {
-    fixtures::install(repository, {{"vexon-core", "1:17.8-3"}, {"mailer-core", "2.0"}});
+    fixtures::install(repository,
+                      {{"vexon-core", "1:17.8-3"}, {"mailer-core", "2.0"}, {"legacy-core", "3.0"}});
+    // The installed legacy 3.0 is newer than anything offered: no release is actual.
+    offer(fixtures::product("legacy", "Legacy"), "2.0");
     offer(vexon, "1:17.5");
     offer(vexon, "1:17.8");
     offer(vexon, "1:18.0");
@@ -172,6 +175,7 @@ TEST_F(BuildManagerQueriesTest, AnswersFromTheRatedReleases) {
     EXPECT_EQ("vexon-1:17.8", manager.getCurrentReleaseId("vexon"));
     EXPECT_EQ("17.8", manager.getCurrentReleaseVersion("vexon"));
     EXPECT_EQ("1:17.8", manager.getInstalledVersion("vexon"));
+    EXPECT_EQ("", manager.getInstalledVersion("legacy"));
     EXPECT_EQ(strings_t({"vexon", "mailer"}), manager.getCurrentProductIds());
     EXPECT_EQ(strings_t({"Vexon 1:17.8", "Mailer 2.0"}), manager.getCurrentReleaseNames());
     EXPECT_EQ("vexon-1:18.0", manager.findReleaseByVersion("vexon", "1:18.0")->id);

@@ -39,6 +39,11 @@ TEST(ExtCatalogFeedDocument, ItemsComeInCodeOrder) {
     EXPECT_EQ("https://ext.example/x.zip", items.at("a").download_url);
 }
 
+TEST(ExtCatalogFeedDocument, AnItemWithoutReleaseIsKept) {
+    TestLog log(TempDir().file("log"));
+    EXPECT_EQ("e=2 ", codes(Feed::parse("[" + item("e", "2", "") + "]")));
+}
+
 TEST(ExtCatalogFeedDocument, EmptyArrayGivesNoItems) { EXPECT_TRUE(Feed::parse("[]").empty()); }
 
 TEST(ExtCatalogFeedDocument, OfTwoItemsWithOneCodeTheHigherVersionStays) {
@@ -88,6 +93,34 @@ TEST(ExtCatalogFeedDocument, BadItemsAreSkippedWithAnInfoLine) {
         EXPECT_NE(std::string::npos,
                   log.text().find("Failed to parse Extensions Catalog feed item: "))
             << one.what << ": " << log.text();
+    }
+}
+
+// Nesting is counted outside texts only, an escaped quote staying inside its
+// text: no text can lower the count and let deeper nesting reach the reader.
+TEST(ExtCatalogFeedDocument, NestingDeeperThanSixtyFourIsRefused) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        const char* what;
+        std::string text;
+        bool refused;
+    } rows[] = {
+        {"64 levels", nested(64), false},
+        {"65 levels", nested(65), true},
+        {"brackets and an escaped quote in a text",
+         "[\"\\\"" + std::string(70, ']') + "\", " + nested(64) + "]", true},
+    };
+    for (const auto& row : rows) {
+        TempDir dir;
+        TestLog log(dir.file("log"));
+        std::string failure;
+        try {
+            Feed::parse(row.text);
+        } catch (const error& e) {
+            failure = e.message();
+        }
+        EXPECT_EQ(row.refused, failure.find("nesting too deep") != std::string::npos)
+            << row.what << ": " << failure;
     }
 }
 

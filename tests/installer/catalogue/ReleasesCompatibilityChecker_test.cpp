@@ -84,6 +84,14 @@ TEST_F(ReleasesCompatibilityCheckerTest, LeavesOutInstalledAndUnselectedReleases
     check();
     EXPECT_FALSE(checker->isError()) << checker->getErrors();
     EXPECT_FALSE(checker->isWarning());
+
+    // A partner in the checker's list that was set aside before the rating
+    // is neither current nor selected.
+    BuildManager::releases_t partners = manager->getReleases(false);
+    partners.push_back(fixtures::release(beta, "2.2"));
+    ReleasesCompatibilityChecker withUnrated(partners, &repository);
+    manager->accept(withUnrated);
+    EXPECT_FALSE(withUnrated.isError()) << withUnrated.getErrors();
 }
 
 struct BestWithCase {

@@ -90,6 +90,7 @@ TEST_F(CommandInterfaceTest, CommandLines) {
         {{"help", "install", "--verbose=2"},
          "mode=7 verbose=2 command=help selectors=install strict",
          ""},
+        {{"help", "install", "--verbose=0"}, "mode=7 command=help selectors=install strict", ""},
         {{"help", "install", "--verbose=-1"},
          "",
          library("the argument ('-1') for option '--verbose' is invalid")},

@@ -85,6 +85,8 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
          "true"},
         {"NOTIFY_EMAIL = admin@example.com", [](const Options& o) { return o.notifyEmail; },
          "admin@example.com"},
+        {"NOTIFY_EMAIL = admin@example.com\nNOTIFY_EMAIL = \"\"",
+         [](const Options& o) { return o.notifyEmail; }, ""},
         {"CLEAR_SCREEN = no", [](const Options&) { return text(RunSwitches::no_clear); }, "true"},
         {"CLEAR_SCREEN = NO\nCLEAR_SCREEN = yes",
          [](const Options&) { return text(RunSwitches::no_clear); }, "false"},
@@ -94,6 +96,8 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
          [](const Options& o) { return std::to_string(o.maxStoredSeparateLogs); }, "5"},
         {"MAX_STORED_SEPARATE_LOGS = +7",
          [](const Options& o) { return std::to_string(o.maxStoredSeparateLogs); }, "7"},
+        {"MAX_STORED_SEPARATE_LOGS = 2147483647",
+         [](const Options& o) { return std::to_string(o.maxStoredSeparateLogs); }, "2147483647"},
         {"STRICT = yes", [](const Options& o) { return text(o.strict); }, "true"},
         {"DEBUG = yes", [](const Options& o) { return text(o.debug); }, "true"},
         {"DEBUG = yes\nDEBUG = no", [](const Options& o) { return text(o.debug); }, "false"},
@@ -121,6 +125,8 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
          "false[stable][release][current]"},
         {"DOWNLOAD_RETRY_COUNT = 7",
          [](const Options& o) { return std::to_string(o.downloadRetryCount); }, "7"},
+        {"DOWNLOAD_RETRY_COUNT = 2147483647",
+         [](const Options& o) { return std::to_string(o.downloadRetryCount); }, "2147483647"},
         {"SKIP_GPG_CHECK = yes", [](const Options& o) { return text(o.skipGpgCheck); }, "true"},
         {"SKIP_REPOSITORIES_CHECK = yes",
          [](const Options& o) { return text(o.skipRepositoriesCheck); }, "true"},
@@ -137,6 +143,11 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
         {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = 0",
          [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
         {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = soon",
+         [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
+        {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = 2147483647",
+         [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); },
+         "2147483647"},
+        {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = 2147483648",
          [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
         {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = 99999999999",
          [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
@@ -170,6 +181,8 @@ TEST_F(RcFileTest, BadValuesFailWithTheirKeysAndThePlace) {
         {"DOWNLOAD_RETRY_COUNT = 0", format_message("err_retry_arg", "DOWNLOAD_RETRY_COUNT")},
         {"DOWNLOAD_RETRY_COUNT = -1", format_message("err_retry_arg", "DOWNLOAD_RETRY_COUNT")},
         {"DOWNLOAD_RETRY_COUNT = 99999999999",
+         format_message("err_retry_arg", "DOWNLOAD_RETRY_COUNT")},
+        {"DOWNLOAD_RETRY_COUNT = 2147483648",
          format_message("err_retry_arg", "DOWNLOAD_RETRY_COUNT")},
         {"PROXY_PORT = abc", format_message("err_param_invalid", "PROXY_PORT", "abc")},
         {"PROXY_PORT = \"\"", format_message("err_param_invalid", "PROXY_PORT", "")},
@@ -259,6 +272,23 @@ TEST_F(RcFileTest, AFileOthersMayHaveWrittenIsSkippedWithAWarning) {
                 << logText();
         }
         fileops::remove(path);
+    }
+}
+
+// Something else under the rc file's name is no rc file: skipped with a
+// warning, never waited on (a FIFO) and never a reason to stop.
+TEST_F(RcFileTest, ADirectoryOrFifoIsSkippedWithAWarning) {
+    const std::string directory = dir.file("rc-directory");
+    const std::string fifo = dir.file("rc-fifo");
+    ASSERT_EQ(0, ::mkdir(directory.c_str(), 0755));
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0644));
+    for (const std::string& path : {directory, fifo}) {
+        testLog.restart();
+        Options options;
+        EXPECT_NO_THROW(RcFile::readFile(path, options)) << path;
+        EXPECT_NE(std::string::npos, logText().find("Warning: the rc file " + path +
+                                                    " is not read: it is not a regular file"))
+            << logText();
     }
 }
 

@@ -127,6 +127,30 @@ TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
         << console;
 }
 
+// The password option as the last argument has no value: nothing is read
+// past the end of the arguments (the first arguments of this process, so the
+// stored list is exactly as long as they are and a sanitizer sees a read
+// past it), and the parse fails.
+TEST(RelaunchLine, TheProxyPasswordOptionWithoutValueIsAnError) {
+    IN_PRIVATE_HOME();
+    ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
+    Options::setCommandLineParser(nullptr);
+    std::vector<std::string> arguments = {"deckwright", "--debug", "--proxy-password"};
+    std::vector<char*> argv = argumentVector(arguments);
+    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
+    std::string failure;
+    try {
+        const Options o(static_cast<int>(arguments.size()), argv.data());
+    } catch (const error& e) {
+        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    EXPECT_FALSE(failure.empty()) << "the option without its value was taken";
+    Options::setArguments(0, nullptr);
+    resetRunSwitches();
+}
+
 // Masked by their place in the line, not by the registry of secrets: a
 // password too short to register, a setting's password that is registered
 // only when the settings are read, and values in any form.

@@ -1,7 +1,10 @@
 #include "installer/sources/CurlDownloader.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
@@ -121,6 +125,24 @@ TEST_F(CurlDownloaderTest, ARetryCountOfZeroTriesUntilSuccess) {
     d->downloadToFile(dir_.file("f"));
     EXPECT_EQ(kBody, readFile(dir_.file("f")));
     EXPECT_EQ(7u, mirror_.requests().size());
+}
+
+// A mirror that refuses the connection answers no status: the final failure
+// is an http_error of status 0 all the same.
+TEST_F(CurlDownloaderTest, ARefusedConnectionEndsAsStatusZero) {
+    // A port bound but never listened on refuses every connection, and no
+    // one else can take it while it is held.
+    const FileDescriptor held(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_LE(0, held.get());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(0, ::bind(held.get(), reinterpret_cast<sockaddr*>(&address), size));
+    ASSERT_EQ(0, ::getsockname(held.get(), reinterpret_cast<sockaddr*>(&address), &size));
+    auto d = Downloader::create("f");
+    d->addSource("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    EXPECT_EQ(0, httpStatusOf([&] { d->downloadToFile(dir_.file("f")); })) << last_message_;
 }
 
 TEST_F(CurlDownloaderTest, NoMirrorsFailsBeforeAnyRequest) {
@@ -333,8 +355,8 @@ TEST_F(CurlDownloaderTest, ABodyPastTheLimitEndsAtOnceWithoutFillingTheTarget) {
     Downloader::Limits limits;
     limits.max_bytes = 100000;
     for (const bool announced : {true, false}) {
-        mirror_.setFaults("/big", {announced ? MirrorFault::none()
-                                             : MirrorFault::none().withoutLength()});
+        mirror_.setFaults("/big",
+                          {announced ? MirrorFault::none() : MirrorFault::none().withoutLength()});
         const std::size_t before = mirror_.requests().size();
         std::ostringstream stream;
         auto d = downloader("big", {"/"});

@@ -34,13 +34,13 @@ TEST_F(DownloadUrlTest, ABodyOverOneMebibyteEndsInTheWriteError) {
     };
     // Just over the limit by less than the library's block: the check is
     // made before a block is appended, not after.
-    const Case cases[] = {{2 << 20, true, false},     {1056000, true, false},
-                          {1056000, false, false},    {(1 << 20) + 1, false, false},
-                          {1 << 20, true, true},      {1 << 20, false, true}};
+    const Case cases[] = {{2 << 20, true, false},  {1056000, true, false},
+                          {1056000, false, false}, {(1 << 20) + 1, false, false},
+                          {1 << 20, true, true},   {1 << 20, false, true}};
     for (const Case& c : cases) {
         root_.write("icon.png", std::string(c.size, 'x'));
-        mirror_.setFaults("/icon.png",
-                          {c.announced ? MirrorFault::none() : MirrorFault::none().withoutLength()});
+        mirror_.setFaults(
+            "/icon.png", {c.announced ? MirrorFault::none() : MirrorFault::none().withoutLength()});
         const std::string what = std::to_string(c.size) + (c.announced ? " announced" : " unsized");
         if (c.taken) {
             EXPECT_EQ(c.size, downloadUrl(mirror_.httpUrl("/icon.png")).size()) << what;

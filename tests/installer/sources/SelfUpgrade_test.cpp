@@ -104,7 +104,10 @@ TEST(SelfUpgrade, UnsafeDemandsAreReadingErrors) {
         "version=\"999.0\" binary_name=\"dw&#10;x\"",
         "version=\"../../tmp/x\"",
         "version=\"1.0/2\"",
+        "version=\"..\"",
         "version=\"999.0\" md5=\"xyz\"",
+        "version=\"999.0\" md5=\"0123456789abcdef0123456789abcdef0\"",
+        "version=\"999.0\" md5=\"0123456789abcdef0123456789abcde\"",
         "version=\"999.0\" md5=\"0123456789ABCDEF0123456789ABCDEF\"",
     };
     for (const char* attributes : demands) {

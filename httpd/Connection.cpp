@@ -1,0 +1,267 @@
+#include "httpd/Connection.h"
+
+#include <poll.h>
+
+#include <cstdio>
+
+#include "httpd/AccessLog.h"
+#include "httpd/Dispatcher.h"
+#include "httpd/ServerContext.h"
+
+namespace {
+
+/// Output buffer of a connection: a page handler's whole page must fit.
+const std::size_t kOutputSize = 1024 * 1024;
+/// How long a closing connection reads and drops what the client still
+/// sends, so that the client reads the response before the close.
+const std::chrono::seconds kLingerTime(2);
+/// A rest of an unread body up to this size is read and dropped to keep the
+/// connection; a longer one closes it.
+const std::uint64_t kMaxBodyToDrop = 64 * 1024;
+
+}  // namespace
+
+Connection::Connection(dwhttpd_ctx* ctx, int fd, bool tls, const struct sockaddr_storage& peer,
+                       unsigned localPort)
+    : ctx_(ctx),
+      socket_(fd, tls ? ctx->tls : nullptr),
+      peer_(peer),
+      peerText_(clientAddressText(peer)),
+      localPort_(localPort),
+      input_(ctx->maxHead + ctx->maxBody),
+      output_(kOutputSize),
+      deadline_(Clock::now() + std::chrono::seconds(ctx->headerTimeout)),
+      birth_(std::time(nullptr)) {}
+
+Connection::~Connection() {
+    if (producer_ && !responseDone_) producer_->abandon(*this);
+}
+
+unsigned Connection::peerPort() const { return clientPort(peer_); }
+
+short Connection::clientEvents() const {
+    short events = 0;
+    if (!clientClosed_ && input_.room() > 0) events |= POLLIN;
+    if (phase_ == kResponse && !suspended_ && !output_.empty()) events |= POLLOUT;
+    if (socket_.wantsWrite()) events |= POLLOUT;
+    return events;
+}
+
+bool Connection::readyWithoutWaiting() const {
+    if (socket_.hasPending() && input_.room() > 0) return true;
+    return phase_ == kResponse && producer_ && !responseDone_ &&
+           lastStep_ == ResponseProducer::kMore && output_.room() > 0;
+}
+
+int Connection::producerFd() const {
+    return producer_ && !responseDone_ ? producer_->waitFd() : -1;
+}
+
+short Connection::producerEvents() const { return producer_ ? producer_->waitEvents() : 0; }
+
+char* Connection::body() { return input_.empty() ? nullptr : input_.data(); }
+
+std::size_t Connection::bodyAvailable() const {
+    return input_.size() < bodyUnread_ ? input_.size() : static_cast<std::size_t>(bodyUnread_);
+}
+
+bool Connection::bodyIncomplete() const { return bodyUnread_ > input_.size(); }
+
+bool Connection::bodyBufferFull() const { return input_.full() && bodyUnread_ >= input_.size(); }
+
+void Connection::consumeBody(std::size_t n) {
+    if (n > bodyAvailable()) n = bodyAvailable();
+    input_.consume(n);
+    bodyUnread_ -= n;
+}
+
+void Connection::touch(long seconds) { deadline_ = Clock::now() + std::chrono::seconds(seconds); }
+
+bool Connection::turn(short clientRevents, short /*producerRevents*/) {
+    if ((clientRevents & (POLLIN | POLLHUP | POLLERR)) || socket_.hasPending() ||
+        (socket_.wantsWrite() && (clientRevents & POLLOUT)))
+        readClient();
+    if (phase_ == kLinger) return !(clientClosed_ || clientFailed_ || Clock::now() >= lingerEnd_);
+    if (phase_ == kHead) parseHead();
+    if (phase_ == kResponse) {
+        produce();
+        writeClient();
+        if (responseDone_ && output_.empty() && !clientFailed_) finishResponse();
+    }
+    if (clientFailed_ || (phase_ == kHead && clientClosed_ && input_.empty())) {
+        end();
+        return false;
+    }
+    if (phase_ == kLinger) return !clientClosed_;
+    if (Clock::now() >= deadline_) {
+        end();
+        return false;
+    }
+    return true;
+}
+
+void Connection::readClient() {
+    while (!clientClosed_ && input_.room() > 0) {
+        const long n = socket_.read(input_.space(), input_.room());
+        if (n > 0) {
+            const bool filled = static_cast<std::size_t>(n) == input_.room();
+            input_.produced(static_cast<std::size_t>(n));
+            if (phase_ == kLinger) input_.clear();
+            if (phase_ == kResponse) touch(ctx_->idleTimeout);
+            // A short read took all the socket had; TLS may hold more.
+            if (!filled && !socket_.isTls()) break;
+            continue;
+        }
+        if (n == 0) clientClosed_ = true;
+        if (n == ClientSocket::kFailed) clientFailed_ = true;
+        break;
+    }
+    if (phase_ == kHead && bodyUnread_ > 0) consumeBody(bodyAvailable());
+}
+
+void Connection::parseHead() {
+    if (input_.empty() || bodyUnread_ > 0) return;
+    const HttpParseResult result =
+        parseHttpRequest(input_.data(), input_.size(), ctx_->maxHead, &request_);
+    if (result.kind == HttpParseResult::kIncomplete) {
+        if (clientClosed_) input_.clear();
+        return;
+    }
+    phase_ = kResponse;
+    touch(ctx_->idleTimeout);
+    if (result.kind == HttpParseResult::kRefused) {
+        sendStatus(result.status, result.reason, "", true);
+        return;
+    }
+    input_.consume(result.headLength);
+    keepAlive_ = request_.keepAlive();
+    bodyUnread_ = request_.contentLength;
+    if (request_.contentLength > ctx_->maxBody) {
+        sendStatus(413, "Request Entity Too Large", "", true);
+        return;
+    }
+    dispatchRequest(*this);
+}
+
+void Connection::produce() {
+    retired_.reset();
+    if (responseDone_ || output_.room() == 0) return;
+    if (!producer_) {  // the head alone was the response
+        responseDone_ = true;
+        return;
+    }
+    // A producer waiting for the client is called again when body bytes
+    // came or the body is complete, not at every turn.
+    if (lastStep_ == ResponseProducer::kWait && producer_->waitFd() < 0 &&
+        bodyAvailable() == bodySeenAtWait_ && bodyIncomplete())
+        return;
+    lastStep_ = producer_->produce(*this);
+    if (!producer_) return;  // it sent a status response instead
+    bodySeenAtWait_ = bodyAvailable();
+    if (lastStep_ == ResponseProducer::kDone || lastStep_ == ResponseProducer::kAbandon) {
+        if (lastStep_ == ResponseProducer::kAbandon) {
+            keepAlive_ = false;
+            clientFailed_ = output_.empty();
+        }
+        responseDone_ = true;
+        producer_.reset();
+    }
+}
+
+void Connection::writeClient() {
+    while (!suspended_ && !output_.empty() && !clientFailed_) {
+        const long n = socket_.write(output_.data(), output_.size());
+        if (n == ClientSocket::kFailed) clientFailed_ = true;
+        if (n <= 0) return;
+        output_.consume(static_cast<std::size_t>(n));
+        bytesSent_ += static_cast<std::uint64_t>(n);
+        touch(ctx_->idleTimeout);
+    }
+}
+
+void Connection::finishResponse() {
+    writeAccessLog(*this, status_, bytesSent_, birth_);
+    if (keepAlive_ && lengthKnown_ && !clientClosed_ && startNextRequest()) return;
+    startLinger();
+}
+
+bool Connection::startNextRequest() {
+    consumeBody(bodyAvailable());
+    if (bodyUnread_ > kMaxBodyToDrop) return false;
+    phase_ = kHead;
+    request_ = HttpRequest();
+    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = false;
+    lastStep_ = ResponseProducer::kMore;
+    status_ = 0;
+    bytesSent_ = 0;
+    birth_ = std::time(nullptr);
+    uri_.clear();
+    query_.clear();
+    filePath_.clear();
+    pathInfo_.clear();
+    user_.clear();
+    touch(ctx_->headerTimeout);
+    parseHead();
+    return true;
+}
+
+void Connection::startLinger() {
+    phase_ = kLinger;
+    socket_.shutdownOutput();
+    input_.clear();
+    output_.clear();
+    output_.release();
+    lingerEnd_ = Clock::now() + kLingerTime;
+    deadline_ = lingerEnd_;
+}
+
+void Connection::end() {
+    if (producer_ && !responseDone_) {
+        producer_->abandon(*this);
+        producer_.reset();
+    }
+    if (phase_ == kResponse && !responseDone_) writeAccessLog(*this, status_, bytesSent_, birth_);
+}
+
+void Connection::abort() { end(); }
+
+void Connection::sendStatus(int status, const char* reason, const std::string& extraHeaders,
+                            bool closeAfter) {
+    if (closeAfter) keepAlive_ = false;
+    // A producer may be the caller: it goes when its call has returned.
+    retired_ = std::move(producer_);
+    output_.clear();
+    status_ = status;
+    // A 304 carries no body (HTTP says so, and a kept connection would
+    // take one for the start of the next response).
+    const bool withBody =
+        status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
+    char text[512];
+    const int n =
+        std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s\r\n", status, reason,
+                      extraHeaders.c_str(), keepAlive_ ? "" : "Connection: close\r\n",
+                      status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+        output_.append(text, static_cast<std::size_t>(n));
+    } else {
+        const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n" +
+                                 extraHeaders +
+                                 "Connection: close\r\nContent-Type: text/plain\r\n"
+                                 "Content-Length: 12\r\n\r\n";
+        keepAlive_ = false;
+        output_.append(head.data(), head.size());
+    }
+    if (withBody) {
+        std::snprintf(text, sizeof text, "Error: %03d\r\n", status % 1000);
+        output_.append(text, 12);
+    }
+    lengthKnown_ = true;
+    responseDone_ = true;
+}
+
+void Connection::setProducer(std::unique_ptr<ResponseProducer> producer, bool lengthKnown) {
+    producer_ = std::move(producer);
+    lengthKnown_ = lengthKnown;
+    responseDone_ = false;
+    lastStep_ = ResponseProducer::kMore;
+}

@@ -1,0 +1,85 @@
+#include "httpd/ServedFolders.h"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "common/base/FileDescriptor.h"
+#include "httpd/ServerOptions.h"
+
+namespace {
+
+bool beneath(const std::string& real, const std::string& folder) {
+    if (real.empty() || folder.empty()) return false;
+    if (folder == "/") return true;
+    return real.compare(0, folder.size(), folder) == 0 &&
+           (real.size() == folder.size() || real[folder.size()] == '/');
+}
+
+/// rest opened for reading beneath the folder; -1 with errno, ENOSYS when
+/// the kernel has no openat2.
+int openAt2Beneath(int folder, const std::string& rest) {
+    struct open_how how = {};
+    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const std::string relative = rest.empty() ? std::string(".") : rest;
+    return static_cast<int>(::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how));
+}
+
+}  // namespace
+
+ServedFolders::~ServedFolders() {
+    for (const Folder& folder : folders_)
+        if (folder.fd >= 0) ::close(folder.fd);
+}
+
+void ServedFolders::open(const ServerOptions& options) {
+    std::vector<std::string> paths = {options.get(ServerOptions::kRoot)};
+    for (const std::string& item : options.list(ServerOptions::kAliases)) {
+        const std::size_t equals = item.find('=');
+        if (equals != std::string::npos) paths.push_back(item.substr(equals + 1));
+    }
+    for (const std::string& path : paths)
+        folders_.push_back({path, ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)});
+}
+
+int ServedFolders::openBeneath(const std::string& path) const {
+    errno = ENOENT;
+    for (const Folder& folder : folders_) {
+        if (path.compare(0, folder.path.size(), folder.path) != 0) continue;
+        std::string rest = path.substr(folder.path.size());
+        while (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
+        // A folder made after the start is opened now.
+        FileDescriptor late(
+            folder.fd >= 0 ? -1 : ::open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const int base = folder.fd >= 0 ? folder.fd : late.get();
+        if (base < 0) continue;
+        int fd = openAt2Beneath(base, rest);
+        if (fd >= 0) return fd;
+        if (errno != ENOSYS) continue;
+        if (!beneath(realPathOf(path), realPathOf(folder.path))) {
+            errno = EXDEV;
+            continue;
+        }
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) return fd;
+    }
+    return -1;
+}
+
+bool ServedFolders::contains(const std::string& path) const {
+    const int fd = openBeneath(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+std::string realPathOf(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <openssl/ssl.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "httpd/AccessList.h"
+#include "httpd/ServedFolders.h"
+#include "httpd/ServerOptions.h"
+#include "httpd/dwhttpd.h"
+
+class Connection;
+class Worker;
+
+/// A registered page: pattern, handler and the caller's data.
+struct UriRegistration {
+    std::string pattern;
+    dwhttpd_callback_t handler;
+    void* userData;
+};
+
+/// A listening socket and whether it speaks TLS.
+struct Listener {
+    int fd;
+    bool tls;
+};
+
+/// Flags of dwhttpd_report.
+enum { kReportFatal = 1, kReportLog = 2 };
+
+/// Counts the connections of each client address, for the cap per address.
+/// Shared by the listener thread and the workers.
+class AddressCounter {
+  public:
+    /// Counts one more for address; false (and nothing counted) at the cap.
+    bool take(const std::string& address, long cap);
+    void give(const std::string& address);
+
+  private:
+    std::mutex mutex_;
+    std::map<std::string, long> counts_;
+};
+
+/// One server: its options and what start-up made of them. Owned by the
+/// caller from dwhttpd_init to dwhttpd_fini. Workers read it and change
+/// nothing in it but the counters and the logs, which lock.
+struct dwhttpd_ctx {
+    dwhttpd_ctx();
+    ~dwhttpd_ctx();
+
+    ServerOptions options;
+    SSL_CTX* tls = nullptr;
+    std::vector<UriRegistration> uris;
+    AccessList acl;
+    ServedFolders servedFolders;
+    std::vector<Listener> listeners;
+    std::vector<std::unique_ptr<Worker>> workers;
+    bool threaded = false;  ///< workers run on threads of their own
+    std::FILE* accessLog = nullptr;
+    std::FILE* errorLog = nullptr;
+    std::mutex logMutex;
+    AddressCounter perAddress;
+    /// Key of the Digest nonces: a nonce is a time and its keyed digest.
+    unsigned char nonceKey[32];
+
+    // Limits, read from the options at start-up.
+    std::size_t maxHead = 16 * 1024;
+    std::size_t maxBody = 1024 * 1024;
+    long headerTimeout = 30;
+    long idleTimeout = 30;
+    long maxPerAddress = 32;
+};
+
+/// The error reporter of the server: the message on standard error and,
+/// with kReportFatal or kReportLog and a connection, as a line in the error
+/// log; kReportFatal then ends the process with status 1.
+void dwhttpd_report(dwhttpd_ctx* ctx, int flags, const Connection* connection, const char* format,
+                    ...) __attribute__((format(printf, 4, 5)));

@@ -1,0 +1,141 @@
+#include "httpd/Worker.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "httpd/Connection.h"
+#include "httpd/ServerContext.h"
+
+namespace {
+
+/// A record of the control channel: command 0 adds a socket, 1 stops.
+struct ControlRecord {
+    int command;
+    int fd;
+    int tls;
+    struct sockaddr_storage peer;
+};
+
+int millisecondsUntil(Connection::Clock::time_point when) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(when - Connection::Clock::now());
+    if (left.count() <= 0) return 0;
+    return left.count() > 1000000 ? 1000000 : static_cast<int>(left.count()) + 1;
+}
+
+}  // namespace
+
+Worker::Worker(dwhttpd_ctx* ctx, Mode mode) : ctx_(ctx) {
+    if (mode == Mode::kCallerThread) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, control_) != 0)
+        dwhttpd_report(ctx, kReportFatal, nullptr, "Cannot allocate worker");
+    thread_ = std::thread(&Worker::run, this);
+}
+
+Worker::~Worker() {
+    if (thread_.joinable()) {
+        exit_ = true;
+        const ControlRecord stop = {1, -1, 0, {}};
+        if (::write(control_[1], &stop, sizeof stop) < 0) {
+        }
+        thread_.join();
+    }
+    for (const auto& connection : connections_) {
+        connection->abort();
+        ctx_->perAddress.give(connection->peerAddress());
+    }
+    connections_.clear();
+    for (int fd : control_)
+        if (fd >= 0) ::close(fd);
+}
+
+void Worker::hand(int fd, bool tls, const struct sockaddr_storage& peer) {
+    if (!thread_.joinable()) {
+        add(fd, tls, peer);
+        return;
+    }
+    ++count_;  // counted now, so that the next socket goes elsewhere
+    const ControlRecord record = {0, fd, tls ? 1 : 0, peer};
+    if (::write(control_[1], &record, sizeof record) != static_cast<ssize_t>(sizeof record)) {
+        --count_;
+        ctx_->perAddress.give(clientAddressText(peer));
+        ::close(fd);
+    }
+}
+
+bool Worker::add(int fd, bool tls, const struct sockaddr_storage& peer) {
+    struct sockaddr_storage local = {};
+    socklen_t localLength = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength);
+    std::unique_ptr<Connection> connection(new Connection(ctx_, fd, tls, peer, clientPort(local)));
+    if (!connection->ok()) {
+        ctx_->perAddress.give(connection->peerAddress());
+        return false;
+    }
+    if (!thread_.joinable()) ++count_;
+    connections_.push_back(std::move(connection));
+    return true;
+}
+
+void Worker::collect(std::vector<struct pollfd>& fds, int* timeoutMs) {
+    slots_.assign(connections_.size(), Slot());
+    for (std::size_t i = 0; i < connections_.size(); ++i) {
+        const Connection& connection = *connections_[i];
+        slots_[i].client = static_cast<int>(fds.size());
+        fds.push_back({connection.fd(), connection.clientEvents(), 0});
+        if (connection.producerFd() >= 0) {
+            slots_[i].producer = static_cast<int>(fds.size());
+            fds.push_back({connection.producerFd(), connection.producerEvents(), 0});
+        }
+        if (connection.readyWithoutWaiting()) *timeoutMs = 0;
+        *timeoutMs = std::min(*timeoutMs, millisecondsUntil(connection.deadline()));
+    }
+}
+
+void Worker::serve(const std::vector<struct pollfd>& fds) {
+    // Connections added since collect() have no slot yet: they wait for the
+    // next turn.
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < slots_.size(); ++i, ++index) {
+        const short client = fds[static_cast<std::size_t>(slots_[i].client)].revents;
+        const short producer =
+            slots_[i].producer >= 0 ? fds[static_cast<std::size_t>(slots_[i].producer)].revents : 0;
+        if (!connections_[index]->turn(client, producer)) {
+            remove(index);
+            --index;
+        }
+    }
+    slots_.clear();
+}
+
+void Worker::remove(std::size_t index) {
+    ctx_->perAddress.give(connections_[index]->peerAddress());
+    connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(index));
+    --count_;
+}
+
+void Worker::readControl() {
+    ControlRecord record;
+    while (::recv(control_[0], &record, sizeof record, MSG_DONTWAIT) ==
+           static_cast<ssize_t>(sizeof record)) {
+        if (record.command != 0) continue;                            // a stop: the loop sees exit_
+        if (!add(record.fd, record.tls != 0, record.peer)) --count_;  // hand() counted it
+    }
+}
+
+void Worker::run() {
+    std::vector<struct pollfd> fds;
+    while (!exit_) {
+        fds.clear();
+        fds.push_back({control_[0], POLLIN, 0});
+        int timeout = 1000;
+        collect(fds, &timeout);
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) continue;
+        if (fds[0].revents & POLLIN) readControl();
+        serve(fds);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class Connection;
+struct dwhttpd_ctx;
+
+/// Serves a set of connections. A worker of a single-worker server has no
+/// thread: dwhttpd_poll merges its descriptors into its own poll() and
+/// serves it on the caller's thread. Each worker of a server with several
+/// runs a thread of its own and receives new sockets through its control
+/// channel.
+class Worker {
+  public:
+    enum class Mode { kCallerThread, kOwnThread };
+
+    Worker(dwhttpd_ctx* ctx, Mode mode);
+    /// Stops the thread and ends every connection (unfinished handlers get
+    /// their last call).
+    ~Worker();
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    /// Takes an accepted socket (its client's address already counted).
+    /// On a worker with its own thread the socket travels through the
+    /// control channel; call this from the listener's thread.
+    void hand(int fd, bool tls, const struct sockaddr_storage& peer);
+    int connectionCount() const { return count_.load(); }
+
+    /// Adds this worker's descriptors to fds and lowers *timeoutMs to what
+    /// its connections need (0 when one can go on at once).
+    void collect(std::vector<struct pollfd>& fds, int* timeoutMs);
+    /// Serves the connections after poll() filled the revents of the
+    /// entries collect() added.
+    void serve(const std::vector<struct pollfd>& fds);
+
+  private:
+    struct Slot {
+        int client = -1;
+        int producer = -1;
+    };
+    /// Makes the connection; false (socket closed) when it cannot be made.
+    bool add(int fd, bool tls, const struct sockaddr_storage& peer);
+    void run();
+    void readControl();
+    void remove(std::size_t index);
+
+    dwhttpd_ctx* ctx_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::vector<Slot> slots_;
+    std::atomic<int> count_{0};
+    int control_[2] = {-1, -1};  ///< [0] read by the worker, [1] written by the listener
+    std::atomic<bool> exit_{false};
+    std::thread thread_;
+};

@@ -1,0 +1,371 @@
+// The server end to end on loopback: curl and raw sockets against pages,
+// keep-alive, pipelining, bad requests, the handler protocol and start-up.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+#include "httpd/dwhttpd.h"
+#include "tests/httpd/RawClient.h"
+#include "tests/httpd/TestServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+/// A page that answers "hello <address>" with the client's address.
+void helloPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(
+        arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello %s %s",
+        dwhttpd_get_env(arg, "REMOTE_ADDR"),
+        dwhttpd_get_env(arg, "QUERY_STRING") ? dwhttpd_get_env(arg, "QUERY_STRING") : "-");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// Says its length, truthfully or not (user data: the length to claim).
+void lengthPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\nfive!",
+                   *static_cast<int*>(arg->user_data));
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// Counts what it is called with, for the tests of the handler protocol.
+struct HandlerLog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int calls = 0;
+    int callsWaitingForBody = 0;
+    int lastCalls = 0;
+    std::string body;
+
+    void note(const dwhttpd_arg* arg) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++calls;
+        if (arg->flags & DWHTTPD_MORE_POST_DATA) ++callsWaitingForBody;
+        if (arg->flags & DWHTTPD_CONNECTION_ERROR) ++lastCalls;
+        changed.notify_all();
+    }
+    /// Waits until pred holds (or a generous limit passes).
+    template <class Pred>
+    bool waitFor(Pred pred) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), pred);
+    }
+};
+
+/// Echoes the whole form body once it has come.
+void echoFormPage(dwhttpd_arg* arg) {
+    HandlerLog* log = static_cast<HandlerLog*>(arg->user_data);
+    log->note(arg);
+    if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\n%.*s", arg->in.len, arg->in.buf);
+    arg->in.num_bytes = arg->in.len;
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// Never finishes: writes one line per call.
+void endlessPage(dwhttpd_arg* arg) {
+    HandlerLog* log = static_cast<HandlerLog*>(arg->user_data);
+    log->note(arg);
+    if (arg->state == nullptr) {
+        dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\n");
+        arg->state = arg;
+    }
+    dwhttpd_printf(arg, "more\n");
+}
+
+class HttpServerTest : public ::testing::Test {
+  protected:
+    std::string curl(const std::string& arguments, int* status = nullptr) {
+        return runCommand("curl -sS --max-time 20 " + arguments + " 2>&1", status);
+    }
+
+    TempDir dir;
+};
+
+class WorkerCountTest : public HttpServerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WorkerCountTest, CurlReachesAPageOverIpv4AndIpv6) {
+    dir.write("index.html", "<p>index</p>");
+    TestServer server(
+        dir.path(), {{"root", dir.path()}, {"threads", GetParam()}},
+        [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr); });
+    EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/hello")));
+    EXPECT_EQ("hello ::1 a=1&b=2", curl("'" + server.url("/hello?a=1&b=2", 1) + "'"));
+    EXPECT_EQ("<p>index</p>", curl(server.url("/index.html", 1)));
+    // Several clients at once, all answered.
+    const std::string many =
+        curl("--parallel --parallel-max 8 " + server.url("/hello") + " " + server.url("/hello") +
+             " " + server.url("/hello") + " " + server.url("/hello") + " " + server.url("/hello"));
+    std::size_t count = 0;
+    for (std::size_t at = many.find("hello 127.0.0.1"); at != std::string::npos;
+         at = many.find("hello 127.0.0.1", at + 1))
+        ++count;
+    EXPECT_EQ(5u, count) << many;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndFourWorkers, WorkerCountTest, ::testing::Values("1", "4"));
+
+TEST_F(HttpServerTest, AnIpv4ClientOfAMappedListenerIsShownWithItsIpv4Address) {
+    TestServer server(dir.path(), {{"ports", "[::ffff:127.0.0.1]:0"}}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr);
+    });
+    EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/hello")));
+}
+
+TEST_F(HttpServerTest, KeepAliveServesPipelinedRequestsInOrder) {
+    dir.write("a.txt", "first");
+    dir.write("b.txt", "second!");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    RawClient client(server.port());
+    ASSERT_TRUE(
+        client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /missing HTTP/1.1\r\n\r\n"
+                    "HEAD /b.txt HTTP/1.1\r\n\r\nGET /b.txt HTTP/1.1\r\n\r\n"));
+    const std::string first = client.readResponse();
+    EXPECT_EQ(200, statusOf(first));
+    EXPECT_NE(std::string::npos, first.find("\r\n\r\nfirst")) << first;
+    EXPECT_EQ(404, statusOf(client.readResponse()));
+    const std::string head = client.readResponse(true);
+    EXPECT_EQ(200, statusOf(head));
+    // Rest of the HEAD answer: nothing after the blank line, so the next
+    // response starts right away.
+    const std::string second = client.readResponse();
+    EXPECT_EQ(200, statusOf(second)) << head << second;
+    EXPECT_NE(std::string::npos, second.find("\r\n\r\nsecond!")) << second;
+    // And the connection still serves a request sent later.
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(200, statusOf(client.readResponse()));
+    EXPECT_EQ("", client.readAll());  // closed after "Connection: close"
+}
+
+TEST_F(HttpServerTest, AHandlerResponseThatKeepsToItsLengthKeepsTheConnection) {
+    int truthful = 5, lying = 9;
+    TestServer server(dir.path(), {}, [&](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/truthful", lengthPage, &truthful);
+        dwhttpd_register_uri(ctx, "/lying", lengthPage, &lying);
+    });
+    RawClient kept(server.port());
+    ASSERT_TRUE(kept.send("GET /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
+    RawClient closed(server.port());
+    ASSERT_TRUE(closed.send("GET /lying HTTP/1.1\r\n\r\nGET /lying HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nfive!", closed.readAll());
+}
+
+TEST_F(HttpServerTest, Http10AndConnectionCloseEndTheConnection) {
+    dir.write("a.txt", "first");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    for (const char* request :
+         {"GET /a.txt HTTP/1.0\r\n\r\n", "GET /a.txt HTTP/1.1\r\nConnection: Close\r\n\r\n"}) {
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send(request));
+        const std::string all = client.readAll();
+        EXPECT_EQ(200, statusOf(all)) << request;
+        EXPECT_EQ(all.size() - 5, all.find("first")) << request;
+    }
+}
+
+TEST_F(HttpServerTest, TheUnreadBodyOfARequestIsNeverTakenForTheNextRequest) {
+    dir.write("a.txt", "first");
+    dir.write("b.txt", "second");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    RawClient client(server.port());
+    const std::string smuggled = "GET /b.txt HTTP/1.1\r\n\r\n";
+    ASSERT_TRUE(
+        client.send("POST /a.txt HTTP/1.1\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                    "\r\n\r\n" + smuggled + "GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    const std::string all = client.readAll();
+    EXPECT_EQ(std::string::npos, all.find("second")) << all;
+    std::size_t answers = 0;
+    for (std::size_t at = all.find("HTTP/1.1 200"); at != std::string::npos;
+         at = all.find("HTTP/1.1 200", at + 1))
+        ++answers;
+    EXPECT_EQ(2u, answers) << all;
+}
+
+struct BadRequest {
+    const char* name;
+    std::string request;
+    int status;
+};
+
+TEST_F(HttpServerTest, BadRequestsGetTheirStatus) {
+    dir.write("a.txt", "first");
+    const std::string longUri = "/" + std::string(16360, 'a');
+    const std::string tooLongUri = "/" + std::string(16400, 'a');
+    const BadRequest cases[] = {
+        // A tab is white space, as HTTP says, not a forbidden byte.
+        {"tab in a header line", "GET /a.txt HTTP/1.1\r\nX-Test:\tvalue\r\n\r\n", 200},
+        {"under 16 bytes", "GET /\r\n\r\n", 400},
+        {"control byte",
+         "GET /a.txt HTTP/1.1\r\nX-Test: a\x01"
+         "b\r\n\r\n",
+         400},
+        {"unknown method", "BREW /a.txt HTTP/1.1\r\n\r\n", 501},
+        {"method as a prefix", "GETX /a.txt HTTP/1.1\r\n\r\n", 501},
+        {"HTTP/1.2", "GET /a.txt HTTP/1.2\r\n\r\n", 505},
+        {"HTTP/2.0", "GET /a.txt HTTP/2.0\r\n\r\n", 505},
+        {"HTTP/1.0x", "GET /a.txt HTTP/1.0x\r\n\r\n", 400},
+        {"no version", "GET /a.txt\r\nHost: x\r\n\r\n", 400},
+        {"empty URI", "GET  HTTP/1.1\r\nHost: somewhere\r\n\r\n", 400},
+        {"relative URI", "GET a.txt HTTP/1.1\r\n\r\n", 400},
+        {"NUL encoded in the path", "GET /a.txt%00.html HTTP/1.1\r\n\r\n", 400},
+        {"root and URI over 16383 bytes", "GET " + longUri + " HTTP/1.1\r\n\r\n", 400},
+        {"head over 16 KiB", "GET " + tooLongUri + " HTTP/1.1\r\n\r\n", 431},
+        {"header line without colon", "GET /a.txt HTTP/1.1\r\nno colon here\r\n\r\n", 400},
+        {"folded header line", "GET /a.txt HTTP/1.1\r\nX-A: b\r\n c\r\n\r\n", 400},
+        {"blank before the colon", "GET /a.txt HTTP/1.1\r\nContent-Length : 0\r\n\r\n", 400},
+        {"Transfer-Encoding", "POST /a.txt HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+        {"Transfer-Encoding and Content-Length",
+         "POST /a.txt HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\nabc", 400},
+        {"two different lengths",
+         "POST /a.txt HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
+        {"length with a sign", "POST /a.txt HTTP/1.1\r\nContent-Length: +3\r\n\r\nabc", 400},
+        {"body over the cap", "POST /a.txt HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413},
+    };
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    for (const BadRequest& c : cases) {
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send(c.request)) << c.name;
+        EXPECT_EQ(c.status, statusOf(client.readResponse())) << c.name;
+    }
+}
+
+TEST_F(HttpServerTest, AHeadOfAMebibyteWithoutItsBlankLineIsRefusedWhileItIsSent) {
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    RawClient client(server.port());
+    std::string request = "GET / HTTP/1.1\r\n";
+    while (request.size() < 1024 * 1024) request += "X-Filler: " + std::string(100, 'x') + "\r\n";
+    // The server answers and closes while the client still sends: the
+    // client must still read the answer rather than a reset.
+    std::thread sender([&] { client.send(request); });
+    const std::string answer = client.readResponse();
+    ::shutdown(client.fd(), SHUT_RDWR);
+    sender.join();
+    EXPECT_EQ(431, statusOf(answer)) << answer.substr(0, 200);
+}
+
+TEST_F(HttpServerTest, AHandlerWaitingForTheBodyIsCalledAgainWhenMoreComesNotInALoop) {
+    HandlerLog log;
+    TestServer server(dir.path(), {}, [&](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/form", echoFormPage, &log);
+    });
+    RawClient client(server.port());
+    ASSERT_TRUE(client.send("POST /form HTTP/1.1\r\nContent-Length: 10\r\n\r\nabcde"));
+    ASSERT_TRUE(log.waitFor([&] { return log.callsWaitingForBody >= 1; }));
+    // A handler called in a loop would be called thousands of times here.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(client.send("fghij"));
+    const std::string answer = client.readAll();
+    EXPECT_EQ("HTTP/1.1 200 OK\r\n\r\nabcdefghij", answer);
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_LE(log.callsWaitingForBody, 3);
+}
+
+TEST_F(HttpServerTest, AnUnfinishedHandlerGetsOneLastCallWhenTheClientGoes) {
+    HandlerLog log;
+    TestServer server(dir.path(), {}, [&](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/endless", endlessPage, &log);
+    });
+    {
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send("GET /endless HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(client.readUntil("more\nmore\n"));
+    }
+    ASSERT_TRUE(log.waitFor([&] { return log.lastCalls >= 1; }));
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_EQ(1, log.lastCalls);
+}
+
+TEST_F(HttpServerTest, PatternsMatchTheWholeCleanedUriWithoutItsQuery) {
+    TestServer server(dir.path(), {{"root", dir.path()}}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/installer/", helloPage, nullptr);
+        dwhttpd_register_uri(ctx, "/img/*.png", helloPage, nullptr);
+    });
+    EXPECT_EQ("hello 127.0.0.1 unit=3", curl(server.url("/installer/?unit=3")));
+    EXPECT_EQ("hello 127.0.0.1 -", curl(server.url("/img/a/b.png")));
+    EXPECT_EQ("Error: 404",
+              curl("--path-as-is " + server.url("/installer/../installer/")).substr(0, 10));
+    EXPECT_EQ("Error: 404", curl(server.url("/installer/x")).substr(0, 10));
+}
+
+TEST_F(HttpServerTest, AServerOfRegisteredPagesOnlyServesNothingElse) {
+    // The working folder's files and a configuration file that would open
+    // it up: none of it counts.
+    dir.write("dwhttpd.conf", "root " + dir.path() + "\ndir_list yes\ncgi_ext sh\n");
+    dir.write("page.html", "<p>not to be served</p>");
+    const std::string script =
+        dir.write("run.sh", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nran'\n");
+    ::chmod(script.c_str(), 0755);
+    TempDir empty;
+    ::chmod(empty.path().c_str(), 0700);
+    const int cwd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(0, ::chdir(dir.path().c_str()));
+    std::vector<std::string> args = {"deckwright", "-ports",   "127.0.0.1:0", "-root", empty.path(),
+                                     "-dir_list",  "no",       "-cgi_ext",    "",      "-ssi_ext",
+                                     "",           "/dev/null"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    dwhttpd_ctx* ctx = dwhttpd_init(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(0, ::fchdir(cwd));
+    ::close(cwd);
+    dwhttpd_register_uri(ctx, "/hello", helloPage, nullptr);
+    std::atomic<bool> stop{false};
+    std::thread poller([&] {
+        while (!stop) dwhttpd_poll(ctx, 20);
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(dwhttpd_get_port(ctx, 0));
+    EXPECT_EQ("hello 127.0.0.1 -", curl(base + "/hello"));
+    for (const char* path : {"/", "/page.html", "/run.sh", "/dwhttpd.conf"}) {
+        const std::string answer = curl("-i " + base + path);
+        EXPECT_TRUE(statusOf(answer) == 403 || statusOf(answer) == 404) << path << "\n" << answer;
+    }
+    stop = true;
+    poller.join();
+    dwhttpd_fini(ctx);
+}
+
+/// dwhttpd_init with the given arguments, in a child that the death test
+/// watches.
+void initWith(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    dwhttpd_init(static_cast<int>(args.size()), argv.data());
+    std::exit(0);
+}
+
+TEST_F(HttpServerTest, StartUpFailuresEndTheProcessWithTheirMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string program = dir.file("deckwright");
+    EXPECT_EXIT(initWith({program, "-A", "x"}), ::testing::ExitedWithCode(1),
+                "no such option: \\[A\\]");
+    EXPECT_EXIT(initWith({program, "-ports"}), ::testing::ExitedWithCode(1), "usage: ");
+    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0s"}), ::testing::ExitedWithCode(1),
+                "cannot add SSL socket, please specify certificate file");
+    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0", "-acl", "-0.0.0.0/0,+127.0.0.1/33"}),
+                ::testing::ExitedWithCode(1), "bad subnet mask: 33");
+    const std::string config = dir.write("bad.conf", "ports\n");
+    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0", config}), ::testing::ExitedWithCode(1),
+                "line 1 in .*bad.conf is invalid");
+    EXPECT_EXIT(initWith({program, dir.file("missing.conf")}), ::testing::ExitedWithCode(1),
+                "cannot open config file");
+}
+
+TEST_F(HttpServerTest, TheConfigurationFileBesideTheProgramIsReadAndTheCommandLineWins) {
+    TempDir root;
+    ::mkdir(root.file("sub").c_str(), 0755);
+    root.write("sub/file.txt", "x");
+    // "yes " with its blank is no truth word: listing is off.
+    dir.write("dwhttpd.conf", "# comment\n\nroot /nonexistent\ndir_list yes # listing\n");
+    TestServer server(dir.path(), {{"root", root.path()}});
+    EXPECT_EQ("Error: 403", curl(server.url("/sub/")).substr(0, 10));
+    EXPECT_EQ("x", curl(server.url("/sub/file.txt")));
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The embedded server's parts that need no socket: request heads, paths,
+// form variables, output of handlers, options, access rules, MIME types.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "httpd/AccessList.h"
+#include "httpd/HttpRequest.h"
+#include "httpd/MimeTypes.h"
+#include "httpd/ServerOptions.h"
+#include "httpd/UriPath.h"
+#include "httpd/dwhttpd.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(HttpRequestTest, AHeadIsCompleteAtItsBlankLineAndKeepsWhatFollows) {
+    const std::string head =
+        "POST /form?x=1 HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n"
+        "If-Modified-Since: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n";
+    HttpRequest request;
+    for (std::size_t cut = 0; cut < head.size(); ++cut)
+        EXPECT_EQ(HttpParseResult::kIncomplete,
+                  parseHttpRequest(head.data(), cut, 16384, &request).kind)
+            << cut;
+    const std::string data = head + "abcdeGET";
+    const HttpParseResult result = parseHttpRequest(data.data(), data.size(), 16384, &request);
+    ASSERT_EQ(HttpParseResult::kComplete, result.kind);
+    EXPECT_EQ(head.size(), result.headLength);
+    EXPECT_EQ(HttpMethod::kPost, request.method);
+    EXPECT_EQ("/form?x=1", request.target);
+    EXPECT_EQ(5u, request.contentLength);
+    EXPECT_EQ(784111777, request.ifModifiedSince);
+    EXPECT_EQ("a", *request.header("host"));
+    EXPECT_TRUE(request.keepAlive());
+}
+
+TEST(HttpRequestTest, DatesOfEveryFormReadAsUtc) {
+    const struct {
+        const char* text;
+        std::time_t when;
+    } cases[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777}, {"06/Nov/1994 08:49:37", 784111777},
+        {"06 Nov 1994 08:49:37", 784111777},          {"06-Nov-94 08:49:37", 784111777},
+        {"06-Nov-14 08:49:37", 1415263777},
+    };
+    for (const auto& c : cases) {
+        std::time_t when = 0;
+        EXPECT_TRUE(parseHttpDate(c.text, &when)) << c.text;
+        EXPECT_EQ(c.when, when) << c.text;
+    }
+    std::time_t when = 0;
+    EXPECT_FALSE(parseHttpDate("Sun, 06 Nox 1994 08:49:37 GMT", &when));
+    EXPECT_FALSE(parseHttpDate("yesterday", &when));
+    EXPECT_EQ("Sun, 06 Nov 1994 08:49:37 GMT", formatHttpDate(784111777));
+}
+
+TEST(HttpRequestTest, KeepAliveNeedsHttp11WithoutClose) {
+    const struct {
+        const char* head;
+        bool keep;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\n\r\n", true},
+        {"GET / HTTP/1.0\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nConnection: CLOSE\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", true},
+    };
+    for (const auto& c : cases) {
+        HttpRequest request;
+        ASSERT_EQ(HttpParseResult::kComplete,
+                  parseHttpRequest(c.head, std::strlen(c.head), 16384, &request).kind)
+            << c.head;
+        EXPECT_EQ(c.keep, request.keepAlive()) << c.head;
+    }
+}
+
+TEST(UriPathTest, CleaningLeavesNoSegmentThatStartsWithADot) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"/a/../b", "/a/b"},
+        {"//x", "/x"},
+        {"/.x", "/x"},
+        {"/a/./b", "/a/b"},
+        {"/..\\..\\x", "/x"},
+        {"/a\\..\\b", "/a\\b"},
+        {"/installer/../installer/", "/installer/installer/"},
+        {"/a.b/c..d", "/a.b/c..d"},
+        {"/", "/"},
+        {"/...", "/"},
+    };
+    for (const auto& c : cases) {
+        std::string path = c.in;
+        cleanUriPath(&path);
+        EXPECT_EQ(c.out, path) << c.in;
+    }
+}
+
+TEST(UriPathTest, PathDecodingKeepsPlusAndRefusesControlBytes) {
+    const struct {
+        const char* in;
+        const char* out;  // null: refused
+    } cases[] = {
+        {"/a+b", "/a+b"},   {"/a%20b", "/a b"},       {"/%2e%2E", "/.."},  {"/%252e", "/%2e"},
+        {"/%zz", "/%zz"},   {"/%4", "/%4"},           {"/a%00b", nullptr}, {"/a%0d%0a", nullptr},
+        {"/a%7f", nullptr}, {"/%c3%a9", "/\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        std::string path = c.in;
+        EXPECT_EQ(c.out != nullptr, decodeUriPath(&path)) << c.in;
+        if (c.out) {
+            EXPECT_EQ(c.out, path) << c.in;
+        }
+    }
+}
+
+TEST(UriPathTest, PatternsMatchWholeUris) {
+    const struct {
+        const char* pattern;
+        const char* uri;
+        bool match;
+    } cases[] = {
+        {"/", "/", true},
+        {"/", "/x", false},
+        {"/installer/", "/installer/", true},
+        {"/js/*", "/js/a/b.js", true},
+        {"/js/*", "/js/", true},
+        {"/js/*", "/j", false},
+        {"*.png", "/a/b.png", true},
+        {"*.png", "/a/b.pngx", false},
+        {"/a*b*c", "/abxbc", true},
+        {"/a*b*c", "/abxbcd", false},
+        {"/A", "/a", false},
+        {"**", "", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.match, matchUriPattern(c.pattern, c.uri)) << c.pattern << " " << c.uri;
+}
+
+TEST(FormVariablesTest, NamesStartTheBufferOrFollowAnAmpersand) {
+    const struct {
+        const char* buffer;
+        const char* name;
+        int size;
+        int result;
+        const char* value;
+    } cases[] = {
+        {"ba=1&a=2", "a", 16, 1, "2"},
+        {"A=x", "a", 16, 1, "x"},
+        {"a=x+y%21%zz", "a", 16, 7, "x y!%zz"},
+        {"a=", "a", 16, 0, ""},
+        {"b=1", "a", 16, -1, nullptr},
+        {"ab=1", "a", 16, -1, nullptr},
+        {"a=12345", "a", 6, 5, "12345"},
+        {"a=12345", "a", 5, -2, ""},  // does not fit: an error, never cut
+        {"a=1234", "a", 5, 4, "1234"},
+    };
+    for (const auto& c : cases) {
+        char value[16] = "unchanged";
+        EXPECT_EQ(c.result, dwhttpd_get_var(c.name, c.buffer,
+                                            static_cast<int>(std::strlen(c.buffer)), value, c.size))
+            << c.buffer;
+        if (c.value) {
+            EXPECT_STREQ(c.value, value) << c.buffer;
+        }
+    }
+}
+
+TEST(HandlerOutputTest, TextThatDoesNotFitIsCutWithoutANulByte) {
+    char buffer[8];
+    dwhttpd_arg arg = {};
+    arg.out.buf = buffer;
+    arg.out.len = 4;
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(4, dwhttpd_printf(&arg, "%s", "0123456789"));
+    EXPECT_EQ(4, arg.out.num_bytes);
+    EXPECT_EQ(0, std::memcmp(buffer, "0123#", 5));
+    EXPECT_EQ(0, dwhttpd_printf(&arg, "more"));
+
+    arg.out.num_bytes = 0;
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(4, dwhttpd_printf(&arg, "abcd"));  // exactly the space: whole, no NUL
+    EXPECT_EQ(0, std::memcmp(buffer, "abcd#", 5));
+    arg.out.num_bytes = 0;
+    EXPECT_EQ(2, dwhttpd_printf(&arg, "%d", 42));
+    EXPECT_EQ(2, dwhttpd_printf(&arg, "%s", "xy"));
+    EXPECT_EQ(0, std::memcmp(buffer, "42xy", 4));
+}
+
+TEST(ServerOptionsTest, FlagsAreExactTruthWordsAndListsSplitAtBlanksAndCommas) {
+    for (const char* word : {"1", "yes", "true", "jawohl"}) EXPECT_TRUE(isTruthWord(word)) << word;
+    for (const char* word : {"Yes", "yes ", "on", "0", "", "TRUE"})
+        EXPECT_FALSE(isTruthWord(word)) << word;
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), splitOptionList(" a,, b\tc ,"));
+    ServerOptions options;
+    EXPECT_EQ(".", options.get(ServerOptions::kRoot));
+    EXPECT_TRUE(options.flag(ServerOptions::kDirList));
+    EXPECT_FALSE(options.has(ServerOptions::kSslCert));
+    options.set(ServerOptions::kThreads, "12a");
+    EXPECT_EQ(1, options.number(ServerOptions::kThreads, 1));
+    options.set(ServerOptions::kThreads, "4");
+    EXPECT_EQ(4, options.number(ServerOptions::kThreads, 1));
+}
+
+TEST(ServerOptionsTest, AConfigurationLineEndsAtItsCommentAndLaterLinesWin) {
+    TempDir dir;
+    const std::string path =
+        dir.write("dwhttpd.conf",
+                  "# comment\n\nroot /srv/a\nroot /srv/b\ndir_list yes # listing\n"
+                  "ports 8080, 8443s\r\n");
+    ServerOptions options;
+    std::string problem;
+    ASSERT_TRUE(options.loadFile(path, true, &problem)) << problem;
+    EXPECT_EQ("/srv/b", options.get(ServerOptions::kRoot));
+    EXPECT_EQ("yes ", options.get(ServerOptions::kDirList));
+    EXPECT_FALSE(options.flag(ServerOptions::kDirList));
+    EXPECT_EQ((std::vector<std::string>{"8080", "8443s"}), options.list(ServerOptions::kPorts));
+    const std::string bad = dir.write("bad.conf", "root .\nnonsense value\n");
+    EXPECT_FALSE(options.loadFile(bad, true, &problem));
+    EXPECT_EQ("no such option: [nonsense]", problem);
+    EXPECT_TRUE(options.loadFile(dir.file("none.conf"), false, &problem));
+    const std::string usage = ServerOptions::usage("deckwright");
+    EXPECT_NE(std::string::npos, usage.find("usage: deckwright [options] [config_file]\n"));
+    EXPECT_NE(std::string::npos, usage.find("  -root\t\tWeb root directory (default: .)\n"));
+}
+
+sockaddr_storage ipv4(const char* text) {
+    sockaddr_storage address = {};
+    auto& four = reinterpret_cast<sockaddr_in&>(address);
+    four.sin_family = AF_INET;
+    inet_pton(AF_INET, text, &four.sin_addr);
+    return address;
+}
+
+sockaddr_storage ipv6(const char* text) {
+    sockaddr_storage address = {};
+    auto& six = reinterpret_cast<sockaddr_in6&>(address);
+    six.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, text, &six.sin6_addr);
+    return address;
+}
+
+TEST(AccessListTest, TheLastMatchingRuleDecides) {
+    AccessList acl;
+    std::string problem;
+    ASSERT_TRUE(acl.parse("-0.0.0.0/0, +127.0.0.1 +10.0.0.0/8 -10.0.0.7", &problem));
+    EXPECT_TRUE(acl.allows(ipv4("127.0.0.1")));
+    EXPECT_FALSE(acl.allows(ipv4("127.0.0.2")));
+    EXPECT_TRUE(acl.allows(ipv4("10.200.1.1")));
+    EXPECT_FALSE(acl.allows(ipv4("10.0.0.7")));
+    EXPECT_TRUE(acl.allows(ipv6("::ffff:127.0.0.1")));  // the dual-stack listener's IPv4 client
+    EXPECT_FALSE(acl.allows(ipv6("::1")));              // only the rule for all speaks of IPv6
+    EXPECT_EQ("127.0.0.1", clientAddressText(ipv6("::ffff:127.0.0.1")));
+    EXPECT_EQ("::1", clientAddressText(ipv6("::1")));
+    ASSERT_TRUE(acl.parse("-10.1.2.3/8", &problem));  // bits outside the mask: never matches
+    EXPECT_TRUE(acl.allows(ipv4("10.1.2.3")));
+}
+
+TEST(AccessListTest, BadRulesAreRefusedWithTheirMessage) {
+    const struct {
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"+127.0.0", "[+127.0.0]: subnet must be [+|-]x.x.x.x[/x]"},
+        {"*127.0.0.1", "flag must be + or -: [*127.0.0.1]"},
+        {"+127.0.0.1 +1.2.3.256", "bad ip address: [+1.2.3.256]"},
+        {"+127.0.0.1/33", "bad subnet mask: 33 [+127.0.0.1/33]"},
+    };
+    for (const auto& c : cases) {
+        AccessList acl;
+        std::string problem;
+        EXPECT_FALSE(acl.parse(c.value, &problem)) << c.value;
+        EXPECT_EQ(c.problem, problem) << c.value;
+    }
+}
+
+TEST(MimeTypesTest, OwnItemsComeFirstThenTheTable) {
+    const std::vector<std::string> extra = {"js=application/javascript", "gz=application/gzip"};
+    EXPECT_EQ("application/javascript", mimeTypeOf("/a/b.js", extra));
+    EXPECT_EQ("application/gzip", mimeTypeOf("/a.tar.gz", extra));
+    EXPECT_EQ("application/x-tar-gz", mimeTypeOf("/a.tar.gz", {}));
+    EXPECT_EQ("text/html", mimeTypeOf("/INDEX.HTM", {}));
+    EXPECT_EQ("text/plain", mimeTypeOf("/html", {}));
+    EXPECT_EQ("text/plain", mimeTypeOf("/a.xhtml", {}));
+    EXPECT_TRUE(hasEnding("/x.cgi", {"cgi", "pl"}));
+    EXPECT_FALSE(hasEnding("/xcgi", {"cgi"}));
+    EXPECT_FALSE(hasEnding("cgi", {"cgi"}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Slow and greedy clients: time-outs, the cap per address and bounded
+// memory, against raw sockets on loopback.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "tests/httpd/RawClient.h"
+#include "tests/httpd/TestServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+/// The resident memory of this process (which runs the server) in KiB.
+long residentKib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreServed) {
+    TempDir dir;
+    dir.write("a.txt", "served");
+    const int kSlow = 200;
+    const long kTimeout = 2;
+    TestServer server(dir.path(), {{"root", dir.path()},
+                                   {"header_timeout", std::to_string(kTimeout)},
+                                   {"max_conns_per_ip", "1000"}});
+    const long before = residentKib();
+    const Clock::time_point start = Clock::now();
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < kSlow; ++i) {
+        slow.emplace_back(new RawClient(server.port()));
+        ASSERT_TRUE(slow.back()->send("G"));
+    }
+    // One byte a connection every quarter second: bytes that come keep no
+    // request alive beyond the time-out of its head.
+    std::atomic<bool> stop{false};
+    std::thread dripper([&] {
+        while (!stop) {
+            for (auto& client : slow) client->send("E");
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+    const Clock::time_point asked = Clock::now();
+    RawClient normal(server.port());
+    ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(200, statusOf(normal.readResponse()));
+    EXPECT_LT(secondsSince(asked), 1.0);
+    const long during = residentKib();
+
+    for (auto& client : slow) EXPECT_TRUE(client->closedByServer());
+    const double closedAfter = secondsSince(start);
+    stop = true;
+    dripper.join();
+    EXPECT_GE(closedAfter, kTimeout - 0.1);
+    EXPECT_LT(closedAfter, kTimeout + 10.0);
+    // A waiting connection holds the pages it filled, not its buffers.
+    std::printf("resident memory grew by %ld KiB for %d slow connections\n", during - before,
+                kSlow);
+    EXPECT_LT(during - before, 32 * 1024) << "KiB for " << kSlow << " slow connections";
+}
+
+TEST(SlowClientsTest, AnAddressHoldsNoMoreConnectionsThanItsCap) {
+    TempDir dir;
+    dir.write("a.txt", "served");
+    TestServer server(dir.path(), {{"root", dir.path()}, {"max_conns_per_ip", "3"}});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.emplace_back(new RawClient(server.port()));
+        ASSERT_TRUE(held.back()->send("GET /a.txt HTTP/1.1\r\n\r\n"));
+        EXPECT_EQ(200, statusOf(held.back()->readResponse()));  // kept open after it
+    }
+    RawClient refused(server.port());
+    refused.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    EXPECT_EQ("", refused.readAll());
+    // Another address is not held back by this one.
+    RawClient other(server.port(1), "::1");
+    ASSERT_TRUE(other.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(200, statusOf(other.readResponse()));
+    // A closed connection frees its place.
+    held.pop_back();
+    bool served = false;
+    for (int attempt = 0; attempt < 100 && !served; ++attempt) {
+        RawClient again(server.port());
+        again.send("GET /a.txt HTTP/1.1\r\n\r\n");
+        served = statusOf(again.readResponse()) == 200;
+        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(served);
+}
+
+TEST(SlowClientsTest, AnIdleKeptConnectionIsClosedAfterTheTimeOut) {
+    TempDir dir;
+    dir.write("a.txt", "served");
+    TestServer server(dir.path(), {{"root", dir.path()}, {"header_timeout", "1"}});
+    RawClient client(server.port());
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(200, statusOf(client.readResponse()));
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ("", client.readAll());
+    EXPECT_GE(secondsSince(start), 0.9);
+}
+
+}  // namespace

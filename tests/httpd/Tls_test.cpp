@@ -1,0 +1,125 @@
+// TLS set-up of the server, against curl and openssl s_client on loopback.
+#include <gtest/gtest.h>
+
+#include "common/system/SelfSignedCertificate.h"
+#include "httpd/TlsSetup.h"
+#include "tests/httpd/RawClient.h"
+#include "tests/httpd/TestServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void httpsPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\nhttps=%s",
+                   dwhttpd_get_env(arg, "HTTPS") ? "1" : "-");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+class TlsTest : public ::testing::Test {
+  protected:
+    TlsTest() : certificate(SelfSignedCertificate(dir.file(".deckwright")).getPath()) {}
+
+    /// What s_client says for a handshake with the given options; *ok tells
+    /// whether it succeeded.
+    std::string handshake(const TestServer& server, const std::string& options, bool* ok) {
+        int status = 0;
+        const std::string out =
+            runCommand("openssl s_client -connect 127.0.0.1:" + std::to_string(server.port()) +
+                           " " + options + " </dev/null 2>&1",
+                       &status);
+        *ok = status == 0 && out.find("Cipher is (NONE)") == std::string::npos &&
+              out.find("New, ") != std::string::npos;
+        return out;
+    }
+
+    TempDir dir;
+    const std::string certificate;
+};
+
+TEST_F(TlsTest, PagesAreServedOverTlsAndPlainRequestsToItAreClosed) {
+    TestServer server(
+        dir.path(), {{"ports", "127.0.0.1:0s,127.0.0.1:0"}, {"ssl_cert", certificate}},
+        [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/page", httpsPage, nullptr); });
+    const std::string https = "https://127.0.0.1:" + std::to_string(server.port(0)) + "/page";
+    EXPECT_EQ("https=1", runCommand("curl -sS -k --max-time 20 " + https));
+    EXPECT_EQ("https=-", runCommand("curl -sS --max-time 20 http://127.0.0.1:" +
+                                    std::to_string(server.port(1)) + "/page"));
+    int status = 0;
+    runCommand(
+        "curl -sS --max-time 20 http://127.0.0.1:" + std::to_string(server.port(0)) + "/page",
+        &status);
+    EXPECT_NE(0, status);
+}
+
+TEST_F(TlsTest, ProtocolsFollowTheSetting) {
+    const struct {
+        const char* setting;
+        bool tls11, tls12, tls13;
+    } cases[] = {
+        {"", false, true, true},  // TLS 1.2 at least unless asked otherwise
+        {"TLSv1.2 TLSv1.3", false, true, true},
+        {"TLSv1.2", false, true, false},
+        {"TLSv1.3", false, false, true},
+        {"TLSv1.2 TLSv1.4", false, true, false},
+        {"TLSv1.1 TLSv1.2", true, true, false},
+    };
+    // The client's own floor must not hide what the server offers.
+    const std::string old = "-cipher DEFAULT@SECLEVEL=0";
+    for (const auto& c : cases) {
+        TestServer server(
+            dir.path(),
+            {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate}, {"ssl_protocols", c.setting}});
+        bool ok = false;
+        handshake(server, "-tls1_1 " + old, &ok);
+        EXPECT_EQ(c.tls11, ok) << "TLS 1.1 with \"" << c.setting << "\"";
+        handshake(server, "-tls1_2", &ok);
+        EXPECT_EQ(c.tls12, ok) << "TLS 1.2 with \"" << c.setting << "\"";
+        handshake(server, "-tls1_3", &ok);
+        EXPECT_EQ(c.tls13, ok) << "TLS 1.3 with \"" << c.setting << "\"";
+    }
+}
+
+TEST_F(TlsTest, DiffieHellmanParametersAppendedToTheCertificateAreUsed) {
+    const std::string withDh = dir.file("with-dh.pem");
+    runCommand("cp " + certificate + " " + withDh +
+               " && openssl genpkey -genparam -algorithm DH -pkeyopt group:ffdhe3072 >> " + withDh);
+    const std::string dhe = "-tls1_2 -cipher DHE-RSA-AES256-GCM-SHA384";
+    bool ok = false;
+    {
+        TestServer server(dir.path(), {{"ports", "127.0.0.1:0s"}, {"ssl_cert", withDh}});
+        const std::string out = handshake(server, dhe, &ok);
+        EXPECT_TRUE(ok) << out;
+        EXPECT_NE(std::string::npos, out.find("Server Temp Key: DH, 3072 bits")) << out;
+    }
+    TestServer server(dir.path(), {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate}});
+    const std::string out = handshake(server, dhe, &ok);
+    EXPECT_TRUE(ok) << out;
+    EXPECT_EQ(std::string::npos, out.find("3072 bits")) << out;
+}
+
+TEST(TlsProtocolsTest, UnknownAndCommaSeparatedWordsNameNoProtocol) {
+    const struct {
+        const char* value;
+        long mask;  // -1: refused
+        const char* unknown;
+    } cases[] = {
+        {"TLSv1.2 TLSv1.3", SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1, ""},
+        {"TLSv1.2,TLSv1.3", -1, "TLSv1.2,TLSv1.3"},
+        {"SSLv2", -1, ""},
+        {"TLSv1.2 TLSv1.4",
+         SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1 | SSL_OP_NO_TLSv1_3, "TLSv1.4"},
+        {"tlsv1.2", -1, "tlsv1.2"},
+    };
+    for (const auto& c : cases) {
+        std::string unknown, problem;
+        EXPECT_EQ(c.mask, protocolDisableMask(c.value, &unknown, &problem)) << c.value;
+        EXPECT_EQ(c.unknown, unknown) << c.value;
+        if (c.mask < 0) {
+            EXPECT_EQ(
+                std::string("None of the requested SSL protocols (") + c.value + ") are supported.",
+                problem);
+        }
+    }
+}
+
+}  // namespace
