@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     auto catalogueFrom = [&](const std::string& source) {
         TempDir target("deckwright-catalogue-bench-fetch");
         FileFetcher fetcher(source, target.path());
-        BuildManager catalogue(fetcher, "");
+        BuildManager catalogue(fetcher, "", CatalogueSettings());
     };
     auto catalogueFromFolder = [&] { catalogueFrom(mirror + "/catalogue/"); };
     auto catalogueFromServer = [&] { catalogueFrom(server.httpUrl("/catalogue/")); };

@@ -32,6 +32,7 @@
 #include "common/progress/Lock.h"
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/system/POpen.h"
 #include "common/text/TextEscape.h"
 
@@ -146,9 +147,10 @@ void fillBench(const std::string& dir) {
             // Filled, not torn down: the repository goes after the timer.
             std::unique_ptr<Repository> repository;
             std::unique_ptr<SourceSysDeb> reader;
+            SystemCommandRunner runner;
             const double seconds = timedWithCpu(&cpu.ours, [&] {
                 repository.reset(new Repository);
-                reader.reset(new SourceSysDeb(repository.get()));
+                reader.reset(new SourceSysDeb(repository.get(), runner));
                 reader->readSystemPackagesBrief();
             });
             listed = repository->pkgList().size();

@@ -2,11 +2,12 @@
 # below it. Run as a test: cmake -DSOURCE_DIR=<project root> -P CheckLayers.cmake
 #
 # The layers, lowest first. A folder may include its own units and those of
-# any folder that comes earlier in the same list; headers/ and messages/ are
-# open to all. common/ never includes the program's folders. httpd/, the
-# embedded HTTP server, stands on common/ alone: it knows HTTP, not
+# any folder that comes earlier in the same list; messages/ is open to all.
+# headers/ (shared header-only helpers) stands in the common list just above
+# base/, whose error type it uses. common/ never includes the program's folders.
+# httpd/, the embedded HTTP server, stands on common/ alone: it knows HTTP, not
 # installation, so it includes nothing of installer/ or web_ui/.
-set(COMMON_LAYERS base text progress system packages repository resolver)
+set(COMMON_LAYERS base headers text progress system packages repository resolver)
 set(INSTALLER_LAYERS options settings sources catalogue components install reports console
     web driver)
 
@@ -21,6 +22,9 @@ function(layer_of path out)
   if(path MATCHES "^common/([^/]+)/")
     list(FIND COMMON_LAYERS "${CMAKE_MATCH_1}" rank)
     set(result "common;${rank}")
+  elseif(path MATCHES "^headers/")
+    list(FIND COMMON_LAYERS "headers" rank)
+    set(result "common;${rank}")
   elseif(path MATCHES "^installer/([^/]+)/")
     list(FIND INSTALLER_LAYERS "${CMAKE_MATCH_1}" rank)
     set(result "installer;${rank}")
@@ -34,7 +38,7 @@ endfunction()
 
 set(failures "")
 file(GLOB_RECURSE units RELATIVE "${SOURCE_DIR}"
-     "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp"
+     "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp" "${SOURCE_DIR}/headers/*.h"
      "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp"
      "${SOURCE_DIR}/httpd/*.h" "${SOURCE_DIR}/httpd/*.cpp")
 foreach(unit IN LISTS units)
@@ -51,7 +55,7 @@ foreach(unit IN LISTS units)
   file(STRINGS "${SOURCE_DIR}/${unit}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
-    if(target MATCHES "^(headers|messages)/")
+    if(target MATCHES "^messages/")
       continue()
     endif()
     if(NOT target MATCHES "/")

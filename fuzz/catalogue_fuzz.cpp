@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         FileFetcher fetcher(sourceFolder(), sourceFolder() + "target");
-        BuildManager catalogue(fetcher, "");
+        BuildManager catalogue(fetcher, "", CatalogueSettings());
         catalogue.getReleases(true);
     } catch (const error&) {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {

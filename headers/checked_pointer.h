@@ -29,7 +29,7 @@ class checked_pointer {
 
   private:
     static error null_error(int line) {
-        error e(3, 1, 0, 3);
+        error e = error::internal(error::REPEAT_USELESS, error::STATE_UNSET);
         e << "Try of use NULL pointer: headers/checked_pointer.h:" << line;
         return e;
     }

@@ -104,7 +104,7 @@ void AtomicFile::discard() {
 }
 
 void AtomicFile::fail(const char* key, int error_number) const {
-    error e(4, 2, 1, 2);
+    error e = error::system(error::REPEAT_MAY_HELP);
     e << format_message(key, target_, std::strerror(error_number));
     throw e;
 }

@@ -23,7 +23,7 @@
 /// Until commit() the old target is untouched, and a writer destroyed without
 /// commit() removes its temporary file.
 ///
-/// Failures throw error (4, 2, 1, 2) with the text of "err_filewrite1"
+/// Failures throw error::system(REPEAT_MAY_HELP) with the text of "err_filewrite1"
 /// (cannot create) or "err_filewrite2" (cannot write, flush or put in place),
 /// naming the target and the system's reason.
 class AtomicFile {

@@ -244,7 +244,7 @@ Log::MailCopy Log::createMailCopy() {
     // The copy holds the run's warnings and errors: it must not land where
     // another user chose.
     if (!make_private_directory(dir.string()).empty()) {
-        error e(2, 1, 1, 3);
+        error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
         e << "Unable to create temporary directory: " << dir;
         throw e;
     }
@@ -256,7 +256,7 @@ Log::MailCopy Log::createMailCopy() {
     }
     int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        error e(4, 1, 1, 2);
+        error e = error::system();
         e << "Unable to write the mail copy of the log " << copy << ": " << std::strerror(errno);
         throw e;
     }

@@ -86,8 +86,8 @@ class Log {
     };
 
     /// Writes every warning and error logged since the start into
-    /// <log dir>/mail/<log file name>. Throws error (2, 1, 1, 3) when the
-    /// directory cannot be made.
+    /// <log dir>/mail/<log file name>. Throws error::user(REPEAT_USELESS, STATE_STABLE,
+    /// SUPPORT_NEEDED) when the directory cannot be made.
     static MailCopy createMailCopy();
 
     /// A reader of what is logged at level ERROR while it exists (one at a

@@ -3,14 +3,22 @@
 #include "common/base/BuildInfo.h"
 #include "common/base/Messages.h"
 
-error::error() : error(0, 0, 0, 0) {}
+error::error() : error(CLASS_UNSET, REPEAT_UNSET, STATE_UNSET, SUPPORT_UNSET) {}
 
-error::error(int e_class_, int e_repeat_, int e_state_, int e_support_)
+error::error(Class e_class_, Repeat e_repeat_, State e_state_, Support e_support_)
     : lines(1), e_class(e_class_), e_repeat(e_repeat_), e_state(e_state_), e_support(e_support_) {}
 
 error::~error() = default;
 
-error& error::push_back(int e_class_, int e_repeat_, int e_state_, int e_support_) {
+error error::repository(Repeat r, State s, Support p) { return error(REPOSITORY, r, s, p); }
+error error::user(Repeat r, State s, Support p) { return error(USER, r, s, p); }
+error error::internal(Repeat r, State s, Support p) { return error(INTERNAL, r, s, p); }
+error error::system(Repeat r, State s, Support p) { return error(SYSTEM, r, s, p); }
+error error::dependencies(Repeat r, State s, Support p) { return error(DEPENDENCIES, r, s, p); }
+error error::packages(Repeat r, State s, Support p) { return error(PACKAGES, r, s, p); }
+error error::unclassified(Repeat r, State s, Support p) { return error(CLASS_UNSET, r, s, p); }
+
+error& error::push_back(Class e_class_, Repeat e_repeat_, State e_state_, Support e_support_) {
     lines.emplace_back();
     if (e_class == 0) e_class = e_class_;
     if (e_repeat == 0) e_repeat = e_repeat_;
@@ -32,11 +40,11 @@ namespace {
 
 const char* stateKey(int state) {
     switch (state) {
-        case 1:
+        case error::STATE_STABLE:
             return "error_sys_stable";
-        case 2:
+        case error::STATE_UNSURE:
             return "error_sys_unsure";
-        case 3:
+        case error::STATE_BROKEN:
             return "error_sys_broken";
         default:
             return nullptr;
@@ -45,11 +53,11 @@ const char* stateKey(int state) {
 
 const char* supportKey(int support) {
     switch (support) {
-        case 1:
+        case error::SUPPORT_NONE:
             return "error_supp_none";
-        case 2:
+        case error::SUPPORT_MAYBE:
             return "error_supp_maybe";
-        case 3:
+        case error::SUPPORT_NEEDED:
             return "error_supp_need";
         default:
             return nullptr;
@@ -63,7 +71,7 @@ std::string error::report() const {
     if (e_class == USER) return text;
     Messages messages;
     if (const char* key = stateKey(e_state)) text += messages.get(key);
-    if (e_repeat == 2) text += "\n" + messages.get("error_rep_again");
+    if (e_repeat == REPEAT_MAY_HELP) text += "\n" + messages.get("error_rep_again");
     if (const char* key = supportKey(e_support)) text += "\n" + messages.get(key);
     return text;
 }
@@ -88,7 +96,7 @@ const char* error::className() const {
 }
 
 error internal_error(const char* unit, int line) {
-    error e(3, 1, 1, 3);
+    error e = error::internal();
     e << "An internal error occured in Vexon Installer " << build_info::version << ", revision "
       << build_info::revision << ", " << unit << ", line " << line << ".";
     return e;

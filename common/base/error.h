@@ -17,16 +17,54 @@
 /// codes of the innermost throw win.
 class error {
   public:
-    /// Error classes (e_class).
-    enum { REPOSITORY = 1, USER = 2, INTERNAL = 3, SYSTEM = 4, DEPENDENCIES = 5, PACKAGES = 6 };
+    /// Error classes (e_class): what failed.
+    enum Class {
+        CLASS_UNSET = 0,
+        REPOSITORY = 1,    ///< the mirror, a catalogue or a package source
+        USER = 2,          ///< what the operator asked for or wrote
+        INTERNAL = 3,      ///< a consistency failure of the program itself
+        SYSTEM = 4,        ///< the machine: files, commands, processes, locks
+        DEPENDENCIES = 5,  ///< the requested packages cannot be resolved
+        PACKAGES = 6       ///< the package manager failed on the packages
+    };
+
+    /// Whether repeating the operation may help (e_repeat).
+    enum Repeat { REPEAT_UNSET = 0, REPEAT_USELESS = 1, REPEAT_MAY_HELP = 2 };
+
+    /// The state in which the failure left the system (e_state).
+    enum State { STATE_UNSET = 0, STATE_STABLE = 1, STATE_UNSURE = 2, STATE_BROKEN = 3 };
+
+    /// The advice to contact support (e_support).
+    enum Support { SUPPORT_UNSET = 0, SUPPORT_NONE = 1, SUPPORT_MAYBE = 2, SUPPORT_NEEDED = 3 };
 
     /// Marks carried beside the codes. NO_PROBLEM_REPORT: no problem report is
     /// sent to the maker for this error.
     enum Mark { NO_PROBLEM_REPORT = 1 };
 
+    /// An error with no line text yet and every code unset.
     error();
-    error(int e_class, int e_repeat, int e_state, int e_support);
+    error(Class e_class, Repeat e_repeat, State e_state, Support e_support);
     virtual ~error();
+
+    /// Named errors, one per class; the defaults are the usual codes of the
+    /// class: repeating does not help, the system is stable, and support may
+    /// help (is needed, for repository and internal errors).
+    static error repository(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                            Support p = SUPPORT_NEEDED);
+    static error user(Repeat r = REPEAT_USELESS, State s = STATE_STABLE, Support p = SUPPORT_MAYBE);
+    static error internal(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                          Support p = SUPPORT_NEEDED);
+    static error system(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                        Support p = SUPPORT_MAYBE);
+    static error dependencies(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                              Support p = SUPPORT_MAYBE);
+    static error packages(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                          Support p = SUPPORT_MAYBE);
+    /// An error of a low-level step whose class the caller sets (by
+    /// push_back() with its own class, before rethrowing).
+    static error unclassified(Repeat r = REPEAT_USELESS, State s = STATE_STABLE,
+                              Support p = SUPPORT_MAYBE);
+
     error(const error&) = default;
     error& operator=(const error&) = default;
 
@@ -39,8 +77,10 @@ class error {
         return *this;
     }
 
-    /// Starts a new (empty) last line and sets each still-unset code.
-    error& push_back(int e_class, int e_repeat, int e_state, int e_support);
+    /// Starts a new (empty) last line and sets each still-unset code (the
+    /// codes given as unset leave them as they are).
+    error& push_back(Class e_class = CLASS_UNSET, Repeat e_repeat = REPEAT_UNSET,
+                     State e_state = STATE_UNSET, Support e_support = SUPPORT_UNSET);
 
     /// The lines, most recently added first, each followed by "\n".
     std::string message() const;
@@ -64,7 +104,7 @@ class error {
     std::set<int> marks;
 };
 
-/// The error of a consistency failure: codes (3, 1, 1, 3) and the line
+/// The error of a consistency failure: the codes of error::internal() and the line
 /// "An internal error occured in Vexon Installer <version>, revision <rev>,
 /// <unit>, line <line>." where unit is the throwing unit's path in the source
 /// tree without suffix, such as "common/text/md5rep".

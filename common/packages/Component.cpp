@@ -10,7 +10,7 @@ Component::Component(const std::string& nameAndDescription) {
     name = nameAndDescription.substr(0, blank);
     if (blank != std::string::npos) description = nameAndDescription.substr(blank + 1);
     if (name.empty()) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << Messages().get("err_bad_component");
         throw e;
     }
@@ -18,7 +18,7 @@ Component::Component(const std::string& nameAndDescription) {
 
 bool Component::isDeb() const {
     if (packages.empty()) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << format_message("err_empty_comp", name);
         throw e;
     }

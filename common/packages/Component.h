@@ -9,8 +9,9 @@ class Package;
 
 /// What a build file says about one product component: its packages, the
 /// components it goes with, requires or conflicts with, and its key
-/// packages. The component tree's components hold one as their base part;
-/// the build-file loader fills it. Packages are owned by the repository.
+/// packages. The component tree's components hold one as their base part,
+/// filled from what the build-file reader read. The packages are not owned:
+/// they belong to the repository, which outlives the component.
 class Component {
   public:
     /// The names of one "keypackages" element's entries.
@@ -23,11 +24,11 @@ class Component {
     Component() = default;
     /// A component from "name description": the text up to the first blank
     /// is the name, the rest the description. An empty name throws `error`
-    /// (1, 1, 1, 3) "err_bad_component".
+    /// error::repository() "err_bad_component".
     explicit Component(const std::string& nameAndDescription);
 
     /// True when the component's first package is a Debian package. A
-    /// component without packages throws `error` (1, 1, 1, 3) with the text
+    /// component without packages throws error::repository() with the text
     /// of "err_empty_comp" naming the component.
     bool isDeb() const;
 

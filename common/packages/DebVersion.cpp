@@ -181,7 +181,7 @@ bool isBad(const char* problem, bool informative, char side) {
 }
 
 [[noreturn]] void throwNoPartialComparison() {
-    error e(3, 1, 1, 3);
+    error e = error::internal();
     e << Messages().get("err_no_debpartver");
     throw e;
 }

@@ -16,7 +16,7 @@
 ///
 /// Only the whole ordering is defined: compareEpoch, compareVersion,
 /// compareRelease and compareStrings throw `error` "err_no_debpartver"
-/// (3, 1, 1, 3).
+/// error::internal().
 ///
 /// A text that does not parse by the Debian rules, or that carries no
 /// information ("<unknown>"), is written to standard error ("version a has

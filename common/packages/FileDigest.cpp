@@ -10,7 +10,7 @@ FileDigest::Kind FileDigest::kindOfText(const std::string& text) {
     if (text.empty()) return NONE;
     if (text.size() == 32) return MD5;
     if (text.size() == 64) return SHA256;
-    error e(3, 1, 1, 3);
+    error e = error::internal();
     e << "MD5 string size is not 32- " << text.size() << " " << text;
     throw e;
 }
@@ -20,7 +20,7 @@ void FileDigest::parseHex(const std::string& text, unsigned char* out, std::size
         const int value = hex_digit_value(text[i]);
         if (value < 0) {
             std::fprintf(stderr, "%x\n", unsigned(static_cast<unsigned char>(text[i])));
-            error e(3, 1, 1, 3);
+            error e = error::internal();
             e << "MD5 string contains non-hex symbol: " << text[i] << " ("
               << int(static_cast<signed char>(text[i])) << ")";
             throw e;

@@ -32,7 +32,8 @@ bool Package::satisfies(const Dependency& dependency) const {
 }
 
 void Package::readInfo() {
-    error e(0, 1, 1, 3);
+    error e =
+        error::unclassified(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
     e << Messages().get("err_basepkg_noread");
     throw e;
 }

@@ -56,7 +56,7 @@ class Package {
     /// True when dependency matches one of the provides, in list order.
     virtual bool satisfies(const Dependency& dependency) const;
     /// Reading a package file is not possible for the base class: throws
-    /// `error` (0, 1, 1, 3) "err_basepkg_noread".
+    /// error::unclassified(REPEAT_USELESS, STATE_STABLE, SUPPORT_NEEDED) "err_basepkg_noread".
     virtual void readInfo();
     /// A text beginning with "/" gives a file dependency (mode 0, no digest),
     /// any other a logical one; owned by this package.
@@ -70,12 +70,12 @@ class Package {
                                            const std::string& fileName);
     /// Creates a package from a build file's "package" element (see
     /// PackageXml.cpp). A missing attribute logs a warning and throws
-    /// `error` (1, 1, 1, 3) "err_bad_pkgtag"; a child of an extension
+    /// error::repository() "err_bad_pkgtag"; a child of an extension
     /// package without a single text throws tinybind::err.
     static std::unique_ptr<Package> createFromXml(tinybind::element_handle element, type_t type);
     /// Reads one package description record from file (up to and including
     /// its "X:" line), adding 1 to *lineCounter per line read. Failures are
-    /// `error` (1, 1, 1, 3) with an "err_cache_*" message and a context line
+    /// error::repository() with an "err_cache_*" message and a context line
     /// naming the line. See PackageRecordReader.cpp.
     static std::unique_ptr<Package> createFromCache(std::FILE* file, int* lineCounter);
     /// Creates the package of a record from its single-occurrence tags.

@@ -17,7 +17,7 @@
 namespace {
 
 [[noreturn]] void fail(const char* key) {
-    error e(1, 1, 1, 3);
+    error e = error::repository();
     e << Messages().get(key);
     throw e;
 }
@@ -173,7 +173,8 @@ std::unique_ptr<Package> Package::createFromCache(std::FILE* file, int* lineCoun
     try {
         return reader.read();
     } catch (error& e) {
-        e.push_back(1, 1, 1, 3);
+        e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_NEEDED);
         e << "Error in Package::createFromCache: input line  " << *lineCounter << ": "
           << reader.lastLine();
         throw;

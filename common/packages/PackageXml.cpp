@@ -17,7 +17,7 @@ std::string requiredAttribute(tinybind::element_handle element, const char* name
     } catch (const tinybind::err& missing) {
         if (missing.code != 1) throw;  // no element at all: the caller's fault
         Log(Log::WARNING) << "No '" << name << "' attribute for tag 'package'";
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << Messages().get("err_bad_pkgtag");
         throw e;
     }

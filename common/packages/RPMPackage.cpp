@@ -23,7 +23,7 @@ void RPMPackage::configureRpm() {
     if (rpmConfigured) return;
     if (rpmReadConfigFiles(nullptr, nullptr) != 0) {
         Log(Log::WARNING) << "rpmReadConfigFiles() failed.";
-        error e(4, 1, 1, 2);
+        error e = error::system();
         e << Messages().get("err_rpm_read_config");
         throw e;
     }

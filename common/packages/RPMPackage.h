@@ -12,7 +12,7 @@
 class RPMPackage : public Package {
   public:
     /// Throws "err_empty_version" for an empty version text, and `error`
-    /// (4, 1, 1, 2) "err_rpm_read_config" when the RPM library's
+    /// error::system() "err_rpm_read_config" when the RPM library's
     /// configuration cannot be read.
     RPMPackage(const std::string& name, const std::string& versionText);
 

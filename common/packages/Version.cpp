@@ -10,7 +10,7 @@
 namespace {
 
 [[noreturn]] void throwEmptyVersion() {
-    error e(1, 1, 1, 3);
+    error e = error::repository();
     e << Messages().get("err_empty_version");
     throw e;
 }

@@ -23,7 +23,7 @@ class Version {
     /// Parses [epoch ":"] version ["-" release]. The release starts at the
     /// first "-" at index 1 or later; an epoch is whatever precedes the first
     /// ":" (converted like strtol; "0:" counts as an explicit epoch).
-    /// Throws `error` "err_empty_version" (1, 1, 1, 3) for a null or empty text.
+    /// Throws `error` "err_empty_version" error::repository() for a null or empty text.
     explicit Version(const char* text);
     explicit Version(const std::string& text);
     /// Parses [epoch ":"] version from the first text (a "-" there stays in

@@ -14,7 +14,7 @@
 namespace {
 
 [[noreturn]] void failGuard(const std::string& lock_path, int reason) {
-    error e(4, 2, 1, 2);
+    error e = error::system(error::REPEAT_MAY_HELP);
     e << format_message("err_lock_failed", lock_path, std::strerror(reason));
     throw e;
 }

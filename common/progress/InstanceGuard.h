@@ -21,7 +21,7 @@ class InstanceGuard {
 
     /// Binds the name of the lock file at lock_path. False when another
     /// process holds it (then the guard stays empty); any other failure
-    /// throws error (4, 2, 1, 2) "err_lock_failed" with the path.
+    /// throws error::system(REPEAT_MAY_HELP) "err_lock_failed" with the path.
     bool bind(const std::string& lock_path);
 
     /// Blocks until the process that holds the name of lock_path lets it go

@@ -56,14 +56,13 @@ LockFile& lockFile() {
     return *file;
 }
 
-error lockError(int e_class, int e_repeat, int e_state, int e_support, const std::string& text) {
-    error e(e_class, e_repeat, e_state, e_support);
+error lockError(error e, const std::string& text) {
     e << text;
     return e;
 }
 
 void checkNumber(unsigned long number) {
-    if (number >= kLockCount) throw lockError(3, 1, 1, 3, format_message("err_bad_semnum"));
+    if (number >= kLockCount) throw lockError(error::internal(), format_message("err_bad_semnum"));
 }
 
 /// Why an opened lock file is not to be trusted, or the empty text. A lock
@@ -85,13 +84,13 @@ void openLockFile(LockFile& file) {
     const int fd =
         ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0)
-        throw lockError(4, 1, 1, 2,
+        throw lockError(error::system(),
                         format_message("err_lock_file", file.path, std::strerror(errno)));
     struct stat st;
     const std::string reason = distrust(fd, st);
     if (!reason.empty()) {
         ::close(fd);
-        throw lockError(4, 1, 1, 2, format_message("err_lock_file", file.path, reason));
+        throw lockError(error::system(), format_message("err_lock_file", file.path, reason));
     }
     file.fd = fd;
     file.device = st.st_dev;
@@ -152,8 +151,11 @@ void requestByte(const LockFile& file, unsigned long number, bool wait) {
     struct flock lock = byteLock(F_WRLCK, number);
     if (fcntlRetrying(file.fd, wait ? F_SETLKW : F_SETLK, &lock) == 0) return;
     if (!wait && (errno == EAGAIN || errno == EACCES))
-        throw lockError(4, 2, 1, 1, format_message("err_lock_locked"));
-    throw lockError(4, 2, 1, 2, format_message("err_lock_failed", file.path, std::strerror(errno)));
+        throw lockError(
+            error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE),
+            format_message("err_lock_locked"));
+    throw lockError(error::system(error::REPEAT_MAY_HELP),
+                    format_message("err_lock_failed", file.path, std::strerror(errno)));
 }
 
 /// Opens the file that the path names now in place of the open one, and
@@ -194,7 +196,7 @@ void releaseByte(LockFile& file, unsigned long number) {
 void takeInstanceGuard(LockFile& file, bool wait) {
     try {
         while (!file.instance.bind(file.path)) {
-            if (!wait) throw lockError(4, 2, 1, 1, format_message("err_lock_locked"));
+            if (!wait) throw lockError(error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE), format_message("err_lock_locked"));
             InstanceGuard::waitForHolder(file.path);
         }
     } catch (...) {
@@ -251,7 +253,7 @@ int Lock::test(unsigned long number) {
     openCurrentLockFile(file);
     struct flock lock = byteLock(F_WRLCK, number);
     if (fcntlRetrying(file.fd, F_GETLK, &lock) != 0)
-        throw lockError(4, 2, 1, 2,
+        throw lockError(error::system(error::REPEAT_MAY_HELP),
                         format_message("err_lock_test", file.path, std::strerror(errno)));
     return lock.l_type == F_UNLCK ? 0 : static_cast<int>(lock.l_pid);
 }

@@ -46,11 +46,11 @@ class Lock {
 
     /// Takes the lock of byte `number` (0, 1 or 2), opening the lock file on
     /// first need. With `wait` it blocks until the byte is free; without, a
-    /// byte held by another process throws error (4, 2, 1, 1)
-    /// "err_lock_locked". Throws (4, 1, 1, 2) "err_lock_file" when the lock
-    /// file cannot be opened or is not to be trusted, (4, 2, 1, 2)
-    /// "err_lock_failed" on another failure of the lock request and
-    /// (3, 1, 1, 3) "err_bad_semnum" for a number of 3 or more.
+    /// byte held by another process throws error::system(REPEAT_MAY_HELP, STATE_STABLE,
+    /// SUPPORT_NONE) "err_lock_locked". Throws error::system() "err_lock_file" when the lock file
+    /// cannot be opened or is not to be trusted, error::system(REPEAT_MAY_HELP) "err_lock_failed"
+    /// on another failure of the lock request and error::internal() "err_bad_semnum" for a number
+    /// of 3 or more.
     Lock(unsigned long number, bool wait);
 
     /// Releases the byte when this was its last `Lock` in the process, and
@@ -65,7 +65,7 @@ class Lock {
     /// 0 when no other process holds byte `number`, else the process id of
     /// one that does. Opens the lock file when it is not open and leaves it
     /// open. Throws "err_bad_semnum" (without opening anything) for a number
-    /// of 3 or more, "err_lock_file" as above and (4, 2, 1, 2)
+    /// of 3 or more, "err_lock_file" as above and error::system(REPEAT_MAY_HELP)
     /// "err_lock_test" when the system cannot answer.
     static int test(unsigned long number);
 

@@ -33,7 +33,7 @@ ProductsProgress::~ProductsProgress() {
     std::lock_guard<std::mutex> lock(registryMutex());
     if (liveInstances().erase(this) == 0) {
         // A destructor must not throw: the internal error is logged instead.
-        Log(Log::ERROR) << internal_error("installer/ProductsProgress", __LINE__).message();
+        Log(Log::ERROR) << internal_error("common/progress/ProductsProgress", __LINE__).message();
     }
     Log(Log::DEBUG) << "ProductsProgress::~ProductsProgress(): this="
                     << static_cast<const void*>(this);
@@ -42,7 +42,7 @@ ProductsProgress::~ProductsProgress() {
 ProductsProgress* ProductsProgress::instanceLocked() {
     const std::set<ProductsProgress*>& instances = liveInstances();
     if (instances.empty()) return nullptr;
-    if (instances.size() > 1) THROW_INTERNAL_ERROR("installer/ProductsProgress");
+    if (instances.size() > 1) THROW_INTERNAL_ERROR("common/progress/ProductsProgress");
     return *instances.begin();
 }
 
@@ -59,10 +59,9 @@ bool ProductsProgress::get_live_progress(std::vector<ReleaseProgress>& result) {
     return true;
 }
 
-void ProductsProgress::add_product_package(const boost::shared_ptr<Release>& release,
+void ProductsProgress::add_product_package(const std::string& release,
                                            const std::string& package_name) {
-    Log(Log::DEBUG) << "ProductsProgress::add_product_package: '"
-                    << (release ? progress_release_name(*release) : std::string())
+    Log(Log::DEBUG) << "ProductsProgress::add_product_package: '" << release
                     << "': " << package_name;
     std::lock_guard<std::mutex> lock(registryMutex());
     packages_[package_name] = PackageEntry{release, REGISTERED};
@@ -90,7 +89,7 @@ void ProductsProgress::progressLocked(std::vector<ReleaseProgress>& result) {
         int total = 0;
         int done = 0;
     };
-    std::map<boost::shared_ptr<Release>, Count> counts;
+    std::map<std::string, Count> counts;
     for (const auto& package : packages_) {
         Count& c = counts[package.second.release];
         c.total += kPackageWeight;
@@ -103,7 +102,7 @@ void ProductsProgress::progressLocked(std::vector<ReleaseProgress>& result) {
     for (const auto& release : counts) {
         ReleaseProgress* element = nullptr;
         for (ReleaseProgress& r : result)
-            if (r.release.get() == release.first.get()) element = &r;
+            if (r.release == release.first) element = &r;
         if (!element) {
             result.push_back(ReleaseProgress{release.first, WAITING, 0});
             element = &result.back();

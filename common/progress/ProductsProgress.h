@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/shared_ptr.hpp>
 #include <map>
 #include <mutex>
 #include <string>
@@ -8,14 +7,12 @@
 
 #include "common/progress/PackagesProgress.h"
 
-class Release;
-
-/// The name of a release as the registry's log lines show it. Defined by the
-/// product catalogue, beside Release.
-std::string progress_release_name(const Release& release);
-
 /// Counts, per release, how far the packages of an installation have come, so
 /// that the web wizard can show a status and a percentage per product.
+///
+/// A release is known here by the key its packages were registered under
+/// (the catalogue gives the release's name); the reader maps the keys back to
+/// its releases.
 ///
 /// The installer owns one instance for its run. The component manager
 /// registers each package with its release, the download and installation
@@ -33,15 +30,15 @@ class ProductsProgress : public PackagesProgress {
     enum { WAITING = 0, STARTED = 1, IN_PROGRESS = 2 };
 
     struct PackageEntry {
-        boost::shared_ptr<Release> release;
+        std::string release;  ///< the key of its release
         int stage;
     };
 
     /// One release in the result of get_progress().
     struct ReleaseProgress {
-        boost::shared_ptr<Release> release;
-        int status;      ///< WAITING, STARTED or IN_PROGRESS
-        int percentage;  ///< 0..100
+        std::string release;  ///< the key its packages were registered under
+        int status;           ///< WAITING, STARTED or IN_PROGRESS
+        int percentage;       ///< 0..100
     };
 
     ProductsProgress();
@@ -60,9 +57,9 @@ class ProductsProgress : public PackagesProgress {
     /// several do.
     static bool get_live_progress(std::vector<ReleaseProgress>& result);
 
-    /// Registers (or registers again, at stage 0) a package of `release`.
-    void add_product_package(const boost::shared_ptr<Release>& release,
-                             const std::string& package_name);
+    /// Registers (or registers again, at stage 0) a package of the release
+    /// known by the key `release`.
+    void add_product_package(const std::string& release, const std::string& package_name);
     void markInstallationStarted() override;
     /// Sets the stage of a registered package; an unknown name is ignored.
     void set_progress(int stage, const std::string& package_name) override;

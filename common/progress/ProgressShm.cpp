@@ -43,7 +43,7 @@ ProgressShm::ProgressShm()
     }
     void* address = ::shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void*>(-1)) {
-        error e(4, 1, 1, 2);
+        error e = error::system();
         e << "Can't access to shm segment: " << std::strerror(errno);
         throw e;
     }

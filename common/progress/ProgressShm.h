@@ -55,7 +55,7 @@ class ProgressShm {
   public:
     static const int kKey = 0x4e7b0;
 
-    /// Throws error (4, 1, 1, 2) "Can't access to shm segment: <reason>" when
+    /// Throws error::system() "Can't access to shm segment: <reason>" when
     /// the segment exists but cannot be attached, and the errors of Lock.
     ProgressShm();
     ~ProgressShm();

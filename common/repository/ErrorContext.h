@@ -5,11 +5,12 @@
 
 /// Runs work and returns what it returns. An `error` that comes out of it
 /// gets a further line, the text of the message `key`, and the given codes
-/// where they are still unset (0 leaves a code as it is), and is thrown on;
-/// anything else passes unchanged.
+/// where they are still unset (an unset code leaves it as it is), and is
+/// thrown on; anything else passes unchanged.
 template <class Work>
-auto withErrorContext(const char* key, int e_class, int e_repeat, int e_state, int e_support,
-                      Work work) -> decltype(work()) {
+auto withErrorContext(const char* key, error::Class e_class, error::Repeat e_repeat,
+                      error::State e_state, error::Support e_support, Work work)
+    -> decltype(work()) {
     try {
         return work();
     } catch (error& e) {

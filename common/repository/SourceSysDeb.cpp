@@ -20,10 +20,9 @@
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
-#include "common/repository/CommandOutput.h"
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
-#include "common/system/SystemCmd.h"
+#include "common/system/CommandRunner.h"
 
 // Fields are asked for by name and separated by tabs: names, versions and
 // architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
@@ -60,7 +59,7 @@ struct DpkgList {
 };
 
 [[noreturn]] void fail(const std::string& text) {
-    error e(4, 2, 2, 2);
+    error e = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE);
     e << text;
     throw e;
 }
@@ -117,12 +116,12 @@ void checkStatusFile() {
 
 /// Every package dpkg knows, after dpkg-query ended well. The entries look
 /// into the lines, which stay where they are when the list moves.
-DpkgList queryDpkg() {
+DpkgList queryDpkg(CommandRunner& runner) {
     checkStatusFile();
-    SystemCmd command(SourceSysDeb::kQueryCommand, SystemCmd::OPEN_READ);
+    const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
     DpkgList list;
-    list.lines = readOutputLines(command);
-    if (command.close() != 0) fail("dpkg-query command failed");
+    list.lines = command->readLines();
+    if (command->close() != 0) fail("dpkg-query command failed");
     list.entries.reserve(list.lines.size());
     for (const std::string& line : list.lines) list.entries.push_back(parseLine(line));
     return list;
@@ -232,18 +231,19 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry,
 /// top, its codes unchanged.
 template <class Work>
 auto withDebContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_deb_info_brief", 0, 0, 0, 0, work);
+    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET, work);
 }
 
 }  // namespace
 
-SourceSysDeb::SourceSysDeb(Repository* repository) : Source(repository) {}
+SourceSysDeb::SourceSysDeb(Repository* repository, CommandRunner& runner)
+    : Source(repository), runner_(runner) {}
 
 void SourceSysDeb::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
-        const DpkgList list = queryDpkg();
+        const DpkgList list = queryDpkg(runner_);
         std::vector<std::unique_ptr<Package>> packages;
         packages.reserve(list.entries.size());
         std::vector<std::string_view> own_names;
@@ -261,8 +261,8 @@ void SourceSysDeb::readSystemPackagesBrief() {
 void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysDeb::installedVersion(const std::string& name) const {
-    return withDebContext([&name] {
-        const DpkgList list = queryDpkg();
+    return withDebContext([this, &name] {
+        const DpkgList list = queryDpkg(runner_);
         std::string_view best;
         for (const DpkgEntry& entry : list.entries) {
             if (entry.name != name || !isInstalled(entry.status)) continue;

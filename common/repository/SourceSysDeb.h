@@ -4,6 +4,8 @@
 
 #include "common/repository/Source.h"
 
+class CommandRunner;
+
 /// The packages installed in the system, as dpkg-query lists them from the
 /// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
 /// package that is wanted installed or held and whose files are on the
@@ -12,14 +14,17 @@
 /// and Pre-Depends, without entries of alternatives) and conflicts
 /// (Conflicts and Breaks, without those on its own names), architecture
 /// qualifiers of names dropped, read into the repository as SYSTEM
-/// packages. A run has one system reader.
+/// packages. A run has one system reader. dpkg-query runs through the runner
+/// the reader is given.
 class SourceSysDeb : public Source {
   public:
-    explicit SourceSysDeb(Repository* repository);
+    /// The runner must outlive the reader.
+    SourceSysDeb(Repository* repository, CommandRunner& runner);
 
-    /// Shows the step "check_system_packages", runs dpkg-query by itself and
-    /// reads its output. A missing or unreadable status file, dpkg-query
-    /// failing or listing no installed package (codes 4, 2, 2, 2), output
+    /// Shows the step "check_system_packages", runs dpkg-query (kQueryCommand)
+    /// and reads its output. A missing or unreadable status file, dpkg-query
+    /// failing or listing no installed package
+    /// (error::system(REPEAT_MAY_HELP, STATE_UNSURE)), output
     /// that is not dpkg-query's, a malformed record or the runner failing
     /// throw `error` whose first line
     /// is the text of "err_deb_info_brief". When dpkg-query fails nothing is
@@ -36,4 +41,7 @@ class SourceSysDeb : public Source {
     /// The query of the packages dpkg knows: one line per package, the
     /// fields separated by tabs, which no field can hold.
     static const char* const kQueryCommand;
+
+  private:
+    CommandRunner& runner_;
 };

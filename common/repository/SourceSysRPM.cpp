@@ -10,10 +10,9 @@
 #include "common/base/error.h"
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
-#include "common/repository/CommandOutput.h"
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
-#include "common/system/SystemCmd.h"
+#include "common/system/CommandRunner.h"
 
 const char* const SourceSysRPM::kQueryCommand =
     "rpm -qa --queryformat "
@@ -21,15 +20,15 @@ const char* const SourceSysRPM::kQueryCommand =
     "V:%{VERSION}\\nL:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
     "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]X:\\n' ";
 
-namespace {
-
-const char* const kVersionsCommand =
+const char* const SourceSysRPM::kVersionsCommand =
     "rpm -qa --queryformat '%{NAME}\\t%{EPOCH}:%{VERSION}-%{RELEASE}\\n'";
 
-const char* const kDatabasePathCommand = "rpm --eval '%{_dbpath}'";
+const char* const SourceSysRPM::kDatabasePathCommand = "rpm --eval '%{_dbpath}'";
+
+namespace {
 
 [[noreturn]] void failRpm(const std::string& text) {
-    error e(4, 1, 1, 2);
+    error e = error::system();
     e << text;
     throw e;
 }
@@ -37,12 +36,13 @@ const char* const kDatabasePathCommand = "rpm --eval '%{_dbpath}'";
 /// rpm reports an empty list, and success, for a database folder that is
 /// missing or empty, and creates a new database there: the folder that rpm
 /// is configured to read must exist and hold something before it is asked.
-void checkDatabaseFolder() {
-    SystemCmd command(kDatabasePathCommand, SystemCmd::OPEN_READ);
-    const std::vector<std::string> lines = readOutputLines(command);
-    command.closeChecked();
+void checkDatabaseFolder(CommandRunner& runner) {
+    const std::unique_ptr<RunningCommand> command =
+        runner.start(SourceSysRPM::kDatabasePathCommand);
+    const std::vector<std::string> lines = command->readLines();
+    command->closeChecked();
     if (lines.size() != 1 || lines[0].empty() || lines[0][0] != '/')
-        failRpm("Unexpected output of " + std::string(kDatabasePathCommand));
+        failRpm("Unexpected output of " + std::string(SourceSysRPM::kDatabasePathCommand));
     const std::string& folder = lines[0];
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
     if (!dir) failRpm("Can't open the rpm database folder " + folder + ": " + std::strerror(errno));
@@ -54,30 +54,32 @@ void checkDatabaseFolder() {
 }
 
 /// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on
-/// top and the codes 4, 1, 1, 2 where unset.
+/// top and the codes of error::system() where unset.
 template <class Work>
 auto withRpmContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_rpm_info_brief", 4, 1, 1, 2, work);
+    return withErrorContext("err_rpm_info_brief", error::SYSTEM, error::REPEAT_USELESS,
+                            error::STATE_STABLE, error::SUPPORT_MAYBE, work);
 }
 
 }  // namespace
 
-SourceSysRPM::SourceSysRPM(Repository* repository) : Source(repository) {}
+SourceSysRPM::SourceSysRPM(Repository* repository, CommandRunner& runner)
+    : Source(repository), runner_(runner) {}
 
 void SourceSysRPM::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     withRpmContext([this] {
-        checkDatabaseFolder();
+        checkDatabaseFolder(runner_);
         const std::size_t before = repository().pkgList().size();
-        SystemCmd command(kQueryCommand, SystemCmd::OPEN_READ);
+        const std::unique_ptr<RunningCommand> command = runner_.start(kQueryCommand);
         try {
-            repository().addFromCache(command.stream, Package::SYSTEM, Repository::DUPS_APPEND,
+            repository().addFromCache(command->output(), Package::SYSTEM, Repository::DUPS_APPEND,
                                       this);
         } catch (...) {
-            command.close();  // what rpm still writes goes nowhere now
+            command->close();  // what rpm still writes goes nowhere now
             throw;
         }
-        command.closeChecked();
+        command->closeChecked();
         if (repository().pkgList().size() == before)
             failRpm("The rpm database lists no installed package");
     });
@@ -86,13 +88,13 @@ void SourceSysRPM::readSystemPackagesBrief() {
 void SourceSysRPM::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysRPM::installedVersion(const std::string& name) const {
-    return withRpmContext([&name] {
+    return withRpmContext([this, &name] {
         std::string best;
         std::unique_ptr<Version> bestVersion;
-        checkDatabaseFolder();
-        SystemCmd command(kVersionsCommand, SystemCmd::OPEN_READ);
-        const std::vector<std::string> lines = readOutputLines(command);
-        command.closeChecked();
+        checkDatabaseFolder(runner_);
+        const std::unique_ptr<RunningCommand> command = runner_.start(kVersionsCommand);
+        const std::vector<std::string> lines = command->readLines();
+        command->closeChecked();
         for (const std::string& line : lines) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos || line.compare(0, tab, name) != 0 || tab != name.size())

@@ -4,20 +4,24 @@
 
 #include "common/repository/Source.h"
 
+class CommandRunner;
+
 /// The packages installed in the system, as rpm lists them: one record per
 /// installed package (name, epoch, version, release, architecture, times and
 /// the provides), read into the repository as SYSTEM packages. rpm reads its
-/// own configured database; a run has one system reader.
+/// own configured database; a run has one system reader. rpm runs through
+/// the runner the reader is given.
 class SourceSysRPM : public Source {
   public:
-    explicit SourceSysRPM(Repository* repository);
+    /// The runner must outlive the reader.
+    SourceSysRPM(Repository* repository, CommandRunner& runner);
 
     /// Shows the step "check_system_packages", runs the query and reads its
     /// records. rpm's database folder missing or empty (checked before the
     /// query, which would create a new database there), rpm failing (a
     /// broken database included) or listing no package, a malformed record
     /// or the runner failing throw `error` whose first line is the text of
-    /// "err_rpm_info_brief" (codes 4, 1, 1, 2 where unset); packages read
+    /// "err_rpm_info_brief" (the codes of error::system() where unset); packages read
     /// before stay. A stop passes as Progress::Interrupted.
     void readSystemPackagesBrief() override;
     /// The brief list is all this reader gives.
@@ -30,4 +34,14 @@ class SourceSysRPM : public Source {
 
     /// The query of the installed packages.
     static const char* const kQueryCommand;
+    /// The query of the installed versions: "name<tab>epoch:version-release"
+    /// per line.
+    static const char* const kVersionsCommand;
+    /// The question for the database folder rpm reads ("rpm --eval"); the
+    /// reader refuses a folder that is missing or empty before asking rpm
+    /// for its packages, since rpm answers an empty list for it.
+    static const char* const kDatabasePathCommand;
+
+  private:
+    CommandRunner& runner_;
 };

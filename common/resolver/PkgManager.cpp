@@ -61,7 +61,7 @@ bool PkgManager::isBlack(const Package* package, Quiet quiet) const {
 
 std::string PkgManager::osArchitecture() const {
     if (os_arch.empty()) {
-        error e(error::INTERNAL, 1, 1, 3);
+        error e = error::internal();
         e << "os_arch is not defined in packages resolver";
         throw e;
     }

@@ -176,10 +176,12 @@ int PkgManager::cmpPriority(const Package* best, const Package* test) const {
 }
 
 int PkgManager::cmpTypePriority(const Package* best, const Package* test) const {
-    if (best->getType() == Package::DUMMY) throw internal_error("common/PkgManager", 2357);
-    if (test->getType() == Package::DUMMY) throw internal_error("common/PkgManager", 2358);
-    if (best->getType() == Package::REMOVED) throw internal_error("common/PkgManager", 2360);
-    if (test->getType() == Package::REMOVED) throw internal_error("common/PkgManager", 2361);
+    if (best->getType() == Package::DUMMY) THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
+    if (test->getType() == Package::DUMMY) THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
+    if (best->getType() == Package::REMOVED)
+        THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
+    if (test->getType() == Package::REMOVED)
+        THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
     if (best->getType() == test->getType()) return 0;
     // Installed first, then the product's own builds, then what the system's
     // package manager offers, then third-party packages; 'r' is a rank no

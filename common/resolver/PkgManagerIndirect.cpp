@@ -376,7 +376,7 @@ bool PkgManager::obsoleteModeSolution(const Package* removed) {
 
 void PkgManager::addToRemovableList(const Package* package) {
     if (!settings_.forceRemoveTree) {
-        error e(error::DEPENDENCIES, 1, 1, 2);
+        error e = error::dependencies();
         e << format_message("err_deps_badpkg", package->toString());
         throw e;
     }

@@ -32,7 +32,8 @@ bool sameArch(const Package* a, const Package* b) {
 constexpr int kMaxFruitlessRestarts = 1;
 
 [[noreturn]] void failDependencies(const char* key) {
-    error e(error::DEPENDENCIES, 1, 1, 3);
+    error e =
+        error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
     e << Messages().get(key);
     throw e;
 }
@@ -107,7 +108,7 @@ void PkgManager::resolveDefferedDependencies() {
 void PkgManager::findNecessaryPackages(bool predicted) {
     FunctionTrace trace([] { return std::string("findNecessaryPackages"); });
     if (necessaryList_->empty()) {
-        error e(error::INTERNAL, 0, 0, 2);
+        error e = error::internal(error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_MAYBE);
         e << "start packages list for resolver is empty";
         throw e;
     }
@@ -149,7 +150,7 @@ void PkgManager::refuseConflictingStart() const {
                 continue;
             Log(Log::WARNING) << "The requested packages " << *first << " and " << *second
                               << " conflict with each other";
-            error e(error::DEPENDENCIES, 1, 1, 3);
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
             e << format_message("err_deps_resolve_build", second->toString());
             throw e;
         }
@@ -264,7 +265,7 @@ void PkgManager::blackListMasterAndThrowUnhappy(const Dependency::ptr& dependenc
                                "' is not available.";
                     });
     }
-    error e(error::DEPENDENCIES, 1, 1, 2);
+    error e = error::dependencies();
     e << "Can't find solution for '" << *dependency << "' of " << *owner << ".";
     throw e;
 }
@@ -368,7 +369,8 @@ void PkgManager::addBlackPackage(const Package* package, const Reason::ptr& reas
     Log(Log::WARNING) << "The requested package \"" << package->getName()
                       << "\" could not be installed: " << *reason;
     if (auto clash = std::dynamic_pointer_cast<ReasonClash>(reason)) {
-        if (clash->newPackage == package) THROW_INTERNAL_ERROR("common/PkgManager");
+        if (clash->newPackage == package)
+            THROW_INTERNAL_ERROR("common/resolver/PkgManagerProcedure");
         if (clash->newPackage->getName() == package->getName() &&
             clash->newPackage->getVersion().compare(package->getVersion()) > 0) {
             Log(Log::WARNING) << "Allow to replace build package" << *package
@@ -377,7 +379,8 @@ void PkgManager::addBlackPackage(const Package* package, const Reason::ptr& reas
         }
     }
     explainRequest(package);
-    error e(error::DEPENDENCIES, 1, 1, 3);
+    error e =
+        error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
     e << format_message("err_deps_resolve_build", package->toString());
     throw e;
 }

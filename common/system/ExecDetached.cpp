@@ -29,7 +29,7 @@ struct Report {
 };
 
 error detachedError(const char* key, const std::string& command) {
-    error e(4, 1, 0, 2);
+    error e = error::system(error::REPEAT_USELESS, error::STATE_UNSET);
     e << Messages().get(key) << format_message("err_exec_cmd", redact_secrets(command));
     return e;
 }
@@ -47,7 +47,7 @@ int inputFile(const std::string& input, const std::string& command) {
 int openNull(int flags) {
     const int fd = ::open("/dev/null", flags | O_CLOEXEC);
     if (fd < 0) {
-        error e(4, 1, 0, 2);
+        error e = error::system(error::REPEAT_USELESS, error::STATE_UNSET);
         e << "Unable to open '/dev/null': " << std::strerror(errno);
         throw e;
     }

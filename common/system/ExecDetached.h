@@ -12,7 +12,7 @@
 /// so the call never waits for the program to read it.
 ///
 /// Returns once the program has been exec'd (or has failed to be, which is
-/// logged as a warning). Throws error (4, 1, 0, 2) "err_exec_pipefail" +
+/// logged as a warning). Throws error::system(REPEAT_USELESS, STATE_UNSET) "err_exec_pipefail" +
 /// command when the input or the status channel cannot be made, and
 /// "err_exec_forkfail" + command when either fork fails.
 void exec_detached(const std::string& command, const std::string* input);

@@ -19,7 +19,9 @@
 
 namespace {
 
-error listingError() { return error(4, 1, 1, 3); }
+error listingError() {
+    return error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+}
 
 std::string dotted(in_addr_t address) {
     char text[INET_ADDRSTRLEN] = {};

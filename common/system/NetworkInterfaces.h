@@ -38,7 +38,7 @@ class IfaceQueries {
 
     virtual ~IfaceQueries() = default;
     /// Every configured IPv4 address, in the system's order. Throws error
-    /// (4, 1, 1, 3) when the system cannot be asked.
+    /// error::system(REPEAT_USELESS, STATE_STABLE, SUPPORT_NEEDED) when the system cannot be asked.
     virtual std::vector<Address> configuration() = 0;
     /// The interface's six-byte hardware address; false when the request failed.
     virtual bool hardwareAddress(const std::string& name, unsigned char bytes[6]) = 0;
@@ -49,8 +49,8 @@ class IfaceQueries {
 /// The interfaces of this host (through an IPv4 socket), or of `queries`.
 /// An interface whose hardware address cannot be read (it went away while
 /// being listed) is left out and logged at debug level; one without a net
-/// mask is listed with "255.255.255.255". Throws error (4, 1, 1, 3) when the
-/// socket cannot be made or the configuration cannot be read.
+/// mask is listed with "255.255.255.255". Throws error::system(REPEAT_USELESS, STATE_STABLE,
+/// SUPPORT_NEEDED) when the socket cannot be made or the configuration cannot be read.
 std::vector<ifaceinfo> get_ifaceinfo();
 std::vector<ifaceinfo> get_ifaceinfo(IfaceQueries& queries);
 

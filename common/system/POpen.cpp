@@ -37,8 +37,7 @@ std::string commandLine(const std::string& key, const std::string& command) {
     return Messages().get(key) + format_message("err_exec_cmd", redact_secrets(command));
 }
 
-error execError(int e_class, int e_repeat, int e_state, int e_support, const std::string& line) {
-    error e(e_class, e_repeat, e_state, e_support);
+error execError(error e, const std::string& line) {
     e << line;
     return e;
 }
@@ -46,7 +45,7 @@ error execError(int e_class, int e_repeat, int e_state, int e_support, const std
 /// The shell was reaped elsewhere (SIGCHLD ignored): its status is unknown,
 /// which is a failure, never exit status 0.
 error lostChildError() {
-    error e(4, 2, 1, 2);
+    error e = error::system(error::REPEAT_MAY_HELP);
     e << "POpen: waitpid() failed: " << std::strerror(errno);
     return e;
 }
@@ -100,7 +99,8 @@ void POpen::rep::start(const std::string& directory) {
     if (pid < 0) {
         Log(Log::WARNING) << Messages().get("err_exec_forkfail") << " (" << std::strerror(errno)
                           << ").";
-        throw execError(4, 1, 0, 2, commandLine("err_exec_forkfail", command));
+        throw execError(error::system(error::REPEAT_USELESS, error::STATE_UNSET),
+                        commandLine("err_exec_forkfail", command));
     }
     child.adopt(pid);
     // Only the child holds these now: end of file arrives when it is done.
@@ -184,7 +184,8 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
     try {
         rep_.reset(new rep(command, in, out, err));
     } catch (const error&) {
-        throw execError(4, 1, 0, 2, commandLine("err_exec_pipefail", command));
+        throw execError(error::system(error::REPEAT_USELESS, error::STATE_UNSET),
+                        commandLine("err_exec_pipefail", command));
     }
     rep_->start(directory);
 }
@@ -229,7 +230,7 @@ int POpen::wait(bool echo) {
         const int kill_due = r.child.msUntilKill();
         if (kill_due >= 0 && (timeout < 0 || kill_due < timeout)) timeout = kill_due;
         if (::poll(fds, static_cast<nfds_t>(n), timeout) < 0 && errno != EINTR) {
-            error e(4, 2, 1, 2);
+            error e = error::system(error::REPEAT_MAY_HELP);
             e << "POpen: poll() failed: " << std::strerror(errno);
             throw e;
         }
@@ -273,23 +274,29 @@ int exec_command(const std::string& command, bool echo, bool check, std::ostream
     const int signal = status & 0x7f;
     if (signal >= 1 && signal <= 126) {
         Log(Log::WARNING) << Messages().get("err_exec_signal") << " (" << signal << ")";
-        throw execError(4, 2, 0, 2, commandLine("err_exec_signal", command));
+        throw execError(error::system(error::REPEAT_MAY_HELP, error::STATE_UNSET),
+                        commandLine("err_exec_signal", command));
     }
     if (signal != 0)
         Log(Log::DEBUG) << "DEBUG: child exit status is " << status
                         << ", but I expected WIFEXITED(status)";
     const int code = (status >> 8) & 0xff;
     // Only a shell that did not start is this failure: a command may exit 251 itself.
-    if (child.shellFailed()) throw execError(4, 1, 0, 3, commandLine("err_exec_execfail", command));
+    if (child.shellFailed())
+        throw execError(
+            error::system(error::REPEAT_USELESS, error::STATE_UNSET, error::SUPPORT_NEEDED),
+            commandLine("err_exec_execfail", command));
     if (check && code == 127) {
         const std::string text =
             format_message("err_exec_cmd_not_found", command_program_name(command));
-        throw execError(4, 1, 0, 3, text + format_message("err_exec_cmd", redact_secrets(command)));
+        throw execError(
+            error::system(error::REPEAT_USELESS, error::STATE_UNSET, error::SUPPORT_NEEDED),
+            text + format_message("err_exec_cmd", redact_secrets(command)));
     }
     if (check && code != 0) {
         const std::string text =
             format_message("err_exec_non_zero", command_program_name(command), code);
-        throw execError(0, 0, 0, 0, text + format_message("err_exec_cmd", redact_secrets(command)));
+        throw execError(error(), text + format_message("err_exec_cmd", redact_secrets(command)));
     }
     return code;
 }

@@ -26,7 +26,8 @@
 class POpen {
   public:
     /// Starts the command in the installer's working directory. Throws error
-    /// (4, 1, 0, 2) "err_exec_pipefail" or "err_exec_forkfail" + command.
+    /// error::system(REPEAT_USELESS, STATE_UNSET) "err_exec_pipefail" or "err_exec_forkfail" +
+    /// command.
     POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err);
     /// The same in `directory` (empty: unchanged; a failed chdir is not reported).
     POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
@@ -42,7 +43,7 @@ class POpen {
     /// that could not be executed gives exit code 251 and the line
     /// "execl: <reason>" on the error stream. With echo, input is copied to
     /// the installer's standard error and output to the log as it passes.
-    /// Throws Progress::Interrupted (cancellable only) and error (4, 2, 1, 2)
+    /// Throws Progress::Interrupted (cancellable only) and error::system(REPEAT_MAY_HELP)
     /// when the pump itself fails (poll, or the child reaped by someone else).
     int wait(bool echo);
 
@@ -61,11 +62,11 @@ class POpen {
 ///
 /// Null sinks discard that output; with echo the output also reaches the log.
 /// Always cancellable (Progress::Interrupted). Whatever `check` says, a child
-/// ended by a signal throws error (4, 2, 0, 2) "err_exec_signal" and a shell
-/// that could not start throws (4, 1, 0, 3) "err_exec_execfail" (a command
-/// that exits with 251 itself is not such a failure). With check,
-/// 127 throws (4, 1, 0, 3) "err_exec_cmd_not_found" and any other non-zero
-/// code (0, 0, 0, 0) "err_exec_non_zero"; without check the code is returned.
-/// A failure of the runner itself is always thrown, never read as status 0.
+/// ended by a signal throws error::system(REPEAT_MAY_HELP, STATE_UNSET) "err_exec_signal" and a
+/// shell that could not start throws error::system(REPEAT_USELESS, STATE_UNSET, SUPPORT_NEEDED)
+/// "err_exec_execfail" (a command that exits with 251 itself is not such a failure). With check,
+/// 127 throws error::system(REPEAT_USELESS, STATE_UNSET, SUPPORT_NEEDED) "err_exec_cmd_not_found"
+/// and any other non-zero code an error with no codes set "err_exec_non_zero"; without check the
+/// code is returned. A failure of the runner itself is always thrown, never read as status 0.
 int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
                  std::ostream* err);

@@ -10,7 +10,7 @@
 
 Pipe::Pipe() {
     if (::pipe2(fds_, O_CLOEXEC) != 0) {
-        error e(4, 2, 1, 1);
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
         e << "Pipe: Can't create pipe: " << std::strerror(errno);
         throw e;
     }
@@ -23,7 +23,7 @@ Pipe::~Pipe() {
 
 int Pipe::out() const {
     if (fds_[0] < 0) {
-        error e(3, 2, 1, 3);
+        error e = error::internal(error::REPEAT_MAY_HELP);
         e << "Pipe: out() end is already closed";
         throw e;
     }
@@ -32,7 +32,7 @@ int Pipe::out() const {
 
 int Pipe::in() const {
     if (fds_[1] < 0) {
-        error e(3, 2, 1, 3);
+        error e = error::internal(error::REPEAT_MAY_HELP);
         e << "Pipe: in() end is already closed";
         throw e;
     }
@@ -60,7 +60,7 @@ void Pipe::closeEnd(int index, const char* name) {
     if (fd < 0) return;
     fds_[index] = -1;  // a failed close() on Linux has released the descriptor anyway
     if (::close(fd) != 0) {
-        error e(4, 2, 1, 1);
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
         e << "Pipe: " << static_cast<const void*>(this) << " Can't close " << name << " fd " << fd
           << ":" << std::strerror(errno);
         throw e;

@@ -7,21 +7,22 @@
 /// reports nothing; copies are not allowed.
 class Pipe {
   public:
-    /// Throws error (4, 2, 1, 1) "Pipe: Can't create pipe: <reason>".
+    /// Throws error::system(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_NONE) "Pipe: Can't create pipe:
+    /// <reason>".
     Pipe();
     ~Pipe();
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
 
-    /// The read end; throws error (3, 2, 1, 3) when it is closed.
+    /// The read end; throws error::internal(REPEAT_MAY_HELP) when it is closed.
     int out() const;
-    /// The write end; throws error (3, 2, 1, 3) when it is closed.
+    /// The write end; throws error::internal(REPEAT_MAY_HELP) when it is closed.
     int in() const;
     bool isOutOpen() const { return fds_[0] >= 0; }
     bool isInOpen() const { return fds_[1] >= 0; }
 
-    /// Close one end; a failing close() throws error (4, 2, 1, 1). Closing a
-    /// closed end does nothing.
+    /// Close one end; a failing close() throws error::system(REPEAT_MAY_HELP, STATE_STABLE,
+    /// SUPPORT_NONE). Closing a closed end does nothing.
     void closeOut();
     void closeIn();
 

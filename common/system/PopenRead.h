@@ -11,11 +11,11 @@
 /// of its own (a failure of the reading ends that group); its standard error
 /// is the installer's.
 ///
-/// Throws error (4, 2, 2, 2) "Can't execute '<program>'" when it cannot be
-/// started and "Error in execution of '<program>'" when it does not end with
-/// exit code 0 (a command ended by a signal included).
+/// Throws error::system(REPEAT_MAY_HELP, STATE_UNSURE) "Can't execute '<program>'" when it cannot
+/// be started and "Error in execution of '<program>'" when it does not end with exit code 0 (a
+/// command ended by a signal included).
 std::vector<std::string> popen_read_lines(const std::string& command, const std::string& arguments);
 
-/// The first line of popen_read_lines(); throws error (0, 0, 0, 0)
+/// The first line of popen_read_lines(); throws an error with no codes set
 /// "err_empty_output" + command when there is none.
 std::string popen_read_line(const std::string& command, const std::string& arguments);

@@ -61,13 +61,13 @@ const struct {
 const int kSerialBytes = 16;
 
 [[noreturn]] void fail(const std::string& text) {
-    error e(4, 2, 1, 2);
+    error e = error::system(error::REPEAT_MAY_HELP);
     e << text;
     throw e;
 }
 
 [[noreturn]] void directoryFailed(const std::string& directory, const std::string& reason) {
-    error e(4, 1, 1, 2);
+    error e = error::system();
     e << format_message("err_mkdir", directory, reason);
     throw e;
 }

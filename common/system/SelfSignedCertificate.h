@@ -33,7 +33,7 @@ class SelfSignedCertificate {
     /// Sets the path below the effective user's home directory and makes
     /// its folder when missing (owner only). A folder that exists with
     /// access for group or others is made private. Failures throw error
-    /// (4, 1, 1, 2) "err_mkdir" with the folder and the reason.
+    /// error::system() "err_mkdir" with the folder and the reason.
     SelfSignedCertificate();
     /// The same below another folder (tests; a home directory of its own).
     explicit SelfSignedCertificate(const std::string& directory);
@@ -43,7 +43,7 @@ class SelfSignedCertificate {
 
     /// The certificate file's path, after generating key, certificate and
     /// file when none usable exists there yet. Failures throw error
-    /// (4, 2, 1, 2); the file is then not there (or still the old one).
+    /// error::system(REPEAT_MAY_HELP); the file is then not there (or still the old one).
     const std::string& getPath();
 
     /// Whether the file at path holds a key and a matching certificate

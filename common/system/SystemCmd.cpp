@@ -73,7 +73,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
     int exec_errno = 0;
     const pid_t pid = shell.spawn(stdio, 127, &exec_errno);
     if (pid < 0) {
-        error e(4, 2, 1, 1);
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
         e << Messages().get("err_exec_forkfail")
           << format_message("err_exec_cmd", redact_secrets(command_));
         throw e;
@@ -101,7 +101,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
         error_.closeOut();
         child_.stop();
         close();
-        error e(4, 2, 1, 1);
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
         e << "SystemCmd: Can't create FILE from FD: " << std::strerror(saved);
         throw e;
     }
@@ -131,11 +131,7 @@ int SystemCmd::close() {
 
 int SystemCmd::closeChecked() {
     const int code = close();
-    if (code != 0) {
-        error e(4, 2, 2, 2);
-        e << "Error " << code << " in execution of " << command_program_name(command_);
-        throw e;
-    }
+    if (code != 0) throw command_exit_error(command_, code);
     return 0;
 }
 
@@ -177,4 +173,10 @@ std::string command_program_name(const std::string& command) {
         pos = end + 1;
     }
     return command;
+}
+
+error command_exit_error(const std::string& command, int code) {
+    error e = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE);
+    e << "Error " << code << " in execution of " << command_program_name(command);
+    return e;
 }

@@ -33,9 +33,9 @@ class SystemCmd {
         OPEN_WRITE = 1,  ///< stream writes the child's standard input
     };
 
-    /// Starts the command. Throws error (4, 2, 1, 1) when a pipe, the fork or
-    /// the stream cannot be made. A shell that cannot be executed is logged as
-    /// a warning and reads as exit code 127.
+    /// Starts the command. Throws error::system(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_NONE) when a
+    /// pipe, the fork or the stream cannot be made. A shell that cannot be executed is logged as a
+    /// warning and reads as exit code 127.
     SystemCmd(const std::string& command, open_mode_t mode);
     virtual ~SystemCmd();
     SystemCmd(const SystemCmd&) = delete;
@@ -44,8 +44,8 @@ class SystemCmd {
     /// Closes the stream, reaps the child and returns its exit code; 127 when
     /// it was ended by a signal. Later calls return the same code.
     int close();
-    /// close(), and throws error (4, 2, 2, 2) "Error <code> in execution of
-    /// <program>" for a code that is not 0.
+    /// close(), and throws error::system(REPEAT_MAY_HELP, STATE_UNSURE) "Error <code> in execution
+    /// of <program>" for a code that is not 0.
     int closeChecked();
 
     /// The caller's side of the child; null after close().
@@ -81,3 +81,8 @@ class SystemCmd {
 /// word that is not "env", not "sh" and holds no "="; the whole command when
 /// no word qualifies.
 std::string command_program_name(const std::string& command);
+
+class error;
+/// The error of a command that ended with a code other than 0:
+/// error::system(REPEAT_MAY_HELP, STATE_UNSURE) "Error <code> in execution of <program>".
+error command_exit_error(const std::string& command, int code);

@@ -27,10 +27,10 @@ bool isUrl(const std::string& path) {
     return path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0;
 }
 
-/// error (4, 1, 1, 2) with the text of key filled with the arguments in order.
+/// error::system() with the text of key filled with the arguments in order.
 template <class... Args>
 error fileError(const char* key, const Args&... args) {
-    error e(4, 1, 1, 2);
+    error e = error::system();
     e << format_message(key, args...);
     return e;
 }
@@ -155,7 +155,7 @@ bool create_directory(const std::string& path) {
 void create_empty_file(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
-        error e(4, 2, 1, 2);
+        error e = error::system(error::REPEAT_MAY_HELP);
         e << format_message("err_filewrite1", path, std::strerror(errno));
         throw e;
     }

@@ -17,7 +17,7 @@ bool is_file(const std::string& path);
 bool is_directory(const std::string& path);
 
 /// Removes a file, link or empty directory; a missing path is no error. A
-/// failed removal throws error (4, 1, 1, 2) "err_rmfile2" with the path and
+/// failed removal throws error::system() "err_rmfile2" with the path and
 /// the reason; a failed status query passes as boost's filesystem_error.
 void remove(const std::string& path);
 /// Renames from to to, replacing a file at to; failure passes as boost's
@@ -28,7 +28,7 @@ void rename(const std::string& from, const std::string& to);
 /// copy is written beside it, flushed and renamed over it, so a copy that
 /// fails leaves the old to (or none) and never a truncated one. The copy gets
 /// the permission bits of from without group and other write (also when it
-/// replaces a file). Throws error (4, 1, 1, 2): "err_copy1" when from does not
+/// replaces a file). Throws error::system(): "err_copy1" when from does not
 /// exist, "err_copy2" when it is a directory, "err_copy3" when to is a
 /// directory, "err_fileread1" when from cannot be opened or is not a regular
 /// file (a FIFO or device is refused at once, never waited on),
@@ -39,12 +39,12 @@ void copy_file(const std::string& from, const std::string& to);
 /// Creates the directory and its missing parents, one level at a time, with
 /// mode 0755. Returns false when the directory already existed, true when it
 /// was made. When a level cannot be made (or is a plain file) it logs a
-/// warning naming that level and throws error (4, 1, 1, 2) "err_mkdir" with
+/// warning naming that level and throws error::system() "err_mkdir" with
 /// the path, the level and the reason.
 bool create_directory(const std::string& path);
 
 /// Creates the file, or truncates it, to length 0 with mode 0600 for a new
-/// file. Failure throws error (4, 2, 1, 2) "err_filewrite1".
+/// file. Failure throws error::system(REPEAT_MAY_HELP) "err_filewrite1".
 void create_empty_file(const std::string& path);
 
 /// The path unchanged (paths are native already).

@@ -51,7 +51,7 @@ std::vector<std::string> split_quoted_values(const std::string& line) {
             ++pos;
             values.push_back(readQuoted(line, pos, first));
             if (pos < line.size() && !isSpace(line[pos])) {
-                error e(0, 1, 1, 2);
+                error e = error::unclassified();
                 e << format_message("err_spsepval", line);
                 throw e;
             }

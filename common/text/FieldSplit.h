@@ -16,6 +16,6 @@ std::vector<std::string> splitCsvLine(const std::string& line);
 /// quotes takes the character after a backslash literally; a value in single
 /// quotes is taken literally; an unquoted value ends at white space. A quote
 /// left open ends at the end of the line. A closing quote directly followed
-/// by anything but white space throws error (0, 1, 1, 2) with the text of
+/// by anything but white space throws error::unclassified() with the text of
 /// "err_spsepval" naming the line.
 std::vector<std::string> split_quoted_values(const std::string& line);

@@ -23,8 +23,7 @@ struct Regexp::rep {
 
 namespace {
 
-[[noreturn]] void fail(int e_class, int e_support, const char* key) {
-    error e(e_class, 1, 1, e_support);
+[[noreturn]] void fail(error e, const char* key) {
     e << format_message(key);
     throw e;
 }
@@ -38,7 +37,7 @@ Regexp::rep::rep(const char* pattern, bool sub_) : sub(sub_) {
     if (result != 0) {
         char reason[4096] = "";
         boost::regerrorA(result, &compiled, reason, sizeof reason);
-        error e(0, 1, 1, 2);
+        error e = error::unclassified();
         e << format_message("err_bad_regexp", pattern, reason);
         throw e;
     }
@@ -46,7 +45,7 @@ Regexp::rep::rep(const char* pattern, bool sub_) : sub(sub_) {
         whole.assign(pattern, boost::regex::extended | boost::regex::nosubs);
     } catch (const boost::regex_error& failure) {
         boost::regfreeA(&compiled);
-        error e(0, 1, 1, 2);
+        error e = error::unclassified();
         e << format_message("err_bad_regexp", pattern, failure.what());
         throw e;
     }
@@ -58,10 +57,10 @@ Regexp::Regexp(const char* pattern, bool sub) {
 }
 
 bool Regexp::match(const char* text) const {
-    if (!text) fail(3, 3, "err_bad_match_arg");
+    if (!text) fail(error::internal(), "err_bad_match_arg");
     const int result = boost::regexecA(&rep_->compiled, text, 0, nullptr, 0);
     if (result == 0) return true;
-    if (result == boost::REG_ESPACE) fail(0, 2, "err_regexp_nomem");
+    if (result == boost::REG_ESPACE) fail(error::unclassified(), "err_regexp_nomem");
     return false;
 }
 
@@ -71,21 +70,23 @@ bool Regexp::matchValue(const std::string& text) const {
     try {
         return boost::regex_search(text, rep_->whole, boost::match_single_line);
     } catch (const std::bad_alloc&) {
-        fail(0, 2, "err_regexp_nomem");
+        fail(error::unclassified(), "err_regexp_nomem");
     } catch (const std::runtime_error&) {
         // The library gave up (its limit of states to try): the answer is
         // unknown, which is no refusal of the value.
-        fail(0, 2, "err_regexp_too_complex");
+        fail(error::unclassified(), "err_regexp_too_complex");
     }
 }
 
 bool Regexp::matchSub(const char* text) {
-    if (!rep_->sub) fail(3, 3, "err_bad_subexpr2");
-    if (!text) fail(3, 3, "err_bad_match_arg");
+    if (!rep_->sub) fail(error::internal(), "err_bad_subexpr2");
+    if (!text) fail(error::internal(), "err_bad_match_arg");
     matches_.clear();
     std::vector<boost::regmatch_t> records(rep_->compiled.re_nsub + 1);
     const int result = boost::regexecA(&rep_->compiled, text, records.size(), records.data(), 0);
-    if (result == boost::REG_ESPACE) fail(0, 3, "err_regexp_nomem2");
+    if (result == boost::REG_ESPACE)
+        fail(error::unclassified(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED),
+             "err_regexp_nomem2");
     if (result != 0) return false;
     for (const boost::regmatch_t& record : records) {
         if (record.rm_so < 0) {
@@ -98,13 +99,13 @@ bool Regexp::matchSub(const char* text) {
 }
 
 std::string Regexp::getMatch(int index) const {
-    if (!rep_->sub) fail(3, 3, "err_bad_submatch");
-    if (matches_.empty()) fail(3, 3, "err_badmatch");
+    if (!rep_->sub) fail(error::internal(), "err_bad_submatch");
+    if (matches_.empty()) fail(error::internal(), "err_badmatch");
     return matches_.at(static_cast<std::size_t>(index));
 }
 
 int Regexp::getNumSubexpr() const {
-    if (!rep_->sub) fail(3, 3, "err_bad_subexpr");
+    if (!rep_->sub) fail(error::internal(), "err_bad_subexpr");
     return static_cast<int>(rep_->compiled.re_nsub) + 1;
 }
 

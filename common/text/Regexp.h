@@ -16,14 +16,14 @@
 class Regexp {
   public:
     /// Compiles pattern; with sub set, sub-match texts can be recorded by
-    /// matchSub(). A pattern that does not compile throws error (0, 1, 1, 2)
+    /// matchSub(). A pattern that does not compile throws error::unclassified()
     /// with the text of "err_bad_regexp" naming the pattern and the library's
     /// reason; a null pattern is an internal error.
     Regexp(const char* pattern, bool sub);
 
     /// Whether the expression matches somewhere in text (an unanchored
-    /// search). A null text throws error (3, 1, 1, 3) "err_bad_match_arg";
-    /// running out of memory throws error (0, 1, 1, 2) "err_regexp_nomem".
+    /// search). A null text throws error::internal() "err_bad_match_arg";
+    /// running out of memory throws error::unclassified() "err_regexp_nomem".
     bool match(const char* text) const;
 
     /// A search of the whole value, without any line semantics: "^" and "$"
@@ -32,8 +32,8 @@ class Regexp {
     /// character. A text that holds a line feed or a NUL byte, or is longer
     /// than kMaxValueLength bytes, never matches (the length keeps the cost
     /// of a badly built pattern small). When the library gives up on the search
-    /// it throws error (0, 1, 1, 2) "err_regexp_too_complex"; out of memory
-    /// error (0, 1, 1, 2) "err_regexp_nomem".
+    /// it throws error::unclassified() "err_regexp_too_complex"; out of memory
+    /// error::unclassified() "err_regexp_nomem".
     bool matchValue(const std::string& text) const;
 
     /// The longest value matchValue() examines.
@@ -41,13 +41,13 @@ class Regexp {
 
     /// Like match(), and records the texts of the whole match and of each
     /// sub-expression (empty for one that took no part). Requires sub:
-    /// otherwise error (3, 1, 1, 3) "err_bad_subexpr2"; out of memory gives
-    /// error (0, 1, 1, 3) "err_regexp_nomem2".
+    /// otherwise error::internal() "err_bad_subexpr2"; out of memory gives
+    /// error::unclassified(REPEAT_USELESS, STATE_STABLE, SUPPORT_NEEDED) "err_regexp_nomem2".
     bool matchSub(const char* text);
 
     /// The recorded text of sub-match index (0 the whole match). Without sub:
-    /// error (3, 1, 1, 3) "err_bad_submatch"; before a successful matchSub:
-    /// error (3, 1, 1, 3) "err_badmatch"; an index out of range throws
+    /// error::internal() "err_bad_submatch"; before a successful matchSub:
+    /// error::internal() "err_badmatch"; an index out of range throws
     /// std::out_of_range.
     std::string getMatch(int index) const;
 

@@ -12,7 +12,7 @@ void Addon::addCompatible(const std::string& prod_id, const std::string& from,
     try {
         compatible.emplace_back(prod_id, from, to);
     } catch (error& e) {
-        e.push_back(0, 0, 0, 0);
+        e.push_back();
         e << "Wrong addon's compat info: " << prod_id << "  from " << from << " to " << to;
         throw;
     }

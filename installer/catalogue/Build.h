@@ -4,7 +4,6 @@
 #include <boost/weak_ptr.hpp>
 #include <ostream>
 #include <string>
-
 #include <vector>
 
 #include "common/repository/Repository.h"
@@ -67,7 +66,9 @@ class Build {
     std::string base_dir;
     bool deprecated;
     bool uninstall_support = false;
-    /// The build-level packages (bootstrapper packages); owned by the repository.
+    /// The build-level packages (bootstrapper packages). The build does not
+    /// own them: they belong to the repository they were added to (through a
+    /// source), which outlives the build.
     cpkgs_t packages;
     bool gpgcheck = false;
     std::string gpg_public_key;

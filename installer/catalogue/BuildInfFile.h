@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packages/Component.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildReadContext.h"
 
@@ -15,7 +16,7 @@ class TiXmlElement;
 /// bootstrapper, examinations and package-name lists.
 ///
 /// The constructor is the only way to fill it (BuildInfFileReader.cpp); it
-/// returns only with a complete record and throws `error` (1, 1, 1, 3) or
+/// returns only with a complete record and throws error::repository() or
 /// tinybind::err otherwise. Afterwards the record is plain data: the build
 /// loader reads the fields directly. Lists keep document order; a string
 /// whose attribute is absent is empty.
@@ -85,12 +86,9 @@ class BuildInfFile {
         std::vector<switch_rule_t> switch_rules;
     };
 
-    /// One "keypackages" child of a component; at least one list is non-empty.
-    struct package_entry {
-        std::vector<std::string> keypackage;
-        std::vector<std::string> nokeypackage;
-        std::vector<std::string> keyprovide;
-    };
+    /// One "keypackages" child of a component, the component record's own
+    /// entry; at least one list is non-empty.
+    typedef Component::package_entry package_entry;
 
     /// One component, or an include record (see isInclude).
     struct component_t {
@@ -101,8 +99,8 @@ class BuildInfFile {
         /// empty)"; for an include record, the further build file's path.
         std::string description;
         std::string environment;  ///< empty: any environment
-        std::vector<std::string>
-        requires;
+        /// The names of the components it requires ("requires" in the file).
+        std::vector<std::string> requires_components;
         std::vector<std::string> hardwired_with;
         std::vector<std::string> conflicts;
         std::vector<package_entry> package_entries;
@@ -128,10 +126,8 @@ class BuildInfFile {
     static const char* const INCLUDE_NAME;  // "dummy_component_name_for_include"
 
     /// Reads the build file at path and keeps config (the build's config name
-    /// as the catalogue gives it), in the run's context (BuildReadContext::ofRun).
-    BuildInfFile(const std::string& path, const std::string& config);
-    /// The same in a context of the caller's: the build loader passes the
-    /// catalogue release, tests the system and the feed.
+    /// as the catalogue gives it), in the caller's context: the catalogue
+    /// passes the run's (BuildReadContext::ofRun), tests the system and the feed.
     BuildInfFile(const std::string& path, const std::string& config,
                  const BuildReadContext& context);
     ~BuildInfFile();

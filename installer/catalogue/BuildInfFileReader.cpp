@@ -11,9 +11,6 @@
 #include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/catalogue/CatalogueXml.h"
 
-BuildInfFile::BuildInfFile(const std::string& path, const std::string& config)
-    : BuildInfFile(path, config, BuildReadContext::ofRun()) {}
-
 BuildInfFile::BuildInfFile(const std::string& path, const std::string& config,
                            const BuildReadContext& context)
     : config(config) {
@@ -26,16 +23,15 @@ BuildInfFileReader::BuildInfFileReader(BuildInfFile& record, const std::string& 
 
 void BuildInfFileReader::read() {
     if (path_.empty()) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << format_message("err_inf_fname");
         throw e;
     }
     Log(Log::DEBUG) << "Load and parse component list from " << path_;
-    std::unique_ptr<tinybind::Document> document =
-        loadCatalogueDocument(path_, "err_config_parse");
+    std::unique_ptr<tinybind::Document> document = loadCatalogueDocument(path_, "err_config_parse");
     const TiXmlElement* root = document->RootElement();
     if (root == nullptr) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << format_message("err_inf3_root", path_);
         throw e;
     }
@@ -51,7 +47,7 @@ void BuildInfFileReader::readRoot(const TiXmlElement* root) {
     if (context_.check_required_version) context_.check_required_version(root);
     const std::string name = root->Value();
     if (name != "build" && name != "build_1") {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << format_message("err_binf3_build", path_);
         throw e;
     }
@@ -114,8 +110,7 @@ void BuildInfFileReader::readProductSection(const TiXmlElement* root) {
 void BuildInfFileReader::readProduct(const TiXmlElement* root) {
     const TiXmlElement* product = tinybind::child_element(root, "product");
     record_.product_id = safeId(product, "id");
-    readKeyPackageGroups(product, record_.keypackages, record_.upgrade_code,
-                         record_.product_code);
+    readKeyPackageGroups(product, record_.keypackages, record_.upgrade_code, record_.product_code);
     const TiXmlElement* release = tinybind::child_element(product, "release");
     record_.release_id = configLine(release, "id");
     record_.release_name = optional(release, "name");
@@ -146,7 +141,7 @@ void BuildInfFileReader::readComponents(const TiXmlElement* root) {
         if (component) record_.components.push_back(component);
     }
     if (record_.components.empty()) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << format_message("err_binf3_comps", path_);
         throw e;
     }

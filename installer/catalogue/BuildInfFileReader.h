@@ -20,7 +20,7 @@ class BuildInfFileReader {
   public:
     BuildInfFileReader(BuildInfFile& record, const std::string& path,
                        const BuildReadContext& context);
-    /// Reads the file; throws error (1, 1, 1, 3) or tinybind::err.
+    /// Reads the file; throws error::repository() or tinybind::err.
     void read();
 
   private:
@@ -63,7 +63,7 @@ class BuildInfFileReader {
     // Shared steps (BuildInfFileReaderValues.cpp)
     /// " (<path>: element '<name>', row <r>, col <c>)".
     std::string where(const TiXmlElement* element) const;
-    /// error (1, 1, 1, 3) with text followed by where(element).
+    /// error::repository() with text followed by where(element).
     error readingError(const std::string& text, const TiXmlElement* element) const;
     /// The attribute's value; missing: "err_missing_attr" with the place.
     std::string required(const TiXmlElement* element, const char* name) const;

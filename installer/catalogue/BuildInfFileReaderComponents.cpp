@@ -57,7 +57,8 @@ void BuildInfFileReader::readClasses(const TiXmlElement* element, component_t& c
         component.classes = splitCsvLine(classes);
         return;
     } catch (error& e) {
-        e.push_back(1, 1, 1, 3);
+        e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_NEEDED);
         e << format_text("Failed to parse list of classes for product component '%s'.",
                          component.name)
           << where(element);
@@ -75,12 +76,12 @@ void BuildInfFileReader::readPackageEntries(const TiXmlElement* element, compone
     for (const TiXmlElement* keys : tinybind::children(element, "keypackages")) {
         BuildInfFile::package_entry entry;
         for (const TiXmlElement* key : tinybind::children(keys, "keypackage"))
-            entry.keypackage.push_back(required(key, "name"));
+            entry.keypackages.push_back(required(key, "name"));
         for (const TiXmlElement* key : tinybind::children(keys, "nokeypackage"))
-            entry.nokeypackage.push_back(required(key, "name"));
+            entry.nokeypackages.push_back(required(key, "name"));
         for (const TiXmlElement* key : tinybind::children(keys, "keyprovide"))
-            entry.keyprovide.push_back(required(key, "name"));
-        if (entry.keypackage.empty() && entry.nokeypackage.empty() && entry.keyprovide.empty())
+            entry.keyprovides.push_back(required(key, "name"));
+        if (entry.keypackages.empty() && entry.nokeypackages.empty() && entry.keyprovides.empty())
             throw readingError(format_message("err_binf3_compkey", component.name), keys);
         component.package_entries.push_back(entry);
     }
@@ -98,7 +99,7 @@ void BuildInfFileReader::readComponentLists(const TiXmlElement* element, compone
     for (const TiXmlElement* os_template : tinybind::children(element, "kotemplate"))
         component.os_templates.push_back(required(os_template, "name"));
     const std::pair<const char*, std::vector<std::string>*> relations[] = {
-        {"requires", &component.requires},
+        {"requires", &component.requires_components},
         {"hardwired_with", &component.hardwired_with},
         {"conflicts", &component.conflicts}};
     for (const auto& relation : relations) {

@@ -42,7 +42,7 @@ components_t withoutDescription(const std::vector<BuildInfFile::component_t::ptr
 
 bool hasKeyPackage(const BuildInfFile::component_t& component, const std::string& name) {
     for (const BuildInfFile::package_entry& entry : component.package_entries) {
-        for (const std::string& key : entry.keypackage) {
+        for (const std::string& key : entry.keypackages) {
             if (key == name) return true;
         }
     }

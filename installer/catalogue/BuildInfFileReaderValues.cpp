@@ -18,13 +18,13 @@ std::string BuildInfFileReader::where(const TiXmlElement* element) const {
 }
 
 error BuildInfFileReader::readingError(const std::string& text, const TiXmlElement* element) const {
-    error e(1, 1, 1, 3);
+    error e = error::repository();
     e << text << where(element);
     return e;
 }
 
 error BuildInfFileReader::internalError(int line, const TiXmlElement* element) const {
-    error e = internal_error("installer/BuildInfFile", line);
+    error e = internal_error("installer/catalogue/BuildInfFileReaderValues", line);
     e << where(element);
     return e;
 }
@@ -107,7 +107,8 @@ const Package* BuildInfFileReader::createPackage(const TiXmlElement* element,
     try {
         package = Package::createFromXml(tinybind::element_handle(element), type);
     } catch (error& e) {
-        e.push_back(1, 1, 1, 3);
+        e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_NEEDED);
         e << "Refused package element" << where(element);
         throw;
     } catch (const std::exception& e) {

@@ -29,7 +29,9 @@ BuildManager::ProductRef makeEntry(const TiXmlElement* element) {
 
 }  // namespace
 
-BuildManager::BuildManager(FileFetcher& fetcher, const std::string& source_filename) {
+BuildManager::BuildManager(FileFetcher& fetcher, const std::string& source_filename,
+                           const CatalogueSettings& settings)
+    : settings_(settings) {
     Log{Log::DEBUG} << "BuildManager::BuildManager: source_filename=" << source_filename;
     const std::string path = fetchCatalogue(fetcher, source_filename);
     readCatalogue(fetcher, path);
@@ -54,7 +56,8 @@ std::string BuildManager::fetchCatalogue(FileFetcher& fetcher, const std::string
             failures += "Can't process " + name + ": " + e.message() + "\n";
         }
     }
-    throw error(1, 1, 1, 2) << Messages().get("err_read_prodsinfo") << ": " << failures;
+    throw error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+        << Messages().get("err_read_prodsinfo") << ": " << failures;
 }
 
 void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& path) {
@@ -65,10 +68,10 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& path) 
         const TiXmlElement* root = document.root();
         const std::string kind = root->ValueStr();
         if (kind == "vendors") {
-            SelfUpgrade::check_required_DW_version(root);
+            SelfUpgrade::check_required_DW_version(root, settings_.self_upgrade);
             readVendors(root, path, products, addonRefs);
         } else if (kind == "product") {
-            SelfUpgrade::check_required_DW_version(root);
+            SelfUpgrade::check_required_DW_version(root, settings_.self_upgrade);
             ProductRef entry = makeEntry(root);
             entry.hidden_to_install =
                 to_bool(tinybind::get_attribute_or_empty(root, "hidden_to_install"));
@@ -80,7 +83,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& path) 
         } else if (kind == "build" || kind == "build_1") {
             readBuildFileAsCatalogue(path);
         } else {
-            throw error(1, 1, 1, 3)
+            throw error::repository()
                 << "Unsupported config file " << path << ": root element '" << kind << "'";
         }
     } catch (const tinybind::err& e) {

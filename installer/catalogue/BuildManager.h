@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/catalogue/CatalogueSettings.h"
+
 class Addon;
 class Build;
 class FileFetcher;
@@ -71,11 +73,14 @@ class BuildManager {
     /// Reads the catalogue named source_filename (empty: "products.inf3",
     /// then "versions.inf3" when the first cannot be fetched) through
     /// fetcher, and the product and add-on files that it names. Every
-    /// failure is an `error`; a malformed file gives (1, 1, 1, 3) naming the
+    /// failure is an `error`; a malformed file gives error::repository() naming the
     /// file with the row and column, a catalogue that cannot be fetched
-    /// "err_read_prodsinfo" (1, 1, 1, 2). SelfUpgrade::NeedSelfUpgrade
-    /// passes through when a file asks for another installer version.
-    BuildManager(FileFetcher& fetcher, const std::string& source_filename);
+    /// "err_read_prodsinfo" error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE).
+    /// SelfUpgrade::NeedSelfUpgrade passes through when a file asks for another installer version
+    /// (unless the settings disable the self-upgrade). The settings also say whether and where
+    /// build files ask the extension catalogue.
+    BuildManager(FileFetcher& fetcher, const std::string& source_filename,
+                 const CatalogueSettings& settings);
     /// An empty catalogue; releases and add-ons come through addRelease and
     /// addAddon.
     BuildManager();
@@ -177,6 +182,7 @@ class BuildManager {
     void insertAddon(const addon_ptr& addon);
     void readBuildFileAsCatalogue(const std::string& path);
 
+    CatalogueSettings settings_;
     releases_t releases;
     /// Releases that the tier filter set aside; still listed and walked.
     releases_t set_aside;

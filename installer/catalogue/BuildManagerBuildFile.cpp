@@ -37,7 +37,7 @@ void BuildManager::readBuildFileAsCatalogue(const std::string& path) {
     // Only the product, the release and the system are wanted here: the
     // extension catalogue is asked when the build is loaded, and a build file
     // read as the catalogue demands no installer version.
-    BuildReadContext context = BuildReadContext::ofRun();
+    BuildReadContext context = BuildReadContext::ofRun(settings_);
     context.skip_ext_catalog = true;
     context.check_required_version = nullptr;
     const BuildInfFile file(path, name, context);

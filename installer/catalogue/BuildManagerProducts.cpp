@@ -17,7 +17,7 @@
 namespace {
 
 [[noreturn]] void throwProductError(const char* key, const std::string& fileAndPlace) {
-    throw error(1, 1, 1, 3) << format_message(key, fileAndPlace);
+    throw error::repository() << format_message(key, fileAndPlace);
 }
 
 /// The optional "src" attribute of the first child named name.
@@ -35,14 +35,14 @@ bool isReleaseElement(const TiXmlElement* element) {
 std::string releaseAttribute(const TiXmlElement* element, const char* name, const char* key,
                              const std::string& path) {
     const char* value = element->Attribute(name);
-    if (!value) throw error(1, 1, 1, 3) << format_message(key, path, rowCol(element));
+    if (!value) throw error::repository() << format_message(key, path, rowCol(element));
     return value;
 }
 
 std::string buildAttribute(const TiXmlElement* element, const char* name, const char* key,
                            const std::string& path) {
     const char* value = element->Attribute(name);
-    if (!value) throw error(1, 1, 1, 3) << format_message(key, path, placeInFile(path, element));
+    if (!value) throw error::repository() << format_message(key, path, placeInFile(path, element));
     return value;
 }
 
@@ -81,7 +81,7 @@ void BuildManager::readProductFile(const ProductRef& entry, const std::string& p
             throwProductError("err_inf3_nonprod", fileAt(path, root));
         const char* id = root->Attribute("id");
         if (!id || !*id) throwProductError("err_inf3_noid", fileAt(path, root));
-        SelfUpgrade::check_required_DW_version(root);
+        SelfUpgrade::check_required_DW_version(root, settings_.self_upgrade);
 
         auto product = boost::make_shared<Product>();
         readKeyPackageGroups(root, product->keypackages, product->upgrade_code,

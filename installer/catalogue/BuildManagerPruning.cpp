@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kUnit = "installer/BuildManager";
+const char* const kUnit = "installer/catalogue/BuildManagerPruning";
 
 typedef std::map<std::string, std::string> installed_versions_t;
 

@@ -41,7 +41,8 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
     // Nothing matches: the earlier selection stays as it was.
     const std::string label =
         productId.empty() ? format_text("<default=%s>", DEFAULT_PRODUCT_ID) : productId;
-    error failure(1, 1, 1, 2);
+    error failure =
+        error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
     if (!anyExamined)
         failure << format_message("err_no_product_id", label);
     else

@@ -1,16 +1,16 @@
 #include "installer/catalogue/BuildReadContext.h"
 
-#include "installer/options/Options.h"
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/sources/SelfUpgrade.h"
 
-BuildReadContext BuildReadContext::ofRun() {
+BuildReadContext BuildReadContext::ofRun(const CatalogueSettings& settings) {
     BuildReadContext context;
     context.system = Opsys();
-    const Options& options = Options::instance();
-    context.skip_ext_catalog = options.skipExtCatalog();
-    context.ext_catalog_url = options.extCatalogUrl;
-    context.check_required_version = [](const TiXmlElement* root) {
-        SelfUpgrade::check_required_DW_version(root);
+    context.skip_ext_catalog = settings.skip_ext_catalog;
+    context.ext_catalog_url = settings.ext_catalog_url;
+    const SelfUpgrade::Mode mode = settings.self_upgrade;
+    context.check_required_version = [mode](const TiXmlElement* root) {
+        SelfUpgrade::check_required_DW_version(root, mode);
     };
     return context;
 }

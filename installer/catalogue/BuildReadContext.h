@@ -7,6 +7,7 @@
 #include "common/system/Opsys.h"
 
 class TiXmlElement;
+struct CatalogueSettings;
 namespace ExtCatalog {
 class Feed;
 }
@@ -34,7 +35,7 @@ struct BuildReadContext {
     /// may throw to have the installer upgrade itself first; empty: no check.
     std::function<void(const TiXmlElement* root)> check_required_version;
 
-    /// The running system, the options' extension settings and the
-    /// self-upgrade check of the run.
-    static BuildReadContext ofRun();
+    /// The running system, and the extension settings and the self-upgrade
+    /// check of the run's settings.
+    static BuildReadContext ofRun(const CatalogueSettings& settings);
 };

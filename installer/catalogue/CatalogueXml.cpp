@@ -13,11 +13,11 @@ std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& pat
     try {
         return std::unique_ptr<tinybind::Document>(new tinybind::Document(path));
     } catch (const tinybind::parse_err& e) {
-        throw error(1, 1, 1, 3) << format_message(key, path,
-                                                  e.message + " (row " + std::to_string(e.row) +
-                                                      ", col " + std::to_string(e.col) + ")");
+        throw error::repository() << format_message(
+            key, path,
+            e.message + " (row " + std::to_string(e.row) + ", col " + std::to_string(e.col) + ")");
     } catch (const tinybind::err& e) {
-        throw error(1, 1, 1, 3) << format_message(key, path, e.message);
+        throw error::repository() << format_message(key, path, e.message);
     }
 }
 
@@ -44,17 +44,19 @@ std::string placeInFile(const std::string& file, const TiXmlElement* element) {
 
 void throwReadingError(const std::string& text, const std::string& file,
                        const TiXmlElement* element) {
-    throw error(1, 1, 1, 3) << text << placeInFile(file, element);
+    throw error::repository() << text << placeInFile(file, element);
 }
 
 void rethrowAt(error& e, const std::string& file, const TiXmlElement* element) {
-    e.push_back(1, 1, 1, 3);
+    e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
+                error::SUPPORT_NEEDED);
     e << "Can't read " << fileAt(file, element);
     throw e;
 }
 
 void throwParseError(const std::string& file, const tinybind::err& e) {
-    throw error(1, 1, 1, 2) << "Can't parse " << file << ": " << e.message;
+    throw error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+        << "Can't parse " << file << ": " << e.message;
 }
 
 const TiXmlElement* requiredChild(const TiXmlElement* element, const std::string& name) {

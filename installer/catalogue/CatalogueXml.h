@@ -9,16 +9,15 @@ class error;
 namespace tinybind {
 class err;
 class Document;
-}
+}  // namespace tinybind
 
 /// Helpers of the catalogue readers: every reading error names the file
 /// being read and the element's row and column, counted from 1.
 
 /// The XML document at path. A file that cannot be loaded or parsed throws
-/// error (1, 1, 1, 3) with the message `key` given the path and the binding
+/// error::repository() with the message `key` given the path and the binding
 /// layer's text, followed by " (row <r>, col <c>)" for a parse failure.
-std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
-                                                          const char* key);
+std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path, const char* key);
 
 /// "<file> (row <r>, col <c>)".
 std::string fileAt(const std::string& file, const TiXmlElement* element);
@@ -29,16 +28,16 @@ std::string rowCol(const TiXmlElement* element);
 /// " (<file>: row <r>, col <c>)".
 std::string placeInFile(const std::string& file, const TiXmlElement* element);
 
-/// error (1, 1, 1, 3) with the line "<text> (<file>: row <r>, col <c>)".
+/// error::repository() with the line "<text> (<file>: row <r>, col <c>)".
 [[noreturn]] void throwReadingError(const std::string& text, const std::string& file,
                                     const TiXmlElement* element);
 
 /// Adds the line "Can't read <file> (row <r>, col <c>)" before the lines of
-/// e, sets its unset codes to (1, 1, 1, 3) and throws it again.
+/// e, sets its unset codes to error::repository() and throws it again.
 [[noreturn]] void rethrowAt(error& e, const std::string& file, const TiXmlElement* element);
 
-/// error (1, 1, 1, 2) "Can't parse <file>: <message of e>", for a failure of
-/// the binding layer while file was read.
+/// error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) "Can't parse <file>: <message of
+/// e>", for a failure of the binding layer while file was read.
 [[noreturn]] void throwParseError(const std::string& file, const tinybind::err& e);
 
 /// The first child element of element named name. None throws tinybind::err

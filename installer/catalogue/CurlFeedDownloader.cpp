@@ -13,7 +13,7 @@
 namespace ExtCatalog {
 
 namespace {
-const char* const kUnit = "installer/ExtCatalogCurlFeedDownloader";
+const char* const kUnit = "installer/catalogue/CurlFeedDownloader";
 
 /// The feed is read into memory: it is held to a size far above any real
 /// one and to a short time.

@@ -49,7 +49,7 @@ boost::property_tree::ptree readJson(const std::string& text) {
         std::istringstream in(text);
         boost::property_tree::read_json(in, tree);
     } catch (const std::exception& failure) {
-        error e(4, 1, 1, 2);
+        error e = error::system();
         e << format_message("err_ext_catalog_feed_parse", failure.what());
         throw e;
     }
@@ -100,7 +100,7 @@ Feed::Feed(const std::string& base_url)
     : downloader_(std::make_shared<CurlFeedDownloader>(base_url)) {}
 
 Feed::Feed(std::shared_ptr<IFeedDownloader> downloader) : downloader_(std::move(downloader)) {
-    if (!downloader_) THROW_INTERNAL_ERROR("installer/ExtCatalogFeed");
+    if (!downloader_) THROW_INTERNAL_ERROR("installer/catalogue/ExtCatalogFeed");
 }
 
 Feed::items_t Feed::getPackages(const std::string& platform, const std::string& version) {

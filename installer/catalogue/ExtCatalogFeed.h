@@ -37,7 +37,7 @@ class Feed {
     virtual ~Feed() = default;
 
     /// The items by code (ascending byte order). Download errors pass
-    /// unchanged; a text that is not JSON throws error (4, 1, 1, 2)
+    /// unchanged; a text that is not JSON throws error::system()
     /// "err_ext_catalog_feed_parse".
     virtual items_t getPackages(const std::string& platform, const std::string& version);
 

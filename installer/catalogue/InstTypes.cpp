@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kUnit = "installer/InstTypes";
+const char* const kUnit = "installer/catalogue/InstTypes";
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -21,7 +21,7 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-error dataError() { return error(error::INTERNAL, 1, 1, 3); }
+error dataError() { return error::internal(); }
 
 InstTypes::type_t makeType(std::vector<std::string> names, const std::string& description, int kind,
                            std::vector<std::string> components) {
@@ -38,7 +38,7 @@ std::vector<std::string> declaredNames(const BuildInfFile::insttype_t& declared)
     try {
         return splitCsvLine(declared.name);
     } catch (const boost::escaped_list_error& broken) {
-        error e(error::REPOSITORY, 1, 1, 3);
+        error e = error::repository();
         e << "Wrong installation type name '" << declared.name << "': " << broken.what();
         throw e;
     }

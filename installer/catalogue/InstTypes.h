@@ -30,7 +30,7 @@ class InstTypes {
         std::vector<type_t> types;
 
         /// The first type with a name equal to tname ignoring case. An empty
-        /// or unknown name is an `error` (3, 1, 1, 3).
+        /// or unknown name is an error::internal().
         const type_t& getType(const std::string& tname) const;
     };
     typedef std::vector<product_t> products_t;
@@ -46,7 +46,7 @@ class InstTypes {
     void addBuildTypes(const Build& build, const std::vector<BuildInfFile::insttype_t>& declared);
 
     products_t::const_iterator findProduct(const std::string& prod_id) const;
-    /// The entry of prod_id; an `error` (3, 1, 1, 3) when there is none.
+    /// The entry of prod_id; an error::internal() when there is none.
     const product_t& getProduct(const std::string& prod_id) const;
 
     const products_t& products() const { return products_; }

@@ -45,8 +45,8 @@ class Release {
 
     /// The installed version of the product ("epoch:version", no release) of
     /// the first key package found installed, groups and names in catalogue
-    /// order; empty when none is. Only installed packages count, never the
-    /// build packages a loader registered in the repository.
+    /// order; empty when none is. Only installed (SYSTEM) packages count,
+    /// never packages of the mirror or of a build in the same repository.
     std::string calculate_current_release(Repository& repository) const;
     /// Rates the release against the installed packages and system (the
     /// running system by default): installed_version, release_state and,
@@ -79,11 +79,8 @@ class Release {
     void setPromotedTags(const std::string& text) { promoted_tags.assign(text); }
     /// "currently installed", the tier that kept the release, or its tiers.
     std::string getTagsText() const;
-    /// Whether the release is shown to the work modes of mask, under the
-    /// tier filter of the options (none when no tiers are given or every
-    /// release is listed).
-    bool isVisible(int mask) const;
-    /// The same with the tier filter's state given.
+    /// Whether the release is shown to the work modes of mask; noFilter: no
+    /// tier filter applies (the run gives no tiers, or lists every release).
     bool isVisible(int mask, bool noFilter) const;
 
     /// Installation states (release_state).

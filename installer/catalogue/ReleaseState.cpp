@@ -15,10 +15,10 @@
 
 namespace {
 
-const char* const kUnit = "installer/Release";
+const char* const kUnit = "installer/catalogue/ReleaseState";
 
 error notCheckedYet(const Release& release) {
-    error e(error::INTERNAL, 1, 1, 3);
+    error e = error::internal();
     e << "release " << release.name << " installation state not checked yet";
     return e;
 }
@@ -106,12 +106,12 @@ std::string Release::getUpdateModeText() const {
         case MODE_UP2DATE:
             return has_component_upgrades ? "update" : "up2date";
         case MODE_NOT_CALCULATED: {
-            error e(error::INTERNAL, 1, 1, 3);
+            error e = error::internal();
             e << "release " << name << ": update mode is not calculated.";
             throw e;
         }
         default: {
-            error e(error::INTERNAL, 1, 1, 3);
+            error e = error::internal();
             e << "release " << name << ": update mode have invalid value: " << update_mode;
             throw e;
         }

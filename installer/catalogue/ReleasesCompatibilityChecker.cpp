@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kUnit = "installer/ReleasesCompatibilityChecker";
+const char* const kUnit = "installer/catalogue/ReleasesCompatibilityChecker";
 
 bool sameProduct(const Release& a, const Release& b) { return a.product->id == b.product->id; }
 

@@ -46,6 +46,9 @@ class ComponentManager {
     typedef std::vector<DwCompNode::ptr> nodes_t;
 
     ComponentManager() = default;
+    /// unknown: what an installation type that names components the tree
+    /// does not hold comes to (the driver passes the options' strict mode).
+    explicit ComponentManager(UnknownNames unknown) : unknown_names_(unknown) {}
     ComponentManager(const ComponentManager&) = delete;
     ComponentManager& operator=(const ComponentManager&) = delete;
 
@@ -92,7 +95,7 @@ class ComponentManager {
 
     /// The product's base component among the top-level components: the
     /// first named "base", else the first one; an empty product id takes
-    /// any product. An empty tree is error (3, 1, 1, 3) "err_binf3_nocomps2";
+    /// any product. An empty tree is error::internal() "err_binf3_nocomps2";
     /// no component of the product is an internal error.
     DwComponent::ptr getBaseComponent(const std::string& product_id) const;
     /// Requests (and requires) the base component of any product, unless
@@ -111,7 +114,7 @@ class ComponentManager {
     /// removals, then installations, then leaves. Each entry is written to
     /// its own component, whatever its product.
     void applyChanges(const ComponentsChangeset& changeset);
-    /// resolveComponents, then applyChanges; a conflict is error (5, 1, 1, 2)
+    /// resolveComponents, then applyChanges; a conflict is error::dependencies()
     /// naming the log file.
     void resolveAndApplyChanges(ComponentsChangeset* changeset);
     /// Resolves and applies one request for one component.
@@ -120,7 +123,7 @@ class ComponentManager {
     /// Writes one request into a component's own request as the marking by
     /// names does: an unavailable component is skipped (logged), an up-to-date
     /// one asked for installation and a missing one asked for removal are
-    /// left. Another mode is error (3, 1, 1, 3).
+    /// left. Another mode is error::internal().
     static void markComponent(const DwComponent::ptr& component, request_mode_t request);
 
     /// Stores the request directly (bypassing the request operations' checks)
@@ -179,4 +182,5 @@ class ComponentManager {
     cpkgs_t explicit_removals_;
     cpkgs_t additional_upgrades_;
     std::map<std::string, std::string> chosen_inst_types_;
+    UnknownNames unknown_names_ = UnknownNames::WARN;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kUnit = "installer/components/ComponentManager";
+const char* const kUnit = "installer/components/ComponentManagerQueries";
 
 /// A visitor made of one function called for each component.
 template <typename F>
@@ -105,7 +105,7 @@ DwComponent::ptr findTopLevel(const ComponentManager::nodes_t& nodes, const std:
 
 DwComponent::ptr ComponentManager::getBaseComponent(const std::string& product_id) const {
     if (nodes_.empty()) {
-        error e(3, 1, 1, 3);
+        error e = error::internal();
         e << format_message("err_binf3_nocomps2");
         throw e;
     }

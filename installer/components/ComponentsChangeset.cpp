@@ -16,7 +16,7 @@ ComponentsChangeset::mark_t markOf(const comp_cptr_t& comp) {
 // A programming error of the caller: the method and the condition it broke.
 [[noreturn]] void failPrecondition(const char* method, const char* condition, int line) {
     error e = internal_error(kUnit, line);
-    e.push_back(3, 1, 1, 3);
+    e.push_back(error::INTERNAL, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
     e << method << ": " << condition;
     throw e;
 }

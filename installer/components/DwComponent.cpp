@@ -11,19 +11,6 @@ namespace {
 
 const char* const kUnit = "installer/components/DwComponent";
 
-std::vector<Component::package_entry> entriesOf(
-    const std::vector<BuildInfFile::package_entry>& sections) {
-    std::vector<Component::package_entry> entries;
-    for (const BuildInfFile::package_entry& section : sections) {
-        Component::package_entry entry;
-        entry.keypackages = section.keypackage;
-        entry.nokeypackages = section.nokeypackage;
-        entry.keyprovides = section.keyprovide;
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
 }  // namespace
 
 DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& component_name,
@@ -37,13 +24,6 @@ DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& comp
     environment = component_environment;
     package_entries = entries;
 }
-
-DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& component_name,
-                         const std::string& component_description,
-                         const std::string& component_environment,
-                         const std::vector<BuildInfFile::package_entry>& sections)
-    : DwComponent(std::move(build), component_name, component_description, component_environment,
-                  entriesOf(sections)) {}
 
 DwComponent::DwComponent(boost::shared_ptr<Build> build, const std::string& nameAndDescription)
     : Component(nameAndDescription), build_(std::move(build)) {
@@ -73,7 +53,7 @@ std::string DwComponent::getInstallModeName() const {
         case ERROR:
             return "error";
         default: {
-            error e(3, 1, 1, 3);
+            error e = error::internal();
             e << Messages().get("err_unkn_comp_status");
             throw e;
         }

@@ -22,12 +22,13 @@ typedef boost::shared_ptr<const DwComponent> comp_cptr_t;
 /// A component of the tree: what its build file declares (the Component
 /// record), its install mode, and the operator's request for it.
 ///
-/// The build loader creates it with the mode NOT_CHECKED and the request
-/// REQ_LEAVE; the install-status walk sets the mode once, before anything
-/// reads it. Every question that needs the mode (the predicates, the state
-/// character, the four result getters) is an internal error while it is not
-/// computed: a component whose state is unknown is never taken for "not
-/// installed".
+/// It is made with the mode NOT_CHECKED and the request REQ_LEAVE. Whoever
+/// checks the install status (the installation engine, once it is built;
+/// tests today) sets the mode and the check's results through
+/// setInstallMode and setCheckResults before anything reads them. Every
+/// question that needs the mode (the predicates, the state character, the
+/// four result getters) is an internal error while it is not set: a
+/// component whose state is unknown is never taken for "not installed".
 class DwComponent : public DwCompNode, public Component {
   public:
     typedef boost::shared_ptr<DwComponent> ptr;
@@ -40,15 +41,12 @@ class DwComponent : public DwCompNode, public Component {
         ERROR = 4,        ///< not available
     };
 
-    /// The build loader's constructor. An empty build is an internal error.
+    /// A component of a build with its key-package entries (the build file
+    /// reader's BuildInfFile::package_entry is the same record). An empty
+    /// build is an internal error.
     DwComponent(boost::shared_ptr<Build> build, const std::string& name,
                 const std::string& description, const std::string& environment,
                 const std::vector<package_entry>& entries);
-    /// The same with the key-package sections as the build file reader gives
-    /// them (keypackage, nokeypackage and keyprovide names of each section).
-    DwComponent(boost::shared_ptr<Build> build, const std::string& name,
-                const std::string& description, const std::string& environment,
-                const std::vector<BuildInfFile::package_entry>& entries);
     /// A component from "name description" (split by the Component record).
     /// An empty build is an internal error.
     DwComponent(boost::shared_ptr<Build> build, const std::string& nameAndDescription);
@@ -65,9 +63,9 @@ class DwComponent : public DwCompNode, public Component {
     /// The install mode; an internal error while it is NOT_CHECKED.
     install_mode_t getInstallMode() const;
     /// "install", "upgrade", "up2date" or "error"; any other mode throws
-    /// error (3, 1, 1, 3) "err_unkn_comp_status".
+    /// error::internal() "err_unkn_comp_status".
     std::string getInstallModeName() const;
-    /// Stores the mode as the install-status check found it.
+    /// Stores the mode as the install-status check found it; set once.
     void setInstallMode(install_mode_t mode) { install_mode_ = mode; }
 
     /// What the install-status check found; each is an internal error while
@@ -134,14 +132,16 @@ class DwComponent : public DwCompNode, public Component {
     // Request operations. Each checks before it changes the request; a
     // refused request throws and leaves the request unchanged.
 
-    /// Request REQ_INSTALL. Mode ERROR throws error (1, 1, 1, 2) "err_comp_notavail".
+    /// Request REQ_INSTALL. Mode ERROR throws error::repository(REPEAT_USELESS, STATE_STABLE,
+    /// SUPPORT_MAYBE) "err_comp_notavail".
     void select();
     /// Request REQ_REMOVE. Mode ERROR throws "err_comp_notavail"; a required,
     /// installed component not yet requested for removal throws error
-    /// (2, 1, 1, 1) "err_comprem_required".
+    /// error::user(REPEAT_USELESS, STATE_STABLE, SUPPORT_NONE) "err_comprem_required".
     void remove();
     /// Request REQ_LEAVE. A required component that is not installed and is
-    /// requested for installation throws error (2, 1, 1, 1) "err_comp_required".
+    /// requested for installation throws error::user(REPEAT_USELESS, STATE_STABLE, SUPPORT_NONE)
+    /// "err_comp_required".
     void leave();
     /// Request REQ_INSTALL and mark the component required; no checks.
     void require();

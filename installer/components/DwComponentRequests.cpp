@@ -47,7 +47,7 @@ bool DwComponent::willBeInstalledNew() const {
 }
 
 void DwComponent::throwNotAvailable() const {
-    error e(1, 1, 1, 2);
+    error e = error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
     e << format_message("err_comp_notavail", getFullName());
     throw e;
 }
@@ -60,7 +60,7 @@ void DwComponent::select() {
 void DwComponent::remove() {
     if (getInstallMode() == ERROR) throwNotAvailable();
     if (required_ && isInstalled() && request_ != REQ_REMOVE) {
-        error e(2, 1, 1, 1);
+        error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
         e << format_message("err_comprem_required", getFullName());
         throw e;
     }
@@ -71,7 +71,7 @@ void DwComponent::leave() {
     // The mode is read only for a required component, so leaving is allowed
     // in any mode otherwise.
     if (required_ && !isInstalled() && request_ == REQ_INSTALL) {
-        error e(2, 1, 1, 1);
+        error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
         e << format_message("err_comp_required", getFullName());
         throw e;
     }

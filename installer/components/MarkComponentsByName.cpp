@@ -4,15 +4,16 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "installer/components/DwRadioGroup.h"
-#include "installer/options/Options.h"
 
 ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(
     ComponentsChangeset* changeset, const std::string& product_id,
-    const std::vector<std::string>& names, request_mode_t request, bool mark_explicit)
+    const std::vector<std::string>& names, request_mode_t request, bool mark_explicit,
+    UnknownNames unknown)
     : changeset_(changeset),
       product_id_(product_id),
       request_(request),
       mark_explicit_(mark_explicit),
+      unknown_(unknown),
       names_(names.begin(), names.end()) {}
 
 // Whether the node is wanted; a wanted name is taken out of the list.
@@ -64,10 +65,10 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
         Log{Log::INFO} << "Warning: the following component(s) were not found in product "
                        << product_id_ << ": " << quotedNamesLeft();
     }
-    if (request_ != REQ_INSTALL || !Options::instance().strict) return;
+    if (request_ != REQ_INSTALL || unknown_ != UnknownNames::REFUSE) return;
     const std::string names = joinedNamesLeft();
     const std::string use_list = Messages().get("err_comps_not_found_use_list");
-    error e(2, 1, 1, 2);
+    error e = error::user();
     if (product_id_.empty()) {
         e << format_text(Messages().get("err_comps_not_found") + use_list, names);
     } else {

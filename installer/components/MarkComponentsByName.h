@@ -19,16 +19,17 @@
 class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visitor {
   public:
     /// An empty product id means every product. A null changeset is an
-    /// internal error when a name is found.
+    /// internal error when a name is found. unknown: what finish() does with
+    /// the names of an installation request left unfound.
     MarkComponentsByName(ComponentsChangeset* changeset, const std::string& product_id,
                          const std::vector<std::string>& names, request_mode_t request,
-                         bool mark_explicit);
+                         bool mark_explicit, UnknownNames unknown = UnknownNames::WARN);
 
     void visit(const DwComponent::ptr& component) override;
     void enterRadioGroup(const boost::shared_ptr<DwRadioGroup>& group) override;
-    /// Logs the names not found (a warning). In strict mode (the options'
-    /// strict flag) an installation request with names left throws error
-    /// (2, 1, 1, 2) "err_comps_not_found" (or "err_comps_not_found_in_prod")
+    /// Logs the names not found (a warning). With UnknownNames::REFUSE an
+    /// installation request with names left throws error
+    /// error::user() "err_comps_not_found" (or "err_comps_not_found_in_prod")
     /// followed by "err_comps_not_found_use_list".
     void finish() override;
 
@@ -45,5 +46,6 @@ class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visit
     std::string product_id_;
     request_mode_t request_;
     bool mark_explicit_;
+    UnknownNames unknown_;
     std::set<std::string> names_;
 };

@@ -9,6 +9,11 @@ enum request_mode_t {
     REQ_REMOVE = 3,       ///< remove it
 };
 
+/// What an installation request that names components the tree does not
+/// hold comes to: a warning in the log, or (the options' strict mode) a user
+/// error as well.
+enum class UnknownNames { WARN, REFUSE };
+
 /// "REQ_UNSPECIFIED", "REQ_LEAVE", "REQ_INSTALL", "REQ_REMOVE"; "REQ_UNKNOWN"
 /// for any other value.
 const char* requestModeName(int mode);

@@ -6,7 +6,7 @@
 #include "installer/components/DwRadioGroup.h"
 
 namespace {
-const char* const kUnit = "installer/components/ComponentManager";
+const char* const kUnit = "installer/components/SelectedCounter";
 }
 
 void ComponentManager::SelectedCounter::count(bool selected) {

@@ -17,7 +17,7 @@ class CommandInterface {
     /// the command, the selectors, the parsed options in `variables` and what
     /// the command sets at once (mode, action, command kind). With "--help"
     /// only the help of the command is chosen and nothing is stored.
-    /// Failures: an unknown command "err_opt_unknown_command" (2, 1, 1, 2);
+    /// Failures: an unknown command "err_opt_unknown_command" error::user();
     /// the library's errors (unknown option, missing or invalid value,
     /// missing required option, too many words) and the checks'
     /// "err_opt_conflict" and "err_opt_requires" as

@@ -320,7 +320,7 @@ CommandDescription CommandOptions::describe(Options& o, const std::string& name,
                                             std::uint64_t level) {
     const Command* command = findCommand(name);
     if (!command) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_opt_unknown_command", name);
         throw e;
     }

@@ -37,7 +37,7 @@ class CommandOptions {
     /// and more everything, kParseLevel and more also the positional words.
     /// Options that store values are bound to the fields of options (and to
     /// the run switches and operating-system overrides). An unknown command
-    /// throws "err_opt_unknown_command" (2, 1, 1, 2).
+    /// throws "err_opt_unknown_command" error::user().
     static CommandDescription describe(Options& options, const std::string& command,
                                        std::uint64_t level);
 

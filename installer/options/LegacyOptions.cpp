@@ -96,7 +96,7 @@ void selectRelease(Parse& p, const std::string& name, const std::string& value) 
     // An empty id would select nothing; refuse it as the operator's mistake
     // it is rather than as a fault of the program.
     if (value.empty()) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_param_invalid", "--" + name, value);
         throw e;
     }
@@ -303,7 +303,7 @@ int rowOf(const std::string& name) {
 }
 
 [[noreturn]] void unknownOption() {
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << format_message("err_unkn_option");
     throw e;
 }

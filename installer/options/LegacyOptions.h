@@ -21,7 +21,7 @@ class LegacyOptions {
     /// the order given. Failures:
     /// - an unknown, ambiguous or malformed option, or one without its
     ///   value: getopt_long's message on standard error, then "err_unkn_option"
-    ///   (2, 1, 1, 2);
+    ///   error::user();
     /// - words left after the options: an error without codes whose text is
     ///   "err_unkn_arg" followed by each word and a line feed;
     /// - conflicting choices ("err_cmd_override") and bad values (a retry

@@ -14,7 +14,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool OptionValue::yesNo(const std::string& key, const std::string& value) {
     if (value == "yes" || value == "YES") return true;
     if (value == "no" || value == "NO") return false;
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << format_message("err_bool_val", value, key);
     throw e;
 }
@@ -31,7 +31,7 @@ int OptionValue::positiveInt(const std::string& text, const error& failure) {
 }
 
 error OptionValue::retryArgError(const std::string& option) {
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << format_message("err_retry_arg", option);
     return e;
 }
@@ -54,7 +54,7 @@ bool OptionValue::leadingNumber(const std::string& text, int& number) {
 int OptionValue::proxyPort(const std::string& option, const std::string& text) {
     int port = 0;
     if (!leadingNumber(text, port) || port < 1 || port > 65535) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_param_invalid", option, text);
         throw e;
     }

@@ -6,7 +6,7 @@
 
 /// Readers of the typed values that the rc file and the command lines give
 /// for options. Each takes the text as given; failures are user errors
-/// (2, 1, 1, 2) that name the option (rc key or long option) and, unless it
+/// error::user() that name the option (rc key or long option) and, unless it
 /// may be a secret, the value.
 class OptionValue {
   public:

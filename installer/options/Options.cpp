@@ -104,7 +104,7 @@ void Options::readSources(int argc, char** argv) {
     try {
         readRcFile();
     } catch (error& e) {
-        e.push_back(2, 1, 1, 2);
+        e.push_back(error::USER, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
         e << Messages().get("err_rc_syntax");
         throw;
     }

@@ -345,7 +345,7 @@ class Options {
     // The selector words of the command interface, once the catalogue is known.
 
     /// Classifies the selector words against the catalogue, runs the
-    /// command's request and then the final rules. Throws error (2, 1, 1, 2)
+    /// command's request and then the final rules. Throws error::user()
     /// on every refusal.
     void interpretSelectors(const SelectorCatalog& catalog);
     /// Turns a version selector into a release id (needs a product selector).

@@ -15,7 +15,7 @@
 #include "installer/options/RcLine.h"
 
 void Options::conflict(const std::string& option, const std::string& earlier) {
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << format_message("err_cmd_override", option, earlier);
     throw e;
 }
@@ -63,7 +63,7 @@ void Options::setUserInteractionMode(const std::string& option, const std::strin
     } else if (value == "webUI") {
         wanted = MODE_WEB;
     } else {
-        error e(3, 1, 1, 2);
+        error e = error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
         e << "Invalid argument for option --" << option << "=" << value;
         throw e;
     }
@@ -129,7 +129,7 @@ void Options::setNotifyEmail(const std::string& option, const std::string& addre
     // The address ends up as an argument of the mail command: only a plain
     // one is taken, and a bad one is said now rather than at the end of a run.
     if (!address.empty() && !is_plain_mail_address(address)) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_param_invalid", option, address);
         throw e;
     }
@@ -151,20 +151,20 @@ void Options::applyWebSecret() {
 
 void Options::checkConsistency() {
     if (showOptions && action != ACTION_COMPONENTS) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_opt_show_options_wo_components");
         throw e;
     }
     if (mode == MODE_WEB) {
         if (!sslCert.empty() && !fileops::exists(sslCert)) {
-            error e(2, 2, 1, 2);
+            error e = error::user(error::REPEAT_MAY_HELP);
             e << format_message("err_misfile", sslCert);
             throw e;
         }
         if (sslCert.empty() && !withoutSsl) useWebCertificate();
     }
     if (interactiveUninstall && !removeEverything) {
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_opt_int_uninst_wo_rm_everything");
         throw e;
     }
@@ -175,7 +175,7 @@ void Options::useWebCertificate() {
         SelfSignedCertificate certificate;
         sslCert = certificate.getPath();
     } catch (error& e) {
-        e.push_back(2, 2, 1, 2);
+        e.push_back(error::USER, error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE);
         e << format_message("err_ssl_strong_recomended");
         throw;
     }

@@ -218,7 +218,7 @@ void RcFile::readFile(const std::string& path, Options& options) {
             Log(Log::WARNING) << "Warning: the rc file " << path << " is not read: " << why << ".";
             return;
         case TrustedFile::OPEN_FAILED: {
-            error e(4, 1, 1, 2);
+            error e = error::system();
             e << format_message("err_rcfile_open", path) << " " << why;
             throw e;
         }
@@ -237,7 +237,7 @@ void RcFile::readFile(const std::string& path, Options& options) {
             apply(options, name, value);
         }
     } catch (error& e) {
-        e.push_back(0, 0, 0, 0);
+        e.push_back();
         e << path << ", line " << line_number << ":";
         throw;
     }

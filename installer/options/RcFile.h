@@ -29,7 +29,7 @@ class RcFile {
     /// Finds the rc file and reads it into options; no rc file is no error.
     static void read(Options& options);
     /// Reads the rc file at path into options. Failures: an unreadable file
-    /// "err_rcfile_open" (4, 1, 1, 2); a grammar error, a bad yes/no value
+    /// "err_rcfile_open" error::system(); a grammar error, a bad yes/no value
     /// ("err_bool_val"), a bad number ("err_retry_arg", "err_param_invalid")
     /// or a notify address that is no plain mail address ("err_param_invalid")
     /// as an error whose first line names the file and the line.

@@ -24,9 +24,9 @@ std::size_t skipBlanks(const std::string& line, std::size_t at) {
     return at;
 }
 
-/// A user error (2, 1, 1, 2) with the text of key filled with the line.
+/// A user error::user() with the text of key filled with the line.
 error lineError(const char* key, const std::string& shown) {
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << format_message(key, shown);
     return e;
 }
@@ -54,7 +54,7 @@ std::size_t readQuoted(const std::string& line, std::size_t at, std::string& val
         }
         value += line[at];
     }
-    error e(0, 1, 1, 0);
+    error e = error::unclassified(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_UNSET);
     e << format_message("err_noquote_closed");
     throw e;
 }
@@ -104,7 +104,7 @@ bool RcLine::parse(const std::string& line, std::string& name, std::string& valu
     if (!startsName(line[at])) {
         std::size_t end = at;
         while (end < line.size() && !isBlank(line[end]) && line[end] != '=') ++end;
-        error e(2, 1, 1, 2);
+        error e = error::user();
         e << format_message("err_rc_param") << line.substr(at, end - at);
         throw e;
     }

@@ -24,8 +24,8 @@
 /// the line's first word); a name and nothing else "err_rc_line"; a name not
 /// followed by "=" "err_rc_eqsign"; nothing after "=" "err_rc_value" (the
 /// three filled with the line); a quoted word that the line ends in
-/// "err_noquote_closed" (0, 1, 1, 0). A line whose value may be secret is
-/// never shown whole in an error: it is cut after its name.
+/// "err_noquote_closed" error::unclassified(REPEAT_USELESS, STATE_STABLE, SUPPORT_UNSET). A line
+/// whose value may be secret is never shown whole in an error: it is cut after its name.
 class RcLine {
   public:
     /// Which names the line may carry.

@@ -67,7 +67,8 @@ void readSettings(Scanner& scanner, SavedSettingsReader::settings_t& settings) {
         if (!grammar.parse(scanner.restOfLine(), name, value)) continue;
         Log(Log::INFO) << "read options.ini: '" << name << "' = '***'";
         if (product.empty()) {
-            error e(3, 1, 1, 2);
+            error e =
+                error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
             e << "broken component options.ini file: [prod_id] must precede any name=val lines";
             throw e;
         }
@@ -83,7 +84,7 @@ void SavedSettingsReader::readText(const std::string& text, const std::string& w
     try {
         readSettings(scanner, settings);
     } catch (error& e) {
-        e.push_back(0, 0, 0, 0);
+        e.push_back();
         e << where << ", line " << scanner.line() << ":";
         throw;
     }

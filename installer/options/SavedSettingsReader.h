@@ -20,9 +20,9 @@ class SavedSettingsReader {
 
     /// Reads path into settings (a later line replaces an earlier value).
     /// A missing file is no error; an unreadable or untrusted one only logs
-    /// a warning. Throws error for a grammar error of a line, and (3, 1, 1, 2)
-    /// for a setting line before any section; the error's first line then
-    /// names the file and the line.
+    /// a warning. Throws error for a grammar error of a line, and error::internal(REPEAT_USELESS,
+    /// STATE_STABLE, SUPPORT_MAYBE) for a setting line before any section; the error's first line
+    /// then names the file and the line.
     static void read(const std::string& path, settings_t& settings);
 
     /// read(), for the start of a run: a file that read() refuses is

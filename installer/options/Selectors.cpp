@@ -18,7 +18,7 @@ namespace {
 const char kLog[] = "Options::interpretSelectors(): ";
 
 [[noreturn]] void refuse(const std::string& text) {
-    error e(2, 1, 1, 2);
+    error e = error::user();
     e << text;
     throw e;
 }

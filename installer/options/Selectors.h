@@ -13,7 +13,7 @@ class Selectors {
   public:
     /// Classifies options.selectors, checks the combination, runs the
     /// command's request and then the final rules of the options. Every
-    /// refusal throws error (2, 1, 1, 2) with a catalogue text.
+    /// refusal throws error::user() with a catalogue text.
     static void interpret(Options& options, const SelectorCatalog& catalog);
     /// Turns the version selector into the release id of the selected
     /// product's release with that version.

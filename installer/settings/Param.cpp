@@ -54,7 +54,7 @@ bool Param::hasComponentNotToInstall() const {
 
 std::string Param::getDefault() const {
     if (!has_default_) {
-        error e(3, 1, 1, 3);
+        error e = error::internal();
         e << "Param::getDefault - default value is not set for opton " << id_;
         throw e;
     }
@@ -76,7 +76,7 @@ std::string Param::getErrorMessage() const {
 
 bool Param::setValue(const std::string& text) {
     if (is_readonly()) {
-        error e(3, 1, 1, 2);
+        error e = error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
         e << "Param::setValue: try to change read-only param";
         throw e;
     }

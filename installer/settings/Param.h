@@ -59,15 +59,15 @@ class Param {
     bool hasComponentNotToInstall() const;
 
     /// The default with its placeholders substituted by the current settings
-    /// manager. Throws error (3, 1, 1, 3) without a declared default.
+    /// manager. Throws error::internal() without a declared default.
     std::string getDefault() const;
     /// The value when isDefined(), else the substituted default, else "".
     std::string getValueOrDefault() const;
     /// The error message, followed by " - " and the check detail when there is one.
     std::string getErrorMessage() const;
 
-    /// Offers a new value: throws error (3, 1, 1, 2) for a read-only setting
-    /// (nothing changes); otherwise checks the text, stores it when accepted
+    /// Offers a new value: throws error::internal(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) for
+    /// a read-only setting (nothing changes); otherwise checks the text, stores it when accepted
     /// and answers whether it was. A refused text keeps the value.
     bool setValue(const std::string& text);
 

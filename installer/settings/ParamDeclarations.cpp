@@ -31,7 +31,7 @@ namespace {
 const char kUnit[] = "installer/settings/ParamDeclarations";
 
 [[noreturn]] void refuse(const std::string& text) {
-    error e(1, 1, 1, 3);
+    error e = error::repository();
     e << text;
     throw e;
 }

@@ -17,7 +17,7 @@
 namespace {
 
 [[noreturn]] void refusePath(const std::string& path, const std::string& reason) {
-    error e(1, 1, 1, 2);
+    error e = error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
     e << format_message("err_filewrite1", quote_string(path), reason);
     throw e;
 }

@@ -30,7 +30,7 @@ class ParamManager::ParamFileExport : public ParamManager::Visitor {
     /// one), and what is there now, if anything, must look like the file of
     /// an earlier run: a regular file owned by root, of mode 0600, with one
     /// link (never a directory, a link or anyone's own file). Throws error
-    /// (1, 1, 1, 2) "err_filewrite1" naming the path and the reason.
+    /// error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) "err_filewrite1" naming the path and the reason.
     static void checkPath(const std::string& path);
 
   private:

@@ -63,7 +63,7 @@ class ParamManager {
     static ParamManager* current();
 
     /// Builds the settings of component from its "settings" element. A
-    /// refused declaration throws error (1, 1, 1, 3) or the binding layer's
+    /// refused declaration throws error::repository() or the binding layer's
     /// err; settings built before it stay.
     void createAll(const Param::owner_t& component, const TiXmlElement* settings);
     /// Builds one "group" or "setting" element and hangs it below parent's
@@ -95,7 +95,7 @@ class ParamManager {
     static constexpr unsigned kMaxResolutionSteps = 10000;
 
     /// Applies the values given by product to the settings. All refusals are
-    /// collected into one error (2, 1, 1, 1), one line each.
+    /// collected into one error::user(REPEAT_USELESS, STATE_STABLE, SUPPORT_NONE), one line each.
     void applyOptions();
     /// Writes the saved settings file: the existing file's sections of other
     /// products stay, this run's answers replace theirs. Never throws; a

@@ -77,7 +77,7 @@ void ParamManager::applyOptions() {
     std::string text = loader.getErrorText();
     if (text.empty()) return;
     if (text.back() == '\n') text.pop_back();
-    error e(2, 1, 1, 1);
+    error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
     e << text;
     throw e;
 }

@@ -29,13 +29,13 @@ bool startsWith(const std::string& text, const char* prefix) {
 template <class T>
 void CurlDownloader::setOption(CURLoption option, T value) {
     if (curl_easy_setopt(handle_.get(), option, value) != CURLE_OK)
-        throw error(3, 1, 1, 3) << format_message("err_curl_setup");
+        throw error::internal() << format_message("err_curl_setup");
 }
 
 CurlDownloader::CurlDownloader(const std::string& target)
     : Downloader(target), peer_(kUnknownPeer) {
     error_buffer_[0] = '\0';
-    if (!handle_) throw error(4, 1, 1, 2) << format_message("err_curl_init");
+    if (!handle_) throw error::system() << format_message("err_curl_init");
     setOption(CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
     setOption(CURLOPT_WRITEDATA, this);
     setOption(CURLOPT_NOPROGRESS, 0L);
@@ -55,7 +55,7 @@ CurlDownloader::CurlDownloader(const std::string& target)
     // socket holds.
     setOption(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (handle_.restrictToWeb() != CURLE_OK)
-        throw error(3, 1, 1, 3) << format_message("err_curl_setup");
+        throw error::internal() << format_message("err_curl_setup");
 }
 
 CurlDownloader::~CurlDownloader() = default;
@@ -82,7 +82,7 @@ void CurlDownloader::applyCredentialsAndProxy() {
 }
 
 void CurlDownloader::fetch(DownloadTarget& out) {
-    if (mirrors_.empty()) throw error(3, 1, 1, 3) << format_message("err_srcs_empty");
+    if (mirrors_.empty()) throw error::internal() << format_message("err_srcs_empty");
     applyCredentialsAndProxy();
     // The library refuses an announced length over the limit before any
     // byte; onWrite() holds a body without one to the same limit.
@@ -99,7 +99,7 @@ void CurlDownloader::fetch(DownloadTarget& out) {
 
         std::string error_text;
         if (result == CURLE_OK) {
-            if (!out.finish()) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+            if (!out.finish()) throw error::system() << format_message("err_no_space2");
             if (out.complete()) return;
             error_text = kUnexpectedSize;
         } else {
@@ -122,7 +122,7 @@ std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& ur
                                           std::size_t index, HttpAnswer* last) {
     if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) tooLarge(url);
     // The target took no more: another attempt would fail alike.
-    if (result == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    if (result == CURLE_WRITE_ERROR) throw error::system() << format_message("err_no_space2");
     const std::string error_text = errorText(result);
     if (!startsWith(url, "http")) return error_text;
     last->known =
@@ -139,11 +139,11 @@ std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& ur
 void CurlDownloader::tooLarge(const std::string& url) const {
     const std::string text =
         "The file is larger than " + std::to_string(limits_.max_bytes) + " bytes, the limit.";
-    throw error(4, 1, 1, 2) << format_message("err_pkg_dwnld", url + " (" + peer_ + ")", text);
+    throw error::system() << format_message("err_pkg_dwnld", url + " (" + peer_ + ")", text);
 }
 
 void CurlDownloader::nextAttempt(DownloadTarget& out) {
-    if (!out.restart()) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    if (!out.restart()) throw error::system() << format_message("err_no_space2");
     setOption(CURLOPT_RESUME_FROM, 0L);
     retries_->set_value(retries_->value() + 1);
     retries_->set_message(std::string());
@@ -188,11 +188,13 @@ void CurlDownloader::giveUp(const std::string& url, const std::string& error_tex
                             const HttpAnswer& last) const {
     const std::string text = format_message("err_pkg_dwnld", url + " (" + peer_ + ")", error_text);
     if (last.known && last.status >= 0) {
-        http_error failure(1, 2, 1, 2, url, last.status);
+        http_error failure(
+            error::repository(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE),
+            url, last.status);
         failure << text;
         throw failure;
     }
-    throw error(4, 1, 1, 2) << text;
+    throw error::system() << text;
 }
 
 std::size_t CurlDownloader::onWrite(char* data, std::size_t size, std::size_t count, void* self) {

@@ -16,18 +16,18 @@
 /// receives up to 512 KiB at a time.
 ///
 /// Failures (see Downloader for the retries):
-/// - no handle: error (4, 1, 1, 2) "err_curl_init";
-/// - an option refused: error (3, 1, 1, 3) "err_curl_setup";
-/// - no mirrors: error (3, 1, 1, 3) "err_srcs_empty", before any request;
-/// - the target takes no more bytes (a full disk): error (4, 1, 1, 2)
+/// - no handle: error::system() "err_curl_init";
+/// - an option refused: error::internal() "err_curl_setup";
+/// - no mirrors: error::internal() "err_srcs_empty", before any request;
+/// - the target takes no more bytes (a full disk): error::system()
 ///   "err_no_space2" at once, without retry;
 /// - a body larger than limits().max_bytes, announced or sent: error
-///   (4, 1, 1, 2) "err_pkg_dwnld" at once, without retry; an attempt
+///   error::system() "err_pkg_dwnld" at once, without retry; an attempt
 ///   longer than limits().max_time fails as a time-out and is retried;
 /// - all attempts failed, or every mirror was dropped: "err_pkg_dwnld" with
 ///   the URL, the server's address and the library's text, as http_error
-///   (1, 2, 1, 2) with the status when the last attempt got an HTTP answer
-///   (0 when it got none from an http URL), else error (4, 1, 1, 2);
+///   error::repository(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_MAYBE) with the status when the last
+///   attempt got an HTTP answer (0 when it got none from an http URL), else error::system();
 /// - a stop request: Progress::Interrupted, the running transfer aborted.
 class CurlDownloader : public Downloader {
   public:

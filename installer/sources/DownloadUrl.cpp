@@ -23,7 +23,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 }
 
 [[noreturn]] void fail(const std::string& url, const std::string& text) {
-    throw error(4, 1, 1, 2) << format_message("err_pkg_dwnld", url, text);
+    throw error::system() << format_message("err_pkg_dwnld", url, text);
 }
 
 }  // namespace
@@ -52,6 +52,6 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadUrlLimits& l
     }
     if (result == CURLE_OK) return std::move(body.bytes);
     if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
-        throw error(4, 1, 1, 2) << format_message("err_no_space2");
+        throw error::system() << format_message("err_no_space2");
     fail(url, error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(result)));
 }

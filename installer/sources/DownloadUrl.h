@@ -19,8 +19,8 @@ struct DownloadUrlLimits {
 /// https, with TLS checks on.
 ///
 /// An empty URL is the internal error of installer/sources/DownloadUrl. A
-/// body over the limit throws error (4, 1, 1, 2) "err_no_space2"; any other
-/// failure (time-outs included) error (4, 1, 1, 2) "err_pkg_dwnld" with the
+/// body over the limit throws error::system() "err_no_space2"; any other
+/// failure (time-outs included) error::system() "err_pkg_dwnld" with the
 /// URL and the library's text.
 std::vector<char> downloadUrl(const std::string& url,
                               const DownloadUrlLimits& limits = DownloadUrlLimits());

@@ -37,7 +37,7 @@ void makeParentFolders(const std::string& path) {
         boost::filesystem::create_directories(folder);
     } catch (const boost::filesystem::filesystem_error& e) {
         // The path as the file-system library writes it, in double quotes.
-        throw error(4, 1, 1, 2) << format_message(
+        throw error::system() << format_message(
             "err_download_mkdir", "\"" + e.path1().string() + "\" " + e.code().message());
     }
 }
@@ -103,7 +103,7 @@ void Downloader::downloadToFile(const std::string& path) {
     makeParentFolders(path);
     FileTarget file(path);
     fetch(file);
-    if (!file.close()) throw error(4, 1, 1, 2) << format_message("err_no_space2");
+    if (!file.close()) throw error::system() << format_message("err_no_space2");
 }
 
 void Downloader::download(std::ostream& out) {

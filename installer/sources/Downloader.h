@@ -42,7 +42,7 @@ class Downloader {
     /// the memory. The defaults fit the catalogue and build files.
     struct Limits {
         /// The largest body taken. A server that announces or sends more
-        /// ends the download at once, without retry: error (4, 1, 1, 2)
+        /// ends the download at once, without retry: error::system()
         /// "err_pkg_dwnld" naming the limit.
         std::uint64_t max_bytes = 64ull << 20;
         /// How long one attempt may last, from the request to its last
@@ -103,7 +103,7 @@ class Downloader {
     const std::vector<std::string>& mirrors() const { return mirrors_; }
 
     /// Downloads into the file at path, creating its missing folders; each
-    /// retry starts from an empty file. Throws error (4, 1, 1, 2)
+    /// retry starts from an empty file. Throws error::system()
     /// "err_download_mkdir" or "err_filewrite1" when the folder or file
     /// cannot be made, and the errors of fetch(). A failed download leaves
     /// what was written; the caller removes or replaces the file.

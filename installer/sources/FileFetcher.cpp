@@ -51,12 +51,14 @@ std::string localName(std::string name) {
 /// Throws unless path is a regular file with the expected digest (when one
 /// is given).
 void checkFile(const std::string& path, const std::string& md5) {
-    if (!fileops::is_file(path)) throw error(4, 2, 1, 1) << format_message("err_misfile", path);
+    if (!fileops::is_file(path))
+        throw error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE)
+            << format_message("err_misfile", path);
     if (md5.empty()) return;
     const std::string actual = get_file_md5(path);
     if (actual != md5) {
         Log(Log::INFO) << "MD5 mismatch: " << actual;
-        throw error(4, 1, 1, 2) << format_message("err_mk5check", path, md5, actual);
+        throw error::system() << format_message("err_mk5check", path, md5, actual);
     }
 }
 

@@ -51,9 +51,9 @@ class FileFetcher {
     /// hexadecimal digits, or empty) is checked; `local_name` (or, when empty,
     /// offset + file) names the copy in the target folder, with each of
     /// ":*?<>|" replaced by "_". Throws the downloader's errors, error
-    /// (4, 2, 1, 1) "err_misfile" when the file is missing, error
-    /// (4, 1, 1, 2) "err_mk5check" when its digest differs (the earlier copy
-    /// stays, the download is removed), error (1, 1, 1, 3)
+    /// error::system(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_NONE) "err_misfile" when the file is
+    /// missing, error error::system() "err_mk5check" when its digest differs (the earlier copy
+    /// stays, the download is removed), error::repository()
     /// "err_unsafe_file_name" for a refused name.
     std::string getFile(const std::string& file, const std::string& md5 = std::string(),
                         const std::string& local_name = std::string());

@@ -44,7 +44,7 @@ FileTarget::FileTarget(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd_ < 0) {
         const int reason = errno;
-        throw error(4, 1, 1, 2) << format_message("err_filewrite1", path, std::strerror(reason));
+        throw error::system() << format_message("err_filewrite1", path, std::strerror(reason));
     }
 }
 

@@ -20,7 +20,7 @@ class FileTarget : public DownloadTarget {
   public:
     static constexpr std::size_t kBatchBytes = 256 * 1024;
 
-    /// Throws error (4, 1, 1, 2) "err_filewrite1" with the path and the
+    /// Throws error::system() "err_filewrite1" with the path and the
     /// system's reason when the file cannot be opened.
     explicit FileTarget(const std::string& path);
     ~FileTarget() override;

@@ -24,7 +24,7 @@ std::string shown(const std::string& name) {
 }
 
 [[noreturn]] void refuse(const std::string& name, const std::string& folder) {
-    throw error(1, 1, 1, 3) << format_message("err_unsafe_file_name", shown(name), folder);
+    throw error::repository() << format_message("err_unsafe_file_name", shown(name), folder);
 }
 
 bool hasParentComponent(const std::string& name) {

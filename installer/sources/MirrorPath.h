@@ -4,7 +4,7 @@
 
 /// Checks of the file names and paths that a package source gives (package
 /// files, scripts, build files and their includes, repository folders)
-/// before they become local paths. Their refusals are error (1, 1, 1, 3)
+/// before they become local paths. Their refusals are error::repository()
 /// "err_unsafe_file_name" with the name (control characters shown as "?")
 /// and the folder.
 

@@ -10,7 +10,6 @@
 #include "common/packages/Version.h"
 #include "common/system/Opsys.h"
 #include "common/text/tinybind.h"
-#include "installer/options/Options.h"
 #include "installer/sources/MirrorPath.h"
 
 namespace {
@@ -51,19 +50,20 @@ void checkDemand(const SelfUpgrade::Required& demand, const TiXmlElement* elemen
         checkMirrorPath(demand.binary_directory, "/");
         checkMirrorPath(demand.binary_name, demand.binary_directory);
     } catch (error& e) {
-        e.push_back(1, 1, 1, 3);
+        e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_NEEDED);
         e << "exact_required_deckwright" << location(element);
         throw;
     }
     // The version names the cached binary's file.
     if (!isVersionText(demand.version)) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << "The version attribute of exact_required_deckwright" << location(element)
           << " is not a version: '" << demand.version << "'";
         throw e;
     }
     if (!demand.md5.empty() && !isMd5Text(demand.md5)) {
-        error e(1, 1, 1, 3);
+        error e = error::repository();
         e << "The md5 attribute of exact_required_deckwright" << location(element)
           << " is not 32 lower-case hexadecimal digits: '" << demand.md5 << "'";
         throw e;
@@ -131,14 +131,6 @@ void checkDemandOf(const TiXmlElement* element, const std::function<SelfUpgrade:
 }
 
 }  // namespace
-
-void SelfUpgrade::check_required_DW_version(const TiXmlElement* element) {
-    // The options are asked only when a demand differs from the running
-    // version, so reading a catalogue does not build them before their time.
-    checkDemandOf(element, [] {
-        return Options::instance().disableSelfUpgrade ? Mode::DISABLED : Mode::UPGRADE;
-    });
-}
 
 void SelfUpgrade::check_required_DW_version(const TiXmlElement* element, Mode mode) {
     checkDemandOf(element, [mode] { return mode; });

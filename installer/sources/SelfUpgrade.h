@@ -33,14 +33,12 @@ class SelfUpgrade {
     /// Reads the demand of catalogue element `element` (its
     /// "exact_required_deckwright" child) into the process-wide values and,
     /// when the demanded version differs from the running one (older or
-    /// newer alike), throws NeedSelfUpgrade, unless the options switch
-    /// self-upgrade off (--disable-self-upgrade): then it only warns. No
+    /// newer alike), throws NeedSelfUpgrade in Mode::UPGRADE; in
+    /// Mode::DISABLED (--disable-self-upgrade) it only warns. No
     /// child, or an empty "version", is no demand. A binary folder or name
     /// that is absolute, holds ".." or a control character, or a malformed
-    /// md5, is refused with error (1, 1, 1, 3) naming the element's row and
+    /// md5, is refused with error::repository() naming the element's row and
     /// column; the values stay as they were then.
-    static void check_required_DW_version(const TiXmlElement* element);
-    /// The same with the switch given instead of read from the options.
     static void check_required_DW_version(const TiXmlElement* element, Mode mode);
 
     /// The demand read last (empty values when none).

@@ -10,8 +10,8 @@
 /// installation thread catch it to tell a missing file from other failures.
 class http_error : public error {
   public:
-    http_error(int e_class, int e_repeat, int e_state, int e_support, const std::string& url,
-               long status);
+    /// The codes come from `codes` (error::repository(...), ...), which has no text yet.
+    http_error(const error& codes, const std::string& url, long status);
     ~http_error() override;
 
     const std::string& url() const { return url_; }

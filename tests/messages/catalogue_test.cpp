@@ -177,18 +177,18 @@ TEST(CatalogueTest, CommandHelpJoinsItsTextsAndFillsTheExampleValues) {
 
 TEST(CatalogueTest, ErrorReportSentencesWithEnglishTexts) {
     Messages::setLocale("en_US");
-    error internal(3, 1, 1, 3);
+    error internal = error::internal();
     EXPECT_EQ(
         "\nNot all packages were installed.\n"
         "Visit https://support.example.com/vexon/ to search for a solution.",
         internal.report());
-    error retry(4, 2, 0, 1);
+    error retry = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSET, error::SUPPORT_NONE);
     retry << "x";
     EXPECT_EQ(
         "x\n\nPlease try to install packages again later.\nPlease resolve this issue and try "
         "to install the packages again.",
         retry.report());
-    error unsure(6, 1, 2, 2);
+    error unsure = error::packages(error::REPEAT_USELESS, error::STATE_UNSURE);
     unsure << "y";
     EXPECT_EQ(
         "y\nWarning! Not all packages were installed.\nPlease check if your system services "

@@ -25,7 +25,7 @@ const MessageLanguage& german() { return messageLanguage("de_DE"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the German conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Address, names and prefixes
     {"err_opt_selector_use_list", WHOLE,
@@ -77,7 +77,7 @@ const std::vector<QuotedText> kQuoted = {
     {"download_retry", WHOLE, "%s. Wird erneut versucht in %s Sekunde(n)..."},
     {"web_components_group_hint_selected", WHOLE, "(#{selected} von #{total} ausgewählt)"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE, "Interner Fehler in main.cpp, Zeile 348: unbekannter Betriebsmodus.",
      "Interner Fehler in main, Zeile 348: unbekannter Betriebsmodus.",
      "source file named as the English text names it"},

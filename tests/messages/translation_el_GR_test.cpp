@@ -32,7 +32,7 @@ const MessageLanguage& greek() { return messageLanguage("el_GR"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Greek conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Script, punctuation, names and prefixes
     {"err_prod_nocurrent", PART, "προϊόν"},
@@ -103,7 +103,7 @@ const std::vector<QuotedText> kQuoted = {
      "Δεν είναι δυνατή η αντιγραφή του αρχείου %s στο %s επειδή υπάρχει ήδη ένα αρχείο με το "
      "ίδιο όνομα."},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE,
      "Εσωτερικό σφάλμα στο main.cpp, γραμμή 348: άγνωστη κατάσταση λειτουργίας.",
      "Εσωτερικό σφάλμα στο main, γραμμή 348: άγνωστη κατάσταση λειτουργίας.",

@@ -31,7 +31,7 @@ const Match WHOLE = Match::WHOLE, PART = Match::PART;
 const char* const kInstaller = "Programme d'installation de Vexon";
 
 // Texts and parts of texts that the French conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts
     {"err_opt_unknown_command", WHOLE,

@@ -52,7 +52,7 @@ const Match WHOLE = Match::WHOLE, PART = Match::PART;
 const std::string LRM = "\u200e", RLM = "\u200f";
 
 // Texts and parts of texts that the Hebrew conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts
     {"err_installation_stopped_apt_error", WHOLE, "נכשלה הפעולה apt-get עם ההודעה הבאה:"},

@@ -35,7 +35,7 @@ const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Hungarian conventions give, byte for
-// byte, or the sound form where the given one has a fault.
+// byte, or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
     {"err_no_apt", WHOLE, "Nem található a rendszerben az „apt” segédprogram."},
@@ -73,7 +73,7 @@ const std::vector<QuotedText> kQuoted = {
     {"err_bool_val", PART, "„yes”"},
     {"err_custom_installation_in_non_interactive_mode", PART, "Custom"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_deps_resolve_build", WHOLE, "Nem lehet &quot;%s&quot; csomagot telepíteni.",
      "Nem lehet \"%s\" csomagot telepíteni.",
      "an entity in a plain text: the console would show it as written"},

@@ -38,7 +38,7 @@ const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Indonesian conventions give, byte for
-// byte, or the sound form where the given one has a fault.
+// byte, or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
     {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan."},
@@ -87,7 +87,7 @@ const std::vector<QuotedText> kQuoted = {
     {"err_deps_install_build", PART, "\"%s\""},
     {"err_opt_conflict", PART, "'--%s' dan '--%s'"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE,
      "Kesalahan internal di main.cpp, baris 348: mode operasi yang tidak dikenal.",
      "Kesalahan internal di main, baris 348: mode operasi yang tidak dikenal.",

@@ -30,7 +30,7 @@ const MessageLanguage& italian() { return messageLanguage("it_IT"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Italian conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: letters, elisions, address, names and prefixes
     {"err_cmd_override", PART, "È stata specificata una combinazione di opzioni non valida."},
@@ -129,7 +129,7 @@ const std::vector<QuotedText> kQuoted = {
     {"usage_opt_skip_examine", PART, "convalida"},
     {"examine_presetup", PART, "Verifica"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE,
      "Errore interno in main.cpp, linea 348: modalità di operazione sconosciuta.",
      "Errore interno in main, linea 348: modalità di operazione sconosciuta.",

@@ -78,7 +78,7 @@ const std::vector<std::string> kClosedFragments = {"err_cmd_upgrade_no_smth",
                                                    "err_stopped_by_user"};
 
 // Texts and parts of texts that the Japanese conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: loanwords, punctuation, blanks, names and prefixes
     {"err_lock_locked", WHOLE, "Vexon インストーラは既に実行中です。"},
@@ -194,7 +194,7 @@ const std::vector<QuotedText> kQuoted = {
     {"examine_presetup", PART, "チェック"},
     {"usage_opt_skip_examine", PART, "検証"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE, "main.cpp、348 行の内部エラー: 不明なオペレーションモードです",
      "main、348 行の内部エラー: 不明なオペレーションモードです",
      "the source is named as the English text names it, \"main\""},

@@ -52,7 +52,7 @@ MessageMap errorTexts() {
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Korean conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts: particles, names, prefixes and sentence forms
     {"err_lock_locked", WHOLE, "Vexon Installer가 이미 실행 중입니다."},
@@ -163,7 +163,7 @@ const std::vector<QuotedText> kQuoted = {
     {"param_password_too_short", PART, "암호"},
     {"param_path_not_valid", PART, "경로"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_no_debpartver", WHOLE, "DebVersion.cpp, 줄 <줄 번호>에서 내부 오류가 발생했습니다.",
      "DebVersion, 줄 <줄 번호>에서 내부 오류가 발생했습니다.",
      "the source is named as the English text names it, \"DebVersion\""},

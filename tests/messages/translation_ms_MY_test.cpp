@@ -28,7 +28,7 @@ const MessageLanguage& malay() { return messageLanguage("ms_MY"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Malay conventions give, byte for byte,
-// or the sound form where the given one has a fault.
+// or where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Error texts quoted whole
     {"err_bad_regexp", WHOLE, "Tidak dapat mengumpulkan ungkapan biasa '%s': %s"},
@@ -66,7 +66,7 @@ const std::vector<QuotedText> kQuoted = {
     {"err_rc_eqsign", PART, "'parameter_name=parameter_value'"},
     {"err_rpmtrans_fork", PART, "operasi fork"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_undef_wmode", WHOLE,
      "Ralat dalaman dalam main.cpp, baris 348: mod operasi tidak diketahui.",
      "Ralat dalaman dalam main, baris 348: mod operasi tidak diketahui.",

@@ -56,7 +56,7 @@ const MessageLanguage& thai() { return messageLanguage("th_TH"); }
 const Match WHOLE = Match::WHOLE, PART = Match::PART;
 
 // Texts and parts of texts that the Thai conventions give, byte for byte, or
-// the sound form where the given one has a fault.
+// where the usual wording is wrong, the one we ship.
 const std::vector<QuotedText> kQuoted = {
     // Console texts
     {"components_page_num_selected", WHOLE, "%s ของคอมโพเนนท์ %s ที่เลือกไว้"},
@@ -132,7 +132,7 @@ const std::vector<QuotedText> kQuoted = {
     {"web_components_to_be_installed", WHOLE, "ติดตั้ง"},
     {"web_required_preferences", WHOLE, " - ช่องข้อมูลที่จำเป็น"},
 
-    // Quoted forms with a fault, and the sound text built instead
+    // Usual wordings that are wrong, and the text we ship instead
     {"err_lock_get", WHOLE, "การล็อคไฟล์ &lt;file name&gt; ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ",
      "การล็อคไฟล์ <file name> ล้มเหลวเนื่องจากข้อผิดพลาดของระบบ",
      "an error text is plain text: the argument name shows in plain angle brackets"},

@@ -4,10 +4,14 @@
 
 #include <boost/filesystem/path.hpp>
 #include <boost/format.hpp>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "common/base/BuildInfo.h"
 #include "common/base/Messages.h"
 #include "headers/checked_pointer.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -34,15 +38,44 @@ TEST(ErrorTest, ReportAddsTheSentencesTheCodesChoose) {
         {{1, 7, 9, -1}, "x", "x\n"},  // codes outside their tables add nothing
     };
     for (const ReportCase& c : cases) {
-        error e(c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
+        error e;  // set field by field: the rows include codes no name stands for
+        e.e_class = c.codes[0];
+        e.e_repeat = c.codes[1];
+        e.e_state = c.codes[2];
+        e.e_support = c.codes[3];
         e << c.appended;
         EXPECT_EQ(c.expected, e.report())
             << "codes " << c.codes[0] << c.codes[1] << c.codes[2] << c.codes[3];
     }
 }
 
+TEST(ErrorTest, NamedErrorsCarryTheirClassAndTheUsualCodes) {
+    const struct {
+        error made;
+        std::vector<int> codes;
+        const char* className;
+    } cases[] = {
+        {error::repository(), {1, 1, 1, 3}, "repository"},
+        {error::user(), {2, 1, 1, 2}, "user"},
+        {error::internal(), {3, 1, 1, 3}, "internal"},
+        {error::system(), {4, 1, 1, 2}, "system"},
+        {error::dependencies(), {5, 1, 1, 2}, "dependencies"},
+        {error::packages(), {6, 1, 1, 2}, "packages"},
+        {error::unclassified(), {0, 1, 1, 2}, "e_class broken"},
+        {error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE, error::SUPPORT_NONE),
+         {4, 2, 2, 1},
+         "system"},
+        {error(), {0, 0, 0, 0}, "e_class broken"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.codes, error_codes(c.made)) << c.className;
+        EXPECT_STREQ(c.className, c.made.className());
+        EXPECT_EQ(std::deque<std::string>{""}, c.made.lines) << c.className;
+    }
+}
+
 TEST(ErrorTest, AppendFormatsValuesOntoTheLastLine) {
-    error e(3, 1, 1, 3);
+    error e = error::internal();
     e << "a" << 5 << ' ' << std::string("s") << boost::format("<%s>") % "f" << -2L;
     EXPECT_EQ("a5 s<f>-2\n", e.message());
     error p;
@@ -53,22 +86,20 @@ TEST(ErrorTest, AppendFormatsValuesOntoTheLastLine) {
 TEST(ErrorTest, PushBackPrintsHandlerLinesFirstAndFillsOnlyUnsetCodes) {
     error e;
     e << "a";
-    e.push_back(4, 1, 1, 2) << "b";
+    e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+        << "b";
     EXPECT_EQ("b\na\n", e.message());
-    EXPECT_EQ(4, e.e_class);
-    EXPECT_EQ(1, e.e_repeat);
-    EXPECT_EQ(1, e.e_state);
-    EXPECT_EQ(2, e.e_support);
+    expectCodes(e, 4, 1, 1, 2);
 
-    error inner(6, 2, 3, 3);
-    inner.push_back(4, 1, 1, 1);
-    EXPECT_EQ(6, inner.e_class);
-    EXPECT_EQ(2, inner.e_repeat);
-    EXPECT_EQ(3, inner.e_state);
-    EXPECT_EQ(3, inner.e_support);
+    error inner =
+        error::packages(error::REPEAT_MAY_HELP, error::STATE_BROKEN, error::SUPPORT_NEEDED);
+    inner.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
+    expectCodes(inner, 6, 2, 3, 3);
 
-    error partial(5, 0, 0, 0);
-    partial.push_back(4, 2, 1, 1);
+    error partial =
+        error::dependencies(error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET);
+    partial.push_back(error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_STABLE,
+                      error::SUPPORT_NONE);
     EXPECT_EQ(5, partial.e_class);
     EXPECT_EQ(2, partial.e_repeat);
 }
@@ -76,9 +107,12 @@ TEST(ErrorTest, PushBackPrintsHandlerLinesFirstAndFillsOnlyUnsetCodes) {
 TEST(ErrorTest, RethrownContextComesFirst) {
     try {
         try {
-            throw error(4, 0, 0, 0) << "root cause";
+            throw error::system(error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET)
+                << "root cause";
         } catch (error& e) {
-            e.push_back(4, 1, 1, 2) << "context";
+            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
+                        error::SUPPORT_MAYBE)
+                << "context";
             throw;
         }
     } catch (const error& e) {
@@ -93,8 +127,11 @@ TEST(ErrorTest, ClassNames) {
         {5, "dependencies"},    {6, "packages"},       {0, "e_class broken"}, {8, "e_class broken"},
         {-1, "e_class broken"}, {7, "e_class broken"},
     };
-    for (const auto& c : cases)
-        EXPECT_STREQ(c.second, error(c.first, 0, 0, 0).className()) << c.first;
+    for (const auto& c : cases) {
+        error e;
+        e.e_class = c.first;  // classes no name stands for too
+        EXPECT_STREQ(c.second, e.className()) << c.first;
+    }
 }
 
 TEST(ErrorTest, InternalErrorNamesVersionRevisionUnitAndLine) {
@@ -102,19 +139,16 @@ TEST(ErrorTest, InternalErrorNamesVersionRevisionUnitAndLine) {
     EXPECT_EQ(std::string("An internal error occured in Vexon Installer 3.72.0, revision ") +
                   build_info::revision + ", common/text/md5rep, line 9.\n",
               e.message());
-    EXPECT_EQ(3, e.e_class);
-    EXPECT_EQ(1, e.e_repeat);
-    EXPECT_EQ(1, e.e_state);
-    EXPECT_EQ(3, e.e_support);
+    expectCodes(e, 3, 1, 1, 3);
     EXPECT_EQ(12u, std::string(build_info::revision).size());
 }
 
 TEST(ErrorTest, CopiesAreIndependentAndKeepMarks) {
-    error original(4, 1, 1, 2);
+    error original = error::system();
     original << "a";
     original.addMark(error::NO_PROBLEM_REPORT);
     error copy = original;
-    copy.push_back(0, 0, 0, 0) << "b";
+    copy.push_back() << "b";
     copy.e_class = 5;
     EXPECT_EQ("a\n", original.message());
     EXPECT_EQ(4, original.e_class);
@@ -148,10 +182,7 @@ TEST(CheckedPointerTest, NullAccessIsAnInternalErrorWithoutStateSentence) {
             access(null);
             ADD_FAILURE() << "no throw";
         } catch (const error& e) {
-            EXPECT_EQ(3, e.e_class);
-            EXPECT_EQ(1, e.e_repeat);
-            EXPECT_EQ(0, e.e_state);
-            EXPECT_EQ(3, e.e_support);
+            expectCodes(e, 3, 1, 0, 3);
             EXPECT_EQ(0u, e.message().find("Try of use NULL pointer: headers/checked_pointer.h:"));
             EXPECT_EQ(std::string::npos, e.report().find(text("error_sys_stable")));
             lines[i++] = e.message();

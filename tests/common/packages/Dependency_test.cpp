@@ -91,7 +91,7 @@ TEST(DependencyLogicalTest, BadTexts) {
     } catch (const error& e) {
         EXPECT_EQ(Messages().get("err_empty_version") + "\n", e.message());
     }
-    // The empty text is a fault of the caller.
+    // No caller passes an empty text: an internal error names the unit.
     try {
         logical("");
         ADD_FAILURE() << "no error for the empty text";

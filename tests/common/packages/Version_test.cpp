@@ -15,6 +15,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -195,10 +196,7 @@ void expectEmptyVersionError(const std::function<void()>& make, const char* what
         ADD_FAILURE() << what << " did not throw";
     } catch (const error& e) {
         EXPECT_EQ(Messages().get("err_empty_version") + "\n", e.message()) << what;
-        EXPECT_EQ(1, e.e_class) << what;
-        EXPECT_EQ(1, e.e_repeat) << what;
-        EXPECT_EQ(1, e.e_state) << what;
-        EXPECT_EQ(3, e.e_support) << what;
+        expectCodes(e, 1, 1, 1, 3, what);
     }
 }
 

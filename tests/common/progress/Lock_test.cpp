@@ -180,6 +180,28 @@ TEST_F(LockTest, AForkedChildHoldsNoneOfItsParentsLocks) {
     }
 }
 
+/// Whether /proc/locks shows process pid waiting for a lock on the file inode.
+bool waitingOn(pid_t pid, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string number, arrow, kind, advisory, type, owner, file;
+        words >> number >> arrow >> kind >> advisory >> type >> owner >> file;
+        if (arrow == "->" && owner == std::to_string(pid) &&
+            file.size() > std::to_string(inode).size() &&
+            file.compare(file.rfind(':') + 1, std::string::npos, std::to_string(inode)) == 0)
+            return true;
+    }
+    return false;
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st = {};
+    ::lstat(path.c_str(), &st);
+    return st.st_ino;
+}
+
 TEST_F(LockTest, AWaitingTakeBlocksUntilTheOtherProcessLetsGo) {
     Holder holder{2};
     ASSERT_TRUE(holder.taken());
@@ -188,7 +210,10 @@ TEST_F(LockTest, AWaitingTakeBlocksUntilTheOtherProcessLetsGo) {
         Lock progress(2, true);
         taken = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The waiter is queued on the byte: until the holder lets go it stays so.
+    const ino_t file = inodeOf(path_);
+    while (!taken && !waitingOn(::getpid(), file))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(taken);
     holder.release();
     waiter.join();
@@ -462,22 +487,6 @@ TEST(LockFileTest, ALockOnARemovedFileDoesNotCount) {
     EXPECT_EQ(other.pid(), Lock::test(0));
 }
 
-/// Whether /proc/locks shows process pid waiting for a lock on the file inode.
-bool waitingOn(pid_t pid, ino_t inode) {
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream words(line);
-        std::string number, arrow, kind, advisory, type, owner, file;
-        words >> number >> arrow >> kind >> advisory >> type >> owner >> file;
-        if (arrow == "->" && owner == std::to_string(pid) &&
-            file.size() > std::to_string(inode).size() &&
-            file.compare(file.rfind(':') + 1, std::string::npos, std::to_string(inode)) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool holdsOn(pid_t pid, ino_t inode) {
     std::ifstream locks("/proc/locks");
     std::string line;
@@ -491,12 +500,6 @@ bool holdsOn(pid_t pid, ino_t inode) {
         if (file.compare(file.size() - suffix.size(), std::string::npos, suffix) == 0) return true;
     }
     return false;
-}
-
-ino_t inodeOf(const std::string& path) {
-    struct stat st = {};
-    ::lstat(path.c_str(), &st);
-    return st.st_ino;
 }
 
 TEST(LockFileTest, AWaitingTakeGrantedOnARemovedFileWaitsAgainOnTheNewOne) {

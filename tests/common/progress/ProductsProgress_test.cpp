@@ -3,35 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <boost/make_shared.hpp>
+#include <string>
 #include <thread>
 
 #include "common/base/error.h"
-
-/// The catalogue's release, as far as the registry sees it.
-class Release {
-  public:
-    explicit Release(const std::string& n) : name(n) {}
-    std::string name;
-};
-
-std::string progress_release_name(const Release& release) { return release.name; }
 
 namespace {
 
 typedef std::vector<ProductsProgress::ReleaseProgress> Result;
 
-const ProductsProgress::ReleaseProgress* find(const Result& result,
-                                              const boost::shared_ptr<Release>& r) {
+const ProductsProgress::ReleaseProgress* find(const Result& result, const std::string& r) {
     for (const auto& element : result)
         if (element.release == r) return &element;
     return nullptr;
 }
 
 TEST(ProductsProgressTest, PercentagesAndStatusPerRelease) {
-    const auto a = boost::make_shared<Release>("A");
-    const auto b = boost::make_shared<Release>("B");
-    const auto c = boost::make_shared<Release>("C");
+    const std::string a = "A";
+    const std::string b = "B";
+    const std::string c = "C";
     ProductsProgress progress;
     progress.add_product_package(a, "p");
     progress.add_product_package(a, "q");
@@ -47,7 +37,7 @@ TEST(ProductsProgressTest, PercentagesAndStatusPerRelease) {
     progress.get_progress(result);
     ASSERT_EQ(3u, result.size());
     const struct {
-        boost::shared_ptr<Release> release;
+        std::string release;
         int status;
         int percentage;
     } expected[] = {
@@ -57,9 +47,9 @@ TEST(ProductsProgressTest, PercentagesAndStatusPerRelease) {
     };
     for (const auto& e : expected) {
         const auto* element = find(result, e.release);
-        ASSERT_NE(nullptr, element) << e.release->name;
-        EXPECT_EQ(e.status, element->status) << e.release->name;
-        EXPECT_EQ(e.percentage, element->percentage) << e.release->name;
+        ASSERT_NE(nullptr, element) << e.release;
+        EXPECT_EQ(e.status, element->status) << e.release;
+        EXPECT_EQ(e.percentage, element->percentage) << e.release;
     }
 
     progress.markInstallationStarted();
@@ -95,7 +85,7 @@ TEST(ProductsProgressTest, OneLiveInstanceAtATime) {
             FAIL() << "no error";
         } catch (const error& e) {
             EXPECT_EQ(3, e.e_class);
-            EXPECT_NE(std::string::npos, e.message().find("installer/ProductsProgress"));
+            EXPECT_NE(std::string::npos, e.message().find("common/progress/ProductsProgress"));
         }
     }
     EXPECT_EQ(nullptr, ProductsProgress::get_instance());
@@ -105,7 +95,7 @@ TEST(ProductsProgressTest, OneLiveInstanceAtATime) {
 /// backend reads the percentages, and the installer (with its registry)
 /// comes and goes.
 TEST(ProductsProgressTest, ReaderSeesConsistentPercentagesWhileAWriterWorks) {
-    const auto release = boost::make_shared<Release>("R");
+    const std::string release = "R";
     std::atomic<bool> done{false};
     std::thread reader([&] {
         while (!done) {

@@ -14,6 +14,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/progress/ProgressShm.h"
+#include "common/system/SystemCommandRunner.h"
 #include "tests/common/repository/RepositoryTestSupport.h"
 #include "tests/support/PrivateMounts.h"
 #include "tests/support/ThrownError.h"
@@ -57,12 +58,13 @@ class SourceSysDebTest : public RepositoryTest {
 
     PrivateMounts mounts;
     std::string admin;
+    SystemCommandRunner runner;
 };
 
 TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
     dir_.write("dpkg/status", kStatus);
     mountDatabase();
-    SourceSysDeb reader(&repository);
+    SourceSysDeb reader(&repository, runner);
     reader.readSystemPackagesBrief();
 
     const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
@@ -119,7 +121,7 @@ TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
     for (const auto& c : cases) {
         boost::filesystem::remove_all(admin + "/status");
         c.prepare(dir_);
-        SourceSysDeb reader(&repository);
+        SourceSysDeb reader(&repository, runner);
         const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
         ASSERT_FALSE(e.lines.empty()) << c.name;
         EXPECT_EQ(Messages().get("err_deb_info_brief"), e.lines.back()) << c.name;
@@ -144,7 +146,7 @@ TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
                          "Conflicts: mail-transport-agent, mailer, sendmail:any\n") +
                    entry("plain", "install ok installed", "all", "1.0"));
     mountDatabase();
-    SourceSysDeb reader(&repository);
+    SourceSysDeb reader(&repository, runner);
     reader.readSystemPackagesBrief();
     const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
     auto texts = [](const Package::dependencies_t& list) {
@@ -178,7 +180,7 @@ TEST_F(SourceSysDebTest, ADatabaseWithoutInstalledPackagesIsAnError) {
     mountDatabase();
     for (const auto& c : cases) {
         dir_.write("dpkg/status", c.status);
-        SourceSysDeb reader(&repository);
+        SourceSysDeb reader(&repository, runner);
         const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
         ASSERT_FALSE(e.lines.empty()) << c.name;
         EXPECT_EQ(Messages().get("err_deb_info_brief"), e.lines.back()) << c.name;
@@ -195,7 +197,7 @@ TEST_F(SourceSysDebTest, InstalledVersionAskedDirectly) {
                    entry("libx2", "install ok installed", "amd64", "2.0", "Multi-Arch: same\n") +
                    entry("libx2", "install ok installed", "i386", "2.0~rc1", "Multi-Arch: same\n"));
     mountDatabase();
-    SourceSysDeb reader(&repository);
+    SourceSysDeb reader(&repository, runner);
     const struct {
         const char* name;
         const char* version;

@@ -19,6 +19,7 @@
 #include "common/packages/Version.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/POpen.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/text/TextEscape.h"
 #include "tests/common/repository/RepositoryTestSupport.h"
 #include "tests/support/PrivateMounts.h"
@@ -95,13 +96,14 @@ class SourceSysRPMTest : public RepositoryTest {
 
     static RpmDatabase* database_;
     PrivateMounts mounts;
+    SystemCommandRunner runner;
 };
 
 RpmDatabase* SourceSysRPMTest::database_ = nullptr;
 
 TEST_F(SourceSysRPMTest, ReadsEveryInstalledPackage) {
     mountDatabase(database_->database());
-    SourceSysRPM reader(&repository);
+    SourceSysRPM reader(&repository, runner);
     reader.readSystemPackagesBrief();
 
     const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
@@ -147,7 +149,7 @@ TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {
     };
     for (const auto& c : cases) {
         c.prepare();
-        SourceSysRPM reader(&repository);
+        SourceSysRPM reader(&repository, runner);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
                                thrownError([&] { reader.installedVersion("alpha"); })}) {
             ASSERT_FALSE(e.lines.empty()) << c.name;
@@ -181,7 +183,7 @@ TEST_F(SourceSysRPMTest, AMissingOrEmptyDatabaseIsAnErrorAndStaysUntouched) {
         ASSERT_TRUE(
             mounts.bind(dir_.file("macros-" + std::string(c.name)), "/usr/lib/rpm/macros.d"))
             << mounts.error();
-        SourceSysRPM reader(&repository);
+        SourceSysRPM reader(&repository, runner);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
                                thrownError([&] { reader.installedVersion("alpha"); })}) {
             ASSERT_FALSE(e.lines.empty()) << c.name;
@@ -202,10 +204,10 @@ TEST_F(SourceSysRPMTest, InstalledVersionFromTheFirstRpmReader) {
     ::mkdir(dir_.file("dpkg").c_str(), 0755);
     dir_.write("dpkg/status", "");
     ASSERT_TRUE(mounts.bind(dir_.file("dpkg"), "/var/lib/dpkg")) << mounts.error();
-    SourceSysDeb deb(&repository);
+    SourceSysDeb deb(&repository, runner);
     EXPECT_EQ("", repository.getPkgVersionFromSystemDirectly("alpha")) << "only a dpkg reader";
 
-    SourceSysRPM rpm(&repository);
+    SourceSysRPM rpm(&repository, runner);
     const struct {
         const char* name;
         const char* version;

@@ -19,6 +19,7 @@
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
+#include "common/system/SystemCommandRunner.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/FileRepositories.h"
@@ -90,7 +91,8 @@ template <class SystemReader>
 std::string readInside(const ThrowawayRoot& root) {
     const int code = root.runInside([] {
         Repository repository;
-        SystemReader reader(&repository);
+        SystemCommandRunner runner;
+        SystemReader reader(&repository, runner);
         try {
             reader.readSystemPackagesBrief();
         } catch (const error& e) {

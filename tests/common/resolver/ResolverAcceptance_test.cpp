@@ -21,6 +21,7 @@
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
 #include "common/resolver/PkgManager.h"
+#include "common/system/SystemCommandRunner.h"
 #include "tests/support/MemoryFile.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/sandbox/FileRepositories.h"
@@ -245,7 +246,8 @@ const Package* offered(Repository& repository, const std::string& name) {
 template <class SystemReader>
 std::string resolve(const std::string& records, const Request& request) {
     Repository repository;
-    SystemReader installed(&repository);
+    SystemCommandRunner runner;
+    SystemReader installed(&repository, runner);
     OfferedPackages offers(&repository, records);
     repository.getBriefPackagesInfo();
     repository.resolveRequires();

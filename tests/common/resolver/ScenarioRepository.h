@@ -174,7 +174,8 @@ inline cpkgs_t resolveLikeEngine(Repository& repository, const cpkgs_t& requeste
                 break;
             } catch (const PkgManager::unhappy&) {
                 if (++restarts == 100) {
-                    error e(error::DEPENDENCIES, 1, 1, 3);
+                    error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                                  error::SUPPORT_NEEDED);
                     e << Messages().get("err_prep_group");
                     throw e;
                 }

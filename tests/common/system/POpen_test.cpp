@@ -22,6 +22,8 @@
 #include "tests/support/Base64.h"
 #include "tests/support/ProcessGroups.h"
 #include "tests/support/ProcessTestSupport.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/ThreadStates.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
@@ -120,19 +122,6 @@ TEST_F(POpenTest, ExecCommandWithEchoAlsoLogsTheOutput) {
     EXPECT_NE(std::string::npos, log.find("echoed-error"));
 }
 
-TEST_F(POpenTest, CollectsFourMegabytesWholeAndInOrder) {
-    const std::string copy = dir_.file("random");
-    const Collected c = runPOpen("head -c 4M /dev/urandom | tee " + copy + " | base64");
-    ASSERT_EQ(0, c.status);
-    const std::string data = readFile(copy);
-    ASSERT_EQ(4u << 20, data.size());
-    EXPECT_TRUE(c.out == base64_lines(data)) << "collected " << c.out.size() << " bytes";
-
-    std::ostringstream out;
-    EXPECT_EQ(0, exec_command("base64 " + copy, false, true, &out, nullptr));
-    EXPECT_TRUE(out.str() == c.out);
-}
-
 TEST_F(POpenTest, OutputWrittenJustBeforeExitArrivesWhole) {
     // Both streams written at the last moment, standard error the larger.
     for (int round = 0; round < 20; ++round) {
@@ -167,14 +156,19 @@ TEST_F(POpenTest, ChildThatStopsReadingDoesNotKillTheProcessWithSigpipe) {
     EXPECT_EQ("141\n", runPOpen("(yes; echo $? >&2) | true").err);
 }
 
+// The child notes SIGTERM in a file; had the handle waited for it instead,
+// it would have slept its thirty seconds out and noted nothing.
 TEST_F(POpenTest, HandleDroppedWithoutWaitingEndsItsChild) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::string group = dir_.file("group"), term = dir_.file("term");
     {
         std::istringstream in;
         std::ostringstream out, err;
-        POpen abandoned("exec sleep 30", in, out, err);
+        POpen abandoned(reporting_group(group, "trap 'echo got-TERM > " + term +
+                                                   "; exit 9' TERM; sleep 30 & wait"),
+                        in, out, err);
+        ASSERT_GT(wait_for_sleeping_group(group), 0);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ("got-TERM\n", readFile(term));
     EXPECT_NE(std::string::npos, logText().find("Warning: POpen: killing unfinished child "));
 }
 
@@ -218,38 +212,39 @@ TEST_F(POpenTest, EverythingLeftInAnEnlargedPipeArrivesAfterTheChildEnded) {
     EXPECT_EQ(500000u, out.str().size());
 }
 
-/// Times this thread went to sleep so far.
-long voluntarySwitches() {
-    std::istringstream status(readFile("/proc/thread-self/status"));
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0) return std::stol(line.substr(24));
-    return -1;
-}
-
 TEST_F(POpenTest, IdlePumpSleepsInsteadOfPolling) {
-    const long before = voluntarySwitches();
+    const long before = voluntary_switches();
     ASSERT_GE(before, 0);
     EXPECT_EQ(0, exec_command("exec sleep 1", false, true, nullptr, nullptr));
-    EXPECT_LT(voluntarySwitches() - before, 50) << "wake-ups while the child slept a second";
+    EXPECT_LT(voluntary_switches() - before, 50) << "wake-ups while the child slept a second";
 }
 
 TEST_F(POpenTest, BackgroundProcessHoldingThePipesDoesNotHoldTheWait) {
-    const auto start = std::chrono::steady_clock::now();
-    const Collected c = runPOpen("sleep 3 & echo started");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const std::string file = dir_.file("group");
+    const Collected c = runPOpen(reporting_group(file, "sleep 30 & echo started"));
     EXPECT_EQ("started\n", c.out);
+    const long group = std::atol(readFile(file).c_str());
+    ASSERT_GT(group, 0);
+    // The wait came back while the background sleep still holds the pipes.
+    EXPECT_NE(std::vector<std::string>(), running_in_group(group));
+    ::kill(-group, SIGKILL);
 }
 
-TEST_F(POpenTest, ChildGetsTheCLocaleTheDirectoryAndOnlyThreeDescriptors) {
-    const int leaked = ::open("/dev/null", O_RDONLY);  // not close-on-exec on purpose
-    const Collected c = runPOpen(
-        "echo \"$LC_ALL/$LANG/$LANGUAGE\"; pwd; ls -l /proc/self/fd | sed -n 's/.* \\([0-9]*\\) -> "
-        ".*/\\1/p'",
-        "", dir_.path());
-    ::close(leaked);
-    EXPECT_EQ("C/C/C\n" + dir_.path() + "\n0\n1\n2\n3\n", c.out)
-        << "3 is ls's own handle on the directory";
+// The locale and the descriptors every runner promises are checked in
+// RunnerPromises_test; POpen also sets LANGUAGE and takes a folder.
+TEST_F(POpenTest, ChildGetsLanguageCAndStartsInTheGivenDirectory) {
+    const Collected c = runPOpen("echo \"$LANGUAGE\"; pwd", "", dir_.path());
+    EXPECT_EQ("C\n" + dir_.path() + "\n", c.out);
+}
+
+TEST_F(POpenTest, ExecCommandCollectsFourMegabytesWhole) {
+    const std::string copy = dir_.file("random");
+    std::ostringstream out;
+    EXPECT_EQ(0, exec_command("head -c 4M /dev/urandom | tee " + copy + " | base64", false, true,
+                              &out, nullptr));
+    const std::string data = readFile(copy);
+    ASSERT_EQ(4u << 20, data.size());
+    EXPECT_TRUE(out.str() == base64_lines(data)) << "collected " << out.str().size() << " bytes";
 }
 
 /// The exec of /bin/sh fails in a private mount namespace of a child process.
@@ -276,25 +271,27 @@ TEST_F(POpenTest, ShellThatCannotBeExecutedGives251AndTheExecFailure) {
 
 // Cancellation --------------------------------------------------------------
 
-/// A child that says when SIGTERM reaches it, and otherwise runs long.
-const char kTermReporter[] = "trap 'echo got-TERM >&2; exit 9' TERM; while :; do sleep 0.05; done";
+/// A child that says when SIGTERM reaches it, and otherwise runs for half a
+/// minute.
+const char kTermReporter[] =
+    "trap 'echo got-TERM >&2; exit 9' TERM; i=0; while [ $i -lt 600 ]; do sleep 0.05; "
+    "i=$((i+1)); done";
 
-TEST_F(POpenTest, StopFromAnotherThreadEndsTheChildWithSigtermWithinASecond) {
+TEST_F(POpenTest, StopFromAnotherThreadEndsTheChildWithSigterm) {
     REQUIRE_PRIVATE_IPC();
-    std::thread stopper([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string file = dir_.file("group");
+    std::thread stopper([&file] {
+        wait_for_sleeping_group(file);  // the trap is set
         Progress::request_stop(SIGTERM);
     });
     std::ostringstream err;
-    const auto start = std::chrono::steady_clock::now();
     try {
-        exec_command(kTermReporter, false, true, nullptr, &err);
+        exec_command(reporting_group(file, kTermReporter), false, true, nullptr, &err);
         ADD_FAILURE() << "not interrupted";
     } catch (const Progress::Interrupted& interrupted) {
         EXPECT_EQ(SIGTERM, interrupted.signal_number);
     }
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     // The shell's "sleep 0.05" got the signal too ("Terminated").
     EXPECT_NE(std::string::npos, err.str().find("got-TERM\n")) << err.str();
     EXPECT_TRUE(Progress::was_interrupted());
@@ -339,23 +336,22 @@ void installStopHandler() {
     for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
 }
 
-TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30WithinASecond) {
+TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30) {
     REQUIRE_PRIVATE_IPC();
-    const int code = run_in_child([] {
+    const std::string file = dir_.file("group");
+    const int code = run_in_child([&file] {
         installStopHandler();
-        std::thread sender([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::thread sender([&file] {
+            wait_for_sleeping_group(file);
             ::kill(::getpid(), SIGTERM);
         });
-        const auto start = std::chrono::steady_clock::now();
         int result = 1;
         try {
-            exec_command("exec sleep 30", false, false, nullptr,
-                         nullptr);  // the shell would leave sleep behind
+            // exec: the shell would leave sleep behind.
+            exec_command(reporting_group(file, "exec sleep 30"), false, false, nullptr, nullptr);
             std::fprintf(stderr, "sleep 30 was not interrupted\n");
         } catch (const Progress::Interrupted& interrupted) {
-            const auto took = std::chrono::steady_clock::now() - start;
-            result = interrupted.signal_number == SIGTERM && took < std::chrono::seconds(1) ? 0 : 2;
+            result = interrupted.signal_number == SIGTERM ? 0 : 2;
         }
         sender.join();
         return result;
@@ -368,16 +364,20 @@ TEST_F(POpenTest, RealSigtermToTheProcessInterruptsSleep30WithinASecond) {
 
 TEST_F(POpenTest, SighupWaitsWhileUnsafeAndIsHonouredWhenSafe) {
     REQUIRE_PRIVATE_IPC();
-    const int code = run_in_child([] {
+    const std::string group = dir_.file("group"), sent = dir_.file("sent");
+    const int code = run_in_child([&group, &sent] {
         installStopHandler();
         Progress::set_cancel_unsafe();
-        std::thread sender([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::thread sender([&group, &sent] {
+            wait_for_sleeping_group(group);
             ::kill(::getpid(), SIGHUP);
+            writeFile(sent, "");
         });
         std::ostringstream out;
-        // Runs to its end: the stop waits.
-        if (exec_command("sleep 0.5; echo finished", false, true, &out, nullptr) != 0 ||
+        // Runs to its end, after the signal came: the stop waits.
+        if (exec_command(reporting_group(group, "while [ ! -e " + sent +
+                                                    " ]; do sleep 0.01; done; echo finished"),
+                         false, true, &out, nullptr) != 0 ||
             out.str() != "finished\n")
             return 1;
         sender.join();

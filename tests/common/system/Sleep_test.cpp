@@ -7,20 +7,15 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/ThreadStates.h"
+
 namespace {
-
-typedef std::chrono::steady_clock Clock;
-
-long millisecondsSince(Clock::time_point start) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
 
 // Runs sleep_seconds(seconds) on a Boost thread and tells how it ended.
 struct Sleeper {
     explicit Sleeper(int seconds)
         : thread([this, seconds] {
-              started = true;
+              tid = current_thread_id();
               try {
                   sleep_seconds(seconds);
                   outcome = 1;  // slept to the end
@@ -28,24 +23,23 @@ struct Sleeper {
                   outcome = 2;
               }
           }) {}
-    std::atomic<bool> started{false};
+    std::atomic<long> tid{0};
     std::atomic<int> outcome{0};
     boost::thread thread;
 };
 
-TEST(SleepTest, SleepingThreadIsInterruptedPromptly) {
+// Interrupted in the middle of its sleep, the thread ends with the
+// interruption: had it slept the thirty seconds out, it would say so.
+TEST(SleepTest, SleepingThreadIsInterruptedInItsSleep) {
     Sleeper sleeper(30);
-    while (!sleeper.started) boost::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well into the sleep
-    const Clock::time_point asked = Clock::now();
+    while (sleeper.tid == 0) boost::this_thread::yield();
+    wait_until_thread_sleeps(sleeper.tid);
     sleeper.thread.interrupt();
     sleeper.thread.join();
     EXPECT_EQ(2, sleeper.outcome.load());
-    EXPECT_LT(millisecondsSince(asked), 2000);
 }
 
 TEST(SleepTest, ThreadAskedToStopBeforehandDoesNotSleep) {
-    const Clock::time_point start = Clock::now();
     std::atomic<int> outcome{0};
     boost::thread thread([&] {
         // Wait for the request without passing an interruption point.
@@ -60,7 +54,6 @@ TEST(SleepTest, ThreadAskedToStopBeforehandDoesNotSleep) {
     thread.interrupt();
     thread.join();
     EXPECT_EQ(2, outcome.load());
-    EXPECT_LT(millisecondsSince(start), 2000);
 }
 
 /// Even a sleep of no time is an interruption point.
@@ -91,13 +84,14 @@ TEST(SleepTest, ZeroSleepOnAThreadAskedToStopThrows) {
 }
 
 TEST(SleepTest, ZeroAndShortSleepsOnTheMainThread) {
-    Clock::time_point start = Clock::now();
+    const long before = voluntary_switches();
+    ASSERT_GE(before, 0);
     sleep_seconds(0);
     sleep_milliseconds(-5);
-    EXPECT_LT(millisecondsSince(start), 50);
-    start = Clock::now();
+    EXPECT_EQ(before, voluntary_switches()) << "a sleep of no time went to sleep";
+    const auto start = std::chrono::steady_clock::now();
     sleep_milliseconds(30);
-    EXPECT_GE(millisecondsSince(start), 30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
 }  // namespace

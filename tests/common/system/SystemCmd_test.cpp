@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/support/Base64.h"
 #include "tests/support/ProcessGroups.h"
 #include "tests/support/ProcessTestSupport.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -56,23 +58,10 @@ TEST_F(SystemCmdTest, CloseCheckedThrowsWithTheProgramName) {
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ("Error 3 in execution of exit\n", e.message());
-        EXPECT_EQ(4, e.e_class);
-        EXPECT_EQ(2, e.e_repeat);
-        EXPECT_EQ(2, e.e_state);
-        EXPECT_EQ(2, e.e_support);
+        expectCodes(e, 4, 2, 2, 2);
     }
     SystemCmd ok("true", SystemCmd::OPEN_READ);
     EXPECT_EQ(0, ok.closeChecked());
-}
-
-TEST_F(SystemCmdTest, StreamsFourMegabytesWholeAndInOrder) {
-    const std::string copy = dir_.file("random");
-    SystemCmd cmd("head -c 4M /dev/urandom | tee " + copy + " | base64", SystemCmd::OPEN_READ);
-    const std::string text = readAll(cmd.stream);
-    ASSERT_EQ(0, cmd.close());
-    const std::string data = readFile(copy);
-    ASSERT_EQ(4u << 20, data.size());
-    EXPECT_TRUE(text == base64_lines(data)) << "streamed " << text.size() << " bytes";
 }
 
 TEST_F(SystemCmdTest, LargeStandardErrorReachesTheLogWhileOutputIsStreamed) {
@@ -119,14 +108,19 @@ TEST_F(SystemCmdTest, StandardErrorIsLoggedEvenWhenNobodyReadsTheStream) {
 }
 
 TEST_F(SystemCmdTest, BackgroundProcessHoldingStandardErrorDoesNotHoldTheDestructor) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::string file = dir_.file("group");
     {
-        SystemCmd cmd("sleep 3 >/dev/null & echo before-background >&2", SystemCmd::OPEN_READ);
+        SystemCmd cmd(reporting_group(file, "sleep 30 >/dev/null & echo before-background >&2"),
+                      SystemCmd::OPEN_READ);
         readAll(cmd.stream);
         cmd.close();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_NE(std::string::npos, logText().find("before-background"));
+    const long group = std::atol(readFile(file).c_str());
+    ASSERT_GT(group, 0);
+    // The destructor came back while the background sleep still holds the pipe.
+    EXPECT_NE(std::vector<std::string>(), running_in_group(group));
+    ::kill(-group, SIGKILL);
 }
 
 TEST_F(SystemCmdTest, DestructorWarnsAboutAnUncollectedExitCode) {
@@ -169,20 +163,6 @@ TEST_F(SystemCmdTest, WriteModeFeedsTheChildsInput) {
     std::fputs("line one\nline two\n", cmd.stream);
     EXPECT_EQ(0, cmd.close());
     EXPECT_EQ("line one\nline two\n", readFile(target));
-}
-
-TEST_F(SystemCmdTest, ChildRunsInTheCLocaleWithOnlyTheStandardDescriptors) {
-    // A descriptor the test leaks on purpose must not reach the child either.
-    const int leaked = ::open("/dev/null", O_RDONLY);
-    SystemCmd cmd(
-        "echo \"$LC_ALL/$LANG\"; ls -l /proc/self/fd </dev/null | sed -n 's/.* \\([0-9]*\\) -> "
-        ".*/\\1/p'",
-        SystemCmd::OPEN_READ);
-    const std::string text = readAll(cmd.stream);
-    EXPECT_EQ(0, cmd.close());
-    ::close(leaked);
-    // ls has its own handle on the directory it lists: 3.
-    EXPECT_EQ("C/C\n0\n1\n2\n3\n", text);
 }
 
 TEST(CommandProgramNameTest, SkipsEnvShellAndAssignments) {

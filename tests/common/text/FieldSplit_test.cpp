@@ -6,6 +6,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ TEST(SplitQuotedValuesTest, QuoteFollowedByTextIsRefused) {
             ADD_FAILURE() << line << " gave " << show(values);
         } catch (const error& e) {
             EXPECT_EQ(format_message("err_spsepval", line) + "\n", e.message()) << line;
-            EXPECT_EQ(0, e.e_class);
-            EXPECT_EQ(1, e.e_repeat);
-            EXPECT_EQ(1, e.e_state);
-            EXPECT_EQ(2, e.e_support);
+            expectCodes(e, 0, 1, 1, 2);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "common/text/md5rep.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -114,10 +115,7 @@ TEST(Md5RecordPoolTest, WrongRecordSizeIsTheInternalError) {
         md5rep_t::operator new(32);
         ADD_FAILURE() << "allocated";
     } catch (const error& e) {
-        EXPECT_EQ(3, e.e_class);
-        EXPECT_EQ(1, e.e_repeat);
-        EXPECT_EQ(1, e.e_state);
-        EXPECT_EQ(3, e.e_support);
+        expectCodes(e, 3, 1, 1, 3);
         EXPECT_NE(std::string::npos, e.message().find(", common/text/md5rep, line "))
             << e.message();
     }

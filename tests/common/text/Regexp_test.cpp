@@ -81,10 +81,7 @@ TEST(RegexpTest, LongValuesNeverMatchAndGivingUpIsAnError) {
 TEST(RegexpTest, BadPatternNamesPatternAndReason) {
     for (const char* pattern : {"a(", "[z-a]", "*a{"}) {
         error e = thrownError([&] { Regexp r(pattern, false); });
-        EXPECT_EQ(0, e.e_class) << pattern;
-        EXPECT_EQ(1, e.e_repeat);
-        EXPECT_EQ(1, e.e_state);
-        EXPECT_EQ(2, e.e_support);
+        expectCodes(e, 0, 1, 1, 2, pattern);
         const std::string message = e.message();
         const std::string expected_start = format_message("err_bad_regexp", pattern, "");
         // The library's reason follows the pattern; it is not empty.

@@ -9,6 +9,7 @@
 #include "common/base/error.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ TEST(StrToLongTest, MalformedAndOverflowingNumbersAreRefused) {
             ADD_FAILURE() << "'" << text << "' read as " << value;
         } catch (const error& e) {
             EXPECT_EQ(expected, e.message()) << text;
-            EXPECT_EQ(0, e.e_class) << text;
-            EXPECT_EQ(0, e.e_repeat) << text;
-            EXPECT_EQ(0, e.e_state) << text;
-            EXPECT_EQ(0, e.e_support) << text;
+            expectCodes(e, 0, 0, 0, 0, text);
         }
     }
 }

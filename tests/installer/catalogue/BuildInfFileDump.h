@@ -64,11 +64,12 @@ inline void component(std::ostream& out, const BuildInfFile::component_t& c) {
         << "  environment=" << c.environment << " uninstall_support=" << c.uninstall_support
         << " hidden=" << c.hidden << " show_installed_hidden=" << c.show_installed_hidden
         << " deny_implicit_removal=" << c.deny_implicit_removal << "\n"
-        << "  requires=" << list(c.requires) << " hardwired_with=" << list(c.hardwired_with)
-        << " conflicts=" << list(c.conflicts) << "\n";
+        << "  requires=" << list(c.requires_components)
+        << " hardwired_with=" << list(c.hardwired_with) << " conflicts=" << list(c.conflicts)
+        << "\n";
     for (const auto& entry : c.package_entries)
-        out << "  keys: " << list(entry.keypackage) << " no=" << list(entry.nokeypackage)
-            << " provides=" << list(entry.keyprovide) << "\n";
+        out << "  keys: " << list(entry.keypackages) << " no=" << list(entry.nokeypackages)
+            << " provides=" << list(entry.keyprovides) << "\n";
     out << "  expackages=" << list(c.expackages) << " rmpackages=" << list(c.rmpackages)
         << " os_templates=" << list(c.os_templates) << " classes=" << list(c.classes) << "\n"
         << "  packages=" << packages(c.packages) << "\n"

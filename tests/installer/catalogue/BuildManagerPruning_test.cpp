@@ -150,7 +150,8 @@ TEST_F(BuildManagerPruningTest, HidesAHiddenProductOnlyFromCleanInstallation) {
 TEST_F(BuildManagerPruningTest, HidingBeforeTheRatingIsAnInternalError) {
     offer(vexon, "18.0");
     const error e = thrownError([&] { manager->removeReleasesHiddenForCleanInstall(); });
-    EXPECT_NE(std::string::npos, e.message().find("installer/BuildManager")) << e.message();
+    EXPECT_NE(std::string::npos, e.message().find("installer/catalogue/BuildManagerPruning"))
+        << e.message();
 }
 
 TEST_F(BuildManagerPruningTest, RemovesOneReleaseAndNothingWhenItsOwnerIsGone) {

@@ -92,7 +92,7 @@ class CatalogueSource {
     std::string log() const { return log_.text(); }
     std::string dump(const std::string& name = "") {
         FileFetcher fetcher(folder(), target_.path());
-        BuildManager catalogue(fetcher, name);
+        BuildManager catalogue(fetcher, name, CatalogueSettings());
         return dumpCatalogue(catalogue);
     }
     error failure(const std::string& name = "") {

@@ -42,7 +42,7 @@ class CatalogueMirrorTest : public DownloadTest {
         const std::string target = dir_.file("target-" + std::to_string(++targets_));
         boost::filesystem::create_directories(target);
         FileFetcher fetcher(source, target);
-        BuildManager catalogue(fetcher, name);
+        BuildManager catalogue(fetcher, name, CatalogueSettings());
         return dumpCatalogue(catalogue);
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/repository/SourceSysDeb.h"
+#include "common/system/SystemCommandRunner.h"
 #include "tests/common/repository/RepositoryTestSupport.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/support/ScopedVariable.h"
@@ -31,10 +32,11 @@ class ReleaseRatingDpkgTest : public RepositoryTest {
     void readInstalled(const std::string& status) {
         dir_.write("dpkg/status", status);
         ScopedVariable admin("DPKG_ADMINDIR", dir_.file("dpkg").c_str());
-        reader.reset(new SourceSysDeb(&repository));
+        reader.reset(new SourceSysDeb(&repository, runner));
         reader->readSystemPackagesBrief();
     }
 
+    SystemCommandRunner runner;
     /// The packages of a source live as long as the source.
     std::unique_ptr<SourceSysDeb> reader;
 };

@@ -9,10 +9,8 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/MarkAllComponents.h"
 #include "installer/components/MarkComponentsByName.h"
-#include "installer/options/Options.h"
 #include "tests/installer/components/TestTree.h"
 #include "tests/installer/options/StoredText.h"
-#include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
@@ -58,10 +56,11 @@ class ChangesetMarkingTest : public ::testing::Test {
 
     /// The marked changeset and the warnings logged, for the stored texts.
     std::string markByName(const std::string& product, const std::vector<std::string>& names,
-                           request_mode_t request) {
+                           request_mode_t request, UnknownNames unknown = UnknownNames::WARN) {
         log.restart();
         ComponentsChangeset changeset;
-        ComponentsChangeset::MarkComponentsByName marker(&changeset, product, names, request, true);
+        ComponentsChangeset::MarkComponentsByName marker(&changeset, product, names, request, true,
+                                                         unknown);
         manager.accept(marker);
         return printed(changeset) + "\n" + withoutTimes(log.text());
     }
@@ -141,26 +140,19 @@ TEST_F(ChangesetMarkingTest, ANullChangesetIsAnInternalError) {
     EXPECT_EQ(0u, e.message().find("Try of use NULL pointer: ")) << e.message();
 }
 
-void noCommandLine(Options&, int, char**) {}
-
 // Unknown names are an error only in strict mode and only when installing.
 TEST_F(ChangesetMarkingTest, UnknownNamesInStrictMode) {
-    IN_PRIVATE_HOME();
-    const char* arguments[] = {"deckwright"};
-    Options::setArguments(1, const_cast<char**>(arguments));
-    Options::setCommandLineParser(noCommandLine);
-    Options::instance().strict = false;
     EXPECT_EQ(
         "ComponentsChangeset[ ] (! is explicit, = is leave, + is install, ~ is remove)\n"
         "Warning: the following component(s) were not found:  'nosuch'\n",
         markByName("", {"nosuch"}, REQ_INSTALL));
-    Options::instance().strict = true;
     for (request_mode_t request : {REQ_LEAVE, REQ_REMOVE}) {
-        EXPECT_NO_THROW(markByName("", {"nosuch"}, request)) << requestModeName(request);
+        EXPECT_NO_THROW(markByName("", {"nosuch"}, request, UnknownNames::REFUSE))
+            << requestModeName(request);
     }
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName any(&changeset, "", {"web", "zz", "aa"}, REQ_INSTALL,
-                                                  false);
+                                                  false, UnknownNames::REFUSE);
     error e = thrownError([&] { manager.accept(any); });
     EXPECT_EQ((std::vector<int>{2, 1, 1, 2}), error_codes(e));
     EXPECT_EQ(
@@ -172,7 +164,7 @@ TEST_F(ChangesetMarkingTest, UnknownNamesInStrictMode) {
         "check the names of available components.\n",
         e.message());
     ComponentsChangeset::MarkComponentsByName inProduct(&changeset, "q", {"base"}, REQ_INSTALL,
-                                                        false);
+                                                        false, UnknownNames::REFUSE);
     e = thrownError([&] { manager.accept(inProduct); });
     EXPECT_EQ((std::vector<int>{2, 1, 1, 2}), error_codes(e));
     EXPECT_EQ(format_text(Messages().get("err_comps_not_found_in_prod") +

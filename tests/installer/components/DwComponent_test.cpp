@@ -293,18 +293,7 @@ TEST_F(DwComponentTest, PackageNamesAreNegativeThenKeyPackagesOfEachEntry) {
     std::vector<std::string> names = {"before"};
     comp.getPackageNames(names);
     EXPECT_EQ((std::vector<std::string>{"before", "n1", "k1", "k2", "k3"}), names);
-
-    // The build file reader's sections give the same names.
-    std::vector<BuildInfFile::package_entry> sections(2);
-    sections[0].keypackage = {"k1", "k2"};
-    sections[0].nokeypackage = {"n1"};
-    sections[0].keyprovide = {"prov"};
-    sections[1].keypackage = {"k3"};
-    DwComponent fromFile(catalogue.build("p"), "a", "a", "", sections);
-    names.clear();
-    fromFile.getPackageNames(names);
-    EXPECT_EQ((std::vector<std::string>{"n1", "k1", "k2", "k3"}), names);
-    EXPECT_EQ(std::vector<std::string>{"prov"}, fromFile.package_entries[0].keyprovides);
+    EXPECT_EQ(std::vector<std::string>{"prov"}, comp.package_entries[0].keyprovides);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
@@ -50,7 +52,7 @@ void testCommandLine(Options& o, int argc, char** argv) {
         } else if (argument == "--web-interface") {
             o.setMode("web-interface", Options::MODE_WEB);
         } else {
-            error e(2, 1, 1, 2);
+            error e = error::user();
             e << "unknown argument " << argument;
             throw e;
         }
@@ -100,32 +102,151 @@ class CleanEnvironment {
     ScopedVariable xdg_, debug_, page_, secret_;
 };
 
-// Which source wins, pair by pair.
+// Which source wins, pair by pair: the defaults, the rc file, the
+// environment, the saved settings (options.ini) and the command line, each
+// later one over the earlier; the rc file and the saved settings, and the
+// environment and the saved settings, keep to their own fields. One row per
+// pair; each row runs in a fresh process with an empty home.
 
-TEST(OptionsSources, TheRcFileOverridesTheDefaults) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    const std::string fallback = build().target;
-    writeRc("TARGET = /from/rc\n");
-    EXPECT_EQ("/from/rc", build().target);
-    EXPECT_NE("/from/rc", fallback);
+struct Precedence {
+    const char* name;
+    std::string rc;   ///< the rc file; empty: none
+    std::string ini;  ///< options.ini; empty: none
+    std::vector<std::pair<const char*, const char*>> environment;
+    std::vector<std::string> arguments;
+    std::string (*read)(const Options& o);
+    std::string expected;
+};
+
+std::string targetOf(const Options& o) { return o.target; }
+std::string debugOf(const Options& o) { return o.debug ? "debug" : "no debug"; }
+std::string pageOf(const Options& o) { return o.webUiDefaultPage; }
+std::string settingsOf(const Options& o) {
+    std::string text;
+    for (const auto& product : o.settings)
+        for (const auto& setting : product.second)
+            text += "[" + product.first + ":" + setting.first + "=" + setting.second + "]";
+    return text;
 }
 
-TEST(OptionsSources, TheEnvironmentOverridesTheDefaults) {
+const Precedence kPrecedence[] = {
+    {"Defaults", "", "", {}, {}, settingsOf, ""},
+    {"DefaultsDebugOff", "", "", {}, {}, debugOf, "no debug"},
+    {"DefaultTargetUnderTheHomeFolder",
+     "",
+     "",
+     {},
+     {},
+     [](const Options& o) {
+         return o.target.compare(0, get_home_dir().size(), get_home_dir()) == 0
+                    ? std::string("home")
+                    : o.target;
+     },
+     "home"},
+    {"RcFileOverDefaults", "TARGET = /from/rc\n", "", {}, {}, targetOf, "/from/rc"},
+    {"EnvironmentOverDefaults", "", "", {{"VEXON_INSTALLER_DEBUG", ""}}, {}, debugOf, "debug"},
+    {"SavedSettingsOverDefaults",
+     "",
+     "[vexon]\nuse_ssl=\"true\"\n",
+     {},
+     {},
+     settingsOf,
+     "[vexon:use_ssl=true]"},
+    {"CommandLineOverDefaults", "", "", {}, {"--target=/from/cli"}, targetOf, "/from/cli"},
+    {"RcFileAlone", "DEBUG = no\n", "", {}, {}, debugOf, "no debug"},
+    {"EnvironmentOverRcFile",
+     "DEBUG = no\n",
+     "",
+     {{"VEXON_INSTALLER_DEBUG", "1"}},
+     {},
+     debugOf,
+     "debug"},
+    // A setting line in the rc file is an unknown key there; a TARGET line in
+    // options.ini is a setting of its product, not the download folder.
+    {"RcFileKeepsItsTarget",
+     "TARGET = /from/rc\nuse_ssl = no\n",
+     "[vexon]\nuse_ssl=\"true\"\nTARGET=\"/from/ini\"\n",
+     {},
+     {},
+     targetOf,
+     "/from/rc"},
+    {"SavedSettingsKeepTheirSettings",
+     "TARGET = /from/rc\nuse_ssl = no\n",
+     "[vexon]\nuse_ssl=\"true\"\nTARGET=\"/from/ini\"\n",
+     {},
+     {},
+     settingsOf,
+     "[vexon:TARGET=/from/ini][vexon:use_ssl=true]"},
+    {"CommandLineOverRcFile",
+     "TARGET = /from/rc\n",
+     "",
+     {},
+     {"--target=/from/cli"},
+     targetOf,
+     "/from/cli"},
+    {"EnvironmentKeepsItsPage",
+     "",
+     "[vexon]\nDW_WEB_UI_DEFAULT_PAGE_OVERRIDE=\"progress\"\n",
+     {{"DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings"}},
+     {},
+     pageOf,
+     "settings"},
+    {"SavedSettingsKeepTheirPage",
+     "",
+     "[vexon]\nDW_WEB_UI_DEFAULT_PAGE_OVERRIDE=\"progress\"\n",
+     {{"DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings"}},
+     {},
+     settingsOf,
+     "[vexon:DW_WEB_UI_DEFAULT_PAGE_OVERRIDE=progress]"},
+    {"EnvironmentAlone",
+     "",
+     "",
+     {{"DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings"}},
+     {},
+     pageOf,
+     "settings"},
+    {"CommandLineOverEnvironment",
+     "",
+     "",
+     {{"DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings"}},
+     {"--page=components"},
+     pageOf,
+     "components"},
+    // The command line also passes its page on to the environment.
+    {"CommandLineSetsTheEnvironment",
+     "",
+     "",
+     {{"DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings"}},
+     {"--page=components"},
+     [](const Options&) { return get_env("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE"); },
+     "components"},
+    {"CommandLineOverSavedSettings",
+     "",
+     "[vexon]\na=\"1\"\nb=\"2\"\n[panel]\nc=\"3\"\n",
+     {},
+     {"--set-option=vexon:a=9", "--set-option=:d=4"},
+     settingsOf,
+     "[panel:c=3][vexon:a=9][vexon:b=2][vexon:d=4]"},
+};
+
+class OptionsPrecedence : public ::testing::TestWithParam<Precedence> {};
+
+TEST_P(OptionsPrecedence, TheLaterSourceWins) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    EXPECT_FALSE(build().debug);
-    ScopedVariable debug("VEXON_INSTALLER_DEBUG", "");
-    EXPECT_TRUE(build().debug);
+    const Precedence& c = GetParam();
+    if (!c.rc.empty()) writeRc(c.rc);
+    if (!c.ini.empty()) writeIni(c.ini);
+    std::vector<std::unique_ptr<ScopedVariable>> variables;
+    for (const auto& variable : c.environment)
+        variables.emplace_back(new ScopedVariable(variable.first, variable.second));
+    EXPECT_EQ(c.expected, c.read(build(c.arguments))) << c.name;
 }
 
-TEST(OptionsSources, SavedSettingsOverrideTheDefaults) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    EXPECT_TRUE(build().settings.empty());
-    writeIni("[vexon]\nuse_ssl=\"true\"\n");
-    EXPECT_EQ("true", build().settings["vexon"]["use_ssl"]);
-}
+INSTANTIATE_TEST_SUITE_P(OptionsSources, OptionsPrecedence, ::testing::ValuesIn(kPrecedence),
+                         [](const ::testing::TestParamInfo<Precedence>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(OptionsSources, AnUnreadableSettingsFileIsSetAside) {
     IN_PRIVATE_HOME();
@@ -144,71 +265,6 @@ TEST(OptionsSources, AnUnreadableSettingsFileIsSetAside) {
     EXPECT_NE(std::string::npos, log.text().find("set aside as " + ini + ".broken")) << log.text();
     // The next run starts clean.
     EXPECT_TRUE(build().settings.empty());
-}
-
-TEST(OptionsSources, TheCommandLineOverridesTheDefaults) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    EXPECT_EQ("/from/cli", build({"--target=/from/cli"}).target);
-}
-
-TEST(OptionsSources, TheEnvironmentOverridesTheRcFile) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    writeRc("DEBUG = no\n");
-    EXPECT_FALSE(build().debug);
-    ScopedVariable debug("VEXON_INSTALLER_DEBUG", "1");
-    EXPECT_TRUE(build().debug);
-}
-
-TEST(OptionsSources, TheRcFileAndSavedSettingsKeepToTheirOwnFields) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    // A setting line in the rc file is an unknown key there; a TARGET line in
-    // options.ini is a setting of its product, not the download folder.
-    writeRc("TARGET = /from/rc\nuse_ssl = no\n");
-    writeIni("[vexon]\nuse_ssl=\"true\"\nTARGET=\"/from/ini\"\n");
-    const Options o = build();
-    EXPECT_EQ("/from/rc", o.target);
-    EXPECT_EQ("true", o.settings.at("vexon").at("use_ssl"));
-    EXPECT_EQ("/from/ini", o.settings.at("vexon").at("TARGET"));
-}
-
-TEST(OptionsSources, TheCommandLineOverridesTheRcFile) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    writeRc("TARGET = /from/rc\n");
-    EXPECT_EQ("/from/cli", build({"--target=/from/cli"}).target);
-}
-
-TEST(OptionsSources, TheEnvironmentAndSavedSettingsKeepToTheirOwnFields) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    ScopedVariable page("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings");
-    writeIni("[vexon]\nDW_WEB_UI_DEFAULT_PAGE_OVERRIDE=\"progress\"\n");
-    const Options o = build();
-    EXPECT_EQ("settings", o.webUiDefaultPage);
-    EXPECT_EQ("progress", o.settings.at("vexon").at("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE"));
-}
-
-TEST(OptionsSources, TheCommandLineOverridesTheEnvironment) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    ScopedVariable page("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE", "settings");
-    EXPECT_EQ("settings", build().webUiDefaultPage);
-    EXPECT_EQ("components", build({"--page=components"}).webUiDefaultPage);
-    EXPECT_EQ("components", get_env("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE"));
-}
-
-TEST(OptionsSources, TheCommandLineOverridesSavedSettings) {
-    IN_PRIVATE_HOME();
-    CleanEnvironment environment;
-    writeIni("[vexon]\na=\"1\"\nb=\"2\"\n[panel]\nc=\"3\"\n");
-    const Options o = build({"--set-option=vexon:a=9", "--set-option=:d=4"});
-    EXPECT_EQ("9", o.settings.at("vexon").at("a"));
-    EXPECT_EQ("2", o.settings.at("vexon").at("b"));
-    EXPECT_EQ("4", o.settings.at("vexon").at("d"));
-    EXPECT_EQ("3", o.settings.at("panel").at("c"));
 }
 
 TEST(OptionsSources, TheWebSecretNarrowsOnlyTheDefaultTiers) {

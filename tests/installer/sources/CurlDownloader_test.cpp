@@ -414,7 +414,7 @@ TEST_F(CurlDownloaderTest, AFailureInsideACallbackIsThrownAfterTheTransfer) {
     root_.write("f", kBody);
     auto d = downloader("f", {"/"});
     auto failing = boost::make_shared<RecordingObserver>([&d] {
-        if (d->bytes()->value() > 0) throw error(3, 1, 1, 3) << "observer failed";
+        if (d->bytes()->value() > 0) throw error::internal() << "observer failed";
     });
     d->bytes()->add_observer(failing);
     const error e = thrownError([&] { d->downloadToFile(dir_.file("f")); });

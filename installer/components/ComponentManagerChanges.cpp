@@ -38,11 +38,17 @@ void ComponentManager::markComponent(const DwComponent::ptr& c, request_mode_t r
     if (request == REQ_LEAVE) {
         c->leave();
     } else if (request == REQ_INSTALL) {
-        if (mode == DwComponent::UP2DATE) c->leave(); else c->select();
+        if (mode == DwComponent::UP2DATE)
+            c->leave();
+        else
+            c->select();
     } else if (request == REQ_REMOVE) {
-        if (mode == DwComponent::INSTALL) c->leave(); else c->remove();
+        if (mode == DwComponent::INSTALL)
+            c->leave();
+        else
+            c->remove();
     } else {
-        error e(3, 1, 1, 3);
+        error e = error::internal();
         e << "MarkSpecifiedNamesComponents::visit: unexpected request_mode_t: " << int(request);
         throw e;
     }
@@ -58,7 +64,7 @@ void ComponentManager::applyChanges(const ComponentsChangeset& changeset) {
 void ComponentManager::resolveAndApplyChanges(ComponentsChangeset* changeset) {
     checked_pointer<ComponentsChangeset> checked(changeset);
     if (!resolveComponents(changeset)) {
-        error e(5, 1, 1, 2);
+        error e = error::dependencies();
         e << "Unable to resolve components request mode changeset due to inter-component "
              "dependencies. "
           << "You possibly need to remove some of the conflicting components. "
@@ -73,7 +79,7 @@ void ComponentManager::requestComponentState(const DwComponent::ptr& component,
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!resolveComponents(&changeset)) {
-        error e(5, 1, 1, 2);
+        error e = error::dependencies();
         e << "Unable to change state for " << component->getFullName()
           << " due to inter-component dependencies. "
           << "Check '" << Log::getFileName() << "' for more details.";

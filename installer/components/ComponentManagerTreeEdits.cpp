@@ -1,10 +1,10 @@
-// The tree editor of the component manager and the collapsing of radio
-// groups that are no choice any more.
+// The component manager's edits of its tree: a node replaced by a component,
+// a node removed.
 #include <utility>
 
 #include "common/base/Log.h"
+#include "installer/components/ComponentManager.h"
 #include "installer/components/DwSubGroup.h"
-#include "installer/components/ShriveledRadioGroupsRemover.h"
 
 namespace {
 
@@ -14,9 +14,8 @@ bool isGroup(const DwCompNode::ptr& node) {
 
 void replaceAt(std::vector<DwCompNode::ptr>& list, size_t at, const DwComponent::ptr& component) {
     Log{Log::DEBUG} << "DEBUG: find_and_edit: replace " << list[at]->getName() << " ("
-                    << static_cast<const void*>(list[at].get()) << ") with "
-                    << component->getName() << " (" << static_cast<const void*>(component.get())
-                    << ")";
+                    << static_cast<const void*>(list[at].get()) << ") with " << component->getName()
+                    << " (" << static_cast<const void*>(component.get()) << ")";
     list[at] = component;
     component->setRadioGroup(nullptr);
     // The component changes places with the first group of the list.
@@ -63,33 +62,5 @@ void ComponentManager::edit_components_tree_remove(const DwCompNode::ptr& group)
     if (!findAndEdit(nodes_, group, DwComponent::ptr())) {
         Log{Log::DEBUG} << "DEBUG: edit_components_tree_remove: "
                         << static_cast<const void*>(group.get()) << " not found!";
-    }
-}
-
-void ComponentManager::ShriveledRadioGroupsRemover::enterRadioGroup(const DwRadioGroup::ptr& group) {
-    group->drop_not_allowed_switches();
-    const size_t count = group->getAlternatives().size();
-    if (count == 1) {
-        pending_ = group;
-    } else if (count == 0) {
-        to_remove_.push_back(group);
-    }
-}
-
-void ComponentManager::ShriveledRadioGroupsRemover::visit(const DwComponent::ptr& component) {
-    if (!pending_) return;
-    replacements_.emplace_back(pending_, component);
-    pending_.reset();
-}
-
-void ComponentManager::ShriveledRadioGroupsRemover::finish() {
-    for (const DwRadioGroup::ptr& group : to_remove_) manager_.edit_components_tree_remove(group);
-    for (const auto& replacement : replacements_) {
-        const DwComponent::ptr& component = replacement.second;
-        Log{Log::DEBUG} << "rename component " << component->getName() << "("
-                        << static_cast<const void*>(component.get()) << ") to "
-                        << replacement.first->getName();
-        manager_.edit_components_tree_replace(replacement.first, component);
-        component->name = replacement.first->getName();
     }
 }

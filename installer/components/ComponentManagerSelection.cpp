@@ -34,7 +34,7 @@ void ComponentManager::setRequestForAll(const nodes_t& nodes, request_mode_t req
         } else if (auto c = boost::dynamic_pointer_cast<DwComponent>(node)) {
             storeRequest(c, request, skip_hidden);
         } else {
-            THROW_INTERNAL_ERROR("installer/components/ComponentManager");
+            THROW_INTERNAL_ERROR("installer/components/ComponentManagerSelection");
         }
     }
 }
@@ -62,7 +62,7 @@ void ComponentManager::selectByInstallationType(const std::string& product_id,
     }
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName marker(&changeset, product_id, *names, REQ_INSTALL,
-                                                     true);
+                                                     true, unknown_names_);
     accept(marker);
     resolveAndApplyChanges(&changeset);
 }

@@ -1,8 +1,7 @@
-#include "common/repository/CommandOutput.h"
+#include "common/system/RunningCommand.h"
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -12,13 +11,13 @@
 
 namespace {
 
-struct FreeDeleter {
+struct FreeLineBuffer {
     void operator()(char* buffer) const { std::free(buffer); }
 };
 
-std::vector<std::string> readLines(std::FILE* stream) {
+std::vector<std::string> readStreamLines(std::FILE* stream) {
     std::vector<std::string> lines;
-    std::unique_ptr<char, FreeDeleter> buffer;
+    std::unique_ptr<char, FreeLineBuffer> buffer;
     std::size_t capacity = 0;
     for (;;) {
         char* data = buffer.release();
@@ -31,7 +30,7 @@ std::vector<std::string> readLines(std::FILE* stream) {
         lines.emplace_back(data, size);
     }
     if (std::ferror(stream)) {
-        error e(4, 2, 1, 2);
+        error e = error::system(error::REPEAT_MAY_HELP);
         e << "Failed to read the output of a command";
         throw e;
     }
@@ -40,11 +39,18 @@ std::vector<std::string> readLines(std::FILE* stream) {
 
 }  // namespace
 
-std::vector<std::string> readOutputLines(SystemCmd& command) {
+RunningCommand::~RunningCommand() = default;
+
+void RunningCommand::closeChecked() {
+    const int code = close();
+    if (code != 0) throw command_exit_error(command_, code);
+}
+
+std::vector<std::string> RunningCommand::readLines() {
     try {
-        return readLines(command.stream);
+        return readStreamLines(output());
     } catch (...) {
-        command.close();
+        close();
         throw;
     }
 }

@@ -1,0 +1,3 @@
+#include "common/system/CommandRunner.h"
+
+CommandRunner::~CommandRunner() = default;

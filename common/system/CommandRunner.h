@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/system/RunningCommand.h"
+
+/// Starts the external commands of a piece of code. Code that runs other
+/// programs receives a runner from its caller: SystemCommandRunner runs them
+/// for real, and tests hand in a recording fake with canned output per
+/// command line.
+class CommandRunner {
+  public:
+    CommandRunner() = default;
+    virtual ~CommandRunner();
+    CommandRunner(const CommandRunner&) = delete;
+    CommandRunner& operator=(const CommandRunner&) = delete;
+
+    /// Starts the command line, run as "/bin/sh -c <command>" in the C locale
+    /// with its standard error copied into the log, for reading its standard
+    /// output. Throws error::system(...) when it cannot be started; a shell
+    /// that cannot be executed reads as exit code 127.
+    virtual std::unique_ptr<RunningCommand> start(const std::string& command) = 0;
+};

@@ -1,0 +1,24 @@
+#include "common/system/SystemCommandRunner.h"
+
+#include "common/system/SystemCmd.h"
+
+namespace {
+
+/// A SystemCmd in read mode seen as a RunningCommand.
+class SystemRunningCommand : public RunningCommand {
+  public:
+    explicit SystemRunningCommand(const std::string& command)
+        : RunningCommand(command), command_(command, SystemCmd::OPEN_READ) {}
+
+    std::FILE* output() override { return command_.stream; }
+    int close() override { return command_.close(); }
+
+  private:
+    SystemCmd command_;
+};
+
+}  // namespace
+
+std::unique_ptr<RunningCommand> SystemCommandRunner::start(const std::string& command) {
+    return std::unique_ptr<RunningCommand>(new SystemRunningCommand(command));
+}

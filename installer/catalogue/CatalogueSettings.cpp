@@ -1,0 +1,12 @@
+#include "installer/catalogue/CatalogueSettings.h"
+
+#include "installer/options/Options.h"
+
+CatalogueSettings CatalogueSettings::ofOptions(const Options& options) {
+    CatalogueSettings settings;
+    settings.skip_ext_catalog = options.skipExtCatalog();
+    settings.ext_catalog_url = options.extCatalogUrl;
+    settings.self_upgrade =
+        options.disableSelfUpgrade ? SelfUpgrade::Mode::DISABLED : SelfUpgrade::Mode::UPGRADE;
+    return settings;
+}

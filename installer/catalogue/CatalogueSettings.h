@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "installer/sources/SelfUpgrade.h"
+
+class Options;
+
+/// The few values of the run's settings that reading the catalogue takes.
+/// The driver makes them from the options (ofOptions) and hands them to the
+/// catalogue; tests set the fields they need. The defaults are those of a run
+/// without options.
+struct CatalogueSettings {
+    /// The run needs no extensions: the extension catalogue feed is not asked.
+    bool skip_ext_catalog = true;
+    /// The operator's feed address; empty: the build file's "ext_catalog" url.
+    std::string ext_catalog_url;
+    /// What a catalogue file that asks for another installer version leads
+    /// to: an upgrade of the installer first, or a warning only.
+    SelfUpgrade::Mode self_upgrade = SelfUpgrade::Mode::UPGRADE;
+
+    /// The values the options give: the extension settings of the run's mode
+    /// and action, and "--disable-self-upgrade".
+    static CatalogueSettings ofOptions(const Options& options);
+};

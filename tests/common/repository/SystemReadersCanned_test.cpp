@@ -1,0 +1,198 @@
+// The readers of the installed packages on canned output of dpkg-query and
+// rpm: the answers a real tool rarely gives (odd exit codes, output cut
+// short, a command that cannot start), through the recording runner. The
+// real tools are driven in SourceSysDeb_test and SourceSysRPM_test.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/packages/DebPackage.h"
+#include "common/packages/RPMPackage.h"
+#include "common/repository/SourceSysDeb.h"
+#include "common/repository/SourceSysRPM.h"
+#include "tests/common/repository/RepositoryTestSupport.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+const std::vector<std::string> kDebQuery{SourceSysDeb::kQueryCommand};
+
+/// One line of the query: status, name, version, architecture, provides,
+/// then the relation fields (Depends, Pre-Depends, Conflicts, Breaks).
+std::string dpkgLine(const std::string& status, const std::string& name, const std::string& version,
+                     const std::string& arch, const std::string& provides = "",
+                     const std::string& depends = "") {
+    return status + "\t" + name + "\t" + version + "\t" + arch + "\t" + provides + "\t" + depends +
+           "\t\t\t\n";
+}
+
+/// The reader checks the status file before it asks dpkg-query: a private
+/// admin folder with an (unused) status file stands in for /var/lib/dpkg.
+class CannedDebTest : public RepositoryTest {
+  protected:
+    CannedDebTest() : admin_("DPKG_ADMINDIR", admin_dir_.path().c_str()) {
+        admin_dir_.write("status", "");
+    }
+
+    TempDir admin_dir_;
+    ScopedVariable admin_;
+    RecordingCommandRunner runner;
+};
+
+TEST_F(CannedDebTest, ReadsTheInstalledPackagesOfTheAnswer) {
+    std::string last = dpkgLine("install ok installed", "last", "0.1", "amd64");
+    last.pop_back();  // no line end at the end
+    runner.answer(SourceSysDeb::kQueryCommand,
+                  dpkgLine("install ok installed", "tool", "1:2.0-3", "amd64", "foo, bar (= 1)",
+                           "libc6 (>= 2.36)") +
+                      dpkgLine("hold ok installed", "held", "5.0", "all") +
+                      dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64") + last);
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+
+    EXPECT_EQ(kDebQuery, runner.commands());
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    EXPECT_EQ("held-5.0.all last-0.1.amd64 tool-1:2.0-3.amd64 ", listed(read));
+    std::string provides;
+    for (const Dependency::ptr& provide : read.at("tool.amd64")->getProvides())
+        provides += "[" + provide->toString() + "]";
+    EXPECT_EQ("[foo][bar = 1][tool = 1:2.0-3]", provides);
+    ASSERT_EQ(1u, read.at("tool.amd64")->getRequires().size());
+    EXPECT_EQ("libc6 >= 2.36", read.at("tool.amd64")->getRequires()[0]->toString());
+}
+
+TEST_F(CannedDebTest, AnAnswerWithoutInstalledPackagesIsAnError) {
+    runner.answer(SourceSysDeb::kQueryCommand,
+                  dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64"));
+    SourceSysDeb reader(&repository, runner);
+    const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
+    EXPECT_NE(std::string::npos, e.message().find("lists no installed package")) << e.message();
+    EXPECT_EQ("", reader.installedVersion("gone"));
+}
+
+TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
+    const struct {
+        const char* name;
+        std::string output;
+        int exit_code;
+        const char* cause;
+    } cases[] = {
+        {"exit code 2", dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
+         "dpkg-query command failed"},
+        {"ended by a signal", "", 127, "dpkg-query command failed"},
+        {"a field missing", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\n", 0,
+         "Unexpected output of dpkg-query"},
+        {"a field too many", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\t\textra\n", 0,
+         "Unexpected output of dpkg-query"},
+    };
+    for (const auto& c : cases) {
+        RecordingCommandRunner failing;
+        failing.answer(SourceSysDeb::kQueryCommand, c.output, c.exit_code);
+        SourceSysDeb reader(&repository, failing);
+        for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
+                               thrownError([&] { reader.installedVersion("tool"); })}) {
+            EXPECT_EQ(0u, e.message().find(Messages().get("err_deb_info_brief"))) << c.name;
+            EXPECT_NE(std::string::npos, e.message().find(c.cause))
+                << c.name << ": " << e.message();
+            expectCodes(e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSURE,
+                        error::SUPPORT_MAYBE, c.name);
+        }
+        EXPECT_TRUE(repository.pkgList().empty()) << c.name;
+        EXPECT_FALSE(reader.isBriefRead()) << c.name;
+        EXPECT_EQ(2u, failing.commands().size()) << c.name;
+    }
+}
+
+TEST_F(CannedDebTest, ACommandThatCannotStartKeepsItsCodes) {
+    runner.refuseToStart(SourceSysDeb::kQueryCommand);
+    SourceSysDeb reader(&repository, runner);
+    const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
+    EXPECT_EQ(Messages().get("err_deb_info_brief"), e.lines.back());
+    expectCodes(e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
+    EXPECT_TRUE(repository.pkgList().empty());
+}
+
+TEST_F(CannedDebTest, InstalledVersionIsTheHighestInstalledOne) {
+    runner.answer(SourceSysDeb::kQueryCommand,
+                  dpkgLine("install ok installed", "libx", "1.5-1", "amd64") +
+                      dpkgLine("install ok installed", "libx", "1.10-1", "i386") +
+                      dpkgLine("install ok config-files", "libx", "9.0", "arm64") +
+                      dpkgLine("install ok installed", "libxy", "7.0", "amd64"));
+    SourceSysDeb reader(&repository, runner);
+    EXPECT_EQ("1.10-1", reader.installedVersion("libx"));
+    EXPECT_EQ("", reader.installedVersion("lib"));
+    EXPECT_EQ(2u, runner.commands().size());
+}
+
+const std::string kRpmRecords =
+    "F:system_installed_brief_alpha-1.0-1.rpm\nN:alpha\nE:(none)\nV:1.0\nL:1\nA:noarch\n"
+    "f:1700000000\nB:1690000000\nP:alpha = 1.0-1\nX:\n"
+    "F:system_installed_brief_beta-3.4-5.rpm\nN:beta\nE:2\nV:3.4\nL:5\nA:x86_64\n"
+    "f:1700000000\nB:1690000000\nP:beta = 2:3.4-5\nX:\n";
+
+/// The reader asks rpm for its database folder and looks into it before it
+/// asks for the packages: a private folder with a file stands in for it.
+class CannedRpmTest : public RepositoryTest {
+  protected:
+    CannedRpmTest() {
+        database_.write("rpmdb.sqlite", "");
+        runner.answer(SourceSysRPM::kDatabasePathCommand, database_.path() + "\n");
+    }
+
+    TempDir database_;
+    RecordingCommandRunner runner;
+};
+
+TEST_F(CannedRpmTest, ReadsTheCannedRecords) {
+    runner.answer(SourceSysRPM::kQueryCommand, kRpmRecords);
+    SourceSysRPM reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    EXPECT_EQ(
+        (std::vector<std::string>{SourceSysRPM::kDatabasePathCommand, SourceSysRPM::kQueryCommand}),
+        runner.commands());
+    const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
+    EXPECT_EQ("alpha-1.0-1.noarch beta-2:3.4-5.x86_64 ", listed(read));
+}
+
+TEST_F(CannedRpmTest, AFailingRpmKeepsWhatItReadAndSaysWhy) {
+    runner.answer(SourceSysRPM::kQueryCommand, kRpmRecords, 1);
+    runner.answer(SourceSysRPM::kVersionsCommand, "alpha\t(none):1.0-1\n", 3);
+    SourceSysRPM reader(&repository, runner);
+    const struct {
+        const char* name;
+        error e;
+        const char* cause;
+    } cases[] = {
+        {"records", thrownError([&] { reader.readSystemPackagesBrief(); }),
+         "Error 1 in execution of rpm"},
+        {"versions", thrownError([&] { reader.installedVersion("alpha"); }),
+         "Error 3 in execution of rpm"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Messages().get("err_rpm_info_brief"), c.e.lines.back()) << c.name;
+        EXPECT_NE(std::string::npos, c.e.message().find(c.cause)) << c.e.message();
+        expectCodes(c.e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSURE,
+                    error::SUPPORT_MAYBE, c.name);
+    }
+    // The records came before the exit code: they stay, as the header says.
+    EXPECT_EQ(2u, repository.pkgList().size());
+}
+
+TEST_F(CannedRpmTest, InstalledVersionDropsAnEmptyEpochAndTakesTheHighest) {
+    runner.answer(SourceSysRPM::kVersionsCommand,
+                  "alpha\t(none):1.0-1\nalpha\t(none):1.10-1\nalphabet\t3:9.0-1\nbeta\t2:3.4-5\n");
+    SourceSysRPM reader(&repository, runner);
+    const struct {
+        const char* name;
+        const char* version;
+    } cases[] = {{"alpha", "1.10-1"}, {"beta", "2:3.4-5"}, {"alph", ""}, {"gamma", ""}};
+    for (const auto& c : cases) EXPECT_EQ(c.version, reader.installedVersion(c.name)) << c.name;
+}
+
+}  // namespace
