@@ -6,9 +6,8 @@
 # concern folder). Sources include from the project root, so the include
 # directory is the root; warnings are errors in our own code. The sources are
 # compiled as a few merged units (DECKWRIGHT_UNITY); those listed under ALONE
-# (also listed under SOURCES) keep a unit of their own: a file-local name of
-# theirs is also defined file-locally in another unit of the folder, or they
-# need a definition that not every program links.
+# (also listed under SOURCES) keep a unit of their own, because a file-local
+# name of theirs is also defined file-locally in another unit of the folder.
 function(deckwright_layer folder)
   cmake_parse_arguments(L "" "PREFIX" "SOURCES;DEPENDS;ALONE" ${ARGN})
   set(target deckwright_${L_PREFIX}${folder})
