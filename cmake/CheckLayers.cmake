@@ -8,8 +8,8 @@
 # httpd/, the embedded HTTP server, stands on common/ alone: it knows HTTP, not
 # installation, so it includes nothing of installer/ or web_ui/.
 set(COMMON_LAYERS base headers text progress system packages repository resolver)
-set(INSTALLER_LAYERS options settings sources catalogue components install reports console
-    web driver)
+set(INSTALLER_LAYERS options settings sources catalogue components repos configurators loader
+    install reports console web driver)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
