@@ -40,6 +40,18 @@ std::string keyPackageVersion(const std::string& nvr) {
     return rest.substr(0, rest.find('-'));
 }
 
+/// The user id that a key package's summary names: rpm writes "gpg(<uid>)"
+/// or, since 4.17, "<uid> public key".
+std::string summaryUserId(const std::string& summary) {
+    const std::string suffix = " public key";
+    if (summary.size() > 5 && summary.compare(0, 4, "gpg(") == 0 && summary.back() == ')')
+        return summary.substr(4, summary.size() - 5);
+    if (summary.size() > suffix.size() &&
+        summary.compare(summary.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return summary.substr(0, summary.size() - suffix.size());
+    return std::string();
+}
+
 bool isPackageNameText(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
@@ -78,11 +90,12 @@ void YumGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
         return;
     }
     std::set<std::string> ids;
-    std::set<std::string> summaries(summaries_.begin(), summaries_.end());
+    std::set<std::string> user_ids;
+    for (const std::string& summary : summaries_) user_ids.insert(summaryUserId(summary));
     bool described = true;
     for (const std::string& key : keys) {
         const std::size_t before = ids.size();
-        describeKey(key, ids, summaries);
+        describeKey(key, ids, user_ids);
         if (ids.size() == before) described = false;
     }
     for (const std::string& key : keys) importKey(key);
@@ -91,11 +104,11 @@ void YumGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
                           "older product keys stay";
         return;
     }
-    removeOldVexonKeys(ids, summaries);
+    removeOldVexonKeys(ids, user_ids);
 }
 
 void YumGpgKeyManager::describeKey(const std::string& key, std::set<std::string>& ids,
-                                   std::set<std::string>& summaries) {
+                                   std::set<std::string>& user_ids) {
     try {
         const std::string gpg = findGpgCommand(runner());
         if (gpg.empty()) return;
@@ -113,7 +126,7 @@ void YumGpgKeyManager::describeKey(const std::string& key, std::set<std::string>
                 std::transform(id.begin(), id.end(), id.begin(), ::tolower);
                 ids.insert(id);
             } else if (fields[0] == "uid" && fields.size() > 9) {
-                summaries.insert("gpg(" + unescapeColonText(fields[9]) + ")");
+                user_ids.insert(unescapeColonText(fields[9]));
             }
         }
     } catch (const error& e) {
@@ -147,7 +160,7 @@ std::vector<YumGpgKeyManager::InstalledKey> YumGpgKeyManager::installedKeys() {
 }
 
 void YumGpgKeyManager::removeOldVexonKeys(const std::set<std::string>& keep_ids,
-                                          const std::set<std::string>& summaries) {
+                                          const std::set<std::string>& user_ids) {
     std::vector<InstalledKey> installed;
     try {
         installed = installedKeys();
@@ -158,7 +171,8 @@ void YumGpgKeyManager::removeOldVexonKeys(const std::set<std::string>& keep_ids,
     std::string command = "rpm -e --allmatches";
     bool any = false;
     for (const InstalledKey& key : installed) {
-        if (!summaries.count(key.summary) || !isPackageNameText(key.nvr)) continue;
+        const std::string user_id = summaryUserId(key.summary);
+        if (user_id.empty() || !user_ids.count(user_id) || !isPackageNameText(key.nvr)) continue;
         if (keep_ids.count(keyPackageVersion(key.nvr))) continue;
         command += " " + shell_quote(key.nvr);
         any = true;
