@@ -6,10 +6,9 @@
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 #include "common/text/TextEscape.h"
-#include "installer/repos/AptProductKeyring.h"
 #include "installer/repos/AutoremovedTempfile.h"
 
-const char* const AptGpgKeyManager::kKeyring = kAptProductKeyring;
+const char* const AptGpgKeyManager::kKeyring = "/etc/apt/keyrings/vexon.gpg";
 const char* const AptGpgKeyManager::kTrustedCopy = "/etc/apt/trusted.gpg.d/vexon.gpg";
 const char* const AptGpgKeyManager::kLegacyKeyring = "/etc/apt/trusted.gpg";
 
