@@ -88,31 +88,65 @@ TEST(SourceCredentials, YumSectionCarriesThemApart) {
     EXPECT_FALSE(holdsPassword(log.text())) << log.text();
 }
 
-TEST(SourceCredentials, LoginFileGoesWhenNoSourceNeedsIt) {
+TEST(SourceCredentials, LocationsSplitAtTheirUserInformation) {
+    struct Case {
+        const char* text;
+        const char* location;
+        const char* user;
+        const char* password;
+        bool present;
+    };
+    const Case cases[] = {
+        {"http://mirror.test/vx/", "http://mirror.test/vx/", "", "", false},
+        {"/srv/mirror/", "/srv/mirror/", "", "", false},
+        {"http://mirror.test/v@x/", "http://mirror.test/v@x/", "", "", false},
+        {"https://joe@mirror.test/", "https://mirror.test/", "joe", "", true},
+        {"http://j%6Fe:p@ss:w@mirror.test:8080/vx/", "http://mirror.test:8080/vx/", "joe", "p@ss:w",
+         true},
+        {"http://joe:pw@mirror.test?x=@", "http://mirror.test?x=@", "joe", "pw", true},
+        {"http://joe:100%@mirror.test/", "http://mirror.test/", "joe", "100%", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LocationCredentials split = LocationCredentials::split(c.text);
+        EXPECT_EQ(c.location, split.location);
+        EXPECT_EQ(c.user, split.user);
+        EXPECT_EQ(c.password, split.password);
+        EXPECT_EQ(c.present, split.present);
+    }
+}
+
+/// One temporary apt source of a mirror at location, and a login file for it.
+struct AptSourceAt {
+    explicit AptSourceAt(const std::string& location)
+        : fetcher(location, dir.file("cache")),
+          build(makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "")),
+          source(&repository, runner, fetcher, build, 'b', "VX/d x all", false),
+          auth(dir.file("50vx_deckwright.conf")) {}
+
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
-    const auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "");
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/d x all", false);
-    AptAuthFile auth(dir.file("50vx_deckwright.conf"));
-    writeFile(auth.path(), "machine old login a password b\n");
-    auth.add(source);
-    EXPECT_TRUE(auth.empty());
-    auth.write();
-    EXPECT_FALSE(boost::filesystem::exists(auth.path()));
+    FileFetcher fetcher;
+    boost::shared_ptr<Build> build;
+    SourceVexonApt source;
+    AptAuthFile auth;
+};
+
+TEST(SourceCredentials, LoginFileGoesWhenNoSourceNeedsIt) {
+    AptSourceAt apt("http://mirror.test/vx/");
+    writeFile(apt.auth.path(), "machine old login a password b\n");
+    apt.auth.add(apt.source);
+    EXPECT_TRUE(apt.auth.empty());
+    apt.auth.write();
+    EXPECT_FALSE(boost::filesystem::exists(apt.auth.path()));
 }
 
 TEST(SourceCredentials, LoginThatCannotBeOneEntryIsRefused) {
-    TempDir dir;
-    Repository repository;
-    RecordingCommandRunner runner;
-    const FileFetcher fetcher("http://joe:two%20words@mirror.test/vx/", dir.file("cache"));
-    const auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "");
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/d x all", false);
-    AptAuthFile auth(dir.file("50vx_deckwright.conf"));
-    const error e = thrownError([&] { auth.add(source); });
+    AptSourceAt apt("http://joe:two%20words@mirror.test/vx/");
+    const error e = thrownError([&] { apt.auth.add(apt.source); });
     EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_TRUE(apt.auth.empty());
 }
 
 }  // namespace
