@@ -80,7 +80,8 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       offset_(other.offset_),
       user_(other.user_),
       password_(other.password_),
-      renderer_(DownloadProgressRenderer::create()) {}
+      renderer_(DownloadProgressRenderer::create()),
+      single_attempt_(other.single_attempt_) {}
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     mirrors_ = other.mirrors_;
@@ -89,6 +90,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     offset_ = other.offset_;
     user_ = other.user_;
     password_ = other.password_;
+    single_attempt_ = other.single_attempt_;
     return *this;
 }
 
@@ -143,6 +145,12 @@ std::string FileFetcher::download(const std::string& relative, const std::string
         std::unique_ptr<Downloader> downloader = Downloader::create(relative);
         renderer_->attach_transfer(downloader->bytes(), downloader->retries());
         for (const std::string& mirror : mirrors_) downloader->addSource(mirror);
+        if (single_attempt_.count() > 0) {
+            Downloader::Limits limits = downloader->limits();
+            limits.max_time = single_attempt_;
+            limits.single_attempt = true;
+            downloader->setLimits(limits);
+        }
         if (!user_.empty()) {
             Log(Log::DEBUG) << "FileFetcher: set auth for downloader: user=" << user_;
             downloader->setCredentials(user_, password_);
