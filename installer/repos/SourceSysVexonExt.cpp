@@ -75,8 +75,8 @@ std::vector<std::unique_ptr<Package>> SourceSysVexonExt::detectInstalledExtensio
     try {
         // The variable reaches the utility's own process, not the installer's
         // environment and so not every later command of the run.
-        std::unique_ptr<RunningCommand> command =
-            runner_.start(std::string(kUtilityVariable) + "=1 " + kExtensionUtility + " --list");
+        std::unique_ptr<RunningCommand> command = runner_.startWith(
+            std::string(kExtensionUtility) + " --list", {{kUtilityVariable, "1"}});
         for (const std::string& piece : extensionOutputPieces(command->output())) {
             Log(Log::DEBUG) << "DEBUG: output: " << piece;
             if (!line.matchSub(piece.c_str())) continue;

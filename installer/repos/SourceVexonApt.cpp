@@ -6,7 +6,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/options/Options.h"
-#include "installer/repos/AptProductKeyring.h"
+#include "installer/repos/AptGpgKeyManager.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ std::string SourceVexonApt::repositoryFolder() const {
 }
 
 std::string SourceVexonApt::getSourceLine() const {
-    std::string line = std::string("deb [signed-by=") + kAptProductKeyring + "] ";
+    std::string line = std::string("deb [signed-by=") + AptGpgKeyManager::kKeyring + "] ";
     line += repositoryFolder();
     const std::string& base_dir = build().base_dir;
     if (!base_dir.empty()) line += base_dir + "/";

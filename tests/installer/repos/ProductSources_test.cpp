@@ -13,6 +13,7 @@
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
 #include "common/system/SystemCommandRunner.h"
+#include "common/text/Md5.h"
 #include "installer/repos/SourceVexonApt.h"
 #include "installer/repos/SourceVexonYum.h"
 #include "installer/sources/FileFetcher.h"
@@ -281,6 +282,57 @@ TEST(ProductSourceHeaders, NoHeadersFileReadsNothing) {
     source.readSystemPackagesFull();
     EXPECT_TRUE(runner.commands().empty());
     EXPECT_TRUE(repository.pkgList().empty());
+}
+
+/// A package of the product repository and what downloading it leaves as
+/// its file name.
+struct DownloadCase {
+    const char* name;
+    const char* file;  ///< ".rpm" or ".deb"
+    const char* size;
+    bool fetched;
+};
+
+TEST(ProductSourceDownload, OnlyRpmFilesWithSizeAreFetched) {
+    TempDir dir;
+    const std::string folder = dir.file("mirror/vexon/os/dist");
+    writeFile(folder + "/vx-base-1.0-1.noarch.rpm", "rpm payload");
+    writeFile(folder + "/vx-base_1.0-1_all.deb", "deb payload");
+    const DownloadCase cases[] = {
+        {"RPM package", "vx-base-1.0-1.noarch.rpm", "11", true},
+        {"RPM package of size 0", "vx-base-1.0-1.noarch.rpm", "0", false},
+        {"Debian package", "vx-base_1.0-1_all.deb", "11", false},
+    };
+    for (const DownloadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Repository repository;
+        RecordingCommandRunner runner;
+        const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
+        const auto build = makeBuild(dir, R"(build_dir="dist")", "");
+        SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+        std::unique_ptr<Package> package = Package::create("vx-base", "1.0-1", c.file);
+        package->setSize(c.size);
+        package->setMD5(get_file_md5(folder + "/" + c.file).c_str());
+        source.downloadPackage(*package);
+        EXPECT_EQ(c.fetched ? folder + "/" + c.file : std::string(c.file), package->getFileName());
+    }
+}
+
+TEST(ProductSourceDownload, WrongDigestIsRefused) {
+    TempDir dir;
+    writeFile(dir.file("mirror/vexon/os/dist/vx-base-1.0-1.noarch.rpm"), "rpm payload");
+    Repository repository;
+    RecordingCommandRunner runner;
+    const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
+    const auto build = makeBuild(dir, R"(build_dir="dist")", "");
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    std::unique_ptr<Package> package =
+        Package::create("vx-base", "1.0-1", "vx-base-1.0-1.noarch.rpm");
+    package->setSize("11");
+    package->setMD5("0123456789abcdef0123456789abcdef");
+    const error e = thrownError([&] { source.downloadPackage(*package); });
+    EXPECT_EQ(error::SYSTEM, e.e_class) << e.message();
+    EXPECT_EQ("vx-base-1.0-1.noarch.rpm", package->getFileName());
 }
 
 }  // namespace

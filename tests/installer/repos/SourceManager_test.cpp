@@ -79,7 +79,8 @@ TEST(SourceManagerSources, EachFamilyGetsItsSources) {
         RecordingCommandRunner runner;
         SourceManager manager(&repository, runner, c.debian ? debian() : almalinux());
         const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
-        manager.createSources(fetcher, makeBuild(dir, c.root, c.sections));
+        const auto build = makeBuild(dir, c.root, c.sections);
+        manager.createSources(fetcher, build);
         EXPECT_EQ(c.expected, describe(manager));
         EXPECT_EQ(manager.getSources().size(), repository.sources().size());
     }
