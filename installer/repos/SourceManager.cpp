@@ -1,6 +1,7 @@
 #include "installer/repos/SourceManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "common/base/Log.h"

@@ -138,6 +138,8 @@ CommandRunner& SystemSpecificConfigurator::runner() const {
 }
 
 void SystemSpecificConfigurator::writeConfigurationFile(const std::string& path,
-                                                        const std::string& text) const {
-    AtomicFile::replace(hostPath(path), text, 0644);
+                                                        const std::string& text,
+                                                        unsigned mode) const {
+    AtomicFile::replace(hostPath(path), text, static_cast<mode_t>(mode),
+                        AtomicFile::Existing::replace);
 }

@@ -124,8 +124,10 @@ class SystemSpecificConfigurator {
     /// The variables every package-manager command of this configurator gets.
     const CommandRunner::Environment& runEnvironment() const { return environment_; }
     /// Writes text as the whole file at path (below the root): temporary
-    /// file, fsync, rename. A failure is error::system() "err_filewrite2".
-    void writeConfigurationFile(const std::string& path, const std::string& text) const;
+    /// file, fsync, rename; the file gets mode. A failure is error::system()
+    /// "err_filewrite1" or "err_filewrite2".
+    void writeConfigurationFile(const std::string& path, const std::string& text,
+                                unsigned mode = 0644) const;
 
     bool configured = false;
     bool commitChanges = false;

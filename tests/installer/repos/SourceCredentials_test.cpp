@@ -88,31 +88,37 @@ TEST(SourceCredentials, YumSectionCarriesThemApart) {
     EXPECT_FALSE(holdsPassword(log.text())) << log.text();
 }
 
-TEST(SourceCredentials, LoginFileGoesWhenNoSourceNeedsIt) {
+/// One temporary apt source of a mirror at location, and a login file for it.
+struct AptSourceAt {
+    explicit AptSourceAt(const std::string& location)
+        : fetcher(location, dir.file("cache")),
+          build(makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "")),
+          source(&repository, runner, fetcher, build, 'b', "VX/d x all", false),
+          auth(dir.file("50vx_deckwright.conf")) {}
+
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
-    const auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "");
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/d x all", false);
-    AptAuthFile auth(dir.file("50vx_deckwright.conf"));
-    writeFile(auth.path(), "machine old login a password b\n");
-    auth.add(source);
-    EXPECT_TRUE(auth.empty());
-    auth.write();
-    EXPECT_FALSE(boost::filesystem::exists(auth.path()));
+    FileFetcher fetcher;
+    boost::shared_ptr<Build> build;
+    SourceVexonApt source;
+    AptAuthFile auth;
+};
+
+TEST(SourceCredentials, LoginFileGoesWhenNoSourceNeedsIt) {
+    AptSourceAt apt("http://mirror.test/vx/");
+    writeFile(apt.auth.path(), "machine old login a password b\n");
+    apt.auth.add(apt.source);
+    EXPECT_TRUE(apt.auth.empty());
+    apt.auth.write();
+    EXPECT_FALSE(boost::filesystem::exists(apt.auth.path()));
 }
 
 TEST(SourceCredentials, LoginThatCannotBeOneEntryIsRefused) {
-    TempDir dir;
-    Repository repository;
-    RecordingCommandRunner runner;
-    const FileFetcher fetcher("http://joe:two%20words@mirror.test/vx/", dir.file("cache"));
-    const auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "");
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/d x all", false);
-    AptAuthFile auth(dir.file("50vx_deckwright.conf"));
-    const error e = thrownError([&] { auth.add(source); });
+    AptSourceAt apt("http://joe:two%20words@mirror.test/vx/");
+    const error e = thrownError([&] { apt.auth.add(apt.source); });
     EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_TRUE(apt.auth.empty());
 }
 
 }  // namespace
