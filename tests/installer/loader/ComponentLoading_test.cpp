@@ -19,6 +19,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/repos/SourceManager.h"
+#include "installer/settings/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/loader/LoadedState.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -135,7 +136,8 @@ class ComponentLoadingTest : public ::testing::Test {
         settings.read_context.system = settings.system;
         FileFetcher fetcher(dir.path() + "/", dir.file("cache"));
         {
-            BuildLoader loader(&repository, &components, &fetcher, &sources, nullptr, guards, kept,
+            ParamManager params(ParamManager::values_t(), dir.file("saved-settings"));
+            BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,
                                settings);
             catalogue.accept(loader);
             loader.commit();
@@ -270,6 +272,12 @@ TEST_F(ComponentLoadingTest, AFailedLoadNamesTheReleaseAndThePlace) {
         {"a component action without a command",
          component("base", "", "<bootstrapper><action sequence='prep'/></bootstrapper>"),
          error::REPOSITORY, "(vexon0/debian.build.inf3: element 'action', row 1, col "},
+        {"a setting without an id",
+         "<component name='base' description='b'><keypackages><keypackage name='b'/>"
+         "</keypackages><package name='b' version='1' release='1' arch='all' file='b.deb' "
+         "md5='' buildtime='0' size='0'><settings><setting type='integer'/></settings>"
+         "</package></component>",
+         error::REPOSITORY, "(vexon0/debian.build.inf3: element 'settings', row 1, col "},
         {"an include", component("base") + "<include config='more.build.inf3'/>", 0,
          "included components inside .build.inf3 temporary not supported"},
     };
