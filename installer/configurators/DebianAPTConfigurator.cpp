@@ -11,6 +11,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
+#include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/AptAuthFile.h"
@@ -173,7 +174,7 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
             Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";
             continue;
         }
-        command += name + " ";
+        command += shell_quote(name) + " ";
         any = true;
     }
     if (!any) return;
@@ -230,9 +231,9 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     static const std::regex candidate_line("Candidate: (.+)");
     std::string candidate;
     try {
-        const CommandOutput result =
-            runCommand(runner(), "env LANG=C LC_ALL=C apt-cache policy " + name + " 2>/dev/null",
-                       runEnvironment());
+        const CommandOutput result = runCommand(
+            runner(), "env LANG=C LC_ALL=C apt-cache policy " + shell_quote(name) + " 2>/dev/null",
+            runEnvironment());
         for (const std::string& raw : result.lines) {
             const std::string line = trim(raw);
             std::smatch match;

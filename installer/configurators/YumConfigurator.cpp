@@ -239,12 +239,12 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info ";
     for (const SourceVexonYum* source : productSourcesOf<SourceVexonYum>(*sources_))
         if (isRepositoryIdText(source->getRepoId()))
-            query += "--enablerepo=" + source->getRepoId() + " ";
+            query += "--enablerepo=" + shell_quote(source->getRepoId()) + " ";
     bool any = false;
     for (const std::string& name : names) {
         availableCache_[name] = nullptr;
         if (!isPackageNameText(name)) continue;
-        query += name + " ";
+        query += shell_quote(name) + " ";
         any = true;
     }
     if (!any) return;
@@ -271,7 +271,7 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
         return nullptr;
     }
     const std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info " +
-                              name +
+                              shell_quote(name) +
                               " --setopt='*.skip_if_unavailable=1'"
                               " --setopt='VEXON_*.skip_if_unavailable=0' 2>/dev/null";
     std::string version, release, epoch;

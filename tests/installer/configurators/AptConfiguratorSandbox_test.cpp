@@ -123,6 +123,7 @@ TempDir* AptSandboxTest::mirrorDir = nullptr;
 sandbox::MirrorServer* AptSandboxTest::mirror = nullptr;
 
 TEST_F(AptSandboxTest, TheProductsRepositoryIsConfiguredAndOffersItsPackages) {
+    TestLog log(scratch.file("test.log"));
     ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
     products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key = armored(*vexonKey);
     auto configurator = make(products);
@@ -136,6 +137,7 @@ TEST_F(AptSandboxTest, TheProductsRepositoryIsConfiguredAndOffersItsPackages) {
     EXPECT_EQ(std::set<std::string>{vexonKey->fingerprint()},
               keyringFingerprints(AptGpgKeyManager::kKeyring));
     EXPECT_EQ(std::string::npos, systemWideFingerprints().find(vexonKey->fingerprint()));
+    EXPECT_EQ(std::string::npos, log.text().find("errors in 'apt-get update'")) << log.text();
 
     configurator->prepareAvailablePackagesList({"alpha", "no-such-package"});
     const Package* alpha = configurator->getAvailablePackage("alpha");

@@ -47,9 +47,9 @@ class YumSandboxTest : public ::testing::Test {
     }
 
     YumSandboxTest() : runner(root) {
-        root.copyIn(sandbox::RpmRepoMaker::buildBaseSystemPackage(
-                        scratch.path(), {"redhat-release (= 9)"}),
-                    "/tmp/base.rpm");
+        root.copyIn(
+            sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
+            "/tmp/base.rpm");
         root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm && rm /tmp/base.rpm");
         root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
         YumConfigurator::detectTool(sandbox::RootCommandRunner::rootFolder(root));
