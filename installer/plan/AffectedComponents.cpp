@@ -7,25 +7,9 @@
 #include "common/base/Log.h"
 #include "common/packages/Package.h"
 #include "common/repository/RemoverMatch.h"
+#include "installer/components/EachComponent.h"
 
 namespace {
-
-/// A visitor made of one function called for each component.
-template <typename F>
-class ForEachAffected : public ComponentManager::Visitor {
-  public:
-    explicit ForEachAffected(F f) : f_(f) {}
-    void visit(const DwComponent::ptr& component) override { f_(component); }
-
-  private:
-    F f_;
-};
-
-template <typename F>
-void walkAffected(const ComponentManager& manager, F f) {
-    ForEachAffected<F> visitor(f);
-    manager.accept(visitor);
-}
 
 template <typename F>
 void forEachKeyPackage(const DwComponent& component, F f) {
@@ -39,7 +23,7 @@ std::vector<std::string> AffectedComponents::needAlsoInstall(const ComponentMana
                                                              const cpkgs_t& packages) {
     std::unordered_set<std::string> selected;
     std::map<std::string, std::string> carriers;
-    walkAffected(manager, [&](const DwComponent::ptr& c) {
+    forEachComponent(manager, [&](const DwComponent::ptr& c) {
         auto note = [&](const std::string& name) {
             if (c->getRequest() == REQ_INSTALL)
                 selected.insert(name);
@@ -68,14 +52,13 @@ std::vector<std::string> AffectedComponents::needAlsoInstall(const ComponentMana
 
 std::vector<comp_cptr_t> AffectedComponents::needAlsoRemove(const ComponentManager& manager,
                                                             const cpkgs_t& packages,
-                                                            Repository& repository,
-                                                            bool* denying) {
+                                                            Repository& repository, bool* denying) {
     // Components are kept in the order of the walk, so that the result and
     // its log line never depend on where the objects lie in memory.
     typedef std::pair<int, comp_cptr_t> ranked_t;
     std::map<std::string, ranked_t> carriers;
     int rank = 0;
-    walkAffected(manager, [&](const DwComponent::ptr& c) {
+    forEachComponent(manager, [&](const DwComponent::ptr& c) {
         ++rank;
         if (!c->isInstalled() || c->getRequest() == REQ_REMOVE) return;
         forEachKeyPackage(*c, [&](const std::string& name) { carriers[name] = {rank, c}; });

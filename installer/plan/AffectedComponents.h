@@ -22,6 +22,6 @@ class AffectedComponents {
     /// them deny implicit removal, only those, and *denying is true;
     /// otherwise all of them and *denying is false.
     static std::vector<comp_cptr_t> needAlsoRemove(const ComponentManager& manager,
-                                                   const cpkgs_t& packages,
-                                                   Repository& repository, bool* denying);
+                                                   const cpkgs_t& packages, Repository& repository,
+                                                   bool* denying);
 };

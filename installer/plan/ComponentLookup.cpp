@@ -32,8 +32,8 @@ Package* ComponentLookup::findInstalledBase(Repository& repository, const std::s
     return repository.findInstalled(internString(fileops::basename(name)));
 }
 
-const Package* ComponentLookup::findLatestLazy(const DwComponent& component,
-                                               Repository& repository, const std::string& name) {
+const Package* ComponentLookup::findLatestLazy(const DwComponent& component, Repository& repository,
+                                               const std::string& name) {
     const boost::shared_ptr<Build> addon = component.lazy_addon_build.lock();
     return repository.findLatest(name, IncludeFromLazyAddon(addon.get()));
 }
@@ -49,8 +49,8 @@ const Package* ComponentLookup::findLatest(const DwComponent& component, const s
             break;
         }
     }
-    best = newerOf(best, lazy ? findLatestLazy(component, repository, base)
-                              : repository.findLatest(base));
+    best = newerOf(
+        best, lazy ? findLatestLazy(component, repository, base) : repository.findLatest(base));
     if (configurator) best = newerOf(best, configurator->getAvailablePackage(name));
     return best;
 }

@@ -66,8 +66,8 @@ void ComponentStatusChecker::check() {
     checkBuildPackages();
     Log(Log::DEBUG) << " DwComponent: after build packages: inst_time=" << installed_.build_time
                     << " avail_time=" << available_.build_time << " inst_version='"
-                    << installed_.versionText() << "' avail_version='"
-                    << available_.versionText() << "'";
+                    << installed_.versionText() << "' avail_version='" << available_.versionText()
+                    << "'";
     Log(Log::DEBUG) << " finally check installed: is_comp_installed_latest="
                     << flagText(is_comp_installed_latest_)
                     << " is_comp_installed=" << flagText(is_comp_installed_)
@@ -173,8 +173,8 @@ void ComponentStatusChecker::checkKeyProvides(const Component::package_entry& en
 }
 
 void ComponentStatusChecker::checkBuildPackages() {
-    const bool decided_by_packages = component_.package_entries.empty() ||
-                                     (is_comp_available_ && is_comp_installed_latest_);
+    const bool decided_by_packages =
+        component_.package_entries.empty() || (is_comp_available_ && is_comp_installed_latest_);
     if (!decided_by_packages) {
         for (const Package* p : component_.packages)
             if (p) available_.build_time = std::max(available_.build_time, p->getBuildTime());
@@ -211,8 +211,7 @@ void ComponentStatusChecker::storeResults(int mode) {
     if (mode == DwComponent::ERROR) return;
     const bool installed = mode == DwComponent::UPGRADE || mode == DwComponent::UP2DATE;
     component_.setCheckResults(
-        installed ? static_cast<time_t>(installed_.build_time)
-                  : component_.getInstalledBuildTime(),
+        installed ? static_cast<time_t>(installed_.build_time) : component_.getInstalledBuildTime(),
         static_cast<time_t>(available_.build_time),
         installed ? installed_.versionText() : component_.getInstalledVersion(),
         available_.versionText());

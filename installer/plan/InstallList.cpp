@@ -109,7 +109,8 @@ void InstallList::addBuildPackage(const DwComponent* component, const Package& d
                                  "upgrade: Trying to upgrade "
                               << *installed << " to " << *q;
     }
-    schedule(q, component, "  Scheduling the following package for installation: " + q->fileNameText());
+    schedule(q, component,
+             "  Scheduling the following package for installation: " + q->fileNameText());
 }
 
 std::string InstallList::describe() const {

@@ -30,8 +30,7 @@ const Component::package_entry* providingEntry(Repository& repository,
 }  // namespace
 
 void PackagesToInstall::collect(const ComponentManager& manager, cpkgs_t& list,
-                                Repository* repository,
-                                SystemSpecificConfigurator* configurator) {
+                                Repository* repository, SystemSpecificConfigurator* configurator) {
     checked_pointer<Repository> checked(repository);
     Log(Log::INFO) << "Getting packages to installation list:";
     InstallList install(list, *checked);
@@ -165,7 +164,8 @@ void PackagesToInstall::addPackageList(const cpkgs_t& packages) {
         const Dependency::ptr obsolete = remover->getObsolete(0);
         if (!obsolete) THROW_INTERNAL_ERROR(kListsUnit);
         if (list_.repository().findInstalled(internString(obsolete->getName())))
-            list_.schedule(remover, nullptr,
-                           "  Scheduling the following package for remove: " + remover->fileNameText());
+            list_.schedule(
+                remover, nullptr,
+                "  Scheduling the following package for remove: " + remover->fileNameText());
     }
 }

@@ -45,11 +45,12 @@ TEST_F(AffectedComponentsTest, EmptyResolutionStillLogs) {
     EXPECT_TRUE(AffectedComponents::needAlsoRemove(manager, {}, repository, &denying).empty());
     EXPECT_FALSE(denying);
     EXPECT_EQ(1, logged("from not selected components will be installed"));
-    EXPECT_EQ(1, logged("should be removed due to packages dependencies: \n"));
+    EXPECT_EQ(1, logged("should be removed due to packages dependencies:"));
 }
 
 TEST_F(AffectedComponentsTest, InstalledComponentsLosingKeyPackagesAndTheDenyingSubset) {
-    for (const char* key : {"ka", "kb", "kc", "kd", "ke"}) add(std::string(key) + "=1.0", Package::SYSTEM);
+    for (const char* key : {"ka", "kb", "kc", "kd", "ke"})
+        add(std::string(key) + "=1.0", Package::SYSTEM);
     node("first", kUp2date, REQ_LEAVE, {}, {"ka"});
     node("guarded", kUpgrade, REQ_LEAVE, {}, {"kb"}, true);
     node("third", kUp2date, REQ_INSTALL, {}, {"kc"});
@@ -71,10 +72,12 @@ TEST_F(AffectedComponentsTest, InstalledComponentsLosingKeyPackagesAndTheDenying
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         bool denying = !row.denying;
-        EXPECT_EQ(row.expected, names(AffectedComponents::needAlsoRemove(
-                                    manager, resolved, repository,
-                                    row.pass_flag ? &denying : nullptr)));
-        if (row.pass_flag) EXPECT_EQ(row.denying, denying);
+        EXPECT_EQ(row.expected,
+                  names(AffectedComponents::needAlsoRemove(manager, resolved, repository,
+                                                           row.pass_flag ? &denying : nullptr)));
+        if (row.pass_flag) {
+            EXPECT_EQ(row.denying, denying);
+        }
     }
     EXPECT_EQ(1, logged("dependencies: first component (first), guarded component (guarded), "
                         "third component (third)"));
@@ -85,8 +88,8 @@ TEST_F(AffectedComponentsTest, AllAffectedWhenNoneDenies) {
     node("first", kUp2date, REQ_LEAVE, {}, {"ka"});
     bool denying = true;
     const cpkgs_t resolved{repository.addRemoverFor("ka", "")};
-    EXPECT_EQ("first ", names(AffectedComponents::needAlsoRemove(manager, resolved, repository,
-                                                                  &denying)));
+    EXPECT_EQ("first ",
+              names(AffectedComponents::needAlsoRemove(manager, resolved, repository, &denying)));
     EXPECT_FALSE(denying);
 }
 

@@ -84,6 +84,7 @@ std::string statusInside(const ThrowawayRoot& root, const char* suffix) {
         const boost::shared_ptr<Release> release = catalogue.build("p")->getRelease();
         release->release_state = Release::STATE_ACTUAL;
         release->update_mode = Release::MODE_UP2DATE;
+        release->installed_version = "1.0";
         std::string table;
         try {
             reader.readSystemPackagesBrief();

@@ -1,9 +1,8 @@
 // The packages handed to the resolver for the requests of a hand-made tree.
-#include "installer/plan/BootstrapperPackagesToInstall.h"
-#include "installer/plan/PackagesToInstall.h"
-
 #include "common/base/Messages.h"
 #include "common/packages/Dependency.h"
+#include "installer/plan/BootstrapperPackagesToInstall.h"
+#include "installer/plan/PackagesToInstall.h"
 #include "tests/installer/plan/PlanTestSupport.h"
 #include "tests/support/ThrownError.h"
 
@@ -31,7 +30,8 @@ TEST_F(PackageListsTest, EachNameScheduledOnceAndSameOrNewerInstalledSkipped) {
     add("same=1.0", Package::SYSTEM);
     add("older=0.9", Package::SYSTEM);
     add("newer=3.0", Package::SYSTEM);
-    manager.addNode(requested("one", kUpgrade, REQ_INSTALL, {"shared=1.0", "same=1.0", "older=1.0"}));
+    manager.addNode(
+        requested("one", kUpgrade, REQ_INSTALL, {"shared=1.0", "same=1.0", "older=1.0"}));
     manager.addNode(requested("two", kInstall, REQ_INSTALL, {"shared=1.0", "newer=2.0"}));
     manager.addNode(requested("left", kInstall, REQ_LEAVE, {"unasked=1.0"}));
     EXPECT_EQ("shared-1.0 older-1.0 ", collect());
@@ -87,11 +87,14 @@ TEST_F(PackageListsTest, KeyPackagesOfTheFirstEntryWhoseProvidesAreInstalled) {
         const char* expected;
     } rows[] = {
         {"second entry matches: its keys and the provider's newest",
-         {entry({"k1"}), entry({"k2"}, {}, {"feature"})}, "k2-2.0 impl-2.0 "},
+         {entry({"k1"}), entry({"k2"}, {}, {"feature"})},
+         "k2-2.0 impl-2.0 "},
         {"second entry does not match: the first entry's keys",
-         {entry({"k1"}), entry({"k2"}, {}, {"missing"})}, "k1-1.0 "},
+         {entry({"k1"}), entry({"k2"}, {}, {"missing"})},
+         "k1-1.0 "},
         {"matching entry without provides is not chosen",
-         {entry({"k1"}), entry({"k2"})}, "k1-1.0 "},
+         {entry({"k1"}), entry({"k2"})},
+         "k1-1.0 "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -15,6 +15,7 @@
 #include "installer/components/ComponentManager.h"
 #include "tests/installer/components/TestTree.h"
 #include "tests/support/ProcessTestSupport.h"
+#include "tests/support/TestLog.h"
 
 /// "name=version" texts, the way the tables of these tests list packages.
 typedef std::vector<std::string> pkg_texts_t;
@@ -23,12 +24,14 @@ typedef std::vector<std::string> pkg_texts_t;
 /// the log of the test in a file of its own at debug level.
 class PlanTest : public ::testing::Test, protected PrivateRunTest {
   protected:
-    /// Product "p" has an actual, up-to-date release.
+    /// Product "p" has an actual, up-to-date release, installed at its
+    /// version.
     PlanTest() {
         Log::file_level = Log::DEBUG;
         const boost::shared_ptr<Release> release = catalogue.build("p")->getRelease();
         release->release_state = Release::STATE_ACTUAL;
         release->update_mode = Release::MODE_UP2DATE;
+        release->installed_version = "1.0";
     }
 
     /// A package "name=version" (".rpm" packages when rpm_ is set) of a
@@ -57,8 +60,8 @@ class PlanTest : public ::testing::Test, protected PrivateRunTest {
     DwComponent::ptr component(const std::string& name,
                                const std::vector<Component::package_entry>& entries,
                                const pkg_texts_t& build_packages = {}) {
-        auto made = boost::make_shared<DwComponent>(catalogue.build("p"), name,
-                                                    name + " component", "", entries);
+        auto made = boost::make_shared<DwComponent>(catalogue.build("p"), name, name + " component",
+                                                    "", entries);
         for (Package* package : addBuild(build_packages)) made->packages.push_back(package);
         return made;
     }
@@ -81,14 +84,7 @@ class PlanTest : public ::testing::Test, protected PrivateRunTest {
     }
 
     /// How often text appears in the log.
-    int logged(const std::string& text) const {
-        const std::string log = logText();
-        int count = 0;
-        for (std::size_t at = log.find(text); at != std::string::npos;
-             at = log.find(text, at + text.size()))
-            ++count;
-        return count;
-    }
+    int logged(const std::string& text) const { return occurrences(logText(), text); }
 
     /// First, so that the packages outlive the repository and the tree.
     std::vector<std::unique_ptr<Package>> owned_;
