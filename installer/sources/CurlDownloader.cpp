@@ -108,7 +108,8 @@ void CurlDownloader::fetch(DownloadTarget& out) {
         Log(Log::INFO) << "CurlDownloader: attempt " << retries_->value() << " failed: " << url
                        << " (" << peer_ << "): " << error_text;
 
-        if (retries_->maximum() != 0 && retries_->value() == retries_->maximum()) {
+        if (limits_.single_attempt ||
+            (retries_->maximum() != 0 && retries_->value() == retries_->maximum())) {
             retries_->set_message(error_text);
             retries_->notify(false);
             giveUp(url, error_text, last);

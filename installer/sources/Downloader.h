@@ -48,6 +48,9 @@ class Downloader {
         /// How long one attempt may last, from the request to its last
         /// byte; an attempt that runs out of time fails and is retried.
         std::chrono::seconds max_time = std::chrono::minutes(10);
+        /// One attempt only: its failure is the download's, without retry
+        /// or countdown.
+        bool single_attempt = false;
         /// Whether max_bytes is the size the catalogue gives for the file
         /// (the refusal then says so) rather than a fixed cap.
         bool catalogue_size = false;

@@ -111,7 +111,8 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       offset_(other.offset_),
       user_(other.user_),
       password_(other.password_),
-      renderer_(DownloadProgressRenderer::create()) {}
+      renderer_(DownloadProgressRenderer::create()),
+      single_attempt_(other.single_attempt_) {}
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     mirrors_ = other.mirrors_;
@@ -120,6 +121,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     offset_ = other.offset_;
     user_ = other.user_;
     password_ = other.password_;
+    single_attempt_ = other.single_attempt_;
     return *this;
 }
 
@@ -179,7 +181,12 @@ std::string FileFetcher::download(const std::string& relative, const std::string
             Log(Log::DEBUG) << "FileFetcher: set auth for downloader: user=" << user_;
             downloader->setCredentials(user_, password_);
         }
-        downloader->setLimits(Downloader::Limits::forCatalogueSize(size));
+        Downloader::Limits limits = Downloader::Limits::forCatalogueSize(size);
+        if (single_attempt_.count() > 0) {
+            limits.max_time = single_attempt_;
+            limits.single_attempt = true;
+        }
+        downloader->setLimits(limits);
         TemporaryFile download(temporary);
         downloadInto(*downloader, temporary);
         downloader.reset();

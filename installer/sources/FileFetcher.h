@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class FileFetcher {
     /// Server credentials handed to each download (none while user is empty).
     void setCredentials(const std::string& user, const std::string& password);
 
+    /// Every later download of this fetcher makes one attempt of at most
+    /// max_time, without retry (a check that must not hold up the run).
+    void setSingleAttempt(std::chrono::seconds max_time) { single_attempt_ = max_time; }
+
     /// Counts downloaded files on the caller's value instead of the
     /// renderer's own.
     void setFilesProgress(const ValuePtr& files);
@@ -88,4 +93,6 @@ class FileFetcher {
     std::string user_;
     std::string password_;
     boost::shared_ptr<DownloadProgressRenderer> renderer_;
+    /// Zero: the downloader's own attempts and limits.
+    std::chrono::seconds single_attempt_{0};
 };
