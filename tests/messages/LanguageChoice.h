@@ -6,7 +6,8 @@
 // per process, on first use: the small locale-choice probe (made from
 // locale_choice_probe.cpp), which starts far faster than a test binary that
 // holds every translation test. The locale names of the environment rows
-// stand in for locales of the machine (StandInLocales), so that only the
+// stand in for locales of the machine (StandInLocaleFolder, laid over the
+// system's locales in the probe's own mount namespace), so that only the
 // catalogue's own comparison of the name decides.
 
 #include <gtest/gtest.h>
@@ -93,6 +94,8 @@ const char kProbeCode[] = "DECKWRIGHT_CHOICE_CODE";
 const char kProbeSetLocale[] = "DECKWRIGHT_CHOICE_SET_LOCALE";
 const char kProbeLocale[] = "DECKWRIGHT_CHOICE_LOCALE";
 const char kProbeLanguage[] = "DECKWRIGHT_CHOICE_LANGUAGE";
+/// The stand-in locale folder the probe lays over the system's (empty: none).
+const char kProbeLocales[] = "DECKWRIGHT_CHOICE_LOCALES";
 
 /// Inside the fresh process: builds the catalogue the row's way and checks
 /// its locale name, its texts and the warning.
@@ -125,13 +128,14 @@ inline void expectChoicesInFreshProcesses(const std::string& probe, const std::s
         for (const std::string& name : {row.lc_all, row.lang, row.lc_time})
             if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
-        std::unique_ptr<StandInLocales> locales;
-        if (!names.empty()) locales.reset(new StandInLocales(names));
+        std::unique_ptr<StandInLocaleFolder> locales;
+        if (!names.empty()) locales.reset(new StandInLocaleFolder(names));
         const rerun::Result result =
             rerun::runCollecting({probe}, {{kProbeCode, code},
                                            {kProbeSetLocale, row.set_locale},
                                            {kProbeLocale, row.locale},
-                                           {kProbeLanguage, row.language}});
+                                           {kProbeLanguage, row.language},
+                                           {kProbeLocales, locales ? locales->path() : ""}});
         EXPECT_TRUE(rerun::passedOneTest(result))
             << code << " " << row << " in a fresh process:\n"
             << result.output;

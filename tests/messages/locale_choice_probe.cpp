@@ -1,7 +1,8 @@
 // The locale-choice probe: a small test program that the language tests start
-// once per way to a language (LanguageChoice.h). It builds the catalogue from
-// its own environment, or from the locale name it is told, and checks what
-// that gives; its one test passes or fails accordingly.
+// once per way to a language (LanguageChoice.h). In a mount namespace of its
+// own it lays the stand-in locales it is given over the system's, builds the
+// catalogue from its environment, or from the locale name it is told, and
+// checks what that gives; its one test passes or fails accordingly.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "tests/messages/LanguageChoice.h"
+#include "tests/support/PrivateMounts.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ TEST(LocaleChoiceProbe, ChosenAsTold) {
     using namespace translation;
     const std::string code = variable(kProbeCode);
     ASSERT_FALSE(code.empty()) << "started without " << kProbeCode;
+    // The stand-in locales replace the system's before anything reads them.
+    PrivateMounts mounts;
+    const std::string locales = variable(kProbeLocales);
+    if (!locales.empty()) {
+        ASSERT_TRUE(mounts.bind(locales, "/usr/lib/locale")) << mounts.error();
+    }
     LocaleChoice row;
     row.lc_all = variable("LC_ALL");
     row.lang = variable("LANG");
