@@ -136,8 +136,9 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
 
 TEST_F(YumGpgKeyManagerTest, AMalformedKeyFailsAtOnceAndTheOldKeyStays) {
     YumGpgKeyManager keys(context);
-    keys.setRetryPause(std::chrono::seconds(60));  // a retry would hang the test
+    keys.setRetryPause(std::chrono::milliseconds(1));
     keys.importKey(armored(older));
+    const std::size_t before = runner.commands().size();
     const error e = thrownError([&] {
         keys.updateKeys(
             {"-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nbroken\n"
@@ -145,6 +146,12 @@ TEST_F(YumGpgKeyManagerTest, AMalformedKeyFailsAtOnceAndTheOldKeyStays) {
     });
     EXPECT_NE(std::string::npos, e.message().find("Unable to import GPG key.")) << e.message();
     EXPECT_EQ(std::vector<std::string>{shortId(older)}, installedIds());
+    const auto& commands = runner.commands();
+    EXPECT_EQ(1, std::count_if(commands.begin() + before, commands.end(),
+                               [](const std::string& c) {
+                                   return c.find("rpm --import") != std::string::npos;
+                               }))
+        << "a malformed key is not tried again";
 }
 
 TEST(YumGpgKeyQueryTest, TheQueryQuotesItsPatternAndSkipsLinesWithoutASummary) {
