@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/packages/Component.h"
-#include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/DwCompNode.h"
 #include "installer/components/RequestMode.h"
 
@@ -41,9 +40,9 @@ class DwComponent : public DwCompNode, public Component {
         ERROR = 4,        ///< not available
     };
 
-    /// A component of a build with its key-package entries (the build file
-    /// reader's BuildInfFile::package_entry is the same record). An empty
-    /// build is an internal error.
+    /// A component of a build with its key-package entries; the build loader
+    /// then copies the rest of its build file's record into the Component
+    /// part. An empty build is an internal error.
     DwComponent(boost::shared_ptr<Build> build, const std::string& name,
                 const std::string& description, const std::string& environment,
                 const std::vector<package_entry>& entries);
@@ -167,16 +166,8 @@ class DwComponent : public DwCompNode, public Component {
     bool dependsOn(const boost::shared_ptr<const DwComponent>& other,
                    const ComponentsChangeset* changeset) const;
 
-    /// The component may be removed (the build file's uninstall_support).
-    bool uninstall_support = true;
-    /// Not offered in lists.
-    bool hidden = false;
-    /// A hidden component is shown when it is installed.
-    bool show_installed_hidden = false;
     /// For a component of a lazily loaded add-on: that add-on's build.
     boost::weak_ptr<Build> lazy_addon_build;
-    /// The component may be removed only when it is named explicitly.
-    bool deny_implicit_removal = false;
 
   private:
     bool sameProduct(const DwComponent& other) const;
