@@ -1,3 +1,11 @@
 #include "common/system/CommandRunner.h"
 
+#include "common/base/error.h"
+
 CommandRunner::~CommandRunner() = default;
+
+std::unique_ptr<RunningCommand> CommandRunner::startWith(const std::string& command,
+                                                         const Environment& variables) {
+    if (!variables.empty()) THROW_INTERNAL_ERROR("common/system/CommandRunner");
+    return start(command);
+}

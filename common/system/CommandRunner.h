@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/system/RunningCommand.h"
 
@@ -21,4 +23,14 @@ class CommandRunner {
     /// output. Throws error::system(...) when it cannot be started; a shell
     /// that cannot be executed reads as exit code 127.
     virtual std::unique_ptr<RunningCommand> start(const std::string& command) = 0;
+
+    /// Variables added to (or replacing those of) a command's environment.
+    typedef std::vector<std::pair<std::string, std::string>> Environment;
+
+    /// start() with these variables in the command's environment: the way
+    /// credentials reach a command, never on its command line. This base
+    /// starts a command without variables and refuses any (an internal
+    /// error), so a runner that cannot pass them never drops them silently.
+    virtual std::unique_ptr<RunningCommand> startWith(const std::string& command,
+                                                      const Environment& variables);
 };

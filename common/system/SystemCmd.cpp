@@ -63,11 +63,16 @@ void SystemCmd::StderrLogger::drain(RawLogLines& lines) const {
     }
 }
 
-SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
+SystemCmd::SystemCmd(const std::string& command, open_mode_t mode) : SystemCmd(command, mode, {}) {}
+
+SystemCmd::SystemCmd(const std::string& command, open_mode_t mode,
+                     const std::vector<std::pair<std::string, std::string>>& variables)
     : stream(nullptr), command_(command), status_(0), collected_(false) {
     Log(Log::INFO) << "deckwright: read output of " << redact_secrets(command_);
 
-    const ShellExec shell(command_, {{"LC_ALL", "C"}, {"LANG", "C"}});
+    ShellExec::Variables environment{{"LC_ALL", "C"}, {"LANG", "C"}};
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    const ShellExec shell(command_, environment);
     const int stdio[3] = {mode == OPEN_WRITE ? output_.out() : STDIN_FILENO,
                           mode == OPEN_READ ? output_.in() : STDOUT_FILENO, error_.in()};
     int exec_errno = 0;

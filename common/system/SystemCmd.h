@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "common/system/ChildGroup.h"
 #include "common/system/Pipe.h"
@@ -37,6 +39,10 @@ class SystemCmd {
     /// pipe, the fork or the stream cannot be made. A shell that cannot be executed is logged as a
     /// warning and reads as exit code 127.
     SystemCmd(const std::string& command, open_mode_t mode);
+    /// The same with these variables added to (or replaced in) the child's
+    /// environment; their values never appear on the command line or in the log.
+    SystemCmd(const std::string& command, open_mode_t mode,
+              const std::vector<std::pair<std::string, std::string>>& variables);
     virtual ~SystemCmd();
     SystemCmd(const SystemCmd&) = delete;
     SystemCmd& operator=(const SystemCmd&) = delete;

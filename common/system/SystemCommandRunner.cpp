@@ -7,8 +7,8 @@ namespace {
 /// A SystemCmd in read mode seen as a RunningCommand.
 class SystemRunningCommand : public RunningCommand {
   public:
-    explicit SystemRunningCommand(const std::string& command)
-        : RunningCommand(command), command_(command, SystemCmd::OPEN_READ) {}
+    SystemRunningCommand(const std::string& command, const CommandRunner::Environment& variables)
+        : RunningCommand(command), command_(command, SystemCmd::OPEN_READ, variables) {}
 
     std::FILE* output() override { return command_.stream; }
     int close() override { return command_.close(); }
@@ -20,5 +20,10 @@ class SystemRunningCommand : public RunningCommand {
 }  // namespace
 
 std::unique_ptr<RunningCommand> SystemCommandRunner::start(const std::string& command) {
-    return std::unique_ptr<RunningCommand>(new SystemRunningCommand(command));
+    return startWith(command, {});
+}
+
+std::unique_ptr<RunningCommand> SystemCommandRunner::startWith(const std::string& command,
+                                                               const Environment& variables) {
+    return std::unique_ptr<RunningCommand>(new SystemRunningCommand(command, variables));
 }

@@ -12,4 +12,6 @@
 class SystemCommandRunner : public CommandRunner {
   public:
     std::unique_ptr<RunningCommand> start(const std::string& command) override;
+    std::unique_ptr<RunningCommand> startWith(const std::string& command,
+                                              const Environment& variables) override;
 };

@@ -35,8 +35,17 @@ class RecordingCommandRunner : public CommandRunner {
     /// The command lines started so far, in order.
     const std::vector<std::string>& commands() const { return commands_; }
 
+    /// The environment variables given with each started command line, in order.
+    const std::vector<Environment>& environments() const { return environments_; }
+
     std::unique_ptr<RunningCommand> start(const std::string& command) override {
+        return startWith(command, {});
+    }
+
+    std::unique_ptr<RunningCommand> startWith(const std::string& command,
+                                              const Environment& variables) override {
         commands_.push_back(command);
+        environments_.push_back(variables);
         const auto found = answers_.find(command);
         if (found == answers_.end()) {
             ADD_FAILURE() << "no canned answer for the command line: " << command;
@@ -85,4 +94,5 @@ class RecordingCommandRunner : public CommandRunner {
 
     std::map<std::string, Answer> answers_;
     std::vector<std::string> commands_;
+    std::vector<Environment> environments_;
 };

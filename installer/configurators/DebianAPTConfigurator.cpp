@@ -1,0 +1,301 @@
+#include "installer/configurators/DebianAPTConfigurator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/packages/DebPackage.h"
+#include "common/system/fileops.h"
+#include "common/text/StringUtils.h"
+#include "installer/catalogue/Build.h"
+#include "installer/components/BuildProductId.h"
+#include "installer/configurators/PackageNames.h"
+#include "installer/repos/AptAuthFile.h"
+#include "installer/repos/AptGpgKeyManager.h"
+#include "installer/repos/SourceManager.h"
+#include "installer/repos/SourceVexonApt.h"
+
+const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list.d/";
+const char* const DebianAPTConfigurator::kTemporaryList =
+    "/etc/apt/sources.list.d/50vx_deckwright.list";
+const char* const DebianAPTConfigurator::kAuthFile = "/etc/apt/auth.conf.d/vexon.conf";
+const char* const DebianAPTConfigurator::kPersistentHeader =
+    "## Persistent repositories for Vexon Products.";
+const char* const DebianAPTConfigurator::kTemporaryHeader =
+    "## Temporary repositories used by Vexon Installer during installation or update.";
+
+DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManager* sources,
+                                             Repository* repository, const Opsys& system)
+    : SystemSpecificConfigurator(context),
+      sources_(sources),
+      repository_(repository),
+      system_(system) {}
+
+DebianAPTConfigurator::~DebianAPTConfigurator() = default;
+
+std::string DebianAPTConfigurator::persistentList(const std::string& product_id) {
+    return std::string(kSourcesFolder) + product_id + ".list";
+}
+
+void DebianAPTConfigurator::doInit() {
+    exportHttpProxy();
+    writeSourceLists();
+    // From here on the end of the run removes the temporary list and puts
+    // the persistent files back, whatever fails next.
+    configured = true;
+    importKeys();
+    updatePackageIndex();
+    checkSourceForCurrentRelease();
+}
+
+void DebianAPTConfigurator::reconfigureSources() {
+    writeSourceLists();
+    importKeys();
+    updatePackageIndex();
+}
+
+void DebianAPTConfigurator::removeTemporarySources() {
+    if (fileops::exists(hostPath(kTemporaryList))) fileops::remove(hostPath(kTemporaryList));
+}
+
+namespace {
+
+std::vector<const SourceVexonApt*> aptSources(const SourceManager& sources) {
+    std::vector<const SourceVexonApt*> found;
+    for (const auto& source : sources.getSources())
+        if (auto apt = dynamic_cast<const SourceVexonApt*>(source.get())) found.push_back(apt);
+    return found;
+}
+
+}  // namespace
+
+void DebianAPTConfigurator::writeSourceLists() {
+    if (!fileops::is_directory(hostPath(kSourcesFolder))) {
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE);
+        e << "Can't configure APT sources: " << kSourcesFolder << " not found.";
+        throw e;
+    }
+    std::map<std::string, std::string> files;
+    AptAuthFile logins(hostPath(kAuthFile));
+    for (const SourceVexonApt* source : aptSources(*sources_)) {
+        const boost::shared_ptr<Build> build = source->getBuildPointer().lock();
+        const std::string product = build ? buildProductId(build) : std::string();
+        if (source->isPersistent() && !isRepositoryIdText(product)) {
+            Log(Log::WARNING) << "Warning: the persistent source '" << source->getSourceLine()
+                              << "' belongs to no product; it is left out";
+            continue;
+        }
+        const std::string path = source->isPersistent() ? persistentList(product) : kTemporaryList;
+        if (!files.count(path)) {
+            if (source->isPersistent()) backupFile(path);
+            files[path] = source->isPersistent() ? kPersistentHeader : kTemporaryHeader;
+        }
+        Log(Log::WARNING) << "add line '" << source->getSourceLine() << "' to "
+                          << (source->isPersistent() ? "persistent" : "temporary")
+                          << " source list '" << path << "'";
+        files[path] += "\n" + source->getSourceLine();
+        logins.add(*source);
+    }
+    for (const auto& file : files) writeConfigurationFile(file.first, file.second);
+    if (!logins.empty() || fileops::exists(hostPath(kAuthFile))) {
+        fileops::create_directory(fileops::dirname(hostPath(kAuthFile)));
+        backupFile(kAuthFile);
+        logins.write();
+    }
+}
+
+void DebianAPTConfigurator::importKeys() {
+    if (context().skipGpgCheck) return;
+    AptGpgKeyManager manager(GpgKeyManager::Context{&runner(), context().root});
+    std::set<Build*> builds;
+    for (const SourceVexonApt* source : aptSources(*sources_)) {
+        Build* build = source->getBuild();
+        if (build && build->gpgcheck) builds.insert(build);
+    }
+    for (const char* keyring : {AptGpgKeyManager::kKeyring, AptGpgKeyManager::kTrustedCopy,
+                                AptGpgKeyManager::kLegacyKeyring})
+        backupFile(keyring);
+    std::set<std::string> keys;
+    for (Build* build : builds) {
+        if (!build->gpg_public_key.empty())
+            keys.insert(build->gpg_public_key);
+        else
+            Log(Log::DEBUG) << "DEBUG: gpg public key for build " << build->toString()
+                            << " is empty but gpgcheck is enabled: assume the key is installed "
+                               "in master product";
+    }
+    manager.updateKeys(keys);
+}
+
+void DebianAPTConfigurator::updatePackageIndex() {
+    Log(Log::ERROR) << Messages().get("process_apt_get_update");
+    try {
+        const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
+        for (const std::string& line : result.lines) Log(Log::INFO) << line;
+        if (result.status != 0) Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+    } catch (error& e) {
+        e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_MAYBE);
+        e << Messages().get("err_aptget_update_exec");
+        throw;
+    }
+}
+
+std::string DebianAPTConfigurator::policyText() {
+    std::string text;
+    for (const std::string& line : runCommand(runner(), "apt-cache policy", runEnvironment()).lines)
+        text += line + "\n";
+    return text;
+}
+
+void DebianAPTConfigurator::checkSourceForCurrentRelease() {
+    Log(Log::DEBUG)
+        << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release "
+        << system_.version();
+    static const std::regex release_line("\\s*release.+?v=(.+?),(.*)");
+    const CommandOutput policy = runCommand(runner(), "apt-cache policy", runEnvironment());
+    bool served = false;
+    std::set<std::string> sections;
+    for (const std::string& line : policy.lines) {
+        if (!cdromInSources_ && line.find("cdrom://") != std::string::npos) cdromInSources_ = true;
+        std::smatch match;
+        if (!std::regex_match(line, match, release_line)) continue;
+        Log(Log::DEBUG) << "DEBUG: checkSourceForCurrentRelease: " << match[1];
+        // The system's vendor chooses the rule: Debian compares major versions.
+        if (Opsys("", system_.vendor(), match[1], "", "").matches(system_, true)) served = true;
+        const std::string rest = match[2];
+        const std::string::size_type c = rest.find("c=");
+        if (c == std::string::npos) continue;
+        const std::string section = rest.substr(c + 2, rest.find(',', c) - c - 2);
+        Log(Log::DEBUG) << "DEBUG: checkSourceForCurrentRelease: add found section '" << section
+                        << "'";
+        sections.insert(section);
+    }
+    if (policy.status != 0)
+        Log(Log::INFO) << "Warning: apt-cache policy command failed (" << policy.status
+                       << "). Continue.";
+    if (!served) {
+        const std::string text = "Not found source for system packages (release " +
+                                 system_.version() + ") in APT software sources configuration:\n" +
+                                 policyText();
+        if (!context().skipRepositoriesCheck) {
+            error e;
+            e << text;
+            throw e;
+        }
+        Log(Log::ERROR) << "Warning: " << text;
+        Log(Log::INFO) << "Note that this check was made non-fatal by the "
+                          "'SKIP_REPOSITORIES_CHECK' .deckwrightrc option.";
+    }
+    std::vector<std::string> wanted;
+    if (system_.vendor() == "Ubuntu") wanted = {"universe", "multiverse"};
+    if (system_.vendor() == "Debian") wanted = {"contrib", "non-free"};
+    for (const std::string& section : wanted)
+        if (!sections.count(section))
+            Log(Log::ERROR) << "Warning: not connected '" << section << "' repository section";
+}
+
+const Package* DebianAPTConfigurator::makePackage(const std::string& name,
+                                                  const std::string& candidate) {
+    std::unique_ptr<Package> package(new DebPackage(name, new DebVersion(candidate)));
+    package->setFileName("package_from_apt_cache");
+    package->setType(Package::UPSTREAM);
+    packages_.push_back(std::move(package));
+    return packages_.back().get();
+}
+
+void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
+    Log(Log::INFO) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    std::string command = "env LANG=C LC_ALL=C apt-cache policy ";
+    bool any = false;
+    for (const std::string& name : names) {
+        availableCache_[name] = nullptr;
+        if (!isPackageNameText(name)) {
+            Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";
+            continue;
+        }
+        command += name + " ";
+        any = true;
+    }
+    if (!any) return;
+    command += "2>/dev/null";
+    Log(Log::DEBUG) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    static const std::regex name_line("(\\S+):");
+    static const std::regex candidate_line("Candidate: (.+)");
+    try {
+        const CommandOutput result = runCommand(runner(), command, runEnvironment());
+        if (result.status != 0) {
+            Log(Log::DEBUG) << "prepareAvailablePackagesList failed: exit code " << result.status;
+            return;
+        }
+        std::string current;
+        for (const std::string& raw : result.lines) {
+            const std::string line = trim(raw);
+            std::smatch match;
+            if (std::regex_match(line, match, name_line)) {
+                current = match[1];
+            } else if (std::regex_match(line, match, candidate_line) && !current.empty()) {
+                if (match[1] == "(none)") {
+                    current.clear();
+                    continue;
+                }
+                const std::string name = current.substr(0, current.find(':'));
+                const Package* package = makePackage(name, match[1]);
+                availableCache_[name] = package;
+                if (name != current) availableCache_[current] = package;
+                Log(Log::DEBUG) << "prepareAvailablePackagesList package found (" << name
+                                << ") : " << package->toString();
+            }
+        }
+    } catch (const error& e) {
+        Log(Log::DEBUG) << "prepareAvailablePackagesList failed: " << e.message();
+    }
+}
+
+const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& name) {
+    const auto cached = availableCache_.find(name);
+    if (cached != availableCache_.end()) {
+        if (cached->second)
+            Log(Log::DEBUG) << "DEBUG DebianAPTConfigurator package '" << name
+                            << "' is available from cache: " << cached->second->toString();
+        else
+            Log(Log::DEBUG) << "DEBUG DebianAPTConfigurator package '" << name
+                            << "' is present in cache but NULL";
+        return cached->second;
+    }
+    Log(Log::DEBUG) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    if (!isPackageNameText(name)) {
+        Log(Log::INFO) << "Package " << name << " not found in apt-cache";
+        return nullptr;
+    }
+    static const std::regex candidate_line("Candidate: (.+)");
+    std::string candidate;
+    try {
+        const CommandOutput result =
+            runCommand(runner(), "env LANG=C LC_ALL=C apt-cache policy " + name + " 2>/dev/null",
+                       runEnvironment());
+        for (const std::string& raw : result.lines) {
+            const std::string line = trim(raw);
+            std::smatch match;
+            if (std::regex_match(line, match, candidate_line)) {
+                candidate = match[1];
+                break;
+            }
+        }
+    } catch (const error&) {
+        error e = error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
+        e << format_message("err_deb_info_apt_cache", name);
+        throw e;
+    }
+    if (candidate.empty() || candidate == "(none)") {
+        Log(Log::INFO) << "Package " << name << " not found in apt-cache";
+        return nullptr;
+    }
+    Log(Log::INFO) << "Package " << name << " with version '" << candidate
+                   << "' is available from apt";
+    return makePackage(name, candidate);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/system/Opsys.h"
+#include "installer/repos/SystemSpecificConfigurator.h"
+
+class Package;
+class Repository;
+class SourceManager;
+class SourceVexonApt;
+
+/// The configurator of Debian and Ubuntu systems.
+///
+/// It writes the product sources into APT source lists (one persistent list
+/// per product, "/etc/apt/sources.list.d/<product>.list", and the temporary
+/// list of the run), their logins into a file only root reads, makes the
+/// products' keys trusted through the product keyring, refreshes APT's
+/// index with "apt-get update", checks that APT also reaches the operating
+/// system's own packages of this release, and answers from "apt-cache
+/// policy" which version of a package APT would install.
+class DebianAPTConfigurator : public SystemSpecificConfigurator {
+  public:
+    /// The source manager and the repository are not owned; they outlive the
+    /// configurator. system is the running one.
+    DebianAPTConfigurator(const Context& context, SourceManager* sources, Repository* repository,
+                          const Opsys& system = Opsys());
+    ~DebianAPTConfigurator() override;
+
+    void reconfigureSources() override;
+    void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
+
+    /// Set when the release check met a source on CD or DVD.
+    bool cdromInSources() const { return cdromInSources_; }
+    Repository* repository() const { return repository_; }
+
+    static const char* const kSourcesFolder;
+    static const char* const kTemporaryList;
+    static const char* const kAuthFile;
+    static const char* const kPersistentHeader;
+    static const char* const kTemporaryHeader;
+
+    /// The persistent list of a product.
+    static std::string persistentList(const std::string& product_id);
+
+  protected:
+    const Package* doGetAvailablePackage(const std::string& name) override;
+    void doInit() override;
+    void removeTemporarySources() override;
+
+  private:
+    void writeSourceLists();
+    void importKeys();
+    void updatePackageIndex();
+    void checkSourceForCurrentRelease();
+    std::string policyText();
+    const Package* makePackage(const std::string& name, const std::string& candidate);
+
+    SourceManager* sources_;
+    bool cdromInSources_ = false;
+    Repository* repository_;
+    std::map<std::string, const Package*> availableCache_;
+    std::vector<std::unique_ptr<Package>> packages_;
+    Opsys system_;
+};

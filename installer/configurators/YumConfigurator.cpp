@@ -1,0 +1,352 @@
+#include "installer/configurators/YumConfigurator.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+#include <regex>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/packages/RPMPackage.h"
+#include "common/system/fileops.h"
+#include "common/text/StringUtils.h"
+#include "common/text/TextEscape.h"
+#include "installer/catalogue/Build.h"
+#include "installer/components/BuildProductId.h"
+#include "installer/configurators/HelperRun.h"
+#include "installer/configurators/PackageNames.h"
+#include "installer/repos/GpgKeyManager.h"
+#include "installer/repos/SourceManager.h"
+#include "installer/repos/SourceVexonYum.h"
+
+const YumConfigurator::Tool YumConfigurator::kDnf = {"/usr/bin/dnf-3",
+                                                     "/usr/local/zdm/bin/dnf_install", "dnf"};
+const YumConfigurator::Tool YumConfigurator::kYum = {"/usr/bin/yum",
+                                                     "/usr/local/zdm/bin/yum_install", "yum"};
+const char* const YumConfigurator::kReposFolder = "/etc/yum.repos.d/";
+const char* const YumConfigurator::kTemporaryRepo = "/etc/yum.repos.d/deckwright-sources.repo";
+const char* const YumConfigurator::kPersistentHeader =
+    "## Persistent repositories for Vexon Products.";
+const char* const YumConfigurator::kTemporaryHeader =
+    "## Temporary repositories used by Vexon Installer during installation or update.";
+
+namespace {
+
+const YumConfigurator::Tool* chosen_tool = nullptr;
+
+std::mutex& scriptsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, std::string>& helperScripts() {
+    static std::map<std::string, std::string> scripts;
+    return scripts;
+}
+
+std::vector<const SourceVexonYum*> yumSources(const SourceManager& sources) {
+    std::vector<const SourceVexonYum*> found;
+    for (const auto& source : sources.getSources())
+        if (auto yum = dynamic_cast<const SourceVexonYum*>(source.get())) found.push_back(yum);
+    return found;
+}
+
+/// One "Key : value" line of "info" output.
+bool infoField(const std::string& line, std::string& key, std::string& value) {
+    static const std::regex field("([[:alpha:]]+) *: (.+)");
+    std::smatch match;
+    if (!std::regex_match(line, match, field)) return false;
+    key = match[1];
+    value = match[2];
+    return true;
+}
+
+}  // namespace
+
+void YumConfigurator::detectTool(const std::string& root) {
+    if (fileops::exists(root + kDnf.path)) {
+        chosen_tool = &kDnf;
+        Log(Log::INFO) << "Notice: seems dnf is ready to use.";
+    } else if (fileops::exists(root + kYum.path)) {
+        chosen_tool = &kYum;
+        Log(Log::INFO) << "Notice: seems yum is ready to use.";
+    } else {
+        error e = error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
+        e << Messages().get("err_yum_not_found");
+        throw e;
+    }
+}
+
+const YumConfigurator::Tool* YumConfigurator::currentTool() { return chosen_tool; }
+
+void YumConfigurator::setHelperScript(const Tool& tool, const std::string& script) {
+    std::lock_guard<std::mutex> lock(scriptsMutex());
+    helperScripts()[tool.name] = script;
+}
+
+std::string YumConfigurator::getHelperPath() {
+    if (!chosen_tool) THROW_INTERNAL_ERROR("installer/configurators/YumConfigurator");
+    return chosen_tool->helperPath;
+}
+
+YumConfigurator::YumConfigurator(const Context& context, SourceManager* sources,
+                                 Repository* repository, const Opsys& system)
+    : SystemSpecificConfigurator(context),
+      sources_(sources),
+      repository_(repository),
+      system_(system) {
+    if (!chosen_tool || !sources_) THROW_INTERNAL_ERROR("installer/configurators/YumConfigurator");
+}
+
+YumConfigurator::~YumConfigurator() = default;
+
+std::string YumConfigurator::persistentRepo(const std::string& product_id) {
+    return std::string(kReposFolder) + product_id + ".repo";
+}
+
+// A failure after the .repo files were written puts them back: the run ends
+// without a configured configurator, which would not undo them.
+void YumConfigurator::doInit() {
+    exportHttpProxy();
+    importKeys();
+    writeRepoFiles();
+    try {
+        configureWrapper();
+    } catch (...) {
+        removeTemporarySources();
+        rollbackPersistentConfiguration();
+        throw;
+    }
+}
+
+void YumConfigurator::reconfigureSources() {
+    importKeys();
+    writeRepoFiles();
+}
+
+void YumConfigurator::removeTemporarySources() { fileops::remove(hostPath(kTemporaryRepo)); }
+
+void YumConfigurator::writeRepoFiles() {
+    repositoryIds_.clear();
+    std::map<std::string, std::string> files;
+    std::set<std::string> secret_files;
+    for (const SourceVexonYum* source : yumSources(*sources_)) {
+        const boost::shared_ptr<Build> build = source->getBuildPointer().lock();
+        const std::string product = build ? buildProductId(build) : std::string();
+        if (source->isPersistent() && !isRepositoryIdText(product)) {
+            Log(Log::WARNING) << "Warning: the persistent repository '" << source->getRepoId()
+                              << "' belongs to no product; it is left out";
+            continue;
+        }
+        repositoryIds_.insert(source->getRepoId());
+        const std::string path = source->isPersistent() ? persistentRepo(product) : kTemporaryRepo;
+        if (!files.count(path)) {
+            if (source->isPersistent()) backupFile(path);
+            files[path] = source->isPersistent() ? kPersistentHeader : kTemporaryHeader;
+        }
+        Log(Log::WARNING) << "add repo '" << source->getRepoId() << "' to "
+                          << (source->isPersistent() ? "persistent" : "temporary")
+                          << " source list '" << path << "'";
+        files[path] += "\n\n" + source->getSection(context().skipGpgCheck);
+        if (source->carriesCredentials()) secret_files.insert(path);
+    }
+    fileops::create_directory(hostPath(kReposFolder));
+    for (const auto& file : files)
+        writeConfigurationFile(file.first, file.second,
+                               secret_files.count(file.first) ? 0600 : 0644);
+}
+
+void YumConfigurator::importKeys() {
+    if (context().skipGpgCheck) return;
+    std::unique_ptr<GpgKeyManager> manager =
+        GpgKeyManager::create(system_, GpgKeyManager::Context{&runner(), context().root});
+    std::set<Build*> builds;
+    for (const SourceVexonYum* source : yumSources(*sources_)) {
+        Build* build = source->getBuild();
+        if (build && build->gpgcheck) builds.insert(build);
+    }
+    std::set<std::string> keys;
+    for (Build* build : builds) {
+        if (!build->gpg_public_key.empty())
+            keys.insert(build->gpg_public_key);
+        else
+            Log(Log::DEBUG) << "DEBUG: gpg public key for " << build->toString()
+                            << " is empty but gpgcheck is enabled: assume the key is installed "
+                               "in master product";
+    }
+    manager->updateKeys(keys);
+}
+
+void YumConfigurator::configureWrapper() {
+    const std::string path = chosen_tool->helperPath;
+    std::string script;
+    {
+        std::lock_guard<std::mutex> lock(scriptsMutex());
+        script = helperScripts()[chosen_tool->name];
+    }
+    if (script.empty()) {
+        error e = error::internal();
+        e << "The " << chosen_tool->name << " helper script is not built into this program.";
+        throw e;
+    }
+    fileops::create_directory(hostPath(fileops::dirname(path)));
+    try {
+        fileops::remove(hostPath(path));
+    } catch (const error& e) {
+        Log(Log::INFO) << "Cannot remove " << path << ": " << e.message();
+    }
+    writeConfigurationFile(path, script, 0700);
+    const HelperRun chcon =
+        runHelper(runner(), "chcon system_u:object_r:rpm_exec_t:s0 " + shell_quote(path), {});
+    reportCommandStatus("configureWrapper", chcon);
+}
+
+std::string YumConfigurator::helperCommand(const std::string& options) const {
+    const std::string log = context().logFile.empty() ? Log::getFileName() : context().logFile;
+    return shell_quote(chosen_tool->helperPath) + options + " -l " + shell_quote(log) +
+           " --exit-on-lock";
+}
+
+std::string YumConfigurator::doCheckConfiguration() {
+    const std::string command = helperCommand("");
+    HelperRun run;
+    try {
+        run = runHelper(runner(), command, runEnvironment());
+    } catch (...) {
+        Log(Log::INFO) << "doCheckConfiguration: '" << command << "' failed to run.";
+        return std::string();
+    }
+    reportCommandStatus("doCheckConfiguration", run);
+    if (run.signal != 0)
+        return "Failed to check system configuration - Yum utility was terminated by signal " +
+               std::to_string(run.signal) + ".\n" + run.errors;
+    if (run.code == 2) return Messages().get("err_yum_no_repos");
+    if (run.code != 0)
+        return "Failed to check system configuration - Yum utility finished with errors. "
+               "Installation may fail.\n" +
+               run.errors;
+    return run.errors;
+}
+
+std::string YumConfigurator::infoVersionText(const std::string& version, const std::string& release,
+                                             const std::string& epoch) {
+    std::string text = version;
+    if (!release.empty()) text += "-" + release;
+    if (!epoch.empty()) text = epoch + ":" + text;
+    return text;
+}
+
+const Package* YumConfigurator::makePackage(const std::string& name, const std::string& version) {
+    std::unique_ptr<Package> package(new RPMPackage(name, version));
+    package->setFileName("package_from_yum_info");
+    package->setType(Package::UPSTREAM);
+    packages_.push_back(std::move(package));
+    return packages_.back().get();
+}
+
+void YumConfigurator::readInfoRecords(const std::vector<std::string>& lines) {
+    std::string name, version, release, epoch;
+    auto store = [&] {
+        if (!name.empty() && !version.empty())
+            availableCache_[name] = makePackage(name, infoVersionText(version, release, epoch));
+    };
+    for (const std::string& raw : lines) {
+        std::string key, value;
+        if (!infoField(trim(raw), key, value)) continue;
+        if (key == "Name") {
+            store();
+            name = value;
+            version.clear(), release.clear(), epoch.clear();
+        } else if (key == "Version") {
+            version = value;
+        } else if (key == "Release") {
+            release = value;
+        } else if (key == "Epoch") {
+            epoch = value;
+        }
+    }
+    store();
+}
+
+void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
+    Log(Log::DEBUG) << "DEBUG prepareAvailablePackagesList";
+    const std::string solve =
+        helperCommand(" -s") + " --tries=" + std::to_string(context().downloadRetryCount);
+    try {
+        reportCommandStatus("prepareAvailablePackagesList",
+                            runHelper(runner(), solve, runEnvironment()));
+    } catch (...) {
+        Log(Log::INFO) << "prepareAvailablePackagesList: '" << solve << "' failed to run.";
+    }
+    std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info ";
+    for (const SourceVexonYum* source : yumSources(*sources_))
+        if (isRepositoryIdText(source->getRepoId()))
+            query += "--enablerepo=" + source->getRepoId() + " ";
+    bool any = false;
+    for (const std::string& name : names) {
+        availableCache_[name] = nullptr;
+        if (!isPackageNameText(name)) continue;
+        query += name + " ";
+        any = true;
+    }
+    if (!any) return;
+    query += "2>/dev/null";
+    Log(Log::DEBUG) << "DEBUG: prepareAvailablePackagesList cmd = " << query;
+    try {
+        const CommandOutput result = runCommand(runner(), query, runEnvironment());
+        if (result.status != 0) {
+            Log(Log::DEBUG) << "prepareAvailablePackagesList failed: exit code " << result.status;
+            return;
+        }
+        readInfoRecords(result.lines);
+    } catch (const error& e) {
+        Log(Log::DEBUG) << "prepareAvailablePackagesList failed: " << e.message();
+    }
+}
+
+const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
+    const auto cached = availableCache_.find(name);
+    if (cached != availableCache_.end()) return cached->second;
+    Log(Log::DEBUG) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    if (!isPackageNameText(name)) {
+        Log(Log::INFO) << "Package " << name << " was not found in enabled yum repos";
+        return nullptr;
+    }
+    const std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info " +
+                              name +
+                              " --setopt='*.skip_if_unavailable=1'"
+                              " --setopt='VEXON_*.skip_if_unavailable=0' 2>/dev/null";
+    std::string version, release, epoch;
+    try {
+        const CommandOutput result = runCommand(runner(), query, runEnvironment());
+        if (result.status != 0) {
+            Log(Log::DEBUG) << "Most probably new version of package '" << name
+                            << "' is not available from enabled repos: exit code " << result.status;
+            return nullptr;
+        }
+        bool wanted = false;
+        for (const std::string& raw : result.lines) {
+            std::string key, value;
+            if (!infoField(trim(raw), key, value)) continue;
+            if (key == "Name") wanted = value == name;
+            if (!wanted) continue;
+            if (key == "Version") version = value;
+            if (key == "Release") release = value;
+            if (key == "Epoch") epoch = value;
+        }
+    } catch (const error& e) {
+        Log(Log::DEBUG) << "Most probably new version of package '" << name
+                        << "' is not available from enabled repos: " << e.message();
+        return nullptr;
+    }
+    if (version.empty()) {
+        Log(Log::INFO) << "Package " << name << " was not found in enabled yum repos";
+        return nullptr;
+    }
+    const Package* package = makePackage(name, infoVersionText(version, release, epoch));
+    availableCache_[name] = package;
+    return package;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "installer/repos/AutoremovedTempdir.h"
+#include "installer/repos/GpgKeyManager.h"
+
+/// The product keyring of APT, built with GnuPG in a private home.
+///
+/// The keyring "/etc/apt/keyrings/vexon.gpg" is shared by all products and
+/// trusted only through the "signed-by" option of the products' own source
+/// lines. An update merges the keyring's present keys with the new ones, so
+/// loading one product keeps the keys of the others; it never writes the
+/// keyring into /etc/apt/trusted.gpg.d, where every source of the system
+/// (the operating system's included) would trust it, and removes an earlier
+/// copy there once it holds nothing but product keys. Product keys found in
+/// the legacy keyring "/etc/apt/trusted.gpg" are deleted from it by
+/// fingerprint.
+class AptGpgKeyManager : public GpgKeyManager {
+  public:
+    /// Finds "gpg", "gpg2" or "gpg1" (in this order) and makes the private
+    /// home. Throws error::system() when no GnuPG command exists or the home
+    /// cannot be made.
+    explicit AptGpgKeyManager(const Context& context);
+
+    /// Adds the keys to the product keyring. An empty set changes nothing.
+    void updateKeys(const std::set<std::string>& keys) override;
+    /// Imports one key into the private home.
+    void importKey(const std::string& key) override;
+
+    /// The primary-key fingerprints of a keyring file (none when it does not
+    /// exist); only that keyring is read, never the private home's own keys.
+    std::set<std::string> getKeyringFingerprints(const std::string& keyring);
+
+    /// The fingerprints that follow a primary key ("pub") in the colon
+    /// listing of GnuPG; those of subkeys are not taken.
+    static std::set<std::string> parseFingerprints(const std::vector<std::string>& lines);
+
+    static const char* const kKeyring;
+    static const char* const kTrustedCopy;
+    static const char* const kLegacyKeyring;
+
+    const std::string& gpgCommand() const { return gpg_; }
+
+  private:
+    static std::string findGpg(CommandRunner& runner);
+    /// The command name, " --no-options --homedir " and the home.
+    std::string gpgBase() const;
+    /// Runs a GnuPG command; a failure throws with the line `failure` added.
+    void runGpg(const std::string& arguments, const char* failure);
+    void mergeExistingKeyring();
+    void exportKeyring(const std::string& target);
+    void removeTrustedCopy(const std::set<std::string>& product);
+    void removeKeysFromLegacyKeyring(const std::set<std::string>& product);
+    std::string hostPath(const std::string& path) const { return context().root + path; }
+
+    std::string gpg_;
+    AutoremovedTempdir home_;
+};

@@ -1,0 +1,62 @@
+#include "installer/repos/GpgKeyManager.h"
+
+#include <cctype>
+
+#include "common/base/error.h"
+#include "common/system/Opsys.h"
+#include "installer/repos/AptGpgKeyManager.h"
+#include "installer/repos/YumGpgKeyManager.h"
+
+const char* const GpgKeyManager::kKeyFilePattern = "/tmp/gpg.public.key.XXXXXXXX";
+
+GpgKeyManager::GpgKeyManager(const Context& context) : context_(context) {}
+
+GpgKeyManager::~GpgKeyManager() = default;
+
+CommandRunner& GpgKeyManager::runner() const {
+    if (!context_.runner) THROW_INTERNAL_ERROR("installer/repos/GpgKeyManager");
+    return *context_.runner;
+}
+
+std::unique_ptr<GpgKeyManager> GpgKeyManager::create(const Opsys& system, const Context& context) {
+    if (system.isDebianFamily())
+        return std::unique_ptr<GpgKeyManager>(new AptGpgKeyManager(context));
+    if (system.isRedHatFamily())
+        return std::unique_ptr<GpgKeyManager>(new YumGpgKeyManager(context));
+    error e = error::internal();
+    e << "GpgKeyManager is not implemented for current OS";
+    throw e;
+}
+
+bool isCommandAvailable(CommandRunner& runner, const std::string& name) {
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            return false;
+    return !name.empty() && runCommand(runner, "command -v " + name).status == 0;
+}
+
+std::string findGpgCommand(CommandRunner& runner) {
+    for (const char* name : {"gpg", "gpg2", "gpg1"})
+        if (isCommandAvailable(runner, name)) return name;
+    return std::string();
+}
+
+std::vector<std::string> gpgColonFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type colon = line.find(':', start);
+        fields.push_back(line.substr(start, colon - start));
+        if (colon == std::string::npos) return fields;
+        start = colon + 1;
+    }
+}
+
+CommandOutput runCommand(CommandRunner& runner, const std::string& command,
+                         const CommandRunner::Environment& variables) {
+    std::unique_ptr<RunningCommand> running = runner.startWith(command, variables);
+    CommandOutput result;
+    result.lines = running->readLines();
+    result.status = running->close();
+    return result;
+}

@@ -1,0 +1,254 @@
+#include "installer/configurators/DebianAPTConfigurator.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "common/packages/Package.h"
+#include "common/system/Opsys.h"
+#include "installer/sources/Downloader.h"
+#include "tests/installer/configurators/ProductSetup.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+const char* const kMirror = "http://mirror.example/vexon/";
+const char* const kPolicyDebian12 =
+    "Package files:\n"
+    " 100 /var/lib/dpkg/status\n"
+    "     release a=now\n"
+    " 500 http://deb.example/debian bookworm/main amd64 Packages\n"
+    "     release v=12.5,o=Debian,a=stable,n=bookworm,l=Debian,c=main,b=amd64\n"
+    "     origin deb.example\n"
+    " 500 http://deb.example/debian bookworm/contrib amd64 Packages\n"
+    "     release v=12.5,o=Debian,a=stable,n=bookworm,l=Debian,c=contrib,b=amd64\n"
+    "Pinned packages:\n";
+
+Opsys debian12() { return Opsys("Linux", "Debian", "12", "x86_64", ""); }
+
+/// A configurator over a throwaway root folder, a recording runner and
+/// products loaded into its source manager; keys are left out (they have
+/// tests of their own).
+class AptConfiguratorTest : public ::testing::Test {
+  protected:
+    AptConfiguratorTest() : products(runner, debian12(), kMirror) {
+        context.runner = &runner;
+        context.root = root.path();
+        context.skipGpgCheck = true;
+        boost::filesystem::create_directories(root.path() + "/etc/apt/sources.list.d");
+        runner.answer("apt-get update", "Reading package lists...\n");
+        runner.answer("apt-cache policy", kPolicyDebian12);
+    }
+    std::unique_ptr<DebianAPTConfigurator> make(const Opsys& system = debian12()) {
+        return std::unique_ptr<DebianAPTConfigurator>(
+            new DebianAPTConfigurator(context, &products.sources, &products.repository, system));
+    }
+    std::string file(const std::string& path) const { return readFile(root.path() + path); }
+    bool exists(const std::string& path) const {
+        return boost::filesystem::exists(root.path() + path);
+    }
+
+    TempDir root{"deckwright-apt"};
+    RecordingCommandRunner runner;
+    ProductSetup products;
+    SystemSpecificConfigurator::Context context;
+};
+
+TEST_F(AptConfiguratorTest, SourcesGoToTheListsOfTheirProductsAndTheRun) {
+    products.load("vexon", R"(build_dir="dist" apt_source="VX/debian-12 tmp all")"
+                           R"( persistent_apt_source="VX/debian-12 main all")");
+    products.load("pagefoundry", R"(build_dir="pf" persistent_apt_source="PF/debian-12 main all")");
+    auto configurator = make();
+    configurator->configure();
+
+    EXPECT_EQ(
+        "## Persistent repositories for Vexon Products.\n"
+        "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.example/vexon/VX/debian-12 main "
+        "all",
+        file("/etc/apt/sources.list.d/vexon.list"));
+    EXPECT_EQ(
+        "## Persistent repositories for Vexon Products.\n"
+        "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.example/vexon/PF/debian-12 main "
+        "all",
+        file("/etc/apt/sources.list.d/pagefoundry.list"));
+    EXPECT_EQ(
+        "## Temporary repositories used by Vexon Installer during installation or update.\n"
+        "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.example/vexon/VX/debian-12 tmp "
+        "all",
+        file("/etc/apt/sources.list.d/50vx_deckwright.list"));
+    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy"}), runner.commands());
+
+    configurator->removeTemporaryRepositories();
+    EXPECT_FALSE(exists("/etc/apt/sources.list.d/50vx_deckwright.list"));
+}
+
+TEST_F(AptConfiguratorTest, RollbackPutsTheListsBackAndCommitKeepsThem) {
+    writeFile(root.path() + "/etc/apt/sources.list.d/vexon.list", "old list\n");
+    products.load("vexon", R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")");
+    products.load("pagefoundry", R"(build_dir="pf" persistent_apt_source="PF/debian-12 main all")");
+    {
+        auto configurator = make();
+        configurator->configure();
+        configurator->reconfigureSources();
+        configurator->rollback();
+        configurator->rollback();
+    }
+    EXPECT_EQ("old list\n", file("/etc/apt/sources.list.d/vexon.list"));
+    EXPECT_FALSE(exists("/etc/apt/sources.list.d/pagefoundry.list"));
+    EXPECT_FALSE(exists("/etc/apt/sources.list.d/vexon.list.dw_back"));
+
+    auto configurator = make();
+    configurator->configure();
+    configurator->setCommitChanges();
+    configurator->finish();
+    EXPECT_NE("old list\n", file("/etc/apt/sources.list.d/vexon.list"));
+    EXPECT_TRUE(exists("/etc/apt/sources.list.d/pagefoundry.list"));
+    EXPECT_FALSE(exists("/etc/apt/sources.list.d/vexon.list.dw_back"));
+}
+
+TEST_F(AptConfiguratorTest, AMissingSourcesFolderIsAnErrorAndNothingIsWritten) {
+    boost::filesystem::remove_all(root.path() + "/etc/apt/sources.list.d");
+    products.load("vexon", R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")");
+    auto configurator = make();
+    const error e = thrownError([&] { configurator->configure(); });
+    expectCodes(e, 4, 2, 1, 2, "no sources folder");
+    EXPECT_NE(std::string::npos, e.message().find("Can't configure APT sources"));
+    EXPECT_FALSE(configurator->isConfigured());
+    EXPECT_TRUE(runner.commands().empty());
+}
+
+TEST_F(AptConfiguratorTest, AListThatCannotBeWrittenIsAnError) {
+    boost::filesystem::create_directories(root.path() + "/etc/apt/sources.list.d/vexon.list");
+    products.load("vexon", R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")");
+    auto configurator = make();
+    EXPECT_EQ(error::SYSTEM, thrownError([&] { configurator->configure(); }).e_class);
+}
+
+TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
+    struct Case {
+        const char* name;
+        Opsys system;
+        const char* policy;
+        bool passes;
+    };
+    const char* const ubuntu =
+        "     release v=22.04,o=Ubuntu,a=jammy,n=jammy,l=Ubuntu,c=universe,b=amd64\n";
+    const Case cases[] = {
+        {"Debian 12 with 12.5", debian12(), kPolicyDebian12, true},
+        {"Debian 12 with 11.9", debian12(),
+         "     release v=11.9,o=Debian,a=oldstable,n=bullseye,l=Debian,c=main,b=amd64\n", false},
+        {"Ubuntu 22.04", Opsys("Linux", "Ubuntu", "22.04", "x86_64", ""), ubuntu, true},
+        {"Ubuntu 22.10", Opsys("Linux", "Ubuntu", "22.10", "x86_64", ""), ubuntu, false},
+        {"no release lines", debian12(), "Package files:\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool skip : {false, true}) {
+            RecordingCommandRunner own;
+            own.answer("apt-get update", "");
+            own.answer("apt-cache policy", c.policy);
+            SystemSpecificConfigurator::Context with = context;
+            with.runner = &own;
+            with.skipRepositoriesCheck = skip;
+            DebianAPTConfigurator configurator(with, &products.sources, &products.repository,
+                                               c.system);
+            if (c.passes || skip) {
+                EXPECT_NO_THROW(configurator.configure());
+                continue;
+            }
+            const error e = thrownError([&] { configurator.configure(); });
+            EXPECT_NE(std::string::npos, e.message().find("Not found source for system packages"));
+            EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
+            EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
+        }
+    }
+}
+
+TEST_F(AptConfiguratorTest, ACdromSourceIsNoticed) {
+    runner.answer(
+        "apt-cache policy",
+        std::string(kPolicyDebian12) + " 500 cdrom://[Debian 12] bookworm/main amd64 Packages\n");
+    auto configurator = make();
+    EXPECT_FALSE(configurator->cdromInSources());
+    configurator->configure();
+    EXPECT_TRUE(configurator->cdromInSources());
+}
+
+TEST_F(AptConfiguratorTest, TheIndexUpdateFailsOnlyWhenAptGetCannotRun) {
+    runner.answer("apt-get update", "E: Some index files failed to download\n", 100);
+    auto warned = make();
+    EXPECT_NO_THROW(warned->configure());
+
+    RecordingCommandRunner broken;
+    broken.refuseToStart("apt-get update");
+    context.runner = &broken;
+    auto failed = make();
+    const error e = thrownError([&] { failed->configure(); });
+    EXPECT_NE(std::string::npos, e.message().find("Failed to update the apt cache."))
+        << e.message();
+}
+
+TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
+    const std::string query =
+        "env LANG=C LC_ALL=C apt-cache policy alpha libfoo:amd64 gone 2>/dev/null";
+    runner.answer(query,
+                  "alpha:\n  Installed: (none)\n  Candidate: 1:2.0-1\n  Version table:\n"
+                  "libfoo:amd64:\n  Installed: 1.0\n  Candidate: 1.1-2\n"
+                  "gone:\n  Installed: (none)\n  Candidate: (none)\n");
+    auto configurator = make();
+    configurator->configure();
+    configurator->prepareAvailablePackagesList({"alpha", "libfoo:amd64", "gone", "bad;name"});
+
+    const Package* alpha = configurator->getAvailablePackage("alpha");
+    ASSERT_NE(nullptr, alpha);
+    EXPECT_EQ("1:2.0-1", alpha->getVersion().toString());
+    EXPECT_EQ(Package::UPSTREAM, alpha->getType());
+    const Package* libfoo = configurator->getAvailablePackage("libfoo");
+    ASSERT_NE(nullptr, libfoo);
+    EXPECT_EQ(libfoo, configurator->getAvailablePackage("libfoo:amd64"));
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("gone"));
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("bad;name"));
+    EXPECT_EQ(1, std::count(runner.commands().begin(), runner.commands().end(), query));
+    EXPECT_EQ(3u, runner.commands().size()) << "no query after the prepared one";
+}
+
+TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
+    const std::string query = "env LANG=C LC_ALL=C apt-cache policy beta 2>/dev/null";
+    runner.answer(query, "beta:\n  Installed: (none)\n  Candidate: 3.0\n");
+    auto configurator = make();
+    configurator->configure();
+    ASSERT_NE(nullptr, configurator->getAvailablePackage("beta"));
+    ASSERT_NE(nullptr, configurator->getAvailablePackage("beta"));
+    EXPECT_EQ(2, std::count(runner.commands().begin(), runner.commands().end(), query));
+
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("-o=APT::Foo"));
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("x' y"));
+    EXPECT_EQ(4u, runner.commands().size()) << "names outside the grammar are not asked";
+
+    runner.refuseToStart("env LANG=C LC_ALL=C apt-cache policy gamma 2>/dev/null");
+    const error e = thrownError([&] { configurator->getAvailablePackage("gamma"); });
+    EXPECT_NE(std::string::npos, e.message().find("gamma")) << e.message();
+}
+
+TEST_F(AptConfiguratorTest, ThePackageManagerGetsTheProxyInItsEnvironmentOnly) {
+    Downloader::setProxy("proxy.example", 3128);
+    Downloader::setProxyAuth("ops", "s3cret");
+    auto configurator = make();
+    configurator->configure();
+    Downloader::setProxy("", 0);
+    Downloader::setProxyAuth("", "");
+    const CommandRunner::Environment expected{
+        {"http_proxy", "http://ops:s3cret@proxy.example:3128"},
+        {"https_proxy", "http://ops:s3cret@proxy.example:3128"}};
+    ASSERT_EQ(2u, runner.environments().size());
+    EXPECT_EQ(expected, runner.environments()[0]);
+    EXPECT_EQ(std::string::npos, runner.commands()[0].find("s3cret"));
+}
+
+}  // namespace

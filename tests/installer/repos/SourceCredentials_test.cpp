@@ -1,0 +1,124 @@
+// A source location with a user and password: the password reaches apt only
+// through its 0600 login file, yum only through a section meant for a file
+// of root's, and never the log.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+#include "common/base/error.h"
+#include "common/repository/Repository.h"
+#include "installer/repos/AptAuthFile.h"
+#include "installer/repos/SourceManager.h"
+#include "installer/repos/SourceVexonApt.h"
+#include "installer/repos/SourceVexonYum.h"
+#include "installer/sources/FileFetcher.h"
+#include "tests/installer/repos/ProductBuilds.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
+
+using namespace product_builds;
+
+namespace {
+
+const char* const kLocation = "http://joe:s3cr%40t-pw@mirror.test/vx/";
+const char* const kPassword = "s3cr@t-pw";
+
+bool holdsPassword(const std::string& text) {
+    return text.find(kPassword) != std::string::npos ||
+           text.find("s3cr%40t-pw") != std::string::npos;
+}
+
+TEST(SourceCredentials, PasswordOnlyInTheLoginFile) {
+    TempDir dir;
+    TestLog log(dir.file("log"));
+    FileLogLevel debug(Log::DEBUG);
+    Repository repository;
+    RecordingCommandRunner runner;
+    SourceManager manager(&repository, runner, debian());
+    const FileFetcher fetcher(kLocation, dir.file("cache"));
+    const auto build = makeBuild(
+        dir, R"(build_dir="dist" apt_source="VX/d x all" persistent_apt_source="VX/p x all")", "");
+    manager.createSources(fetcher, build);
+    ASSERT_EQ(2u, manager.getSources().size());
+
+    std::string sources_file;
+    AptAuthFile auth(dir.file("auth.conf.d/50vx_deckwright.conf"));
+    writeFile(auth.path(), "stale\n");
+    for (const auto& source : manager.getSources()) {
+        const auto& apt = dynamic_cast<const SourceVexonApt&>(*source);
+        sources_file += apt.getSourceLine() + "\n";
+        auth.add(apt);
+    }
+    auth.write();
+    EXPECT_EQ(
+        "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.test/vx/VX/d x all\n"
+        "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.test/vx/VX/p x all\n",
+        sources_file);
+    EXPECT_EQ("machine http://mirror.test/vx/ login joe password s3cr@t-pw\n",
+              readFile(auth.path()));
+    struct stat status;
+    ASSERT_EQ(0, ::stat(auth.path().c_str(), &status));
+    EXPECT_EQ(0600u, status.st_mode & 07777);
+
+    const std::string text = log.text();
+    EXPECT_NE(std::string::npos, text.find("Use package source")) << text;
+    EXPECT_FALSE(holdsPassword(text)) << text;
+}
+
+TEST(SourceCredentials, YumSectionCarriesThemApart) {
+    TempDir dir;
+    TestLog log(dir.file("log"));
+    Repository repository;
+    RecordingCommandRunner runner;
+    const FileFetcher fetcher(kLocation, dir.file("cache"));
+    const auto build =
+        makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")", "", "vexon.build.inf3");
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    EXPECT_TRUE(source.carriesCredentials());
+    EXPECT_EQ(
+        "[vx]\nname=vexon-18.0 dist\nbaseurl=http://mirror.test/vx/dist/\nenabled=0\ngpgcheck=0\n"
+        "username=joe\npassword=s3cr@t-pw",
+        source.getSection(false));
+    EXPECT_FALSE(holdsPassword(log.text())) << log.text();
+}
+
+/// One temporary apt source of a mirror at location, and a login file for it.
+struct AptSourceAt {
+    explicit AptSourceAt(const std::string& location)
+        : fetcher(location, dir.file("cache")),
+          build(makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "")),
+          source(&repository, runner, fetcher, build, 'b', "VX/d x all", false),
+          auth(dir.file("50vx_deckwright.conf")) {}
+
+    TempDir dir;
+    Repository repository;
+    RecordingCommandRunner runner;
+    FileFetcher fetcher;
+    boost::shared_ptr<Build> build;
+    SourceVexonApt source;
+    AptAuthFile auth;
+};
+
+TEST(SourceCredentials, LoginFileGoesWhenNoSourceNeedsIt) {
+    AptSourceAt apt("http://mirror.test/vx/");
+    writeFile(apt.auth.path(), "machine old login a password b\n");
+    apt.auth.add(apt.source);
+    EXPECT_TRUE(apt.auth.empty());
+    apt.auth.write();
+    EXPECT_FALSE(boost::filesystem::exists(apt.auth.path()));
+}
+
+TEST(SourceCredentials, LoginThatCannotBeOneEntryIsRefused) {
+    AptSourceAt apt("http://joe:two%20words@mirror.test/vx/");
+    const error e = thrownError([&] { apt.auth.add(apt.source); });
+    EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_TRUE(apt.auth.empty());
+}
+
+}  // namespace
