@@ -174,6 +174,12 @@ std::string Package::getProperty(const std::string& name) const {
 }
 
 std::string Package::evaluateString(const std::string& text) const {
+    return evaluateString(text, [](const std::string& value) { return value; });
+}
+
+std::string Package::evaluateString(
+    const std::string& text,
+    const std::function<std::string(const std::string&)>& transform) const {
     std::string result;
     std::size_t done = 0;
     for (;;) {
@@ -186,7 +192,7 @@ std::string Package::evaluateString(const std::string& text) const {
         auto found = properties_.find(name);
         result.append(text, done, start - done);
         if (found != properties_.end()) {
-            result += found->second;
+            result += transform(found->second);
         } else {
             Log(Log::DEBUG) << "Package::evaluateString: " << *this << " has no property '" << name
                             << "' for '" << text << "'";

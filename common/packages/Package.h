@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -152,6 +153,11 @@ class Package {
     /// A name that is no property stays as written (logged at debug level);
     /// values are not scanned again.
     std::string evaluateString(const std::string& text) const;
+    /// The same with each value passed through transform first (shell_quote
+    /// for a text that becomes a command line).
+    std::string evaluateString(
+        const std::string& text,
+        const std::function<std::string(const std::string&)>& transform) const;
     /// Adds each comma-separated piece (empty pieces too).
     void setClasses(const std::string& text);
     const std::set<std::string>& getClasses() const { return classes_; }

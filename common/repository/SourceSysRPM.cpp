@@ -1,8 +1,11 @@
 #include "common/repository/SourceSysRPM.h"
 
 #include <dirent.h>
+#include <stdio.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -13,12 +16,20 @@
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
+#include "common/text/StringUtils.h"
 
+// The relations of installed packages reach the resolver, so that no plan
+// breaks what rpm would refuse: an installed package's conflict, or a
+// requirement of an installed package on what the plan upgrades, obsoletes
+// or removes.
 const char* const SourceSysRPM::kQueryCommand =
     "rpm -qa --queryformat "
     "'F:system_installed_brief_%{NAME}-%{VERSION}-%{RELEASE}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\n"
     "V:%{VERSION}\\nL:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
-    "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]X:\\n' ";
+    "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]"
+    "[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\\n]"
+    "[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\\n]"
+    "[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\\n]X:\\n' ";
 
 const char* const SourceSysRPM::kVersionsCommand =
     "rpm -qa --queryformat '%{NAME}\\t%{EPOCH}:%{VERSION}-%{RELEASE}\\n'";
@@ -53,6 +64,52 @@ void checkDatabaseFolder(CommandRunner& runner) {
     failRpm("The rpm database folder " + folder + " is empty");
 }
 
+/// The value of a record line ("T:value"), blanks around it dropped; the
+/// empty text for a line without a tag.
+std::string recordValue(const std::string& line) {
+    if (line.size() < 2 || line[1] != ':') return std::string();
+    return trim(line.substr(2));
+}
+
+/// The name a relation names: its first word.
+std::string relationNameOf(const std::string& relation) {
+    return relation.substr(0, relation.find(' '));
+}
+
+/// rpm's records without the relations the resolver cannot weigh, as the
+/// dpkg reader reads Debian's: a rich relation ("(a or b)", "(a if b)")
+/// names no single package, and rpm never takes a package to conflict with
+/// itself, which a conflict with a name it provides (the usual form of
+/// "only one provider at a time") would otherwise say. rpm's own
+/// requirements ("rpmlib(...)") the package drops itself.
+std::string usableRecords(const std::vector<std::string>& lines) {
+    std::string records;
+    std::vector<std::string> own_names;
+    for (const std::string& line : lines) {
+        const char tag = line.empty() ? '\0' : line[0];
+        const std::string value = recordValue(line);
+        if (tag == 'N') own_names.assign(1, value);
+        if (tag == 'P') own_names.push_back(relationNameOf(value));
+        const bool relation = tag == 'R' || tag == 'C' || tag == 'O';
+        if (relation && !value.empty() && value[0] == '(') continue;
+        if (tag == 'C' &&
+            std::find(own_names.begin(), own_names.end(), relationNameOf(value)) != own_names.end())
+            continue;
+        records += line;
+        records += '\n';
+    }
+    return records;
+}
+
+/// Adds the records of text to the repository as installed packages.
+void addRecords(Repository& repository, std::string text, Source* source) {
+    if (text.empty()) return;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+        ::fmemopen(&text[0], text.size(), "r"), &std::fclose);
+    if (!stream) failRpm(std::string("Can't read the rpm records: ") + std::strerror(errno));
+    repository.addFromCache(stream.get(), Package::SYSTEM, Repository::DUPS_APPEND, source);
+}
+
 /// Runs work; an `error` from it gets the text of "err_rpm_info_brief" on
 /// top and the codes of error::system() where unset.
 template <class Work>
@@ -72,11 +129,12 @@ void SourceSysRPM::readSystemPackagesBrief() {
         checkDatabaseFolder(runner_);
         const std::size_t before = repository().pkgList().size();
         const std::unique_ptr<RunningCommand> command = runner_.start(kQueryCommand);
+        // Records that rpm wrote before it failed are read: they stay.
+        const std::vector<std::string> lines = command->readLines();
         try {
-            repository().addFromCache(command->output(), Package::SYSTEM, Repository::DUPS_APPEND,
-                                      this);
+            addRecords(repository(), usableRecords(lines), this);
         } catch (...) {
-            command->close();  // what rpm still writes goes nowhere now
+            command->close();
             throw;
         }
         command->closeChecked();

@@ -7,10 +7,13 @@
 class CommandRunner;
 
 /// The packages installed in the system, as rpm lists them: one record per
-/// installed package (name, epoch, version, release, architecture, times and
-/// the provides), read into the repository as SYSTEM packages. rpm reads its
-/// own configured database; a run has one system reader. rpm runs through
-/// the runner the reader is given.
+/// installed package (name, epoch, version, release, architecture, times,
+/// the provides, requirements, conflicts and obsoletes), read into the
+/// repository as SYSTEM packages. Left out, as the dpkg reader leaves out
+/// Debian's alternatives: rich relations ("(a or b)"), rpm's own
+/// requirements ("rpmlib(...)") and conflicts with the package's own names,
+/// which rpm ignores. rpm reads its own configured database; a run has one
+/// system reader. rpm runs through the runner the reader is given.
 class SourceSysRPM : public Source {
   public:
     /// The runner must outlive the reader.

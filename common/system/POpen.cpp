@@ -83,7 +83,7 @@ struct POpen::rep {
     rep(const rep&) = delete;
     rep& operator=(const rep&) = delete;
 
-    void start(const std::string& directory);
+    void start(const std::string& directory, const ShellExec::Variables& environment);
     bool pumpInput(bool echo);
     enum Moved { DATA, EMPTY, END };
     Moved pumpOutput(Pipe& pipe, std::ostream& sink, RawLogLines* echo);
@@ -92,8 +92,10 @@ struct POpen::rep {
     void reap();
 };
 
-void POpen::rep::start(const std::string& directory) {
-    const ShellExec shell(command, {{"LC_ALL", "C"}, {"LANG", "C"}, {"LANGUAGE", "C"}}, directory);
+void POpen::rep::start(const std::string& directory, const ShellExec::Variables& environment) {
+    ShellExec::Variables variables{{"LC_ALL", "C"}, {"LANG", "C"}, {"LANGUAGE", "C"}};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    const ShellExec shell(command, variables, directory);
     const int stdio[3] = {input.out(), output.in(), errors.in()};
     const pid_t pid = shell.spawn(stdio, 251, &exec_errno);
     if (pid < 0) {
@@ -180,6 +182,10 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
 
 POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
              const std::string& directory)
+    : POpen(command, in, out, err, directory, ShellExec::Variables()) {}
+
+POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
+             const std::string& directory, const ShellExec::Variables& environment)
     : cancellable_(false) {
     try {
         rep_.reset(new rep(command, in, out, err));
@@ -187,7 +193,7 @@ POpen::POpen(const std::string& command, std::istream& in, std::ostream& out, st
         throw execError(error::system(error::REPEAT_USELESS, error::STATE_UNSET),
                         commandLine("err_exec_pipefail", command));
     }
-    rep_->start(directory);
+    rep_->start(directory, environment);
 }
 
 /// A command nobody waited for (the wait threw, or was never called) is not
@@ -264,9 +270,15 @@ int POpen::wait(bool echo) {
 
 int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
                  std::ostream* err) {
+    return exec_command(command, echo, check, out, err, ShellExec::Variables());
+}
+
+int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
+                 std::ostream* err, const ShellExec::Variables& environment) {
     std::istringstream nothing;
     std::ostream discard(nullptr);  // a stream without a buffer drops what it is given
-    POpen child(command, nothing, out ? *out : discard, err ? *err : discard);
+    POpen child(command, nothing, out ? *out : discard, err ? *err : discard, std::string(),
+                environment);
     child.setCancellable();
     const int status = child.wait(echo);
     Progress::interruption_point();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "common/system/ShellExec.h"
+
 /// A child process run as "/bin/sh -c <command>" with all three standard
 /// descriptors on pipes, and the pump that feeds and drains them.
 ///
@@ -32,6 +34,9 @@ class POpen {
     /// The same in `directory` (empty: unchanged; a failed chdir is not reported).
     POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
           const std::string& directory);
+    /// The same with `environment` set for the child on top of the C locale.
+    POpen(const std::string& command, std::istream& in, std::ostream& out, std::ostream& err,
+          const std::string& directory, const ShellExec::Variables& environment);
     ~POpen();
     POpen(const POpen&) = delete;
     POpen& operator=(const POpen&) = delete;
@@ -70,3 +75,6 @@ class POpen {
 /// code is returned. A failure of the runner itself is always thrown, never read as status 0.
 int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
                  std::ostream* err);
+/// The same with `environment` set for the child (see ShellExec).
+int exec_command(const std::string& command, bool echo, bool check, std::ostream* out,
+                 std::ostream* err, const ShellExec::Variables& environment);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/repository/Repository.h"
+#include "installer/catalogue/BootstrapperAction.h"
 #include "installer/catalogue/BuildInfFile.h"
 
 class Opsys;
@@ -47,6 +48,9 @@ class Build {
     bool isReleaseBuild() const;
     /// Appends packages to the build-level packages.
     void addPackages(const cpkgs_t& more);
+    /// Appends the build-level bootstrapper packages and makes actions the
+    /// build's bootstrapper actions.
+    void addPackagesAndSetActions(const cpkgs_t& more, const Bootstrapper::actions_t& actions);
 
     /// "build for <os_name> <os_vendor> <os_version> <os_arch>", then
     /// " under <environment>" and " (<config>)" when they are not empty.
@@ -70,6 +74,8 @@ class Build {
     /// own them: they belong to the repository they were added to (through a
     /// source), which outlives the build.
     cpkgs_t packages;
+    /// The build-level bootstrapper actions, owned by the release id.
+    Bootstrapper::actions_t actions;
     bool gpgcheck = false;
     std::string gpg_public_key;
     /// The build's own examination scripts, from its build file.

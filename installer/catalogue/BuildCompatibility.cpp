@@ -16,6 +16,12 @@ bool Build::isReleaseBuild() const {
                        [this](const boost::shared_ptr<Build>& own) { return own.get() == this; });
 }
 
+void Build::addPackagesAndSetActions(const cpkgs_t& more,
+                                     const Bootstrapper::actions_t& build_actions) {
+    addPackages(more);
+    actions = build_actions;
+}
+
 void Build::addPackages(const cpkgs_t& more) {
     packages.insert(packages.end(), more.begin(), more.end());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/packages/Component.h"
+#include "installer/catalogue/BootstrapperAction.h"
 #include "installer/components/DwCompNode.h"
 #include "installer/components/RequestMode.h"
 
@@ -168,6 +169,8 @@ class DwComponent : public DwCompNode, public Component {
 
     /// For a component of a lazily loaded add-on: that add-on's build.
     boost::weak_ptr<Build> lazy_addon_build;
+    /// The component's own bootstrapper actions, owned by its name.
+    Bootstrapper::actions_t actions;
 
   private:
     bool sameProduct(const DwComponent& other) const;

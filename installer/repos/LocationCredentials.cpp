@@ -1,15 +1,8 @@
 #include "installer/repos/LocationCredentials.h"
 
-#include <cctype>
+#include "common/text/StringUtils.h"
 
 namespace {
-
-int hexValueOf(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const int lower = std::tolower(static_cast<unsigned char>(c));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
 
 /// "%XX" sequences decoded; a "%" not followed by two hexadecimal digits
 /// stays as it is.
@@ -17,8 +10,8 @@ std::string percentDecoded(const std::string& text) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = hexValueOf(text[i + 1]);
-            const int low = hexValueOf(text[i + 2]);
+            const int high = hex_digit_value(text[i + 1]);
+            const int low = hex_digit_value(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 result += static_cast<char>(high * 16 + low);
                 i += 2;

@@ -1,6 +1,7 @@
 #include "installer/repos/SourceVexon.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -113,7 +114,10 @@ void SourceVexon::downloadPackage(const Package& package) {
     // to the download pass as constant ones; the local path is the one
     // thing the download changes.
     Package& target = const_cast<Package&>(package);
-    const std::string path = fetcher_.fetch(target.getFileName(), package.getMD5().toText());
+    // The catalogue's size of the file bounds its download.
+    const std::string path =
+        fetcher_.fetch(target.getFileName(), package.getMD5().toText(), std::string(),
+                       static_cast<std::uint64_t>(package.getSize()));
     target.setFileName(path);
 }
 

@@ -39,8 +39,9 @@ class SourceVexon : public Source {
     ~SourceVexon() override;
 
     /// Fetches an RPM package's file through the fetcher, checked against the
-    /// package's digest, and records the local path as its file name. Other
-    /// packages, and RPM packages of size 0, are not fetched.
+    /// package's digest and bounded by its size, and records the local path
+    /// as its file name. Other packages, and RPM packages of size 0, are not
+    /// fetched.
     void downloadPackage(const Package& package) override;
     bool isDownloadable() const override { return true; }
     /// "VexonSource_<kind>_<release id>".

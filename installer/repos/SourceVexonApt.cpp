@@ -77,7 +77,16 @@ std::string SourceVexonApt::getSourceLine() const {
     line += repositoryFolder();
     const std::string& base_dir = build().base_dir;
     if (!base_dir.empty()) line += base_dir + "/";
-    return line + apt_text_;
+    line += apt_text_;
+    // The mirror and the apt text were checked; the build's folder comes from
+    // the catalogue. One line is all that may reach the source list.
+    if (!hasNoControlCharacters(line)) {
+        error e = error::repository();
+        e << "The apt line of the build file " << build().config
+          << " would hold a control character.";
+        throw e;
+    }
+    return line;
 }
 
 std::string SourceVexonApt::getAuthEntry() const {

@@ -108,7 +108,8 @@ void CurlDownloader::fetch(DownloadTarget& out) {
         Log(Log::INFO) << "CurlDownloader: attempt " << retries_->value() << " failed: " << url
                        << " (" << peer_ << "): " << error_text;
 
-        if (retries_->maximum() != 0 && retries_->value() == retries_->maximum()) {
+        if (limits_.single_attempt ||
+            (retries_->maximum() != 0 && retries_->value() == retries_->maximum())) {
             retries_->set_message(error_text);
             retries_->notify(false);
             giveUp(url, error_text, last);
@@ -137,8 +138,11 @@ std::string CurlDownloader::failedAttempt(CURLcode result, const std::string& ur
 }
 
 void CurlDownloader::tooLarge(const std::string& url) const {
+    const std::string bytes = std::to_string(limits_.max_bytes);
     const std::string text =
-        "The file is larger than " + std::to_string(limits_.max_bytes) + " bytes, the limit.";
+        limits_.catalogue_size
+            ? "The file is larger than the " + bytes + " bytes the catalogue gives for it."
+            : "The file is larger than " + bytes + " bytes, the limit.";
     throw error::system() << format_message("err_pkg_dwnld", url + " (" + peer_ + ")", text);
 }
 

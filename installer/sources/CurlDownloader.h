@@ -22,7 +22,8 @@
 /// - the target takes no more bytes (a full disk): error::system()
 ///   "err_no_space2" at once, without retry;
 /// - a body larger than limits().max_bytes, announced or sent: error
-///   error::system() "err_pkg_dwnld" at once, without retry; an attempt
+///   error::system() "err_pkg_dwnld" at once, without retry, saying whether
+///   the limit is the catalogue's size of the file; an attempt
 ///   longer than limits().max_time fails as a time-out and is retried;
 /// - all attempts failed, or every mirror was dropped: "err_pkg_dwnld" with
 ///   the URL, the server's address and the library's text, as http_error

@@ -30,7 +30,9 @@ std::atomic<long> countdown_tick_ms{1000};
 /// Seconds to wait after the failed attempt with this retry number.
 int waitSeconds(unsigned long retry) { return retry == 0 ? 3 : retry == 1 ? 7 : 15; }
 
-void makeParentFolders(const std::string& path) {
+}  // namespace
+
+void Downloader::makeFolderFor(const std::string& path) {
     const boost::filesystem::path folder = boost::filesystem::path(path).parent_path();
     if (folder.empty()) return;
     try {
@@ -42,7 +44,14 @@ void makeParentFolders(const std::string& path) {
     }
 }
 
-}  // namespace
+Downloader::Limits Downloader::Limits::forCatalogueSize(std::uint64_t size) {
+    Limits limits;
+    if (size == 0) return limits;
+    limits.max_bytes = size;
+    limits.catalogue_size = true;
+    limits.max_time += std::chrono::seconds(size / (kKiBPerSecondFloor * 1024));
+    return limits;
+}
 
 std::unique_ptr<Downloader> Downloader::create(const std::string& target) {
     return std::unique_ptr<Downloader>(new CurlDownloader(target));
@@ -100,7 +109,7 @@ std::chrono::milliseconds Downloader::countdownTick() {
 }
 
 void Downloader::downloadToFile(const std::string& path) {
-    makeParentFolders(path);
+    makeFolderFor(path);
     FileTarget file(path);
     fetch(file);
     if (!file.close()) throw error::system() << format_message("err_no_space2");

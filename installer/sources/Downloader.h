@@ -48,6 +48,20 @@ class Downloader {
         /// How long one attempt may last, from the request to its last
         /// byte; an attempt that runs out of time fails and is retried.
         std::chrono::seconds max_time = std::chrono::minutes(10);
+        /// One attempt only: its failure is the download's, without retry
+        /// or countdown.
+        bool single_attempt = false;
+        /// Whether max_bytes is the size the catalogue gives for the file
+        /// (the refusal then says so) rather than a fixed cap.
+        bool catalogue_size = false;
+
+        /// The bounds of a file whose size the catalogue gives: exactly that
+        /// many bytes, and as long again as the default time for every
+        /// kKiBPerSecondFloor KiB a second would need beyond it, so that a
+        /// large package on a slow line is not cut off at each retry. A
+        /// size of 0 (not known) keeps the defaults.
+        static Limits forCatalogueSize(std::uint64_t size);
+        static constexpr std::uint64_t kKiBPerSecondFloor = 64;
     };
 
     /// A curl downloader for the path `target` (relative to each mirror).
@@ -110,6 +124,12 @@ class Downloader {
     void downloadToFile(const std::string& path);
     /// Downloads into the stream from its current position.
     void download(std::ostream& out);
+    /// Downloads into the target; the caller finishes it.
+    void download(DownloadTarget& out) { fetch(out); }
+
+    /// Creates the missing folders above path. Throws error::system()
+    /// "err_download_mkdir" with the folder and the reason.
+    static void makeFolderFor(const std::string& path);
 
   protected:
     /// The transfer with mirrors and retries into the target.

@@ -1,6 +1,10 @@
 #include "installer/sources/FileFetcher.h"
 
+#include <unistd.h>
+
 #include <boost/system/error_code.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
@@ -11,6 +15,7 @@
 #include "common/system/fileops.h"
 #include "common/text/Md5.h"
 #include "installer/sources/Downloader.h"
+#include "installer/sources/FileTarget.h"
 #include "installer/sources/MirrorPath.h"
 
 namespace {
@@ -34,6 +39,32 @@ class TemporaryFile {
   private:
     std::string path_;
 };
+
+/// Downloads into a file that is named `temporary` only once it is
+/// complete: until then it has no name, so a run killed halfway leaves
+/// nothing behind. Where the file system has no unnamed files it is written
+/// under that name from the start, as the next download of the file
+/// replaces it.
+void downloadInto(Downloader& downloader, const std::string& temporary) {
+    Downloader::makeFolderFor(temporary);
+    std::unique_ptr<FileTarget> file = FileTarget::unnamedIn(fileops::dirname(temporary));
+    if (!file) {
+        downloader.downloadToFile(temporary);
+        return;
+    }
+    downloader.download(*file);
+    file->nameAs(temporary);
+    if (!file->close()) throw error::system() << format_message("err_no_space2");
+}
+
+/// Removes what a run killed between naming its download and putting it in
+/// place left under the temporary name (the link itself, never what it
+/// points to).
+void removeLeftTemporary(const std::string& temporary) {
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        Log(Log::INFO) << "FileFetcher: cannot remove " << temporary << ": "
+                       << std::strerror(errno);
+}
 
 std::string withTrailingSlash(std::string path) {
     fileops::add_trailing_separator(path, '/');
@@ -80,7 +111,8 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       offset_(other.offset_),
       user_(other.user_),
       password_(other.password_),
-      renderer_(DownloadProgressRenderer::create()) {}
+      renderer_(DownloadProgressRenderer::create()),
+      single_attempt_(other.single_attempt_) {}
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     mirrors_ = other.mirrors_;
@@ -89,6 +121,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     offset_ = other.offset_;
     user_ = other.user_;
     password_ = other.password_;
+    single_attempt_ = other.single_attempt_;
     return *this;
 }
 
@@ -110,7 +143,7 @@ void FileFetcher::setCredentials(const std::string& user, const std::string& pas
 void FileFetcher::setFilesProgress(const ValuePtr& files) { renderer_->set_files_progress(files); }
 
 std::string FileFetcher::getFile(const std::string& file, const std::string& md5,
-                                 const std::string& local_name) {
+                                 const std::string& local_name, std::uint64_t size) {
     Log(Log::INFO) << "FileFetcher: get file (" << offset_ << ")/" << file;
     const std::string relative = offset_ + file;
     if (isAbsolutePath(source_)) {
@@ -124,11 +157,11 @@ std::string FileFetcher::getFile(const std::string& file, const std::string& md5
     if (!local_name.empty()) checkMirrorPath(local_name, target_dir_);
     const std::string path = target_dir_ + localName(local_name.empty() ? relative : local_name);
     checkInsideFolder(path, target_dir_);
-    return download(relative, path, md5);
+    return download(relative, path, md5, size);
 }
 
 std::string FileFetcher::download(const std::string& relative, const std::string& path,
-                                  const std::string& md5) {
+                                  const std::string& md5, std::uint64_t size) {
     const std::string temporary = path + ".tmp";
     checkInsideFolder(temporary, target_dir_);
     {
@@ -136,6 +169,7 @@ std::string FileFetcher::download(const std::string& relative, const std::string
         if (!md5.empty()) {
             Log(Log::DEBUG) << "FileFetcher: calculate md5sum of " << path;
             if (get_file_md5(path) == md5) {
+                removeLeftTemporary(temporary);
                 progress.mark_completed();
                 return path;
             }
@@ -147,8 +181,14 @@ std::string FileFetcher::download(const std::string& relative, const std::string
             Log(Log::DEBUG) << "FileFetcher: set auth for downloader: user=" << user_;
             downloader->setCredentials(user_, password_);
         }
+        Downloader::Limits limits = Downloader::Limits::forCatalogueSize(size);
+        if (single_attempt_.count() > 0) {
+            limits.max_time = single_attempt_;
+            limits.single_attempt = true;
+        }
+        downloader->setLimits(limits);
         TemporaryFile download(temporary);
-        downloader->downloadToFile(temporary);
+        downloadInto(*downloader, temporary);
         downloader.reset();
         checkFile(temporary, md5);
         // rename() replaces the earlier copy in one step; no moment without it.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,13 @@
 
 /// Turns a file of the package source into a local file. The source is a
 /// local directory (an absolute path: its files are used where they are) or
-/// a network URL (files are downloaded into the target folder, each first as
-/// "<name>.tmp" and put in place once complete and, when a digest is given,
-/// checked). A copy in the target folder whose MD5 is the expected one is
-/// used without any request, so the target folder is a cache across runs for
-/// requests that carry a digest.
+/// a network URL (files are downloaded into the target folder, each first
+/// into a file without a name, named "<name>.tmp" once complete, and put in
+/// place once, when a digest is given, checked: a run killed during a
+/// download leaves nothing, and a "<name>.tmp" that a run killed during the
+/// check left is replaced or removed by the next request of that file). A copy in the target folder
+/// whose MD5 is the expected one is used without any request, so the target folder is a cache
+/// across runs for requests that carry a digest.
 ///
 /// Every name from the source (the file, the subfolder offset, the local
 /// name) is checked: absolute names, ".." components and control characters
@@ -43,6 +47,10 @@ class FileFetcher {
     /// Server credentials handed to each download (none while user is empty).
     void setCredentials(const std::string& user, const std::string& password);
 
+    /// Every later download of this fetcher makes one attempt of at most
+    /// max_time, without retry (a check that must not hold up the run).
+    void setSingleAttempt(std::chrono::seconds max_time) { single_attempt_ = max_time; }
+
     /// Counts downloaded files on the caller's value instead of the
     /// renderer's own.
     void setFilesProgress(const ValuePtr& files);
@@ -55,12 +63,17 @@ class FileFetcher {
     /// missing, error error::system() "err_mk5check" when its digest differs (the earlier copy
     /// stays, the download is removed), error::repository()
     /// "err_unsafe_file_name" for a refused name.
+    ///
+    /// `size` is the file's size as the catalogue gives it (0: not known):
+    /// a download takes exactly that many bytes at most, where it would
+    /// otherwise take the downloader's fixed cap, and a longer body fails at
+    /// once with the downloader's "err_pkg_dwnld", leaving nothing behind.
     std::string getFile(const std::string& file, const std::string& md5 = std::string(),
-                        const std::string& local_name = std::string());
+                        const std::string& local_name = std::string(), std::uint64_t size = 0);
     /// getFile.
     std::string fetch(const std::string& file, const std::string& md5 = std::string(),
-                      const std::string& local_name = std::string()) {
-        return getFile(file, md5, local_name);
+                      const std::string& local_name = std::string(), std::uint64_t size = 0) {
+        return getFile(file, md5, local_name, size);
     }
 
     const std::string& getSource() const { return source_; }
@@ -71,7 +84,7 @@ class FileFetcher {
   private:
     /// Downloads into the target folder and returns the checked path.
     std::string download(const std::string& relative, const std::string& path,
-                         const std::string& md5);
+                         const std::string& md5, std::uint64_t size);
 
     std::vector<std::string> mirrors_;
     std::string source_;
@@ -80,4 +93,6 @@ class FileFetcher {
     std::string user_;
     std::string password_;
     boost::shared_ptr<DownloadProgressRenderer> renderer_;
+    /// Zero: the downloader's own attempts and limits.
+    std::chrono::seconds single_attempt_{0};
 };

@@ -1,6 +1,7 @@
 #include "installer/sources/FileTarget.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -38,6 +39,19 @@ bool writeParts(int fd, iovec* parts, int count) {
     return true;
 }
 
+/// Removes a regular file or a symbolic link (not what it points to) at
+/// path; false with errno set when something else is there or the removal
+/// fails.
+bool removeLeftover(const std::string& path) {
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) != 0) return false;
+    if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
 }  // namespace
 
 FileTarget::FileTarget(const std::string& path) : path_(path) {
@@ -48,7 +62,36 @@ FileTarget::FileTarget(const std::string& path) : path_(path) {
     }
 }
 
+std::unique_ptr<FileTarget> FileTarget::unnamedIn(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<FileTarget> file(new FileTarget());
+    file->path_ = folder;
+    file->fd_ = fd;
+    file->unnamed_ = true;
+    return file;
+}
+
 FileTarget::~FileTarget() { close(); }
+
+bool FileTarget::link(const std::string& path) const {
+    // Giving a descriptor a name needs CAP_DAC_READ_SEARCH; its /proc link
+    // does without.
+    if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+void FileTarget::nameAs(const std::string& path) {
+    if (!finish()) throw error::system() << format_message("err_no_space2");
+    if (!link(path) && (errno != EEXIST || !removeLeftover(path) || !link(path))) {
+        const int reason = errno;
+        throw error::system() << format_message("err_filewrite1", path, std::strerror(reason));
+    }
+    unnamed_ = false;
+    path_ = path;
+}
 
 std::size_t FileTarget::write(const char* data, std::size_t size) {
     if (pending_.size() + size < kBatchBytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class FileTarget : public DownloadTarget {
     /// Throws error::system() "err_filewrite1" with the path and the
     /// system's reason when the file cannot be opened.
     explicit FileTarget(const std::string& path);
+    /// A file of `folder` without a name (O_TMPFILE), which nameAs() names
+    /// once it is complete: a process killed halfway leaves nothing of it
+    /// behind. Null where the file system has no unnamed files (or the
+    /// folder cannot take one); the caller then writes under a name.
+    static std::unique_ptr<FileTarget> unnamedIn(const std::string& folder);
     ~FileTarget() override;
     FileTarget(const FileTarget&) = delete;
     FileTarget& operator=(const FileTarget&) = delete;
@@ -34,14 +40,30 @@ class FileTarget : public DownloadTarget {
     bool finish() override;
 
     /// Writes what is gathered and closes the file; false when either
-    /// reports a failed write.
+    /// reports a failed write. An unnamed file that was not named is gone.
     bool close();
 
+    /// Gives the unnamed file the name path, after writing what is
+    /// gathered. A regular file or a symbolic link in its place (a copy
+    /// that a killed run left) is removed first, the link itself and never
+    /// what it points to; anything else there is refused. Throws
+    /// error::system() "err_no_space2" when the gathered bytes cannot be
+    /// written and "err_filewrite1" with the path and the system's reason
+    /// when the name cannot be given.
+    void nameAs(const std::string& path);
+    /// Whether the file has no name (yet).
+    bool unnamed() const { return unnamed_; }
+
   private:
+    FileTarget() = default;
+    /// Links the open descriptor as path; false with errno set.
+    bool link(const std::string& path) const;
+
     /// Writes the gathered bytes and then data; false when a write fails.
     bool writeThrough(const char* data, std::size_t size);
 
     std::string path_;
     int fd_ = -1;
+    bool unnamed_ = false;
     std::vector<char> pending_;  ///< gathered, not yet written
 };

@@ -160,6 +160,34 @@ TEST_F(CannedRpmTest, ReadsTheCannedRecords) {
     EXPECT_EQ("alpha-1.0-1.noarch beta-2:3.4-5.x86_64 ", listed(read));
 }
 
+/// The relations of a package, one "[text]" each.
+std::string relations(const Package::dependencies_t& list) {
+    std::string text;
+    for (const Dependency::ptr& relation : list) text += "[" + relation->toString() + "]";
+    return text;
+}
+
+// rpm writes "R:name  " for a relation without version; rpm's own
+// requirements, rich relations and conflicts with the package's own names
+// (rpm ignores those) never reach the resolver.
+TEST_F(CannedRpmTest, ReadsTheRelationsTheResolverCanWeigh) {
+    runner.answer(SourceSysRPM::kQueryCommand,
+                  "F:system_installed_brief_tool-2.0-1.rpm\nN:tool\nE:(none)\nV:2.0\nL:1\n"
+                  "A:x86_64\nf:1700000000\nB:1690000000\nP:tool = 2.0-1\nP:tool-api = 2\n"
+                  "P:webserver  \nR:libz >= 1.2\nR:/bin/sh  \n"
+                  "R:rpmlib(CompressedFileNames) <= 3.0.4-1\nR:(mod_a or mod_b)  \n"
+                  "C:old-tool < 2.0\nC:webserver  \nC:tool-api  \nC:(a if b)  \n"
+                  "O:tool-legacy < 2.0\nX:\n");
+    SourceSysRPM reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
+    ASSERT_EQ(1u, read.count("tool.x86_64")) << listed(read);
+    const Package& tool = *read.at("tool.x86_64");
+    EXPECT_EQ("[libz >= 1.2][/bin/sh]", relations(tool.getRequires()));
+    EXPECT_EQ("[old-tool < 2.0]", relations(tool.getConflicts()));
+    EXPECT_EQ("[tool-legacy < 2.0]", relations(tool.getObsoletes()));
+}
+
 TEST_F(CannedRpmTest, AFailingRpmKeepsWhatItReadAndSaysWhy) {
     runner.answer(SourceSysRPM::kQueryCommand, kRpmRecords, 1);
     runner.answer(SourceSysRPM::kVersionsCommand, "alpha\t(none):1.0-1\n", 3);

@@ -46,7 +46,9 @@ std::vector<PackageSpec> fixturePackages() {
                                          spec("rdr-beta", "1.0-1"), spec("rdr-beta", "1.2-1"),
                                          spec("rdr-gone", "1.0-1")};
     packages[0].provides = {"rdr-virtual", "rdr-api (= 2.1)"};
-    packages[0].depends = {"rdr-beta"};
+    packages[0].depends = {"rdr-beta", "rdr-beta (>= 1.0) | rdr-virtual"};
+    packages[0].conflicts = {"rdr-old (<< 1.0)"};
+    packages[0].obsoletes = {"rdr-legacy (<< 2.0)"};
     packages[3].files = {{"/etc/rdr-gone.conf", "kept=1\n", 0644, true}};
     return packages;
 }
@@ -86,10 +88,45 @@ std::string sortedLines(std::vector<std::string> lines) {
     return text;
 }
 
-/// What the reader gives inside the root, one line() per package.
+/// The provides of a package, as line() writes them.
+std::string providesLine(const Package& package) {
+    std::vector<std::string> provides;
+    for (const Dependency::ptr& provide : package.getProvides())
+        provides.push_back(provide->toString());
+    return line(package.getName(), package.getVersion().toString(), package.getArch(), provides);
+}
+
+/// The relations of a package: "name R: a, b >= 1, C: ..., O: ...", each
+/// list sorted.
+std::string relationsLine(const std::string& name, std::vector<std::string> requires,
+                          std::vector<std::string> conflicts, std::vector<std::string> obsoletes) {
+    std::string text = name;
+    const std::pair<const char*, std::vector<std::string>*> lists[] = {
+        {" R:", &requires}, {" C:", &conflicts}, {" O:", &obsoletes}};
+    for (const auto& list : lists) {
+        std::sort(list.second->begin(), list.second->end());
+        text += list.first;
+        for (const std::string& relation : *list.second) text += " " + relation + ",";
+    }
+    return text;
+}
+
+std::vector<std::string> texts(const Package::dependencies_t& relations) {
+    std::vector<std::string> list;
+    for (const Dependency::ptr& relation : relations) list.push_back(relation->toString());
+    return list;
+}
+
+std::string relationsLine(const Package& package) {
+    return relationsLine(package.getName(), texts(package.getRequires()),
+                         texts(package.getConflicts()), texts(package.getObsoletes()));
+}
+
+/// What the reader gives inside the root, one describe() line per package.
 template <class SystemReader>
-std::string readInside(const ThrowawayRoot& root) {
-    const int code = root.runInside([] {
+std::string readInside(const ThrowawayRoot& root,
+                       std::string (*describe)(const Package&) = &providesLine) {
+    const int code = root.runInside([describe] {
         Repository repository;
         SystemCommandRunner runner;
         SystemReader reader(&repository, runner);
@@ -100,13 +137,7 @@ std::string readInside(const ThrowawayRoot& root) {
             return 1;
         }
         std::vector<std::string> lines;
-        for (Package* package : repository.pkgList()) {
-            std::vector<std::string> provides;
-            for (const Dependency::ptr& provide : package->getProvides())
-                provides.push_back(provide->toString());
-            lines.push_back(line(package->getName(), package->getVersion().toString(),
-                                 package->getArch(), provides));
-        }
+        for (Package* package : repository.pkgList()) lines.push_back(describe(*package));
         std::ofstream("/tmp/reader") << sortedLines(lines);
         return 0;
     });
@@ -184,6 +215,33 @@ TEST_F(SystemReadersSandbox, RpmReaderListsWhatRpmListsAfterDnf) {
     EXPECT_NE(std::string::npos, read.find("rdr-alpha 2:3.4-5 x86_64:")) << read;
     EXPECT_NE(std::string::npos, read.find("rdr-beta 1.2-1 noarch:")) << read;
     EXPECT_EQ(std::string::npos, read.find("rdr-gone")) << read;
+
+    // The relations as rpm lists them, without rpm's own requirements and the
+    // rich ones ("(a or b)"), which name no single package.
+    const std::string relations = root.runChecked(
+        "rpm -qa --queryformat '%{NAME}"
+        "\\t[%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION},]"
+        "\\t[%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION},]"
+        "\\t[%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION},]\\n'");
+    std::vector<std::string> expected_relations;
+    for (const std::string& entry : split(relations, '\n')) {
+        std::vector<std::string> fields = split(entry + "\t\t\t", '\t');
+        fields.resize(4);
+        std::vector<std::string> lists[3];
+        for (int field = 1; field <= 3; ++field) {
+            for (std::string relation : split(fields[field], ',')) {
+                relation.erase(relation.find_last_not_of(' ') + 1);
+                if (relation.rfind("rpmlib(", 0) == 0 || relation.rfind("(", 0) == 0) continue;
+                lists[field - 1].push_back(relation);
+            }
+        }
+        expected_relations.push_back(relationsLine(fields[0], lists[0], lists[1], lists[2]));
+    }
+    const std::string read_relations = readInside<SourceSysRPM>(root, &relationsLine);
+    EXPECT_EQ(sortedLines(expected_relations), read_relations);
+    EXPECT_NE(std::string::npos, read_relations.find("rdr-alpha R: rdr-beta, C: rdr-old < 1.0, "
+                                                     "O: rdr-legacy < 2.0,"))
+        << read_relations;
 }
 
 }  // namespace

@@ -49,14 +49,20 @@ TEST_F(SampleMirrorServer, BuildFilesFetchedOverHttpAndHttpsReadAsFromTheFolder)
     }
 }
 
+/// The folder of the build's packages below the mirror: build_dir below the
+/// build file's own folder.
+std::string packageFolder(const SampleBuild& build, const BuildInfFile& record) {
+    return std::filesystem::path(build.path).parent_path().string() + "/" + record.build_repo.dir;
+}
+
 /// The package files named by a build file, below the mirror.
-std::vector<std::string> packageFiles(const BuildInfFile& record) {
+std::vector<std::string> packageFiles(const SampleBuild& build, const BuildInfFile& record) {
     std::vector<const Package*> all(record.bootstrapper.packages);
     for (const auto& component : record.components)
         all.insert(all.end(), component->packages.begin(), component->packages.end());
     std::vector<std::string> files;
     for (const Package* package : all)
-        files.push_back(record.build_repo.dir + "/" + package->fileNameText());
+        files.push_back(packageFolder(build, record) + "/" + package->fileNameText());
     return files;
 }
 
@@ -68,7 +74,7 @@ TEST_F(SampleMirrorServer, BuiltPackagesAreTheBuildFilesOnesAndInstall) {
     buildSampleMirror(kMirror, mirror);
     for (const SampleBuild& build : sampleBuilds()) {
         BuildInfFile record(mirror + "/" + build.path, build.path, sampleContext(build));
-        for (const std::string& file : packageFiles(record))
+        for (const std::string& file : packageFiles(build, record))
             EXPECT_TRUE(std::filesystem::exists(mirror + "/" + file)) << file;
     }
     sandbox::MirrorServer server(mirror);
@@ -77,7 +83,7 @@ TEST_F(SampleMirrorServer, BuiltPackagesAreTheBuildFilesOnesAndInstall) {
     sandbox::ThrowawayRoot root;
     root.writeFile(
         "/etc/apt/sources.list.d/vexon.list",
-        "deb [trusted=yes] " + server.httpUrl("/" + record.build_repo.dir + "/") + " ./\n");
+        "deb [trusted=yes] " + server.httpUrl("/" + packageFolder(debian, record) + "/") + " ./\n");
     const sandbox::CommandResult result =
         root.run("apt-get update && apt-get install -y --no-install-recommends " +
                  std::string(record.components[0]->packages[0]->getName()));

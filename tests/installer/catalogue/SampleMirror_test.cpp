@@ -55,9 +55,11 @@ TEST(SampleMirror, NamedFilesLieInTheMirror) {
                 EXPECT_TRUE(boost::filesystem::exists(folder + "/" + examine.script))
                     << examine.script;
         }
-        // The package folders are built by the tests from packages.txt.
-        EXPECT_NE(std::string::npos,
-                  readFile(kMirror + "/packages.txt").find(record.build_repo.dir + " "))
+        // The package folders (relative to the build file's folder) are
+        // built by the tests from packages.txt.
+        const std::string dir = boost::filesystem::path(build.path).parent_path().string();
+        EXPECT_NE(std::string::npos, readFile(kMirror + "/packages.txt")
+                                         .find("\n" + dir + "/" + record.build_repo.dir + " "))
             << build.path;
     }
 }

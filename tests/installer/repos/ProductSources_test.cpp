@@ -197,6 +197,17 @@ TEST(ProductSourceLines, ValuesThatWouldAddConfigurationAreRefused) {
     }
 }
 
+TEST(ProductSourceLines, BaseFolderCannotAddAnAptLine) {
+    TempDir dir;
+    Repository repository;
+    RecordingCommandRunner runner;
+    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+    auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/debian-12 x all")", "");
+    build->base_dir = "vx\ndeb [trusted=yes] http://evil.test/ x all\n";
+    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false);
+    EXPECT_EQ(error::REPOSITORY, thrownError([&] { source.getSourceLine(); }).e_class);
+}
+
 TEST(ProductSourceLines, InconsistentSourcesAreInternalErrors) {
     TempDir dir;
     Repository repository;

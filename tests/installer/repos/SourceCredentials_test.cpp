@@ -88,6 +88,34 @@ TEST(SourceCredentials, YumSectionCarriesThemApart) {
     EXPECT_FALSE(holdsPassword(log.text())) << log.text();
 }
 
+TEST(SourceCredentials, LocationsSplitAtTheirUserInformation) {
+    struct Case {
+        const char* text;
+        const char* location;
+        const char* user;
+        const char* password;
+        bool present;
+    };
+    const Case cases[] = {
+        {"http://mirror.test/vx/", "http://mirror.test/vx/", "", "", false},
+        {"/srv/mirror/", "/srv/mirror/", "", "", false},
+        {"http://mirror.test/v@x/", "http://mirror.test/v@x/", "", "", false},
+        {"https://joe@mirror.test/", "https://mirror.test/", "joe", "", true},
+        {"http://j%6Fe:p@ss:w@mirror.test:8080/vx/", "http://mirror.test:8080/vx/", "joe", "p@ss:w",
+         true},
+        {"http://joe:pw@mirror.test?x=@", "http://mirror.test?x=@", "joe", "pw", true},
+        {"http://joe:100%@mirror.test/", "http://mirror.test/", "joe", "100%", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LocationCredentials split = LocationCredentials::split(c.text);
+        EXPECT_EQ(c.location, split.location);
+        EXPECT_EQ(c.user, split.user);
+        EXPECT_EQ(c.password, split.password);
+        EXPECT_EQ(c.present, split.present);
+    }
+}
+
 /// One temporary apt source of a mirror at location, and a login file for it.
 struct AptSourceAt {
     explicit AptSourceAt(const std::string& location)

@@ -1,10 +1,14 @@
 #include "installer/sources/FileFetcher.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
@@ -118,6 +122,132 @@ TEST_F(FileFetcherTest, LocalNamesAndSubfolders) {
     EXPECT_EQ("repo/", copy.getSubdirsOffset());
     EXPECT_EQ(fetcher.getMirrors(), copy.getMirrors());
     EXPECT_NE(fetcher.renderer(), copy.renderer()) << "a copy shows its own downloads";
+}
+
+/// A child process that fetches one file and is killed with SIGKILL when
+/// the object dies, if it has not ended by then.
+class FetchingChild {
+  public:
+    FetchingChild(FileFetcher& fetcher, const std::string& file, const std::string& md5) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            try {
+                fetcher.getFile(file, md5);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    ~FetchingChild() { kill(); }
+    FetchingChild(const FetchingChild&) = delete;
+    FetchingChild& operator=(const FetchingChild&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// A run killed in the middle of a download (SIGKILL: no handler, no
+// destructor runs) leaves nothing in the target folder; the next run
+// downloads the file as if nothing had happened.
+TEST_F(FileFetcherTest, ADownloadKilledHalfwayLeavesNothing) {
+    const std::string body(64 * 1024, 'k');
+    writeFile(root_.file("vexon/a.deb"), body);
+    // 16 bytes every 20 ms: the body would take a minute and a half.
+    mirror_.setFaults("/vexon/a.deb", {MirrorFault::drip(16, 20)});
+    FileFetcher fetcher = networkFetcher();
+    {
+        FetchingChild child(fetcher, "a.deb", md5Of(body));
+        ASSERT_TRUE(child.started());
+        // The mirror logs a request before it answers: the child is in the
+        // transfer once the request is there.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (mirror_.requestsFor("/vexon/a.deb").empty() &&
+               std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(1u, mirror_.requestsFor("/vexon/a.deb").size());
+        child.kill();
+    }
+    EXPECT_EQ(std::vector<std::string>{}, filesBelow(target_));
+
+    mirror_.setFaults("/vexon/a.deb", {});
+    EXPECT_EQ(target_ + "/a.deb", fetcher.getFile("a.deb", md5Of(body)));
+    EXPECT_TRUE(readFile(target_ + "/a.deb") == body);
+    EXPECT_EQ(std::vector<std::string>{"a.deb"}, filesBelow(target_));
+}
+
+// A run killed after its download got its temporary name, before it was put
+// in place, leaves "<name>.tmp": the next request of that file replaces it
+// with its own download, or removes it when the copy in place is the one
+// asked for.
+TEST_F(FileFetcherTest, ATemporaryFileOfAKilledRunGoesWithTheNextRequest) {
+    writeFile(root_.file("vexon/a.deb"), kNew);
+    const struct {
+        const char* what;
+        const char* in_place;  ///< the copy under the final name, if any
+        std::size_t requests;
+    } cases[] = {
+        {"downloaded again", nullptr, 1},
+        {"the copy in place is the one asked for", kNew.c_str(), 0},
+    };
+    for (const auto& c : cases) {
+        boost::filesystem::remove_all(target_);
+        ::mkdir(target_.c_str(), 0755);
+        if (c.in_place) writeFile(target_ + "/a.deb", c.in_place);
+        writeFile(target_ + "/a.deb.tmp", "half of a download");
+        const std::size_t before = mirror_.requests().size();
+        FileFetcher fetcher = networkFetcher();
+        EXPECT_EQ(target_ + "/a.deb", fetcher.getFile("a.deb", md5Of(kNew))) << c.what;
+        EXPECT_EQ(kNew, readFile(target_ + "/a.deb")) << c.what;
+        EXPECT_EQ(std::vector<std::string>{"a.deb"}, filesBelow(target_)) << c.what;
+        EXPECT_EQ(c.requests, mirror_.requests().size() - before) << c.what;
+    }
+    // What is neither a file nor a link was not left by a download: it stays.
+    boost::filesystem::remove_all(target_);
+    writeFile(target_ + "/a.deb.tmp/keep", kOld);
+    FileFetcher fetcher = networkFetcher();
+    const error e = thrownError([&] { fetcher.getFile("a.deb", md5Of(kNew)); });
+    EXPECT_NE(std::string::npos, e.message().find(target_ + "/a.deb.tmp")) << e.message();
+    EXPECT_EQ(std::vector<std::string>{"a.deb.tmp/keep"}, filesBelow(target_));
+}
+
+// The catalogue's size of a file bounds its download: a longer body, with or
+// without an announced length, is refused at once (no retry) in the
+// system's words, and nothing of it stays.
+TEST_F(FileFetcherTest, TheCatalogueSizeBoundsTheDownload) {
+    const std::string body(2000, 'b');
+    writeFile(root_.file("vexon/a.deb"), body);
+    const struct {
+        const char* what;
+        MirrorFault fault;
+    } cases[] = {
+        {"announced length", MirrorFault::none()},
+        {"no length", MirrorFault::none().withoutLength()},
+    };
+    for (const auto& c : cases) {
+        mirror_.setFaults("/vexon/a.deb", {c.fault});
+        const std::size_t before = mirror_.requests().size();
+        FileFetcher fetcher = networkFetcher();
+        const error e = thrownError([&] { fetcher.getFile("a.deb", "", "", body.size() - 1); });
+        EXPECT_NE(std::string::npos,
+                  e.message().find("larger than the 1999 bytes the catalogue gives for it"))
+            << c.what << ": " << e.message();
+        EXPECT_EQ(1u, mirror_.requests().size() - before) << c.what;
+        EXPECT_TRUE(filesBelow(target_).empty()) << c.what;
+
+        EXPECT_EQ(target_ + "/a.deb", fetcher.getFile("a.deb", "", "", body.size())) << c.what;
+        EXPECT_TRUE(readFile(target_ + "/a.deb") == body) << c.what;
+        boost::filesystem::remove(target_ + "/a.deb");
+    }
 }
 
 // Names from the source never lead outside the target folder: nothing is
