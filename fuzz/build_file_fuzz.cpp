@@ -8,6 +8,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "fuzz/FuzzInput.h"
+#include "installer/catalogue/BootstrapperExecCmd.h"
 #include "installer/catalogue/BuildInfFile.h"
 
 namespace {
@@ -42,6 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        !component->package_entries.empty() || !component->os_templates.empty());
         }
         for (const auto& type : record.installation_types) FUZZ_CHECK(!type.components.empty());
+        // The build's actions, as the build loader reads them: any refusal
+        // is the reader's own error.
+        if (record.bootstrapper.element) {
+            Bootstrapper::actions_t actions;
+            try {
+                Bootstrapper::loadActions(actions, record.bootstrapper.element.get(), "r", "fuzz");
+            } catch (const error&) {
+                FUZZ_CHECK(actions.empty());
+            }
+        }
     } catch (const error&) {
     } catch (const tinybind::err&) {
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Repository;
+
 /// One product of the catalogue, shared by all its releases through
 /// boost::shared_ptr. Plain data, filled once by the catalogue reader from
 /// the vendors list's entry and the product file (or from a build file read
@@ -25,4 +27,29 @@ struct Product {
     std::string kb_article_upgrade_from_not_supported_versions;
     /// Ids of products that must not be installed together with this one.
     std::vector<std::string> incompatible_with;
+
+    /// Tells the installed version of a package by its name (empty: not
+    /// installed).
+    class GetSystemPackage {
+      public:
+        virtual ~GetSystemPackage();
+        virtual std::string operator()(const std::string& name) const = 0;
+    };
+    /// Asks the system's package database directly, through the
+    /// repository's rpm or dpkg reader.
+    class GetPkgVerDirectlyFromSystem : public GetSystemPackage {
+      public:
+        explicit GetPkgVerDirectlyFromSystem(const Repository* repository)
+            : repository_(repository) {}
+        std::string operator()(const std::string& name) const override;
+
+      private:
+        const Repository* repository_;
+    };
+
+    /// The installed version of the product: the answer for the first key
+    /// package, group by group and name by name, that is installed; empty
+    /// when none is. A product without key packages (or whose first group is
+    /// empty) is an internal error.
+    std::string detectInstalledVersion(const GetSystemPackage& get) const;
 };

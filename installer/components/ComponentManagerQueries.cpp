@@ -7,27 +7,11 @@
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/EachComponent.h"
 
 namespace {
 
 const char* const kUnit = "installer/components/ComponentManagerQueries";
-
-/// A visitor made of one function called for each component.
-template <typename F>
-class EachComponent : public ComponentManager::Visitor {
-  public:
-    explicit EachComponent(F f) : f_(f) {}
-    void visit(const DwComponent::ptr& component) override { f_(component); }
-
-  private:
-    F f_;
-};
-
-template <typename F>
-void forEachComponent(const ComponentManager& manager, F f) {
-    EachComponent<F> visitor(f);
-    manager.accept(visitor);
-}
 
 }  // namespace
 

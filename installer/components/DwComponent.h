@@ -67,6 +67,8 @@ class DwComponent : public DwCompNode, public Component {
     std::string getInstallModeName() const;
     /// Stores the mode as the install-status check found it; set once.
     void setInstallMode(install_mode_t mode) { install_mode_ = mode; }
+    /// Whether the mode is this one; never throws (NOT_CHECKED included).
+    bool hasInstallMode(install_mode_t mode) const { return install_mode_ == mode; }
 
     /// What the install-status check found; each is an internal error while
     /// the mode is NOT_CHECKED.

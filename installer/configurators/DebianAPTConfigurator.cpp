@@ -11,9 +11,9 @@
 #include "common/packages/DebPackage.h"
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
-#include "installer/catalogue/Build.h"
-#include "installer/components/BuildProductId.h"
+#include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
+#include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/AptAuthFile.h"
 #include "installer/repos/AptGpgKeyManager.h"
 #include "installer/repos/SourceManager.h"
@@ -23,10 +23,6 @@ const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list
 const char* const DebianAPTConfigurator::kTemporaryList =
     "/etc/apt/sources.list.d/50vx_deckwright.list";
 const char* const DebianAPTConfigurator::kAuthFile = "/etc/apt/auth.conf.d/vexon.conf";
-const char* const DebianAPTConfigurator::kPersistentHeader =
-    "## Persistent repositories for Vexon Products.";
-const char* const DebianAPTConfigurator::kTemporaryHeader =
-    "## Temporary repositories used by Vexon Installer during installation or update.";
 
 DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManager* sources,
                                              Repository* repository, const Opsys& system)
@@ -36,10 +32,6 @@ DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManag
       system_(system) {}
 
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
-
-std::string DebianAPTConfigurator::persistentList(const std::string& product_id) {
-    return std::string(kSourcesFolder) + product_id + ".list";
-}
 
 void DebianAPTConfigurator::doInit() {
     exportHttpProxy();
@@ -62,45 +54,22 @@ void DebianAPTConfigurator::removeTemporarySources() {
     if (fileops::exists(hostPath(kTemporaryList))) fileops::remove(hostPath(kTemporaryList));
 }
 
-namespace {
-
-std::vector<const SourceVexonApt*> aptSources(const SourceManager& sources) {
-    std::vector<const SourceVexonApt*> found;
-    for (const auto& source : sources.getSources())
-        if (auto apt = dynamic_cast<const SourceVexonApt*>(source.get())) found.push_back(apt);
-    return found;
-}
-
-}  // namespace
-
 void DebianAPTConfigurator::writeSourceLists() {
     if (!fileops::is_directory(hostPath(kSourcesFolder))) {
         error e = error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE);
         e << "Can't configure APT sources: " << kSourcesFolder << " not found.";
         throw e;
     }
-    std::map<std::string, std::string> files;
+    ProductSourceFiles lists(kSourcesFolder, ".list", kTemporaryList, "\n");
     AptAuthFile logins(hostPath(kAuthFile));
-    for (const SourceVexonApt* source : aptSources(*sources_)) {
-        const boost::shared_ptr<Build> build = source->getBuildPointer().lock();
-        const std::string product = build ? buildProductId(build) : std::string();
-        if (source->isPersistent() && !isRepositoryIdText(product)) {
-            Log(Log::WARNING) << "Warning: the persistent source '" << source->getSourceLine()
-                              << "' belongs to no product; it is left out";
-            continue;
-        }
-        const std::string path = source->isPersistent() ? persistentList(product) : kTemporaryList;
-        if (!files.count(path)) {
-            if (source->isPersistent()) backupFile(path);
-            files[path] = source->isPersistent() ? kPersistentHeader : kTemporaryHeader;
-        }
-        Log(Log::WARNING) << "add line '" << source->getSourceLine() << "' to "
-                          << (source->isPersistent() ? "persistent" : "temporary")
-                          << " source list '" << path << "'";
-        files[path] += "\n" + source->getSourceLine();
+    for (const SourceVexonApt* source : productSourcesOf<SourceVexonApt>(*sources_)) {
+        lists.add(*source, source->getSourceLine());
         logins.add(*source);
     }
-    for (const auto& file : files) writeConfigurationFile(file.first, file.second);
+    for (const auto& file : lists.files()) {
+        if (file.second.persistent) backupFile(file.first);
+        writeConfigurationFile(file.first, file.second.text);
+    }
     if (!logins.empty() || fileops::exists(hostPath(kAuthFile))) {
         fileops::create_directory(fileops::dirname(hostPath(kAuthFile)));
         backupFile(kAuthFile);
@@ -111,24 +80,11 @@ void DebianAPTConfigurator::writeSourceLists() {
 void DebianAPTConfigurator::importKeys() {
     if (context().skipGpgCheck) return;
     AptGpgKeyManager manager(GpgKeyManager::Context{&runner(), context().root});
-    std::set<Build*> builds;
-    for (const SourceVexonApt* source : aptSources(*sources_)) {
-        Build* build = source->getBuild();
-        if (build && build->gpgcheck) builds.insert(build);
-    }
     for (const char* keyring : {AptGpgKeyManager::kKeyring, AptGpgKeyManager::kTrustedCopy,
                                 AptGpgKeyManager::kLegacyKeyring})
         backupFile(keyring);
-    std::set<std::string> keys;
-    for (Build* build : builds) {
-        if (!build->gpg_public_key.empty())
-            keys.insert(build->gpg_public_key);
-        else
-            Log(Log::DEBUG) << "DEBUG: gpg public key for build " << build->toString()
-                            << " is empty but gpgcheck is enabled: assume the key is installed "
-                               "in master product";
-    }
-    manager.updateKeys(keys);
+    const auto sources = productSourcesOf<SourceVexonApt>(*sources_);
+    manager.updateKeys(productKeys({sources.begin(), sources.end()}));
 }
 
 void DebianAPTConfigurator::updatePackageIndex() {
@@ -218,7 +174,7 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
             Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";
             continue;
         }
-        command += name + " ";
+        command += shell_quote(name) + " ";
         any = true;
     }
     if (!any) return;
@@ -275,9 +231,9 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     static const std::regex candidate_line("Candidate: (.+)");
     std::string candidate;
     try {
-        const CommandOutput result =
-            runCommand(runner(), "env LANG=C LC_ALL=C apt-cache policy " + name + " 2>/dev/null",
-                       runEnvironment());
+        const CommandOutput result = runCommand(
+            runner(), "env LANG=C LC_ALL=C apt-cache policy " + shell_quote(name) + " 2>/dev/null",
+            runEnvironment());
         for (const std::string& raw : result.lines) {
             const std::string line = trim(raw);
             std::smatch match;

@@ -41,11 +41,6 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     static const char* const kSourcesFolder;
     static const char* const kTemporaryList;
     static const char* const kAuthFile;
-    static const char* const kPersistentHeader;
-    static const char* const kTemporaryHeader;
-
-    /// The persistent list of a product.
-    static std::string persistentList(const std::string& product_id);
 
   protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -14,10 +14,9 @@
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
-#include "installer/catalogue/Build.h"
-#include "installer/components/BuildProductId.h"
 #include "installer/configurators/HelperRun.h"
 #include "installer/configurators/PackageNames.h"
+#include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/GpgKeyManager.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexonYum.h"
@@ -28,10 +27,6 @@ const YumConfigurator::Tool YumConfigurator::kYum = {"/usr/bin/yum",
                                                      "/usr/local/zdm/bin/yum_install", "yum"};
 const char* const YumConfigurator::kReposFolder = "/etc/yum.repos.d/";
 const char* const YumConfigurator::kTemporaryRepo = "/etc/yum.repos.d/deckwright-sources.repo";
-const char* const YumConfigurator::kPersistentHeader =
-    "## Persistent repositories for Vexon Products.";
-const char* const YumConfigurator::kTemporaryHeader =
-    "## Temporary repositories used by Vexon Installer during installation or update.";
 
 namespace {
 
@@ -45,13 +40,6 @@ std::mutex& scriptsMutex() {
 std::map<std::string, std::string>& helperScripts() {
     static std::map<std::string, std::string> scripts;
     return scripts;
-}
-
-std::vector<const SourceVexonYum*> yumSources(const SourceManager& sources) {
-    std::vector<const SourceVexonYum*> found;
-    for (const auto& source : sources.getSources())
-        if (auto yum = dynamic_cast<const SourceVexonYum*>(source.get())) found.push_back(yum);
-    return found;
 }
 
 /// One "Key : value" line of "info" output.
@@ -103,10 +91,6 @@ YumConfigurator::YumConfigurator(const Context& context, SourceManager* sources,
 
 YumConfigurator::~YumConfigurator() = default;
 
-std::string YumConfigurator::persistentRepo(const std::string& product_id) {
-    return std::string(kReposFolder) + product_id + ".repo";
-}
-
 // A failure after the .repo files were written puts them back: the run ends
 // without a configured configurator, which would not undo them.
 void YumConfigurator::doInit() {
@@ -131,53 +115,24 @@ void YumConfigurator::removeTemporarySources() { fileops::remove(hostPath(kTempo
 
 void YumConfigurator::writeRepoFiles() {
     repositoryIds_.clear();
-    std::map<std::string, std::string> files;
-    std::set<std::string> secret_files;
-    for (const SourceVexonYum* source : yumSources(*sources_)) {
-        const boost::shared_ptr<Build> build = source->getBuildPointer().lock();
-        const std::string product = build ? buildProductId(build) : std::string();
-        if (source->isPersistent() && !isRepositoryIdText(product)) {
-            Log(Log::WARNING) << "Warning: the persistent repository '" << source->getRepoId()
-                              << "' belongs to no product; it is left out";
-            continue;
-        }
+    ProductSourceFiles files(kReposFolder, ".repo", kTemporaryRepo, "\n\n");
+    for (const SourceVexonYum* source : productSourcesOf<SourceVexonYum>(*sources_)) {
         repositoryIds_.insert(source->getRepoId());
-        const std::string path = source->isPersistent() ? persistentRepo(product) : kTemporaryRepo;
-        if (!files.count(path)) {
-            if (source->isPersistent()) backupFile(path);
-            files[path] = source->isPersistent() ? kPersistentHeader : kTemporaryHeader;
-        }
-        Log(Log::WARNING) << "add repo '" << source->getRepoId() << "' to "
-                          << (source->isPersistent() ? "persistent" : "temporary")
-                          << " source list '" << path << "'";
-        files[path] += "\n\n" + source->getSection(context().skipGpgCheck);
-        if (source->carriesCredentials()) secret_files.insert(path);
+        files.add(*source, source->getSection(context().skipGpgCheck));
     }
     fileops::create_directory(hostPath(kReposFolder));
-    for (const auto& file : files)
-        writeConfigurationFile(file.first, file.second,
-                               secret_files.count(file.first) ? 0600 : 0644);
+    for (const auto& file : files.files()) {
+        if (file.second.persistent) backupFile(file.first);
+        writeConfigurationFile(file.first, file.second.text, file.second.secret ? 0600 : 0644);
+    }
 }
 
 void YumConfigurator::importKeys() {
     if (context().skipGpgCheck) return;
     std::unique_ptr<GpgKeyManager> manager =
         GpgKeyManager::create(system_, GpgKeyManager::Context{&runner(), context().root});
-    std::set<Build*> builds;
-    for (const SourceVexonYum* source : yumSources(*sources_)) {
-        Build* build = source->getBuild();
-        if (build && build->gpgcheck) builds.insert(build);
-    }
-    std::set<std::string> keys;
-    for (Build* build : builds) {
-        if (!build->gpg_public_key.empty())
-            keys.insert(build->gpg_public_key);
-        else
-            Log(Log::DEBUG) << "DEBUG: gpg public key for " << build->toString()
-                            << " is empty but gpgcheck is enabled: assume the key is installed "
-                               "in master product";
-    }
-    manager->updateKeys(keys);
+    const auto sources = productSourcesOf<SourceVexonYum>(*sources_);
+    manager->updateKeys(productKeys({sources.begin(), sources.end()}));
 }
 
 void YumConfigurator::configureWrapper() {
@@ -282,14 +237,14 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
         Log(Log::INFO) << "prepareAvailablePackagesList: '" << solve << "' failed to run.";
     }
     std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info ";
-    for (const SourceVexonYum* source : yumSources(*sources_))
+    for (const SourceVexonYum* source : productSourcesOf<SourceVexonYum>(*sources_))
         if (isRepositoryIdText(source->getRepoId()))
-            query += "--enablerepo=" + source->getRepoId() + " ";
+            query += "--enablerepo=" + shell_quote(source->getRepoId()) + " ";
     bool any = false;
     for (const std::string& name : names) {
         availableCache_[name] = nullptr;
         if (!isPackageNameText(name)) continue;
-        query += name + " ";
+        query += shell_quote(name) + " ";
         any = true;
     }
     if (!any) return;
@@ -316,7 +271,7 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
         return nullptr;
     }
     const std::string query = std::string("env LANG=C LC_ALL=C ") + chosen_tool->path + " info " +
-                              name +
+                              shell_quote(name) +
                               " --setopt='*.skip_if_unavailable=1'"
                               " --setopt='VEXON_*.skip_if_unavailable=0' 2>/dev/null";
     std::string version, release, epoch;

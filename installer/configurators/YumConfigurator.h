@@ -59,9 +59,6 @@ class YumConfigurator : public SystemSpecificConfigurator {
 
     static const char* const kReposFolder;
     static const char* const kTemporaryRepo;
-    static const char* const kPersistentHeader;
-    static const char* const kTemporaryHeader;
-    static std::string persistentRepo(const std::string& product_id);
 
     /// The version text of an "info" record: [epoch:]version[-release].
     static std::string infoVersionText(const std::string& version, const std::string& release,

@@ -122,6 +122,8 @@ class BuildLoader : public BuildManager::Visitor {
                        const BuildInfFile::component_t& record, LoadMode mode, Source& source);
     void copyRecord(const boost::shared_ptr<Build>& build, const BuildInfFile::component_t& record,
                     const DwComponent::ptr& component, Source& source);
+    void loadSettings(const boost::shared_ptr<Build>& build,
+                      const BuildInfFile::component_t& record, const DwComponent::ptr& component);
     void dropFromInstallationTypes(BuildInfFile& file, const std::string& name);
     void setComponentOsTemplates(DwComponent& component, const std::vector<std::string>& templates,
                                  const std::string& prefix);

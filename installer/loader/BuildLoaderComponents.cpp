@@ -1,9 +1,11 @@
 // The build loader's half that makes the component tree: components of the
 // build files, their settings and actions, and the groups at commit.
+#include <tinyxml.h>
+
 #include <algorithm>
 
 #include "common/base/Log.h"
-#include "common/system/fileops.h"
+#include "common/text/tinybind.h"
 #include "installer/catalogue/BootstrapperExecCmd.h"
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
@@ -105,9 +107,28 @@ void BuildLoader::copyRecord(const boost::shared_ptr<Build>& build,
     if (record.bootstrapper_element)
         Bootstrapper::loadActions(component->actions, record.bootstrapper_element.get(),
                                   record.name, build->config);
-    if (record.settings && paramManager != nullptr)
-        paramManager->createAll(std::make_shared<ComponentParamOwner>(component),
-                                record.settings.get());
+    if (record.settings && paramManager != nullptr) loadSettings(build, record, component);
+}
+
+void BuildLoader::loadSettings(const boost::shared_ptr<Build>& build,
+                               const BuildInfFile::component_t& record,
+                               const DwComponent::ptr& component) {
+    const TiXmlElement* settings = record.settings.get();
+    const std::string place = "the settings of the component " + record.name + " (" +
+                              build->config + ": element 'settings', row " +
+                              std::to_string(settings->Row()) + ", col " +
+                              std::to_string(settings->Column()) + ")";
+    try {
+        paramManager->createAll(std::make_shared<ComponentParamOwner>(component), settings);
+    } catch (const tinybind::err& failure) {
+        error e = error::repository();
+        e << failure.message << " in " << place;
+        throw e;
+    } catch (error& e) {
+        e.push_back(error::REPOSITORY);
+        e << "Error in " << place;
+        throw;
+    }
 }
 
 void BuildLoader::setComponentOsTemplates(DwComponent& component,

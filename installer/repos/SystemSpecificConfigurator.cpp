@@ -7,9 +7,20 @@
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/fileops.h"
+#include "installer/options/Options.h"
 #include "installer/sources/Downloader.h"
 
 const char* const SystemSpecificConfigurator::kBackupSuffix = ".dw_back";
+
+SystemSpecificConfigurator::Context SystemSpecificConfigurator::Context::forRun(
+    CommandRunner& runner, const Options& options) {
+    Context context;
+    context.runner = &runner;
+    context.skipGpgCheck = options.skipGpgCheck;
+    context.skipRepositoriesCheck = options.skipRepositoriesCheck;
+    context.downloadRetryCount = options.downloadRetryCount;
+    return context;
+}
 
 SystemSpecificConfigurator::SystemSpecificConfigurator(const Context& context)
     : context_(context) {}

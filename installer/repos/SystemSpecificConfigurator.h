@@ -9,6 +9,7 @@
 
 #include "common/system/CommandRunner.h"
 
+class Options;
 class Package;
 struct ProxySettings;
 
@@ -43,8 +44,12 @@ class SystemSpecificConfigurator {
         bool skipGpgCheck = false;
         bool skipRepositoriesCheck = false;
         int downloadRetryCount = 3;
-        /// The log file named to helpers; empty: none.
+        /// The log file named to helpers; empty: the log's own file.
         std::string logFile;
+
+        /// The context of a real run: the runner, the machine's own root and
+        /// the switches of the run's options.
+        static Context forRun(CommandRunner& runner, const Options& options);
     };
 
     virtual ~SystemSpecificConfigurator();

@@ -5,6 +5,15 @@
 #include "common/base/Log.h"
 #include "tests/support/TextFiles.h"
 
+/// How often part appears in text (matches do not overlap).
+inline int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 /// The log of a test in a file of the test's own (the console shows
 /// nothing), read back with text().
 class TestLog {

@@ -14,6 +14,7 @@
 #include "common/repository/Source.h"
 #include "tests/support/MemoryFile.h"
 #include "tests/support/ProcessTestSupport.h"
+#include "tests/support/TestLog.h"
 
 /// A source whose brief list is a text of description records.
 class RecordSource : public Source {
@@ -72,14 +73,7 @@ class RepositoryTest : public ::testing::Test, protected PrivateRunTest {
     void SetUp() override { REQUIRE_PRIVATE_IPC(); }
 
     /// How often text appears in the log.
-    int logged(const std::string& text) const {
-        const std::string log = logText();
-        int count = 0;
-        for (std::size_t at = log.find(text); at != std::string::npos;
-             at = log.find(text, at + text.size()))
-            ++count;
-        return count;
-    }
+    int logged(const std::string& text) const { return occurrences(logText(), text); }
 
     /// The names of a range's packages with their versions and
     /// architectures ("foo-1.0.x86_64 bar-2.noarch").

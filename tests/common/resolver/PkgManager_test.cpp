@@ -12,6 +12,7 @@
 #include "common/base/Messages.h"
 #include "common/packages/DependencyLogical.h"
 #include "tests/common/resolver/ScenarioRepository.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
@@ -20,14 +21,7 @@ class PkgManagerTest : public ::testing::Test {
   protected:
     PkgManagerTest() : log_(dir_.file("test.log")) { Log::file_level = Log::DEBUG; }
 
-    int logged(const std::string& text) const {
-        const std::string log = log_.text();
-        int count = 0;
-        for (std::size_t at = log.find(text); at != std::string::npos;
-             at = log.find(text, at + text.size()))
-            ++count;
-        return count;
-    }
+    int logged(const std::string& text) const { return occurrences(log_.text(), text); }
 
     TempDir dir_;
     TestLog log_;

@@ -196,7 +196,7 @@ TEST_F(AptConfiguratorTest, TheIndexUpdateFailsOnlyWhenAptGetCannotRun) {
 
 TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
     const std::string query =
-        "env LANG=C LC_ALL=C apt-cache policy alpha libfoo:amd64 gone 2>/dev/null";
+        "env LANG=C LC_ALL=C apt-cache policy 'alpha' 'libfoo:amd64' 'gone' 2>/dev/null";
     runner.answer(query,
                   "alpha:\n  Installed: (none)\n  Candidate: 1:2.0-1\n  Version table:\n"
                   "libfoo:amd64:\n  Installed: 1.0\n  Candidate: 1.1-2\n"
@@ -219,7 +219,7 @@ TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
 }
 
 TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
-    const std::string query = "env LANG=C LC_ALL=C apt-cache policy beta 2>/dev/null";
+    const std::string query = "env LANG=C LC_ALL=C apt-cache policy 'beta' 2>/dev/null";
     runner.answer(query, "beta:\n  Installed: (none)\n  Candidate: 3.0\n");
     auto configurator = make();
     configurator->configure();
@@ -231,7 +231,7 @@ TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
     EXPECT_EQ(nullptr, configurator->getAvailablePackage("x' y"));
     EXPECT_EQ(4u, runner.commands().size()) << "names outside the grammar are not asked";
 
-    runner.refuseToStart("env LANG=C LC_ALL=C apt-cache policy gamma 2>/dev/null");
+    runner.refuseToStart("env LANG=C LC_ALL=C apt-cache policy 'gamma' 2>/dev/null");
     const error e = thrownError([&] { configurator->getAvailablePackage("gamma"); });
     EXPECT_NE(std::string::npos, e.message().find("gamma")) << e.message();
 }

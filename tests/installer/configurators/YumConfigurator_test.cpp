@@ -196,7 +196,8 @@ TEST_F(YumConfiguratorTest, InfoRecordsGiveTheCandidatesAndTheLastOneWins) {
     products.load("vexon", R"(build_dir="dist" persistent_repo="yes" yum_repo_id="vx18")");
     runner.answer(helperLine(" -s", " --tries=3"), "");
     const std::string query =
-        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info --enablerepo=vx18 alpha beta gone 2>/dev/null";
+        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info --enablerepo='vx18' 'alpha' 'beta' 'gone' "
+        "2>/dev/null";
     runner.answer(query,
                   "Installed Packages\n"
                   "Name         : alpha\nVersion      : 1.0\nRelease      : 1.el9\n"
@@ -223,7 +224,7 @@ TEST_F(YumConfiguratorTest, InfoRecordsGiveTheCandidatesAndTheLastOneWins) {
 
 TEST_F(YumConfiguratorTest, ANameOutsideThePreparedListIsAskedOnceWhenFound) {
     const std::string query =
-        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info gamma --setopt='*.skip_if_unavailable=1' "
+        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info 'gamma' --setopt='*.skip_if_unavailable=1' "
         "--setopt='VEXON_*.skip_if_unavailable=0' 2>/dev/null";
     runner.answer(query, "Name : other\nVersion : 9\nName : gamma\nVersion : 1.0\nRelease : 2\n");
     auto configurator = make();
@@ -235,7 +236,7 @@ TEST_F(YumConfiguratorTest, ANameOutsideThePreparedListIsAskedOnceWhenFound) {
     EXPECT_EQ(1, std::count(runner.commands().begin(), runner.commands().end(), query));
 
     const std::string missing =
-        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info delta --setopt='*.skip_if_unavailable=1' "
+        "env LANG=C LC_ALL=C /usr/bin/dnf-3 info 'delta' --setopt='*.skip_if_unavailable=1' "
         "--setopt='VEXON_*.skip_if_unavailable=0' 2>/dev/null";
     runner.answer(missing, "", 1);
     EXPECT_EQ(nullptr, configurator->getAvailablePackage("delta"));

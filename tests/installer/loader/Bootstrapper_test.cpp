@@ -118,24 +118,32 @@ TEST_F(BootstrapperTest, ActionsOfAnotherSequenceStageOrOperationAreNotChosen) {
     EXPECT_EQ("base", list[0]->parent_name);
 }
 
-TEST_F(BootstrapperTest, ANonCriticalFailureIsPassedOverAndCommitRuns) {
-    Declared soft = at("soft-failure", 1);
-    soft.critical = false;
-    soft.fails = true;
-    component("vexon", "base", kInstall, REQ_INSTALL,
-              {soft, at("after", 2), inStage("commit", "commit"), inStage("rollback", "rollback")});
-    EXPECT_TRUE(Bootstrapper::performActions(manager, "prep", false));
-    EXPECT_EQ("soft-failure after commit ", ran());
-}
-
-TEST_F(BootstrapperTest, ACriticalFailureStopsAtOnceAndRollbackRuns) {
-    Declared hard = at("hard-failure", 1);
-    hard.fails = true;
-    component("vexon", "base", kInstall, REQ_INSTALL,
-              {hard, at("never", 2), inStage("commit", "commit"), inStage("rollback", "rollback")});
-    buildActions("vexon", {inStage("build-rollback", "rollback")});
-    EXPECT_FALSE(Bootstrapper::performActions(manager, "prep", false));
-    EXPECT_EQ("hard-failure rollback build-rollback ", ran());
+TEST_F(BootstrapperTest, AFailureIsPassedOverUnlessCriticalThenCommitOrRollbackRuns) {
+    struct Case {
+        bool critical;
+        bool result;
+        const char* ran;
+    };
+    const Case cases[] = {
+        {false, true, "failure after commit "},
+        {true, false, "failure rollback build-rollback "},
+    };
+    for (const Case& c : cases) {
+        ComponentManager tree;
+        Declared failure = at("failure", 1);
+        failure.critical = c.critical;
+        failure.fails = true;
+        DwComponent::ptr base = catalogue.component("vexon", "base", kInstall);
+        base->setRequest(REQ_INSTALL);
+        base->actions = actions(
+            {failure, at("after", 2), inStage("commit", "commit"), inStage("rollback", "rollback")},
+            "base");
+        tree.addNode(base);
+        buildActions("vexon", {inStage("build-rollback", "rollback")});
+        writeFile(markers(), "");
+        EXPECT_EQ(c.result, Bootstrapper::performActions(tree, "prep", false)) << c.critical;
+        EXPECT_EQ(c.ran, ran()) << c.critical;
+    }
 }
 
 TEST_F(BootstrapperTest, RollbackIsChosenWithoutTheAllInstalledFlag) {

@@ -6,11 +6,13 @@
 #include <boost/make_shared.hpp>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/repository/Repository.h"
+#include "common/repository/Source.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
@@ -19,6 +21,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/repos/SourceManager.h"
+#include "installer/settings/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/loader/LoadedState.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -53,11 +56,13 @@ struct BuildSpec {
 /// A release of a product (version 1.0) with one Debian build, or an add-on
 /// (applying to the products listed) with one.
 struct ReleaseSpec {
-    ReleaseSpec(BuildSpec build, bool addon = false, std::vector<std::string> addon_for = {})
-        : build(std::move(build)), addon(addon), addon_for(std::move(addon_for)) {}
+    ReleaseSpec(BuildSpec build, bool addon = false, std::vector<std::string> addon_for = {},
+                bool lazy = false)
+        : build(std::move(build)), addon(addon), addon_for(std::move(addon_for)), lazy(lazy) {}
     BuildSpec build;
     bool addon;
     std::vector<std::string> addon_for;
+    bool lazy;
 };
 
 struct Case {
@@ -108,7 +113,7 @@ class ComponentLoadingTest : public ::testing::Test {
             const std::string config = writeBuild(spec.build, index++);
             if (spec.addon) {
                 auto addon = boost::make_shared<Addon>("addon" + std::to_string(index), "Add-on",
-                                                       "1.0", false);
+                                                       "1.0", spec.lazy);
                 for (const std::string& product : spec.addon_for)
                     addon->addCompatible(product, "1.0", "2.0");
                 addon->builds.add(makeBuild(config, boost::shared_ptr<Release>()));
@@ -135,16 +140,28 @@ class ComponentLoadingTest : public ::testing::Test {
         settings.read_context.system = settings.system;
         FileFetcher fetcher(dir.path() + "/", dir.file("cache"));
         {
-            BuildLoader loader(&repository, &components, &fetcher, &sources, nullptr, guards, kept,
+            ParamManager params(ParamManager::values_t(), dir.file("saved-settings"));
+            BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,
                                settings);
             catalogue.accept(loader);
             loader.commit();
+        }
+        kept_sources = kept.size();
+        product_sources.clear();
+        for (const auto& source : sources.getSources()) {
+            std::ostringstream id;
+            source->printId(id);
+            product_sources.push_back(id.str());
         }
     }
 
     TempDir dir;
     TestLog log;
     std::vector<std::unique_ptr<BuildManager>> catalogues;
+    /// What the last load left: the sources the caller keeps, and the ids of
+    /// the source manager's sources.
+    std::size_t kept_sources = 0;
+    std::vector<std::string> product_sources;
 };
 
 TEST_F(ComponentLoadingTest, Cases) {
@@ -270,6 +287,12 @@ TEST_F(ComponentLoadingTest, AFailedLoadNamesTheReleaseAndThePlace) {
         {"a component action without a command",
          component("base", "", "<bootstrapper><action sequence='prep'/></bootstrapper>"),
          error::REPOSITORY, "(vexon0/debian.build.inf3: element 'action', row 1, col "},
+        {"a setting without an id",
+         "<component name='base' description='b'><keypackages><keypackage name='b'/>"
+         "</keypackages><package name='b' version='1' release='1' arch='all' file='b.deb' "
+         "md5='' buildtime='0' size='0'><settings><setting type='integer'/></settings>"
+         "</package></component>",
+         error::REPOSITORY, "(vexon0/debian.build.inf3: element 'settings', row 1, col "},
         {"an include", component("base") + "<include config='more.build.inf3'/>", 0,
          "included components inside .build.inf3 temporary not supported"},
     };
@@ -287,6 +310,40 @@ TEST_F(ComponentLoadingTest, AFailedLoadNamesTheReleaseAndThePlace) {
         }
         catalogues.clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentLoadingTest, LazyAddOnsGetASourceEachAndNoProductSourcesYet) {
+    const std::string apt = "apt_source='d ./'";
+    ComponentManager components;
+    load(Case("",
+              {{{"vexon", component("base"), apt}},
+               {{"lazy", component("one"), apt}, true, {"vexon"}, true},
+               {{"lazier", component("two"), apt}, true, {"vexon"}, true},
+               {{"eager", component("three"), apt}, true, {"vexon"}, false}},
+              "", ""),
+         components);
+    // The configuration source and one source per lazy add-on build.
+    EXPECT_EQ(3u, kept_sources);
+    EXPECT_EQ((std::vector<std::string>{"VexonSource_b_vexon-1", "VexonSource_b_eager-1"}),
+              product_sources);
+    EXPECT_EQ(
+        "  component vexon/base (vexon0/debian.build.inf3) packages=pkg-base\n"
+        "  component vexon/one (lazy1/debian.build.inf3) packages=pkg-one\n"
+        "  component vexon/two (lazier2/debian.build.inf3) packages=pkg-two\n"
+        "  component vexon/three (eager3/debian.build.inf3) packages=pkg-three\n",
+        dumpTree(components));
+}
+
+TEST_F(ComponentLoadingTest, WithoutASelectedReleaseTheCommitStillRuns) {
+    ComponentManager components;
+    load(Case("", {}, "", ""), components);
+    EXPECT_EQ("", dumpTree(components));
+    EXPECT_NE(std::string::npos, log.text().find("Warning: no any release selected!"));
+    EXPECT_NE(std::string::npos, log.text().find("BuildLoader: 0 releases processed"));
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ void AptRepoMaker::writeRelease(const std::string& release_dir) const {
         {"Origin", "Deckwright Sandbox"},
         {"Label", "Deckwright Sandbox"},
         {"Suite", layout_.flat ? "" : layout_.suite},
+        {"Version", layout_.version},
         {"Codename", layout_.flat ? "" : layout_.suite},
         {"Components", layout_.flat ? "" : layout_.component},
         {"Architectures", layout_.flat ? "" : architectures}};

@@ -18,6 +18,8 @@ struct AptRepoLayout {
     /// A flat repository ("deb URL ./"): the indexes beside the packages,
     /// no dists/ tree.
     bool flat = false;
+    /// The Release file's "Version" (apt-cache policy shows it as "v="); empty: none.
+    std::string version;
 };
 
 /// Builds a signed APT repository of tiny packages in a folder: .deb files

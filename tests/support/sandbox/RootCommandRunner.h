@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/system/SystemCommandRunner.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
@@ -21,8 +22,12 @@ class RootCommandRunner : public CommandRunner {
     }
     std::unique_ptr<RunningCommand> startWith(const std::string& command,
                                               const Environment& variables) override {
+        commands_.push_back(command);
         return runner_.startWith(root_.commandLine(command), variables);
     }
+
+    /// The command lines started so far (as given, before the root's prefix).
+    const std::vector<std::string>& commands() const { return commands_; }
 
     /// The folder through which this process reaches the root's "/",
     /// without the last "/": the root folder of program code.
@@ -35,6 +40,7 @@ class RootCommandRunner : public CommandRunner {
   private:
     const ThrowawayRoot& root_;
     SystemCommandRunner runner_;
+    std::vector<std::string> commands_;
 };
 
 }  // namespace sandbox
