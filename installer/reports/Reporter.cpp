@@ -14,10 +14,14 @@ Reporter::~Reporter() = default;
 
 const char* Reporter::statusText(int status) {
     switch (status) {
-        case STATUS_OK: return "ok";
-        case STATUS_ERROR: return "error";
-        case STATUS_BUSY: return "busy";
-        default: return "";
+        case STATUS_OK:
+            return "ok";
+        case STATUS_ERROR:
+            return "error";
+        case STATUS_BUSY:
+            return "busy";
+        default:
+            return "";
     }
 }
 
@@ -49,10 +53,6 @@ std::ostream& Reporter::putXml(std::ostream& out, const TiXmlNode* content) cons
     return out << printer.Str() << std::endl;
 }
 
-std::ostream& operator<<(std::ostream& out, const Reporter& reporter) {
-    return reporter.put(out);
-}
+std::ostream& operator<<(std::ostream& out, const Reporter& reporter) { return reporter.put(out); }
 
-bool xml_output_enabled() {
-    return RunSwitches::xml_output;
-}
+bool xml_output_enabled() { return RunSwitches::xml_output; }

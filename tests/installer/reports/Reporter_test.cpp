@@ -62,9 +62,10 @@ TEST(ReporterTest, ContentIsCopiedAsTheOnlyChildOfTheRoot) {
     set_xml_attribute(*add_xml_child(content, "product"), "id", "a");
     std::ostringstream out;
     Reporter(0, "", "").putXml(out, &content);
-    EXPECT_EQ(std::string(kDeclaration) +
-                  "<deckwright status=\"ok\"><products><product id=\"a\" /></products></deckwright>\n",
-              out.str());
+    EXPECT_EQ(
+        std::string(kDeclaration) +
+            "<deckwright status=\"ok\"><products><product id=\"a\" /></products></deckwright>\n",
+        out.str());
 }
 
 TEST(ReporterTest, MarkupAndControlCharactersNeverBreakTheDocument) {
@@ -76,7 +77,8 @@ TEST(ReporterTest, MarkupAndControlCharactersNeverBreakTheDocument) {
     EXPECT_EQ("", xml_problems(out.str())) << out.str();
 
     tinybind::Document parsed(tinybind::from_text, out.str());
-    const std::string expected = "<b>&amp; \"q\" 'a' [0m\x7f tab\there \xEF\xBF\xBD\xEF\xBF\xBD end]]>";
+    const std::string expected =
+        "<b>&amp; \"q\" 'a' [0m\x7f tab\there \xEF\xBF\xBD\xEF\xBF\xBD end]]>";
     EXPECT_EQ(expected, parsed.root()->Attribute("error_message"));
     EXPECT_EQ(expected, parsed.root()->FirstChildElement()->FirstChildElement()->GetText());
 }
@@ -90,7 +92,7 @@ TEST(XmlSafeTextTest, KeepsWellFormedUtf8AndReplacesTheRest) {
         {"line\nfeed\r\n", "line\nfeed\r\n"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
         {std::string("nul\0here", 8), "nulhere"},
-        {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong
+        {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
         {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"\xef\xbf\xbe", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // U+FFFE
         {"cut \xe2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},

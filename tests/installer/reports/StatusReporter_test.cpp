@@ -49,7 +49,8 @@ TEST_F(StatusReporterTest, ReadsTheStagesThatAnotherProcessWrote) {
     const Printed xml = print_report(StatusReporter(2, "in use"), true);
     EXPECT_EQ(std::string(kDeclaration) +
                   "<deckwright status=\"busy\" error_message=\"in use\"><progress><stage "
-                  "stage=\"3\" stage_n=\"4\" id=\"download\" title=\"" + title +
+                  "stage=\"3\" stage_n=\"4\" id=\"download\" title=\"" +
+                  title +
                   "\" /><step step=\"1\" step_n=\"2\" id=\"download\" title='pkg &lt;a&gt; "
                   "&amp; &quot;b&quot;' /></progress></deckwright>\n",
               xml.out);
@@ -67,17 +68,21 @@ TEST_F(StatusReporterTest, ShowsHowTheLastRunEnded) {
               }));
     const std::string title = Messages().get("install_start");
     const Printed text = print_report(StatusReporter(1, "failed"), false);
-    EXPECT_EQ("\nERROR: failed\n\nDeckwright failed: dpkg <broke> \x02 here\n\nOverall progress: "
-              "4/4: - " + title + "\nCurrent step: 1/1: - step\x01 one\n",
-              text.out);
+    EXPECT_EQ(
+        "\nERROR: failed\n\nDeckwright failed: dpkg <broke> \x02 here\n\nOverall progress: "
+        "4/4: - " +
+            title + "\nCurrent step: 1/1: - step\x01 one\n",
+        text.out);
     const Printed xml = print_report(StatusReporter(1, "failed"), true);
-    EXPECT_EQ(std::string(kDeclaration) +
-                  "<deckwright status=\"error\" error_message=\"failed\"><progress finished=\"true\" "
-                  "failed=\"true\"><error>dpkg &lt;broke&gt;  here</error><stage stage=\"4\" "
-                  "stage_n=\"4\" id=\"inst\" title=\"" + title +
-                  "\" /><step step=\"1\" step_n=\"1\" id=\"install\" title=\"step one\" />"
-                  "</progress></deckwright>\n",
-              xml.out);
+    EXPECT_EQ(
+        std::string(kDeclaration) +
+            "<deckwright status=\"error\" error_message=\"failed\"><progress finished=\"true\" "
+            "failed=\"true\"><error>dpkg &lt;broke&gt;  here</error><stage stage=\"4\" "
+            "stage_n=\"4\" id=\"inst\" title=\"" +
+            title +
+            "\" /><step step=\"1\" step_n=\"1\" id=\"install\" title=\"step one\" />"
+            "</progress></deckwright>\n",
+        xml.out);
     EXPECT_EQ("", xml.err);
     EXPECT_EQ("", xml_problems(xml.out));
 
