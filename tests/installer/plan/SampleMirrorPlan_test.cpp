@@ -7,62 +7,50 @@
 #include <utility>
 #include <vector>
 
-#include "common/repository/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
-#include "installer/components/ComponentManager.h"
 #include "installer/components/EachComponent.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/plan/BootstrapperPackagesToInstall.h"
 #include "installer/plan/ComponentStatusChecker.h"
 #include "installer/plan/PackagesToInstall.h"
-#include "installer/repos/SourceManager.h"
-#include "installer/settings/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
+#include "tests/installer/loader/LoaderRun.h"
 #include "tests/installer/plan/PlanTestSupport.h"
-#include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 const Opsys kDebian("Linux", "Debian", "12", "x86_64", "");
 
-/// The loaded sample mirror with installed packages; the order of the
-/// members is the order of making and, backwards, of destruction.
+/// The loaded sample mirror with installed packages, each component checked.
 struct LoadedMirror {
     LoadedMirror(const std::string& scratch,
                  const std::vector<std::pair<std::string, std::string>>& installed)
         : fetcher(std::string(SAMPLE_MIRROR_DIR) + "/", scratch),
           catalogue(fetcher, "", CatalogueSettings()),
-          params(ParamManager::values_t(), scratch + "/saved-settings"),
-          sources(&repository, runner, kDebian) {
-        fixtures::install(repository, installed);
+          run(kDebian, scratch) {
+        fixtures::install(run.repository, installed);
         for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
-            release->calculateState(repository, kDebian);
+            release->calculateState(run.repository, kDebian);
         catalogue.selectRelease("vexon", "vexon-18.0");
         BuildLoader::Settings settings;
         settings.system = kDebian;
         settings.read_context.system = kDebian;
-        BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,
-                           settings);
+        BuildLoader loader(&run.repository, &run.components, &fetcher, &run.sources, &run.params,
+                           run.guards, run.kept, settings);
         catalogue.accept(loader);
         loader.commit();
-        forEachComponent(components, [this](const DwComponent::ptr& c) {
-            ComponentStatusChecker::checkInstalled(*c, repository, nullptr);
+        forEachComponent(run.components, [this](const DwComponent::ptr& c) {
+            ComponentStatusChecker::checkInstalled(*c, run.repository, nullptr);
             byName[c->name] = c;
         });
     }
 
     FileFetcher fetcher;
     BuildManager catalogue;
-    Repository repository;
-    RecordingCommandRunner runner;
-    ComponentManager components;
-    ParamManager params;
-    SourceManager sources;
-    BuildLoader::sources_t kept;
-    BuildLoader::guards_t guards;
+    LoaderRun run;
     std::map<std::string, DwComponent::ptr> byName;
 };
 
@@ -89,13 +77,14 @@ TEST_F(SampleMirrorPlanTest, StatusAndListsOfTheLoadedTree) {
         mirror.byName.at(name)->setRequest(REQ_INSTALL);
     mirror.byName.at("nginx")->setRequest(REQ_REMOVE);
     cpkgs_t list;
-    PackagesToInstall::collect(mirror.components, list, &mirror.repository, nullptr);
+    PackagesToInstall::collect(mirror.run.components, list, &mirror.run.repository, nullptr);
     EXPECT_EQ("vx-base-18.0.1-1.all vx-backup-1.0.0-1.all vx-web-apache-18.0.1-1.all ",
               printed(list));
     EXPECT_EQ(1, logged("Skip packages of component nginx as it is part of radio group"));
 
     cpkgs_t bootstrapper;
-    BootstrapperPackagesToInstall::collect(mirror.components, bootstrapper, &mirror.repository);
+    BootstrapperPackagesToInstall::collect(mirror.run.components, bootstrapper,
+                                           &mirror.run.repository);
     EXPECT_EQ("vx-bootstrap-18.0.1-1.all ", printed(bootstrapper));
 }
 
