@@ -81,10 +81,6 @@ class AptSandboxTest : public ::testing::Test {
         repo.addPackage(alpha);
         repo.publish();
     }
-    std::string armored(const sandbox::GpgHome& gpg) const {
-        gpg.exportPublicKey(scratch.file("key.asc"), sandbox::GpgHome::KeyFormat::kArmored);
-        return readFile(scratch.file("key.asc"));
-    }
     std::unique_ptr<DebianAPTConfigurator> make(ProductSetup& products) {
         return std::unique_ptr<DebianAPTConfigurator>(new DebianAPTConfigurator(
             context, &products.sources, &products.repository, debian12()));
@@ -125,7 +121,8 @@ sandbox::MirrorServer* AptSandboxTest::mirror = nullptr;
 TEST_F(AptSandboxTest, TheProductsRepositoryIsConfiguredAndOffersItsPackages) {
     TestLog log(scratch.file("test.log"));
     ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
-    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key = armored(*vexonKey);
+    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key =
+        vexonKey->armoredPublicKey();
     auto configurator = make(products);
     configurator->configure();
 
@@ -163,7 +160,7 @@ TEST_F(AptSandboxTest, ARepositorySignedByAnotherKeyOffersNothing) {
     TestLog log(scratch.file("test.log"));
     ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
     products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key =
-        armored(*strangerKey);
+        strangerKey->armoredPublicKey();
     auto configurator = make(products);
     configurator->configure();
     EXPECT_NE(std::string::npos, log.text().find("Warning: there are errors in 'apt-get update'"));
@@ -178,9 +175,10 @@ TEST_F(AptSandboxTest, RollbackPutsAptBackByteForByteAndCommitLeavesNoBackup) {
     const std::string before = aptFiles();
 
     ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
-    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key = armored(*vexonKey);
+    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key =
+        vexonKey->armoredPublicKey();
     products.load("pagefoundry", productAttributes("PF/debian-12"))->gpg_public_key =
-        armored(*pageKey);
+        pageKey->armoredPublicKey();
     {
         auto configurator = make(products);
         configurator->configure();
@@ -204,7 +202,7 @@ TEST_F(AptSandboxTest, RunsThatLoadDifferentProductsKeepBothKeys) {
         const bool vexon = std::string(product) == "vexon";
         ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
         products.load(product, productAttributes(vexon ? "VX/debian-12" : "PF/debian-12"))
-            ->gpg_public_key = armored(vexon ? *vexonKey : *pageKey);
+            ->gpg_public_key = (vexon ? vexonKey : pageKey)->armoredPublicKey();
         auto configurator = make(products);
         configurator->configure();
         configurator->setCommitChanges();
@@ -223,7 +221,8 @@ TEST_F(AptSandboxTest, ThroughAnAuthenticatingProxyAptReachesTheMirror) {
     const std::string hidden = "http://mirror.test:" + std::to_string(mirror->httpPort()) + "/";
     context.skipRepositoriesCheck = true;
     ProductSetup products(runner, debian12(), hidden);
-    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key = armored(*vexonKey);
+    products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key =
+        vexonKey->armoredPublicKey();
     Downloader::setProxy("127.0.0.1", proxy.port());
     Downloader::setProxyAuth("joe", "s3cret");
     auto configurator = make(products);

@@ -61,11 +61,7 @@ class YumSandboxTest : public ::testing::Test {
         products
             .load("vexon",
                   R"(build_dir="dist" gpgcheck="yes" persistent_repo="yes" yum_repo_id="vx18")")
-            ->gpg_public_key = armored();
-    }
-    std::string armored() const {
-        key->exportPublicKey(scratch.file("key.asc"), sandbox::GpgHome::KeyFormat::kArmored);
-        return readFile(scratch.file("key.asc"));
+            ->gpg_public_key = key->armoredPublicKey();
     }
     std::unique_ptr<YumConfigurator> make() {
         return std::unique_ptr<YumConfigurator>(

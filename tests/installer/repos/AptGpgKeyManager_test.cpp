@@ -65,15 +65,10 @@ class AptGpgKeyManagerTest : public ::testing::Test {
     AptGpgKeyManagerTest() : runner(root) {
         context.runner = &runner;
         context.root = sandbox::RootCommandRunner::rootFolder(root);
-        keyA = armored(*gpgA);
-        keyB = armored(*gpgB);
+        keyA = gpgA->armoredPublicKey();
+        keyB = gpgB->armoredPublicKey();
     }
 
-    std::string armored(const sandbox::GpgHome& gpg) const {
-        const std::string path = scratch.file("key.asc");
-        gpg.exportPublicKey(path, sandbox::GpgHome::KeyFormat::kArmored);
-        return readFile(path);
-    }
     void placeKeyring(const std::string& inside, const sandbox::GpgHome& gpg) const {
         const std::string path = scratch.file("ring.gpg");
         gpg.exportPublicKey(path, sandbox::GpgHome::KeyFormat::kBinary);

@@ -83,11 +83,6 @@ class YumGpgKeyManagerTest : public ::testing::Test {
         context.root = sandbox::RootCommandRunner::rootFolder(root);
     }
 
-    std::string armored(const sandbox::GpgHome& gpg) const {
-        const std::string path = scratch.file("key.asc");
-        gpg.exportPublicKey(path, sandbox::GpgHome::KeyFormat::kArmored);
-        return readFile(path);
-    }
     static std::string shortId(const sandbox::GpgHome& gpg) {
         std::string id = gpg.keyId().substr(8);
         std::transform(id.begin(), id.end(), id.begin(), ::tolower);
@@ -102,7 +97,6 @@ class YumGpgKeyManagerTest : public ::testing::Test {
         return ids;
     }
 
-    TempDir scratch{"deckwright-rpmkeys"};
     sandbox::GpgHome older{"Vexon Test Team <test@example.invalid>"};
     sandbox::GpgHome newer{"Vexon Test Team <test@example.invalid>"};
     sandbox::GpgHome system{"Operating System <os@example.invalid>"};
@@ -114,8 +108,8 @@ class YumGpgKeyManagerTest : public ::testing::Test {
 TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
     YumGpgKeyManager keys(context);
     keys.setRetryPause(std::chrono::milliseconds(1));
-    keys.importKey(armored(older));
-    keys.importKey(armored(system));
+    keys.importKey(older.armoredPublicKey());
+    keys.importKey(system.armoredPublicKey());
     const auto installed = keys.installedKeys();
     ASSERT_EQ(2u, installed.size());
     EXPECT_NE(installed.end(), std::find_if(installed.begin(), installed.end(), [](const auto& k) {
@@ -123,12 +117,12 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
                          k.summary == "gpg(Vexon Test Team <test@example.invalid>)";
               }));
 
-    keys.updateKeys({armored(newer)});
+    keys.updateKeys({newer.armoredPublicKey()});
     std::vector<std::string> expected{shortId(newer), shortId(system)};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, installedIds());
 
-    keys.updateKeys({armored(newer)});  // the key in place stays
+    keys.updateKeys({newer.armoredPublicKey()});  // the key in place stays
     EXPECT_EQ(expected, installedIds());
     keys.updateKeys({});
     EXPECT_EQ(expected, installedIds());
@@ -137,7 +131,7 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
 TEST_F(YumGpgKeyManagerTest, AMalformedKeyFailsAtOnceAndTheOldKeyStays) {
     YumGpgKeyManager keys(context);
     keys.setRetryPause(std::chrono::milliseconds(1));
-    keys.importKey(armored(older));
+    keys.importKey(older.armoredPublicKey());
     const std::size_t before = runner.commands().size();
     const error e = thrownError([&] {
         keys.updateKeys(

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -79,6 +81,13 @@ void GpgHome::exportPublicKey(const std::string& path, KeyFormat format) const {
     if (format == KeyFormat::kArmored) command.push_back("--armor");
     command.insert(command.end(), {"--export", fingerprint_});
     runChecked(command);
+}
+
+std::string GpgHome::armoredPublicKey() const {
+    const std::string path = home_.file("public.asc");
+    exportPublicKey(path, KeyFormat::kArmored);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void GpgHome::clearSign(const std::string& input, const std::string& output) const {

@@ -34,6 +34,8 @@ class GpgHome {
     /// signed-by takes as a .gpg file) or ASCII-armored (.asc, rpm --import).
     enum class KeyFormat { kBinary, kArmored };
     void exportPublicKey(const std::string& path, KeyFormat format) const;
+    /// The public key in ASCII armour, as a text (what a build file carries).
+    std::string armoredPublicKey() const;
 
     /// Writes a clear-signed copy of `input` (apt's InRelease).
     void clearSign(const std::string& input, const std::string& output) const;
