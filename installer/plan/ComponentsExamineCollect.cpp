@@ -36,17 +36,6 @@ bool scopeApplies(const std::string& scope, const char* phase, int kind) {
 
 const char* yesNo(bool flag) { return flag ? "true" : "false"; }
 
-// TEMPORARY until the component record carries its examinations.
-template <class C>
-auto ownExaminations(const C& c, int) -> decltype((c.examinations)) {
-    return c.examinations;
-}
-template <class C>
-const std::vector<BuildInfFile::examine_t>& ownExaminations(const C&, long) {
-    static const std::vector<BuildInfFile::examine_t> none;
-    return none;
-}
-
 }  // namespace
 
 /// Visits every component (alternatives included): a component to install,
@@ -62,7 +51,7 @@ class ComponentsExamine::GetComponentForExamine : public ComponentManager::Visit
         if (installed || c->willBeRemoved()) addBuildExaminations(c->getBuild());
         if (!installed) return;
         const int kind = c->getInstallMode() == DwComponent::INSTALL ? 1 : 2;
-        for (const auto& declared : ownExaminations(*c, 0))
+        for (const ::Examination& declared : c->examinations)
             addExamination(declared, kind, c->name, c->getBuild());
     }
 
@@ -71,15 +60,14 @@ class ComponentsExamine::GetComponentForExamine : public ComponentManager::Visit
         if (!build || handled_.count(build)) return;
         const boost::shared_ptr<Release> release = build->getRelease();
         const int kind = release ? kindOfUpdateMode(release->getUpdateMode()) : 4;
-        for (const auto& declared : build->examinations)
+        for (const ::Examination& declared : build->examinations)
             addExamination(declared, kind, release ? release->name : std::string(), build);
         handled_.insert(build);
         if (!release || build->isReleaseBuild()) return;
         addBuildExaminations(release->getBestBuild(owner_.settings_.system));
     }
 
-    template <class Declaration>
-    void addExamination(const Declaration& declared, int kind, const std::string& context,
+    void addExamination(const ::Examination& declared, int kind, const std::string& context,
                         const boost::shared_ptr<Build>& build) {
         std::vector<Examination>* target = nullptr;
         if (scopeApplies(declared.scope, "pre_", kind)) target = &owner_.pre_examinations;

@@ -91,8 +91,10 @@ TEST_F(ExaminationCollectTest, BuildExaminationsOnceAndSameDeclarationOnce) {
         c->examinations.push_back(declared("pre_any", "shared", "s.sh"));
     const ComponentsExamine examine = collect();
     EXPECT_EQ("of-build@Release 1 shared@first ", names(examine.pre_examinations));
-    EXPECT_EQ(1, logged("Examination added: shared, context=\"first\", script=p/s.sh, launcher=, "
-                        "options=\"\", always=false"));
+    EXPECT_EQ(
+        1, logged("Examination added: shared, context=\"first\", script=p/s.sh, launcher=~empty, "
+                  "options=\"~empty\", always=false"))
+        << logText();
 }
 
 TEST_F(ExaminationCollectTest, RemovalAloneBringsTheBuildsExaminations) {
