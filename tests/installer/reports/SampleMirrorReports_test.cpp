@@ -30,6 +30,7 @@
 #include "installer/settings/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
+#include "tests/installer/loader/LoaderRun.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -52,25 +53,24 @@ struct LoadedMirror {
     explicit LoadedMirror(const std::vector<std::pair<std::string, std::string>>& installed)
         : fetcher(kMirror + "/", target.path()),
           catalogue(fetcher, "", CatalogueSettings()),
-          params(ParamManager::values_t(), target.path() + "/saved-settings"),
-          sources(&repository, runner, kDebian) {
-        fixtures::install(repository, installed);
+          run(kDebian, target.path()) {
+        fixtures::install(run.repository, installed);
         for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
-            release->calculateState(repository, kDebian);
+            release->calculateState(run.repository, kDebian);
         catalogue.selectRelease("vexon", "vexon-18.0");
         BuildLoader::Settings settings;
         settings.system = kDebian;
         settings.read_context.system = kDebian;
         {
-            BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,
-                               settings);
+            BuildLoader loader(&run.repository, &run.components, &fetcher, &run.sources,
+                               &run.params, run.guards, run.kept, settings);
             catalogue.accept(loader);
             loader.commit();
         }
         CollectComponents collect;
-        components.accept(collect);
+        run.components.accept(collect);
         for (const DwComponent::ptr& component : collect.all)
-            ComponentStatusChecker::checkInstalled(*component, repository, nullptr);
+            ComponentStatusChecker::checkInstalled(*component, run.repository, nullptr);
         tree = collect.all;
     }
 
@@ -83,13 +83,7 @@ struct LoadedMirror {
     TempDir target;
     FileFetcher fetcher;
     BuildManager catalogue;
-    Repository repository;
-    RecordingCommandRunner runner;
-    ComponentManager components;
-    ParamManager params;
-    SourceManager sources;
-    BuildLoader::sources_t kept;
-    BuildLoader::guards_t guards;
+    LoaderRun run;
     std::vector<DwComponent::ptr> tree;
 };
 
@@ -134,10 +128,11 @@ TEST_F(SampleMirrorReports, CatalogueOfACleanSystem) {
     report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1));
     report += "=== operating systems\n" + textOnly(OSListReporter(&mirror.catalogue));
     report += "=== installation types\n" +
-              both(InstallationTypesReporter(&mirror.components.getInstTypes()));
-    report += "=== sources\n" + both(SourcesReporter(&mirror.sources));
-    report += "=== components\n" +
-              both(ComponentsReporter(&mirror.catalogue, &mirror.components, &mirror.params));
+              both(InstallationTypesReporter(&mirror.run.components.getInstTypes()));
+    report += "=== sources\n" + both(SourcesReporter(&mirror.run.sources));
+    report +=
+        "=== components\n" +
+        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
     EXPECT_EQ(expected_report("sample-clean.txt"), report);
 }
 
@@ -151,25 +146,27 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     std::string report;
     report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0));
     report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1));
-    report += "=== components\n" +
-              both(ComponentsReporter(&mirror.catalogue, &mirror.components, &mirror.params));
+    report +=
+        "=== components\n" +
+        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
     options().action = Options::ACTION_UPGRADABLE_COMPONENTS;
-    report += "=== upgradable components\n" +
-              both(ComponentsReporter(&mirror.catalogue, &mirror.components, &mirror.params));
+    report +=
+        "=== upgradable components\n" +
+        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
 
     // The run installs webmail, upgrades base and takes away the package
     // that a new one of the build obsoletes.
     std::vector<Package*> packages;
     for (const char* name : {"webmail", "base"})
         for (const Package* package : mirror.component(name)->packages)
-            packages.push_back(mirror.repository.findPackage(
+            packages.push_back(mirror.run.repository.findPackage(
                 package->getName(), package->getVersion(), package->getArch()));
     std::unique_ptr<Package> obsoleter = Package::create("vx-mail-transition", "1.0", "x.deb");
     obsoleter->setType(Package::DUMMY);
     obsoleter->addObsolete("vx-legacy-mail");
     packages.push_back(obsoleter.get());
-    const PackagesReporter text(packages, &mirror.repository, false);
-    const PackagesReporter xml(packages, &mirror.repository, true);
+    const PackagesReporter text(packages, &mirror.run.repository, false);
+    const PackagesReporter xml(packages, &mirror.run.repository, true);
     report += "=== packages\n--- text\n" + print_report(text, false).out;
     const std::string document = print_report(xml, false).out;
     EXPECT_EQ("", xml_problems(document));
@@ -177,7 +174,7 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     report +=
         "=== problem report releases\n" + textOnly(ToInstallReleasesReporter(&mirror.catalogue));
     report += "=== problem report components\n" +
-              textOnly(ToInstallComponentsReporter(&mirror.components));
+              textOnly(ToInstallComponentsReporter(&mirror.run.components));
     EXPECT_EQ(expected_report("sample-upgrade.txt"), report);
 }
 
@@ -195,13 +192,13 @@ TEST_F(SampleMirrorReports, NamesHoldingMarkupKeepEveryDocumentWellFormed) {
     }
     std::vector<std::unique_ptr<Reporter>> reporters;
     const std::string before_names =
-        print_report(InstallationTypesReporter(&mirror.components.getInstTypes()), true).out;
+        print_report(InstallationTypesReporter(&mirror.run.components.getInstTypes()), true).out;
     EXPECT_EQ("", xml_problems(before_names));
     reporters.emplace_back(new ProductsReporter(&mirror.catalogue));
     reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 0));
     reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 1));
     reporters.emplace_back(
-        new ComponentsReporter(&mirror.catalogue, &mirror.components, &mirror.params));
+        new ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
     reporters.emplace_back(new Reporter(1, hostile, "user"));
     for (const auto& reporter : reporters) {
         const std::string document = print_report(*reporter, true).out;
