@@ -70,6 +70,40 @@ void ignoreSigpipe() {
     });
 }
 
+/// Child side of a vfork: the child shares the parent's memory until it
+/// execs, so no handler of the program may run in it. Every caught signal
+/// goes back to its default action (ignored ones stay ignored, as exec keeps
+/// them); the caller unblocks signals only after this.
+void resetCaughtSignals() noexcept {
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal == SIGKILL || signal == SIGSTOP) continue;
+        struct sigaction current;
+        if (::sigaction(signal, nullptr, &current) != 0) continue;
+        if (current.sa_handler == SIG_IGN || current.sa_handler == SIG_DFL) continue;
+        struct sigaction dfl;
+        std::memset(&dfl, 0, sizeof dfl);
+        dfl.sa_handler = SIG_DFL;
+        ::sigaction(signal, &dfl, nullptr);
+    }
+}
+
+/// Blocks every signal of the calling thread while it lives, so that none is
+/// handled between vfork and exec in the child that shares our memory.
+class AllSignalsBlocked {
+  public:
+    AllSignalsBlocked() {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_SETMASK, &all, &previous_);
+    }
+    ~AllSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    AllSignalsBlocked(const AllSignalsBlocked&) = delete;
+    AllSignalsBlocked& operator=(const AllSignalsBlocked&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
 }  // namespace
 
 bool write_fully(int fd, const void* data, std::size_t size) noexcept {
@@ -128,31 +162,45 @@ void ShellExec::execInChild(const int stdio[3], int report_fd, int failure_statu
     ::_exit(failure_status);
 }
 
+void ShellExec::childAfterVfork(const int stdio[3], int report_fd,
+                                int failure_status) const noexcept {
+    resetCaughtSignals();
+    // A group of its own, so that ending the command reaches everything
+    // the shell started (see ChildGroup).
+    if (::setpgid(0, 0) != 0) {
+        const int failure = errno;
+        write_fully(report_fd, &failure, sizeof failure);
+        ::_exit(failure_status);
+    }
+    // That group is in the background of the installer's terminal: a
+    // read from the terminal then fails and a write passes, instead of
+    // stopping the command (and the installer waiting for it) for good.
+    struct sigaction ignore;
+    std::memset(&ignore, 0, sizeof ignore);
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGTTIN, &ignore, nullptr);
+    ::sigaction(SIGTTOU, &ignore, nullptr);
+    execInChild(stdio, report_fd, failure_status);
+}
+
 pid_t ShellExec::spawn(const int stdio[3], int failure_status, int* exec_errno) const {
     *exec_errno = 0;
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
-        // A group of its own, so that ending the command reaches everything
-        // the shell started (see ChildGroup).
-        if (::setpgid(0, 0) != 0) {
-            const int failure = errno;
-            write_fully(report[1], &failure, sizeof failure);
-            ::_exit(failure_status);
-        }
-        // That group is in the background of the installer's terminal: a
-        // read from the terminal then fails and a write passes, instead of
-        // stopping the command (and the installer waiting for it) for good.
-        struct sigaction ignore;
-        std::memset(&ignore, 0, sizeof ignore);
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGTTIN, &ignore, nullptr);
-        ::sigaction(SIGTTOU, &ignore, nullptr);
-        execInChild(stdio, report[1], failure_status);
+    // vfork, not fork: the child borrows our memory until it execs, instead
+    // of a copy of it. A copy costs a page-table copy and then a page fault
+    // with a TLB shootdown on every page the program's other threads write
+    // meanwhile, which made each command of a busy multi-threaded installer
+    // expensive. The child therefore only makes system calls, writes nothing
+    // of ours, and runs none of our signal handlers.
+    pid_t pid;
+    int fork_errno;
+    {
+        AllSignalsBlocked blocked;
+        pid = ::vfork();
+        if (pid == 0) childAfterVfork(stdio, report[1], failure_status);
+        fork_errno = errno;
     }
-    const int fork_errno = errno;
     ::close(report[1]);
     if (pid > 0) {
         // End of file as soon as the exec closed the child's copy.

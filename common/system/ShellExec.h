@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-/// A command line run as "/bin/sh -c <command>", prepared for fork.
+/// A command line run as "/bin/sh -c <command>", prepared for vfork.
 ///
 /// Everything the child needs (argument vector, environment, working
-/// directory) is built when the object is made, in the parent. Between fork
+/// directory) is built when the object is made, in the parent. Between vfork
 /// and exec the child then calls only async-signal-safe functions: it puts the
 /// given descriptors on 0, 1 and 2, marks every other descriptor close-on-exec,
 /// restores the default action of SIGPIPE (which the program itself ignores)
@@ -27,7 +27,7 @@ class ShellExec {
     ShellExec(const ShellExec&) = delete;
     ShellExec& operator=(const ShellExec&) = delete;
 
-    /// Forks and execs with stdio[0..2] as the child's descriptors 0, 1 and 2
+    /// Starts the child with vfork and execs with stdio[0..2] as the child's descriptors 0, 1 and 2
     /// (a descriptor may be its own target: 0, 1, 2 keep the parent's). The
     /// child leads a process group of its own (its id is the child's pid), so
     /// that a ChildGroup can end everything the command starts; it ignores
@@ -47,6 +47,10 @@ class ShellExec {
     const std::string& command() const { return command_; }
 
   private:
+    /// The child side of spawn(), between vfork and exec.
+    [[noreturn]] void childAfterVfork(const int stdio[3], int report_fd,
+                                      int failure_status) const noexcept;
+
     std::string command_;
     std::string directory_;
     std::vector<std::string> environment_;

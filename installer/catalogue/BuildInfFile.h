@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
+#include <boost/shared_ptr.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/packages/Component.h"
+#include "common/packages/Examination.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildReadContext.h"
 
@@ -18,20 +19,22 @@ class TiXmlElement;
 /// The constructor is the only way to fill it (BuildInfFileReader.cpp); it
 /// returns only with a complete record and throws error::repository() or
 /// tinybind::err otherwise. Afterwards the record is plain data: the build
-/// loader reads the fields directly. Lists keep document order; a string
-/// whose attribute is absent is empty.
+/// loader reads the fields directly. Lists keep document order (a
+/// component's classes are a set); a string whose attribute is absent is
+/// empty.
 ///
-/// The packages listed in the cpkgs_t fields are made by the reader and
+/// The packages listed in the package lists (the cpkgs_t fields and those of
+/// the component records) are made by the reader and
 /// owned by the record (owned_packages); the build loader hands them to the
 /// product sources and the component tree, and the record stays attached to
 /// its build for the life of the process, so they outlive every user.
 class BuildInfFile {
   public:
-    typedef std::shared_ptr<BuildInfFile> ptr;
+    typedef boost::shared_ptr<BuildInfFile> ptr;
     /// A detached deep copy of an element of the build file, or null when the
     /// element is absent. Read later by the bootstrapper action reader and
     /// the settings reader, after the document is gone.
-    typedef std::shared_ptr<const TiXmlElement> element_copy_t;
+    typedef boost::shared_ptr<const TiXmlElement> element_copy_t;
 
     /// One repository section: the root's own ('b'), "thirdparty" ('t') or
     /// "extras" ('x'). An absent section is all empty: no source for it.
@@ -43,22 +46,14 @@ class BuildInfFile {
         std::string yum_repo_name;
     };
 
-    /// The "bootstrapper" element of the build or of a component.
+    /// The "bootstrapper" element of the build.
     struct bootstrapper_t {
         cpkgs_t packages;        ///< one per "package" child, type BUILD
         element_copy_t element;  ///< the element itself, for its "action" children
     };
 
     /// One examination script of a build or a component.
-    struct examine_t {
-        std::string scope;   ///< required: when it runs
-        std::string name;    ///< required: shown and logged
-        std::string script;  ///< required: path in the package source
-        std::string launcher;
-        std::string options;
-        std::string location;  ///< not read: the build loader sets the build file's folder
-        bool always = false;   ///< "yes" or "true"
-    };
+    typedef Examination examine_t;
 
     /// One installation type; components is never empty.
     struct insttype_t {
@@ -90,33 +85,17 @@ class BuildInfFile {
     /// entry; at least one list is non-empty.
     typedef Component::package_entry package_entry;
 
-    /// One component, or an include record (see isInclude).
-    struct component_t {
-        typedef std::shared_ptr<component_t> ptr;
+    /// One component, or an include record (see isInclude): the Component
+    /// record as read, with the two elements that the build loader reads
+    /// later. The component tree's DwComponent takes the Component part as
+    /// it stands.
+    struct component_t : Component {
+        typedef boost::shared_ptr<component_t> ptr;
 
-        std::string name;
-        /// Never empty: an empty attribute becomes name + " (description
-        /// empty)"; for an include record, the further build file's path.
-        std::string description;
-        std::string environment;  ///< empty: any environment
-        /// The names of the components it requires ("requires" in the file).
-        std::vector<std::string> requires_components;
-        std::vector<std::string> hardwired_with;
-        std::vector<std::string> conflicts;
-        std::vector<package_entry> package_entries;
-        std::vector<std::string> expackages;
-        std::vector<std::string> rmpackages;
-        std::vector<std::string> os_templates;
-        std::map<std::string, std::string> extra_values;  ///< never filled by the reader
-        bootstrapper_t bootstrapper;
-        cpkgs_t packages;  ///< type BUILD
-        std::vector<std::string> classes;
-        std::vector<examine_t> examinations;
-        element_copy_t settings;        ///< the last "settings" child of a "package" child
-        bool uninstall_support = true;  ///< false only for exactly "false"
-        bool hidden = false;
-        bool show_installed_hidden = false;
-        bool deny_implicit_removal = false;
+        /// The "bootstrapper" element, for its "action" children; its
+        /// packages are in bootstrapperPackages.
+        element_copy_t bootstrapper_element;
+        element_copy_t settings;  ///< the last "settings" child of a "package" child
 
         bool isInclude() const { return name == INCLUDE_NAME; }
     };

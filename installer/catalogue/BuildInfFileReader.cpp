@@ -73,7 +73,8 @@ void BuildInfFileReader::readBody(const TiXmlElement* root) {
     readFlags(root);
     if (const TiXmlElement* bootstrapper = root->FirstChildElement("bootstrapper")) {
         Log(Log::DEBUG) << "parse bootstrapper for build";
-        readBootstrapper(bootstrapper, record_.bootstrapper);
+        record_.bootstrapper.element =
+            readBootstrapper(bootstrapper, record_.bootstrapper.packages);
     }
     for (const TiXmlElement* examine : tinybind::children(root, "examine"))
         record_.examinations.push_back(readExamine(examine));

@@ -54,7 +54,9 @@ class BuildInfFileReader {
     void readGroups(const TiXmlElement* parent, std::vector<BuildInfFile::group_t>& groups);
     BuildInfFile::group_t readGroup(const TiXmlElement* element);
     BuildInfFile::examine_t readExamine(const TiXmlElement* element);
-    void readBootstrapper(const TiXmlElement* element, BuildInfFile::bootstrapper_t& bootstrapper);
+    /// Appends the bootstrapper's packages to packages; returns a copy of the
+    /// element for its actions.
+    BuildInfFile::element_copy_t readBootstrapper(const TiXmlElement* element, cpkgs_t& packages);
 
     // The extension catalogue (BuildInfFileReaderExtCatalog.cpp)
     void readExtCatalog(const TiXmlElement* root);

@@ -2,6 +2,7 @@
 // examinations and bootstrappers of a build file.
 #include <tinyxml.h>
 
+#include <boost/make_shared.hpp>
 #include <exception>
 
 #include "common/base/FormatMessage.h"
@@ -12,7 +13,7 @@
 #include "installer/catalogue/BuildInfFileReader.h"
 
 BuildInfFile::component_t::ptr BuildInfFileReader::readComponent(const TiXmlElement* element) {
-    auto component = std::make_shared<component_t>();
+    auto component = boost::make_shared<component_t>();
     component->uninstall_support = !attributeIs(element, "uninstall_support", "false");
     component->name = required(element, "name");
     component->description = required(element, "description");
@@ -25,7 +26,8 @@ BuildInfFile::component_t::ptr BuildInfFileReader::readComponent(const TiXmlElem
     component->environment = optional(element, "environment");
     if (const TiXmlElement* bootstrapper = element->FirstChildElement("bootstrapper")) {
         Log(Log::DEBUG) << "parse bootstrapper for component " << component->name;
-        readBootstrapper(bootstrapper, component->bootstrapper);
+        component->bootstrapper_element =
+            readBootstrapper(bootstrapper, component->bootstrapperPackages);
     }
     readPackageEntries(element, *component);
     readComponentLists(element, *component);
@@ -43,7 +45,7 @@ BuildInfFile::component_t::ptr BuildInfFileReader::readComponent(const TiXmlElem
 
 BuildInfFile::component_t::ptr BuildInfFileReader::readInclude(const TiXmlElement* element) {
     required(element, "config");
-    auto include = std::make_shared<component_t>();
+    auto include = boost::make_shared<component_t>();
     include->name = BuildInfFile::INCLUDE_NAME;
     include->description = relativePath(element, "config");
     return include;
@@ -54,7 +56,7 @@ void BuildInfFileReader::readClasses(const TiXmlElement* element, component_t& c
     if (classes.empty()) return;
     std::string failure;
     try {
-        component.classes = splitCsvLine(classes);
+        for (const std::string& name : splitCsvLine(classes)) component.classes.insert(name);
         return;
     } catch (error& e) {
         e.push_back(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_STABLE,
@@ -172,13 +174,13 @@ BuildInfFile::examine_t BuildInfFileReader::readExamine(const TiXmlElement* elem
     return examine;
 }
 
-void BuildInfFileReader::readBootstrapper(const TiXmlElement* element,
-                                          BuildInfFile::bootstrapper_t& bootstrapper) {
+BuildInfFile::element_copy_t BuildInfFileReader::readBootstrapper(const TiXmlElement* element,
+                                                                  cpkgs_t& packages) {
     for (const TiXmlElement* child : tinybind::children(element, "package")) {
         const Package* package = createPackage(child, Package::BUILD);
-        bootstrapper.packages.push_back(package);
+        packages.push_back(package);
         Log(Log::DEBUG) << " add package " << package->fileNameText();
     }
-    Log(Log::DEBUG) << bootstrapper.packages.size() << " build packages added from bootstrapper";
-    bootstrapper.element = copyOf(element);
+    Log(Log::DEBUG) << packages.size() << " build packages added from bootstrapper";
+    return copyOf(element);
 }

@@ -1,5 +1,6 @@
 #include "installer/catalogue/ExtCatalogFeed.h"
 
+#include <boost/make_shared.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <sstream>
@@ -97,9 +98,9 @@ void keepNewer(Feed::items_t& items, std::pair<std::string, FeedItem> item) {
 }  // namespace
 
 Feed::Feed(const std::string& base_url)
-    : downloader_(std::make_shared<CurlFeedDownloader>(base_url)) {}
+    : downloader_(boost::make_shared<CurlFeedDownloader>(base_url)) {}
 
-Feed::Feed(std::shared_ptr<IFeedDownloader> downloader) : downloader_(std::move(downloader)) {
+Feed::Feed(boost::shared_ptr<IFeedDownloader> downloader) : downloader_(std::move(downloader)) {
     if (!downloader_) THROW_INTERNAL_ERROR("installer/catalogue/ExtCatalogFeed");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <boost/shared_ptr.hpp>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "common/packages/Version.h"
@@ -32,7 +32,7 @@ class Feed {
     /// The feed of the service at base_url, fetched with CurlFeedDownloader.
     explicit Feed(const std::string& base_url);
     /// The feed that downloader fetches; an empty pointer is an internal error.
-    explicit Feed(std::shared_ptr<IFeedDownloader> downloader);
+    explicit Feed(boost::shared_ptr<IFeedDownloader> downloader);
     /// Virtual: a test's feed is destroyed through the base class.
     virtual ~Feed() = default;
 
@@ -45,7 +45,7 @@ class Feed {
     static items_t parse(const std::string& text);
 
   private:
-    std::shared_ptr<IFeedDownloader> downloader_;
+    boost::shared_ptr<IFeedDownloader> downloader_;
 };
 
 }  // namespace ExtCatalog

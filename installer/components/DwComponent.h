@@ -8,7 +8,6 @@
 
 #include "common/packages/Component.h"
 #include "installer/catalogue/BootstrapperAction.h"
-#include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/DwCompNode.h"
 #include "installer/components/RequestMode.h"
 
@@ -42,9 +41,9 @@ class DwComponent : public DwCompNode, public Component {
         ERROR = 4,        ///< not available
     };
 
-    /// A component of a build with its key-package entries (the build file
-    /// reader's BuildInfFile::package_entry is the same record). An empty
-    /// build is an internal error.
+    /// A component of a build with its key-package entries; the build loader
+    /// then copies the rest of its build file's record into the Component
+    /// part. An empty build is an internal error.
     DwComponent(boost::shared_ptr<Build> build, const std::string& name,
                 const std::string& description, const std::string& environment,
                 const std::vector<package_entry>& entries);
@@ -170,18 +169,10 @@ class DwComponent : public DwCompNode, public Component {
     bool dependsOn(const boost::shared_ptr<const DwComponent>& other,
                    const ComponentsChangeset* changeset) const;
 
-    /// The component may be removed (the build file's uninstall_support).
-    bool uninstall_support = true;
-    /// Not offered in lists.
-    bool hidden = false;
-    /// A hidden component is shown when it is installed.
-    bool show_installed_hidden = false;
     /// For a component of a lazily loaded add-on: that add-on's build.
     boost::weak_ptr<Build> lazy_addon_build;
     /// The component's own bootstrapper actions, owned by its name.
     Bootstrapper::actions_t actions;
-    /// The component may be removed only when it is named explicitly.
-    bool deny_implicit_removal = false;
 
   private:
     bool sameProduct(const DwComponent& other) const;

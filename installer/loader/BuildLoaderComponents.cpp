@@ -93,31 +93,21 @@ void BuildLoader::copyRecord(const boost::shared_ptr<Build>& build,
                              const BuildInfFile::component_t& record,
                              const DwComponent::ptr& component, Source& source) {
     const BuildInfFile& file = *build->build_file;
-    component->requires_components = record.requires_components;
-    component->hardwired_with = record.hardwired_with;
-    component->conflicts = record.conflicts;
-    component->uninstall_support = record.uninstall_support;
-    component->show_installed_hidden = record.show_installed_hidden;
+    // The record is the component's Component part as the build file says
+    // it; the loader then applies the run's view of it.
+    static_cast<Component&>(*component) = record;
     component->hidden = record.hidden && !settings.show_hidden;
+    component->os_templates.clear();
     if (!file.os_template_suffix.empty())
         setComponentOsTemplates(*component, record.os_templates, file.os_template_prefix);
-    component->description_map = record.extra_values;
-    for (const Package* package : record.packages) {
-        component->packages.push_back(const_cast<Package*>(package));
-        registerPackage(source, package);
-    }
-    component->expackages = record.expackages;
-    component->rmpackages = record.rmpackages;
-    component->classes.insert(record.classes.begin(), record.classes.end());
-    for (const Package* package : record.bootstrapper.packages) {
-        component->bootstrapperPackages.push_back(const_cast<Package*>(package));
-        registerPackage(source, package);
-    }
-    if (record.bootstrapper.element)
-        Bootstrapper::loadActions(component->actions, record.bootstrapper.element.get(),
+    for (Examination& examination : component->examinations)
+        examination.location = folderOf(build->config);
+    for (const Package* package : record.packages) registerPackage(source, package);
+    for (const Package* package : record.bootstrapperPackages) registerPackage(source, package);
+    if (record.bootstrapper_element)
+        Bootstrapper::loadActions(component->actions, record.bootstrapper_element.get(),
                                   record.name, build->config);
     if (record.settings && paramManager != nullptr) loadSettings(build, record, component);
-    component->deny_implicit_removal = record.deny_implicit_removal;
 }
 
 void BuildLoader::loadSettings(const boost::shared_ptr<Build>& build,

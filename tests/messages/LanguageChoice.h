@@ -2,13 +2,17 @@
 
 // How a fresh process comes to a language: by a locale name given to
 // Messages::setLocale, or from its environment (LC_ALL and LANG). Each row
-// runs in a fresh run of the current test, because the catalogue reads the
-// environment once per process, on first use. The locale names of the
-// environment rows stand in for locales of the machine (StandInLocales), so
-// that only the catalogue's own comparison of the name decides.
+// runs in a fresh process, because the catalogue reads the environment once
+// per process, on first use: the small locale-choice probe (made from
+// locale_choice_probe.cpp), which starts far faster than a test binary that
+// holds every translation test. The locale names of the environment rows
+// stand in for locales of the machine (StandInLocaleFolder, laid over the
+// system's locales in the probe's own mount namespace), so that only the
+// catalogue's own comparison of the name decides.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -36,22 +40,29 @@ struct LocaleChoice {
     std::string set_locale;  ///< the name given to setLocale; empty for environment rows
     std::string locale;
     std::string language;
+    std::string lc_time;  ///< environment rows: LC_TIME on top (empty: unset)
 };
 
 /// Messages::setLocale(name).
 inline LocaleChoice byName(const std::string& name, const std::string& locale,
                            const std::string& language) {
-    return {"", "", name, locale, language};
+    return {"", "", name, locale, language, ""};
 }
 /// LANG=lang, every other locale variable unset.
 inline LocaleChoice fromLang(const std::string& lang, const std::string& locale,
                              const std::string& language) {
-    return {"", lang, "", locale, language};
+    return {"", lang, "", locale, language, ""};
 }
 /// LC_ALL=lc_all over LANG=lang.
 inline LocaleChoice fromLcAll(const std::string& lc_all, const std::string& lang,
                               const std::string& locale, const std::string& language) {
-    return {lc_all, lang, "", locale, language};
+    return {lc_all, lang, "", locale, language, ""};
+}
+/// LANG=lang with LC_TIME=lc_time: the language follows the message
+/// category, not the time category.
+inline LocaleChoice fromLangWithTime(const std::string& lang, const std::string& lc_time,
+                                     const std::string& locale, const std::string& language) {
+    return {"", lang, "", locale, language, lc_time};
 }
 
 /// The ways to a language of the form "xx_YY" that every such language
@@ -72,11 +83,19 @@ inline std::vector<LocaleChoice> standardChoices(const std::string& code) {
 
 inline std::ostream& operator<<(std::ostream& out, const LocaleChoice& row) {
     if (!row.set_locale.empty()) return out << "setLocale(\"" << row.set_locale << "\")";
-    return out << "LC_ALL=" << (row.lc_all.empty() ? "<unset>" : row.lc_all)
-               << " LANG=" << (row.lang.empty() ? "<unset>" : row.lang);
+    out << "LC_ALL=" << (row.lc_all.empty() ? "<unset>" : row.lc_all)
+        << " LANG=" << (row.lang.empty() ? "<unset>" : row.lang);
+    if (!row.lc_time.empty()) out << " LC_TIME=" << row.lc_time;
+    return out;
 }
 
-const char kChoiceRowVariable[] = "DECKWRIGHT_TRANSLATION_CHOICE_ROW";
+// What the probe is told besides its locale environment.
+const char kProbeCode[] = "DECKWRIGHT_CHOICE_CODE";
+const char kProbeSetLocale[] = "DECKWRIGHT_CHOICE_SET_LOCALE";
+const char kProbeLocale[] = "DECKWRIGHT_CHOICE_LOCALE";
+const char kProbeLanguage[] = "DECKWRIGHT_CHOICE_LANGUAGE";
+/// The stand-in locale folder the probe lays over the system's (empty: none).
+const char kProbeLocales[] = "DECKWRIGHT_CHOICE_LOCALES";
 
 /// Inside the fresh process: builds the catalogue the row's way and checks
 /// its locale name, its texts and the warning.
@@ -96,35 +115,31 @@ inline void checkChoiceHere(const std::string& code, const LocaleChoice& row) {
         << logged;
 }
 
-/// Runs each row in a fresh run of the current test. The test that calls
-/// this must do nothing else: each fresh run repeats its body up to this call.
-inline void expectChoicesInFreshProcesses(const std::string& code,
+/// Runs each row in a fresh locale-choice probe (`probe` is its path).
+inline void expectChoicesInFreshProcesses(const std::string& probe, const std::string& code,
                                           const std::vector<LocaleChoice>& rows) {
-    if (inRerun()) {
-        const char* index = std::getenv(kChoiceRowVariable);
-        ASSERT_NE(nullptr, index);
-        checkChoiceHere(code, rows.at(std::stoul(index)));
-        return;
-    }
     if (!StandInLocales::available()) GTEST_SKIP() << "no " << StandInLocales::kLocaleData;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const LocaleChoice& row : rows) {
         ScopedLocaleEnvironment environment;
-        const LocaleChoice& row = rows[i];
         environment.set(row.lc_all.empty() ? nullptr : row.lc_all.c_str(),
                         row.lang.empty() ? nullptr : row.lang.c_str());
+        environment.add("LC_TIME", row.lc_time.empty() ? nullptr : row.lc_time.c_str());
         std::vector<std::string> names;
-        for (const std::string& name : {row.lc_all, row.lang})
-            if (!name.empty() && (names.empty() || names.front() != name)) names.push_back(name);
-        std::unique_ptr<StandInLocales> locales;
-        if (!names.empty()) locales.reset(new StandInLocales(names));
-        ::setenv(kChoiceRowVariable, std::to_string(i).c_str(), 1);
-        const rerun::Result result = rerun::run({});
-        EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0 &&
-                    result.output.find("[  PASSED  ] 1 test.") != std::string::npos)
-            << code << " " << rows[i] << " in a fresh process:\n"
+        for (const std::string& name : {row.lc_all, row.lang, row.lc_time})
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        std::unique_ptr<StandInLocaleFolder> locales;
+        if (!names.empty()) locales.reset(new StandInLocaleFolder(names));
+        const rerun::Result result =
+            rerun::runCollecting({probe}, {{kProbeCode, code},
+                                           {kProbeSetLocale, row.set_locale},
+                                           {kProbeLocale, row.locale},
+                                           {kProbeLanguage, row.language},
+                                           {kProbeLocales, locales ? locales->path() : ""}});
+        EXPECT_TRUE(rerun::passedOneTest(result))
+            << code << " " << row << " in a fresh process:\n"
             << result.output;
     }
-    ::unsetenv(kChoiceRowVariable);
 }
 
 }  // namespace translation

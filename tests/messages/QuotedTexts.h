@@ -23,6 +23,10 @@ enum class Match { WHOLE, PART };
 /// obvious fault (a word glued to a value, an entity in a plain text, a
 /// translated file or command name), `why` says what the fault is; the
 /// quoted form must then be gone. `held` is null when the quote is the text.
+// Short names for the match of a row, for the tables of the language tests.
+constexpr Match WHOLE = Match::WHOLE;
+constexpr Match PART = Match::PART;
+
 struct QuotedText {
     const char* key;
     Match match;

@@ -65,7 +65,8 @@ TEST_P(TranslatedLanguageTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder)
 }
 
 TEST_P(TranslatedLanguageTest, ChosenByNameAndFromTheEnvironmentOfAFreshProcess) {
-    translation::expectChoicesInFreshProcesses(code(), translation::allChoices(GetParam()));
+    translation::expectChoicesInFreshProcesses(DECKWRIGHT_LOCALE_CHOICE_PROBE, code(),
+                                               translation::allChoices(GetParam()));
 }
 
 // A character that takes two terminal columns would break the redrawing of

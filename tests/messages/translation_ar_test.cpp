@@ -22,7 +22,7 @@ using translation::Fragment;
 using translation::Match;
 using translation::QuotedText;
 
-const Match WHOLE = Match::WHOLE;
+using translation::WHOLE;
 
 const MessageLanguage& arabic() { return messageLanguage("ar"); }
 

@@ -30,7 +30,7 @@ using translation::Fragment;
 using translation::Match;
 using translation::QuotedText;
 
-const Match WHOLE = Match::WHOLE;
+using translation::WHOLE;
 
 const MessageLanguage& catalan() { return messageLanguage("ca_ES"); }
 

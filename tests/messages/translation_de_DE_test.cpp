@@ -22,11 +22,12 @@ using translation::QuotedText;
 
 const MessageLanguage& german() { return messageLanguage("de_DE"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the German conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kGermanQuoted = {
     // Address, names and prefixes
     {"err_opt_selector_use_list", WHOLE,
      "Verwenden Sie den Befehl 'list' oder 'list-all', um bekannte Entitäten aufzulisten."},
@@ -136,7 +137,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GermanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("de_DE", kQuoted);
+    translation::expectQuotedTexts("de_DE", kGermanQuoted);
 }
 
 // The program reads option names, letters and answers in English; the

@@ -29,11 +29,12 @@ const translation::RegisterExpectations kGreekRules(translation::withEdges({
 
 const MessageLanguage& greek() { return messageLanguage("el_GR"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Greek conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kGreekQuoted = {
     // Script, punctuation, names and prefixes
     {"err_prod_nocurrent", PART, "προϊόν"},
     {"web_terms_conditions", PART, "προϋποθέσεις"},
@@ -127,7 +128,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(GreekCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("el_GR", kQuoted);
+    translation::expectQuotedTexts("el_GR", kGreekQuoted);
 }
 
 // Monotonic Greek and ASCII; the typographic apostrophe in one text only;

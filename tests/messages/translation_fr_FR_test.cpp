@@ -26,13 +26,14 @@ using translation::QuotedText;
 
 const MessageLanguage& french() { return messageLanguage("fr_FR"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 const char* const kInstaller = "Programme d'installation de Vexon";
 
 // Texts and parts of texts that the French conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kFrenchQuoted = {
     // Error texts
     {"err_opt_unknown_command", WHOLE,
      "Commande inconnue\u00a0: %s\nUtilisez la commande 'help' sans argument pour lister les "
@@ -85,7 +86,7 @@ const std::vector<QuotedText> kQuoted = {
 
 TEST(FrenchCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     const MessageMap own = ownTexts(french());
-    translation::expectQuotedTexts("fr_FR", kQuoted);
+    translation::expectQuotedTexts("fr_FR", kFrenchQuoted);
     const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }

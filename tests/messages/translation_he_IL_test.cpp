@@ -47,13 +47,14 @@ const translation::RegisterExpectations kHebrewRules([] {
 
 const MessageLanguage& hebrew() { return messageLanguage("he_IL"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 const std::string LRM = "\u200e", RLM = "\u200f";
 
 // Texts and parts of texts that the Hebrew conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kHebrewQuoted = {
     // Error texts
     {"err_installation_stopped_apt_error", WHOLE, "נכשלה הפעולה apt-get עם ההודעה הבאה:"},
     {"err_copy3", WHOLE, "לא ניתן להעתיק את הקובץ %s ל-%s מכיוון שכבר קיים קובץ בשם זה."},
@@ -105,7 +106,7 @@ const std::vector<QuotedText> kQuoted = {
 
 TEST(HebrewCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
     const MessageMap own = ownTexts(hebrew());
-    translation::expectQuotedTexts("he_IL", kQuoted);
+    translation::expectQuotedTexts("he_IL", kHebrewQuoted);
     const MessageMap english = ownTexts("en_US");
     EXPECT_EQ(english.at("web_copyright"), own.at("web_copyright"));
 }

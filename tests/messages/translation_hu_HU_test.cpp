@@ -32,11 +32,12 @@ const translation::RegisterExpectations kHungarianRules(translation::withEdges({
 
 const MessageLanguage& hungarian() { return messageLanguage("hu_HU"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Hungarian conventions give, byte for
 // byte, or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kHungarianQuoted = {
     // Error texts quoted whole
     {"err_no_apt", WHOLE, "Nem található a rendszerben az „apt” segédprogram."},
     {"err_no_product_id", WHOLE, "Nincs '%s’ azonosítójú termék a telepítési forrásnál."},
@@ -125,7 +126,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(HungarianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("hu_HU", kQuoted);
+    translation::expectQuotedTexts("hu_HU", kHungarianQuoted);
     const MessageMap texts = ownTexts(hungarian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
 }

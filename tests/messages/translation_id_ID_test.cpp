@@ -35,11 +35,12 @@ const translation::RegisterExpectations kIndonesianRules(translation::withEdges(
 
 const MessageLanguage& indonesian() { return messageLanguage("id_ID"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Indonesian conventions give, byte for
 // byte, or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kIndonesianQuoted = {
     // Error texts quoted whole
     {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan."},
     {"err_no_inst_types", WHOLE,
@@ -133,7 +134,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(IndonesianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("id_ID", kQuoted);
+    translation::expectQuotedTexts("id_ID", kIndonesianQuoted);
     const MessageMap texts = ownTexts(indonesian());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");

@@ -27,11 +27,12 @@ using translation::QuotedText;
 
 const MessageLanguage& italian() { return messageLanguage("it_IT"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Italian conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kItalianQuoted = {
     // Error texts: letters, elisions, address, names and prefixes
     {"err_cmd_override", PART, "È stata specificata una combinazione di opzioni non valida."},
     {"err_deps_badpkg", PART, "l'installazione"},
@@ -154,7 +155,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ItalianCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("it_IT", kQuoted);
+    translation::expectQuotedTexts("it_IT", kItalianQuoted);
 }
 
 // Twelve error texts speak to the operator in the second person singular;

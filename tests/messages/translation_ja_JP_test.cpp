@@ -60,7 +60,8 @@ const translation::RegisterExpectations kJapaneseRules([] {
 
 const MessageLanguage& japanese() { return messageLanguage("ja_JP"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // The twelve error texts that end with the full stop where English ends with
 // a blank for the value that follows.
@@ -79,7 +80,7 @@ const std::vector<std::string> kClosedFragments = {"err_cmd_upgrade_no_smth",
 
 // Texts and parts of texts that the Japanese conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kJapaneseQuoted = {
     // Error texts: loanwords, punctuation, blanks, names and prefixes
     {"err_lock_locked", WHOLE, "Vexon インストーラは既に実行中です。"},
     {"err_incompatible_products", PART, "サーバ"},
@@ -207,7 +208,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(JapaneseCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("ja_JP", kQuoted);
+    translation::expectQuotedTexts("ja_JP", kJapaneseQuoted);
 }
 
 bool isKanjiOrKana(char32_t c) {

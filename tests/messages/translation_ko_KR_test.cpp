@@ -49,11 +49,12 @@ MessageMap errorTexts() {
     return errors;
 }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Korean conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kKoreanQuoted = {
     // Error texts: particles, names, prefixes and sentence forms
     {"err_lock_locked", WHOLE, "Vexon Installer가 이미 실행 중입니다."},
     {"err_bad_pkgtag", PART, "Vexon Installer의"},
@@ -188,7 +189,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(KoreanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("ko_KR", kQuoted);
+    translation::expectQuotedTexts("ko_KR", kKoreanQuoted);
 }
 
 // (That no error text is English, the check of every language's texts left

@@ -25,11 +25,12 @@ using translation::QuotedText;
 
 const MessageLanguage& malay() { return messageLanguage("ms_MY"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Malay conventions give, byte for byte,
 // or where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kMalayQuoted = {
     // Error texts quoted whole
     {"err_bad_regexp", WHOLE, "Tidak dapat mengumpulkan ungkapan biasa '%s': %s"},
     {"err_lock_locked", WHOLE, "Pemasang Vexon sudah berjalan."},
@@ -156,7 +157,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(MalayCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("ms_MY", kQuoted);
+    translation::expectQuotedTexts("ms_MY", kMalayQuoted);
     const MessageMap texts = ownTexts(malay());
     EXPECT_EQ(ownTexts(messageLanguages().front()).at("web_copyright"), texts.at("web_copyright"));
     const std::string& refresh = texts.at("web_selfupgrade_autorefresh1");

@@ -31,7 +31,7 @@ using translation::Fragment;
 using translation::Match;
 using translation::QuotedText;
 
-const Match WHOLE = Match::WHOLE;
+using translation::WHOLE;
 
 const MessageLanguage& polish() { return messageLanguage("pl_PL"); }
 

@@ -53,11 +53,12 @@ const translation::RegisterExpectations kThaiRules([] {
 
 const MessageLanguage& thai() { return messageLanguage("th_TH"); }
 
-const Match WHOLE = Match::WHOLE, PART = Match::PART;
+using translation::PART;
+using translation::WHOLE;
 
 // Texts and parts of texts that the Thai conventions give, byte for byte, or
 // where the usual wording is wrong, the one we ship.
-const std::vector<QuotedText> kQuoted = {
+const std::vector<QuotedText> kThaiQuoted = {
     // Console texts
     {"components_page_num_selected", WHOLE, "%s ของคอมโพเนนท์ %s ที่เลือกไว้"},
     {"confirm_uninstallation", WHOLE, "คุณแน่ใจหรือไม่ว่าต้องการลบ %s ออก?"},
@@ -149,7 +150,7 @@ const std::vector<QuotedText> kQuoted = {
 };
 
 TEST(ThaiCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
-    translation::expectQuotedTexts("th_TH", kQuoted);
+    translation::expectQuotedTexts("th_TH", kThaiQuoted);
 }
 
 TEST(ThaiCatalogueTest, NoTextIsEmptyButTheEmptySentence) {

@@ -31,7 +31,7 @@ using translation::Match;
 using translation::QuotedText;
 using translation::Side;
 
-const Match WHOLE = Match::WHOLE;
+using translation::WHOLE;
 
 // The dependency lines under a package are indented by one blank, and the
 // better-matching notice puts a comma right after the product before it.

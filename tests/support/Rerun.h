@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Runs one test case of this test binary again in a fresh process, for
@@ -18,6 +21,8 @@
 ///         if (!inRerun()) return expectRerunPasses({"--net", "--mount"});
 ///         ... the body, with ordinary assertions ...
 ///     }
+extern char** environ;
+
 namespace rerun {
 
 const char kVariable[] = "DECKWRIGHT_TEST_RERUN";
@@ -33,13 +38,66 @@ inline std::string currentTestName() {
     return std::string(info->test_suite_name()) + "." + info->name();
 }
 
+/// The process's environment with the variables of `set` given these values.
+inline std::vector<std::string> environmentWith(
+    const std::vector<std::pair<std::string, std::string>>& set) {
+    std::vector<std::string> environment;
+    for (const auto& variable : set) environment.push_back(variable.first + "=" + variable.second);
+    for (char** entry = environ; *entry; ++entry) {
+        bool replaced = false;
+        for (const auto& variable : set)
+            replaced = replaced ||
+                       (std::strncmp(*entry, variable.first.c_str(), variable.first.size()) == 0 &&
+                        (*entry)[variable.first.size()] == '=');
+        if (!replaced) environment.push_back(*entry);
+    }
+    return environment;
+}
+
+/// Runs `words` (the program is looked up in PATH) with the process's
+/// environment and the variables of `set`, and collects its standard output
+/// and error. Started with posix_spawn, not fork: a copy of a large test
+/// process is slower to make than the fresh process is to start.
+inline Result runCollecting(std::vector<std::string> words,
+                            const std::vector<std::pair<std::string, std::string>>& set) {
+    Result result;
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = environmentWith(set);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    pid_t pid = -1;
+    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (failed != 0) {
+        ::close(fds[0]);
+        result.output = "cannot start " + words[0] + ": " + std::strerror(failed);
+        return result;
+    }
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
+    ::close(fds[0]);
+    ::waitpid(pid, &result.status, 0);
+    return result;
+}
+
 /// Runs the current test again, under `unshare` with `unshare_options` when
 /// there are any. The child's standard output and error are collected.
 inline Result run(const std::vector<std::string>& unshare_options) {
-    Result result;
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return result;
+    if (length <= 0) return Result();
     self[length] = '\0';
     std::vector<std::string> words;
     if (!unshare_options.empty()) {
@@ -48,27 +106,14 @@ inline Result run(const std::vector<std::string>& unshare_options) {
     }
     words.push_back(self);
     words.push_back("--gtest_filter=" + currentTestName());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(&word[0]);
-    argv.push_back(nullptr);
+    return runCollecting(words, {{kVariable, "1"}});
+}
 
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return result;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::dup2(fds[1], STDERR_FILENO);
-        ::setenv(kVariable, "1", 1);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
-    ::close(fds[0]);
-    ::waitpid(pid, &result.status, 0);
-    return result;
+/// True when a gtest program's output and wait status say that exactly one
+/// test ran and passed.
+inline bool passedOneTest(const Result& result) {
+    return WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0 &&
+           result.output.find("[  PASSED  ] 1 test.") != std::string::npos;
 }
 
 }  // namespace rerun
@@ -79,8 +124,7 @@ inline bool inRerun() { return std::getenv(rerun::kVariable) != nullptr; }
 /// Reruns the current test (see above) and fails unless it passed there.
 inline void expectRerunPasses(const std::vector<std::string>& unshare_options = {}) {
     const rerun::Result result = rerun::run(unshare_options);
-    EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0 &&
-                result.output.find("[  PASSED  ] 1 test.") != std::string::npos)
+    EXPECT_TRUE(rerun::passedOneTest(result))
         << "the rerun of " << rerun::currentTestName() << " failed:\n"
         << result.output;
 }

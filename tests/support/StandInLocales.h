@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,4 +47,25 @@ class StandInLocales {
     TempDir dir_;
     ScopedVariable locpath_;
     ScopedVariable leaks_;
+};
+
+/// The same stand-ins as a folder to lay over the system's locale folder
+/// (/usr/lib/locale) in a private mount namespace, instead of through
+/// LOCPATH: the C library then leaves nothing allocated, and the leak
+/// checker has nothing to look up at exit (which took a third of a second).
+/// The folder holds a copy of the C library's UTF-8 locale, each name a link
+/// to it.
+class StandInLocaleFolder {
+  public:
+    explicit StandInLocaleFolder(const std::vector<std::string>& names) {
+        std::filesystem::copy(StandInLocales::kLocaleData, dir_.file("C.utf8"),
+                              std::filesystem::copy_options::recursive);
+        for (const std::string& name : names)
+            if (::symlink("C.utf8", dir_.file(name).c_str()) != 0)
+                throw std::runtime_error("cannot link the locale " + name);
+    }
+    const std::string& path() const { return dir_.path(); }
+
+  private:
+    TempDir dir_;
 };

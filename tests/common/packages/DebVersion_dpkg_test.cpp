@@ -150,11 +150,13 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
             << "'" << steps[i].first << "' against '" << steps[i].second << "'";
     }
 
-    // And a sample of pairs asked directly.
+    // And a sample of pairs asked directly: it checks the preorder argument
+    // above, which already covers every pair, so a thousand are plenty (each
+    // pair costs one or two runs of dpkg).
     std::mt19937 random(6);
     std::vector<std::pair<std::string, std::string>> sample;
     std::vector<int> ours;
-    for (int n = 0; n < 6000; ++n) {
+    for (int n = 0; n < 1000; ++n) {
         const DebVersion& a = *accepted[random() % accepted.size()];
         const DebVersion& b = *accepted[random() % accepted.size()];
         sample.emplace_back(a.getText(), b.getText());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -316,12 +317,18 @@ TEST(DebVersionTest, OrdersTheTextAsItIsNow) {
 /// Sends standard error to /dev/null while it exists.
 class SilentStderr {
   public:
+    // Buffered meanwhile: the comparisons of bad versions warn millions of
+    // times, and a write each made the test take many seconds.
     SilentStderr() : saved_(::dup(2)) {
+        std::fflush(stderr);
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         ::dup2(null, 2);
         ::close(null);
+        std::setvbuf(stderr, buffer_, _IOFBF, sizeof buffer_);
     }
     ~SilentStderr() {
+        std::fflush(stderr);
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
         ::dup2(saved_, 2);
         ::close(saved_);
     }
@@ -330,6 +337,7 @@ class SilentStderr {
 
   private:
     int saved_;
+    char buffer_[1 << 16];
 };
 
 /// The versions of this machine's dpkg status plus random texts over the

@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ inline std::string list(const std::vector<std::string>& items) {
     std::string text = "[";
     for (std::size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
     return text + "]";
+}
+
+inline std::string list(const std::set<std::string>& items) {
+    return list(std::vector<std::string>(items.begin(), items.end()));
 }
 
 inline std::string packages(const cpkgs_t& list) {
@@ -73,8 +78,8 @@ inline void component(std::ostream& out, const BuildInfFile::component_t& c) {
     out << "  expackages=" << list(c.expackages) << " rmpackages=" << list(c.rmpackages)
         << " os_templates=" << list(c.os_templates) << " classes=" << list(c.classes) << "\n"
         << "  packages=" << packages(c.packages) << "\n"
-        << "  bootstrapper=" << packages(c.bootstrapper.packages) << " "
-        << element(c.bootstrapper.element) << "\n"
+        << "  bootstrapper=" << packages(c.bootstrapperPackages) << " "
+        << element(c.bootstrapper_element) << "\n"
         << "  settings=" << element(c.settings) << "\n";
     examinations(out, "  ", c.examinations);
 }

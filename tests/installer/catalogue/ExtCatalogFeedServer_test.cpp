@@ -2,6 +2,7 @@
 // address, and a build file that still loads when the feed fails.
 #include <gtest/gtest.h>
 
+#include <boost/make_shared.hpp>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class ExtCatalogFeedServer : public DownloadTest {
         BuildReadContext context;
         context.skip_ext_catalog = false;
         context.ext_catalog_url = feed_url;
-        return std::make_shared<BuildInfFile>(
+        return boost::make_shared<BuildInfFile>(
             std::string(BUILDFILES_DIR) + "/ext_catalog.build.inf3", "ext", context);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "tests/installer/components/TestTree.h"
 #include "tests/support/ThrownError.h"
@@ -294,6 +295,36 @@ TEST_F(DwComponentTest, PackageNamesAreNegativeThenKeyPackagesOfEachEntry) {
     comp.getPackageNames(names);
     EXPECT_EQ((std::vector<std::string>{"before", "n1", "k1", "k2", "k3"}), names);
     EXPECT_EQ(std::vector<std::string>{"prov"}, comp.package_entries[0].keyprovides);
+}
+
+// The build loader copies a build file's component record into the tree's
+// component as one Component part: what the record says of lists and flags
+// is what the component answers.
+TEST_F(DwComponentTest, TakesItsBuildFilesRecordWhole) {
+    BuildInfFile::component_t record;
+    record.name = "mail";
+    record.description = "Mail server";
+    record.hidden = true;
+    record.show_installed_hidden = true;
+    record.uninstall_support = false;
+    record.deny_implicit_removal = true;
+    record.classes = {"aspect=mail"};
+    record.rmpackages = {"old-mail"};
+    record.examinations.resize(1);
+    record.examinations[0].name = "check";
+    DwComponent comp(catalogue.build("p"), "mail", "", "", {});
+    static_cast<Component&>(comp) = record;
+    comp.setInstallMode(kUp2date);
+    EXPECT_TRUE(comp.isShown());  // hidden, but shown once installed
+    comp.setInstallMode(kInstall);
+    EXPECT_FALSE(comp.isShown());
+    EXPECT_FALSE(comp.uninstall_support);
+    EXPECT_TRUE(comp.deny_implicit_removal);
+    EXPECT_EQ("Mail server", comp.description);
+    EXPECT_EQ(record.classes, comp.classes);
+    EXPECT_EQ(record.rmpackages, comp.rmpackages);
+    ASSERT_EQ(1u, comp.examinations.size());
+    EXPECT_EQ("check", comp.examinations[0].name);
 }
 
 }  // namespace

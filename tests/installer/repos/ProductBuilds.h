@@ -49,7 +49,7 @@ inline boost::shared_ptr<Build> makeBuild(const TempDir& dir, const std::string&
     context.system = system;
     auto build = boost::make_shared<Build>(boost::shared_ptr<Release>(), "Linux", "Debian", "12",
                                            "x86_64", "", "", config, "");
-    build->build_file = std::make_shared<BuildInfFile>(path, config, context);
+    build->build_file = boost::make_shared<BuildInfFile>(path, config, context);
     return build;
 }
 
