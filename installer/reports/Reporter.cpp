@@ -3,7 +3,9 @@
 #include <tinyxml.h>
 
 #include <iostream>
+#include <sstream>
 
+#include "common/base/Redact.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/XmlText.h"
 
@@ -27,7 +29,8 @@ const char* Reporter::statusText(int status) {
 
 std::ostream& Reporter::put(std::ostream& out) const {
     if (xml_output_enabled()) {
-        if (status_ == STATUS_ERROR) std::cerr << "ERROR: " << message_ << std::endl;
+        if (status_ == STATUS_ERROR)
+            std::cerr << "ERROR: " << redact_secrets(message_) << std::endl;
         return putXml(out, nullptr);
     }
     const char* prefix = status_ == STATUS_ERROR  ? "\nERROR: "

@@ -37,7 +37,7 @@ class Reporter {
     std::string error_class_;
 };
 
-/// Prints the reporter through its put.
+/// Prints the reporter through its put, with registered secrets masked.
 std::ostream& operator<<(std::ostream& out, const Reporter& reporter);
 
 /// Whether the reporters write XML (the process-wide switch).
