@@ -31,6 +31,7 @@
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/installer/loader/LoaderRun.h"
+#include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -91,18 +92,10 @@ class SampleMirrorReports : public ::testing::Test, protected PrivateRunTest {
   protected:
     void SetUp() override {
         REQUIRE_PRIVATE_IPC();
-        try {
-            Options::instance();
-        } catch (const error&) {
-            // The defaults stand in; the fields below are what matters.
-        }
-        options().action = Options::ACTION_NONE;
-        options().command.clear();
-        options().showOptions = false;
-        options().releaseSelections.clear();
+        reset_report_options();
     }
-    void TearDown() override { SetUp(); }
-    static Options& options() { return Options::instance(); }
+    void TearDown() override { reset_report_options(); }
+    static Options& options() { return report_options(); }
 
     /// The text and XML forms of a reporter, one after the other, the
     /// mirror's path replaced; each XML document must be well-formed.
