@@ -69,9 +69,17 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const {
             add(package, repository_->findInstalled(package->getName()) ? UPGRADE : INSTALL);
         }
     }
+    // A removal is listed once, also when a synthetic package of the list
+    // already named it and another package obsoletes it too.
+    auto removed = [&made](const Package* package) {
+        for (const Entry& entry : made)
+            if (entry.mode == REMOVE && entry.package == package) return true;
+        return false;
+    };
     for (Package* package : packages_)
         for (Package* obsoleted : repository_->findObsoletedBy(package))
-            if (obsoleted->getType() == Package::SYSTEM && !in_list(packages_, obsoleted))
+            if (obsoleted->getType() == Package::SYSTEM && !in_list(packages_, obsoleted) &&
+                !removed(obsoleted))
                 add(obsoleted, REMOVE);
     std::stable_sort(made.begin(), made.end(), [](const Entry& a, const Entry& b) {
         if (a.mode != b.mode) return a.mode < b.mode;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/base/Messages.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
@@ -31,9 +33,11 @@
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/installer/loader/LoaderRun.h"
+#include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/ThrownError.h"
 
 namespace {
 
@@ -87,22 +91,21 @@ struct LoadedMirror {
     std::vector<DwComponent::ptr> tree;
 };
 
+/// Every setting of the manager, by id.
+class CollectSettings : public ParamManager::Visitor {
+  public:
+    void visit(const ParamPtr& param) override { byId[param->getId()] = param; }
+    std::map<std::string, ParamPtr> byId;
+};
+
 class SampleMirrorReports : public ::testing::Test, protected PrivateRunTest {
   protected:
     void SetUp() override {
         REQUIRE_PRIVATE_IPC();
-        try {
-            Options::instance();
-        } catch (const error&) {
-            // The defaults stand in; the fields below are what matters.
-        }
-        options().action = Options::ACTION_NONE;
-        options().command.clear();
-        options().showOptions = false;
-        options().releaseSelections.clear();
+        reset_report_options();
     }
-    void TearDown() override { SetUp(); }
-    static Options& options() { return Options::instance(); }
+    void TearDown() override { reset_report_options(); }
+    static Options& options() { return report_options(); }
 
     /// The text and XML forms of a reporter, one after the other, the
     /// mirror's path replaced; each XML document must be well-formed.
@@ -176,6 +179,39 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     report += "=== problem report components\n" +
               textOnly(ToInstallComponentsReporter(&mirror.run.components));
     EXPECT_EQ(expected_report("sample-upgrade.txt"), report);
+}
+
+TEST_F(SampleMirrorReports, ComponentsWithTheirSettings) {
+    LoadedMirror mirror({});
+    CollectSettings settings;
+    mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
+    ASSERT_TRUE(settings.byId["admin_password"]->setValue("correct horse battery"));
+    ASSERT_TRUE(settings.byId["use_ssl"]->setValue("false"));
+    options().showOptions = true;
+    const ComponentsReporter reporter(&mirror.catalogue, &mirror.run.components,
+                                      &mirror.run.params);
+    const std::string report = "=== components with settings\n" + textOnly(reporter);
+    EXPECT_EQ(expected_report("sample-settings.txt"), report);
+    EXPECT_EQ(std::string::npos, report.find("correct horse")) << "a password shows as stars";
+
+    const error xml = thrownError([&] { print_report(reporter, true); });
+    EXPECT_EQ("ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n",
+              xml.message());
+    EXPECT_EQ(error::INTERNAL, xml.e_class);
+}
+
+TEST_F(SampleMirrorReports, WithoutAnySettingTheListingSaysSoOnceInTheLog) {
+    TempDir scratch;
+    LoaderRun empty(kDebian, scratch.path());
+    BuildManager catalogue;
+    options().showOptions = true;
+    const std::string text =
+        print_report(ComponentsReporter(&catalogue, &empty.components, &empty.params), false).out;
+    EXPECT_EQ("", text);
+    const std::string log = logText();
+    const std::string line = Messages().get("comps_no_options");
+    ASSERT_NE(std::string::npos, log.find(line)) << log;
+    EXPECT_EQ(std::string::npos, log.find(line, log.find(line) + 1)) << "once: " << log;
 }
 
 TEST_F(SampleMirrorReports, NamesHoldingMarkupKeepEveryDocumentWellFormed) {
