@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/packages/Package.h"
+#include "common/progress/Lock.h"
 #include "common/system/fileops.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -43,6 +44,8 @@ class StandInInstaller : public Installer {
 class InstallerSequenceTest : public ::testing::Test {
   protected:
     InstallerSequenceTest() : log(dir.file("log")), tree(journal) {
+        // The run's lock file is the test's own, never one in /tmp.
+        Lock::setPathForTests(dir.file("installer.lock"));
         settings.failureFlagFile = dir.file("failure.flag");
         tree.requested = {&alpha};
     }
