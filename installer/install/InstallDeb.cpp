@@ -187,7 +187,11 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
             const std::string wait = std::to_string(settings().lockRetrySeconds);
             Log(Log::ERROR) << format_message("download_retry", Messages().get("err_deb_inst_exec"),
                                               wait);
-            sleep_seconds(settings().lockRetrySeconds);
+            if (settings().lockRetryWait) {
+                settings().lockRetryWait(settings().lockRetrySeconds);
+            } else {
+                sleep_seconds(settings().lockRetrySeconds);
+            }
             // Between two runs nothing is half done: a stop may end the step.
             Progress::interruption_point();
             Log(Log::ERROR) << Messages().get("installling_pkgs")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// The values of the run's options that the installers read; the driver
@@ -15,6 +16,8 @@ struct InstallerSettings {
     std::string failureFlagFile = "/var/quindarel/deckwright-installation-failure.flag";
     /// Seconds to wait before another package-manager run while its lock is busy.
     int lockRetrySeconds = 60;
+    /// The wait before such a run (called with lockRetrySeconds); empty: sleep.
+    std::function<void(int seconds)> lockRetryWait;
     /// The product's command-line tool for extensions.
     std::string extensionTool = "/usr/local/zdm/bin/extension";
 };
