@@ -40,9 +40,6 @@ class InstallList {
     /// otherwise scheduled. An RPM upgrade that changes one i-architecture
     /// into another (i386 to i686) is warned about.
     void addBuildPackages(const DwComponent* component, const cpkgs_t& packages);
-    void addBuildPackages(const DwComponent* component, const std::vector<Package*>& packages) {
-        addBuildPackages(component, cpkgs_t(packages.begin(), packages.end()));
-    }
 
     Repository& repository() const { return repository_; }
     const cpkgs_t& packages() const { return list_; }

@@ -332,7 +332,11 @@ TEST_F(HttpServerTest, AServerOfRegisteredPagesOnlyServesNothingElse) {
 
 /// dwhttpd_init with the given arguments, in a child that the death test
 /// watches.
-void initWith(std::vector<std::string> args) {
+/// Starts the server as the program would, in a death test's child: the
+/// child runs the test again from its start, with a folder of its own that
+/// its exit() would otherwise leave behind.
+void initWith(const TempDir& dir, std::vector<std::string> args) {
+    dir.removeAtExit();
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(&arg[0]);
     argv.push_back(nullptr);
@@ -343,17 +347,18 @@ void initWith(std::vector<std::string> args) {
 TEST_F(HttpServerTest, StartUpFailuresEndTheProcessWithTheirMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string program = dir.file("deckwright");
-    EXPECT_EXIT(initWith({program, "-A", "x"}), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(initWith(dir, {program, "-A", "x"}), ::testing::ExitedWithCode(1),
                 "no such option: \\[A\\]");
-    EXPECT_EXIT(initWith({program, "-ports"}), ::testing::ExitedWithCode(1), "usage: ");
-    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0s"}), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(initWith(dir, {program, "-ports"}), ::testing::ExitedWithCode(1), "usage: ");
+    EXPECT_EXIT(initWith(dir, {program, "-ports", "127.0.0.1:0s"}), ::testing::ExitedWithCode(1),
                 "cannot add SSL socket, please specify certificate file");
-    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0", "-acl", "-0.0.0.0/0,+127.0.0.1/33"}),
-                ::testing::ExitedWithCode(1), "bad subnet mask: 33");
+    EXPECT_EXIT(
+        initWith(dir, {program, "-ports", "127.0.0.1:0", "-acl", "-0.0.0.0/0,+127.0.0.1/33"}),
+        ::testing::ExitedWithCode(1), "bad subnet mask: 33");
     const std::string config = dir.write("bad.conf", "ports\n");
-    EXPECT_EXIT(initWith({program, "-ports", "127.0.0.1:0", config}), ::testing::ExitedWithCode(1),
-                "line 1 in .*bad.conf is invalid");
-    EXPECT_EXIT(initWith({program, dir.file("missing.conf")}), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(initWith(dir, {program, "-ports", "127.0.0.1:0", config}),
+                ::testing::ExitedWithCode(1), "line 1 in .*bad.conf is invalid");
+    EXPECT_EXIT(initWith(dir, {program, dir.file("missing.conf")}), ::testing::ExitedWithCode(1),
                 "cannot open config file");
 }
 

@@ -156,3 +156,35 @@ TEST(SandboxTeardown, AKilledTestLeavesNoMountNoProcessAndNoRootBehind) {
     // they hold no mount and nobody uses them any more.
     for (const std::string& leftover : leftovers) boost::filesystem::remove_all(leftover);
 }
+
+namespace {
+
+// A death test's child runs the test again from its start and leaves by
+// exit(), which destroys no object of the test: a directory marked to go at
+// exit goes with it all the same.
+TEST(SandboxTeardown, ADirectoryMarkedToGoAtExitGoesWithAProcessThatCallsExit) {
+    int fds[2];
+    ASSERT_EQ(0, ::pipe2(fds, O_CLOEXEC));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        static TempDir* const dir = new TempDir();  // never destroyed, as in such a child
+        dir->write("file", "x");
+        dir->removeAtExit();
+        const bool told = ::write(fds[1], dir->path().data(), dir->path().size()) ==
+                          static_cast<ssize_t>(dir->path().size());
+        std::exit(told ? 1 : 2);
+    }
+    ::close(fds[1]);
+    std::string path;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) path.append(buffer, got);
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    ASSERT_FALSE(path.empty());
+    EXPECT_FALSE(boost::filesystem::exists(path)) << path;
+}
+
+}  // namespace

@@ -27,6 +27,21 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    /// Removes the directory also when the process leaves by exit(), which
+    /// destroys no object of the test: for a death test's child, which runs
+    /// the test from its start with a directory of its own.
+    void removeAtExit() const {
+        static std::vector<std::string> paths;
+        if (paths.empty())
+            std::atexit([] {
+                for (const std::string& path : paths) {
+                    boost::system::error_code ignored;
+                    boost::filesystem::remove_all(path, ignored);
+                }
+            });
+        paths.push_back(path_);
+    }
+
     const std::string& path() const { return path_; }
     /// The path of name inside the directory.
     std::string file(const std::string& name) const { return path_ + "/" + name; }

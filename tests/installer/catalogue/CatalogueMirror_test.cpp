@@ -10,11 +10,15 @@
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/CatalogueDump.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/TestCertificates.h"
 
 namespace {
 
-/// Copies the files below from into to (made), keeping the folders.
+/// Copies the files below from into to (made), keeping the folders. Read
+/// and written, not copied by the library: its copy fails ("Invalid
+/// cross-device link") where the temporary folder lies on another kind of
+/// file system than the checkout, such as a tmpfs on /tmp.
 void copyFolder(const std::string& from, const std::string& to) {
     namespace fs = boost::filesystem;
     fs::create_directories(to);
@@ -23,7 +27,7 @@ void copyFolder(const std::string& from, const std::string& to) {
         if (fs::is_directory(it->path()))
             fs::create_directories(target);
         else
-            fs::copy_file(it->path(), target);
+            writeFile(target.string(), readFile(it->path().string()));
     }
 }
 

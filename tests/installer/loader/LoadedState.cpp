@@ -30,6 +30,9 @@ void dumpComponent(std::ostream& out, const DwComponent& c, const std::string& i
     std::vector<std::string> packages;
     for (const Package* package : c.packages) packages.push_back(package->getName());
     out << " packages=" << joined(packages);
+    for (const Examination& examination : c.examinations)
+        out << " examine=" << examination.scope << ":" << examination.location
+            << examination.script;
     for (const Bootstrapper::action_ptr& action : c.actions)
         out << " action=" << action->sequence << "/" << action->stage << "/"
             << action->sequence_order;

@@ -19,6 +19,7 @@
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/installer/loader/LoadedState.h"
+#include "tests/installer/loader/LoaderRun.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
 
@@ -29,22 +30,6 @@ const std::string kExpected = std::string(LOADER_TESTS_DIR) + "/expected/";
 
 const Opsys kDebian("Linux", "Debian", "12", "x86_64", "");
 const Opsys kAlma("Linux", "AlmaLinux", "9", "x86_64", "");
-
-/// One run's objects, in the order they must be made and, backwards,
-/// destroyed (the sources before the repository).
-struct LoaderRun {
-    explicit LoaderRun(const Opsys& system, const std::string& scratch)
-        : params(ParamManager::values_t(), scratch + "/saved-settings"),
-          sources(&repository, runner, system) {}
-
-    Repository repository;
-    RecordingCommandRunner runner;
-    ComponentManager components;
-    ParamManager params;
-    SourceManager sources;
-    BuildLoader::sources_t kept;
-    BuildLoader::guards_t guards;
-};
 
 class SampleMirrorLoad : public DownloadTest {
   protected:

@@ -153,6 +153,20 @@ TEST_F(ComponentStatusTest, ModeFromKeyPackagesAndBuildPackages) {
     }
 }
 
+TEST_F(ComponentStatusTest, InstalledComponentWhoseNewerPackageIsNoLongerOfferedIsUpgradable) {
+    // The build still lists b 2.0, but no source offers it any more: the
+    // component is still shown as upgradable, as the release rating expects.
+    add("k=1.0", Package::SYSTEM);
+    add("b=1.0", Package::SYSTEM);
+    DwComponent::ptr c = component("c", {entry({"k"})});
+    owned_.push_back(Package::create("b", "2.0", "b.deb"));
+    owned_.back()->setType(Package::BUILD);
+    c->packages.push_back(owned_.back().get());
+    EXPECT_EQ(kUpgrade, check(c));
+    EXPECT_EQ("1.0", c->getInstalledVersion());
+    EXPECT_EQ("2.0", c->getAvailableVersion());
+}
+
 TEST_F(ComponentStatusTest, KeyProvideOfAnInstalledPackage) {
     Package* provider = add("impl=1.0", Package::SYSTEM);
     provider->addProvide("feature");

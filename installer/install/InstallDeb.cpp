@@ -1,0 +1,246 @@
+#include "installer/install/InstallDeb.h"
+
+#include <memory>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/ReportErrorStream.h"
+#include "common/base/StringPool.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/Sleep.h"
+#include "common/system/fileops.h"
+#include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/AptPackageWords.h"
+#include "installer/install/AptSimulationLine.h"
+#include "installer/install/PackageRoles.h"
+#include "installer/install/PackageStepCommand.h"
+
+constexpr int InstallDeb::kLockRetries;
+
+namespace {
+
+const char* const kLockBusy = "E: Could not get lock ";
+
+DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
+    DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
+    if (!apt) {
+        throw error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+            << Messages().get("err_deb_initobj");
+    }
+    if (!fileops::exists(apt->context().root + "/usr/bin/apt-get")) {
+        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_no_apt");
+    }
+    return apt;
+}
+
+/// Output of a diagnostic command for the problem report (which masks
+/// secrets on the way in, as the log does).
+std::string diagnosticOutput(CommandRunner& runner, const std::string& command) {
+    try {
+        return PackageStepCommand::run(runner, command + " 2>&1", {},
+                                       PackageStepCommand::Echo::NONE)
+            .output;
+    } catch (const error& e) {
+        return e.message();
+    }
+}
+
+}  // namespace
+
+InstallDeb::InstallDeb(Repository* repository, InstallerTree* tree,
+                       SystemSpecificConfigurator* configurator, CommandRunner& runner,
+                       const InstallerSettings& settings)
+    : Installer(repository, tree, configurator, runner, settings),
+      apt_(aptConfigurator(configurator)) {}
+
+std::string InstallDeb::getBaseCommand() const {
+    const SystemSpecificConfigurator::Context& context = apt_->context();
+    std::string command =
+        "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded "
+        "--no-reinstall --no-install-recommends -o APT::Get::List-Cleanup=true -o "
+        "Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold ";
+    command += " -o APT::Get::AllowUnauthenticated=";
+    command += context.skipGpgCheck ? "true" : "false";
+    command += " -o Acquire::Retries=" + std::to_string(context.downloadRetryCount) + " ";
+    // apt-get refuses a target release that no source carries ("The value
+    // 'x*' is invalid for APT::Default-Release"), which would end the
+    // resolve; the product's packages are pinned by their exact versions in
+    // the words anyway, so a named environment is not passed on.
+    if (tree() && tree()->environment().empty()) command += " -t '*' ";
+    return command;
+}
+
+void InstallDeb::indexList() {
+    listed_.clear();
+    listedNames_.clear();
+    removed_.clear();
+    for (const Package* package : getPackages()) {
+        if (isRemover(*package)) {
+            removed_.insert({package->getObsolete(0)->getName(), package->getArch()});
+        } else {
+            listed_.insert({package->getName(), package->getArch()});
+            listedNames_.insert(package->getName());
+        }
+    }
+}
+
+void InstallDeb::addInstalled(const AptSimulationLine& line) {
+    const bool known = line.arch.empty() ? listedNames_.count(line.name) != 0
+                                         : listed_.count({line.name, line.arch}) != 0;
+    if (known) return;
+    const Version version(line.version);
+    Package* package = repository()->findPackage(internString(line.name), version, line.arch);
+    if (!package) {
+        std::unique_ptr<Package> made(new Package(line.name, line.version));
+        if (!line.arch.empty()) made->setArch(line.arch);
+        made->setType(Package::UPSTREAM);
+        package = repository()->adoptPackage(std::move(made), nullptr);
+    }
+    Log(Log::INFO) << "  add to install list " << *package;
+    getPackages().push_back(package);
+    listed_.insert({line.name, line.arch});
+    listedNames_.insert(line.name);
+}
+
+void InstallDeb::addRemoved(const AptSimulationLine& line) {
+    if (removed_.count({line.name, line.arch})) return;
+    Package* remover = repository()->addRemoverFor(line.name, line.arch);
+    Log(Log::INFO) << "  add to remove list " << *remover;
+    getPackages().push_back(remover);
+    removed_.insert({line.name, line.arch});
+}
+
+void InstallDeb::addSimulationLine(const AptSimulationLine& line) {
+    if (line.kind == AptSimulationLine::INSTALL) addInstalled(line);
+    if (line.kind == AptSimulationLine::REMOVE) addRemoved(line);
+}
+
+cpkgs_t& InstallDeb::resolve() {
+    if (!repository()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
+    if (tree()) tree()->bootstrapperPackages(bootstrapperPackages(), repository());
+    cpkgs_t& list = getPackages();
+    if (!list.empty()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
+    list = bootstrapperPackages();
+    if (tree()) tree()->requestedPackages(list, repository(), configurator());
+    if (list.empty()) return list;
+    const std::string title = Messages().get("checking_deps");
+    Progress::step("checking_deps", title);
+    Log(Log::ERROR) << title;
+    const std::string command =
+        getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
+    PackageStepCommand::Result run;
+    try {
+        run = PackageStepCommand::run(runner(), command + " 2>&1", {},
+                                      PackageStepCommand::Echo::NONE);
+        if (run.code != 0) {
+            Log(Log::ERROR) << run.output;
+            throw error(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,
+                        error::SUPPORT_NEEDED)
+                << Messages().get("err_installation_stopped_apt_error");
+        }
+        indexList();
+        std::size_t start = 0;
+        while (start < run.output.size()) {
+            std::size_t end = run.output.find('\n', start);
+            if (end == std::string::npos) end = run.output.size();
+            const std::string line = run.output.substr(start, end - start);
+            start = end + 1;
+            Log(Log::DEBUG) << "DEBUG: output: " << line;
+            addSimulationLine(AptSimulationLine::parse(line));
+        }
+    } catch (const error& failure) {
+        reportResolveFailure(command, run.code, run.output, failure);
+        throw;
+    }
+    Progress::interruption_point();
+    return list;
+}
+
+void InstallDeb::reportResolveFailure(const std::string& command, int code,
+                                      const std::string& output, const error& failure) {
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+        << "Apt failed to resolve packages:" << std::endl
+        << "Error: " << failure.message() << std::endl
+        << "Command line: " << command << std::endl
+        << "Return code: " << code << std::endl
+        << "Output:" << output << std::endl
+        << "Sources list:\n"
+        << diagnosticOutput(runner(), "cat /etc/apt/sources.list") << std::endl
+        << "Installed in system packages:\n"
+        << diagnosticOutput(runner(), "dpkg -l") << std::endl;
+    Log(Log::ERROR) << "\n\n" << Messages().get("err_installation_stopped");
+}
+
+int InstallDeb::runInstall(const std::string& command, std::string& output) {
+    int code = -1;
+    for (int attempt = 0; attempt <= kLockRetries; ++attempt) {
+        if (attempt > 0) {
+            const std::string wait = std::to_string(settings().lockRetrySeconds);
+            Log(Log::ERROR) << format_message("download_retry", Messages().get("err_deb_inst_exec"),
+                                              wait);
+            if (settings().lockRetryWait) {
+                settings().lockRetryWait(settings().lockRetrySeconds);
+            } else {
+                sleep_seconds(settings().lockRetrySeconds);
+            }
+            // Between two runs nothing is half done: a stop may end the step.
+            Progress::interruption_point();
+            Log(Log::ERROR) << Messages().get("installling_pkgs")
+                            << format_message("download_retry_progress", attempt, kLockRetries);
+            output.clear();
+        }
+        const PackageStepCommand::Result run =
+            PackageStepCommand::run(runner(), command + " 2>&1", {}, PackageStepCommand::Echo::LOG);
+        code = run.code;
+        output = run.output;
+        if (code == 0 || output.find(kLockBusy) == std::string::npos) break;
+    }
+    return code;
+}
+
+void InstallDeb::installPackages(cpkgs_t& list) {
+    Log(Log::DEBUG) << "DEBUG:  installing packages: " << printedPackages(list);
+    if (list.empty()) return;
+    const std::string words = aptPackageWords(list, repository());
+    if (words.empty()) return;
+    const std::string command = getBaseCommand() + " install" + words;
+    std::string output;
+    int code = -1;
+    try {
+        if (apt_->cdromInSources()) {
+            Log(Log::ERROR) << "\n\n" << Messages().get("warn_apt_cdrom_in_source") << "\n";
+        }
+        if (productsProgress()) productsProgress()->markInstallationStarted();
+        try {
+            code = runInstall(command, output);
+        } catch (error& e) {
+            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_UNSURE,
+                        error::SUPPORT_MAYBE);
+            e << Messages().get("err_deb_inst_exec");
+            throw;
+        }
+        if (code != 0) {
+            throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+                << Messages().get("err_debinstall");
+        }
+    } catch (const error& failure) {
+        ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+            << "Apt failed to install packages:" << std::endl
+            << "Error: " << failure.message() << std::endl
+            << "Command line: " << command << std::endl
+            << "Return code: " << code << std::endl
+            << "Output:\n"
+            << output << std::endl;
+        throw;
+    }
+    Progress::interruption_point();
+    Log(Log::DEBUG) << "DEBUG:  installed packages: " << words;
+}
+
+void InstallDeb::downloadPackages() {
+    if (!settings().downloadOnly) return;
+    repository()->downloadPackages(getPackages(), ProductsProgress::get_instance());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "common/base/error.h"
+#include "installer/install/Installer.h"
+
+class DebianAPTConfigurator;
+struct AptSimulationLine;
+
+/// The installer of Debian-family systems: apt-get resolves the list in
+/// simulation ("--just-print") and installs it as one transaction.
+///
+/// resolve() adds to the product's packages what apt-get would install
+/// besides them (UPSTREAM packages) and what it would remove (removers), so
+/// the reports show them before anything changes. installPackages() runs
+/// "apt-get install" with the list's words, again while another package
+/// manager holds dpkg's lock ("E: Could not get lock "), up to 30 more times
+/// after a wait of settings().lockRetrySeconds each. The install run is
+/// cancel-unsafe (PackageStepCommand): a stop takes effect after apt-get.
+/// Failures add their details (command, exit code, output) to the problem
+/// report and pass on unchanged.
+class InstallDeb : public Installer {
+  public:
+    /// The configurator must be a DebianAPTConfigurator ("err_deb_initobj")
+    /// and apt-get must exist below its root ("err_no_apt").
+    InstallDeb(Repository* repository, InstallerTree* tree,
+               SystemSpecificConfigurator* configurator, CommandRunner& runner,
+               const InstallerSettings& settings);
+
+    cpkgs_t& resolve() override;
+    void installPackages(cpkgs_t& list) override;
+    void downloadPackages() override;
+
+    /// The start of every apt-get command line, ending with a blank.
+    std::string getBaseCommand() const;
+
+    /// How many more runs a busy lock may cost.
+    static constexpr int kLockRetries = 30;
+
+  private:
+    void addSimulationLine(const AptSimulationLine& line);
+    void addInstalled(const AptSimulationLine& line);
+    void addRemoved(const AptSimulationLine& line);
+    void indexList();
+    void reportResolveFailure(const std::string& command, int code, const std::string& output,
+                              const error& failure);
+    int runInstall(const std::string& command, std::string& output);
+
+    DebianAPTConfigurator* apt_;
+    /// The list's packages by (name, arch) and by name, and its removers by
+    /// (removed name, arch): what resolve() need not add again.
+    std::set<std::pair<std::string, std::string>> listed_;
+    std::set<std::string> listedNames_;
+    std::set<std::pair<std::string, std::string>> removed_;
+};

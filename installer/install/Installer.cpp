@@ -1,0 +1,146 @@
+#include "installer/install/Installer.h"
+
+#include <exception>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/fileops.h"
+#include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/configurators/YumConfigurator.h"
+#include "installer/install/ExtensionPackages.h"
+
+Installer::Installer(Repository* repository, InstallerTree* tree,
+                     SystemSpecificConfigurator* configurator, CommandRunner& runner,
+                     const InstallerSettings& settings)
+    : repository_(repository),
+      tree_(tree),
+      configurator_(configurator),
+      runner_(runner),
+      settings_(settings) {
+    Log(Log::DEBUG) << "Installer::Installer: create ProductsProgress";
+    progress_.reset(new ProductsProgress());
+}
+
+Installer::~Installer() = default;
+
+void Installer::commitConfiguratorChanges() {
+    if (!configurator_) THROW_INTERNAL_ERROR("installer/install/Installer");
+    configurator_->setCommitChanges();
+}
+
+void Installer::downloadPackages() {
+    if (!settings_.packageCacheFile.empty()) return;
+    if (!repository_) THROW_INTERNAL_ERROR("installer/install/Installer");
+    repository_->downloadPackages(packages_, ProductsProgress::get_instance());
+}
+
+void Installer::install() {
+    Progress::interruption_point();
+    downloadPackages();
+    if (settings_.downloadOnly) return;
+    Progress::interruption_point();
+    Progress::stage(4, 1);
+    showProgressStep("install_start", Messages().get("installling_pkgs"));
+    if (!repository_) THROW_INTERNAL_ERROR("installer/install/Installer");
+    ExtensionPackages extensions(runner_, settings_.extensionTool);
+    extensions.removeExtensionPackages(*repository_, packages_);
+    Progress::interruption_point();
+    installPrep();
+    const bool earlier_failure = processInstallationFailureFlag(true);
+    runPackageStep();
+    installPost(earlier_failure);
+    processInstallationFailureFlag(false);
+    Progress::interruption_point();
+    extensions.installExtensionPackages(*repository_, packages_);
+    Progress::interruption_point();
+    Log(Log::WARNING) << "Install command successfully completed";
+}
+
+void Installer::runPackageStep() {
+    try {
+        installPackages(packages_);
+    } catch (const error&) {
+        Log(Log::DEBUG) << "DEBUG: Bootstrapper::performPkgsFailureActions";
+        if (tree_) tree_->performPkgsFailureActions();
+        throw;
+    }
+}
+
+void Installer::installPrep() {
+    if (!bootstrapperPackages_.empty()) installPackages(bootstrapperPackages_);
+    Log(Log::DEBUG) << "installPrep: Perform PREP actions";
+    if (tree_ && !tree_->performActions("prep", false)) {
+        throw error::system(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_MAYBE)
+            << Messages().get("err_prep_actions_failed");
+    }
+}
+
+void Installer::installPost(bool all_components) {
+    Log(Log::DEBUG) << "installPost: Perform POST actions";
+    if (tree_ && !tree_->performActions("post", all_components)) {
+        throw error::system(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_MAYBE)
+            << Messages().get("err_post_actions_failed");
+    }
+}
+
+bool Installer::createFailureFlag() {
+    const std::string& path = settings_.failureFlagFile;
+    if (fileops::exists(path)) {
+        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << path;
+        Log(Log::WARNING) << "WARNING: Failure of previous installation was detected! Bootstrapper "
+                             "post-actions will be executed for all components at the end of the "
+                             "current installation.";
+        return true;
+    }
+    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << path;
+    fileops::create_empty_file(path);
+    return false;
+}
+
+bool Installer::processInstallationFailureFlag(bool create) {
+    const std::string& path = settings_.failureFlagFile;
+    try {
+        if (create) return createFailureFlag();
+        fileops::remove(path);
+    } catch (const error& e) {
+        Log(Log::WARNING)
+            << "Error occured while trying to process installation failure flag file: '" << path
+            << "'. ERROR: " << e.message();
+    } catch (const std::exception& e) {
+        Log(Log::WARNING)
+            << "Exception occured while trying to process installation failure flag file: '" << path
+            << "'. ERROR: " << e.what();
+    } catch (...) {
+        Log(Log::WARNING)
+            << "Unknown error occured while trying to process installation failure flag file: "
+            << path;
+    }
+    return false;
+}
+
+void Installer::checkPackageSet() {
+    Log(Log::WARNING) << "Check package set before installation";
+    // The apt and yum installers leave version choices to their package
+    // manager, which refuses downgrades itself.
+    if (dynamic_cast<DebianAPTConfigurator*>(configurator_) ||
+        dynamic_cast<YumConfigurator*>(configurator_)) {
+        return;
+    }
+    if (!repository_) return;
+    for (const Package* package : packages_) {
+        if (package->getType() == Package::SYSTEM || !package->hasVersion()) continue;
+        const Package* installed = repository_->findInstalled(package->getName());
+        if (!installed || !installed->hasVersion()) continue;
+        if (package->getVersion() < installed->getVersion()) {
+            Log(Log::WARNING) << "Package " << *package
+                              << " is within installation list\nbut newer package " << *installed
+                              << " is already installed in system.";
+            throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                      error::SUPPORT_NONE)
+                << format_message("err_downgrade", installed->getName());
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/progress/ProductsProgress.h"
+#include "common/repository/Repository.h"
+#include "common/system/CommandRunner.h"
+#include "installer/install/InstallerSettings.h"
+#include "installer/install/InstallerTree.h"
+
+class SystemSpecificConfigurator;
+
+/// Applies a resolved package list to the system, around the product's PREP
+/// and POST actions.
+///
+/// Call order, once each: resolve(), checkPackageSet(), install(); then the
+/// reports read getPackages(), and after a successful run and examination
+/// the driver calls commitConfiguratorChanges().
+///
+/// install() runs: the download; (download-only runs end here) the removal
+/// of extensions; PREP; the failure flag file; the package step; POST (of
+/// every component when the flag was already there); the flag removed; the
+/// new extensions. A failed package step runs the package-failure actions
+/// and rethrows the same error; a failed POST step leaves the flag file, so
+/// that the next run repeats the POST actions of all components.
+///
+/// The repository, the tree, the configurator and the runner are not owned
+/// and outlive the installer. The installer owns the run's ProductsProgress.
+class Installer {
+  public:
+    /// configurator may be null (the concrete installers require one).
+    Installer(Repository* repository, InstallerTree* tree, SystemSpecificConfigurator* configurator,
+              CommandRunner& runner, const InstallerSettings& settings);
+    virtual ~Installer();
+    Installer(const Installer&) = delete;
+    Installer& operator=(const Installer&) = delete;
+
+    /// Fills the bootstrapper packages and the package list; returns the list.
+    virtual cpkgs_t& resolve() = 0;
+    /// Refuses (error "err_downgrade") a list that would downgrade an
+    /// installed package; only without an apt or yum configurator.
+    virtual void checkPackageSet();
+    /// The installation sequence (see the class comment).
+    virtual void install();
+    /// Installs one dependency-ordered group. This default prepares the rpm
+    /// command of the group but has no package manager to run it: it only
+    /// logs it under the package-cache-file setting and otherwise throws, so
+    /// that it never reports a group as installed that it did not install.
+    virtual void installGroup(cpkgs_t& group);
+    /// Installs the bootstrapper packages, then runs the PREP actions.
+    virtual void installPrep();
+    /// Installs a package list; this default hands it to installGroup() as
+    /// one group and records the group in the repository.
+    virtual void installPackages(cpkgs_t& list);
+    /// Runs the POST actions (of every component with all_components).
+    virtual void installPost(bool all_components);
+    /// Fetches the package files of the list, unless a package cache file is set.
+    virtual void downloadPackages();
+
+    /// The package list, valid after resolve().
+    cpkgs_t& getPackages() { return packages_; }
+    /// Asks the configurator to keep its repository changes.
+    void commitConfiguratorChanges();
+    /// create: makes the failure flag file and tells whether it was there
+    /// before; otherwise removes it. Failures are logged and read as false.
+    bool processInstallationFailureFlag(bool create);
+    /// Records a finished group: what it obsoletes or upgrades becomes
+    /// REMOVED, its packages SYSTEM.
+    void updateSystemRepository(const cpkgs_t& group);
+
+  protected:
+    Repository* repository() const { return repository_; }
+    InstallerTree* tree() const { return tree_; }
+    SystemSpecificConfigurator* configurator() const { return configurator_; }
+    CommandRunner& runner() const { return runner_; }
+    const InstallerSettings& settings() const { return settings_; }
+    ProductsProgress* productsProgress() const { return progress_.get(); }
+    cpkgs_t& bootstrapperPackages() { return bootstrapperPackages_; }
+
+  private:
+    bool createFailureFlag();
+    void runPackageStep();
+
+    Repository* repository_;
+    InstallerTree* tree_;
+    SystemSpecificConfigurator* configurator_;
+    CommandRunner& runner_;
+    InstallerSettings settings_;
+    cpkgs_t bootstrapperPackages_;
+    cpkgs_t packages_;
+    std::unique_ptr<ProductsProgress> progress_;
+};

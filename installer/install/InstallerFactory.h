@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "installer/install/Installer.h"
+
+/// The installer of the system that the configurator configures: InstallDeb
+/// for the APT configurator. Any other configurator (the yum/dnf installer
+/// is not built yet) is refused with error::internal() "err_deb_initobj".
+/// The runner and the configurator's root come from the configurator's
+/// context; the failure flag file is taken below that root.
+std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configurator,
+                                           Repository* repository, InstallerTree* tree,
+                                           InstallerSettings settings);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The values of the run's options that the installers read; the driver
+/// fills them from the options, tests set them directly.
+struct InstallerSettings {
+    /// Fetch the package files and stop before the package step.
+    bool downloadOnly = false;
+    /// The package-cache-file setting: the rpm group step only logs its commands.
+    std::string packageCacheFile;
+    /// The options' debug flag ("-v" for rpm).
+    bool debug = false;
+    /// The file that marks an installation whose POST actions did not finish.
+    std::string failureFlagFile = "/var/quindarel/deckwright-installation-failure.flag";
+    /// Seconds to wait before another package-manager run while its lock is busy.
+    int lockRetrySeconds = 60;
+    /// The wait before such a run (called with lockRetrySeconds); empty: sleep.
+    std::function<void(int seconds)> lockRetryWait;
+    /// The product's command-line tool for extensions.
+    std::string extensionTool = "/usr/local/zdm/bin/extension";
+};

@@ -1,0 +1,43 @@
+#include "installer/install/PackageStepCommand.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "common/base/Log.h"
+#include "common/progress/Progress.h"
+
+PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
+                                                   const std::string& command,
+                                                   const CommandRunner::Environment& variables,
+                                                   Echo echo) {
+    Progress::UnsafeToCancel unsafe;
+    std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
+    Result result;
+    std::FILE* stream = child->output();
+    char buffer[4096];
+    std::string line;
+    // No interruption point in here: the run must reach its end. A signal
+    // that interrupts the read (the operator's SIGTERM) is not the end of
+    // the output: closing the pipe early would kill apt-get with SIGPIPE.
+    for (;;) {
+        if (!std::fgets(buffer, sizeof buffer, stream)) {
+            if (std::ferror(stream) && errno == EINTR) {
+                std::clearerr(stream);
+                continue;
+            }
+            break;
+        }
+        line += buffer;
+        if (line.back() != '\n' && !std::feof(stream)) continue;
+        result.output += line;
+        if (echo == Echo::LOG) {
+            if (line.back() == '\n') line.pop_back();
+            Log(Log::ERROR) << line;
+        }
+        line.clear();
+    }
+    if (!line.empty()) result.output += line;
+    result.code = child->close();
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "common/system/CommandRunner.h"
+
+/// A package-manager run of the package step, from its start to its end.
+///
+/// Killing apt-get or dpkg in the middle of a transaction leaves the package
+/// database half-configured ("dpkg was interrupted"). So, unlike every other
+/// command of the program, which a stop ends with its whole process group,
+/// this run is cancel-unsafe: it reads the output to the end without
+/// interruption points, and a stop request or SIGTERM that arrives meanwhile
+/// takes effect at the caller's next interruption point, after the run.
+class PackageStepCommand {
+  public:
+    enum class Echo { NONE, LOG };
+
+    struct Result {
+        int code = -1;       ///< the exit code (127 for a signal)
+        std::string output;  ///< standard output (with standard error when the command adds it)
+    };
+
+    /// Runs command with variables in its environment; each output line is
+    /// logged at level 0 with Echo::LOG. A command that cannot be started
+    /// throws the runner's error.
+    static Result run(CommandRunner& runner, const std::string& command,
+                      const CommandRunner::Environment& variables, Echo echo);
+};

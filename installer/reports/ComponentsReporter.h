@@ -1,0 +1,27 @@
+#pragma once
+
+#include "headers/checked_pointer.h"
+#include "installer/reports/Reporter.h"
+
+class BuildManager;
+class ComponentManager;
+class ParamManager;
+
+/// The components of the selected releases with their install modes (only
+/// the upgradable ones for the upgradable-components listing), in text
+/// optionally with their settings, or in XML with their versions and
+/// relations.
+class ComponentsReporter : public Reporter {
+  public:
+    ComponentsReporter(BuildManager* catalogue, ComponentManager* components,
+                       ParamManager* settings);
+    std::ostream& put(std::ostream& out) const override;
+
+  private:
+    std::ostream& putText(std::ostream& out, bool upgradableOnly) const;
+    std::ostream& putComponentsXml(std::ostream& out, bool upgradableOnly) const;
+
+    checked_pointer<BuildManager> catalogue_;
+    checked_pointer<ComponentManager> components_;
+    checked_pointer<ParamManager> settings_;
+};

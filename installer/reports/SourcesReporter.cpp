@@ -1,0 +1,29 @@
+#include "installer/reports/SourcesReporter.h"
+
+#include <tinyxml.h>
+
+#include "installer/reports/XmlText.h"
+#include "installer/repos/SourceManager.h"
+#include "installer/repos/SourceVexon.h"
+
+SourcesReporter::SourcesReporter(SourceManager* sources)
+    : Reporter(STATUS_OK, "", ""), sources_(sources) {}
+
+std::ostream& SourcesReporter::put(std::ostream& out) const {
+    const bool xml = xml_output_enabled();
+    TiXmlElement list("sources");
+    for (const std::shared_ptr<Source>& source : sources_->getSources()) {
+        const SourceVexon* product = dynamic_cast<const SourceVexon*>(source.get());
+        if (!product) continue;
+        const std::string line = product->getSourceLine();
+        if (!xml) {
+            out << line << std::endl;
+            continue;
+        }
+        TiXmlElement* element = add_xml_child(list, "source");
+        set_xml_attribute(*element, "persistent", product->isPersistent() ? "1" : "0");
+        set_xml_attribute(*element, "configuration", line);
+    }
+    if (xml) putXml(out, &list);
+    return out;
+}

@@ -1,0 +1,232 @@
+// The apt installer with real apt-get and dpkg in a throwaway root, against
+// a signed repository of tiny packages on 127.0.0.1.
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
+#include "common/packages/Package.h"
+#include "common/progress/Progress.h"
+#include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/InstallerFactory.h"
+#include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/GpgHome.h"
+#include "tests/support/sandbox/MirrorServer.h"
+#include "tests/support/sandbox/RootCommandRunner.h"
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+namespace {
+
+sandbox::PackageSpec spec(const std::string& name, const std::string& version) {
+    sandbox::PackageSpec package;
+    package.name = name;
+    package.version = version;
+    package.files = {{"/opt/" + name + "/version", version + "\n", 0644, false}};
+    return package;
+}
+
+/// Waits until the file exists in the root; false after a generous deadline
+/// (the test then fails instead of hanging).
+bool waitForFile(const sandbox::ThrowawayRoot& root, const std::string& path) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!root.exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+class InstallDebSandboxTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        key = new sandbox::GpgHome("Vexon Test Team <vx@example.invalid>");
+        mirrorDir = new TempDir("deckwright-installmirror");
+        sandbox::AptRepoMaker repo(mirrorDir->file("debian"), key);
+        repo.addPackage(spec("alpha", "1.0-1"));
+        sandbox::PackageSpec alpha2 = spec("alpha", "2.0-1");
+        alpha2.depends = {"beta"};
+        repo.addPackage(alpha2);
+        repo.addPackage(spec("beta", "1.0-1"));
+        // Its configuration waits for the test's word, so that a stop can
+        // arrive while dpkg is in the middle of it.
+        sandbox::PackageSpec slow = spec("slow", "1.0-1");
+        slow.postinst =
+            "touch /tmp/configuring\n"
+            "while [ ! -e /tmp/go-on ]; do sleep 0.05; done\n";
+        repo.addPackage(slow);
+        repo.publish();
+        sourcesLine = repo.sourcesLine("MIRROR/debian", "/etc/apt/keyrings/vx.gpg");
+        mirror = new sandbox::MirrorServer(mirrorDir->path());
+        key->exportPublicKey(mirrorDir->file("vx.gpg"), sandbox::GpgHome::KeyFormat::kBinary);
+    }
+    static void TearDownTestSuite() {
+        delete mirror;
+        delete mirrorDir;
+        delete key;
+    }
+
+    InstallDebSandboxTest() : log(dir.file("log")), runner(root), tree(journal) {
+        std::string line = sourcesLine;
+        line.replace(line.find("MIRROR"), 6, mirror->httpUrl(""));
+        root.writeFile("/etc/apt/sources.list", "");
+        root.writeFile("/etc/apt/sources.list.d/vx.list", line + "\n");
+        root.copyIn(mirrorDir->file("vx.gpg"), "/etc/apt/keyrings/vx.gpg");
+        root.runChecked("apt-get update");
+        context.runner = &runner;
+        context.root = sandbox::RootCommandRunner::rootFolder(root);
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        settings.failureFlagFile = "/var/tmp/failure.flag";
+    }
+
+    Package* build(const std::string& name, const std::string& version) {
+        std::unique_ptr<Package> package(new Package(name, version));
+        package->setType(Package::BUILD);
+        return repository.adoptPackage(std::move(package), nullptr);
+    }
+
+    std::string installed(const std::string& name) {
+        return root.run("dpkg-query -W -f='${db:Status-Abbrev}${Version}' " + name).output;
+    }
+
+    std::unique_ptr<Installer> make() {
+        return createInstaller(*configurator, &repository, &tree, settings);
+    }
+
+    static sandbox::GpgHome* key;
+    static TempDir* mirrorDir;
+    static sandbox::MirrorServer* mirror;
+    static std::string sourcesLine;
+
+    TempDir dir;
+    TestLog log;
+    sandbox::ThrowawayRoot root;
+    sandbox::RootCommandRunner runner;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    Repository repository;
+    SystemSpecificConfigurator::Context context;
+    std::unique_ptr<DebianAPTConfigurator> configurator;
+    InstallerSettings settings;
+};
+
+sandbox::GpgHome* InstallDebSandboxTest::key = nullptr;
+TempDir* InstallDebSandboxTest::mirrorDir = nullptr;
+sandbox::MirrorServer* InstallDebSandboxTest::mirror = nullptr;
+std::string InstallDebSandboxTest::sourcesLine;
+
+TEST_F(InstallDebSandboxTest, InstallsUpgradesWithWhatAptAddsAndRemoves) {
+    cpkgs_t first{build("alpha", "1.0-1")};
+    make()->installPackages(first);
+    EXPECT_EQ("ii 1.0-1", installed("alpha"));
+
+    tree.requested = {build("alpha", "2.0-1")};
+    std::unique_ptr<Installer> upgrade = make();
+    const cpkgs_t& list = upgrade->resolve();
+    ASSERT_EQ(2u, list.size()) << log.text();
+    EXPECT_STREQ("beta", list[1]->getName()) << "apt's dependency joins the list";
+    EXPECT_EQ(Package::UPSTREAM, list[1]->getType());
+    upgrade->checkPackageSet();
+    upgrade->install();
+    EXPECT_EQ("ii 2.0-1", installed("alpha"));
+    EXPECT_EQ("ii 1.0-1", installed("beta"));
+    EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
+    EXPECT_FALSE(root.exists("/var/tmp/failure.flag"));
+
+    cpkgs_t removal{repository.addRemoverFor("alpha", "")};
+    make()->installPackages(removal);
+    EXPECT_NE(0u, installed("alpha").find("un")) << installed("alpha");
+    EXPECT_EQ("ii 1.0-1", installed("beta"));
+}
+
+TEST_F(InstallDebSandboxTest, ABusyDpkgLockIsWaitedForAndTheRunRepeated) {
+    std::unique_ptr<sandbox::ChildProcess> holder = root.start(
+        "python3 -c \"import fcntl, os, time\n"
+        "f = open('/var/lib/dpkg/lock-frontend', 'w')\n"
+        "fcntl.lockf(f, fcntl.LOCK_EX)\n"
+        "open('/tmp/held', 'w').close()\n"
+        "while not os.path.exists('/tmp/release'): time.sleep(0.02)\n\"");
+    ASSERT_TRUE(waitForFile(root, "/tmp/held"));
+    int waits = 0;
+    settings.lockRetryWait = [&](int seconds) {
+        EXPECT_EQ(60, seconds);
+        ++waits;
+        root.writeFile("/tmp/release", "");
+        holder.reset();  // waits for the holder's end
+    };
+    cpkgs_t list{build("alpha", "1.0-1")};
+    make()->installPackages(list);
+    EXPECT_EQ(1, waits);
+    EXPECT_EQ("ii 1.0-1", installed("alpha"));
+    EXPECT_NE(std::string::npos, log.text().find("(retry 1 of 30)"));
+}
+
+TEST_F(InstallDebSandboxTest, FailedResolveReportsTheSourcesAndThePackages) {
+    tree.requested = {build("missing", "1.0-1")};
+    std::unique_ptr<Installer> installer = make();
+    EXPECT_THROW(installer->resolve(), error);
+    const std::string report = ReportErrorStream::takeReport();
+    EXPECT_NE(std::string::npos, report.find("Return code: 100")) << report;
+    EXPECT_NE(std::string::npos, report.find("Sources list:\n")) << report;
+    EXPECT_NE(std::string::npos, report.find("ii  ")) << "dpkg -l of the root\n" << report;
+}
+
+volatile sig_atomic_t termSeen = 0;
+
+void onTerm(int signal) {
+    termSeen = 1;
+    Progress::request_stop(signal);
+}
+
+/// Installs onTerm for SIGTERM for its scope.
+class TermHandler {
+  public:
+    TermHandler() {
+        struct sigaction action = {};
+        action.sa_handler = onTerm;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGTERM, &action, &saved_);
+    }
+    ~TermHandler() { ::sigaction(SIGTERM, &saved_, nullptr); }
+
+  private:
+    struct sigaction saved_;
+};
+
+TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
+    TermHandler handler;
+    cpkgs_t list{build("slow", "1.0-1")};
+    std::unique_ptr<Installer> installer = make();
+    bool interrupted = false;
+    std::thread step([&] {
+        try {
+            installer->installPackages(list);
+        } catch (const Progress::Interrupted&) {
+            interrupted = true;
+        }
+    });
+    const bool configuring = waitForFile(root, "/tmp/configuring");
+    // To the thread that reads apt-get's output: its read is interrupted.
+    ::pthread_kill(step.native_handle(), SIGTERM);
+    while (!termSeen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    root.writeFile("/tmp/go-on", "");
+    step.join();
+    ASSERT_TRUE(configuring);
+    EXPECT_TRUE(interrupted) << "the stop takes effect after apt-get";
+    EXPECT_EQ("ii 1.0-1", installed("slow"));
+    EXPECT_EQ("", root.runChecked("dpkg --audit"));
+    termSeen = 0;
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "installer/install/InstallDeb.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
+#include "common/packages/Package.h"
+#include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/InstallerFactory.h"
+#include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+const char* const kBase =
+    "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --no-reinstall "
+    "--no-install-recommends -o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o "
+    "Dpkg::options::=--force-confold  -o APT::Get::AllowUnauthenticated=false -o "
+    "Acquire::Retries=3  -t '*' ";
+
+class InstallDebTest : public ::testing::Test {
+  protected:
+    InstallDebTest() : log(dir.file("log")), tree(journal) {
+        writeFile(dir.file("root/usr/bin/apt-get"), "");
+        context.runner = &runner;
+        context.root = dir.file("root");
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        settings.lockRetrySeconds = 0;
+        settings.failureFlagFile = "/flag";
+        foo.setType(Package::BUILD);
+        tree.requested = {&foo};
+        ReportErrorStream::takeReport();
+    }
+
+    std::unique_ptr<Installer> make() {
+        return createInstaller(*configurator, &repository, &tree, settings);
+    }
+
+    TempDir dir;
+    TestLog log;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    RecordingCommandRunner runner;
+    Repository repository;
+    SystemSpecificConfigurator::Context context;
+    std::unique_ptr<DebianAPTConfigurator> configurator;
+    InstallerSettings settings;
+    Package foo{"foo", "1:2.0-3"};
+};
+
+TEST_F(InstallDebTest, ResolveAddsWhatAptAddsAndRemovesOnce) {
+    runner.answer(std::string(kBase) + " --just-print install 'foo=1:2.0-3' 2>&1",
+                  "NOTE: This is only a simulation!\n"
+                  "Inst libx (1.2-1 Debian:stable [amd64])\n"
+                  "Inst foo (1:2.0-3 localhost:stable [all])\n"
+                  "Remv oldpkg [0.9-1]\n"
+                  "Conf libx (1.2-1 Debian:stable [amd64])\n"
+                  "Conf foo (1:2.0-3 localhost:stable [all])\n"
+                  "Purg oldpkg [0.9-1]\n");
+    std::unique_ptr<Installer> installer = make();
+    const cpkgs_t& list = installer->resolve();
+    ASSERT_EQ(3u, list.size());
+    EXPECT_EQ(&foo, list[0]);
+    EXPECT_STREQ("libx", list[1]->getName());
+    EXPECT_EQ(Package::UPSTREAM, list[1]->getType());
+    EXPECT_EQ("1.2-1", list[1]->getVersion().toString());
+    EXPECT_EQ(Package::DUMMY, list[2]->getType());
+    EXPECT_EQ("oldpkg", list[2]->getObsolete(0)->getName());
+}
+
+TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
+    const std::string command = std::string(kBase) + " --just-print install 'foo=1:2.0-3'";
+    runner.answer(command + " 2>&1", "E: Unable to locate package foo\n", 100);
+    runner.answer("cat /etc/apt/sources.list 2>&1", "deb http://127.0.0.1/debian stable main\n");
+    runner.answer("dpkg -l 2>&1", "ii  bash 5.2\n");
+    std::unique_ptr<Installer> installer = make();
+    try {
+        installer->resolve();
+        FAIL() << "the failure passed";
+    } catch (const error& e) {
+        EXPECT_EQ(error::DEPENDENCIES, e.e_class);
+        EXPECT_NE(std::string::npos, e.message().find("failed to install the required packages"));
+    }
+    const std::string report = ReportErrorStream::takeReport();
+    for (const std::string& part :
+         {std::string("Apt failed to resolve packages:\n"), "Command line: " + command + "\n",
+          std::string("Return code: 100\n"), std::string("Unable to locate package foo"),
+          std::string("Sources list:\ndeb http://127.0.0.1/debian stable main"),
+          std::string("Installed in system packages:\nii  bash 5.2")}) {
+        EXPECT_NE(std::string::npos, report.find(part)) << part << "\nin:\n" << report;
+    }
+}
+
+TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
+    const std::string command = std::string(kBase) + " install 'foo=1:2.0-3' 2>&1";
+    const struct {
+        const char* output;
+        int code;
+        std::size_t runs;
+        bool fails;
+    } cases[] = {
+        {"Setting up foo\n", 0, 1, false},
+        {"E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 100, 1, true},
+        {"E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7\n", 100, 31,
+         true},
+    };
+    for (const auto& c : cases) {
+        RecordingCommandRunner local;
+        local.answer(command, c.output, c.code);
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        cpkgs_t list{&foo};
+        bool failed = false;
+        try {
+            installer->installPackages(list);
+        } catch (const error& e) {
+            failed = true;
+            EXPECT_NE(std::string::npos,
+                      e.message().find("An error occurred on attempt to install"))
+                << e.message();
+            EXPECT_EQ(error::PACKAGES, e.e_class);
+        }
+        EXPECT_EQ(c.fails, failed) << c.output;
+        EXPECT_EQ(c.runs, local.commands().size()) << c.output;
+    }
+    const std::string report = ReportErrorStream::takeReport();
+    EXPECT_NE(std::string::npos, report.find("Apt failed to install packages:\n"));
+    EXPECT_NE(std::string::npos, report.find("Return code: 100\n"));
+}
+
+TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {
+    writeFile(dir.file("other/usr/bin/true"), "");
+    context.root = dir.file("other");
+    DebianAPTConfigurator without_apt(context, nullptr, &repository);
+    try {
+        createInstaller(without_apt, &repository, &tree, settings);
+        FAIL() << "no apt-get was accepted";
+    } catch (const error& e) {
+        EXPECT_NE(std::string::npos, e.message().find("'apt' utility was not found"));
+    }
+}
+
+}  // namespace

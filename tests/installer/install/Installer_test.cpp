@@ -1,0 +1,178 @@
+#include "installer/install/Installer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/packages/Package.h"
+#include "common/system/fileops.h"
+#include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+
+namespace {
+
+/// An installer whose package step only records itself (and whether the
+/// failure flag was there meanwhile), or fails with a given error.
+class StandInInstaller : public Installer {
+  public:
+    StandInInstaller(Repository* repository, InstallerTree* tree, CommandRunner& runner,
+                     const InstallerSettings& settings, std::vector<std::string>& journal)
+        : Installer(repository, tree, nullptr, runner, settings), journal_(journal) {}
+
+    cpkgs_t& resolve() override {
+        tree()->requestedPackages(getPackages(), repository(), nullptr);
+        return getPackages();
+    }
+    void installPackages(cpkgs_t& list) override {
+        journal_.push_back("packages " + std::to_string(list.size()) +
+                           (fileops::exists(settings().failureFlagFile) ? " flagged" : ""));
+        if (fail) throw failure;
+    }
+    void downloadPackages() override { journal_.push_back("download"); }
+
+    bool fail = false;
+    error failure = error::packages() << "apt broke";
+
+  private:
+    std::vector<std::string>& journal_;
+};
+
+class InstallerSequenceTest : public ::testing::Test {
+  protected:
+    InstallerSequenceTest() : log(dir.file("log")), tree(journal) {
+        settings.failureFlagFile = dir.file("failure.flag");
+        tree.requested = {&alpha};
+    }
+
+    StandInInstaller& make() {
+        installer.reset(new StandInInstaller(&repository, &tree, runner, settings, journal));
+        installer->resolve();
+        return *installer;
+    }
+
+    TempDir dir;
+    TestLog log;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    RecordingCommandRunner runner;
+    Repository repository;
+    InstallerSettings settings;
+    Package alpha{"alpha", "1.0-1"};
+    std::unique_ptr<StandInInstaller> installer;
+};
+
+TEST_F(InstallerSequenceTest, RunsPrepFlagPackagesPostInOrderAndRemovesTheFlag) {
+    make().install();
+    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post"}),
+              journal);
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
+    EXPECT_NE(std::string::npos, log.text().find("Install command successfully completed"));
+}
+
+TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
+    settings.downloadOnly = true;
+    make().install();
+    EXPECT_EQ((std::vector<std::string>{"download"}), journal);
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
+}
+
+TEST_F(InstallerSequenceTest, FlagOfAnEarlierRunMakesPostRunForAllComponents) {
+    dir.write("failure.flag", "");
+    make().install();
+    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post all"}),
+              journal);
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
+    EXPECT_NE(std::string::npos, log.text().find("Failure of previous installation was detected"));
+}
+
+TEST_F(InstallerSequenceTest, PackageFailureRunsFailureActionsOnceAndRethrowsTheSameError) {
+    StandInInstaller& installer = make();
+    installer.fail = true;
+    try {
+        installer.install();
+        FAIL() << "the package step's error did not pass";
+    } catch (const error& e) {
+        EXPECT_EQ(installer.failure.message(), e.message());
+        EXPECT_EQ(error::PACKAGES, e.e_class);
+    }
+    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "pkgs rollback"}),
+              journal);
+    EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "the next run must repeat POST";
+}
+
+TEST_F(InstallerSequenceTest, FailedPrepOrPostStopsTheRun) {
+    const struct {
+        const char* sequence;
+        const char* key_text;
+        std::vector<std::string> journal;
+        bool flag_left;
+    } cases[] = {
+        {"prep", "PREP actions", {"download", "prep"}, false},
+        {"post", "POST actions", {"download", "prep", "packages 1 flagged", "post"}, true},
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        tree.failingSequence = c.sequence;
+        try {
+            make().install();
+            ADD_FAILURE() << c.sequence << " failure passed";
+        } catch (const error& e) {
+            EXPECT_NE(std::string::npos, e.message().find(c.key_text)) << e.message();
+            EXPECT_EQ(error::SYSTEM, e.e_class);
+        }
+        EXPECT_EQ(c.journal, journal) << c.sequence;
+        EXPECT_EQ(c.flag_left, fileops::exists(settings.failureFlagFile)) << c.sequence;
+    }
+}
+
+TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
+    settings.failureFlagFile = dir.file("no/such/folder/failure.flag");
+    make().install();
+    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1", "post"}), journal);
+    EXPECT_NE(std::string::npos,
+              log.text().find("occured while trying to process installation failure flag file"));
+}
+
+TEST(InstallerPackageSetTest, RefusesADowngradeWithoutAnAptOrYumConfigurator) {
+    TempDir dir;
+    TestLog log(dir.file("log"));
+    std::vector<std::string> journal;
+    RecordingTree tree(journal);
+    RecordingCommandRunner runner;
+    Repository repository;
+    Package installed("tool", "2.0-1");
+    installed.setType(Package::SYSTEM);
+    repository.addPackage(&installed, nullptr);
+    const struct {
+        const char* version;
+        Package::type_t type;
+        bool refused;
+    } cases[] = {
+        {"1.0-1", Package::BUILD, true},
+        {"2.0-1", Package::BUILD, false},
+        {"3.0-1", Package::BUILD, false},
+        {"1.0-1", Package::SYSTEM, false},
+    };
+    for (const auto& c : cases) {
+        Package offered("tool", c.version);
+        offered.setType(c.type);
+        tree.requested = {&offered};
+        StandInInstaller installer(&repository, &tree, runner, InstallerSettings(), journal);
+        installer.resolve();
+        bool refused = false;
+        try {
+            installer.checkPackageSet();
+        } catch (const error& e) {
+            refused = true;
+            EXPECT_NE(std::string::npos, e.message().find("newer version of the tool package"))
+                << e.message();
+        }
+        EXPECT_EQ(c.refused, refused) << c.version << " " << char(c.type);
+    }
+}
+
+}  // namespace

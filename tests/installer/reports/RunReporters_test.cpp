@@ -1,0 +1,118 @@
+// The package and problem-report reporters over small hand-made states: the
+// order of the changes, removals by obsoletion, the no-packages text, and
+// the release lines that must be written whatever the rating says.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/packages/Package.h"
+#include "common/repository/Repository.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
+#include "installer/reports/PackagesReporter.h"
+#include "installer/reports/ToInstallReleasesReporter.h"
+#include "tests/installer/catalogue/ReleaseFixtures.h"
+#include "tests/installer/reports/ReportTestSupport.h"
+
+namespace {
+
+class PackagesReporterTest : public ::testing::Test {
+  protected:
+    Package* add(const std::string& name, const std::string& version, Package::type_t type,
+                 const std::string& obsoletes = "") {
+        owned_.push_back(Package::create(name, version, name + ".deb"));
+        Package* package = owned_.back().get();
+        package->setType(type);
+        package->setSize("100");
+        package->addProvide(name.c_str());  // as the package records give it
+        if (!obsoletes.empty()) package->addObsolete(obsoletes.c_str());
+        repository.addPackage(package, nullptr);
+        return package;
+    }
+
+    Repository repository;
+
+  private:
+    std::vector<std::unique_ptr<Package>> owned_;
+};
+
+TEST_F(PackagesReporterTest, InstallsThenUpgradesThenRemovalsEachByName) {
+    add("zeta", "1.0", Package::SYSTEM);
+    add("alpha", "1.0", Package::SYSTEM);
+    add("gone", "0.5", Package::SYSTEM);
+    add("retired", "0.1", Package::SYSTEM);
+    const std::vector<Package*> list = {
+        add("zeta", "2.0", Package::BUILD),
+        add("mid", "1.0", Package::UPSTREAM),
+        add("alpha", "2.0", Package::UPSTREAM),
+        add("beta", "1.0", Package::BUILD),
+        add("shim", "1.0", Package::DUMMY, "gone"),
+        add("successor", "1.0", Package::BUILD, "retired"),
+    };
+    EXPECT_EQ(
+        "  1. [I] beta-1.0\n"
+        "  2. [I] mid-1.0\n"
+        "  3. [I] successor-1.0\n"
+        "  4. [U] alpha-2.0\n"
+        "  5. [U] zeta-2.0\n"
+        "  6. [R] gone-0.5\n"
+        "  7. [R] retired-0.1\n",
+        print_report(PackagesReporter(list, &repository, false), false).out);
+
+    // The caller's choice of form, not the process-wide switch.
+    const std::string xml = print_report(PackagesReporter(list, &repository, true), false).out;
+    EXPECT_EQ("", xml_problems(xml));
+    EXPECT_NE(std::string::npos,
+              xml.find("<system_packages install_num=\"1\" upgrade_num=\"1\" remove_num=\"2\" "
+                       "bytes=\"200\"><package action=\"install\" name=\"mid\""))
+        << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("<package action=\"remove\" name=\"gone\" version=\"0.5\" release=\"\" "))
+        << "removals are listed for automation too: " << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("<build_packages install_num=\"2\" upgrade_num=\"1\" remove_num=\"0\" "
+                       "bytes=\"300\">"))
+        << xml;
+    EXPECT_EQ("", print_report(PackagesReporter(list, &repository, false), true).err);
+}
+
+TEST_F(PackagesReporterTest, AnObsoleterWhoseTargetIsNotInstalledChangesNothing) {
+    const std::vector<Package*> list = {add("shim", "1.0", Package::DUMMY, "absent")};
+    EXPECT_EQ(Messages().get("packages_no_reqpackages") + "\n",
+              print_report(PackagesReporter(list, &repository, false), false).out);
+    const std::string xml = print_report(PackagesReporter(list, &repository, true), false).out;
+    EXPECT_NE(std::string::npos,
+              xml.find("<packages><system_packages install_num=\"0\" upgrade_num=\"0\" "
+                       "remove_num=\"0\" bytes=\"0\" /><kernel_packages install_num=\"0\" "
+                       "bytes=\"0\" /><build_packages install_num=\"0\" upgrade_num=\"0\" "
+                       "remove_num=\"0\" bytes=\"0\" /></packages>"))
+        << xml;
+}
+
+TEST(ToInstallReleasesReporterTest, SelectedAndInstalledReleasesWithUnknownRatings) {
+    BuildManager catalogue;
+    const auto product = fixtures::product("p");
+    const BuildManager::release_ptr chosen = fixtures::release(product, "2.0");
+    chosen->selected = true;
+    chosen->release_state = Release::STATE_ACTUAL;
+    chosen->update_mode = Release::MODE_MAJOR_UPGRADE;
+    chosen->installed_version = "1.0";
+    const BuildManager::release_ptr installed = fixtures::release(product, "1.0");
+    installed->release_state = Release::STATE_NOT_ACTUAL;
+    installed->installed_version = "1.0";
+    const BuildManager::release_ptr unrated = fixtures::release(product, "3.0");
+    unrated->selected = true;
+    const BuildManager::release_ptr other = fixtures::release(product, "4.0");
+    for (const auto& release : {chosen, installed, unrated, other}) catalogue.addRelease(release);
+
+    const std::string text = print_report(ToInstallReleasesReporter(&catalogue), false).out;
+    const std::string unknown = "selected  p p-3.0 unknown < ";
+    EXPECT_EQ(0u, text.find("selected  p p-2.0 upgrade \ninstalled p p-1.0 "));
+    EXPECT_NE(std::string::npos, text.find(unknown)) << text;
+    EXPECT_EQ(std::string::npos, text.find("p-4.0")) << text;
+}
+
+}  // namespace
