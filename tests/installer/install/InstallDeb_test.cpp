@@ -137,6 +137,15 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
     EXPECT_NE(std::string::npos, report.find("Return code: 100\n"));
 }
 
+TEST_F(InstallDebTest, DowngradesAreLeftToApt) {
+    Package newer("foo", "1:3.0-1");
+    newer.setType(Package::SYSTEM);
+    repository.addPackage(&newer, nullptr);
+    std::unique_ptr<Installer> installer = make();
+    installer->getPackages().push_back(&foo);
+    EXPECT_NO_THROW(installer->checkPackageSet());
+}
+
 /// An APT configurator that takes the download proxy without configuring.
 class ProxiedApt : public DebianAPTConfigurator {
   public:
