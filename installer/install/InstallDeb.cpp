@@ -133,7 +133,7 @@ cpkgs_t& InstallDeb::resolve() {
         getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
-        run = PackageStepCommand::run(runner(), command + " 2>&1", {},
+        run = PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
                                       PackageStepCommand::Echo::NONE);
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
@@ -192,8 +192,8 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
                             << format_message("download_retry_progress", attempt, kLockRetries);
             output.clear();
         }
-        const PackageStepCommand::Result run =
-            PackageStepCommand::run(runner(), command + " 2>&1", {}, PackageStepCommand::Echo::LOG);
+        const PackageStepCommand::Result run = PackageStepCommand::run(
+            runner(), command + " 2>&1", apt_->runEnvironment(), PackageStepCommand::Echo::LOG);
         code = run.code;
         output = run.output;
         if (code == 0 || output.find(kLockBusy) == std::string::npos) break;
