@@ -24,6 +24,7 @@ class StandInInstaller : public Installer {
         : Installer(repository, tree, nullptr, runner, settings), journal_(journal) {}
 
     cpkgs_t& resolve() override {
+        tree()->bootstrapperPackages(bootstrapperPackages(), repository());
         tree()->requestedPackages(getPackages(), repository(), nullptr);
         return getPackages();
     }
@@ -130,6 +131,15 @@ TEST_F(InstallerSequenceTest, FailedPrepOrPostStopsTheRun) {
         EXPECT_EQ(c.journal, journal) << c.sequence;
         EXPECT_EQ(c.flag_left, fileops::exists(settings.failureFlagFile)) << c.sequence;
     }
+}
+
+TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {
+    Package boot("boot", "1.0");
+    tree.bootstrapper = {&boot};
+    make().install();
+    EXPECT_EQ(
+        (std::vector<std::string>{"download", "packages 1", "prep", "packages 1 flagged", "post"}),
+        journal);
 }
 
 TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
