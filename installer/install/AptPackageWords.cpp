@@ -7,6 +7,7 @@
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
+#include "installer/install/PackageRoles.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool removesExtension(const Package& remover, Repository* repository) {
 bool takesPart(const Package& package, Repository* repository) {
     if (dynamic_cast<const ExtCatalogPackage*>(&package)) return false;
     if (package.getType() == Package::DUMMY) {
-        return !package.getObsoletes().empty() && !removesExtension(package, repository);
+        return isRemover(package) && !removesExtension(package, repository);
     }
     return true;
 }

@@ -12,14 +12,11 @@
 #include "common/progress/Progress.h"
 #include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
+#include "installer/install/PackageRoles.h"
 
 namespace {
 
 const char* const kToolVariable = "VEXON_INTERNAL_PHP_EXEC";
-
-bool isExtensionRemover(const Package& package) {
-    return package.getType() == Package::DUMMY && !package.getObsoletes().empty();
-}
 
 bool isDownloadUrl(const std::string& url) {
     if (url.compare(0, 7, "http://") != 0 && url.compare(0, 8, "https://") != 0) return false;
@@ -56,13 +53,6 @@ std::string readAll(std::FILE* stream) {
     return text;
 }
 
-std::string printedList(const cpkgs_t& list) {
-    if (list.empty()) return "(empty)";
-    std::string text;
-    for (const Package* package : list) text += package->toString() + " ";
-    return text;
-}
-
 }  // namespace
 
 ExtensionPackages::ToolRun ExtensionPackages::runTool(const std::string& arguments) {
@@ -80,9 +70,9 @@ ExtensionPackages::ToolRun ExtensionPackages::runTool(const std::string& argumen
 void ExtensionPackages::removeExtensionPackages(Repository& repository, const cpkgs_t& list) {
     cpkgs_t removers;
     for (const Package* package : list) {
-        if (isExtensionRemover(*package)) removers.push_back(package);
+        if (isRemover(*package)) removers.push_back(package);
     }
-    Log(Log::DEBUG) << "DEBUG remove extension packages: " << printedList(removers);
+    Log(Log::DEBUG) << "DEBUG remove extension packages: " << printedPackages(removers);
     for (const Package* remover : removers) {
         const std::string name = remover->getObsolete(0)->getName();
         const Package* installed = repository.findInstalled(internString(name));
@@ -94,14 +84,12 @@ void ExtensionPackages::installExtensionPackages(Repository& repository, const c
     (void)repository;
     cpkgs_t extensions;
     for (const Package* package : list) {
-        const bool requirer =
-            package->getType() == Package::DUMMY && !package->getRequires().empty();
         if (dynamic_cast<const ExtCatalogPackage*>(package) &&
-            package->getType() != Package::SYSTEM && !requirer) {
+            package->getType() != Package::SYSTEM && !isRequirer(*package)) {
             extensions.push_back(package);
         }
     }
-    Log(Log::DEBUG) << "DEBUG install extension packages: " << printedList(extensions);
+    Log(Log::DEBUG) << "DEBUG install extension packages: " << printedPackages(extensions);
     for (const Package* package : extensions) {
         installExtensionPackage(static_cast<const ExtCatalogPackage*>(package));
     }

@@ -14,6 +14,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
+#include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
 
 constexpr int InstallDeb::kLockRetries;
@@ -47,13 +48,6 @@ std::string diagnosticOutput(CommandRunner& runner, const std::string& command) 
     }
 }
 
-std::string printedList(const cpkgs_t& list) {
-    if (list.empty()) return "(empty)";
-    std::string text;
-    for (const Package* package : list) text += package->toString() + " ";
-    return text;
-}
-
 }  // namespace
 
 InstallDeb::InstallDeb(Repository* repository, InstallerTree* tree,
@@ -84,7 +78,7 @@ void InstallDeb::indexList() {
     listedNames_.clear();
     removed_.clear();
     for (const Package* package : getPackages()) {
-        if (package->getType() == Package::DUMMY && !package->getObsoletes().empty()) {
+        if (isRemover(*package)) {
             removed_.insert({package->getObsolete(0)->getName(), package->getArch()});
         } else {
             listed_.insert({package->getName(), package->getArch()});
@@ -139,7 +133,7 @@ cpkgs_t& InstallDeb::resolve() {
         getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
-        run = PackageStepCommand::run(runner(), command + " 2>&1", {},
+        run = PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
                                       PackageStepCommand::Echo::NONE);
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
@@ -198,8 +192,8 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
                             << format_message("download_retry_progress", attempt, kLockRetries);
             output.clear();
         }
-        const PackageStepCommand::Result run =
-            PackageStepCommand::run(runner(), command + " 2>&1", {}, PackageStepCommand::Echo::LOG);
+        const PackageStepCommand::Result run = PackageStepCommand::run(
+            runner(), command + " 2>&1", apt_->runEnvironment(), PackageStepCommand::Echo::LOG);
         code = run.code;
         output = run.output;
         if (code == 0 || output.find(kLockBusy) == std::string::npos) break;
@@ -208,7 +202,7 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
 }
 
 void InstallDeb::installPackages(cpkgs_t& list) {
-    Log(Log::DEBUG) << "DEBUG:  installing packages: " << printedList(list);
+    Log(Log::DEBUG) << "DEBUG:  installing packages: " << printedPackages(list);
     if (list.empty()) return;
     const std::string words = aptPackageWords(list, repository());
     if (words.empty()) return;

@@ -73,7 +73,7 @@ void Installer::installPrep() {
     if (!bootstrapperPackages_.empty()) installPackages(bootstrapperPackages_);
     Log(Log::DEBUG) << "installPrep: Perform PREP actions";
     if (tree_ && !tree_->performActions("prep", false)) {
-        throw error::system(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_MAYBE)
+        throw error(error::SYSTEM, error::REPEAT_UNSET, error::STATE_UNSURE, error::SUPPORT_MAYBE)
             << Messages().get("err_prep_actions_failed");
     }
 }
@@ -81,7 +81,7 @@ void Installer::installPrep() {
 void Installer::installPost(bool all_components) {
     Log(Log::DEBUG) << "installPost: Perform POST actions";
     if (tree_ && !tree_->performActions("post", all_components)) {
-        throw error::system(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_MAYBE)
+        throw error(error::SYSTEM, error::REPEAT_UNSET, error::STATE_UNSURE, error::SUPPORT_MAYBE)
             << Messages().get("err_post_actions_failed");
     }
 }
@@ -139,7 +139,7 @@ void Installer::checkPackageSet() {
                               << " is within installation list\nbut newer package " << *installed
                               << " is already installed in system.";
             throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
-                                      error::SUPPORT_NONE)
+                                      error::SUPPORT_MAYBE)
                 << format_message("err_downgrade", installed->getName());
         }
     }

@@ -10,12 +10,9 @@
 #include "common/progress/Progress.h"
 #include "common/text/TextEscape.h"
 #include "installer/install/Installer.h"
+#include "installer/install/PackageRoles.h"
 
 namespace {
-
-bool isRemover(const Package& package) {
-    return package.getType() == Package::DUMMY && !package.getObsoletes().empty();
-}
 
 bool holdsRemover(const cpkgs_t& group) {
     for (const Package* package : group) {
@@ -59,9 +56,9 @@ error noPackageManager() {
 void Installer::installPackages(cpkgs_t& list) {
     cpkgs_t group;
     for (const Package* package : list) {
-        const bool requirer =
-            package->getType() == Package::DUMMY && !package->getRequires().empty();
-        if (package->getType() != Package::SYSTEM && !requirer) group.push_back(package);
+        if (package->getType() != Package::SYSTEM && !isRequirer(*package)) {
+            group.push_back(package);
+        }
     }
     if (group.empty()) return;
     Progress::stage(4, int(group.size()));

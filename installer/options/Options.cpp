@@ -112,8 +112,10 @@ void Options::readSources(int argc, char** argv) {
     readOptionsIni();
     if (commandLineParser) {
         commandLineParser(*this, argc, argv);
-    } else {
-        parseCommandLine(argc, argv);
+    } else if (argc > 1) {
+        // No grammar was handed in: a program that forgot to would run
+        // without the operator's choices.
+        THROW_INTERNAL_ERROR(kUnit);
     }
     // The command interface runs these once the catalogue is known.
     if (command.empty()) {

@@ -12,9 +12,6 @@
 #include "common/system/ProxySettings.h"
 #include "common/system/SourceUrl.h"
 
-struct CommandDescription;
-class SelectorCatalog;
-
 /// The one process-wide configuration of a run.
 ///
 /// Built once, on first use (Options::instance), from five sources in a
@@ -205,9 +202,11 @@ class Options {
 
     /// A reader of the command line, the last source of the constructor.
     typedef void (*CommandLineParser)(Options& options, int argc, char** argv);
-    /// Puts another reader in place of the program's own command-line
-    /// grammars (null: the program's own again). For tests, which stand in
-    /// for the command line through the shared setters.
+    /// Sets the reader of the command line: the program's entry hands in its
+    /// grammars (CommandLine in installer/driver), tests may stand in for
+    /// them through the shared setters. Without a reader (null, the start),
+    /// a command line beyond argv[0] is an internal error: the operator's
+    /// arguments are never silently ignored.
     static void setCommandLineParser(CommandLineParser parser);
 
     /// The arguments the program started with, stored by its entry before
@@ -316,49 +315,9 @@ class Options {
     /// certificate file or makes the self-signed one.
     void checkConsistency();
 
-    // The help texts, for the query modes (standard output by default).
-
-    /// The help of the legacy options (MODE_OPTIONS_HELP).
-    void printUsage(std::ostream& out) const;
-    /// The list of commands of the command interface (MODE_COMMAND_LIST).
-    void printCommandsUsage(std::ostream& out) const;
-    /// The help of one command at the detail level verboseLevel, or with
-    /// "completion" its options as JSON (MODE_COMMAND_HELP). An unknown
-    /// command throws "err_opt_unknown_command".
-    void printCommandHelp(std::ostream& out);
-    /// The options, synopsis, description and closing note of a command at a
-    /// detail level (0, 1, 2 and more; 100 and more for parsing). Options
-    /// that store values are bound to this object's fields.
-    CommandDescription describeCommand(const std::string& command, std::uint64_t level);
-
-    // Checks and values of the command interface's parsed options.
-
-    /// Both given (not only by default): boost::program_options::error
-    /// with "err_opt_conflict".
-    void conflictingOptions(const std::string& a, const std::string& b) const;
-    /// a given and b not: boost::program_options::error with "err_opt_requires".
-    void optionRequires(const std::string& a, const std::string& b) const;
-    /// The values of a list option, each split as a comma-separated line, in
-    /// order; an absent option gives none.
-    std::vector<std::string> collectListValues(const std::string& option) const;
-
-    // The selector words of the command interface, once the catalogue is known.
-
-    /// Classifies the selector words against the catalogue, runs the
-    /// command's request and then the final rules. Throws error::user()
-    /// on every refusal.
-    void interpretSelectors(const SelectorCatalog& catalog);
-    /// Turns a version selector into a release id (needs a product selector).
-    void resolveVersionSelector(const SelectorCatalog& catalog);
-
   private:
     void setDefaults();
     void readSources(int argc, char** argv);
-    /// The command-line parsers: the legacy options when there is no
-    /// argument or the first begins with "-", otherwise the command interface.
-    void parseCommandLine(int argc, char** argv);
-    void parseLegacyOptions(int argc, char** argv);
-    void parseCommandInterface(int argc, char** argv);
     [[noreturn]] static void conflict(const std::string& option, const std::string& earlier);
     void useWebCertificate();
 

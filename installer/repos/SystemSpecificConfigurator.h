@@ -90,6 +90,9 @@ class SystemSpecificConfigurator {
     /// The persistent files written (or about to be) since the last finish.
     const std::set<std::string>& getTouchedFiles() const { return touchedFiles; }
     const Context& context() const { return context_; }
+    /// The variables every package-manager command of this configurator gets
+    /// (the proxy, once configure() took it); the installers' runs get them too.
+    const CommandRunner::Environment& runEnvironment() const { return environment_; }
 
     /// The suffix of the backup copies of persistent files.
     static const char* const kBackupSuffix;
@@ -126,8 +129,6 @@ class SystemSpecificConfigurator {
     /// root() + path: where a system path lies for this configurator.
     std::string hostPath(const std::string& path) const;
     CommandRunner& runner() const;
-    /// The variables every package-manager command of this configurator gets.
-    const CommandRunner::Environment& runEnvironment() const { return environment_; }
     /// Writes text as the whole file at path (below the root): temporary
     /// file, fsync, rename; the file gets mode. A failure is error::system()
     /// "err_filewrite1" or "err_filewrite2".

@@ -11,6 +11,7 @@
 #include "common/packages/Package.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
+#include "installer/sources/Downloader.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
@@ -134,6 +135,41 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
     const std::string report = ReportErrorStream::takeReport();
     EXPECT_NE(std::string::npos, report.find("Apt failed to install packages:\n"));
     EXPECT_NE(std::string::npos, report.find("Return code: 100\n"));
+}
+
+TEST_F(InstallDebTest, DowngradesAreLeftToApt) {
+    Package newer("foo", "1:3.0-1");
+    newer.setType(Package::SYSTEM);
+    repository.addPackage(&newer, nullptr);
+    std::unique_ptr<Installer> installer = make();
+    installer->getPackages().push_back(&foo);
+    EXPECT_NO_THROW(installer->checkPackageSet());
+}
+
+/// An APT configurator that takes the download proxy without configuring.
+class ProxiedApt : public DebianAPTConfigurator {
+  public:
+    using DebianAPTConfigurator::DebianAPTConfigurator;
+    void takeProxy() { exportHttpProxy(); }
+};
+
+TEST_F(InstallDebTest, AptGetGetsTheProxyOfTheConfiguratorInItsEnvironment) {
+    Downloader::setProxy("proxy.example", 3128);
+    ProxiedApt apt(context, nullptr, &repository);
+    apt.takeProxy();
+    Downloader::setProxy("", 0);
+    runner.answer(std::string(kBase) + " install 'foo=1:2.0-3' 2>&1", "");
+    std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
+    cpkgs_t list{&foo};
+    installer->installPackages(list);
+    ASSERT_EQ(1u, runner.environments().size());
+    bool proxied = false;
+    for (const auto& variable : runner.environments()[0]) {
+        if (variable.first == "http_proxy") {
+            proxied = variable.second.find("proxy.example:3128") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(proxied);
 }
 
 TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {

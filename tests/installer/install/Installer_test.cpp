@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/packages/Package.h"
+#include "common/progress/Lock.h"
 #include "common/system/fileops.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -23,6 +24,7 @@ class StandInInstaller : public Installer {
         : Installer(repository, tree, nullptr, runner, settings), journal_(journal) {}
 
     cpkgs_t& resolve() override {
+        tree()->bootstrapperPackages(bootstrapperPackages(), repository());
         tree()->requestedPackages(getPackages(), repository(), nullptr);
         return getPackages();
     }
@@ -43,6 +45,8 @@ class StandInInstaller : public Installer {
 class InstallerSequenceTest : public ::testing::Test {
   protected:
     InstallerSequenceTest() : log(dir.file("log")), tree(journal) {
+        // The run's lock file is the test's own, never one in /tmp.
+        Lock::setPathForTests(dir.file("installer.lock"));
         settings.failureFlagFile = dir.file("failure.flag");
         tree.requested = {&alpha};
     }
@@ -127,6 +131,15 @@ TEST_F(InstallerSequenceTest, FailedPrepOrPostStopsTheRun) {
         EXPECT_EQ(c.journal, journal) << c.sequence;
         EXPECT_EQ(c.flag_left, fileops::exists(settings.failureFlagFile)) << c.sequence;
     }
+}
+
+TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {
+    Package boot("boot", "1.0");
+    tree.bootstrapper = {&boot};
+    make().install();
+    EXPECT_EQ(
+        (std::vector<std::string>{"download", "packages 1", "prep", "packages 1 flagged", "post"}),
+        journal);
 }
 
 TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {

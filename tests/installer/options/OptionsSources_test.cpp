@@ -19,6 +19,7 @@
 #include "common/system/HostInfo.h"
 #include "common/system/fileops.h"
 #include "installer/options/Options.h"
+#include "tests/support/ArgumentVector.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/StderrCapture.h"
@@ -59,18 +60,16 @@ void testCommandLine(Options& o, int argc, char** argv) {
     }
 }
 
-std::vector<char*> argumentVector(std::vector<std::string>& arguments) {
+/// argv of the program "deckwright" with the arguments after it.
+std::vector<char*> programArguments(std::vector<std::string>& arguments) {
     arguments.insert(arguments.begin(), "deckwright");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
-    return argv;
+    return argumentVector(arguments);
 }
 
 /// Options from every source, with the test's stand-in for the command line.
 Options build(std::vector<std::string> arguments = {}) {
     Options::setCommandLineParser(testCommandLine);
-    std::vector<char*> argv = argumentVector(arguments);
+    std::vector<char*> argv = programArguments(arguments);
     return Options(static_cast<int>(arguments.size()), argv.data());
 }
 
@@ -282,21 +281,16 @@ TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
     CleanEnvironment environment;
     Options::setCommandLineParser(nullptr);
     std::vector<std::string> arguments;
-    std::vector<char*> argv = argumentVector(arguments);
+    std::vector<char*> argv = programArguments(arguments);
     const Options o(1, argv.data());
     EXPECT_EQ(Options::MODE_CONSOLE, o.mode);
     EXPECT_EQ("[stable][release][current]", joined(o.tiers));
     EXPECT_EQ(Options::kDefaultSource, o.source.str());
 
-    // The program's own grammars read the command line.
-    std::vector<std::string> web = {"--web-interface", "--without-ssl"};
-    std::vector<char*> web_argv = argumentVector(web);
-    EXPECT_EQ(Options::MODE_WEB, Options(3, web_argv.data()).mode);
-    std::vector<std::string> install = {"install", "--dry-run"};
-    std::vector<char*> install_argv = argumentVector(install);
-    const Options installing(3, install_argv.data());
-    EXPECT_EQ("install", installing.command);
-    EXPECT_EQ(Options::ACTION_PACKAGES, installing.action);
+    // Arguments without a reader handed in are never dropped in silence.
+    std::vector<std::string> web = {"--web-interface"};
+    std::vector<char*> web_argv = programArguments(web);
+    expectCodes(thrownError([&] { Options(2, web_argv.data()); }), 3, 1, 1, 3);
 }
 
 TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {

@@ -69,7 +69,9 @@ TEST(ReporterTest, ContentIsCopiedAsTheOnlyChildOfTheRoot) {
 }
 
 TEST(ReporterTest, MarkupAndControlCharactersNeverBreakTheDocument) {
-    const std::string hostile = "<b>&amp; \"q\" 'a' \x01\x02\x1b[0m\x7f tab\there \xff\xc3 end]]>";
+    // "&#x1;" is a character reference that XML refuses: it must stay text.
+    const std::string hostile =
+        "<b>&amp; \"q\" 'a' \x01\x02\x1b[0m\x7f tab\there \xff\xc3 &#x1; &#x41 end]]>";
     TiXmlElement content("list");
     set_xml_attribute(*add_xml_text_child(content, "name", hostile), "id", hostile);
     std::ostringstream out;
@@ -78,7 +80,7 @@ TEST(ReporterTest, MarkupAndControlCharactersNeverBreakTheDocument) {
 
     tinybind::Document parsed(tinybind::from_text, out.str());
     const std::string expected =
-        "<b>&amp; \"q\" 'a' [0m\x7f tab\there \xEF\xBF\xBD\xEF\xBF\xBD end]]>";
+        "<b>&amp; \"q\" 'a' [0m\x7f tab\there \xEF\xBF\xBD\xEF\xBF\xBD &#x1; &#x41 end]]>";
     EXPECT_EQ(expected, parsed.root()->Attribute("error_message"));
     EXPECT_EQ(expected, parsed.root()->FirstChildElement()->FirstChildElement()->GetText());
 }

@@ -1,7 +1,7 @@
 // The legacy long options: one table of command lines with what each leaves
 // in the options object, or the error it ends with.
 
-#include "installer/options/LegacyOptions.h"
+#include "installer/driver/LegacyOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +320,7 @@ TEST(LegacyOptions, TheStartPageIsExportedForTheWebWizard) {
 TEST(LegacyOptions, TheUsageText) {
     Messages::setLocale("en_US");
     std::ostringstream out;
-    Options().printUsage(out);
+    LegacyOptions::printUsage(out);
     expectStoredText("legacy_usage.txt", out.str());
 }
 

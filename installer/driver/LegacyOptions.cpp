@@ -1,4 +1,4 @@
-#include "installer/options/LegacyOptions.h"
+#include "installer/driver/LegacyOptions.h"
 
 #include <getopt.h>
 

@@ -11,21 +11,16 @@
 #include "common/base/error.h"
 #include "common/system/HostInfo.h"
 #include "common/system/POpen.h"
+#include "installer/driver/CommandLine.h"
 #include "installer/options/Options.h"
 #include "tests/installer/options/OptionsDigest.h"
+#include "tests/support/ArgumentVector.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TextFiles.h"
 
 namespace {
-
-std::vector<char*> argumentVector(std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
-    return argv;
-}
 
 std::vector<std::string> splitAtNul(const std::string& text) {
     std::vector<std::string> words;
@@ -99,7 +94,7 @@ void runWith(std::vector<std::string> arguments) {
 TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
-    Options::setCommandLineParser(nullptr);
+    CommandLine::install();
     const std::string log_path = get_home_dir() + "/test.log";
     std::string console;
     {
@@ -134,7 +129,7 @@ TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
 TEST(RelaunchLine, TheProxyPasswordOptionWithoutValueIsAnError) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
-    Options::setCommandLineParser(nullptr);
+    CommandLine::install();
     std::vector<std::string> arguments = {"deckwright", "--debug", "--proxy-password"};
     std::vector<char*> argv = argumentVector(arguments);
     Options::setArguments(static_cast<int>(arguments.size()), argv.data());

@@ -29,6 +29,12 @@ class CommandInterface {
     static bool given(const boost::program_options::variables_map& variables,
                       const std::string& option);
 
+    /// The values of a list option, each split as a comma-separated line, in
+    /// order; an absent option gives none. A value that is no such line is
+    /// boost::program_options::validation_error.
+    static std::vector<std::string> collectListValues(const Options& options,
+                                                      const std::string& option);
+
     /// The help of the command that options names, at its verboseLevel, or
     /// its options as JSON when "completion" was given.
     static void printCommandHelp(Options& options, std::ostream& out);

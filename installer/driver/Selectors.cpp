@@ -1,4 +1,4 @@
-#include "installer/options/Selectors.h"
+#include "installer/driver/Selectors.h"
 
 #include <algorithm>
 #include <set>
@@ -9,9 +9,9 @@
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
-#include "installer/options/CommandInterface.h"
+#include "installer/driver/CommandInterface.h"
+#include "installer/driver/SelectorCatalog.h"
 #include "installer/options/Options.h"
-#include "installer/options/SelectorCatalog.h"
 
 namespace {
 
@@ -145,11 +145,12 @@ void install(Options& o, const SelectorCatalog& catalog) {
         o.setProductKind(product, o.command, Options::SELECT_PRESET);
         Options::ProductSelection& selection = o.productSelections[product];
         selection.installationType = o.variables["preset"].as<std::string>();
-        selection.installComponents = o.collectListValues("with");
-        selection.removeComponents = o.collectListValues("without");
+        selection.installComponents = CommandInterface::collectListValues(o, "with");
+        selection.removeComponents = CommandInterface::collectListValues(o, "without");
     } else if (given(o, "components")) {
         o.setProductKind(product, o.command, Options::SELECT_LISTED);
-        o.productSelections[product].installComponents = o.collectListValues("components");
+        o.productSelections[product].installComponents =
+            CommandInterface::collectListValues(o, "components");
     } else {
         o.setProductKind(product, o.command, Options::SELECT_PRESET);
         o.productSelections[product].installationType = "Custom";
@@ -243,7 +244,7 @@ void addRemove(Options& o, const SelectorCatalog& catalog) {
     std::vector<std::string>& components = o.command == "add"
                                                ? o.productSelections[product].installComponents
                                                : o.productSelections[product].removeComponents;
-    components = o.collectListValues("components");
+    components = CommandInterface::collectListValues(o, "components");
 }
 
 void runRequest(Options& o, const SelectorCatalog& catalog) {

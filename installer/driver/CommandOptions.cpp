@@ -1,4 +1,4 @@
-#include "installer/options/CommandOptions.h"
+#include "installer/driver/CommandOptions.h"
 
 #include <boost/format.hpp>
 #include <boost/program_options/value_semantic.hpp>

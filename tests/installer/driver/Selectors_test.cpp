@@ -2,7 +2,7 @@
 // catalogue: one table of (command line, installed products, rc tiers) with
 // what each leaves in the options object or the error it ends with.
 
-#include "installer/options/Selectors.h"
+#include "installer/driver/Selectors.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
-#include "installer/options/CommandInterface.h"
+#include "installer/driver/CommandInterface.h"
+#include "installer/driver/SelectorCatalog.h"
 #include "installer/options/Options.h"
-#include "installer/options/SelectorCatalog.h"
 #include "tests/installer/options/OptionsDigest.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -73,7 +73,7 @@ std::string run(const Case& c, std::string* digest) {
     if (c.rcTiers) o.setTiers("stable,testing");
     try {
         CommandInterface::parse(o, static_cast<int>(arguments.size()), argv.data());
-        o.interpretSelectors(FakeCatalog(c.installed));
+        Selectors::interpret(o, FakeCatalog(c.installed));
     } catch (const error& e) {
         return e.message();
     } catch (const boost::program_options::error& e) {
@@ -341,7 +341,7 @@ TEST(Selectors, AVersionBecomesItsReleaseId) {
     Options o;
     o.productSelector = "sitebuilder";
     o.versionSelector = "5.0";
-    o.resolveVersionSelector(FakeCatalog({}));
+    Selectors::resolveVersion(o, FakeCatalog({}));
     EXPECT_EQ("SB_5_0", o.releaseIdSelector);
 }
 

@@ -2,7 +2,7 @@
 // what each leaves in the options object or the error it ends with, the
 // help texts at each detail level and the completion output.
 
-#include "installer/options/CommandInterface.h"
+#include "installer/driver/CommandInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
-#include "installer/options/CommandOptions.h"
+#include "installer/driver/CommandOptions.h"
 #include "installer/options/Options.h"
 #include "tests/installer/options/OptionsDigest.h"
 #include "tests/installer/options/StoredText.h"
@@ -226,11 +226,13 @@ TEST_F(CommandInterfaceTest, ListValuesSplitAtCommasAndWords) {
     ASSERT_EQ("", p.error);
     EXPECT_EQ("a|b|c|d|", [&] {
         std::string all;
-        for (const std::string& v : p.options.collectListValues("with")) all += v + "|";
+        for (const std::string& v : CommandInterface::collectListValues(p.options, "with"))
+            all += v + "|";
         return all;
     }());
-    EXPECT_EQ(std::vector<std::string>{"e,f"}, p.options.collectListValues("without"));
-    EXPECT_TRUE(p.options.collectListValues("components").empty());
+    EXPECT_EQ(std::vector<std::string>{"e,f"},
+              CommandInterface::collectListValues(p.options, "without"));
+    EXPECT_TRUE(CommandInterface::collectListValues(p.options, "components").empty());
 }
 
 Opsys::opsys_rep sampleSystem() { return Opsys::opsys_rep("Linux", "Debian", "12", "x86_64", ""); }
@@ -242,7 +244,7 @@ std::string help(const std::vector<std::string>& words) {
     EXPECT_EQ("", p.error);
     p.options.helpWidth = 80;
     std::ostringstream out;
-    p.options.printCommandHelp(out);
+    CommandInterface::printCommandHelp(p.options, out);
     return out.str();
 }
 
@@ -265,7 +267,7 @@ TEST_F(CommandInterfaceTest, TheHelpOfAnUnknownCommandFails) {
     ASSERT_EQ("", p.error);
     std::ostringstream out;
     try {
-        p.options.printCommandHelp(out);
+        CommandInterface::printCommandHelp(p.options, out);
         ADD_FAILURE() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(fails(format_message("err_opt_unknown_command", "frobnicate")), e.message());
@@ -274,7 +276,7 @@ TEST_F(CommandInterfaceTest, TheHelpOfAnUnknownCommandFails) {
 
 TEST_F(CommandInterfaceTest, TheCommandList) {
     std::ostringstream out;
-    Options().printCommandsUsage(out);
+    CommandInterface::printCommandsUsage(out);
     EXPECT_EQ(Messages().get("usage_commands"), out.str());
 }
 

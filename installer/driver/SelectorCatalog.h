@@ -4,8 +4,8 @@
 #include <vector>
 
 /// What the selector words of the command interface need to know of the
-/// product catalogue: its releases and the installed products. The catalogue
-/// (its build manager) implements it; the options stay below the catalogue.
+/// product catalogue: its releases and the installed products. The driver
+/// answers it from the catalogue's build manager; tests answer it from tables.
 class SelectorCatalog {
   public:
     /// One release as the selectors see it.

@@ -1,13 +1,16 @@
-#include "installer/options/CommandInterface.h"
+#include "installer/driver/CommandInterface.h"
 
+#include <boost/program_options/errors.hpp>
 #include <boost/program_options/parsers.hpp>
+#include <boost/tokenizer.hpp>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
-#include "installer/options/CommandDescription.h"
-#include "installer/options/CommandOptions.h"
+#include "common/text/FieldSplit.h"
+#include "installer/driver/CommandDescription.h"
+#include "installer/driver/CommandOptions.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 
@@ -15,7 +18,7 @@ namespace po = boost::program_options;
 
 namespace {
 
-const char kUnit[] = "installer/options/CommandInterface";
+const char kUnit[] = "installer/driver/CommandInterface";
 
 // Options of older versions: parsed for every command, warned about, ignored.
 const char* const kHiddenOptions[] = {"repatch", "skip-patch", "ignore-key-errors"};
@@ -24,6 +27,19 @@ void addHiddenOptions(po::options_description& all) {
     po::options_description hidden;
     for (const char* name : kHiddenOptions) hidden.add_options()(name, po::bool_switch(), "");
     all.add(hidden);
+}
+
+/// Both given (not only by default): boost::program_options::error with
+/// "err_opt_conflict".
+void conflictingOptions(const Options& o, const std::string& a, const std::string& b) {
+    if (CommandInterface::given(o.variables, a) && CommandInterface::given(o.variables, b))
+        throw po::error(format_message("err_opt_conflict", a, b));
+}
+
+/// a given and b not: boost::program_options::error with "err_opt_requires".
+void optionRequires(const Options& o, const std::string& a, const std::string& b) {
+    if (CommandInterface::given(o.variables, a) && !CommandInterface::given(o.variables, b))
+        throw po::error(format_message("err_opt_requires", a, b));
 }
 
 /// A dry run, or the change with the status prefix of installations.
@@ -47,16 +63,16 @@ void runCommand(Options& o) {
     } else if (command == "list-all") {
         o.setAction("list-all", Options::ACTION_LIST_ALL_RELEASES);
     } else if (command == "list") {
-        o.conflictingOptions("presets", "components");
-        o.conflictingOptions("presets", "options");
-        o.conflictingOptions("presets", "sources");
-        o.conflictingOptions("sources", "components");
-        o.conflictingOptions("sources", "options");
+        conflictingOptions(o, "presets", "components");
+        conflictingOptions(o, "presets", "options");
+        conflictingOptions(o, "presets", "sources");
+        conflictingOptions(o, "sources", "components");
+        conflictingOptions(o, "sources", "options");
         o.mode = Options::MODE_NONINTERACTIVE;
     } else if (command == "install") {
-        o.conflictingOptions("preset", "components");
-        o.optionRequires("with", "preset");
-        o.optionRequires("without", "preset");
+        conflictingOptions(o, "preset", "components");
+        optionRequires(o, "with", "preset");
+        optionRequires(o, "without", "preset");
         changeOrDryRun(o);
         o.commandKind = Options::COMMAND_INSTALL;
     } else if (command == "upgrade") {
@@ -104,6 +120,21 @@ void printCompletion(const CommandDescription& d, std::ostream& out) {
 bool CommandInterface::given(const po::variables_map& variables, const std::string& option) {
     const auto found = variables.find(option);
     return found != variables.end() && !found->second.defaulted();
+}
+
+std::vector<std::string> CommandInterface::collectListValues(const Options& o,
+                                                             const std::string& option) {
+    std::vector<std::string> all;
+    const auto found = o.variables.find(option);
+    if (found == o.variables.end()) return all;
+    for (const std::string& value : found->second.as<std::vector<std::string>>()) {
+        try {
+            for (const std::string& piece : splitCsvLine(value)) all.push_back(piece);
+        } catch (const boost::escaped_list_error&) {
+            throw po::validation_error(po::validation_error::invalid_option_value, option, value);
+        }
+    }
+    return all;
 }
 
 void CommandInterface::parse(Options& o, int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/system/Opsys.h"
-#include "installer/options/CommandDescription.h"
+#include "installer/driver/CommandDescription.h"
 
 class Options;
 
