@@ -4,10 +4,13 @@
 
 #include "common/repository/Repository.h"
 #include "common/system/Opsys.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/settings/ParamManager.h"
+#include "installer/sources/FileFetcher.h"
 #include "tests/support/RecordingCommandRunner.h"
 
 /// One loader run's objects, in the order they must be made and, backwards,
@@ -24,4 +27,20 @@ struct LoaderRun {
     SourceManager sources;
     BuildLoader::sources_t kept;
     BuildLoader::guards_t guards;
+
+    /// Rates every release of the catalogue against the repository as it is
+    /// now, selects the product's release and loads it, committed.
+    void loadRelease(BuildManager& catalogue, FileFetcher& fetcher, const Opsys& system,
+                     const std::string& product, const std::string& release) {
+        for (const BuildManager::release_ptr& each : catalogue.getReleases(true))
+            each->calculateState(repository, system);
+        catalogue.selectRelease(product, release);
+        BuildLoader::Settings settings;
+        settings.system = system;
+        settings.read_context.system = system;
+        BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,
+                           settings);
+        catalogue.accept(loader);
+        loader.commit();
+    }
 };

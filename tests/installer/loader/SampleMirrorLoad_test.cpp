@@ -43,18 +43,7 @@ class SampleMirrorLoad : public DownloadTest {
         BuildManager catalogue(fetcher, "", CatalogueSettings());
         LoaderRun run(system, target.path());
         fixtures::install(run.repository, installed);
-        for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
-            release->calculateState(run.repository, system);
-        catalogue.selectRelease("vexon", "vexon-18.0");
-        BuildLoader::Settings settings;
-        settings.system = system;
-        settings.read_context.system = system;
-        {
-            BuildLoader loader(&run.repository, &run.components, &fetcher, &run.sources,
-                               &run.params, run.guards, run.kept, settings);
-            catalogue.accept(loader);
-            loader.commit();
-        }
+        run.loadRelease(catalogue, fetcher, system, "vexon", "vexon-18.0");
         EXPECT_EQ(2u, run.guards.size());
         std::string text = dumpLoadedState(&catalogue, run.components, run.sources);
         boost::replace_all(text, location, "<mirror>");

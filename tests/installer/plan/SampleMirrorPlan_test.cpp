@@ -32,16 +32,7 @@ struct LoadedMirror {
           catalogue(fetcher, "", CatalogueSettings()),
           run(kDebian, scratch) {
         fixtures::install(run.repository, installed);
-        for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
-            release->calculateState(run.repository, kDebian);
-        catalogue.selectRelease("vexon", "vexon-18.0");
-        BuildLoader::Settings settings;
-        settings.system = kDebian;
-        settings.read_context.system = kDebian;
-        BuildLoader loader(&run.repository, &run.components, &fetcher, &run.sources, &run.params,
-                           run.guards, run.kept, settings);
-        catalogue.accept(loader);
-        loader.commit();
+        run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");
         forEachComponent(run.components, [this](const DwComponent::ptr& c) {
             ComponentStatusChecker::checkInstalled(*c, run.repository, nullptr);
             byName[c->name] = c;

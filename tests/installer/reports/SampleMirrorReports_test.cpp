@@ -59,18 +59,7 @@ struct LoadedMirror {
           catalogue(fetcher, "", CatalogueSettings()),
           run(kDebian, target.path()) {
         fixtures::install(run.repository, installed);
-        for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
-            release->calculateState(run.repository, kDebian);
-        catalogue.selectRelease("vexon", "vexon-18.0");
-        BuildLoader::Settings settings;
-        settings.system = kDebian;
-        settings.read_context.system = kDebian;
-        {
-            BuildLoader loader(&run.repository, &run.components, &fetcher, &run.sources,
-                               &run.params, run.guards, run.kept, settings);
-            catalogue.accept(loader);
-            loader.commit();
-        }
+        run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");
         CollectComponents collect;
         run.components.accept(collect);
         for (const DwComponent::ptr& component : collect.all)
