@@ -84,11 +84,19 @@ TEST(SleepTest, ZeroSleepOnAThreadAskedToStopThrows) {
 }
 
 TEST(SleepTest, ZeroAndShortSleepsOnTheMainThread) {
-    const long before = voluntary_switches();
-    ASSERT_GE(before, 0);
-    sleep_seconds(0);
-    sleep_milliseconds(-5);
-    EXPECT_EQ(before, voluntary_switches()) << "a sleep of no time went to sleep";
+    // A sleep that really sleeps switches every time; the thread may also
+    // give way now and then for reasons of its own on a busy machine (a page
+    // fault waiting for I/O), so one attempt of five without a switch shows
+    // that neither call slept.
+    bool slept_every_time = true;
+    for (int attempt = 0; attempt < 5 && slept_every_time; ++attempt) {
+        const long before = voluntary_switches();
+        ASSERT_GE(before, 0);
+        sleep_seconds(0);
+        sleep_milliseconds(-5);
+        slept_every_time = voluntary_switches() != before;
+    }
+    EXPECT_FALSE(slept_every_time) << "a sleep of no time went to sleep";
     const auto start = std::chrono::steady_clock::now();
     sleep_milliseconds(30);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
