@@ -231,6 +231,24 @@ TEST_F(PutDeleteTest, ABrokenOrRefusedUploadLeavesTheOldFileAndNoTemporaryFile) 
     EXPECT_TRUE(leftovers(root).empty());
 }
 
+TEST_F(PutDeleteTest, AClientThatWaitsForLeaveIsToldToSendItsBodyOrClosedOn) {
+    RawClient client(server.port());
+    client.send("PUT /asked.txt HTTP/1.1\r\n" + authorization("PUT", "/asked.txt") +
+                "Expect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+    EXPECT_EQ("HTTP/1.1 100 Continue\r\n\r\n", client.readResponse(true));
+    client.send("hello");
+    EXPECT_NE(std::string::npos, client.readResponse().find("HTTP/1.1 201 Created"));
+    EXPECT_EQ("hello", contentOf(dir.file("www/asked.txt")));
+    // Refused before its body was sent: the body may or may not follow, so
+    // the connection ends rather than taking it for the next request.
+    RawClient refused(server.port());
+    refused.send("PUT /asked.txt HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+    const std::string response = refused.readResponse();
+    EXPECT_EQ(401, statusOf(response));
+    EXPECT_NE(std::string::npos, response.find("Connection: close"));
+    EXPECT_TRUE(refused.closedByServer());
+}
+
 TEST(PutWithoutPasswordFileTest, PutAndDeleteAreRefused) {
     TempDir dir;
     dir.write("a.txt", "kept");
