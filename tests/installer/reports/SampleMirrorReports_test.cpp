@@ -12,6 +12,7 @@
 #include "common/base/Messages.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
@@ -55,9 +56,8 @@ class CollectComponents : public ComponentManager::Visitor {
 /// every release rated and every component's status checked.
 struct LoadedMirror {
     explicit LoadedMirror(const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(kMirror + "/", target.path()),
-          catalogue(fetcher, "", CatalogueSettings()),
-          run(kDebian, target.path()) {
+        : fetcher(kMirror + "/", target.path()), run(kDebian, target.path()) {
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");
         CollectComponents collect;
