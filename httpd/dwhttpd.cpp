@@ -114,6 +114,7 @@ void readLimits(dwhttpd_ctx* ctx) {
     ctx->idleTimeout = options.number(ServerOptions::kIdleTimeout, 30);
     ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
     ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
+    ctx->maxPut = static_cast<std::uint64_t>(options.number(ServerOptions::kMaxPutSize, 64L << 20));
 }
 
 Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
