@@ -7,6 +7,7 @@
 
 #include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/DwComponent.h"
@@ -29,9 +30,8 @@ class CollectComponents : public ComponentManager::Visitor {
 struct LoadedMirror {
     LoadedMirror(const std::string& mirror,
                  const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(mirror + "/", target.path()),
-          catalogue(fetcher, "", CatalogueSettings()),
-          run(debian12(), target.path()) {
+        : fetcher(mirror + "/", target.path()), run(debian12(), target.path()) {
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, debian12(), "vexon", "vexon-18.0");
         CollectComponents collect;
