@@ -13,6 +13,7 @@
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
 #include "installer/install/Installer.h"
+#include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/sandbox/RootCommandRunner.h"
@@ -20,14 +21,6 @@
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
-
-class DefaultStepInstaller : public Installer {
-  public:
-    DefaultStepInstaller(Repository* repository, CommandRunner& runner,
-                         const InstallerSettings& settings)
-        : Installer(repository, nullptr, nullptr, runner, settings) {}
-    cpkgs_t& resolve() override { return getPackages(); }
-};
 
 sandbox::PackageSpec spec(const std::string& name, const std::vector<std::string>& depends) {
     sandbox::PackageSpec package;

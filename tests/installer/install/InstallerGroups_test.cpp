@@ -16,41 +16,27 @@
 #include "common/progress/Progress.h"
 #include "installer/install/Installer.h"
 #include "tests/common/resolver/ScenarioRepository.h"
+#include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 
 namespace {
 
-/// An installer that keeps the default package step.
-class DefaultStepInstaller : public Installer {
-  public:
-    DefaultStepInstaller(Repository* repository, CommandRunner& runner,
-                         const InstallerSettings& settings)
-        : Installer(repository, nullptr, nullptr, runner, settings) {}
-    cpkgs_t& resolve() override { return getPackages(); }
-};
-
 /// The command line the group step runs for rpm arguments.
 std::string rpmRun(const std::string& arguments) { return "rpm " + arguments + " 2>&1"; }
 
-class InstallerGroupsTest : public ::testing::Test {
+class InstallerGroupsTest : public InstallerTestBase {
   protected:
-    InstallerGroupsTest() : log(dir.file("log")) {
+    InstallerGroupsTest() {
         settings.osArch = "x86_64";
         old.setType(Package::SYSTEM);
         repository.addPackage(&old, nullptr);
         fresh.setType(Package::BUILD);
         fresh.setFileName("tool-2.0-1.noarch.rpm");
         repository.addPackage(&fresh, nullptr);
-        ReportErrorStream::takeReport();
     }
 
-    TempDir dir;
-    TestLog log;
-    RecordingCommandRunner runner;
-    Repository repository;
-    InstallerSettings settings;
     Package old{"tool", "1.0-1"};
     RPMPackage fresh{"tool", "2.0-1"};
 };
@@ -144,13 +130,9 @@ struct GroupingCase {
     std::vector<std::string> runs;
 };
 
-class InstallerGroupingTest : public ::testing::Test {
+class InstallerGroupingTest : public InstallerTestBase {
   protected:
-    InstallerGroupingTest() : log(dir.file("log")) { settings.osArch = "x86_64"; }
-
-    TempDir dir;
-    TestLog log;
-    InstallerSettings settings;
+    InstallerGroupingTest() { settings.osArch = "x86_64"; }
 };
 
 TEST_F(InstallerGroupingTest, GroupsFollowTheRequirements) {
@@ -187,17 +169,17 @@ TEST_F(InstallerGroupingTest, GroupsFollowTheRequirements) {
     };
     for (const GroupingCase& c : cases) {
         ScenarioRepository s(c.packages);
-        RecordingCommandRunner runner;
+        RecordingCommandRunner caseRunner;
         std::vector<std::string> expected;
         for (const std::string& run : c.runs) {
             expected.push_back(rpmRun(run));
-            runner.answer(expected.back(), "");
+            caseRunner.answer(expected.back(), "");
         }
         cpkgs_t list;
         for (std::size_t index : c.list) list.push_back(s.at(index));
-        DefaultStepInstaller installer(&s.repository, runner, settings);
+        DefaultStepInstaller installer(&s.repository, caseRunner, settings);
         installer.installPackages(list);
-        EXPECT_EQ(expected, runner.commands()) << c.what;
+        EXPECT_EQ(expected, caseRunner.commands()) << c.what;
         for (const Package* package : list) {
             EXPECT_EQ(Package::SYSTEM, package->getType()) << c.what << ": " << *package;
         }
@@ -210,7 +192,6 @@ TEST_F(InstallerGroupingTest, GroupsFollowTheRequirements) {
 
 TEST_F(InstallerGroupingTest, ARemoverRunsRpmErase) {
     ScenarioRepository s({"s old 1.0 x86_64"});
-    RecordingCommandRunner runner;
     runner.answer(rpmRun("-e --allmatches -- 'old'"), "");
     cpkgs_t list{s.repository.addRemoverFor("old", "")};
     DefaultStepInstaller installer(&s.repository, runner, settings);
@@ -221,7 +202,6 @@ TEST_F(InstallerGroupingTest, ARemoverRunsRpmErase) {
 
 TEST_F(InstallerGroupingTest, AMissingRequirementStopsBeforeRpm) {
     ScenarioRepository s({"b app 1.0 x86_64; R nowhere"});
-    RecordingCommandRunner runner;
     cpkgs_t list{s.at(0)};
     DefaultStepInstaller installer(&s.repository, runner, settings);
     try {
@@ -247,12 +227,12 @@ class StoppingRunner : public RecordingCommandRunner {
 
 TEST_F(InstallerGroupingTest, AStopTakesEffectBetweenGroups) {
     ScenarioRepository s({"b app 1.0 x86_64; R lib", "b lib 1.0 x86_64"});
-    StoppingRunner runner;
-    runner.answer(rpmRun("-U -- 'lib-1.0.x86_64.rpm'"), "");
+    StoppingRunner stopping;
+    stopping.answer(rpmRun("-U -- 'lib-1.0.x86_64.rpm'"), "");
     cpkgs_t list{s.at(0), s.at(1)};
-    DefaultStepInstaller installer(&s.repository, runner, settings);
+    DefaultStepInstaller installer(&s.repository, stopping, settings);
     EXPECT_THROW(installer.installPackages(list), Progress::Interrupted);
-    EXPECT_EQ(1u, runner.commands().size()) << "rpm's run ends before the stop";
+    EXPECT_EQ(1u, stopping.commands().size()) << "rpm's run ends before the stop";
     EXPECT_EQ(Package::SYSTEM, s.at(1)->getType()) << "the finished group stays recorded";
     EXPECT_EQ(Package::BUILD, s.at(0)->getType());
 }
