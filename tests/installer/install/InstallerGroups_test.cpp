@@ -109,16 +109,32 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
     EXPECT_EQ(2u, runner.commands().size()) << "the unknown kind never reaches rpm";
 }
 
-TEST_F(InstallerGroupsTest, AGroupOfSeveralRemoversIsNotRecordedAsDone) {
+TEST_F(InstallerGroupsTest, RemoversGoInOneRpmRunAndAMixedGroupIsRefused) {
+    Package helper("helper", "1.0");
+    helper.setType(Package::SYSTEM);
+    helper.addProvideDependency(helper.selfProvide());
+    old.addProvideDependency(old.selfProvide());
+    repository.addPackage(&helper, nullptr);
     DefaultStepInstaller installer(&repository, runner, settings);
     Package* first = repository.addRemoverFor("tool", "");
     Package* second = repository.addRemoverFor("helper", "");
-    cpkgs_t group{first, second};
-    EXPECT_THROW(installer.installGroup(group), error);
+
+    cpkgs_t mixed{first, &fresh};
+    EXPECT_THROW(installer.installGroup(mixed), error);
+    EXPECT_TRUE(runner.commands().empty());
     EXPECT_EQ(Package::DUMMY, first->getType());
     EXPECT_EQ(Package::SYSTEM, old.getType());
-    EXPECT_NE(std::string::npos, log.text().find("package " + first->toString()));
-    EXPECT_TRUE(runner.commands().empty());
+    EXPECT_NE(std::string::npos, log.text().find("package " + fresh.toString()));
+    EXPECT_NE(std::string::npos, ReportErrorStream::takeReport().find("Return code: -1\n"));
+
+    const std::string erase = rpmRun("-e --allmatches -- 'tool' 'helper'");
+    runner.answer(erase, "");
+    cpkgs_t removals{first, second};
+    installer.installGroup(removals);
+    EXPECT_EQ(std::vector<std::string>{erase}, runner.commands());
+    installer.updateSystemRepository(removals);
+    EXPECT_EQ(Package::REMOVED, old.getType());
+    EXPECT_EQ(Package::REMOVED, helper.getType());
 }
 
 /// Each case: the repository's packages (see ScenarioRepository), the list
