@@ -13,6 +13,7 @@
 #include "common/base/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/RPMPackage.h"
+#include "common/progress/ProductsProgress.h"
 #include "common/progress/Progress.h"
 #include "installer/install/Installer.h"
 #include "tests/common/resolver/ScenarioRepository.h"
@@ -88,6 +89,7 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
     for (const auto& c : cases) {
         c.can();
         DefaultStepInstaller installer(&repository, runner, settings);
+        ProductsProgress::get_instance()->add_product_package("vexon", c.package->getName());
         cpkgs_t list{c.package};
         try {
             installer.installPackages(list);
@@ -97,6 +99,10 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
                 << c.what << ": " << e.message();
         }
         EXPECT_NE(Package::SYSTEM, c.package->getType()) << c.what;
+        std::vector<ProductsProgress::ReleaseProgress> progress;
+        ProductsProgress::get_instance()->get_progress(progress);
+        ASSERT_EQ(1u, progress.size());
+        EXPECT_EQ(100, progress[0].percentage) << c.what << ": the failed group counts as done";
         const std::string report = ReportErrorStream::takeReport();
         for (const std::string& line :
              {std::string("Rpm failed to install packages:\n"),
