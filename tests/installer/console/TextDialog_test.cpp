@@ -1,3 +1,5 @@
+#include "installer/console/TextDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,7 +8,6 @@
 #include "common/base/Messages.h"
 #include "common/system/ProxySettings.h"
 #include "installer/console/TerminalText.h"
-#include "installer/console/TextDialog.h"
 #include "installer/console/TextDlgAdvSettings.h"
 #include "installer/console/TextDlgHello.h"
 #include "installer/console/TextDlgPrompt.h"
@@ -24,10 +25,20 @@ TEST(TextDialogTest, AnswersAreOneLetterOrAWholeNumberInRange) {
         int kind;
         int value;
     } cases[] = {
-        {"q", 1, 'Q'},  {"Q", 1, 'Q'},  {" q", 0, -1},          {"12x", 0, -1},
-        {"-1", 0, -1},  {"0", 2, 0},    {"007", 2, 7},          {"99999999999", 0, -1},
-        {"2147483647", 2, 2147483647}, {"2147483648", 0, -1}, {"", 0, -1},
-        {"ab", 0, -1},  {"+5", 0, -1},  {"5 ", 0, -1},
+        {"q", 1, 'Q'},
+        {"Q", 1, 'Q'},
+        {" q", 0, -1},
+        {"12x", 0, -1},
+        {"-1", 0, -1},
+        {"0", 2, 0},
+        {"007", 2, 7},
+        {"99999999999", 0, -1},
+        {"2147483647", 2, 2147483647},
+        {"2147483648", 0, -1},
+        {"", 0, -1},
+        {"ab", 0, -1},
+        {"+5", 0, -1},
+        {"5 ", 0, -1},
     };
     for (const Case& c : cases) {
         const TextDialog::Answer answer = TextDialog::parseAnswer(c.typed);
@@ -70,11 +81,15 @@ TEST(TextDialogTest, EndOfInputEndsEveryKindOfQuestionWithTheLostSessionError) {
         {"choice", "x\n12x\n",
          [](ConsoleScript& c) -> std::unique_ptr<Dialog> { return c.maker().makeHello(); }},
         {"yes/no", "\nja\n",
-         [](ConsoleScript& c) -> std::unique_ptr<Dialog> { return c.maker().makeYesNoDefaultNo("?"); }},
+         [](ConsoleScript& c) -> std::unique_ptr<Dialog> {
+             return c.maker().makeYesNoDefaultNo("?");
+         }},
         {"message", "",
          [](ConsoleScript& c) -> std::unique_ptr<Dialog> { return c.maker().makeMessage("m"); }},
         {"prompt", "",
-         [](ConsoleScript& c) -> std::unique_ptr<Dialog> { return c.maker().makePrompt("p", "d"); }},
+         [](ConsoleScript& c) -> std::unique_ptr<Dialog> {
+             return c.maker().makePrompt("p", "d");
+         }},
     };
     for (const Case& c : cases) {
         for (const char* typed : {"", c.rejected}) {
@@ -92,8 +107,8 @@ TEST(TextDialogTest, TheWelcomePageRetriesWithoutRedrawingAndTakesNAsForward) {
         int result;
         int retries;
     } cases[] = {
-        {"\n", FORWARD, 0},       {"n\n", FORWARD, 0}, {"q\n", QUIT, 0},
-        {" q\nQ\n", QUIT, 1},     {"b\n1\nf\n", FORWARD, 2},
+        {"\n", FORWARD, 0},   {"n\n", FORWARD, 0},       {"q\n", QUIT, 0},
+        {" q\nQ\n", QUIT, 1}, {"b\n1\nf\n", FORWARD, 2},
     };
     const std::string retry = Messages().get("wizard_prompt_action_retry");
     for (const Case& c : cases) {
@@ -118,8 +133,8 @@ TEST(TextDialogTest, YesNoAnswersInAnyCaseAndEnterOnlyWithADefault) {
         int result;
         int retries;
     } cases[] = {
-        {true, "\n", YES, 0},   {false, "\nn\n", NO, 1}, {true, "YES\n", YES, 0},
-        {true, "Yes\n", YES, 0}, {false, "y\n", YES, 0}, {true, "nO\n", NO, 0},
+        {true, "\n", YES, 0},      {false, "\nn\n", NO, 1}, {true, "YES\n", YES, 0},
+        {true, "Yes\n", YES, 0},   {false, "y\n", YES, 0},  {true, "nO\n", NO, 0},
         {true, "ja\nno\n", NO, 1},
     };
     for (const Case& c : cases) {
@@ -200,7 +215,9 @@ TEST(TextDialogTest, CatalogueTextsCannotDriveTheTerminal) {
         {"red\033[31m", "red^[[31m"},
         {std::string("nul\0x", 5), "nul^@x"},
         {"del\x7f", "del^?"},
-        {"csi\xc2\x9b" "2J", "csi<U+009B>2J"},
+        {"csi\xc2\x9b"
+         "2J",
+         "csi<U+009B>2J"},
         {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},
         {"\xc2\xa0nbsp", "\xc2\xa0nbsp"},
     };
@@ -218,7 +235,8 @@ TEST(TextDialogTest, AdvancedSettingsOfANetworkSourceShowTheProxyButNeverItsPass
     proxy.user = "alice";
     proxy.password = "hunter2";
     ConsoleScript console({"x", "b"});
-    auto page = console.maker().makeAdvSettings("http://mirror.example.net/vx/", "/root/dl", proxy, 5);
+    auto page =
+        console.maker().makeAdvSettings("http://mirror.example.net/vx/", "/root/dl", proxy, 5);
     EXPECT_EQ(BACK, page->run());
     std::string screen = console.screen();
     EXPECT_EQ(std::string::npos, screen.find("hunter2"));
