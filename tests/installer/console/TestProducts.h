@@ -17,14 +17,14 @@
 #include "installer/components/DwSubGroup.h"
 
 /// The system the tests' builds are made for, set before the program first
-/// detects the running one, so that every screen reads the same.
-inline bool useTestSystem() {
+/// detects the running one, so that every screen reads the same. Call it
+/// before any test of the binary describes the system.
+inline void useTestSystem() {
     Opsys::override_name = "Linux";
     Opsys::override_vendor = "Debian";
     Opsys::override_version = "12";
     Opsys::override_arch = "x86_64";
     Opsys::override_environment = "";
-    return true;
 }
 
 /// A catalogue of products with releases already rated against the system,
