@@ -34,6 +34,11 @@ TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
     return answer;
 }
 
+std::string TextDialog::numberColumn(long number) {
+    std::string text = std::to_string(number);
+    return text.size() < 2 ? " " + text : text;
+}
+
 std::string TextDialog::keyHint(const std::string& letters, long count) {
     if (count <= 0) return "b/q";
     if (count == 1) return letters + "/1";

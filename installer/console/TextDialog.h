@@ -36,6 +36,8 @@ class TextDialog {
     static std::string keyHint(const std::string& letters, long count);
 
   protected:
+    /// A number right-aligned in two columns, as numbered lines show it.
+    static std::string numberColumn(long number);
     ConsoleIo& io() const { return io_; }
     /// Writes text to the screen, its control characters made visible.
     void print(const std::string& text) const;

@@ -1,7 +1,5 @@
 #include "installer/console/TextDlgComponents.h"
 
-#include <cstdio>
-
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "installer/catalogue/Build.h"
@@ -18,12 +16,6 @@
 namespace {
 
 const char* const kPageUnit = "installer/console/TextDlgComponents";
-
-std::string rightAligned(long number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%2ld", number);
-    return text;
-}
 
 /// Offered in the list: not hidden, or hidden but shown because installed.
 bool visible(const DwComponent& component) { return component.isShown(); }
@@ -201,20 +193,20 @@ void TextDlgComponents::drawNodes(long& number) {
             print("\n  " + radio->getDescription() + "\n");
             for (const DwComponent::ptr& alternative : radio->getAlternatives()) {
                 if (!visible(*alternative)) continue;
-                print(rightAligned(number++) + ". (" + alternative->getStateChar() + ") " +
+                print(numberColumn(number++) + ". (" + alternative->getStateChar() + ") " +
                       alternative->description + "\n");
             }
             print("\n");
         } else if (auto group = boost::dynamic_pointer_cast<DwSubGroup>(node)) {
-            print(rightAligned(number++) + ". [" + group->getStateChar() + "] <+> " +
+            print(numberColumn(number++) + ". [" + group->getStateChar() + "] <+> " +
                   group->getDescription() + " // " + countsText(currentProduct_, group->getName()) +
                   "\n");
         } else if (auto component = boost::dynamic_pointer_cast<DwComponent>(node)) {
             if (!visible(*component)) continue;
             if (component->isRequired()) {
-                print(rightAligned(number++) + ".  *  " + component->description + "\n");
+                print(numberColumn(number++) + ".  *  " + component->description + "\n");
             } else {
-                print(rightAligned(number++) + ". [" + component->getStateChar() + "] " +
+                print(numberColumn(number++) + ". [" + component->getStateChar() + "] " +
                       component->description + "\n");
             }
         }

@@ -1,22 +1,11 @@
 #include "installer/console/TextDlgInstTypes.h"
 
-#include <cstdio>
-
 #include "common/base/FormatMessage.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
 
-namespace {
-
-/// A number right-aligned in two columns.
-std::string numberColumn(long number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%2ld", number);
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int TextDlgInstTypes::run() {
     showComponents = false;

@@ -1,7 +1,5 @@
 #include "installer/console/TextDlgOptionsAsker.h"
 
-#include <cstdio>
-
 #include "common/base/FormatMessage.h"
 #include "installer/loader/ComponentParamOwner.h"
 #include "installer/settings/ParamBool.h"
@@ -100,12 +98,10 @@ void TextDlgOptions::Asker::askChoiceSetting(const ParamPtr& setting, const std:
     print(setting->getDescription() + "\n");
     long marked = 0;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
         const bool isCurrent = choices[i].first == current;
         if (isCurrent && marked == 0) marked = static_cast<long>(i + 1);
-        print(std::string(number) + ". (" + (isCurrent ? "*" : " ") + ") " + choices[i].second +
-              "\n");
+        print(numberColumn(static_cast<long>(i + 1)) + ". (" + (isCurrent ? "*" : " ") + ") " +
+              choices[i].second + "\n");
     }
     const std::string hint = choices.size() > 1 ? "1-" + std::to_string(choices.size()) : "1";
     say("wizard_prompt_number");

@@ -17,6 +17,7 @@
 #include "installer/settings/ParamManager.h"
 #include "tests/installer/console/ConsoleScript.h"
 #include "tests/installer/console/TestProducts.h"
+#include "tests/support/HandMadePackages.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
@@ -318,34 +319,16 @@ TEST_F(PagesTest, SettingsAllDefinedGoForwardWithoutAskingAndSomeUndefinedAskOnl
 
 // ---- Packages ---------------------------------------------------------------
 
-class PackageList {
-  public:
-    const Package* add(const std::string& name, Package::type_t type,
-                       const std::string& obsoletes = "") {
-        owned_.push_back(Package::create(name, "1.0", name + ".deb"));
-        Package* package = owned_.back().get();
-        package->setType(type);
-        package->setSize("100");
-        package->addProvide(name.c_str());
-        if (!obsoletes.empty()) package->addObsolete(obsoletes.c_str());
-        repository.addPackage(package, nullptr);
-        return package;
-    }
-
-    Repository repository;
-
-  private:
-    std::vector<std::unique_ptr<Package>> owned_;
-};
-
 TEST_F(PagesTest, PackagesAreCountedAsInstallsUpgradesAndRemovals) {
-    PackageList l;
-    l.add("vx-base", Package::SYSTEM);
-    l.add("old-agent", Package::SYSTEM);
+    HandMadePackages l;
+    l.add("vx-base", "1.0", Package::SYSTEM);
+    l.add("old-agent", "1.0", Package::SYSTEM);
     const std::vector<const Package*> list = {
-        l.add("vx-base", Package::BUILD),   l.add("vx-web", Package::BUILD),
-        l.add("libfoo", Package::UPSTREAM), l.add("remover", Package::DUMMY, "old-agent"),
-        l.add("nothing", Package::DUMMY),
+        l.add("vx-base", "1.0", Package::BUILD),
+        l.add("vx-web", "1.0", Package::BUILD),
+        l.add("libfoo", "1.0", Package::UPSTREAM),
+        l.add("remover", "1.0", Package::DUMMY, "old-agent"),
+        l.add("nothing", "1.0", Package::DUMMY),
     };
     ConsoleScript console({"x", "s", "", "b"});
     auto page = console.maker().makePackages(list, &l.repository);
@@ -357,8 +340,8 @@ TEST_F(PagesTest, PackagesAreCountedAsInstallsUpgradesAndRemovals) {
 }
 
 TEST_F(PagesTest, PackagesWithoutRemovalsShowTwoParagraphs) {
-    PackageList l;
-    const std::vector<const Package*> list = {l.add("vx-base", Package::BUILD)};
+    HandMadePackages l;
+    const std::vector<const Package*> list = {l.add("vx-base", "1.0", Package::BUILD)};
     ConsoleScript console({"f"});
     EXPECT_EQ(FORWARD, console.maker().makePackages(list, &l.repository)->run());
     EXPECT_EQ(std::string::npos, console.screen().find("will be removed"));

@@ -228,6 +228,17 @@ TEST(TextDialogTest, CatalogueTextsCannotDriveTheTerminal) {
     EXPECT_NE(std::string::npos, console.screen().find("Caution: ^[]0;owned^G"));
 }
 
+/// The screen with the rc file's place (which depends on the home folder of
+/// the test's user) replaced by "<rc file>".
+std::string withoutRcFile(std::string screen) {
+    const std::string cfg = Messages().get("settings_page_cfg");
+    const std::size_t at = screen.find(cfg);
+    EXPECT_NE(std::string::npos, at) << screen;
+    if (at == std::string::npos) return screen;
+    screen.replace(at + cfg.size(), screen.find('\n', at) - at - cfg.size(), "<rc file>");
+    return screen;
+}
+
 TEST(TextDialogTest, AdvancedSettingsOfANetworkSourceShowTheProxyButNeverItsPassword) {
     ProxySettings proxy;
     proxy.host = "proxy.example.net";
@@ -238,13 +249,8 @@ TEST(TextDialogTest, AdvancedSettingsOfANetworkSourceShowTheProxyButNeverItsPass
     auto page =
         console.maker().makeAdvSettings("http://mirror.example.net/vx/", "/root/dl", proxy, 5);
     EXPECT_EQ(BACK, page->run());
-    std::string screen = console.screen();
-    EXPECT_EQ(std::string::npos, screen.find("hunter2"));
-    // The rc file's place depends on the home directory of the test's user.
-    const std::string cfg = Messages().get("settings_page_cfg");
-    const std::size_t at = screen.find(cfg);
-    ASSERT_NE(std::string::npos, at);
-    screen.replace(at + cfg.size(), screen.find('\n', at) - at - cfg.size(), "<rc file>");
+    EXPECT_EQ(std::string::npos, console.screen().find("hunter2"));
+    const std::string screen = withoutRcFile(console.screen());
     expectScreen("advanced_network.txt", screen);
 }
 
@@ -253,11 +259,7 @@ TEST(TextDialogTest, AdvancedSettingsOfALocalSourceShowOnlyTheSourceAndOfferOnly
     auto page = console.maker().makeAdvSettings("/media/vexon", "/root/dl", ProxySettings(), 3);
     page->noBack = true;
     EXPECT_EQ(QUIT, page->run());
-    std::string screen = console.screen();
-    const std::string cfg = Messages().get("settings_page_cfg");
-    const std::size_t at = screen.find(cfg);
-    ASSERT_NE(std::string::npos, at);
-    screen.replace(at + cfg.size(), screen.find('\n', at) - at - cfg.size(), "<rc file>");
+    const std::string screen = withoutRcFile(console.screen());
     expectScreen("advanced_local_noback.txt", screen);
 }
 
