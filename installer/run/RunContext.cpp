@@ -5,6 +5,7 @@
 #include "common/base/Messages.h"
 #include "common/progress/Progress.h"
 #include "common/repository/Source.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -59,8 +60,9 @@ RunContext::~RunContext() = default;
 void RunContext::readCatalogue() {
     const std::string location = options.source.str();
     fetcher.reset(new FileFetcher(getBaseDir(location), options.target));
-    catalogue.reset(
-        new BuildManager(*fetcher, getFileName(location), CatalogueSettings::ofOptions(options)));
+    catalogue.reset(new BuildManager());
+    CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options), *catalogue)
+        .read(getFileName(location));
 }
 
 std::string RunContext::releaseIdOf(const Options::ReleaseSelection& selection) const {
