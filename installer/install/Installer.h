@@ -44,12 +44,13 @@ class Installer {
     /// The installation sequence (see the class comment).
     virtual void install();
     /// Installs one dependency-ordered group with rpm: "rpm -U" with the
-    /// packages' files, or "rpm -e --allmatches" for a group of one remover,
-    /// run through the runner as a package step that a stop never cuts.
-    /// Under the package-cache-file setting the command is only logged. A
-    /// group of several packages with a remover, which one rpm command
-    /// cannot apply, and a failed rpm run throw (the failure also goes to
-    /// the problem report): a group is never reported installed that was not.
+    /// packages' files, or "rpm -e --allmatches" with the removed names for
+    /// a group of removers, run through the runner as a package step that a
+    /// stop never cuts. Under the package-cache-file setting the command is
+    /// only logged. A group of removers and packages to install, which one
+    /// rpm command cannot apply, and a failed rpm run throw (the failure
+    /// also goes to the problem report): a group is never reported installed
+    /// that was not.
     virtual void installGroup(cpkgs_t& group);
     /// Installs the bootstrapper packages, then runs the PREP actions.
     virtual void installPrep();
@@ -102,8 +103,8 @@ class Installer {
     /// list and list (without requirers), and the installed packages.
     void fillTinyRepository(Repository& tiny, const cpkgs_t& list) const;
     void markGroupProgress(const cpkgs_t& group);
-    /// installGroup() of a group of several packages with a remover.
-    void removeInMixedGroup(const cpkgs_t& group);
+    /// installGroup() of a group of removers and packages to install.
+    void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();
     void runPackageStep();
 

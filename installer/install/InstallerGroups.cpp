@@ -22,6 +22,13 @@ bool holdsRemover(const cpkgs_t& group) {
     return false;
 }
 
+bool onlyRemovers(const cpkgs_t& group) {
+    for (const Package* package : group) {
+        if (!isRemover(*package)) return false;
+    }
+    return true;
+}
+
 std::string removedName(const Package& remover) {
     if (remover.getObsoletes().empty()) THROW_INTERNAL_ERROR("installer/install/InstallerGroups");
     return remover.getObsolete(0)->getName();
@@ -81,15 +88,21 @@ void Installer::installGroup(cpkgs_t& group) {
             title += (i ? ", " : "") + group[i]->toString();
         }
         showProgressStep("install_install_package", title);
-    } else if (group.size() == 1) {
+    } else if (onlyRemovers(group)) {
+        // Removals alone are one rpm transaction, however many they are.
         Log(Log::DEBUG) << "installPackages: removers found in installGroup, use 'rpm -e'";
-        const std::string name = removedName(*group[0]);
-        command = "rpm -e --allmatches " + verbose + "-- " + shell_quote(name);
-        const std::string title = Messages().get("install_remove") + name;
+        command = "rpm -e --allmatches " + verbose + "--";
+        std::string names;
+        for (const Package* remover : group) {
+            const std::string name = removedName(*remover);
+            command += " " + shell_quote(name);
+            names += (names.empty() ? "" : " ") + name;
+        }
+        const std::string title = Messages().get("install_remove") + names;
         Progress::step("removing", title);
         showProgressStep("install_remove", title);
     } else {
-        removeInMixedGroup(group);
+        refuseMixedGroup(group);
         return;
     }
     GroupRun run;
@@ -114,7 +127,7 @@ void Installer::installGroup(cpkgs_t& group) {
     }
 }
 
-void Installer::removeInMixedGroup(const cpkgs_t& group) {
+void Installer::refuseMixedGroup(const cpkgs_t& group) {
     std::string title = Messages().get("install_remove");
     for (const Package* package : group) title += std::string(package->getName()) + " ";
     Progress::step("removing", title);
@@ -123,12 +136,11 @@ void Installer::removeInMixedGroup(const cpkgs_t& group) {
         return;
     }
     // rpm applies installations and removals in separate commands, and
-    // removing first could leave the system without either: the group
-    // fails instead, and nothing is recorded as done.
+    // removing first could leave the system without either: a group that
+    // needs both fails instead, and nothing is recorded as done.
     logUnappliedGroup(group);
-    error failure =
-        error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
-        << Messages().get("err_no_librpm");
+    error failure = error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+                    << Messages().get("err_no_librpm");
     reportGroupFailure(failure, GroupRun());
     throw failure;
 }

@@ -13,6 +13,7 @@
 #include "common/base/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/RPMPackage.h"
+#include "common/progress/ProductsProgress.h"
 #include "common/progress/Progress.h"
 #include "installer/install/Installer.h"
 #include "tests/common/resolver/ScenarioRepository.h"
@@ -88,6 +89,7 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
     for (const auto& c : cases) {
         c.can();
         DefaultStepInstaller installer(&repository, runner, settings);
+        ProductsProgress::get_instance()->add_product_package("vexon", c.package->getName());
         cpkgs_t list{c.package};
         try {
             installer.installPackages(list);
@@ -97,6 +99,10 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
                 << c.what << ": " << e.message();
         }
         EXPECT_NE(Package::SYSTEM, c.package->getType()) << c.what;
+        std::vector<ProductsProgress::ReleaseProgress> progress;
+        ProductsProgress::get_instance()->get_progress(progress);
+        ASSERT_EQ(1u, progress.size());
+        EXPECT_EQ(100, progress[0].percentage) << c.what << ": the failed group counts as done";
         const std::string report = ReportErrorStream::takeReport();
         for (const std::string& line :
              {std::string("Rpm failed to install packages:\n"),
@@ -109,16 +115,32 @@ TEST_F(InstallerGroupsTest, AGroupThatRpmDoesNotApplyFailsAndStaysUninstalled) {
     EXPECT_EQ(2u, runner.commands().size()) << "the unknown kind never reaches rpm";
 }
 
-TEST_F(InstallerGroupsTest, AGroupOfSeveralRemoversIsNotRecordedAsDone) {
+TEST_F(InstallerGroupsTest, RemoversGoInOneRpmRunAndAMixedGroupIsRefused) {
+    Package helper("helper", "1.0");
+    helper.setType(Package::SYSTEM);
+    helper.addProvideDependency(helper.selfProvide());
+    old.addProvideDependency(old.selfProvide());
+    repository.addPackage(&helper, nullptr);
     DefaultStepInstaller installer(&repository, runner, settings);
     Package* first = repository.addRemoverFor("tool", "");
     Package* second = repository.addRemoverFor("helper", "");
-    cpkgs_t group{first, second};
-    EXPECT_THROW(installer.installGroup(group), error);
+
+    cpkgs_t mixed{first, &fresh};
+    EXPECT_THROW(installer.installGroup(mixed), error);
+    EXPECT_TRUE(runner.commands().empty());
     EXPECT_EQ(Package::DUMMY, first->getType());
     EXPECT_EQ(Package::SYSTEM, old.getType());
-    EXPECT_NE(std::string::npos, log.text().find("package " + first->toString()));
-    EXPECT_TRUE(runner.commands().empty());
+    EXPECT_NE(std::string::npos, log.text().find("package " + fresh.toString()));
+    EXPECT_NE(std::string::npos, ReportErrorStream::takeReport().find("Return code: -1\n"));
+
+    const std::string erase = rpmRun("-e --allmatches -- 'tool' 'helper'");
+    runner.answer(erase, "");
+    cpkgs_t removals{first, second};
+    installer.installGroup(removals);
+    EXPECT_EQ(std::vector<std::string>{erase}, runner.commands());
+    installer.updateSystemRepository(removals);
+    EXPECT_EQ(Package::REMOVED, old.getType());
+    EXPECT_EQ(Package::REMOVED, helper.getType());
 }
 
 /// Each case: the repository's packages (see ScenarioRepository), the list
