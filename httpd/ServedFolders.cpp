@@ -61,6 +61,9 @@ ServedFolders::~ServedFolders() {
 }
 
 void ServedFolders::open(const ServerOptions& options) {
+    for (const Folder& folder : folders_)
+        if (folder.fd >= 0) ::close(folder.fd);
+    folders_.clear();
     std::vector<std::string> paths = {options.get(ServerOptions::kRoot)};
     for (const std::string& item : options.list(ServerOptions::kAliases)) {
         const std::size_t equals = item.find('=');

@@ -19,7 +19,7 @@ class ServedFolders {
     ServedFolders& operator=(const ServedFolders&) = delete;
 
     /// Opens the root and alias folders of the options (those missing yet are
-    /// opened at each use).
+    /// opened at each use), in place of those opened before.
     void open(const ServerOptions& options);
     /// Opens path (a folder's path followed by the rest) for reading when it
     /// stays beneath that folder; -1 otherwise, errno telling why (EXDEV for

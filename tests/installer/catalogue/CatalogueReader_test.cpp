@@ -11,6 +11,7 @@
 #include "common/base/error.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Release.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
@@ -92,7 +93,8 @@ class CatalogueSource {
     std::string log() const { return log_.text(); }
     std::string dump(const std::string& name = "") {
         FileFetcher fetcher(folder(), target_.path());
-        BuildManager catalogue(fetcher, name, CatalogueSettings());
+        BuildManager catalogue;
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read(name);
         return dumpCatalogue(catalogue);
     }
     error failure(const std::string& name = "") {
@@ -115,7 +117,7 @@ struct ReadCase {
     std::string dump;
 };
 
-TEST(BuildManagerReader, RecordsAsRead) {
+TEST(CatalogueReader, RecordsAsRead) {
     // The product and release that most cases read.
     const std::string vexon18 =
         "product vexon 'Name of vexon' keypackages=core\n"
@@ -233,7 +235,7 @@ TEST(BuildManagerReader, RecordsAsRead) {
     }
 }
 
-TEST(BuildManagerReader, ReleaseWithoutBuildsAndAddonWithoutBuildsAreLogged) {
+TEST(CatalogueReader, ReleaseWithoutBuildsAndAddonWithoutBuildsAreLogged) {
     CatalogueSource source(
         {{"products.inf3",
           vendors(productEntry("vexon", "p.inf3") + "   <addon id=\"a\" reference=\"a.inf3\"/>\n")},
@@ -259,7 +261,7 @@ std::string keyText(const char* key) {
     return text.substr(0, text.find("%s"));
 }
 
-TEST(BuildManagerReader, ErrorTable) {
+TEST(CatalogueReader, ErrorTable) {
     const std::string vendorsOfP = vendors(productEntry("vexon", "p.inf3"));
     const auto withProduct = [&](const std::string& product) {
         return Files{{"products.inf3", vendorsOfP}, {"p.inf3", product}};
@@ -481,7 +483,7 @@ TEST(BuildManagerReader, ErrorTable) {
     }
 }
 
-TEST(BuildManagerReader, NamedCatalogueIsTheOnlyCandidate) {
+TEST(CatalogueReader, NamedCatalogueIsTheOnlyCandidate) {
     CatalogueSource source({{"versions.inf3", vendors(productEntry("vexon", "p.inf3"))},
                             {"p.inf3", productFile(release("18.0"))}});
     const error e = source.failure("products.inf3");
@@ -491,7 +493,7 @@ TEST(BuildManagerReader, NamedCatalogueIsTheOnlyCandidate) {
 
 // A demand for another installer version stops the reading before the
 // products are read; the demand of the running version does not.
-TEST(BuildManagerReader, SelfUpgradeDemandOfTheCatalogue) {
+TEST(CatalogueReader, SelfUpgradeDemandOfTheCatalogue) {
     const std::string demandOther = "<exact_required_deckwright version=\"0.0.1\"/>";
     const std::string demandOwn =
         std::string("<exact_required_deckwright version=\"") + build_info::version + "\"/>";

@@ -5,7 +5,7 @@
 #include "common/system/fileops.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueXml.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -32,7 +32,7 @@ boost::shared_ptr<Product> productOf(const BuildInfFile& file) {
 
 }  // namespace
 
-void BuildManager::readBuildFileAsCatalogue(const std::string& path) {
+void CatalogueReader::readBuildFileAsCatalogue(const std::string& path) {
     const std::string name = fileops::basename(path);
     // Only the product, the release and the system are wanted here: the
     // extension catalogue is asked when the build is loaded, and a build file
@@ -45,7 +45,7 @@ void BuildManager::readBuildFileAsCatalogue(const std::string& path) {
     // A product section that could not be read leaves the id empty: there is
     // no product to offer then, and no file name to make of it.
     checkFileNameId(file.product_id, "product id", path, nullptr);
-    release_ptr release;
+    BuildManager::release_ptr release;
     try {
         release = boost::make_shared<Release>(productOf(file), file.release_id, file.release_name,
                                               file.codename, file.version,
@@ -58,5 +58,5 @@ void BuildManager::readBuildFileAsCatalogue(const std::string& path) {
                                            name, file.deprecated);
     build->parameters_file = file.parameters_file;
     release->addBuild(build);
-    addRelease(release);
+    catalogue_.addRelease(release);
 }

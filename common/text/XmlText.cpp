@@ -1,4 +1,4 @@
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 #include <tinyxml.h>
 

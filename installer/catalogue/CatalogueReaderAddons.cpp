@@ -9,7 +9,7 @@
 #include "common/text/tinybind.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
-#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueXml.h"
 
 namespace {
@@ -43,8 +43,8 @@ void readCompatibility(const TiXmlElement* element, Addon& addon, const std::str
 
 }  // namespace
 
-void BuildManager::parseAddon(const ProductRef& entry, const std::string& path) {
-    Log{Log::DEBUG} << "DEBUG: BuildManager::parseAddon: " << path;
+void CatalogueReader::parseAddon(const ProductRef& entry, const std::string& path) {
+    Log{Log::DEBUG} << "DEBUG: CatalogueReader::parseAddon: " << path;
     try {
         tinybind::Document document(path);
         const TiXmlElement* root = document.root("addon");
@@ -56,9 +56,9 @@ void BuildManager::parseAddon(const ProductRef& entry, const std::string& path) 
                 tinybind::get_attribute_or_empty(element, "version"), entry.lazy);
             checkAddonVersion(addon->version, path, element);
             readCompatibility(element, *addon, path);
-            insertAddon(addon);
+            catalogue_.addAddon(addon);
             for (const TiXmlElement* build : tinybind::children(element, "build")) {
-                addon->builds.add(readBuild(build, release_ptr(), dir, path));
+                addon->builds.add(readBuild(build, BuildManager::release_ptr(), dir, path));
                 Log{Log::DEBUG} << "Addon add " << *addon->builds.back();
             }
             if (addon->builds.empty())

@@ -8,7 +8,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/Build.h"
-#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueXml.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -70,7 +70,7 @@ void parseBestWith(const TiXmlElement* element, Release& release, const std::str
 
 }  // namespace
 
-void BuildManager::readProductFile(const ProductRef& entry, const std::string& path) {
+void CatalogueReader::readProductFile(const ProductRef& entry, const std::string& path) {
     Log{Log::DEBUG} << "Try to read and parse " << path;
     try {
         const std::unique_ptr<tinybind::Document> document =
@@ -103,8 +103,9 @@ void BuildManager::readProductFile(const ProductRef& entry, const std::string& p
     }
 }
 
-void BuildManager::readReleases(const TiXmlElement* root, const boost::shared_ptr<Product>& product,
-                                const std::string& dir, const std::string& path) {
+void CatalogueReader::readReleases(const TiXmlElement* root,
+                                   const boost::shared_ptr<Product>& product,
+                                   const std::string& dir, const std::string& path) {
     bool any = false;
     for (const TiXmlElement* element : tinybind::children(root, "")) {
         if (!isReleaseElement(element)) continue;
@@ -114,16 +115,16 @@ void BuildManager::readReleases(const TiXmlElement* root, const boost::shared_pt
     if (!any) throwProductError("err_inf3_norel", fileAt(path, root));
 }
 
-void BuildManager::readRelease(const TiXmlElement* element,
-                               const boost::shared_ptr<Product>& product, const std::string& dir,
-                               const std::string& path) {
+void CatalogueReader::readRelease(const TiXmlElement* element,
+                                  const boost::shared_ptr<Product>& product, const std::string& dir,
+                                  const std::string& path) {
     const std::string id = releaseAttribute(element, "id", "err_inf3_relid", path);
     const std::string name = releaseAttribute(element, "name", "err_inf3_relname", path);
     const std::string version = releaseAttribute(element, "version", "err_inf3_relver", path);
     const std::string upgradeFrom =
         releaseAttribute(element, "upgrade_allowed_from", "err_inf3_upgalw", path);
     const char* nokey = element->Attribute("nokeyupdate_from");
-    release_ptr release;
+    BuildManager::release_ptr release;
     try {
         release = boost::make_shared<Release>(product, id, name,
                                               tinybind::get_attribute_or_empty(element, "codename"),
@@ -136,7 +137,8 @@ void BuildManager::readRelease(const TiXmlElement* element,
     // empty tier.
     if (const char* tags = element->Attribute("tags")) release->tags.assign(tags);
     if (const char* tags = element->Attribute("promoted_tags")) release->promoted_tags.assign(tags);
-    release->hide_mask = parseHideTags(tinybind::get_attribute_or_empty(element, "hide_tags"));
+    release->hide_mask =
+        BuildManager::parseHideTags(tinybind::get_attribute_or_empty(element, "hide_tags"));
     release->whp_api_version = tinybind::get_attribute_or_empty(element, "whp_api_version");
     release->dispatcher_api_version =
         tinybind::get_attribute_or_empty(element, "dispatcher_api_version");
@@ -150,12 +152,13 @@ void BuildManager::readRelease(const TiXmlElement* element,
     for (const TiXmlElement* build : tinybind::children(element, "build"))
         release->addBuild(readBuild(build, release, dir, path));
     parseBestWith(element, *release, path);
-    addRelease(release);
+    catalogue_.addRelease(release);
 }
 
-boost::shared_ptr<Build> BuildManager::readBuild(const TiXmlElement* element,
-                                                 const release_ptr& release, const std::string& dir,
-                                                 const std::string& path) {
+boost::shared_ptr<Build> CatalogueReader::readBuild(const TiXmlElement* element,
+                                                    const BuildManager::release_ptr& release,
+                                                    const std::string& dir,
+                                                    const std::string& path) {
     const std::string osName = buildAttribute(element, "os_name", "err_inf3_osname", path);
     const std::string osVendor = buildAttribute(element, "os_vendor", "err_inf3_vndr", path);
     const std::string osVersion = buildAttribute(element, "os_version", "err_inf3_osver", path);
