@@ -62,12 +62,14 @@ void InstallationThread::run() {
             if (is_interruption(caught))
                 Log(Log::WARNING) << "Background installation job was cancelled by user";
             else
-                Log(Log::INFO) << "Background installation job was terminated by SystemExit exception";
+                Log(Log::INFO)
+                    << "Background installation job was terminated by SystemExit exception";
         } else {
             Log(Log::WARNING) << "Unexpected exception caught";
         }
     }
     if (saved_)
-        Log(Log::DEBUG) << "The exception from background installation thread was saved to be re-thrown into main";
+        Log(Log::DEBUG) << "The exception from background installation thread was saved to be "
+                           "re-thrown into main";
     finished_.store(true, std::memory_order_release);
 }

@@ -59,7 +59,8 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
     for (const auto& c : cases) {
         log_.restart();
         std::string reported;
-        InstallationThread job(c.job, [&](const error& e) { reported = e.message(); }, saveRule);
+        InstallationThread job(
+            c.job, [&](const error& e) { reported = e.message(); }, saveRule);
         job.wait();
         EXPECT_TRUE(job.finished()) << c.what;
         EXPECT_EQ(c.succeeded, job.succeeded()) << c.what;
