@@ -22,9 +22,10 @@ const std::uint64_t kMaxBodyToDrop = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(dwhttpd_ctx* ctx, int fd, bool tls, const struct sockaddr_storage& peer,
-                       unsigned localPort)
+Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
+                       const struct sockaddr_storage& peer, unsigned localPort)
     : ctx_(ctx),
+      fileCache_(fileCache),
       socket_(fd, tls ? ctx->tls : nullptr),
       peer_(peer),
       peerText_(clientAddressText(peer)),

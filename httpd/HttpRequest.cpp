@@ -221,3 +221,14 @@ std::string formatHttpDate(std::time_t when) {
                   tm.tm_sec);
     return text;
 }
+
+const std::string& httpDateNow() {
+    thread_local std::time_t second = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        text = formatHttpDate(now);
+        second = now;
+    }
+    return text;
+}

@@ -8,6 +8,7 @@ const std::string& dnfTransactionScript();
 const std::string& yumTransactionScript();
 
 /// Hands both scripts to the yum/dnf configurator, which installs the one of
-/// the system's package tool when it configures. Call once at start-up,
-/// before any YumConfigurator configures.
+/// the system's tool when it configures. A program that links
+/// createInstaller() does this as it starts (InstallerFactory.cpp); calling it
+/// again does no harm.
 void registerTransactionScripts();

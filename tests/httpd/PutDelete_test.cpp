@@ -147,6 +147,18 @@ TEST_F(PutDeleteTest, AnUploadIsStoredWithItsFoldersAndReplacesAFileInOneStep) {
     EXPECT_TRUE(leftovers(root).empty());
 }
 
+TEST_F(PutDeleteTest, AFileServedRightBeforeItsUploadIsServedNewRightAfter) {
+    // The server keeps small files it served for the rest of the second;
+    // an upload makes it forget them.
+    const std::string auth = authorization("PUT", "/old.txt");
+    RawClient client(server.port());
+    client.send("GET /old.txt HTTP/1.1\r\n\r\nPUT /old.txt HTTP/1.1\r\n" + auth +
+                "Content-Length: 3\r\n\r\nnewGET /old.txt HTTP/1.1\r\n\r\n");
+    EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nold content"));
+    EXPECT_EQ(200, statusOf(client.readResponse()));
+    EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nnew"));
+}
+
 TEST_F(PutDeleteTest, OnlyTheUploaderChangesFilesAndOnlyBeneathTheRoot) {
     const struct {
         const char* method;
@@ -199,6 +211,7 @@ TEST_F(PutDeleteTest, OnlyTheUploaderChangesFilesAndOnlyBeneathTheRoot) {
 }
 
 TEST_F(PutDeleteTest, DeleteRemovesAFileAndTheNextRequestIsServed) {
+    EXPECT_EQ(200, lastStatusOf(curl("'" + server.url("/old.txt") + "'", "")));
     EXPECT_EQ(200, lastStatusOf(remove("/old.txt")));
     EXPECT_FALSE(exists(dir.file("www/old.txt")));
     EXPECT_EQ(404, lastStatusOf(curl("'" + server.url("/old.txt") + "'", "")));
