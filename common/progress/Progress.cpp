@@ -150,6 +150,13 @@ void Progress::set_cancel_unsafe() {
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
+bool Progress::try_set_cancel_unsafe() {
+    bool expected = true;
+    if (!cancel_safe.compare_exchange_strong(expected, false)) return false;
+    Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
+    return true;
+}
+
 void Progress::set_cancel_safe() {
     cancel_safe.store(true);
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as safe";

@@ -66,14 +66,24 @@ class Progress {
     /// without a signal; nesting is an internal error.
     static void set_cancel_unsafe();
     static void set_cancel_safe();
+    /// set_cancel_unsafe() when the operation is still safe to cancel; true
+    /// when this call marked it, false when it was marked already.
+    static bool try_set_cancel_unsafe();
 
-    /// Holds the current operation unsafe to cancel for its scope.
+    /// Holds the current operation unsafe to cancel for its scope. A guard
+    /// within another leaves the mark to the outer one (a package step inside
+    /// a whole installation run that is unsafe to cancel as a whole).
     class UnsafeToCancel {
       public:
-        UnsafeToCancel() { Progress::set_cancel_unsafe(); }
-        ~UnsafeToCancel() { Progress::set_cancel_safe(); }
+        UnsafeToCancel() : marked_(Progress::try_set_cancel_unsafe()) {}
+        ~UnsafeToCancel() {
+            if (marked_) Progress::set_cancel_safe();
+        }
         UnsafeToCancel(const UnsafeToCancel&) = delete;
         UnsafeToCancel& operator=(const UnsafeToCancel&) = delete;
+
+      private:
+        bool marked_;
     };
 };
 

@@ -112,6 +112,18 @@ TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
     Progress::set_cancel_safe();  // no check
 }
 
+TEST_F(ProgressTest, AnUnsafeGuardWithinAnotherLeavesTheMarkToTheOuterOne) {
+    Progress::request_stop(SIGHUP);
+    {
+        Progress::UnsafeToCancel outer;
+        { Progress::UnsafeToCancel inner; }
+        EXPECT_FALSE(Progress::stop_allowed_now()) << "still unsafe after the inner guard";
+        EXPECT_EQ(-1, interruptedWith());
+    }
+    EXPECT_TRUE(Progress::stop_allowed_now()) << "safe again after the outer guard";
+    EXPECT_EQ(SIGHUP, interruptedWith());
+}
+
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
     for (int round = 0; round < 50; ++round) {
         std::atomic<int> taken{0};
