@@ -66,16 +66,19 @@ class Progress {
     /// without a signal; nesting is an internal error.
     static void set_cancel_unsafe();
     static void set_cancel_safe();
-    /// set_cancel_unsafe() when the operation is still safe to cancel; true
-    /// when this call marked it, false when it was marked already.
-    static bool try_set_cancel_unsafe();
 
-    /// Holds the current operation unsafe to cancel for its scope. A guard
-    /// within another leaves the mark to the outer one (a package step inside
-    /// a whole installation run that is unsafe to cancel as a whole).
+    /// Whether the current operation may be cancelled by SIGHUP or a stop
+    /// without a signal.
+    static bool is_cancel_safe();
+
+    /// Holds the current operation unsafe to cancel for its scope. Guards
+    /// nest: an inner one (the package step inside the whole installation
+    /// run) leaves the mark to the outermost, which alone takes it back.
     class UnsafeToCancel {
       public:
-        UnsafeToCancel() : marked_(Progress::try_set_cancel_unsafe()) {}
+        UnsafeToCancel() : marked_(Progress::is_cancel_safe()) {
+            if (marked_) Progress::set_cancel_unsafe();
+        }
         ~UnsafeToCancel() {
             if (marked_) Progress::set_cancel_safe();
         }

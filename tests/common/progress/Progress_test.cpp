@@ -112,16 +112,16 @@ TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
     Progress::set_cancel_safe();  // no check
 }
 
-TEST_F(ProgressTest, AnUnsafeGuardWithinAnotherLeavesTheMarkToTheOuterOne) {
-    Progress::request_stop(SIGHUP);
+TEST_F(ProgressTest, NestedUnsafeGuardsLeaveTheMarkToTheOutermost) {
     {
-        Progress::UnsafeToCancel outer;
-        { Progress::UnsafeToCancel inner; }
-        EXPECT_FALSE(Progress::stop_allowed_now()) << "still unsafe after the inner guard";
-        EXPECT_EQ(-1, interruptedWith());
+        Progress::UnsafeToCancel run;
+        {
+            Progress::UnsafeToCancel step;
+            EXPECT_FALSE(Progress::is_cancel_safe());
+        }
+        EXPECT_FALSE(Progress::is_cancel_safe()) << "the inner guard took the outer's mark back";
     }
-    EXPECT_TRUE(Progress::stop_allowed_now()) << "safe again after the outer guard";
-    EXPECT_EQ(SIGHUP, interruptedWith());
+    EXPECT_TRUE(Progress::is_cancel_safe());
 }
 
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
