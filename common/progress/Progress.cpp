@@ -143,6 +143,8 @@ void Progress::interruption_point() {
     throw Interrupted(stop_signal.load());
 }
 
+bool Progress::is_cancel_safe() { return cancel_safe.load(); }
+
 void Progress::set_cancel_unsafe() {
     bool expected = true;
     if (!cancel_safe.compare_exchange_strong(expected, false))

@@ -67,13 +67,25 @@ class Progress {
     static void set_cancel_unsafe();
     static void set_cancel_safe();
 
-    /// Holds the current operation unsafe to cancel for its scope.
+    /// Whether no operation is marked unsafe to cancel now.
+    static bool is_cancel_safe();
+
+    /// Holds the current operation unsafe to cancel for its scope. Guards
+    /// nest: one inside an operation already marked (the package step inside
+    /// the whole installation) leaves the mark to the outer one.
     class UnsafeToCancel {
       public:
-        UnsafeToCancel() { Progress::set_cancel_unsafe(); }
-        ~UnsafeToCancel() { Progress::set_cancel_safe(); }
+        UnsafeToCancel() : owner_(Progress::is_cancel_safe()) {
+            if (owner_) Progress::set_cancel_unsafe();
+        }
+        ~UnsafeToCancel() {
+            if (owner_) Progress::set_cancel_safe();
+        }
         UnsafeToCancel(const UnsafeToCancel&) = delete;
         UnsafeToCancel& operator=(const UnsafeToCancel&) = delete;
+
+      private:
+        bool owner_;
     };
 };
 

@@ -112,6 +112,18 @@ TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
     Progress::set_cancel_safe();  // no check
 }
 
+TEST_F(ProgressTest, UnsafeGuardsNestAndTheOuterOneEndsTheMark) {
+    {
+        Progress::UnsafeToCancel whole_installation;
+        {
+            Progress::UnsafeToCancel package_step;
+            EXPECT_FALSE(Progress::is_cancel_safe());
+        }
+        EXPECT_FALSE(Progress::is_cancel_safe()) << "the inner guard ended the outer mark";
+    }
+    EXPECT_TRUE(Progress::is_cancel_safe());
+}
+
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
     for (int round = 0; round < 50; ++round) {
         std::atomic<int> taken{0};
