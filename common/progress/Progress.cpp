@@ -152,6 +152,7 @@ void Progress::set_cancel_unsafe() {
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
+
 void Progress::set_cancel_safe() {
     cancel_safe.store(true);
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as safe";

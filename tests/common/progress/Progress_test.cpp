@@ -112,14 +112,14 @@ TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
     Progress::set_cancel_safe();  // no check
 }
 
-TEST_F(ProgressTest, UnsafeGuardsNestAndTheOuterOneEndsTheMark) {
+TEST_F(ProgressTest, NestedUnsafeGuardsLeaveTheMarkToTheOutermost) {
     {
-        Progress::UnsafeToCancel whole_installation;
+        Progress::UnsafeToCancel run;
         {
-            Progress::UnsafeToCancel package_step;
+            Progress::UnsafeToCancel step;
             EXPECT_FALSE(Progress::is_cancel_safe());
         }
-        EXPECT_FALSE(Progress::is_cancel_safe()) << "the inner guard ended the outer mark";
+        EXPECT_FALSE(Progress::is_cancel_safe()) << "the inner guard took the outer's mark back";
     }
     EXPECT_TRUE(Progress::is_cancel_safe());
 }
