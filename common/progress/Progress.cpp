@@ -143,8 +143,6 @@ void Progress::interruption_point() {
     throw Interrupted(stop_signal.load());
 }
 
-bool Progress::is_cancel_safe() { return cancel_safe.load(); }
-
 void Progress::set_cancel_unsafe() {
     bool expected = true;
     if (!cancel_safe.compare_exchange_strong(expected, false))
@@ -152,6 +150,7 @@ void Progress::set_cancel_unsafe() {
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
+bool Progress::is_cancel_safe() { return cancel_safe.load(); }
 
 void Progress::set_cancel_safe() {
     cancel_safe.store(true);
