@@ -21,14 +21,7 @@ const PackageGrammar kAptGrammar = {"apt-get", isAptArchText, isAptVersionText};
 
 bool isAptVersionText(const std::string& text) {
     std::size_t start = 0;
-    const std::size_t colon = text.find(':');
-    if (colon != std::string::npos) {
-        if (colon == 0) return false;
-        for (std::size_t i = 0; i < colon; ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        }
-        start = colon + 1;
-    }
+    if (!skipVersionEpoch(text, start)) return false;
     if (start >= text.size() || !std::isdigit(static_cast<unsigned char>(text[start]))) {
         return false;
     }

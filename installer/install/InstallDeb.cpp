@@ -72,12 +72,7 @@ std::string InstallDeb::getBaseCommand() const {
 }
 
 cpkgs_t& InstallDeb::resolve() {
-    if (!repository()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
-    if (tree()) tree()->bootstrapperPackages(bootstrapperPackages(), repository());
-    cpkgs_t& list = getPackages();
-    if (!list.empty()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
-    list = bootstrapperPackages();
-    if (tree()) tree()->requestedPackages(list, repository(), configurator());
+    cpkgs_t& list = collectPackages("installer/install/InstallDeb");
     if (list.empty()) return list;
     const std::string title = Messages().get("checking_deps");
     Progress::step("checking_deps", title);

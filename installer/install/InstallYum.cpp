@@ -93,12 +93,7 @@ void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::
 }
 
 cpkgs_t& InstallYum::resolve() {
-    if (!repository()) THROW_INTERNAL_ERROR("installer/install/InstallYum");
-    if (tree()) tree()->bootstrapperPackages(bootstrapperPackages(), repository());
-    cpkgs_t& list = getPackages();
-    if (!list.empty()) THROW_INTERNAL_ERROR("installer/install/InstallYum");
-    list = bootstrapperPackages();
-    if (tree()) tree()->requestedPackages(list, repository(), configurator());
+    cpkgs_t& list = collectPackages("installer/install/InstallYum");
     std::string output;
     runHelper("solve", list, &output);
     ResolvedList additions(list, *repository(), ResolvedList::EmptyArch::NOARCH);

@@ -93,6 +93,11 @@ class Installer {
     const InstallerSettings& settings() const { return settings_; }
     ProductsProgress* productsProgress() const { return progress_.get(); }
     cpkgs_t& bootstrapperPackages() { return bootstrapperPackages_; }
+    /// The start of a resolve: fills the bootstrapper packages and makes the
+    /// package list of them and the packages of the selected components. A
+    /// missing repository or a list already filled (a second resolve) is an
+    /// internal error naming unit.
+    cpkgs_t& collectPackages(const char* unit);
 
   private:
     /// The packages that must come along with package (and its companion,

@@ -6,6 +6,16 @@
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/InstallDeb.h"
 #include "installer/install/InstallYum.h"
+#include "installer/install/TransactionScripts.h"
+
+namespace {
+
+// The yum/dnf configurator installs the transaction script of the system's
+// tool when it configures, which comes before any installer is made: every
+// program that can make an installer hands the scripts over as it starts.
+[[maybe_unused]] const bool transaction_scripts_registered = (registerTransactionScripts(), true);
+
+}  // namespace
 
 std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configurator,
                                            Repository* repository, InstallerTree* tree,

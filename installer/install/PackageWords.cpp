@@ -1,5 +1,7 @@
 #include "installer/install/PackageWords.h"
 
+#include <cctype>
+
 #include "common/base/StringPool.h"
 #include "common/base/error.h"
 #include "common/packages/ExtCatalogPackage.h"
@@ -64,4 +66,16 @@ std::vector<PackageWord> packageWords(const cpkgs_t& list, Repository* repositor
         if (namedToPackageManager(*package, repository)) words.push_back(wordOf(*package, grammar));
     }
     return words;
+}
+
+bool skipVersionEpoch(const std::string& text, std::size_t& start) {
+    start = 0;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return true;
+    if (colon == 0) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    start = colon + 1;
+    return true;
 }

@@ -29,3 +29,7 @@ struct PackageGrammar {
 /// BUILD package without version text is an internal error.
 std::vector<PackageWord> packageWords(const cpkgs_t& list, Repository* repository,
                                       const PackageGrammar& grammar);
+
+/// Where the text of a version starts after its epoch ("<digits>:"), 0 when
+/// it has none; false when what stands before the first colon is not an epoch.
+bool skipVersionEpoch(const std::string& text, std::size_t& start);

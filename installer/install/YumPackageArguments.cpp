@@ -33,14 +33,7 @@ bool isRpmArchText(const std::string& text) {
 
 bool isRpmVersionText(const std::string& text) {
     std::size_t start = 0;
-    const std::size_t colon = text.find(':');
-    if (colon != std::string::npos) {
-        if (colon == 0) return false;
-        for (std::size_t i = 0; i < colon; ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        }
-        start = colon + 1;
-    }
+    if (!skipVersionEpoch(text, start)) return false;
     const std::size_t dash = text.find('-', start);
     if (dash == std::string::npos) return isRpmVersionPiece(text, start, text.size());
     return isRpmVersionPiece(text, start, dash) && isRpmVersionPiece(text, dash + 1, text.size());

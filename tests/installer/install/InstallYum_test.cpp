@@ -13,6 +13,7 @@
 #include "common/system/Opsys.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/InstallerFactory.h"
+#include "installer/install/TransactionScripts.h"
 #include "installer/install/YumPackageArguments.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/installer/install/InstallerStandIns.h"
@@ -184,6 +185,17 @@ TEST_F(InstallYumTest, TheYumToolNamesItsOwnScript) {
     std::unique_ptr<Installer> installer = make();
     const std::string line = dynamic_cast<const InstallYum&>(*installer).helperCommand("solve", {});
     EXPECT_EQ(0u, line.find("'/usr/local/zdm/bin/yum_install' --solve ")) << line;
+}
+
+TEST_F(InstallYumTest, TheConfiguratorInstallsTheScriptTheProgramCarries) {
+    // No test code handed the scripts over: linking the installers did.
+    runner.answer(
+        "{ chcon system_u:object_r:rpm_exec_t:s0 '/usr/local/zdm/bin/dnf_install'; } "
+        "3>&1 1>&2 2>&3 3>&-; exit $?",
+        "", 0);
+    YumConfigurator yum(context, &products.sources, &products.repository);
+    yum.configure();
+    EXPECT_EQ(dnfTransactionScript(), readFile(dir.file("root/usr/local/zdm/bin/dnf_install")));
 }
 
 TEST(YumPackageArgumentsTest, EachPackageGivesOneQuotedArgument) {
