@@ -89,13 +89,20 @@ void ConsoleWizard::start() {
 
 int ConsoleWizard::runState() {
     switch (state_) {
-        case HELLO: return hello();
-        case RELEASES: return releases();
-        case BUILDS: return builds();
-        case TYPES: return types();
-        case COMPONENTS: return components();
-        case SETTINGS: return settings();
-        case PACKAGES: return packages();
+        case HELLO:
+            return hello();
+        case RELEASES:
+            return releases();
+        case BUILDS:
+            return builds();
+        case TYPES:
+            return types();
+        case COMPONENTS:
+            return components();
+        case SETTINGS:
+            return settings();
+        case PACKAGES:
+            return packages();
     }
     THROW_INTERNAL_ERROR("installer/console/ConsoleWizard");
 }
@@ -122,8 +129,8 @@ int ConsoleWizard::releases() {
             loadCatalogue();
             run_->catalogue->selectDefaultProductRelease();
         } catch (error& unreadable) {
-            if (maker_.askYesNo(unreadable.message() + "\n" + Messages().get("question_show_settings"),
-                                true)) {
+            if (maker_.askYesNo(
+                    unreadable.message() + "\n" + Messages().get("question_show_settings"), true)) {
                 advanced_->noBack = true;
                 advanced_->run();
             }
@@ -132,11 +139,12 @@ int ConsoleWizard::releases() {
             unreadable.addMark(error::NO_PROBLEM_REPORT);
             throw;
         }
-        releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository,
-                                        options_.allVersions);
+        releases_ =
+            maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
         releases_->advancedSettings = advanced_.get();
     }
-    for (const std::string& notice : run_->catalogue->getBlockingNotices()) maker_.showMessage(notice);
+    for (const std::string& notice : run_->catalogue->getBlockingNotices())
+        maker_.showMessage(notice);
     const int result = releases_->run();
     if (result != FORWARD) return result;
     const std::vector<std::string> ids = run_->catalogue->getSelectedReleaseIds();
@@ -214,7 +222,8 @@ void ConsoleWizard::applyTypes() {
 }
 
 int ConsoleWizard::components() {
-    if (done_ <= TYPES) components_ = maker_.makeComponents(run_->tree.get(), run_->catalogue.get());
+    if (done_ <= TYPES)
+        components_ = maker_.makeComponents(run_->tree.get(), run_->catalogue.get());
     if (customProducts_.empty()) {
         if (done_ > TYPES) return passOn();
     } else {
@@ -240,7 +249,8 @@ int ConsoleWizard::resolve() {
     installer_ = make_installer(*run_, *installerTree_);
     const cpkgs_t& resolved = installer_->resolve();
     installer_->checkPackageSet();
-    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(*run_->tree, resolved);
+    const std::vector<std::string> added =
+        AffectedComponents::needAlsoInstall(*run_->tree, resolved);
     if (!added.empty()) {
         std::string names;
         for (const std::string& name : added) names += (names.empty() ? "" : ", ") + name;
@@ -257,9 +267,9 @@ int ConsoleWizard::confirmAffected(const std::vector<const Package*>& resolved) 
         done_ = COMPONENTS;
         return FORWARD;
     }
-    const std::string text = Messages().get(denied ? "components_deny_implicit_remove"
-                                                   : "need_also_remove_message") +
-                             "\n" + driver::component_list_text(removals);
+    const std::string text =
+        Messages().get(denied ? "components_deny_implicit_remove" : "need_also_remove_message") +
+        "\n" + driver::component_list_text(removals);
     // Without a components page the same answer would only come back: the
     // operator goes back to the page where the choice can change.
     const int again = customProducts_.empty() ? BACK : NO;
@@ -274,10 +284,10 @@ int ConsoleWizard::confirmAffected(const std::vector<const Package*>& resolved) 
 
 void ConsoleWizard::examineBefore() {
     examine_.reset();
-    examine_.reset(new ComponentsExamine(
-        run_->tree.get(), run_->fetcher.get(),
-        ComponentsExamine::Settings::fromOptions(options_, &run_->runner,
-                                                 options_.target + "/examine", Opsys())));
+    examine_.reset(
+        new ComponentsExamine(run_->tree.get(), run_->fetcher.get(),
+                              ComponentsExamine::Settings::fromOptions(
+                                  options_, &run_->runner, options_.target + "/examine", Opsys())));
     if (examine_->doPreExamine(options_.skipComponentsCheck)) return;
     const std::string results =
         ComponentsExamine::formatResults(ExamineResultFormatter(), examine_->pre_results);

@@ -10,8 +10,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/text/TextEscape.h"
 #include "tests/support/TempDir.h"
+
+/// text in POSIX single quotes for /bin/sh (the sandbox tests link none of
+/// the program's code).
+inline std::string quotedForShell(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 /// A tmux server of the test's own (its socket in a temporary folder) with
 /// one window running a command on a real terminal: keys are sent as an
@@ -28,12 +35,12 @@ class TmuxSession {
         if (output_ < 0) throw std::runtime_error("cannot open the output pipe");
         // The window stays open after the command, so its exit status can be read.
         tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
-             shell_quote(command + "; echo \"[exited $?]\"; exec sleep 3600"));
-        tmux("pipe-pane " + shell_quote("exec cat > " + shell_quote(fifo)));
+             quotedForShell(command + "; echo \"[exited $?]\"; exec sleep 3600"));
+        tmux("pipe-pane " + quotedForShell("exec cat > " + quotedForShell(fifo)));
     }
     ~TmuxSession() {
-        std::system(
-            ("env -u TMUX tmux -S " + shell_quote(socket_) + " kill-server 2>/dev/null").c_str());
+        std::system(("env -u TMUX tmux -S " + quotedForShell(socket_) + " kill-server 2>/dev/null")
+                        .c_str());
         close(output_);
     }
     TmuxSession(const TmuxSession&) = delete;
@@ -41,7 +48,7 @@ class TmuxSession {
 
     /// Types text and Enter.
     void typeLine(const std::string& text) {
-        if (!text.empty()) tmux("send-keys -l " + shell_quote(text));
+        if (!text.empty()) tmux("send-keys -l " + quotedForShell(text));
         tmux("send-keys Enter");
     }
     /// Sends tmux key names ("C-d", "q", "Enter").
@@ -80,7 +87,7 @@ class TmuxSession {
 
     std::string tmux(const std::string& arguments) {
         const std::string command =
-            "env -u TMUX tmux -S " + shell_quote(socket_) + " " + arguments + " 2>&1";
+            "env -u TMUX tmux -S " + quotedForShell(socket_) + " " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "re");
         if (!pipe) throw std::runtime_error("cannot run tmux");
         std::string output;

@@ -1,0 +1,185 @@
+// The console wizard for real: the program run as a process inside a
+// throwaway root, on a tmux terminal, over the sample mirror served on
+// 127.0.0.1 with its Debian packages signed by a key of the test.
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/text/TextEscape.h"
+#include "tests/installer/catalogue/SampleRepositories.h"
+#include "tests/installer/console/TmuxSession.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/sandbox/GpgHome.h"
+#include "tests/support/sandbox/MirrorServer.h"
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+namespace {
+
+int occurrencesIn(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+/// The sample mirror with its packages built, the Debian repositories signed.
+/// The key is put into the product keyring of the root before the run (a
+/// key given in the build file loses its line breaks on the way in).
+void buildSignedMirror(const std::string& target, const sandbox::GpgHome& gpg) {
+    buildSampleMirror(SAMPLE_MIRROR_DIR, target);
+    for (const auto& folder : samplePackages(SAMPLE_MIRROR_DIR)) {
+        if (folder.first.find("debian") == std::string::npos) continue;
+        sandbox::AptRepoLayout flat;
+        flat.flat = true;
+        sandbox::AptRepoMaker apt(target + "/" + folder.first, &gpg, flat);
+        for (const auto& spec : folder.second) apt.addPackage(spec);
+        apt.publish();
+    }
+}
+
+class ConsoleWizardInRoot : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static const bool ipc = ::unshare(CLONE_NEWIPC) == 0;
+        ASSERT_TRUE(ipc);
+        gpg = new sandbox::GpgHome();
+        mirrorDir = new TempDir();
+        buildSignedMirror(mirrorDir->file("mirror"), *gpg);
+        mirror = new sandbox::MirrorServer(mirrorDir->file("mirror"));
+    }
+    static void TearDownTestSuite() {
+        delete mirror;
+        delete mirrorDir;
+        delete gpg;
+    }
+
+    /// The program's console wizard in the root, on a terminal of its own.
+    std::unique_ptr<TmuxSession> wizard(const std::string& extra = "") {
+        const std::string line =
+            "cd / && ASAN_OPTIONS=log_path=/tmp/asan TERM=xterm LANG=C.UTF-8 " +
+            std::string(DECKWRIGHT_PROGRAM) + " --source " + mirror->httpUrl("/products.inf3") +
+            " --target /root/dw " + extra;
+        return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
+    }
+
+    static sandbox::GpgHome* gpg;
+    static TempDir* mirrorDir;
+    static sandbox::MirrorServer* mirror;
+    void SetUp() override {
+        TempDir scratch;
+        gpg->exportPublicKey(scratch.file("key.gpg"), sandbox::GpgHome::KeyFormat::kBinary);
+        root.runChecked("mkdir -p /etc/apt/keyrings");
+        root.copyIn(scratch.file("key.gpg"), "/etc/apt/keyrings/vexon.gpg");
+        // The root has no Debian source of its own for the system's packages.
+        root.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\n");
+        // The folder of the product's parameters file, which the installer
+        // does not make.
+        root.runChecked("mkdir -p /etc/vexon");
+    }
+
+    sandbox::ThrowawayRoot root;
+};
+
+sandbox::GpgHome* ConsoleWizardInRoot::gpg = nullptr;
+TempDir* ConsoleWizardInRoot::mirrorDir = nullptr;
+sandbox::MirrorServer* ConsoleWizardInRoot::mirror = nullptr;
+
+bool shows(const std::string& screen, const std::string& text) {
+    return screen.find(text) != std::string::npos;
+}
+
+TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
+    const std::string password = "Sup3r-Secret-9";
+    auto session = wizard();
+    session->waitFor("[F/q]:");
+    session->typeLine("f");
+    // One release of one product: the releases page is passed over.
+    session->waitFor("Select the installation type for Vexon Heron");
+    session->typeLine("4");
+    session->waitFor("(*) Custom");
+    session->typeLine("f");
+    session->waitFor("Main components list for Vexon");
+    session->typeLine("a");
+    session->waitFor("5 of 5 components selected");
+    session->typeLine("f");
+    session->waitFor("Components Parameters Specification");
+    session->typeLine("f");
+    session->waitFor("Administrator's e-mail address:");
+    session->typeLine("admin@example.com");
+    for (const char* kept : {"Port of the control panel [8443]:",
+                             "Serve the panel over HTTPS [yes]:", "Select a number [1-2]:"}) {
+        session->waitFor(kept);
+        session->typeLine("");
+    }
+    session->waitFor("Administrator's password:");
+    session->typeLine(password);
+    session->waitFor("Retype password:");
+    session->typeLine(password);
+    session->waitFor("Host name of the server:");
+    session->typeLine("panel.example.com");
+    session->waitFor("[F/r]:");
+    session->typeLine("f");
+    std::string screen = session->waitFor("Preparing Your System for Product Installation");
+    EXPECT_FALSE(shows(screen, password)) << screen;
+    EXPECT_TRUE(shows(screen, "There are 6 packages required")) << screen;
+
+    // The list in the pager, and back to the page.
+    session->typeLine("s");
+    screen = session->waitFor("Use arrow keys for navigation and 'q' to return to installer");
+    EXPECT_TRUE(shows(screen, "vx-base-18.0.1-1")) << screen;
+    session->keys("q");
+    session->waitFor("[F/b/q/s]:");
+    // Back to the settings, which are all answered now, and forward again:
+    // nothing is loaded or resolved anew.
+    session->typeLine("b");
+    session->waitFor("Parameters for all components have already been defined.");
+    session->typeLine("f");
+    session->waitFor("[F/b/q/s]:");
+    session->typeLine("f");
+    screen = session->waitFor("[exited", std::chrono::seconds(300));
+    EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
+
+    const std::string installed =
+        root.runChecked("dpkg-query -W -f '${Package} ${Status}\\n' 'vx-*'");
+    for (const char* package :
+         {"vx-base", "vx-backup", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"}) {
+        EXPECT_TRUE(shows(installed, std::string(package) + " install ok installed")) << installed;
+    }
+    EXPECT_FALSE(shows(installed, "vx-web-nginx install ok installed")) << installed;
+    const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
+    EXPECT_EQ(1, occurrencesIn(log, "BuildLoader: 1 releases processed")) << "builds loaded again";
+    EXPECT_FALSE(shows(log, password));
+}
+
+TEST_F(ConsoleWizardInRoot, QuitLeavesWithSuccessAndAFailedExaminationAnsweredNoStops) {
+    {
+        auto session = wizard();
+        session->waitFor("[F/q]:");
+        session->typeLine("q");
+        const std::string screen = session->waitFor("[exited");
+        EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
+    }
+    // Port 80 taken: the web server's examination warns.
+    root.writeFile("/usr/local/sbin/ss", "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
+    auto session = wizard();
+    session->waitFor("[F/q]:");
+    session->typeLine("f");
+    session->waitFor("Select the installation type for Vexon Heron");
+    session->typeLine("f");
+    std::string screen = session->waitFor("Do you want to continue? [y/n]:");
+    EXPECT_TRUE(shows(screen, "detected at least one important issue:\nPort 80\n")) << screen;
+    session->typeLine("n");
+    screen = session->waitFor("[exited");
+    EXPECT_TRUE(shows(screen, "[exited 1]")) << screen;
+    const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
+    EXPECT_TRUE(shows(log, "The installation was stopped by a user's request."))
+        << log.substr(log.size() - 2000);
+    EXPECT_FALSE(root.run("dpkg-query -W vx-base").succeeded());
+}
+
+}  // namespace
