@@ -59,11 +59,11 @@ class ConsoleWizardInRoot : public ::testing::Test {
     }
 
     /// The program's console wizard in the root, on a terminal of its own.
-    std::unique_ptr<TmuxSession> wizard(const std::string& extra = "") {
+    /// source: the catalogue's address; the sample mirror's when empty.
+    std::unique_ptr<TmuxSession> wizard(const std::string& source = std::string()) {
         const std::string line =
-            "cd / && ASAN_OPTIONS=log_path=/tmp/asan TERM=xterm LANG=C.UTF-8 " +
-            std::string(DECKWRIGHT_PROGRAM) + " --source " + mirror->httpUrl("/products.inf3") +
-            " --target /root/dw " + extra;
+            "cd / && TERM=xterm LANG=C.UTF-8 " + std::string(DECKWRIGHT_PROGRAM) + " --source " +
+            (source.empty() ? mirror->httpUrl("/products.inf3") : source) + " --target /root/dw";
         return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
     }
 
@@ -156,13 +156,27 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     EXPECT_FALSE(shows(log, password));
 }
 
-TEST_F(ConsoleWizardInRoot, QuitLeavesWithSuccessAndAFailedExaminationAnsweredNoStops) {
+TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExaminationFail) {
     {
         auto session = wizard();
         session->waitFor("[F/q]:");
         session->typeLine("q");
         const std::string screen = session->waitFor("[exited");
         EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
+    }
+    {
+        // Nothing listens on port 1: the settings are offered, then the run fails.
+        auto session = wizard("http://127.0.0.1:1/products.inf3");
+        session->waitFor("[F/q]:");
+        session->typeLine("f");
+        session->waitFor("how to change them? [Y/n]:");
+        session->typeLine("");
+        std::string screen = session->waitFor("[Q]:");
+        EXPECT_TRUE(shows(screen, "other network site http://127.0.0.1:1/products.inf3")) << screen;
+        EXPECT_FALSE(shows(screen, "(B) Go back")) << screen;
+        session->typeLine("q");
+        screen = session->waitFor("[exited");
+        EXPECT_TRUE(shows(screen, "[exited 1]")) << screen;
     }
     // Port 80 taken: the web server's examination warns.
     root.writeFile("/usr/local/sbin/ss", "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
@@ -176,9 +190,7 @@ TEST_F(ConsoleWizardInRoot, QuitLeavesWithSuccessAndAFailedExaminationAnsweredNo
     session->typeLine("n");
     screen = session->waitFor("[exited");
     EXPECT_TRUE(shows(screen, "[exited 1]")) << screen;
-    const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
-    EXPECT_TRUE(shows(log, "The installation was stopped by a user's request."))
-        << log.substr(log.size() - 2000);
+    EXPECT_TRUE(shows(screen, "The installation was stopped by a user's request.")) << screen;
     EXPECT_FALSE(root.run("dpkg-query -W vx-base").succeeded());
 }
 
