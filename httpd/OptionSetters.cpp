@@ -225,6 +225,7 @@ bool changeOption(dwhttpd_ctx* ctx, const std::string& name, const std::string* 
         options.set(row->id, *value);
     else
         options.clear(row->id);
+    ++ctx->generation;
     if (runSetter(ctx, row->id, problem)) return true;
     if (had)
         options.set(row->id, old);

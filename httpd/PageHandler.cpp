@@ -109,7 +109,8 @@ class HandlerProducer : public ResponseProducer {
         arg->in.buf = connection.body();
         arg->in.len = static_cast<int>(connection.bodyAvailable());
         IoBuffer& output = connection.output();
-        arg->out.buf = output.space();
+        // The handler writes its page in one call: all the buffer may hold.
+        arg->out.buf = output.spaceFor(output.capacity());
         arg->out.len = static_cast<int>(output.room());
         arg->flags = flags;
         if (connection.bodyIncomplete()) arg->flags |= DWHTTPD_MORE_POST_DATA;
