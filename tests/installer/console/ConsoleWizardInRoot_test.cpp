@@ -1,21 +1,14 @@
 // The console wizard for real: the program run as a process inside a
 // throwaway root, on a tmux terminal, over the sample mirror served on
-// 127.0.0.1 with its Debian packages signed by a key of the test.
+// 127.0.0.1 with its Debian packages signed.
 #include <gtest/gtest.h>
 #include <sched.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "common/text/TextEscape.h"
-#include "tests/installer/catalogue/SampleRepositories.h"
 #include "tests/installer/console/TmuxSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TextFiles.h"
-#include "tests/support/sandbox/GpgHome.h"
-#include "tests/support/sandbox/MirrorServer.h"
+#include "tests/support/sandbox/SampleMirrorSite.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
@@ -27,67 +20,36 @@ int occurrencesIn(const std::string& text, const std::string& part) {
     return count;
 }
 
-/// The sample mirror with its packages built, the Debian repositories signed.
-/// The key is put into the product keyring of the root before the run (a
-/// key given in the build file loses its line breaks on the way in).
-void buildSignedMirror(const std::string& target, const sandbox::GpgHome& gpg) {
-    buildSampleMirror(SAMPLE_MIRROR_DIR, target);
-    for (const auto& folder : samplePackages(SAMPLE_MIRROR_DIR)) {
-        if (folder.first.find("debian") == std::string::npos) continue;
-        sandbox::AptRepoLayout flat;
-        flat.flat = true;
-        sandbox::AptRepoMaker apt(target + "/" + folder.first, &gpg, flat);
-        for (const auto& spec : folder.second) apt.addPackage(spec);
-        apt.publish();
-    }
-}
-
 class ConsoleWizardInRoot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         static const bool ipc = ::unshare(CLONE_NEWIPC) == 0;
         ASSERT_TRUE(ipc);
-        gpg = new sandbox::GpgHome();
-        mirrorDir = new TempDir();
-        buildSignedMirror(mirrorDir->file("mirror"), *gpg);
-        mirror = new sandbox::MirrorServer(mirrorDir->file("mirror"));
+        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
     }
-    static void TearDownTestSuite() {
-        delete mirror;
-        delete mirrorDir;
-        delete gpg;
-    }
+    static void TearDownTestSuite() { delete site; }
 
     /// The program's console wizard in the root, on a terminal of its own.
     /// source: the catalogue's address; the sample mirror's when empty.
     std::unique_ptr<TmuxSession> wizard(const std::string& source = std::string()) {
         const std::string line =
             "cd / && TERM=xterm LANG=C.UTF-8 " + std::string(DECKWRIGHT_PROGRAM) + " --source " +
-            (source.empty() ? mirror->httpUrl("/products.inf3") : source) + " --target /root/dw";
+            (source.empty() ? site->catalogueUrl() : source) + " --target /root/dw";
         return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
     }
 
-    static sandbox::GpgHome* gpg;
-    static TempDir* mirrorDir;
-    static sandbox::MirrorServer* mirror;
     void SetUp() override {
-        TempDir scratch;
-        gpg->exportPublicKey(scratch.file("key.gpg"), sandbox::GpgHome::KeyFormat::kBinary);
-        root.runChecked("mkdir -p /etc/apt/keyrings");
-        root.copyIn(scratch.file("key.gpg"), "/etc/apt/keyrings/vexon.gpg");
-        // The root has no Debian source of its own for the system's packages.
-        root.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\n");
+        site->prepareDebianRoot(root);
         // The folder of the product's parameters file, which the installer
         // does not make.
         root.runChecked("mkdir -p /etc/vexon");
     }
 
+    static sandbox::SampleMirrorSite* site;
     sandbox::ThrowawayRoot root;
 };
 
-sandbox::GpgHome* ConsoleWizardInRoot::gpg = nullptr;
-TempDir* ConsoleWizardInRoot::mirrorDir = nullptr;
-sandbox::MirrorServer* ConsoleWizardInRoot::mirror = nullptr;
+sandbox::SampleMirrorSite* ConsoleWizardInRoot::site = nullptr;
 
 bool shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
