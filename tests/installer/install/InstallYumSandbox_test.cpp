@@ -17,6 +17,7 @@
 #include "installer/install/TransactionScripts.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/installer/install/RpmRoot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
@@ -53,14 +54,7 @@ class DnfRootTest : public ::testing::Test {
         repo.addPackage(spec("gamma", "1.0-1"));
         repo.publish();
         repoSection = repo.repoSection("vx", mirror.httpUrl("/vexon/os/dist/"), "");
-        root.copyIn(
-            sandbox::RpmRepoMaker::buildBaseSystemPackage(dir.path(), {"redhat-release (= 9)"}),
-            "/tmp/base.rpm");
-        root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm && rm /tmp/base.rpm");
-        root.runChecked(
-            "mkdir -p /usr/libexec && ln -s /usr/bin/python3 "
-            "/usr/libexec/platform-python");
-        root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+        prepareRpmRoot(root, dir.path());
     }
 
     std::string installed(const std::string& name) const {
