@@ -95,14 +95,12 @@ class DnfScriptTest : public DnfRootTest {
 
 TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
     {
-        SCOPED_TRACE("the solve output of a new package, to a file and to standard output");
+        SCOPED_TRACE("the solve output of a new package, to a file");
         const sandbox::CommandResult solved =
             script("--solve -e vx -t 2 -i alpha=1.0-1 -o /tmp/solve.txt");
         ASSERT_EQ(0, solved.exitCode()) << solved.output;
         EXPECT_EQ("+ alpha:noarch=0:1.0-1\n", root.readFile("/tmp/solve.txt"));
-        const sandbox::CommandResult printed = script("--solve -e vx -i alpha=1.0-1");
-        EXPECT_NE(std::string::npos, printed.output.find("\n+ alpha:noarch=0:1.0-1\n"))
-            << printed.output;
+        EXPECT_EQ(std::string::npos, solved.output.find("+ alpha")) << solved.output;
         EXPECT_EQ("package alpha is not installed\n", installed("alpha"))
             << "solve changes nothing";
     }
@@ -115,7 +113,7 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
         EXPECT_NE(std::string::npos, performed.output.find("] Done")) << performed.output;
     }
     {
-        SCOPED_TRACE("new packages first, then upgrades");
+        SCOPED_TRACE("on standard output, new packages first, then upgrades");
         const sandbox::CommandResult solved = script("--solve -e vx -i alpha -i gamma");
         ASSERT_EQ(0, solved.exitCode()) << solved.output;
         const std::size_t gamma = solved.output.find("+ gamma:noarch=0:1.0-1\n");
