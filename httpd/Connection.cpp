@@ -1,7 +1,6 @@
 #include "httpd/Connection.h"
 
 #include <poll.h>
-#include <strings.h>
 
 #include <cstdio>
 
@@ -78,9 +77,7 @@ void Connection::consumeBody(std::size_t n) {
 }
 
 bool Connection::clientAwaitsContinue() const {
-    const std::string* expect = request_.header("Expect");
-    return !continueSent_ && bodyUnread_ > 0 && expect &&
-           strcasecmp(expect->c_str(), "100-continue") == 0;
+    return request_.expectsContinue && !continueSent_ && bodyUnread_ > 0;
 }
 
 void Connection::acceptBody() {

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "httpd/HttpRequest.h"
+
 void FileCache::age(std::time_t now, unsigned generation) {
     if (now == second_ && generation == generation_) return;
     files_.clear();
@@ -41,6 +43,7 @@ const FileCache::File* FileCache::store(const std::string& path, int fd, const s
     File& file = files_[path];
     file.bytes = std::make_shared<const std::string>(std::move(bytes));
     file.st = st;
+    file.lastModified = formatHttpDate(st.st_mtime);
     return &file;
 }
 

@@ -27,6 +27,7 @@ class FileCache {
     struct File {
         std::shared_ptr<const std::string> bytes;
         struct stat st;
+        std::string lastModified;  ///< st_mtime as an HTTP date
     };
 
     /// The file at path when it was read in this second and generation.

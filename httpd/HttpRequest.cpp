@@ -127,6 +127,8 @@ HttpParseResult takeHeader(const std::string& line, HttpRequest* request) {
             return refused(400, "Bad request");
         request->hasContentLength = true;
         request->contentLength = length;
+    } else if (strcasecmp(name.c_str(), "Expect") == 0) {
+        request->expectsContinue = strcasecmp(value.c_str(), "100-continue") == 0;
     } else if (strcasecmp(name.c_str(), "If-Modified-Since") == 0) {
         request->hasIfModifiedSince = parseHttpDate(value, &request->ifModifiedSince);
     }

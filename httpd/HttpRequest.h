@@ -26,6 +26,7 @@ struct HttpRequest {
 
     bool hasContentLength = false;
     std::uint64_t contentLength = 0;
+    bool expectsContinue = false;  ///< "Expect: 100-continue"
     bool hasIfModifiedSince = false;
     std::time_t ifModifiedSince = 0;
 

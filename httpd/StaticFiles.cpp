@@ -122,8 +122,8 @@ int parseRange(const std::string& value, std::uint64_t size, std::uint64_t* firs
 /// output, or sends the status answer that replaces it (304, 416).
 /// Returns false when that status answer is the whole response; else
 /// *first and *length say which bytes of the file follow (none for HEAD).
-bool startFileAnswer(Connection& connection, const struct stat& st, const std::string& mimeType,
-                     std::uint64_t* first, std::uint64_t* length) {
+bool startFileAnswer(Connection& connection, const struct stat& st, const std::string& lastModified,
+                     const std::string& mimeType, std::uint64_t* first, std::uint64_t* length) {
     const HttpRequest& request = connection.request();
     if (request.hasIfModifiedSince && request.ifModifiedSince >= st.st_mtime) {
         connection.sendStatus(304, "Not Modified");
@@ -155,8 +155,8 @@ bool startFileAnswer(Connection& connection, const struct stat& st, const std::s
         "HTTP/1.1 %d %s\r\nDate: %s\r\nLast-Modified: %s\r\nEtag: \"%lx.%" PRIx64
         "\"\r\nContent-Type: %s\r\nContent-Length: %" PRIu64 "\r\nAccept-Ranges: bytes\r\n%s\r\n",
         status, status == 200 ? "OK" : "Partial Content", httpDateNow().c_str(),
-        formatHttpDate(st.st_mtime).c_str(), static_cast<unsigned long>(st.st_mtime), size,
-        mimeType.c_str(), *length, rangeLine);
+        lastModified.c_str(), static_cast<unsigned long>(st.st_mtime), size, mimeType.c_str(),
+        *length, rangeLine);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof head) {
         connection.sendStatus(500, "Internal Error");
         return false;
@@ -172,7 +172,8 @@ void sendPlainFile(Connection& connection, int fd, const struct stat& st,
                    const std::string& mimeType) {
     FileDescriptor file(fd);
     std::uint64_t first = 0, length = 0;
-    if (!startFileAnswer(connection, st, mimeType, &first, &length)) return;
+    if (!startFileAnswer(connection, st, formatHttpDate(st.st_mtime), mimeType, &first, &length))
+        return;
     if (first > 0 && ::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
         connection.sendStatus(500, "Internal Error");
         return;
@@ -185,7 +186,7 @@ void sendPlainFile(Connection& connection, int fd, const struct stat& st,
 void sendCachedFile(Connection& connection, const FileCache::File& file,
                     const std::string& mimeType) {
     std::uint64_t first = 0, length = 0;
-    if (!startFileAnswer(connection, file.st, mimeType, &first, &length)) return;
+    if (!startFileAnswer(connection, file.st, file.lastModified, mimeType, &first, &length)) return;
     const std::size_t from = static_cast<std::size_t>(first), n = static_cast<std::size_t>(length);
     // Mostly the whole answer fits at once and needs no producer.
     if (connection.output().append(file.bytes->data() + from, n)) {

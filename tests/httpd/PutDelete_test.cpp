@@ -3,40 +3,18 @@
 // replacement in one step, and paths that try to leave the root.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "tests/httpd/DigestLogin.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-const char kRealm[] = "deckwright.local";
-
-std::string md5Of(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
-}
-
-/// The status of the last response in curl's output (a Digest login
-/// shows the challenge first).
-int lastStatusOf(const std::string& output) {
-    const std::size_t at = output.rfind("HTTP/1.1 ");
-    return at == std::string::npos ? 0 : statusOf(output.substr(at));
-}
 
 std::string contentOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,11 +50,7 @@ class PutDeleteTest : public ::testing::Test {
         ::chmod(dir.file("www/old.txt").c_str(), 0600);
         ::symlink(dir.file("outside").c_str(), dir.file("www/out").c_str());
         ::symlink(dir.file("outside/victim.txt").c_str(), dir.file("www/victim-link").c_str());
-        // The uploaders' password file, made as an operator makes it.
-        runCommand(
-            "printf 'alice:%s:%s\\n' deckwright.local \"$(printf "
-            "alice:deckwright.local:secret | md5sum | cut -d' ' -f1)\" > " +
-            dir.file("put.passwd"));
+        writePasswordFile(dir.file("put.passwd"), "alice", "secret");
         dir.write("body.txt", "new content");
     }
 
@@ -92,19 +66,12 @@ class PutDeleteTest : public ::testing::Test {
     std::string remove(const std::string& path) {
         return curl("-X DELETE '" + server.url(path) + "'");
     }
-    /// The Digest "Authorization" header for a raw request.
+    /// The Digest "Authorization" header of the uploader for a raw request.
     std::string authorization(const std::string& method, const std::string& uri) {
         RawClient client(server.port());
         client.send("PUT " + uri + " HTTP/1.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        const std::string challenge = client.readAll();
-        const std::size_t at = challenge.find("nonce=\"");
-        const std::string nonce = challenge.substr(at + 7, challenge.find('"', at + 7) - at - 7);
-        const std::string ha1 = md5Of(std::string("alice:") + kRealm + ":secret");
-        const std::string response =
-            md5Of(ha1 + ":" + nonce + ":00000001:xyz:auth:" + md5Of(method + ":" + uri));
-        return "Authorization: Digest username=\"alice\", realm=\"" + std::string(kRealm) +
-               "\", nonce=\"" + nonce + "\", uri=\"" + uri +
-               "\", qop=auth, nc=00000001, cnonce=\"xyz\", response=\"" + response + "\"\r\n";
+        return digestAuthorization(method, uri, challengeNonce(client.readAll()), "alice",
+                                   "secret");
     }
 
     TempDir dir;
