@@ -7,6 +7,7 @@
 
 #include "tests/installer/catalogue/SampleRepositories.h"
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/install/RpmRoot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/MirrorServer.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
@@ -25,14 +26,7 @@ class RpmFamilyRun : public ::testing::Test {
     RpmFamilyRun() {
         buildSampleMirror(SAMPLE_MIRROR_DIR, mirrorDir.file("mirror"));
         mirror.reset(new sandbox::MirrorServer(mirrorDir.file("mirror")));
-        root.copyIn(
-            sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
-            "/tmp/base.rpm");
-        root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm && rm /tmp/base.rpm");
-        root.runChecked(
-            "mkdir -p /usr/libexec && ln -s /usr/bin/python3 "
-            "/usr/libexec/platform-python");
-        root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+        prepareRpmRoot(root, scratch.path());
         // The sample's bootstrapper package carries no PREP program of its own.
         root.writeFile("/usr/lib/vexon/bootstrap/prepare", "#!/bin/sh\nexit 0\n", 0755);
         // The sample packages are not signed.
