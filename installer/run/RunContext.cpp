@@ -55,10 +55,7 @@ RunContext::RunContext(const Options& run_options) : options(run_options) {
     repository.getBriefPackagesInfo();
 }
 
-// The reader of the installed packages leaves the repository first: leaving
-// it looks at every listed package, and the catalogue's packages go with the
-// catalogue, before the reader would otherwise go.
-RunContext::~RunContext() { systemReader.reset(); }
+RunContext::~RunContext() = default;
 
 void RunContext::readCatalogue() {
     const std::string location = options.source.str();
