@@ -202,8 +202,15 @@ TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamil
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
     sandbox::ThrowawayRoot root;
     TempDir scratch;
-    root.copyIn(sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path()), "/tmp/base.rpm");
+    // What an AlmaLinux 9 system has and this Debian root lacks: the release
+    // package in the RPM database, the platform's Python and dnf's folder of
+    // repositories.
+    root.copyIn(
+        sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
+        "/tmp/base.rpm");
     root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm");
+    root.runChecked("mkdir -p /usr/libexec && ln -s /usr/bin/python3 /usr/libexec/platform-python");
+    root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
     // The operating system the program sees: AlmaLinux 9.
     root.writeFile("/root/.deckwrightrc",
                    "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
