@@ -36,12 +36,7 @@ bool needs_operator(const ComponentsChangeset& changes) {
 
 RunWizardSession::RunWizardSession(const Options& options) : options_(options) {}
 
-RunWizardSession::~RunWizardSession() {
-    installer_.reset();
-    installer_tree_.reset();
-    examine_.reset();
-    run_.reset();
-}
+RunWizardSession::~RunWizardSession() { dropAll(false); }
 
 BuildManager* RunWizardSession::catalogue() { return run_ ? run_->catalogue.get() : nullptr; }
 
@@ -65,6 +60,9 @@ void RunWizardSession::dropTree() {
 void RunWizardSession::dropAll(bool keepRepository) {
     dropTree();
     if (!run_) return;
+    // The packages of the build files live in the catalogue: none may stay
+    // in the repository once it is gone.
+    run_->repository.keepOnlySystemPackages();
     run_->catalogue.reset();
     run_->fetcher.reset();
     if (!keepRepository) run_.reset();
