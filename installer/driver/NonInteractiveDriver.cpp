@@ -30,6 +30,7 @@
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/SystemExit.h"
 
@@ -180,25 +181,6 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
     }
 }
 
-InstallerSettings installerSettings(const Options& options) {
-    InstallerSettings settings;
-    settings.downloadOnly = options.downloadOnly;
-    settings.packageCacheFile = options.packageCacheFile;
-    settings.debug = options.debug;
-    return settings;
-}
-
-/// The installer of the configured package manager; a system without one
-/// (the stand-in configurator) cannot install anything.
-std::unique_ptr<Installer> makeInstaller(RunContext& run, InstallerTree& tree) {
-    if (run.configurator->isDummy())
-        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-            << "No package manager of this system can install the selected components: the "
-               "builds offer neither Debian packages nor packages for this system's yum or dnf.";
-    return createInstaller(*run.configurator->get(), &run.repository, &tree,
-                           installerSettings(run.options));
-}
-
 void examineBefore(ComponentsExamine& examine, const Options& options) {
     if (examine.doPreExamine(options.skipComponentsCheck)) return;
     if (ComponentsExamine::isAnyFailed(examine.pre_results))
@@ -236,7 +218,7 @@ void change(RunContext& run, const Options& options) {
     run.settings->applyOptions();
     Progress::stage(2, 3);
     ComponentTree tree(*run.tree);
-    std::unique_ptr<Installer> installer = makeInstaller(run, tree);
+    std::unique_ptr<Installer> installer = make_installer(run, tree);
     cpkgs_t& resolved = installer->resolve();
     if (options.action == Options::ACTION_PACKAGES) {
         std::vector<Package*> listed;

@@ -12,6 +12,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/install/Installer.h"
+#include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/repos/RepositoryProcessor.h"
@@ -45,7 +46,16 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());
     run.tree->accept(processor);
-    installer.install();
+    // The record is made before the catalogue's installed state is renewed:
+    // it names the releases the run went from and to.
+    TimeReport timeReport;
+    try {
+        installer.install();
+    } catch (...) {
+        timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::FAILURE);
+        throw;
+    }
+    timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::SUCCESS);
     run.catalogue->calculateReleasesState(run.repository);
     post_examine(run, installer, examine);
 }
