@@ -1,8 +1,5 @@
 #include "web_ui/password_check.h"
 
-#include "common/base/Log.h"
-#include "common/base/error.h"
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ std::string pam_service(const std::string& pam_dir) {
 int pamConversation(int num_msg, const struct pam_message** msg, struct pam_response** resp,
                     void* appdata_ptr) {
     if (num_msg <= 0) return PAM_CONV_ERR;
-    auto* responses =
-        static_cast<struct pam_response*>(std::calloc(static_cast<std::size_t>(num_msg), sizeof(struct pam_response)));
+    auto* responses = static_cast<struct pam_response*>(
+        std::calloc(static_cast<std::size_t>(num_msg), sizeof(struct pam_response)));
     if (!responses) {
         Log(Log::ERROR) << "ERROR: PAM memory allocation error";
         return PAM_CONV_ERR;
@@ -88,21 +88,21 @@ int pamConversation(int num_msg, const struct pam_message** msg, struct pam_resp
     for (int i = 0; i < num_msg; ++i) {
         const char* text = msg[i]->msg ? msg[i]->msg : "";
         switch (msg[i]->msg_style) {
-        case PAM_PROMPT_ECHO_OFF:
-            if (password) responses[i].resp = ::strdup(password);
-            break;
-        case PAM_PROMPT_ECHO_ON:
-        case PAM_BINARY_PROMPT:
-            break;
-        case PAM_ERROR_MSG:
-            Log(Log::ERROR) << std::string("ERROR: PAM Error: ") + text;
-            break;
-        case PAM_TEXT_INFO:
-            Log(Log::ERROR) << std::string("Notice: PAM Message: ") + text;
-            break;
-        default:
-            free_responses(responses, num_msg);
-            return PAM_CONV_ERR;
+            case PAM_PROMPT_ECHO_OFF:
+                if (password) responses[i].resp = ::strdup(password);
+                break;
+            case PAM_PROMPT_ECHO_ON:
+            case PAM_BINARY_PROMPT:
+                break;
+            case PAM_ERROR_MSG:
+                Log(Log::ERROR) << std::string("ERROR: PAM Error: ") + text;
+                break;
+            case PAM_TEXT_INFO:
+                Log(Log::ERROR) << std::string("Notice: PAM Message: ") + text;
+                break;
+            default:
+                free_responses(responses, num_msg);
+                return PAM_CONV_ERR;
         }
         responses[i].resp_retcode = 0;
     }
@@ -123,7 +123,8 @@ bool checkPassword(const char* user, const char* password) {
     PamHandleGuard guard(handle);
     guard.status = pam_authenticate(handle, 0);
     if (guard.status != PAM_SUCCESS) {
-        Log(Log::INFO) << "DEBUG: pam_authenticate failed. facility=" + pam_failure(handle, service, guard.status);
+        Log(Log::INFO) << "DEBUG: pam_authenticate failed. facility=" +
+                              pam_failure(handle, service, guard.status);
         return false;
     }
     // A right password does not admit an account that is locked or expired.

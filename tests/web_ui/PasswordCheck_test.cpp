@@ -1,9 +1,3 @@
-#include "web_ui/password_check.h"
-
-#include "tests/support/Rerun.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestLog.h"
-
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -12,6 +6,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "tests/support/Rerun.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "web_ui/password_check.h"
 
 namespace {
 
@@ -27,8 +26,10 @@ const char wrapped_variable[] = "DECKWRIGHT_TEST_PAM_SERVICES";
 class PamServices {
   public:
     PamServices() {
-        const std::string module = std::string(pam_matrix_module) + " passdb=" + dir_.file("passdb");
-        dir_.write("common-auth", "auth required " + module + "\naccount required " + module + "\n");
+        const std::string module =
+            std::string(pam_matrix_module) + " passdb=" + dir_.file("passdb");
+        dir_.write("common-auth",
+                   "auth required " + module + "\naccount required " + module + "\n");
         dir_.write("passdb", "alice:right horse:common-auth\nlocked:right horse:no-such-service\n");
     }
 
@@ -38,15 +39,17 @@ class PamServices {
         const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
         ASSERT_GT(length, 0);
         self[length] = '\0';
-        const rerun::Result result = rerun::runCollecting(
-            {"unshare", "--mount", "--propagation", "private", self, "--gtest_filter=" + rerun::currentTestName()},
-            {{wrapped_variable, dir_.path()}});
+        const rerun::Result result =
+            rerun::runCollecting({"unshare", "--mount", "--propagation", "private", self,
+                                  "--gtest_filter=" + rerun::currentTestName()},
+                                 {{wrapped_variable, dir_.path()}});
         EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
     }
 
     /// In the rerun: the test's services take the place of the system's.
     static void enter() {
-        ASSERT_EQ(::mount(std::getenv(wrapped_variable), "/etc/pam.d", nullptr, MS_BIND, nullptr), 0)
+        ASSERT_EQ(::mount(std::getenv(wrapped_variable), "/etc/pam.d", nullptr, MS_BIND, nullptr),
+                  0)
             << std::strerror(errno);
     }
 
@@ -80,7 +83,8 @@ TEST_F(PasswordCheckTest, AccountCheckRefusesALockedAccount) {
     if (!wrapped()) return PamServices().rerun();
     PamServices::enter();
     EXPECT_FALSE(checkPassword("locked", "right horse"));
-    EXPECT_NE(log_.text().find("pam_acct_mgmt refused the account"), std::string::npos) << log_.text();
+    EXPECT_NE(log_.text().find("pam_acct_mgmt refused the account"), std::string::npos)
+        << log_.text();
 }
 
 TEST(PasswordCheck, ServiceIsChosenByTheFilesOfThePamFolder) {
