@@ -1,5 +1,7 @@
 #include "installer/run/InstallRun.h"
 
+#include <algorithm>
+
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -70,6 +72,14 @@ std::string component_list_text(const std::vector<comp_cptr_t>& components) {
 void apply_component_lists(ComponentManager& tree, const std::string& product,
                            const std::vector<std::string>& install,
                            const std::vector<std::string>& remove) {
+    // A component named for installation and for removal is a conflict
+    // whatever the relations say: the marks would otherwise cancel out.
+    std::vector<std::string> both;
+    for (const std::string& name : install)
+        if (std::find(remove.begin(), remove.end(), name) != remove.end()) both.push_back(name);
+    if (!both.empty())
+        throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_deps_conflict") << joined(both);
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, product, install, REQ_INSTALL,
                                                        true);
