@@ -48,13 +48,6 @@ error userError(error::Support support) {
     return error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
 }
 
-/// " 'a' 'b'": names in a log line.
-std::string nameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += " '" + name + "'";
-    return text;
-}
-
 /// The catalogue read, rated against the installed packages, and the
 /// command's selector words turned into selections.
 void readCatalogue(RunContext& run, Options& options) {
@@ -159,7 +152,7 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
             return;
         case Options::SELECT_UPGRADE: {
             Log(Log::DEBUG) << "The following components selected for upgrade: "
-                            << nameList(selection.componentClasses);
+                            << log_name_list(selection.componentClasses);
             ComponentManager::MarkComponentsForUpgrade upgrade(selection.componentClasses);
             run.tree->accept(upgrade);
             upgrade.apply(*run.tree);
@@ -170,9 +163,9 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
             return;
         case Options::SELECT_LISTED:
             Log(Log::DEBUG) << "Components selected for installation: "
-                            << nameList(selection.installComponents);
+                            << log_name_list(selection.installComponents);
             Log(Log::DEBUG) << "Components selected for remove: "
-                            << nameList(selection.removeComponents);
+                            << log_name_list(selection.removeComponents);
             apply_component_lists(*run.tree, product, selection.installComponents,
                                   selection.removeComponents);
             return;
@@ -191,7 +184,8 @@ void examineBefore(ComponentsExamine& examine, const Options& options) {
 
 void reportAffectedComponents(RunContext& run, const Options& options, const cpkgs_t& resolved) {
     const std::vector<std::string> added = AffectedComponents::needAlsoInstall(*run.tree, resolved);
-    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    if (!added.empty())
+        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
     bool denied = false;
     const std::vector<comp_cptr_t> removed =
         AffectedComponents::needAlsoRemove(*run.tree, resolved, run.repository, &denied);

@@ -25,13 +25,6 @@ namespace {
 /// The cache of installed packages that the rpm reader leaves in /tmp.
 const char kSystemPackagesCache[] = "/tmp/deckwright_system_packages.cache";
 
-/// " 'a' 'b'": names in a log line.
-std::string nameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += " '" + name + "'";
-    return text;
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -61,6 +54,12 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
 }
 
 }  // namespace
+
+std::string log_name_list(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " '" + name + "'";
+    return text;
+}
 
 std::string component_list_text(const std::vector<comp_cptr_t>& components) {
     std::string text;
@@ -97,10 +96,11 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << Messages().get("err_deps_conflict") << joined(conflicts);
     const std::vector<std::string> added = changeset.getImplicitlyInstalledNames();
-    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    if (!added.empty())
+        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
     const std::vector<std::string> removed = changeset.getImplicitlyRemovedNames();
     if (!removed.empty())
-        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << nameList(removed);
+        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << log_name_list(removed);
     tree.applyChanges(changeset);
 }
 
