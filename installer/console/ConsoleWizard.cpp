@@ -24,6 +24,7 @@
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 
 namespace {
@@ -246,7 +247,7 @@ int ConsoleWizard::resolve() {
     run_->settings->applyOptions();
     installer_.reset();
     installerTree_.reset(new ComponentTree(*run_->tree));
-    installer_ = make_installer(*run_, *installerTree_);
+    installer_ = driver::make_installer(*run_, *installerTree_);
     const cpkgs_t& resolved = installer_->resolve();
     installer_->checkPackageSet();
     const std::vector<std::string> added =

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "installer/catalogue/BuildManager.h"
 
-class ComponentTree;
 class DlgMaker;
-class Installer;
 
 namespace driver {
 class RunContext;
@@ -32,6 +28,3 @@ void prepare_catalogue(driver::RunContext& run);
 /// only the installed packages), the installed extensions' source added,
 /// the cautions shown, and the package manager configured.
 void load_builds(driver::RunContext& run, DlgMaker& maker);
-/// The installer of the configured package manager over the tree; a system
-/// without one cannot install anything (error::system).
-std::unique_ptr<Installer> make_installer(driver::RunContext& run, ComponentTree& tree);

@@ -60,7 +60,10 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     auto session = wizard();
     session->waitFor("[F/q]:");
     session->typeLine("f");
-    // One release of one product: the releases page is passed over.
+    // One release of one product: the releases page is passed over, with the
+    // feedback question of a machine that has not decided yet.
+    session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
+    session->typeLine("n");
     session->waitFor("Select the installation type for Vexon Heron");
     session->typeLine("4");
     session->waitFor("(*) Custom");
@@ -116,6 +119,7 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
     EXPECT_EQ(1, occurrencesIn(log, "BuildLoader: 1 releases processed")) << "builds loaded again";
     EXPECT_FALSE(shows(log, password));
+    EXPECT_TRUE(root.exists("/var/quindarel/feedback-disabled"));
 }
 
 TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExaminationFail) {
@@ -145,6 +149,8 @@ TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExamin
     auto session = wizard();
     session->waitFor("[F/q]:");
     session->typeLine("f");
+    session->waitFor("[Y/n]:");
+    session->typeLine("");
     session->waitFor("Select the installation type for Vexon Heron");
     session->typeLine("f");
     std::string screen = session->waitFor("Do you want to continue? [y/n]:");
