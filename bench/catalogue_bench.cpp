@@ -23,6 +23,7 @@
 #include "common/base/Log.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
     auto catalogueFrom = [&](const std::string& source) {
         TempDir target("deckwright-catalogue-bench-fetch");
         FileFetcher fetcher(source, target.path());
-        BuildManager catalogue(fetcher, "", CatalogueSettings());
+        BuildManager catalogue;
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
     };
     auto catalogueFromFolder = [&] { catalogueFrom(mirror + "/catalogue/"); };
     auto catalogueFromServer = [&] { catalogueFrom(server.httpUrl("/catalogue/")); };
@@ -162,10 +164,10 @@ int main(int argc, char** argv) {
             [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
     };
     const auto aptFull = [&] { return aptUpdate("/debian/"); };
-    const bench::Paired buildFile =
-        bench::alternate(kRounds, [&] { return bench::timed(fromServer); }, aptFull);
-    const bench::Paired catalogue =
-        bench::alternate(kRounds, [&] { return bench::timed(catalogueFromServer); }, aptFull);
+    const bench::Paired buildFile = bench::alternate(
+        kRounds, [&] { return bench::timed(fromServer); }, aptFull);
+    const bench::Paired catalogue = bench::alternate(
+        kRounds, [&] { return bench::timed(catalogueFromServer); }, aptFull);
     std::vector<double> folder, catalogueFolder, floor;
     for (int round = 0; round < kRounds; ++round) {
         folder.push_back(bench::timed(fromFolder));
@@ -174,25 +176,26 @@ int main(int argc, char** argv) {
     }
 
     const int total = components * packages;
-    std::printf("build file of %d components and %d packages, catalogue of 5 products x 50 "
-                "releases x 10 builds; apt-get update of an index of the same %d packages, "
-                "all from 127.0.0.1\n",
-                components, total, total);
+    std::printf(
+        "build file of %d components and %d packages, catalogue of 5 products x 50 "
+        "releases x 10 builds; apt-get update of an index of the same %d packages, "
+        "all from 127.0.0.1\n",
+        components, total, total);
     bench::printPaired("build_file",
                        "the build file fetched and read, against apt-get update (fetches the "
                        "index, reads it and the dpkg status, writes its caches)",
                        buildFile);
-    bench::printPaired("catalogue", "the catalogue fetched and read, against the same",
-                       catalogue);
+    bench::printPaired("catalogue", "the catalogue fetched and read, against the same", catalogue);
     bench::printSpread("apt-get update floor (empty index)", bench::spreadOf(floor));
     const double aptWork = bench::spreadOf(buildFile.theirs).median - bench::spreadOf(floor).median;
     std::printf("  ratio build_file_over_apt_work      %9.3f (ours / apt-get beyond its floor)\n",
                 bench::spreadOf(buildFile.ours).median / aptWork);
     bench::printSpread("build file from a folder", bench::spreadOf(folder));
     bench::printSpread("catalogue from a folder", bench::spreadOf(catalogueFolder));
-    std::printf("  peak memory over an idle child: build file %+ld KiB from a folder, %+ld KiB "
-                "from 127.0.0.1; catalogue %+ld KiB, %+ld KiB\n",
-                folderPeak - idle, loopbackPeak - idle, catalogueFolderPeak - idle,
-                catalogueLoopbackPeak - idle);
+    std::printf(
+        "  peak memory over an idle child: build file %+ld KiB from a folder, %+ld KiB "
+        "from 127.0.0.1; catalogue %+ld KiB, %+ld KiB\n",
+        folderPeak - idle, loopbackPeak - idle, catalogueFolderPeak - idle,
+        catalogueLoopbackPeak - idle);
     return 0;
 }

@@ -7,9 +7,9 @@
 # base/, whose error type it uses. common/ never includes the program's folders.
 # httpd/, the embedded HTTP server, stands on common/ alone: it knows HTTP, not
 # installation, so it includes nothing of installer/ or web_ui/.
-set(COMMON_LAYERS base headers text progress system packages repository resolver)
+set(COMMON_LAYERS base headers text progress system transport packages repository resolver)
 set(INSTALLER_LAYERS options settings sources catalogue components repos configurators loader
-    plan install reports console web driver)
+    plan install reports run console web driver)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

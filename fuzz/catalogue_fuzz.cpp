@@ -12,6 +12,7 @@
 #include "common/base/error.h"
 #include "fuzz/FuzzInput.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
 
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         FileFetcher fetcher(sourceFolder(), sourceFolder() + "target");
-        BuildManager catalogue(fetcher, "", CatalogueSettings());
+        BuildManager catalogue;
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         catalogue.getReleases(true);
     } catch (const error&) {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {

@@ -1,6 +1,7 @@
 #include "httpd/Connection.h"
 
 #include <poll.h>
+#include <strings.h>
 
 #include <cstdio>
 
@@ -75,6 +76,19 @@ void Connection::consumeBody(std::size_t n) {
     bodyUnread_ -= n;
 }
 
+bool Connection::clientAwaitsContinue() const {
+    const std::string* expect = request_.header("Expect");
+    return !continueSent_ && bodyUnread_ > 0 && expect &&
+           strcasecmp(expect->c_str(), "100-continue") == 0;
+}
+
+void Connection::acceptBody() {
+    if (!clientAwaitsContinue() || request_.minor == 0) return;
+    static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+    output_.append(kContinue, sizeof kContinue - 1);
+    continueSent_ = true;
+}
+
 void Connection::touch(long seconds) { deadline_ = Clock::now() + std::chrono::seconds(seconds); }
 
 bool Connection::turn(short clientRevents, short /*producerRevents*/) {
@@ -88,7 +102,11 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
         writeClient();
         if (responseDone_ && output_.empty() && !clientFailed_) finishResponse();
     }
-    if (clientFailed_ || (phase_ == kHead && clientClosed_ && input_.empty())) {
+    // A client that closed before its whole body came will send no more:
+    // a producer waiting for the rest would wait until the time-out.
+    const bool bodyLost =
+        phase_ == kResponse && clientClosed_ && !responseDone_ && bodyIncomplete();
+    if (clientFailed_ || bodyLost || (phase_ == kHead && clientClosed_ && input_.empty())) {
         end();
         return false;
     }
@@ -136,7 +154,10 @@ void Connection::parseHead() {
     input_.consume(result.headLength);
     keepAlive_ = request_.keepAlive();
     bodyUnread_ = request_.contentLength;
-    if (request_.contentLength > ctx_->maxBody) {
+    // A body flows through the input buffer in pieces; what is capped is
+    // what a handler may wait for whole, or what an upload may store.
+    const std::uint64_t cap = request_.method == HttpMethod::kPut ? ctx_->maxPut : ctx_->maxBody;
+    if (request_.contentLength > cap) {
         sendStatus(413, "Request Entity Too Large", "", true);
         return;
     }
@@ -187,10 +208,10 @@ void Connection::finishResponse() {
 
 bool Connection::startNextRequest() {
     consumeBody(bodyAvailable());
-    if (bodyUnread_ > kMaxBodyToDrop) return false;
+    if (bodyUnread_ > kMaxBodyToDrop || clientAwaitsContinue()) return false;
     phase_ = kHead;
     request_ = HttpRequest();
-    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = false;
+    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = continueSent_ = false;
     lastStep_ = ResponseProducer::kMore;
     status_ = 0;
     bytesSent_ = 0;
@@ -227,7 +248,7 @@ void Connection::abort() { end(); }
 
 void Connection::sendStatus(int status, const char* reason, const std::string& extraHeaders,
                             bool closeAfter) {
-    if (closeAfter) keepAlive_ = false;
+    if (closeAfter || clientAwaitsContinue()) keepAlive_ = false;
     // A producer may be the caller: it goes when its call has returned.
     retired_ = std::move(producer_);
     output_.clear();

@@ -69,6 +69,11 @@ class Connection {
     /// Whether the received body bytes fill the whole input buffer.
     bool bodyBufferFull() const;
     void consumeBody(std::size_t n);
+    /// Tells a client that waits for leave to send its body ("Expect:
+    /// 100-continue") to send it. A request whose client still waits when
+    /// its response is complete closes the connection: whether its body
+    /// will follow is unknown.
+    void acceptBody();
 
     /// Sends the server's own status answer as the whole response, replacing
     /// any buffered output; extraHeaders are complete header lines ("\r\n"
@@ -118,6 +123,8 @@ class Connection {
     void finishResponse();
     bool startNextRequest();
     void startLinger();
+    /// Whether the client waits for leave to send a body not sent yet.
+    bool clientAwaitsContinue() const;
     void touch(long seconds);
     void end();
 
@@ -144,6 +151,7 @@ class Connection {
     bool lengthKnown_ = false;
     bool keepAlive_ = false;
     bool suspended_ = false;
+    bool continueSent_ = false;
     int status_ = 0;
     std::uint64_t bytesSent_ = 0;
     std::time_t birth_ = 0;

@@ -5,6 +5,7 @@
 #include "httpd/Connection.h"
 #include "httpd/DigestAuth.h"
 #include "httpd/PageHandler.h"
+#include "httpd/PutAndDelete.h"
 #include "httpd/ServedFolders.h"
 #include "httpd/ServerContext.h"
 #include "httpd/StaticFiles.h"
@@ -86,7 +87,11 @@ void dispatchRequest(Connection& connection) {
     }
     const HttpMethod method = connection.request().method;
     if (method == HttpMethod::kPut || method == HttpMethod::kDelete) {
-        if (checkPutAuthorization(connection)) connection.sendStatus(501, "Method Not Implemented");
+        if (!checkPutAuthorization(connection)) return;
+        if (method == HttpMethod::kPut)
+            servePut(connection);
+        else
+            serveDelete(connection);
         return;
     }
     serveFileSystem(connection);

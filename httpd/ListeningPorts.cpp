@@ -94,3 +94,33 @@ int boundPort(int fd) {
         return ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
     return ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port);
 }
+
+bool openListenerSet(const std::vector<std::string>& items, bool haveTls,
+                     std::vector<Listener>* listeners, ListenerProblem* problem) {
+    std::vector<Listener> opened;
+    for (const std::string& item : items) {
+        PortItem parsed;
+        int fd = -1;
+        if (!parsePortItem(item, &parsed)) {
+            *problem = {ListenerProblem::kBadItem, -1, "bad port [" + item + "]"};
+        } else if (parsed.tls && !haveTls) {
+            *problem = {ListenerProblem::kNoCertificate, parsed.port,
+                        "cannot add SSL socket, please specify certificate file"};
+        } else {
+            *problem = {ListenerProblem::kCannotOpen, parsed.port, ""};
+            fd = openListeningSocket(parsed, &problem->text);
+        }
+        if (fd < 0) {
+            closeListeners(&opened);
+            return false;
+        }
+        opened.push_back({fd, parsed.tls});
+    }
+    *listeners = std::move(opened);
+    return true;
+}
+
+void closeListeners(std::vector<Listener>* listeners) {
+    for (const Listener& listener : *listeners) ::close(listener.fd);
+    listeners->clear();
+}

@@ -24,3 +24,17 @@ int openListeningSocket(const PortItem& item, std::string* problem);
 
 /// The port a listening socket is bound to.
 int boundPort(int fd);
+
+/// Why a set of listeners could not be opened.
+struct ListenerProblem {
+    enum Kind { kBadItem, kNoCertificate, kCannotOpen } kind = kBadItem;
+    int port = -1;
+    std::string text;  ///< the whole message, or with kCannotOpen the system's reason
+};
+
+/// Opens a listener for every item of the `ports` value, in order. False
+/// when one cannot be opened, with *problem set; nothing stays open then.
+bool openListenerSet(const std::vector<std::string>& items, bool haveTls,
+                     std::vector<Listener>* listeners, ListenerProblem* problem);
+/// Closes the listeners and empties the list.
+void closeListeners(std::vector<Listener>* listeners);

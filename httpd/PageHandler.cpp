@@ -134,6 +134,7 @@ Connection& connectionOf(dwhttpd_arg* arg) { return *static_cast<Connection*>(ar
 
 void startPageHandler(Connection& connection, const UriRegistration& page) {
     connection.setStatus(200);
+    connection.acceptBody();
     connection.setProducer(std::unique_ptr<ResponseProducer>(new HandlerProducer(page)), false);
 }
 

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "common/base/FileDescriptor.h"
 #include "httpd/ServerOptions.h"
@@ -31,6 +33,26 @@ int openAt2Beneath(int folder, const std::string& rest) {
     return static_cast<int>(::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how));
 }
 
+/// The folder rest beneath folder, as an O_PATH descriptor.
+int openFolderBeneath(int folder, const std::string& rest) {
+    struct open_how how = {};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    return static_cast<int>(::syscall(SYS_openat2, folder, rest.c_str(), &how, sizeof how));
+}
+
+std::vector<std::string> pathParts(const std::string& rest) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t slash = rest.find('/', start);
+        if (slash == std::string::npos) slash = rest.size();
+        parts.push_back(rest.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
 }  // namespace
 
 ServedFolders::~ServedFolders() {
@@ -39,6 +61,9 @@ ServedFolders::~ServedFolders() {
 }
 
 void ServedFolders::open(const ServerOptions& options) {
+    for (const Folder& folder : folders_)
+        if (folder.fd >= 0) ::close(folder.fd);
+    folders_.clear();
     std::vector<std::string> paths = {options.get(ServerOptions::kRoot)};
     for (const std::string& item : options.list(ServerOptions::kAliases)) {
         const std::size_t equals = item.find('=');
@@ -70,6 +95,58 @@ int ServedFolders::openBeneath(const std::string& path) const {
         if (fd >= 0) return fd;
     }
     return -1;
+}
+
+const ServedFolders::Folder* ServedFolders::folderOf(const std::string& path,
+                                                     std::string* rest) const {
+    for (const Folder& folder : folders_) {
+        if (path.compare(0, folder.path.size(), folder.path) != 0) continue;
+        *rest = path.substr(folder.path.size());
+        if (!rest->empty() && rest->front() != '/' && folder.path.back() != '/') continue;
+        while (!rest->empty() && rest->front() == '/') rest->erase(0, 1);
+        return &folder;
+    }
+    return nullptr;
+}
+
+int ServedFolders::openParent(const std::string& path, bool make, std::string* leaf) const {
+    std::string rest;
+    const Folder* folder = folderOf(path, &rest);
+    if (!folder) {
+        errno = ENOENT;
+        return -1;
+    }
+    // A folder made after the start is opened now.
+    FileDescriptor base(folder->fd >= 0
+                            ? ::fcntl(folder->fd, F_DUPFD_CLOEXEC, 0)
+                            : ::open(folder->path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (base.get() < 0) return -1;
+    std::vector<std::string> parts = pathParts(rest);
+    *leaf = parts.back();
+    parts.pop_back();
+    FileDescriptor current(::fcntl(base.get(), F_DUPFD_CLOEXEC, 0));
+    std::string prefix;
+    for (const std::string& part : parts) {
+        if (part.empty() || part == "." || part == "..") {
+            errno = EXDEV;
+            return -1;
+        }
+        prefix += (prefix.empty() ? "" : "/") + part;
+        // Each step is looked up from the served folder again, so that a
+        // link met on the way is followed only while it stays beneath it.
+        int next = openFolderBeneath(base.get(), prefix);
+        if (next < 0 && errno == ENOENT && make) {
+            if (::mkdirat(current.get(), part.c_str(), 0755) != 0 && errno != EEXIST) return -1;
+            next = openFolderBeneath(base.get(), prefix);
+        }
+        if (next < 0) return -1;
+        current.reset(next);
+    }
+    if (*leaf == "." || *leaf == "..") {
+        errno = EXDEV;
+        return -1;
+    }
+    return current.release();
 }
 
 bool ServedFolders::contains(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -71,6 +72,7 @@ struct dwhttpd_ctx {
     // Limits, read from the options at start-up.
     std::size_t maxHead = 16 * 1024;
     std::size_t maxBody = 1024 * 1024;
+    std::uint64_t maxPut = 64 * 1024 * 1024;
     long headerTimeout = 30;
     long idleTimeout = 30;
     long maxPerAddress = 32;

@@ -73,6 +73,7 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kIdleTimeout, "idle_timeout", "Seconds a connection may stay idle", "30"},
         {kMaxConnsPerAddress, "max_conns_per_ip", "Connections one client address may hold", "32"},
         {kMaxBodySize, "max_body_size", "Largest request body in bytes", "1048576"},
+        {kMaxPutSize, "max_put_size", "Largest file that PUT stores, in bytes", "67108864"},
     };
     return rows;
 }

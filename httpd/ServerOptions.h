@@ -44,7 +44,8 @@ class ServerOptions {
         kIdleTimeout = 28,
         kMaxConnsPerAddress = 29,
         kMaxBodySize = 30,
-        kOptionCount = 31,
+        kMaxPutSize = 31,
+        kOptionCount = 32,
     };
 
     struct Row {

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "httpd/Connection.h"
+#include "httpd/OptionSetters.h"
 #include "httpd/ServerContext.h"
 
 namespace {
@@ -116,6 +117,8 @@ void Worker::remove(std::size_t index) {
     ctx_->perAddress.give(connections_[index]->peerAddress());
     connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(index));
     --count_;
+    // An inetd-mode server serves its one connection and ends.
+    if (ctx_->options.flag(ServerOptions::kInetd)) endInetdProcess(ctx_);
 }
 
 void Worker::readControl() {

@@ -1,10 +1,8 @@
 // Start-up, the poll loop and the end of a server.
 #include "httpd/dwhttpd.h"
 
-#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "httpd/AccessList.h"
 #include "httpd/ListeningPorts.h"
+#include "httpd/OptionSetters.h"
 #include "httpd/ServerContext.h"
 #include "httpd/TlsSetup.h"
 #include "httpd/Worker.h"
@@ -22,99 +21,6 @@ namespace {
 /// Accepted descriptors from this number on are refused: the server is too
 /// busy.
 const int kMaxDescriptor = 1024;
-
-void openListeners(dwhttpd_ctx* ctx) {
-    for (const Listener& listener : ctx->listeners) ::close(listener.fd);
-    ctx->listeners.clear();
-    for (const std::string& item : ctx->options.list(ServerOptions::kPorts)) {
-        PortItem port;
-        if (!parsePortItem(item, &port))
-            dwhttpd_report(ctx, kReportFatal, nullptr, "bad port [%s]", item.c_str());
-        std::string problem;
-        const int fd = openListeningSocket(port, &problem);
-        if (fd < 0) {
-            dwhttpd_report(ctx, kReportLog, nullptr, "open_listening_port(%d): %s", port.port,
-                           problem.c_str());
-            dwhttpd_report(ctx, kReportFatal, nullptr, "cannot open port %d", port.port);
-        }
-        if (port.tls && !ctx->tls) {
-            ::close(fd);
-            dwhttpd_report(ctx, kReportFatal, nullptr,
-                           "cannot add SSL socket, please specify certificate file");
-        }
-        ctx->listeners.push_back({fd, port.tls});
-    }
-}
-
-/// Runs as the named user from now on: supplementary groups, group, user,
-/// in this order (the groups can no longer be changed after the user).
-void switchUser(dwhttpd_ctx* ctx, const std::string& name) {
-    const struct passwd* user = ::getpwnam(name.c_str());
-    if (!user)
-        dwhttpd_report(ctx, kReportFatal, nullptr, "%s: unknown user [%s]", "set_uid",
-                       name.c_str());
-    if (::initgroups(name.c_str(), user->pw_gid) != 0 && ::setgroups(0, nullptr) != 0)
-        dwhttpd_report(ctx, kReportFatal, nullptr, "%s: setgroups(%s): %s", "set_uid", name.c_str(),
-                       std::strerror(errno));
-    if (::setgid(user->pw_gid) != 0)
-        dwhttpd_report(ctx, kReportFatal, nullptr, "%s: setgid(%s): %s", "set_uid", name.c_str(),
-                       std::strerror(errno));
-    if (::setuid(user->pw_uid) != 0)
-        dwhttpd_report(ctx, kReportFatal, nullptr, "%s: setuid(%s): %s", "set_uid", name.c_str(),
-                       std::strerror(errno));
-}
-
-std::FILE* openLog(dwhttpd_ctx* ctx, std::FILE* old, const std::string& path) {
-    if (old) std::fclose(old);
-    std::FILE* file = std::fopen(path.c_str(), "ae");
-    if (!file)
-        dwhttpd_report(ctx, kReportFatal, nullptr, "cannot open log file %s: %s", path.c_str(),
-                       std::strerror(errno));
-    return file;
-}
-
-void startWorkers(dwhttpd_ctx* ctx) {
-    long count = ctx->options.number(ServerOptions::kThreads, 1);
-    if (count < 1) count = 1;
-    if (count > 256) count = 256;
-    ctx->threaded = count >= 2;
-    for (long i = 0; i < count; ++i)
-        ctx->workers.emplace_back(new Worker(
-            ctx, ctx->threaded ? Worker::Mode::kOwnThread : Worker::Mode::kCallerThread));
-}
-
-/// The setters of the options that have one, in table order.
-void applySetters(dwhttpd_ctx* ctx) {
-    const ServerOptions& options = ctx->options;
-    // Neither is offered: the configuration page would let any client
-    // change the server's options, and nothing here runs from inetd. Said
-    // rather than silently ignored.
-    if (options.has(ServerOptions::kCfgUri))
-        dwhttpd_report(ctx, kReportFatal, nullptr,
-                       "cfg_uri: the configuration page is not offered");
-    if (options.flag(ServerOptions::kInetd))
-        dwhttpd_report(ctx, kReportFatal, nullptr, "inetd: inetd mode is not offered");
-    if (options.has(ServerOptions::kPorts)) openListeners(ctx);
-    if (options.has(ServerOptions::kUid)) switchUser(ctx, options.get(ServerOptions::kUid));
-    if (options.has(ServerOptions::kAccessLog))
-        ctx->accessLog = openLog(ctx, ctx->accessLog, options.get(ServerOptions::kAccessLog));
-    if (options.has(ServerOptions::kErrorLog))
-        ctx->errorLog = openLog(ctx, ctx->errorLog, options.get(ServerOptions::kErrorLog));
-    if (options.has(ServerOptions::kAcl)) {
-        std::string problem;
-        if (!ctx->acl.parse(options.get(ServerOptions::kAcl), &problem))
-            dwhttpd_report(ctx, kReportFatal, nullptr, "%s", problem.c_str());
-    }
-    startWorkers(ctx);
-}
-
-void readLimits(dwhttpd_ctx* ctx) {
-    const ServerOptions& options = ctx->options;
-    ctx->headerTimeout = options.number(ServerOptions::kHeaderTimeout, 30);
-    ctx->idleTimeout = options.number(ServerOptions::kIdleTimeout, 30);
-    ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
-    ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
-}
 
 Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
     Worker* best = ctx->workers.front().get();
@@ -168,7 +74,7 @@ struct dwhttpd_ctx* dwhttpd_init(int argc, char* argv[]) {
         ctx->tls = createTlsContext(ctx->options, &problem);
         if (!ctx->tls) dwhttpd_report(ctx, kReportFatal, nullptr, "%s", problem.c_str());
     }
-    applySetters(ctx);
+    applyStartupSetters(ctx);
     ctx->servedFolders.open(ctx->options);
     return ctx;
 }

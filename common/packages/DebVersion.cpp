@@ -102,15 +102,27 @@ struct Weights {
 
 const Weights weights;
 
-/// The byte at p as an unsigned value, 0 at the end of the part (parts hold
-/// no NUL byte: it ends them).
-int byteAt(const char* p, const char* end) { return p != end ? static_cast<unsigned char>(*p) : 0; }
+/// Reads a fragment up to a given end (parts hold no NUL byte: it ends them).
+struct BoundedReader {
+    const char* at;
+    const char* end;
+    /// The byte under the reader as an unsigned value, 0 at the end.
+    int byte() const { return at != end ? static_cast<unsigned char>(*at) : 0; }
+    int next() { return ++at, byte(); }
+};
+
+/// Reads a fragment that ends at a NUL byte (a padded copy of a text).
+struct TerminatedReader {
+    const unsigned char* at;
+    int byte() const { return *at; }
+    int next() { return *++at; }
+};
 
 /// The Debian comparison of two fragments (an upstream version or a revision).
-[[gnu::always_inline]] inline int compareFragments(const char* one, const char* oneEnd,
-                                                   const char* two, const char* twoEnd) {
-    while (one != oneEnd || two != twoEnd) {
-        int a = byteAt(one, oneEnd), b = byteAt(two, twoEnd);
+template <class Reader>
+[[gnu::always_inline]] inline int compareFragments(Reader one, Reader two) {
+    int a = one.byte(), b = two.byte();
+    while (a | b) {
         // Outside digit runs: byte against byte, while either side stands on
         // a byte that weighs something (only digits and the end weigh 0). A
         // side at its end weighs 0 against the other's non-zero weight, so
@@ -118,16 +130,16 @@ int byteAt(const char* p, const char* end) { return p != end ? static_cast<unsig
         for (int weightA = weights.of[a], weightB = weights.of[b]; weightA | weightB;
              weightA = weights.of[a], weightB = weights.of[b]) {
             if (weightA != weightB) return weightA - weightB;
-            a = byteAt(++one, oneEnd);
-            b = byteAt(++two, twoEnd);
+            a = one.next();
+            b = two.next();
         }
-        while (a == '0') a = byteAt(++one, oneEnd);
-        while (b == '0') b = byteAt(++two, twoEnd);
+        while (a == '0') a = one.next();
+        while (b == '0') b = two.next();
         int firstDifference = 0;
         while (isDigitByte(a) && isDigitByte(b)) {
             if (!firstDifference) firstDifference = a - b;
-            a = byteAt(++one, oneEnd);
-            b = byteAt(++two, twoEnd);
+            a = one.next();
+            b = two.next();
         }
         if (isDigitByte(a)) return 1;
         if (isDigitByte(b)) return -1;
@@ -166,6 +178,98 @@ bool parseEpoch(std::string_view text, std::uint64_t* epoch) {
     *epoch = value;
     return true;
 }
+
+#ifdef __SSE2__
+/// A short, plain version text copied into a buffer in which each part ends
+/// in a NUL byte: the "-" before the revision is overwritten and every byte
+/// after the text is 0, so comparing two of them needs no end checks.
+struct PaddedText {
+    static constexpr std::size_t kMaxSize = 31;  ///< so that the last byte stays 0
+    alignas(16) unsigned char bytes[32];
+    std::uint64_t epoch;
+    unsigned upstream;  ///< where the upstream version begins
+    unsigned revision;  ///< where the revision begins (at a 0 byte when there is none)
+};
+
+/// The bytes of a text as a bit mask each: which are ':', which are '-',
+/// which are blanks, control bytes or NUL bytes (at most ' ').
+struct TextMasks {
+    std::uint32_t colons;
+    std::uint32_t dashes;
+    std::uint32_t low;
+};
+
+/// Copies text (1 to PaddedText::kMaxSize bytes, whose 32 bytes lie in one
+/// page) into padded->bytes with the bytes past its end set to 0, and
+/// classifies its bytes. Reads past the end of the text as readBlocks does.
+__attribute__((no_sanitize("address", "thread"))) inline TextMasks loadPadded(
+    const unsigned char* text, std::size_t size, PaddedText* padded) {
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i sizes = _mm_set1_epi8(static_cast<char>(size));
+    const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)),
+                                      _mm_cmplt_epi8(index, sizes));
+    const __m128i high =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16)),
+                      _mm_cmplt_epi8(_mm_add_epi8(index, _mm_set1_epi8(16)), sizes));
+    _mm_store_si128(reinterpret_cast<__m128i*>(padded->bytes), low);
+    _mm_store_si128(reinterpret_cast<__m128i*>(padded->bytes + 16), high);
+    const auto mask = [](__m128i lanes) { return std::uint32_t(_mm_movemask_epi8(lanes)); };
+    const auto equal = [&](char c) {
+        const __m128i wanted = _mm_set1_epi8(c);
+        return mask(_mm_cmpeq_epi8(low, wanted)) | mask(_mm_cmpeq_epi8(high, wanted)) << 16;
+    };
+    const auto atMostBlank = [&mask](__m128i lanes) {
+        return mask(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes));
+    };
+    const std::uint32_t inside = std::uint32_t((std::uint64_t(1) << size) - 1);
+    return TextMasks{equal(':'), equal('-'), (atMostBlank(low) | atMostBlank(high) << 16) & inside};
+}
+
+/// Pads a text that the Debian rules read as a plain token: false for
+/// anything the full split must judge (too long, empty, at a page's end,
+/// with a blank, control or NUL byte, an epoch other than plain digits,
+/// nothing after the colon, or a text without information). Almost every
+/// real version is plain.
+[[gnu::always_inline]] inline bool padText(std::string_view text, PaddedText* padded) {
+    const std::size_t size = text.size();
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (size - 1 >= PaddedText::kMaxSize ||
+        (reinterpret_cast<std::uintptr_t>(bytes) & 4095) > 4096 - sizeof padded->bytes)
+        return false;
+    TextMasks masks = loadPadded(bytes, size, padded);
+    std::uint64_t epoch = 0;
+    unsigned upstream = 0;
+    if ((masks.low | masks.colons) != 0) {
+        if (masks.low) return false;
+        const unsigned colon = unsigned(__builtin_ctz(masks.colons));
+        if (colon == 0 || colon > 19 || colon + 1 == size) return false;
+        for (unsigned i = 0; i < colon; ++i) {
+            if (!isDigitByte(padded->bytes[i])) return false;
+            epoch = epoch * 10 + unsigned(padded->bytes[i] - '0');
+        }
+        upstream = colon + 1;
+        masks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
+    }
+    const bool dash = masks.dashes != 0;
+    if (epoch == 0 && dash && size - upstream == 1) return false;  // "-" alone
+    if (!dash && size == 9 && std::memcmp(bytes, "<unknown>", 9) == 0) return false;
+    const unsigned lastDash = 31u - unsigned(__builtin_clz(masks.dashes | 1));
+    padded->bytes[dash ? lastDash : PaddedText::kMaxSize] = 0;
+    padded->epoch = epoch;
+    padded->upstream = upstream;
+    padded->revision = dash ? lastDash + 1 : unsigned(size);
+    return true;
+}
+
+int orderPadded(const PaddedText& a, const PaddedText& b) {
+    if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
+    if (int result = compareFragments(TerminatedReader{a.bytes + a.upstream},
+                                      TerminatedReader{b.bytes + b.upstream}))
+        return result;
+    return compareFragments(TerminatedReader{a.bytes + a.revision},
+                            TerminatedReader{b.bytes + b.revision});
+}
+#endif
 
 /// True when the side is unusable; says why on standard error.
 bool isBad(const char* problem, bool informative, char side) {
@@ -378,6 +482,12 @@ int DebVersion::compare(const Version& other) const {
 }
 
 int DebVersion::compareTexts(std::string_view a, std::string_view b) {
+#ifdef __SSE2__
+    // Both texts copied to padded buffers and compared there: cheaper than
+    // splitting them in place, for the texts almost every caller has.
+    PaddedText paddedA, paddedB;
+    if (padText(a, &paddedA) && padText(b, &paddedB)) return orderPadded(paddedA, paddedB);
+#endif
     return order(a, split(a), b, split(b));
 }
 
@@ -395,9 +505,10 @@ int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
     const char* const dataA = textA.data();
     const char* const dataB = textB.data();
-    if (int result = compareFragments(dataA + a.upstreamBegin, dataA + a.upstreamEnd,
-                                      dataB + b.upstreamBegin, dataB + b.upstreamEnd))
+    if (int result =
+            compareFragments(BoundedReader{dataA + a.upstreamBegin, dataA + a.upstreamEnd},
+                             BoundedReader{dataB + b.upstreamBegin, dataB + b.upstreamEnd}))
         return result;
-    return compareFragments(dataA + a.revisionBegin, dataA + a.revisionEnd, dataB + b.revisionBegin,
-                            dataB + b.revisionEnd);
+    return compareFragments(BoundedReader{dataA + a.revisionBegin, dataA + a.revisionEnd},
+                            BoundedReader{dataB + b.revisionBegin, dataB + b.revisionEnd});
 }

@@ -45,10 +45,11 @@ class DebVersion : public Version {
     int compare(const Version& other) const override;
     int compareStrings(const std::string& a, const std::string& b) const override;
 
-    /// The Debian ordering of two texts, read where they lie: for callers
-    /// that hold only texts (the same result as comparing two DebVersions
-    /// made from them, with no object, copy or allocation). Empty texts are
-    /// bad texts here.
+    /// The Debian ordering of two texts: for callers that hold only texts
+    /// (the same result as comparing two DebVersions made from them, with no
+    /// object and no allocation). A short plain text is copied to a buffer
+    /// on the stack and compared there; any other is read where it lies.
+    /// Empty texts are bad texts here.
     static int compareTexts(std::string_view a, std::string_view b);
 
     /// The text the Debian ordering reads.

@@ -1,98 +1,28 @@
-// The resolver's state, its small predicates and the resolution procedure:
-// requirements, deferred dependencies, passes with restarts, the necessary
-// list and black-listing.
+// The resolver's public face: every operation is the workings' own.
 #include "common/resolver/PkgManager.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "common/base/FormatMessage.h"
-#include "common/base/Messages.h"
-#include "common/base/error.h"
-#include "common/packages/Version.h"
-#include "common/progress/Progress.h"
-#include "common/resolver/FunctionTrace.h"
-
-namespace {
-
-/// The preferred package names of the catalogue's builds (process-wide).
-std::set<std::string>& preferredNames() {
-    static std::set<std::string> names;
-    return names;
-}
-
-}  // namespace
-
-bool PkgManager::isPreferred(const char* name) { return preferredNames().count(name) != 0; }
+#include "common/resolver/PkgManagerImpl.h"
 
 PkgManager::PkgManager(Repository& repository, cpkgs_t* necessaryList, settings_t settings)
-    : repository_(repository),
-      necessaryList_(necessaryList),
-      settings_(settings),
-      startList_(*necessaryList),
-      order_(repository),
-      blackList_(PackageLess{&order_}) {}
+    : impl_(std::make_unique<PkgManagerImpl>(repository, necessaryList, settings)),
+      os_arch(impl_->os_arch),
+      level(impl_->level),
+      resolvedDependencies(impl_->resolvedDependencies) {}
 
 PkgManager::~PkgManager() = default;
 
 void PkgManager::addRequestedPackages(const cpkgs_t& packages) {
-    requestedList_.insert(requestedList_.end(), packages.begin(), packages.end());
+    impl_->addRequestedPackages(packages);
 }
 
-void PkgManager::addPreferredPackage(const std::string& name) { preferredNames().insert(name); }
-
-bool PkgManager::isRequested(const Package* package) const {
-    return std::find(requestedList_.begin(), requestedList_.end(), package) !=
-               requestedList_.end() ||
-           std::find(startList_.begin(), startList_.end(), package) != startList_.end();
+void PkgManager::addPreferredPackage(const std::string& name) {
+    PkgManagerImpl::addPreferredPackage(name);
 }
 
-bool PkgManager::isBlack(const Package* package, Quiet quiet) const {
-    if (blackList_.count(package)) {
-        if (quiet == Quiet::NO) Log(Log::DEBUG) << " [black blacklisted] " << *package;
-        return true;
-    }
-    if (package->getType() == Package::REMOVED) {
-        if (quiet == Quiet::NO) Log(Log::DEBUG) << " [black REMOVED] " << *package;
-        return true;
-    }
-    return false;
-}
+void PkgManager::findRequiredFor(const Package* package) { impl_->findRequiredFor(package); }
 
-std::string PkgManager::osArchitecture() const {
-    if (os_arch.empty()) {
-        error e = error::internal();
-        e << "os_arch is not defined in packages resolver";
-        throw e;
-    }
-    return os_arch == "i386" ? std::string("i686") : os_arch;
-}
+void PkgManager::findNecessaryPackages(bool predicted) { impl_->findNecessaryPackages(predicted); }
 
-bool PkgManager::isArchCompatible(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    auto ix86 = [](const std::string& s) {
-        return s.size() == 4 && s[0] == 'i' && s[2] == '8' && s[3] == '6';
-    };
-    return ix86(a) && ix86(b);
-}
+cpkgs_t& PkgManager::necessaryList() { return impl_->necessaryList(); }
 
-const Package* PkgManager::findNewerNonBlackPackage(const Package* package) {
-    Log(Log::DEBUG) << "findNewerNonBlackPackage: for " << *package;
-    const Package* best = nullptr;
-    const Repository::range_t same = repository_.findByName(package->getName());
-    const std::vector<Package*> candidates(same.begin(), same.end());
-    for (const Package* candidate : candidates) {
-        if (isBlack(candidate)) continue;
-        if (candidate->getVersion().compare(package->getVersion()) <= 0) continue;
-        if (!best || candidate->getVersion().compare(best->getVersion()) > 0) best = candidate;
-    }
-    return best;
-}
-
-void PkgManager::dumpList(Log::level_t level, const cpkgs_t& list) {
-    for (const Package* package : list) {
-        Log(level) << " (" << char(package->getType()) << ") " << fileNameOf(package);
-    }
-}
-
-std::string PkgManager::fileNameOf(const Package* package) { return package->fileNameText(); }
+std::size_t PkgManager::blackListSize() const { return impl_->blackListSize(); }

@@ -1,47 +1,29 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
-#include "common/base/Log.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
-#include "common/resolver/PackageOrder.h"
-#include "common/resolver/Reason.h"
 
-/// Hash and equality of dependencies by name, relation and version.
-struct DependencyHash {
-    std::size_t operator()(const Dependency::ptr& d) const { return d->hash(); }
-};
-struct DependencyEqual {
-    bool operator()(const Dependency::ptr& a, const Dependency::ptr& b) const {
-        return a->isEqual(b);
-    }
-};
+class PkgManagerImpl;
 
-/// The dependency resolver: grows a caller-owned list of packages (the
-/// necessary list) by everything that must come along so that the requested
-/// packages can be installed: chosen providers of requirements, packages
-/// that must change with them and removers of installed packages that must
-/// go. Packages that cannot be installed go on a black list with the reason,
-/// and the resolution starts again without them (PkgManager::unhappy).
+/// The dependency resolver. In: a repository of installed and available
+/// packages, a start list (the necessary list's content when the resolver
+/// is made) and the requested packages. Out: the necessary list, grown by
+/// everything that must come along so that the requested packages can be
+/// installed (chosen providers of requirements, packages that must change
+/// with them, removers of installed packages that must go), or an `error`
+/// that says why there is no such list.
 ///
 /// The installation engine resolves one package at a time with
 /// findRequiredFor() at level 5 and restarts on unhappy itself, up to a
 /// limit of its own; findNecessaryPackages() is the whole procedure in
-/// passes with its own restarts, used by the trials that compare
-/// alternatives. Trials run on copies of the repository: the packages and
-/// their dependencies are shared and only read, so nothing a trial does
-/// reaches the real repository.
-///
-/// Failures that mean that no solution exists are `error` of class 5; an
-/// empty os_arch when an architecture is compared is an internal-class
-/// error. One thread at a time.
+/// passes with its own restarts. Failures that mean that no solution exists
+/// are `error` of class 5; an empty os_arch when an architecture is
+/// compared is an internal-class error. One thread at a time.
 class PkgManager {
   public:
     struct settings_t {
@@ -50,16 +32,20 @@ class PkgManager {
         bool forceRemoveTree = false;  ///< installed packages in the way may be removed
     };
 
-    /// The count a trial takes of its necessary list (non-SYSTEM entries).
-    struct summary_t {
-        int newUpstream = 0;  ///< UPSTREAM entries whose name is not installed
-        int removals = 0;     ///< removers
-        int installs = 0;     ///< BUILD and UPSTREAM entries whose name is not installed
-    };
-
-    /// Thrown after the black list has grown: the necessary list built so
-    /// far is void, start again.
+    /// Thrown by findRequiredFor after a package was black-listed: the
+    /// necessary list built so far is void, empty it and start again.
     class unhappy {};
+
+    /// Hash and equality of dependencies by name, relation and version.
+    struct DependencyHash {
+        std::size_t operator()(const Dependency::ptr& d) const { return d->hash(); }
+    };
+    struct DependencyEqual {
+        bool operator()(const Dependency::ptr& a, const Dependency::ptr& b) const {
+            return a->isEqual(b);
+        }
+    };
+    typedef std::unordered_set<Dependency::ptr, DependencyHash, DependencyEqual> DependencySet;
 
     /// Neither repository nor list are owned; both must outlive the
     /// resolver. The list's current content becomes the start list.
@@ -82,114 +68,21 @@ class PkgManager {
     /// start list that conflict, ...) or the interruption of a stop request.
     void findNecessaryPackages(bool predicted);
 
-    // ---- State the caller sets or empties between calls --------------------
-    std::string os_arch;
-    int level = 1;
-    /// Dependencies already settled; the caller empties it on a restart.
-    std::unordered_set<Dependency::ptr, DependencyHash, DependencyEqual> resolvedDependencies;
-    cpkgs_t& necessaryList() { return *necessaryList_; }
+    /// The list the resolver grows (the caller's).
+    cpkgs_t& necessaryList();
     /// The number of black-listed packages (a restart that leaves it as it
     /// was would repeat the same pass).
-    std::size_t blackListSize() const { return blackList_.size(); }
-
-    // ---- Predicates ---------------------------------------------------------
-    bool isRequested(const Package* package) const;
-    enum class Quiet { NO, YES };
-    bool isBlack(const Package* package, Quiet quiet = Quiet::NO) const;
-    /// os_arch, with "i386" read as "i686"; error when os_arch is empty.
-    std::string osArchitecture() const;
-    static bool isArchCompatible(const std::string& a, const std::string& b);
-    /// The non-black package of package's name with the highest version
-    /// above package's; null when none.
-    const Package* findNewerNonBlackPackage(const Package* package);
-    static void dumpList(Log::level_t level, const cpkgs_t& list);
-
-    // ---- Provider choice ----------------------------------------------------
-    bool selectBestResolvers(const Dependency::ptr& dependency, int level, bool force);
-    int cmpPriority(const Package* best, const Package* test) const;
-    int smartGravity(const Dependency::ptr& dependency, const Package* best, const Package* test,
-                     int level);
-    int cmpByTrialResolution(const Package* best, const Package* test);
-    /// 0: black-list first, 1: black-list second, 2: no choice.
-    int selectBlackPackage(const Package* first, const Package* second, const Reason::ptr& reason);
-    summary_t getSummary(const cpkgs_t& list);
-
-    // ---- Procedure ----------------------------------------------------------
-    bool appendNecessaryPackage(const Package* package);
-    void addToNecessaryList(const Package* package);
-    void addDeferredDependency(const Dependency::ptr& dependency);
-    void resolveDefferedDependencies();
-    [[noreturn]] void blackListMasterAndThrowUnhappy(const Dependency::ptr& dependency);
-    void appendBlackPackage(const Package* package, const Reason::ptr& reason);
-    void addBlackPackage(const Package* package, const Reason::ptr& reason);
-
-    // ---- Indirect dependencies and solution modes --------------------------
-    void findIndirectHardwired(const Package* n);
-    void checkHardwired(const Package* n, const Package* old, const Package* requirer);
-    void findIndirectObsoletes(const Package* n);
-    void findIndirectConflicts(const Package* n);
-    void findIndirectBackConflicts(const Package* n);
-    void findOtherArchPackages(const Package* n);
-    bool archModeSolution(const Dependency::ptr& dependency, const Package* n);
-    bool upgradeModeSolution(const Package* newer);
-    bool replaceModeSolution(const Dependency::ptr& dependency, const Package* old,
-                             const Package* n);
-    bool obsoleteModeSolution(const Package* removed);
-    void addToRemovableList(const Package* package);
-    void createRemover(const std::string& name);
-
-    // ---- Explanations -------------------------------------------------------
-    void explainProblem(const Package* package, std::set<const Package*>& explained);
-    void explainClash(const Package* first, const Package* second);
-
-    /// The file name as Package::getFileName gives it, without storing it
-    /// in the shared package.
-    static std::string fileNameOf(const Package* package);
+    std::size_t blackListSize() const;
 
   private:
-    static bool isPreferred(const char* name);
-    typedef std::map<const Package*, Reason::ptr, PackageLess> blacks_t;
-    enum class TrialMode { PREDICTED, PLAIN };
-    struct Trial;
+    std::unique_ptr<PkgManagerImpl> impl_;
 
-    /// Runs one alternative on a copy of the repository; the result is the
-    /// summary, or false when the trial ended in a dependency error (its
-    /// message in *failure when asked).
-    bool runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
-                  const Reason::ptr& reason, TrialMode mode, summary_t* summary,
-                  std::string* failure);
-    void runPass(bool predicted, const Package** predictedPackage);
-    /// Throws the dependency error "err_deps_resolve_build" when two
-    /// packages of the start list conflict (either way): no plan can hold
-    /// both, and the passes only ever check packages they add.
-    void refuseConflictingStart() const;
-    void restoreAfterRestart(const Package* predictedPackage);
-    bool settle(const Dependency::ptr& dependency);
-    int cmpTypePriority(const Package* best, const Package* test) const;
-    int cmpArchPriority(const Package* best, const Package* test) const;
-    int levelTwoGravity(const Package* best, const Package* test);
-    int levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
-                         const Package* test) const;
-    bool nameInNecessaryList(const char* name) const;
-    bool isRemovedByRemover(const Package* package) const;
-    bool conflictsWithSystemOrNecessary(const Package* package);
-    int countUnsatisfiedRequires(const Package* package);
-    bool inNecessaryList(const Package* package) const;
-    bool acceptableFor(const Dependency::ptr& requirement, const Package* n);
-    bool dependsOnlyOn(const Package* newer, const Package* old);
-    void blackSamePackages(blacks_t& newBlacks, const Package* package, const Reason::ptr& reason);
-    void fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
-                             const Dependency::ptr& d);
-    void findConflictsCommon(const Package* n, const std::vector<Package*>& others, bool back);
-    void explainRequest(const Package* package);
-    std::string clashText(const Package* first, const Package* second);
-
-    Repository& repository_;
-    cpkgs_t* necessaryList_;
-    settings_t settings_;
-    cpkgs_t startList_;
-    cpkgs_t requestedList_;
-    std::vector<Dependency::ptr> deferredList_;
-    PackageOrder order_;
-    blacks_t blackList_;
+  public:
+    // ---- State the caller sets or empties between calls --------------------
+    /// The system's architecture; required before an architecture is compared.
+    std::string& os_arch;
+    /// How hard the provider choice looks: 1 plain, up to 5 (the engine's).
+    int& level;
+    /// Dependencies already settled; the caller empties it on a restart.
+    DependencySet& resolvedDependencies;
 };

@@ -9,7 +9,7 @@
 #include "common/packages/Version.h"
 #include "common/repository/Source.h"
 #include "common/resolver/FunctionTrace.h"
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const DependencyLogical* satisfyingProvide(const Dependency& dependency, const P
 
 }  // namespace
 
-bool PkgManager::selectBestResolvers(const Dependency::ptr& dependency, int atLevel, bool force) {
+bool PkgManagerImpl::selectBestResolvers(const Dependency::ptr& dependency, int atLevel, bool force) {
     FunctionTrace trace(
         [&] { return "selectBestResolvers: resolve '" + dependency->toString() + "'"; });
     if (!force && resolvedDependencies.count(dependency)) {
@@ -129,7 +129,7 @@ bool PkgManager::selectBestResolvers(const Dependency::ptr& dependency, int atLe
     return true;
 }
 
-int PkgManager::cmpPriority(const Package* best, const Package* test) const {
+int PkgManagerImpl::cmpPriority(const Package* best, const Package* test) const {
     auto version = [&] { return sign(best->getVersion().compare(test->getVersion())); };
     const bool bestRequested = isRequested(best);
     const bool testRequested = isRequested(test);
@@ -175,7 +175,7 @@ int PkgManager::cmpPriority(const Package* best, const Package* test) const {
     return 0;
 }
 
-int PkgManager::cmpTypePriority(const Package* best, const Package* test) const {
+int PkgManagerImpl::cmpTypePriority(const Package* best, const Package* test) const {
     if (best->getType() == Package::DUMMY) THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
     if (test->getType() == Package::DUMMY) THROW_INTERNAL_ERROR("common/resolver/PkgManagerChoice");
     if (best->getType() == Package::REMOVED)
@@ -193,7 +193,7 @@ int PkgManager::cmpTypePriority(const Package* best, const Package* test) const 
     return 0;
 }
 
-int PkgManager::cmpArchPriority(const Package* best, const Package* test) const {
+int PkgManagerImpl::cmpArchPriority(const Package* best, const Package* test) const {
     const std::string b = best->getArch();
     const std::string t = test->getArch();
     if (b == t) return 0;
@@ -205,7 +205,7 @@ int PkgManager::cmpArchPriority(const Package* best, const Package* test) const 
     return 0;
 }
 
-int PkgManager::smartGravity(const Dependency::ptr& dependency, const Package* best,
+int PkgManagerImpl::smartGravity(const Dependency::ptr& dependency, const Package* best,
                              const Package* test, int atLevel) {
     const bool bestListed = nameInNecessaryList(best->getName());
     const bool testListed = nameInNecessaryList(test->getName());
@@ -242,7 +242,7 @@ int PkgManager::smartGravity(const Dependency::ptr& dependency, const Package* b
     }
 }
 
-int PkgManager::levelTwoGravity(const Package* best, const Package* test) {
+int PkgManagerImpl::levelTwoGravity(const Package* best, const Package* test) {
     const bool bestInstalled = repository_.findInstalled(best->getName()) != nullptr;
     const bool testInstalled = repository_.findInstalled(test->getName()) != nullptr;
     const bool bestRemoved = bestInstalled && isRemovedByRemover(best);
@@ -291,7 +291,7 @@ int PkgManager::levelTwoGravity(const Package* best, const Package* test) {
     return 0;
 }
 
-int PkgManager::levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
+int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
                                  const Package* test) const {
     if (dynamic_cast<const DependencyLogical*>(dependency.get())) {
         const DependencyLogical* bestProvide = satisfyingProvide(*dependency, best);
@@ -326,21 +326,21 @@ int PkgManager::levelFiveGravity(const Dependency::ptr& dependency, const Packag
     return 0;
 }
 
-bool PkgManager::nameInNecessaryList(const char* name) const {
+bool PkgManagerImpl::nameInNecessaryList(const char* name) const {
     for (const Package* entry : *necessaryList_) {
         if (entry->getName() == name) return true;
     }
     return false;
 }
 
-bool PkgManager::inNecessaryList(const Package* package) const {
+bool PkgManagerImpl::inNecessaryList(const Package* package) const {
     for (const Package* entry : *necessaryList_) {
         if (entry == package) return true;
     }
     return false;
 }
 
-bool PkgManager::isRemovedByRemover(const Package* package) const {
+bool PkgManagerImpl::isRemovedByRemover(const Package* package) const {
     for (const Package* entry : *necessaryList_) {
         if (entry->getType() != Package::DUMMY || entry->getObsoletes().empty()) continue;
         if (entry->getObsoletes().front()->getName() == package->getName()) return true;
@@ -348,7 +348,7 @@ bool PkgManager::isRemovedByRemover(const Package* package) const {
     return false;
 }
 
-bool PkgManager::conflictsWithSystemOrNecessary(const Package* package) {
+bool PkgManagerImpl::conflictsWithSystemOrNecessary(const Package* package) {
     for (const Package* entry : *necessaryList_) {
         if (repository_.isConflicting(package, entry) || repository_.isConflicting(entry, package))
             return true;
@@ -363,7 +363,7 @@ bool PkgManager::conflictsWithSystemOrNecessary(const Package* package) {
     return false;
 }
 
-int PkgManager::countUnsatisfiedRequires(const Package* package) {
+int PkgManagerImpl::countUnsatisfiedRequires(const Package* package) {
     int missing = 0;
     for (const Dependency::ptr& requirement : package->getRequires()) {
         bool met = false;
@@ -379,7 +379,7 @@ int PkgManager::countUnsatisfiedRequires(const Package* package) {
     return missing;
 }
 
-PkgManager::summary_t PkgManager::getSummary(const cpkgs_t& list) {
+PkgManagerImpl::summary_t PkgManagerImpl::getSummary(const cpkgs_t& list) {
     summary_t summary;
     for (const Package* entry : list) {
         const Package::type_t type = entry->getType();
@@ -396,7 +396,7 @@ PkgManager::summary_t PkgManager::getSummary(const cpkgs_t& list) {
     return summary;
 }
 
-bool PkgManager::runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
+bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
                           const Reason::ptr& reason, TrialMode mode, summary_t* summary,
                           std::string* failure) {
     cpkgs_t list = start;
@@ -404,7 +404,7 @@ bool PkgManager::runTrial(const cpkgs_t& start, const Package* candidate, const 
     // The copy shares the packages and only reads them; its package list,
     // indexes, resolved requires and removers are its own.
     Repository copy(repository_);
-    PkgManager trial(copy, &list, settings_);
+    PkgManagerImpl trial(copy, &list, settings_);
     trial.os_arch = os_arch;
     for (const auto& entry : blackList_) trial.blackList_.emplace(entry.first, entry.second);
     IndentGuard indent;
@@ -420,7 +420,7 @@ bool PkgManager::runTrial(const cpkgs_t& start, const Package* candidate, const 
     return true;
 }
 
-int PkgManager::cmpByTrialResolution(const Package* best, const Package* test) {
+int PkgManagerImpl::cmpByTrialResolution(const Package* best, const Package* test) {
     summary_t first, second;
     if (!runTrial(*necessaryList_, best, nullptr, nullptr, TrialMode::PREDICTED, &first, nullptr)) {
         Log(Log::DEBUG) << "      reject currBest by resolving of branch error.";
@@ -446,7 +446,7 @@ int PkgManager::cmpByTrialResolution(const Package* best, const Package* test) {
     return 0;
 }
 
-int PkgManager::selectBlackPackage(const Package* first, const Package* second,
+int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* second,
                                    const Reason::ptr& reason) {
     const bool firstRequested = isRequested(first);
     const bool secondRequested = isRequested(second);

@@ -11,9 +11,9 @@
 #include "common/packages/DependencyFile.h"
 #include "common/packages/Version.h"
 #include "common/resolver/FunctionTrace.h"
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 
-void PkgManager::explainProblem(const Package* package, std::set<const Package*>& explained) {
+void PkgManagerImpl::explainProblem(const Package* package, std::set<const Package*>& explained) {
     FunctionTrace trace([&] { return "explainProblem for " + package->toString(); });
     const auto found = blackList_.find(package);
     if (found == blackList_.end()) {
@@ -46,7 +46,7 @@ void PkgManager::explainProblem(const Package* package, std::set<const Package*>
     }
 }
 
-void PkgManager::explainClash(const Package* first, const Package* second) {
+void PkgManagerImpl::explainClash(const Package* first, const Package* second) {
     Log(Log::WARNING) << clashText(first, second);
 }
 
@@ -77,7 +77,7 @@ Dependency::ptr conflictEntry(const Package* first, const Package* second) {
 
 }  // namespace
 
-std::string PkgManager::clashText(const Package* first, const Package* second) {
+std::string PkgManagerImpl::clashText(const Package* first, const Package* second) {
     std::ostringstream text;
     if (first->getName() == second->getName() &&
         first->getVersion().compare(second->getVersion()) < 0) {

@@ -9,7 +9,7 @@
 #include "common/base/error.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 #include "common/resolver/WarnOnError.h"
 
 namespace {
@@ -17,8 +17,8 @@ namespace {
 /// Report-once sets of the process: each informational line below is
 /// written once per dependency or package name for the life of the process.
 struct ReportedOnce {
-    std::unordered_set<Dependency::ptr, DependencyHash, DependencyEqual> upgradeBroken;
-    std::unordered_set<Dependency::ptr, DependencyHash, DependencyEqual> obsoleteBroken;
+    PkgManager::DependencySet upgradeBroken;
+    PkgManager::DependencySet obsoleteBroken;
     std::set<std::string> conflictNames;
 };
 
@@ -58,12 +58,12 @@ Dependency::ptr ownProvide(const Package* package) {
 
 }  // namespace
 
-bool PkgManager::settle(const Dependency::ptr& dependency) {
+bool PkgManagerImpl::settle(const Dependency::ptr& dependency) {
     if (!selectBestResolvers(dependency, level, true)) addDeferredDependency(dependency);
     return true;
 }
 
-void PkgManager::findIndirectHardwired(const Package* n) {
+void PkgManagerImpl::findIndirectHardwired(const Package* n) {
     Log(Log::DEBUG) << "  find indirect hardwired dependencies for " << *n;
     for (Package* old : copyOf(repository_.findByName(n->getName()))) {
         if (old->getType() != Package::SYSTEM || !lowerVersion(old, n) ||
@@ -84,7 +84,7 @@ void PkgManager::findIndirectHardwired(const Package* n) {
     }
 }
 
-bool PkgManager::acceptableFor(const Dependency::ptr& requirement, const Package* n) {
+bool PkgManagerImpl::acceptableFor(const Dependency::ptr& requirement, const Package* n) {
     for (const Dependency::ptr& resolver : repository_.getResolved(*requirement)) {
         if (isBlack(resolver->owner)) continue;
         if (resolver->owner == n || resolver->getName() != n->getName()) return true;
@@ -92,7 +92,7 @@ bool PkgManager::acceptableFor(const Dependency::ptr& requirement, const Package
     return false;
 }
 
-void PkgManager::checkHardwired(const Package* n, const Package* old, const Package* requirer) {
+void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const Package* requirer) {
     const Package::dependencies_t requires = requirer->getRequires();
     for (const Dependency::ptr& d : requires) {
         if (!old->satisfies(*d) || n->satisfies(*d)) continue;
@@ -140,7 +140,7 @@ void PkgManager::checkHardwired(const Package* n, const Package* old, const Pack
     }
 }
 
-bool PkgManager::dependsOnlyOn(const Package* newer, const Package* old) {
+bool PkgManagerImpl::dependsOnlyOn(const Package* newer, const Package* old) {
     if (!repository_.requiresFrom(*newer, *old)) return false;
     for (const Dependency::ptr& requirement : newer->getRequires()) {
         for (const Dependency::ptr& resolver : repository_.getResolved(*requirement)) {
@@ -153,7 +153,7 @@ bool PkgManager::dependsOnlyOn(const Package* newer, const Package* old) {
     return true;
 }
 
-void PkgManager::findIndirectObsoletes(const Package* n) {
+void PkgManagerImpl::findIndirectObsoletes(const Package* n) {
     Log(Log::DEBUG) << "  find indirect obsoletes dependency for " << *n;
     const std::vector<Package*> obsoleted = copyOf(repository_.findObsoletedBy(n));
     if (obsoleted.empty()) {
@@ -176,7 +176,7 @@ void PkgManager::findIndirectObsoletes(const Package* n) {
     }
 }
 
-void PkgManager::fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
+void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
                                      const Dependency::ptr& d) {
     const Repository::provides_range_t provides = repository_.findProvides(*d);
     const std::vector<Dependency::ptr> candidates(provides.begin(), provides.end());
@@ -226,17 +226,17 @@ void PkgManager::fixObsoletedRequire(const Package* n, const Package* old, Packa
                 });
 }
 
-void PkgManager::findIndirectConflicts(const Package* n) {
+void PkgManagerImpl::findIndirectConflicts(const Package* n) {
     Log(Log::DEBUG) << "  find indirect conflicts dependency for " << *n;
     findConflictsCommon(n, copyOf(repository_.findConflictsOf(n)), false);
 }
 
-void PkgManager::findIndirectBackConflicts(const Package* n) {
+void PkgManagerImpl::findIndirectBackConflicts(const Package* n) {
     Log(Log::DEBUG) << "  find indirect back conflicts for " << *n;
     findConflictsCommon(n, copyOf(repository_.findConflictingWith(n)), true);
 }
 
-void PkgManager::findConflictsCommon(const Package* n, const std::vector<Package*>& others,
+void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Package*>& others,
                                      bool back) {
     for (const Package* q : others) {
         if (q->getType() != Package::SYSTEM) continue;
@@ -274,7 +274,7 @@ void PkgManager::findConflictsCommon(const Package* n, const std::vector<Package
     }
 }
 
-void PkgManager::findOtherArchPackages(const Package* n) {
+void PkgManagerImpl::findOtherArchPackages(const Package* n) {
     Log(Log::DEBUG) << "  find indirect arch deps for " << *n;
     std::set<std::string> arches;
     const std::vector<Package*> same = copyOf(repository_.findByName(n->getName()));
@@ -290,7 +290,7 @@ void PkgManager::findOtherArchPackages(const Package* n) {
     }
 }
 
-bool PkgManager::archModeSolution(const Dependency::ptr& d, const Package* n) {
+bool PkgManagerImpl::archModeSolution(const Dependency::ptr& d, const Package* n) {
     Dependency::ptr solution =
         solutionDependency(d->toString() + " of " + n->toString() + " for arch_mode_solution");
     for (const Dependency::ptr& resolver : repository_.getResolved(*d)) {
@@ -303,7 +303,7 @@ bool PkgManager::archModeSolution(const Dependency::ptr& d, const Package* n) {
     return !solution->resolved.empty() && settle(solution);
 }
 
-bool PkgManager::upgradeModeSolution(const Package* newer) {
+bool PkgManagerImpl::upgradeModeSolution(const Package* newer) {
     Dependency::ptr solution =
         solutionDependency(std::string(newer->getName()) + " >= " + newer->getVersion().toString() +
                            " for upgrade_mode_solution");
@@ -318,7 +318,7 @@ bool PkgManager::upgradeModeSolution(const Package* newer) {
     return !solution->resolved.empty() && settle(solution);
 }
 
-bool PkgManager::replaceModeSolution(const Dependency::ptr& d, const Package* old,
+bool PkgManagerImpl::replaceModeSolution(const Dependency::ptr& d, const Package* old,
                                      const Package* n) {
     Dependency::ptr solution = d->clone();
     Log(Log::DEBUG) << "   try search replace mode solution. select from:";
@@ -341,7 +341,7 @@ bool PkgManager::replaceModeSolution(const Dependency::ptr& d, const Package* ol
     return settle(solution);
 }
 
-bool PkgManager::obsoleteModeSolution(const Package* removed) {
+bool PkgManagerImpl::obsoleteModeSolution(const Package* removed) {
     Log(Log::DEBUG) << "   try obsoleteModeSolution, select from:";
     Dependency::ptr solution =
         solutionDependency(std::string("obsolete_mode_solution for ") + removed->getName());
@@ -374,7 +374,7 @@ bool PkgManager::obsoleteModeSolution(const Package* removed) {
     return settle(solution);
 }
 
-void PkgManager::addToRemovableList(const Package* package) {
+void PkgManagerImpl::addToRemovableList(const Package* package) {
     if (!settings_.forceRemoveTree) {
         error e = error::dependencies();
         e << format_message("err_deps_badpkg", package->toString());
@@ -384,7 +384,7 @@ void PkgManager::addToRemovableList(const Package* package) {
     createRemover(package->getName());
 }
 
-void PkgManager::createRemover(const std::string& name) {
+void PkgManagerImpl::createRemover(const std::string& name) {
     Package* remover = repository_.addRemoverFor(name, std::string());
     warnOnError([&] { appendNecessaryPackage(remover); },
                 [&] { return "Could not create remover for " + name; });

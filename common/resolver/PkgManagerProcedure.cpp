@@ -10,7 +10,7 @@
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
 #include "common/resolver/FunctionTrace.h"
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 #include "common/resolver/WarnOnError.h"
 
 namespace {
@@ -40,7 +40,7 @@ constexpr int kMaxFruitlessRestarts = 1;
 
 }  // namespace
 
-void PkgManager::findRequiredFor(const Package* package) {
+void PkgManagerImpl::findRequiredFor(const Package* package) {
     FunctionTrace trace([&] { return "findRequiredFor " + package->toString(); });
     if (package->getType() == Package::SYSTEM) return;
     Log(Log::INFO) << "Find directly required packages for " << *package;
@@ -80,7 +80,7 @@ void PkgManager::findRequiredFor(const Package* package) {
                 [&] { return "Problem occured during searching other arch for package " + name; });
 }
 
-void PkgManager::addDeferredDependency(const Dependency::ptr& dependency) {
+void PkgManagerImpl::addDeferredDependency(const Dependency::ptr& dependency) {
     for (const Dependency::ptr& deferred : deferredList_) {
         if (deferred->hasSameName(dependency)) {
             Log(Log::DEBUG) << " is already in deffered list, skip";
@@ -90,7 +90,7 @@ void PkgManager::addDeferredDependency(const Dependency::ptr& dependency) {
     deferredList_.push_back(dependency);
 }
 
-void PkgManager::resolveDefferedDependencies() {
+void PkgManagerImpl::resolveDefferedDependencies() {
     FunctionTrace trace([] { return std::string("resolveDefferedDependencies"); });
     Log(Log::DEBUG) << "Resolve deffered dependencies.";
     for (int at = 1; at <= 5 && !deferredList_.empty(); ++at) {
@@ -105,7 +105,7 @@ void PkgManager::resolveDefferedDependencies() {
     }
 }
 
-void PkgManager::findNecessaryPackages(bool predicted) {
+void PkgManagerImpl::findNecessaryPackages(bool predicted) {
     FunctionTrace trace([] { return std::string("findNecessaryPackages"); });
     if (necessaryList_->empty()) {
         error e = error::internal(error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_MAYBE);
@@ -140,7 +140,7 @@ void PkgManager::findNecessaryPackages(bool predicted) {
     dumpList(Log::INFO, *necessaryList_);
 }
 
-void PkgManager::refuseConflictingStart() const {
+void PkgManagerImpl::refuseConflictingStart() const {
     for (std::size_t i = 0; i < startList_.size(); ++i) {
         const Package* first = startList_[i];
         for (std::size_t j = i + 1; j < startList_.size(); ++j) {
@@ -157,7 +157,7 @@ void PkgManager::refuseConflictingStart() const {
     }
 }
 
-void PkgManager::runPass(bool predictedPass, const Package** predictedPackage) {
+void PkgManagerImpl::runPass(bool predictedPass, const Package** predictedPackage) {
     std::size_t position = 0;
     if (predictedPass) {
         position = necessaryList_->size() - 1;
@@ -173,7 +173,7 @@ void PkgManager::runPass(bool predictedPass, const Package** predictedPackage) {
     }
 }
 
-void PkgManager::restoreAfterRestart(const Package* predictedPackage) {
+void PkgManagerImpl::restoreAfterRestart(const Package* predictedPackage) {
     *necessaryList_ = startList_;
     if (predictedPackage) addToNecessaryList(predictedPackage);
     deferredList_.clear();
@@ -185,7 +185,7 @@ void PkgManager::restoreAfterRestart(const Package* predictedPackage) {
     }
 }
 
-void PkgManager::addToNecessaryList(const Package* package) {
+void PkgManagerImpl::addToNecessaryList(const Package* package) {
     for (const Package* entry : *necessaryList_) {
         if (entry->getName() == package->getName() && sameVersion(entry, package) &&
             sameArch(entry, package))
@@ -194,7 +194,7 @@ void PkgManager::addToNecessaryList(const Package* package) {
     necessaryList_->push_back(package);
 }
 
-bool PkgManager::appendNecessaryPackage(const Package* package) {
+bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
     FunctionTrace trace([&] {
         return "appendNecessaryPackage: " + package->toString() + " ~" + char(package->getType());
     });
@@ -251,7 +251,7 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
     return true;
 }
 
-void PkgManager::blackListMasterAndThrowUnhappy(const Dependency::ptr& dependency) {
+void PkgManagerImpl::blackListMasterAndThrowUnhappy(const Dependency::ptr& dependency) {
     FunctionTrace trace([] { return std::string("blackListMasterAndThrowUnhappy"); });
     const Package* owner = dependency->owner;
     Log(Log::INFO) << "selectBestResolvers(): Can't find solution for '" << *dependency << "' of "
@@ -270,7 +270,7 @@ void PkgManager::blackListMasterAndThrowUnhappy(const Dependency::ptr& dependenc
     throw e;
 }
 
-void PkgManager::appendBlackPackage(const Package* package, const Reason::ptr& reason) {
+void PkgManagerImpl::appendBlackPackage(const Package* package, const Reason::ptr& reason) {
     FunctionTrace trace([&] { return "appendBlackPackage " + package->toString(); });
     if (isBlack(package, Quiet::YES)) {
         Log(Log::DEBUG) << " DEBUG: something wrong happened. " << *package
@@ -317,7 +317,7 @@ void PkgManager::appendBlackPackage(const Package* package, const Reason::ptr& r
     throw unhappy();
 }
 
-void PkgManager::blackSamePackages(blacks_t& newBlacks, const Package* package,
+void PkgManagerImpl::blackSamePackages(blacks_t& newBlacks, const Package* package,
                                    const Reason::ptr& reason) {
     FunctionTrace trace([&] { return "blackSamePackages for " + package->toString(); });
     Log(Log::DEBUG) << "DEBUG: blackSamePackages " << *package << " because \"" << *reason << "\"";
@@ -333,7 +333,7 @@ void PkgManager::blackSamePackages(blacks_t& newBlacks, const Package* package,
         } else if (isBlack(twin)) {
             Log(Log::DEBUG) << "it is already in blackList, skipping.";
         } else if (auto unresolved = std::dynamic_pointer_cast<ReasonUnresolved>(reason)) {
-            Log(Log::DEBUG) << "Debug: PkgManager::blackSamePackages: find "
+            Log(Log::DEBUG) << "Debug: PkgManagerImpl::blackSamePackages: find "
                             << *unresolved->dependency << " in " << *twin;
             Dependency::ptr same;
             for (const Dependency::ptr& requirement : twin->getRequires()) {
@@ -356,7 +356,7 @@ void PkgManager::blackSamePackages(blacks_t& newBlacks, const Package* package,
     }
 }
 
-void PkgManager::addBlackPackage(const Package* package, const Reason::ptr& reason) {
+void PkgManagerImpl::addBlackPackage(const Package* package, const Reason::ptr& reason) {
     FunctionTrace trace([&] { return "addBlackPackage " + package->toString(); });
     if (isBlack(package)) {
         Log(Log::DEBUG) << "already in blacklisted, skip";
@@ -385,7 +385,7 @@ void PkgManager::addBlackPackage(const Package* package, const Reason::ptr& reas
     throw e;
 }
 
-void PkgManager::explainRequest(const Package* package) {
+void PkgManagerImpl::explainRequest(const Package* package) {
     Log(Log::INFO) << "    ---- start dependency problems explanation -----";
     // The explanation only adds words to the failure below; whatever goes
     // wrong while it is written must not take the failure's place.

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -23,6 +24,14 @@ std::vector<std::string> readStreamLines(std::FILE* stream) {
         char* data = buffer.release();
         const ssize_t length = ::getline(&data, &capacity, stream);
         buffer.reset(data);
+        if (length < 0 && std::ferror(stream) && errno == EINTR) {
+            // A signal (the operator's stop) cut the read: a stop is an
+            // interruption, never a failure of the command; anything else
+            // reads on.
+            std::clearerr(stream);
+            Progress::interruption_point();
+            continue;
+        }
         if (length < 0) break;
         Progress::interruption_point();
         std::size_t size = std::size_t(length);

@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "installer/catalogue/CatalogueSettings.h"
-
 class Addon;
 class Build;
-class FileFetcher;
 class Opsys;
 class Release;
 class Repository;
-class TiXmlElement;
 struct Product;
 
 /// The product catalogue of a run: every release that the catalogue lists
-/// (in file order) and every add-on (ordered by version), read once from
-/// the installation source by the constructor.
+/// (in file order) and every add-on (ordered by version), as CatalogueReader
+/// read them from the installation source, with the queries, the selection
+/// of releases and the pruning that the run applies to them.
 class BuildManager {
   public:
     typedef boost::shared_ptr<Release> release_ptr;
@@ -41,19 +38,6 @@ class BuildManager {
         virtual ~Visitor();
     };
 
-    /// One entry of a vendors list (or made up for a product file given as
-    /// the catalogue). It lives only while the catalogue is read.
-    struct ProductRef {
-        std::string id;
-        std::string name;
-        /// Path of the product or add-on file, relative to the source.
-        std::string reference;
-        bool hidden_to_install = false;
-        /// A "lazy_addon" entry.
-        bool lazy = false;
-        std::vector<std::string> incompatible_with;
-    };
-
     /// Values of the "hide_tags" control words, OR-ed into a release's
     /// hide_mask.
     enum HideTag {
@@ -70,19 +54,8 @@ class BuildManager {
         HIDE_INANYCASE = 1792
     };
 
-    /// Reads the catalogue named source_filename (empty: "products.inf3",
-    /// then "versions.inf3" when the first cannot be fetched) through
-    /// fetcher, and the product and add-on files that it names. Every
-    /// failure is an `error`; a malformed file gives error::repository() naming the
-    /// file with the row and column, a catalogue that cannot be fetched
-    /// "err_read_prodsinfo" error::repository(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE).
-    /// SelfUpgrade::NeedSelfUpgrade passes through when a file asks for another installer version
-    /// (unless the settings disable the self-upgrade). The settings also say whether and where
-    /// build files ask the extension catalogue.
-    BuildManager(FileFetcher& fetcher, const std::string& source_filename,
-                 const CatalogueSettings& settings);
-    /// An empty catalogue; releases and add-ons come through addRelease and
-    /// addAddon.
+    /// An empty catalogue; CatalogueReader fills it from a source, tests
+    /// through addRelease and addAddon.
     BuildManager();
     ~BuildManager();
     BuildManager(const BuildManager&) = delete;
@@ -166,23 +139,8 @@ class BuildManager {
     /// The notice for the installed product of release, or empty.
     std::string upgradeNotice(const release_ptr& release,
                               const std::vector<std::string>& tiers) const;
-    /// The local path of the catalogue file, fetched as the constructor says.
-    std::string fetchCatalogue(FileFetcher& fetcher, const std::string& source_filename);
-    void readCatalogue(FileFetcher& fetcher, const std::string& path);
-    void readVendors(const TiXmlElement* root, const std::string& path,
-                     std::vector<ProductRef>& products, std::vector<ProductRef>& addonRefs);
-    void readProductFile(const ProductRef& entry, const std::string& path);
-    void readReleases(const TiXmlElement* root, const boost::shared_ptr<Product>& product,
-                      const std::string& dir, const std::string& path);
-    void readRelease(const TiXmlElement* element, const boost::shared_ptr<Product>& product,
-                     const std::string& dir, const std::string& path);
-    boost::shared_ptr<Build> readBuild(const TiXmlElement* element, const release_ptr& release,
-                                       const std::string& dir, const std::string& path);
-    void parseAddon(const ProductRef& entry, const std::string& path);
     void insertAddon(const addon_ptr& addon);
-    void readBuildFileAsCatalogue(const std::string& path);
 
-    CatalogueSettings settings_;
     releases_t releases;
     /// Releases that the tier filter set aside; still listed and walked.
     releases_t set_aside;

@@ -13,7 +13,7 @@ class ExtCatalogPackage;
 /// product's extension tool. The tool runs with "VEXON_INTERNAL_PHP_EXEC=1"
 /// in its own environment only.
 ///
-/// The first failing run ends the step with error (4, 0, 2, 2)
+/// The first failing run ends the step with a system error (state unsure)
 /// "err_ext_package_remove" or "err_ext_package_install"; later extensions
 /// are not touched. An extension code or download address that is not a
 /// plain word or an http(s) address is refused before anything runs.

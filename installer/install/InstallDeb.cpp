@@ -1,12 +1,9 @@
 #include "installer/install/InstallDeb.h"
 
-#include <memory>
-
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
-#include "common/base/StringPool.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/Sleep.h"
@@ -16,6 +13,7 @@
 #include "installer/install/AptSimulationLine.h"
 #include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
+#include "installer/install/ResolvedList.h"
 
 constexpr int InstallDeb::kLockRetries;
 
@@ -73,58 +71,8 @@ std::string InstallDeb::getBaseCommand() const {
     return command;
 }
 
-void InstallDeb::indexList() {
-    listed_.clear();
-    listedNames_.clear();
-    removed_.clear();
-    for (const Package* package : getPackages()) {
-        if (isRemover(*package)) {
-            removed_.insert({package->getObsolete(0)->getName(), package->getArch()});
-        } else {
-            listed_.insert({package->getName(), package->getArch()});
-            listedNames_.insert(package->getName());
-        }
-    }
-}
-
-void InstallDeb::addInstalled(const AptSimulationLine& line) {
-    const bool known = line.arch.empty() ? listedNames_.count(line.name) != 0
-                                         : listed_.count({line.name, line.arch}) != 0;
-    if (known) return;
-    const Version version(line.version);
-    Package* package = repository()->findPackage(internString(line.name), version, line.arch);
-    if (!package) {
-        std::unique_ptr<Package> made(new Package(line.name, line.version));
-        if (!line.arch.empty()) made->setArch(line.arch);
-        made->setType(Package::UPSTREAM);
-        package = repository()->adoptPackage(std::move(made), nullptr);
-    }
-    Log(Log::INFO) << "  add to install list " << *package;
-    getPackages().push_back(package);
-    listed_.insert({line.name, line.arch});
-    listedNames_.insert(line.name);
-}
-
-void InstallDeb::addRemoved(const AptSimulationLine& line) {
-    if (removed_.count({line.name, line.arch})) return;
-    Package* remover = repository()->addRemoverFor(line.name, line.arch);
-    Log(Log::INFO) << "  add to remove list " << *remover;
-    getPackages().push_back(remover);
-    removed_.insert({line.name, line.arch});
-}
-
-void InstallDeb::addSimulationLine(const AptSimulationLine& line) {
-    if (line.kind == AptSimulationLine::INSTALL) addInstalled(line);
-    if (line.kind == AptSimulationLine::REMOVE) addRemoved(line);
-}
-
 cpkgs_t& InstallDeb::resolve() {
-    if (!repository()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
-    if (tree()) tree()->bootstrapperPackages(bootstrapperPackages(), repository());
-    cpkgs_t& list = getPackages();
-    if (!list.empty()) THROW_INTERNAL_ERROR("installer/install/InstallDeb");
-    list = bootstrapperPackages();
-    if (tree()) tree()->requestedPackages(list, repository(), configurator());
+    cpkgs_t& list = collectPackages("installer/install/InstallDeb");
     if (list.empty()) return list;
     const std::string title = Messages().get("checking_deps");
     Progress::step("checking_deps", title);
@@ -141,15 +89,14 @@ cpkgs_t& InstallDeb::resolve() {
                         error::SUPPORT_NEEDED)
                 << Messages().get("err_installation_stopped_apt_error");
         }
-        indexList();
-        std::size_t start = 0;
-        while (start < run.output.size()) {
-            std::size_t end = run.output.find('\n', start);
-            if (end == std::string::npos) end = run.output.size();
-            const std::string line = run.output.substr(start, end - start);
-            start = end + 1;
+        ResolvedList additions(list, *repository(), ResolvedList::EmptyArch::NONE);
+        for (const std::string& line : PackageStepCommand::lines(run.output)) {
             Log(Log::DEBUG) << "DEBUG: output: " << line;
-            addSimulationLine(AptSimulationLine::parse(line));
+            const AptSimulationLine change = AptSimulationLine::parse(line);
+            if (change.kind == AptSimulationLine::INSTALL)
+                additions.addInstalled(change.name, change.arch, change.version);
+            if (change.kind == AptSimulationLine::REMOVE)
+                additions.addRemoved(change.name, change.arch);
         }
     } catch (const error& failure) {
         reportResolveFailure(command, run.code, run.output, failure);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <set>
 #include <string>
-#include <utility>
 
 #include "common/base/error.h"
 #include "installer/install/Installer.h"
 
 class DebianAPTConfigurator;
-struct AptSimulationLine;
 
 /// The installer of Debian-family systems: apt-get resolves the list in
 /// simulation ("--just-print") and installs it as one transaction.
@@ -41,18 +38,9 @@ class InstallDeb : public Installer {
     static constexpr int kLockRetries = 30;
 
   private:
-    void addSimulationLine(const AptSimulationLine& line);
-    void addInstalled(const AptSimulationLine& line);
-    void addRemoved(const AptSimulationLine& line);
-    void indexList();
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
     int runInstall(const std::string& command, std::string& output);
 
     DebianAPTConfigurator* apt_;
-    /// The list's packages by (name, arch) and by name, and its removers by
-    /// (removed name, arch): what resolve() need not add again.
-    std::set<std::pair<std::string, std::string>> listed_;
-    std::set<std::string> listedNames_;
-    std::set<std::pair<std::string, std::string>> removed_;
 };

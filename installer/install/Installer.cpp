@@ -144,3 +144,13 @@ void Installer::checkPackageSet() {
         }
     }
 }
+
+cpkgs_t& Installer::collectPackages(const char* unit) {
+    if (!repository()) THROW_INTERNAL_ERROR(unit);
+    if (tree()) tree()->bootstrapperPackages(bootstrapperPackages(), repository());
+    cpkgs_t& list = getPackages();
+    if (!list.empty()) THROW_INTERNAL_ERROR(unit);
+    list = bootstrapperPackages();
+    if (tree()) tree()->requestedPackages(list, repository(), configurator());
+    return list;
+}

@@ -43,15 +43,22 @@ class Installer {
     virtual void checkPackageSet();
     /// The installation sequence (see the class comment).
     virtual void install();
-    /// Installs one dependency-ordered group. This default prepares the rpm
-    /// command of the group but has no package manager to run it: it only
-    /// logs it under the package-cache-file setting and otherwise throws, so
-    /// that it never reports a group as installed that it did not install.
+    /// Installs one dependency-ordered group with rpm: "rpm -U" with the
+    /// packages' files, or "rpm -e --allmatches" with the removed names for
+    /// a group of removers, run through the runner as a package step that a
+    /// stop never cuts. Under the package-cache-file setting the command is
+    /// only logged. A group of removers and packages to install, which one
+    /// rpm command cannot apply, and a failed rpm run throw (the failure
+    /// also goes to the problem report): a group is never reported installed
+    /// that was not.
     virtual void installGroup(cpkgs_t& group);
     /// Installs the bootstrapper packages, then runs the PREP actions.
     virtual void installPrep();
-    /// Installs a package list; this default hands it to installGroup() as
-    /// one group and records the group in the repository.
+    /// Installs a package list. This default installs it group by group in
+    /// dependency order (prepareInstallStep() over a tiny repository of the
+    /// package lists and the installed packages), each through installGroup()
+    /// and then recorded in the repository; an error of a group leaves the
+    /// earlier groups recorded. A stop takes effect between two groups.
     virtual void installPackages(cpkgs_t& list);
     /// Runs the POST actions (of every component with all_components).
     virtual void installPost(bool all_components);
@@ -68,6 +75,15 @@ class Installer {
     /// Records a finished group: what it obsoletes or upgrades becomes
     /// REMOVED, its packages SYSTEM.
     void updateSystemRepository(const cpkgs_t& group);
+    /// Fills group with the next packages of installList to install: the
+    /// first one not yet installed, with its companion of the same name and
+    /// version (another architecture), when the resolver over tiny finds
+    /// nothing else uninstalled that they need; otherwise the uninstalled
+    /// packages they need, searched on from those. Needs a package of
+    /// installList that is not installed yet. Throws "err_prep_group" (a
+    /// dependency error) when the resolver restarts 100 times for one
+    /// package, or the resolver's own error.
+    void prepareInstallStep(cpkgs_t& group, const cpkgs_t& installList, Repository& tiny) const;
 
   protected:
     Repository* repository() const { return repository_; }
@@ -77,8 +93,23 @@ class Installer {
     const InstallerSettings& settings() const { return settings_; }
     ProductsProgress* productsProgress() const { return progress_.get(); }
     cpkgs_t& bootstrapperPackages() { return bootstrapperPackages_; }
+    /// The start of a resolve: fills the bootstrapper packages and makes the
+    /// package list of them and the packages of the selected components. A
+    /// missing repository or a list already filled (a second resolve) is an
+    /// internal error naming unit.
+    cpkgs_t& collectPackages(const char* unit);
 
   private:
+    /// The packages that must come along with package (and its companion,
+    /// may be null) by the resolver over tiny, restarting on unhappy.
+    cpkgs_t requiredFor(const Package* package, const Package* companion,
+                        const cpkgs_t& installList, Repository& tiny) const;
+    /// The repository of the default package step: the installer's package
+    /// list and list (without requirers), and the installed packages.
+    void fillTinyRepository(Repository& tiny, const cpkgs_t& list) const;
+    void markGroupProgress(const cpkgs_t& group);
+    /// installGroup() of a group of removers and packages to install.
+    void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();
     void runPackageStep();
 

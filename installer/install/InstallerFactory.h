@@ -5,8 +5,8 @@
 #include "installer/install/Installer.h"
 
 /// The installer of the system that the configurator configures: InstallDeb
-/// for the APT configurator. Any other configurator (the yum/dnf installer
-/// is not built yet) is refused with error::internal() "err_deb_initobj".
+/// for the APT configurator, InstallYum for the yum/dnf one. Any other
+/// configurator is refused with error::internal() "err_deb_initobj".
 /// The runner and the configurator's root come from the configurator's
 /// context; the failure flag file is taken below that root.
 std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configurator,

@@ -1,5 +1,5 @@
-// The default package step of Installer: one rpm group at a time, recorded
-// in the repository after it is done.
+// The default group step of Installer: one group through rpm, and the
+// record of a finished group in the repository.
 #include <string>
 
 #include "common/base/Log.h"
@@ -11,6 +11,7 @@
 #include "common/text/TextEscape.h"
 #include "installer/install/Installer.h"
 #include "installer/install/PackageRoles.h"
+#include "installer/install/PackageStepCommand.h"
 
 namespace {
 
@@ -21,19 +22,33 @@ bool holdsRemover(const cpkgs_t& group) {
     return false;
 }
 
+bool onlyRemovers(const cpkgs_t& group) {
+    for (const Package* package : group) {
+        if (!isRemover(*package)) return false;
+    }
+    return true;
+}
+
 std::string removedName(const Package& remover) {
     if (remover.getObsoletes().empty()) THROW_INTERNAL_ERROR("installer/install/InstallerGroups");
     return remover.getObsolete(0)->getName();
 }
 
-void reportGroupFailure(const error& failure) {
+/// The rpm command of a group and what its run gave (-1: it did not run).
+struct GroupRun {
+    std::string command;
+    int code = -1;
+    std::string output;
+};
+
+void reportGroupFailure(const error& failure, const GroupRun& run) {
     ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
         << "Rpm failed to install packages:" << std::endl
         << "Error: " << failure.message() << std::endl
-        << "Command line: " << std::endl
-        << "Return code: " << -1 << std::endl
+        << "Command line: " << run.command << std::endl
+        << "Return code: " << run.code << std::endl
         << "Output:\n"
-        << std::endl;
+        << run.output << std::endl;
 }
 
 /// Logs the packages that the group step cannot apply without a package
@@ -46,69 +61,55 @@ void logUnappliedGroup(const cpkgs_t& group) {
     Log(Log::ERROR) << Messages().get("err_no_librpm");
 }
 
-error noPackageManager() {
-    return error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
-           << Messages().get("err_no_librpm");
+void runGroupCommand(CommandRunner& runner, GroupRun& run) {
+    // Like apt-get's, an rpm transaction must not be cut halfway: the run
+    // ends before a stop takes effect.
+    const PackageStepCommand::Result result = PackageStepCommand::run(
+        runner, run.command + " 2>&1", CommandRunner::Environment(), PackageStepCommand::Echo::LOG);
+    run.code = result.code;
+    run.output = result.output;
+    if (run.code != 0) {
+        throw error::packages(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_NEEDED)
+            << Messages().get("err_inst_rpms_cmd_exec");
+    }
 }
 
 }  // namespace
 
-void Installer::installPackages(cpkgs_t& list) {
-    cpkgs_t group;
-    for (const Package* package : list) {
-        if (package->getType() != Package::SYSTEM && !isRequirer(*package)) {
-            group.push_back(package);
-        }
-    }
-    if (group.empty()) return;
-    Progress::stage(4, int(group.size()));
-    Progress::interruption_point();
-    try {
-        installGroup(group);
-    } catch (const error&) {
-        for (const Package* package : group) progress_->set_progress(3, package->getName());
-        throw;
-    }
-    for (const Package* package : group) progress_->set_progress(3, package->getName());
-    updateSystemRepository(group);
-}
-
 void Installer::installGroup(cpkgs_t& group) {
     if (group.empty()) return;
     const std::string verbose = settings_.debug ? "-v " : "";
-    std::string command = "rpm -U " + verbose;
-    std::string arguments;
+    std::string command;
     if (!holdsRemover(group)) {
+        command = "rpm -U " + verbose + "--";
         std::string title = Messages().get("install_install_package");
         for (std::size_t i = 0; i < group.size(); ++i) {
-            arguments += shell_quote(const_cast<Package*>(group[i])->getFileName()) + " ";
+            command += " " + shell_quote(const_cast<Package*>(group[i])->getFileName());
             title += (i ? ", " : "") + group[i]->toString();
         }
         showProgressStep("install_install_package", title);
-    } else if (group.size() == 1) {
-        command = "rpm -e --allmatches " + verbose;
+    } else if (onlyRemovers(group)) {
+        // Removals alone are one rpm transaction, however many they are.
         Log(Log::DEBUG) << "installPackages: removers found in installGroup, use 'rpm -e'";
-        const std::string name = removedName(*group[0]);
-        arguments = shell_quote(name);
-        const std::string title = Messages().get("install_remove") + name;
+        command = "rpm -e --allmatches " + verbose + "--";
+        std::string names;
+        for (const Package* remover : group) {
+            const std::string name = removedName(*remover);
+            command += " " + shell_quote(name);
+            names += (names.empty() ? "" : " ") + name;
+        }
+        const std::string title = Messages().get("install_remove") + names;
         Progress::step("removing", title);
         showProgressStep("install_remove", title);
     } else {
-        std::string title = Messages().get("install_remove");
-        for (const Package* package : group) title += std::string(package->getName()) + " ";
-        Progress::step("removing", title);
-        if (settings_.packageCacheFile.empty()) {
-            logUnappliedGroup(group);
-            error failure = noPackageManager();
-            reportGroupFailure(failure);
-            throw failure;
-        }
-        updateSystemRepository(group);
+        refuseMixedGroup(group);
         return;
     }
+    GroupRun run;
+    run.command = command;
     try {
         if (!settings_.packageCacheFile.empty()) {
-            Log(Log::INFO) << "prepared command: " << command << arguments;
+            Log(Log::INFO) << "prepared command: " << command;
             return;
         }
         const Package& first = *group[0];
@@ -119,14 +120,29 @@ void Installer::installGroup(cpkgs_t& group) {
             throw error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
                 << Messages().get("err_unkn_pkgtype");
         }
-        // No package manager runs the prepared command here: saying the
-        // group was installed would be a lie, so the step fails instead.
-        logUnappliedGroup(group);
-        throw noPackageManager();
+        runGroupCommand(runner_, run);
     } catch (const error& failure) {
-        reportGroupFailure(failure);
+        reportGroupFailure(failure, run);
         throw;
     }
+}
+
+void Installer::refuseMixedGroup(const cpkgs_t& group) {
+    std::string title = Messages().get("install_remove");
+    for (const Package* package : group) title += std::string(package->getName()) + " ";
+    Progress::step("removing", title);
+    if (!settings_.packageCacheFile.empty()) {
+        updateSystemRepository(group);
+        return;
+    }
+    // rpm applies installations and removals in separate commands, and
+    // removing first could leave the system without either: a group that
+    // needs both fails instead, and nothing is recorded as done.
+    logUnappliedGroup(group);
+    error failure = error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+                    << Messages().get("err_no_librpm");
+    reportGroupFailure(failure, GroupRun());
+    throw failure;
 }
 
 void Installer::updateSystemRepository(const cpkgs_t& group) {

@@ -12,6 +12,12 @@ struct InstallerSettings {
     std::string packageCacheFile;
     /// The options' debug flag ("-v" for rpm).
     bool debug = false;
+    /// The detected system's architecture, for the default package step's
+    /// resolver (which refuses to compare architectures without it).
+    std::string osArch;
+    /// The options' force-remove-packages-tree flag: the default package
+    /// step's resolver may remove installed packages that stand in the way.
+    bool forceRemovePackagesTree = false;
     /// The file that marks an installation whose POST actions did not finish.
     std::string failureFlagFile = "/var/quindarel/deckwright-installation-failure.flag";
     /// Seconds to wait before another package-manager run while its lock is busy.

@@ -41,3 +41,15 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
     result.code = child->close();
     return result;
 }
+
+std::vector<std::string> PackageStepCommand::lines(const std::string& output) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        result.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/system/CommandRunner.h"
 
@@ -26,4 +27,8 @@ class PackageStepCommand {
     /// throws the runner's error.
     static Result run(CommandRunner& runner, const std::string& command,
                       const CommandRunner::Environment& variables, Echo echo);
+
+    /// The lines of an output, without their line ends; a last line without
+    /// one counts, an empty output has none.
+    static std::vector<std::string> lines(const std::string& output);
 };

@@ -13,7 +13,7 @@
 #include "installer/options/Options.h"
 #include "installer/reports/ComponentOptionsPrinter.h"
 #include "installer/reports/ReportColumns.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <tinyxml.h>
 
 #include "installer/catalogue/InstTypes.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/base/Messages.h"
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/reports/ReportColumns.h"
 #include "installer/reports/UpgradeCommandError.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 namespace {
 

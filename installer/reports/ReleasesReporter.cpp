@@ -9,7 +9,7 @@
 #include "installer/options/Options.h"
 #include "installer/reports/ReportColumns.h"
 #include "installer/reports/UpgradeCommandError.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/base/Redact.h"
 #include "installer/options/RunSwitches.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 
 Reporter::Reporter(int status, std::string message, const char* errorClass)
     : status_(status), message_(std::move(message)), error_class_(errorClass ? errorClass : "") {}

@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexon.h"
 

@@ -1,5 +1,8 @@
 // DebVersion against the real `dpkg --compare-versions` on this machine.
 //
+// Both ways of comparing are checked: two DebVersions, and the static
+// comparison of two texts.
+//
 // Calling dpkg once per pair of a few hundred versions would take minutes,
 // so the test sorts the corpus with DebVersion, checks that DebVersion is a
 // consistent order on every pair of it, and asks dpkg about every
@@ -124,7 +127,7 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
                   return *a < *b;
               });
     // DebVersion is consistent on every pair: one order, equal exactly
-    // within runs of equal neighbours.
+    // within runs of equal neighbours; the texts compare the same way.
     std::vector<std::size_t> rank(accepted.size());
     for (std::size_t i = 1; i < accepted.size(); ++i) {
         rank[i] = rank[i - 1] + (*accepted[i - 1] < *accepted[i] ? 1 : 0);
@@ -134,6 +137,11 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
             const int expected = rank[i] < rank[j] ? -1 : rank[i] > rank[j] ? 1 : 0;
             if (sign(accepted[i]->compare(*accepted[j])) != expected) {
                 ADD_FAILURE() << "'" << accepted[i]->getText() << "' against '"
+                              << accepted[j]->getText() << "'";
+            }
+            if (sign(DebVersion::compareTexts(accepted[i]->getText(), accepted[j]->getText())) !=
+                expected) {
+                ADD_FAILURE() << "texts '" << accepted[i]->getText() << "' against '"
                               << accepted[j]->getText() << "'";
             }
         }

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -339,6 +341,92 @@ class SilentStderr {
     int saved_;
     char buffer_[1 << 16];
 };
+
+/// Two pages: a text placed lies at the very end of the first, and the
+/// second can be neither read nor written, so reading one byte past the text
+/// crashes.
+class PageEnd {
+  public:
+    PageEnd() : page_(std::size_t(::sysconf(_SC_PAGESIZE))) {
+        void* mapped =
+            ::mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
+        if (base_ && ::mprotect(base_ + page_, page_, PROT_NONE) != 0) {
+            ::munmap(base_, 2 * page_);
+            base_ = nullptr;
+        }
+    }
+    ~PageEnd() {
+        if (base_) ::munmap(base_, 2 * page_);
+    }
+    PageEnd(const PageEnd&) = delete;
+    PageEnd& operator=(const PageEnd&) = delete;
+
+    bool ok() const { return base_ != nullptr; }
+    /// The text copied to the end of the first page (it replaces the one
+    /// placed before).
+    std::string_view place(const std::string& text) {
+        char* start = base_ + page_ - text.size();
+        std::memcpy(start, text.data(), text.size());
+        return std::string_view(start, text.size());
+    }
+
+  private:
+    std::size_t page_;
+    char* base_ = nullptr;
+};
+
+/// Texts around the size that the static comparison reads in one go, with
+/// and without epochs, revisions, blanks and control bytes: the static
+/// comparison of every pair agrees with two DebVersions, wherever the texts
+/// lie, even at the end of the readable memory.
+TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
+    std::vector<std::string> texts = {"1",
+                                      "1.0",
+                                      "1:1.0",
+                                      "0:1.0",
+                                      "1:",
+                                      "1:-",
+                                      "-",
+                                      "1-",
+                                      "1.0-",
+                                      "1.0-1-",
+                                      "12345678901234567890:1",
+                                      "1234567890123456789:1",
+                                      "<unknown>",
+                                      "<unknown>-1",
+                                      "1.0\n",
+                                      std::string("1.0\0-1", 6),
+                                      " 1.0",
+                                      "1.0~",
+                                      "1.0-1~",
+                                      "0:-1",
+                                      "a:1",
+                                      "+1:1"};
+    for (std::size_t size = 28; size <= 34; ++size) {
+        std::string plain;
+        while (plain.size() < size) plain += "1.2~";
+        plain.resize(size);
+        texts.push_back(plain);
+        texts.push_back("3:" + plain.substr(2));
+        texts.push_back(plain.substr(0, size - 2) + "-1");
+        texts.push_back(plain.substr(0, size - 3) + "-1 ");
+        texts.push_back(plain.substr(0, size - 3) + "\t-1");
+    }
+    PageEnd pageA, pageB;
+    ASSERT_TRUE(pageA.ok() && pageB.ok());
+    SilentStderr silent;
+    for (const std::string& a : texts) {
+        const DebVersion objectA(a);
+        for (const std::string& b : texts) {
+            const int expected = sign(objectA.compare(DebVersion(b)));
+            EXPECT_EQ(expected, sign(DebVersion::compareTexts(a, b)))
+                << "'" << a << "' '" << b << "'";
+            EXPECT_EQ(expected, sign(DebVersion::compareTexts(pageA.place(a), pageB.place(b))))
+                << "at a page's end: '" << a << "' '" << b << "'";
+        }
+    }
+}
 
 /// The versions of this machine's dpkg status plus random texts over the
 /// characters that matter to the two orderings.

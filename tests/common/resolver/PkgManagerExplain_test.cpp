@@ -9,7 +9,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/resolver/FunctionTrace.h"
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
@@ -78,7 +78,7 @@ TEST_F(ExplainTest, ClashTexts) {
     ScenarioRepository s({"u a 1.0 x86_64", "u a 2.0 x86_64", "u b 1.0 x86_64", "u c 1.0 x86_64",
                           "u d 1.0 x86_64; C b"});
     cpkgs_t list;
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     resolver.explainClash(s.find("a-1.0.x86_64"), s.find("a-2.0.x86_64"));
     resolver.explainClash(s.find("b-1.0.x86_64"), s.find("c-1.0.x86_64"));
     // The conflict is declared by the second package of the clash.

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/resolver/PkgManager.h"
+#include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(TrialsTest, RealRepositoryIsUnchangedAfterAThousandTrials) {
     cpkgs_t list{s.find("app-1.0.x86_64")};
     PkgManager::settings_t settings;
     settings.forceRemoveTree = true;
-    PkgManager resolver(s.repository, &list, settings);
+    PkgManagerImpl resolver(s.repository, &list, settings);
     resolver.os_arch = "x86_64";
     const Package* nginxish = s.find("nginxish-1.0.x86_64");
     const Package* lighty = s.find("lighty-1.0.x86_64");

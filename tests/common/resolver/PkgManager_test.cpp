@@ -1,7 +1,5 @@
 // The resolver's rules one by one: predicates, candidate choice, restarts
 // and their limits, removals and the isolation of trials.
-#include "common/resolver/PkgManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/packages/DependencyLogical.h"
+#include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
@@ -30,7 +29,7 @@ class PkgManagerTest : public ::testing::Test {
 TEST_F(PkgManagerTest, PredicatesOfTheModel) {
     ScenarioRepository s({"u app 1.0 x86_64", "z gone 1.0 x86_64"});
     cpkgs_t list{s.find("app-1.0.x86_64")};
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     EXPECT_TRUE(resolver.isRequested(s.find("app-1.0.x86_64")));
     EXPECT_TRUE(resolver.isBlack(s.find("gone-1.0.x86_64")));
     EXPECT_EQ(1, logged(" [black REMOVED] gone-1.0.x86_64"));
@@ -45,7 +44,7 @@ TEST_F(PkgManagerTest, PredicatesOfTheModel) {
     for (const auto& offer : offers) {
         ScenarioRepository svc({"s svc 1.0 x86_64", "u svc 0.9 x86_64", offer.offered});
         cpkgs_t none;
-        PkgManager svcResolver(svc.repository, &none, PkgManager::settings_t());
+        PkgManagerImpl svcResolver(svc.repository, &none, PkgManager::settings_t());
         EXPECT_EQ(offer.newer ? svc.at(2) : nullptr,
                   svcResolver.findNewerNonBlackPackage(svc.at(0)))
             << offer.offered;
@@ -65,9 +64,9 @@ TEST_F(PkgManagerTest, PredicatesOfTheModel) {
                   {"ia64", "i686", false},
                   {"noarch", "noarch", true}};
     for (const auto& row : arches) {
-        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.a, row.b))
+        EXPECT_EQ(row.compatible, PkgManagerImpl::isArchCompatible(row.a, row.b))
             << row.a << " " << row.b;
-        EXPECT_EQ(row.compatible, PkgManager::isArchCompatible(row.b, row.a))
+        EXPECT_EQ(row.compatible, PkgManagerImpl::isArchCompatible(row.b, row.a))
             << row.b << " " << row.a;
     }
 }
@@ -83,7 +82,7 @@ TEST_F(PkgManagerTest, ReasonsPrintTheirCause) {
 TEST_F(PkgManagerTest, ArtificialRequirementWithoutProvidersIsSettled) {
     ScenarioRepository s({"u app 1.0 x86_64"});
     cpkgs_t list;
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     resolver.os_arch = "x86_64";
     auto rpmlib = std::make_shared<DependencyLogical>("rpmlib(PayloadIsXz) <= 5.2-1",
                                                       s.find("app-1.0.x86_64"));
@@ -95,7 +94,7 @@ TEST_F(PkgManagerTest, LevelOneTieIsNotSettledAndLevelFiveBlackListsTheRequirer)
     ScenarioRepository s(
         {"u app 1.0 x86_64; R virt", "u pa 1.0 x86_64; P virt", "u pb 1.0 x86_64; P virt"});
     cpkgs_t list;
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     resolver.os_arch = "x86_64";
     const Dependency::ptr virt = s.find("app-1.0.x86_64")->getRequire(0);
     EXPECT_FALSE(resolver.selectBestResolvers(virt, 1, false));
@@ -113,7 +112,7 @@ TEST_F(PkgManagerTest, LevelOneTieIsNotSettledAndLevelFiveBlackListsTheRequirer)
 TEST_F(PkgManagerTest, DeferredDependencyOfTheSameNameIsKeptOnce) {
     ScenarioRepository s({"u app 1.0 x86_64; R lib >= 1, lib < 3"});
     cpkgs_t list;
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     Package* app = s.find("app-1.0.x86_64");
     resolver.addDeferredDependency(app->getRequire(0));
     resolver.addDeferredDependency(app->getRequire(1));
@@ -202,7 +201,7 @@ TEST_F(PkgManagerTest, CandidateComparisonsHoldBothWays) {
         cpkgs_t list{s.at(0)};
         PkgManager::settings_t settings;
         settings.forceRemoveTree = row.forceRemoveTree;
-        PkgManager resolver(s.repository, &list, settings);
+        PkgManagerImpl resolver(s.repository, &list, settings);
         resolver.os_arch = "x86_64";
         for (std::size_t index : row.requested) resolver.addRequestedPackages({s.at(index)});
         const Dependency::ptr requirement = s.at(0)->getRequire(0);
@@ -229,7 +228,7 @@ TEST_F(PkgManagerTest, FirstOfEqualCandidatesWins) {
         for (const Package* provider : order)
             requirement->resolved.push_back(provider->getProvides().front());
         cpkgs_t list;
-        PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+        PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
         resolver.os_arch = "x86_64";
         ASSERT_TRUE(resolver.selectBestResolvers(requirement, 1, false));
         EXPECT_EQ(order[0]->toString(), printed(list));
@@ -263,7 +262,7 @@ TEST_F(PkgManagerTest, ConflictVictimIsTheCostlierSide) {
             cpkgs_t list{s.at(0)};
             PkgManager::settings_t settings;
             settings.forceRemoveTree = true;
-            PkgManager resolver(s.repository, &list, settings);
+            PkgManagerImpl resolver(s.repository, &list, settings);
             resolver.os_arch = "x86_64";
             auto reason = std::make_shared<ReasonClash>(first, second);
             const int choice = resolver.selectBlackPackage(first, second, reason);
@@ -285,7 +284,7 @@ TEST_F(PkgManagerTest, RequestedPackageGivesWayOnlyToANewerVersion) {
         SCOPED_TRACE(row.other);
         ScenarioRepository s({"b lib 1.0 x86_64", row.other});
         cpkgs_t list;
-        PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+        PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
         resolver.addRequestedPackages({s.at(0)});
         auto reason = std::make_shared<ReasonClash>(s.at(0), s.at(1));
         if (row.fails) {
@@ -312,7 +311,7 @@ TEST_F(PkgManagerTest, ConflictTieIsDecidedByPackageOrderNotAddress) {
         if (flip) std::swap(first, second);
         s.repository.resolveRequires();
         cpkgs_t list{s.find("app-1.0.x86_64")};
-        PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+        PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
         resolver.os_arch = "x86_64";
         auto reason = std::make_shared<ReasonClash>(first, second);
         const int choice = resolver.selectBlackPackage(first, second, reason);
@@ -380,7 +379,7 @@ TEST_F(PkgManagerTest, UnresolvedConflictIsReportedOncePerProcess) {
 TEST_F(PkgManagerTest, ObsoleteModeSkipsInstalledObsoleters) {
     ScenarioRepository s({"s old 1.0 x86_64", "s newer 1.0 x86_64; O old"});
     cpkgs_t list;
-    PkgManager resolver(s.repository, &list, PkgManager::settings_t());
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     EXPECT_FALSE(resolver.obsoleteModeSolution(s.find("old-1.0.x86_64")));
     EXPECT_EQ(1, logged(" [skip_system]newer-1.0.x86_64"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/sources/Downloader.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/CatalogueDump.h"
@@ -46,7 +47,8 @@ class CatalogueMirrorTest : public DownloadTest {
         const std::string target = dir_.file("target-" + std::to_string(++targets_));
         boost::filesystem::create_directories(target);
         FileFetcher fetcher(source, target);
-        BuildManager catalogue(fetcher, name, CatalogueSettings());
+        BuildManager catalogue;
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read(name);
         return dumpCatalogue(catalogue);
     }
 

@@ -13,9 +13,6 @@
 #include "installer/install/InstallerFactory.h"
 #include "installer/sources/Downloader.h"
 #include "tests/installer/install/InstallerStandIns.h"
-#include "tests/support/RecordingCommandRunner.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 
 namespace {
@@ -26,9 +23,9 @@ const char* const kBase =
     "Dpkg::options::=--force-confold  -o APT::Get::AllowUnauthenticated=false -o "
     "Acquire::Retries=3  -t '*' ";
 
-class InstallDebTest : public ::testing::Test {
+class InstallDebTest : public InstallerTestBase {
   protected:
-    InstallDebTest() : log(dir.file("log")), tree(journal) {
+    InstallDebTest() {
         writeFile(dir.file("root/usr/bin/apt-get"), "");
         context.runner = &runner;
         context.root = dir.file("root");
@@ -37,22 +34,14 @@ class InstallDebTest : public ::testing::Test {
         settings.failureFlagFile = "/flag";
         foo.setType(Package::BUILD);
         tree.requested = {&foo};
-        ReportErrorStream::takeReport();
     }
 
     std::unique_ptr<Installer> make() {
         return createInstaller(*configurator, &repository, &tree, settings);
     }
 
-    TempDir dir;
-    TestLog log;
-    std::vector<std::string> journal;
-    RecordingTree tree;
-    RecordingCommandRunner runner;
-    Repository repository;
     SystemSpecificConfigurator::Context context;
     std::unique_ptr<DebianAPTConfigurator> configurator;
-    InstallerSettings settings;
     Package foo{"foo", "1:2.0-3"};
 };
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/repository/Repository.h"
 #include "installer/install/Installer.h"
+#include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 
 /// A component tree that hands out fixed package lists and records the
 /// bootstrapper sequences it is asked to run into a shared journal.
@@ -36,4 +44,29 @@ class RecordingTree : public InstallerTree {
 
   private:
     std::vector<std::string>& journal_;
+};
+
+/// An installer that keeps the default package step (rpm, group by group).
+class DefaultStepInstaller : public Installer {
+  public:
+    DefaultStepInstaller(Repository* repository, CommandRunner& runner,
+                         const InstallerSettings& settings)
+        : Installer(repository, nullptr, nullptr, runner, settings) {}
+    cpkgs_t& resolve() override { return getPackages(); }
+};
+
+/// What the installer tests start from: the log in a folder of the test's
+/// own, a recording tree with its journal, a recording runner, an empty
+/// repository and default settings, and an empty problem report.
+class InstallerTestBase : public ::testing::Test {
+  protected:
+    InstallerTestBase() : log(dir.file("log")), tree(journal) { ReportErrorStream::takeReport(); }
+
+    TempDir dir;
+    TestLog log;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    RecordingCommandRunner runner;
+    Repository repository;
+    InstallerSettings settings;
 };

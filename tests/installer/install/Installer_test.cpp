@@ -9,9 +9,6 @@
 #include "common/progress/Lock.h"
 #include "common/system/fileops.h"
 #include "tests/installer/install/InstallerStandIns.h"
-#include "tests/support/RecordingCommandRunner.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestLog.h"
 
 namespace {
 
@@ -42,9 +39,9 @@ class StandInInstaller : public Installer {
     std::vector<std::string>& journal_;
 };
 
-class InstallerSequenceTest : public ::testing::Test {
+class InstallerSequenceTest : public InstallerTestBase {
   protected:
-    InstallerSequenceTest() : log(dir.file("log")), tree(journal) {
+    InstallerSequenceTest() {
         // The run's lock file is the test's own, never one in /tmp.
         Lock::setPathForTests(dir.file("installer.lock"));
         settings.failureFlagFile = dir.file("failure.flag");
@@ -57,13 +54,6 @@ class InstallerSequenceTest : public ::testing::Test {
         return *installer;
     }
 
-    TempDir dir;
-    TestLog log;
-    std::vector<std::string> journal;
-    RecordingTree tree;
-    RecordingCommandRunner runner;
-    Repository repository;
-    InstallerSettings settings;
     Package alpha{"alpha", "1.0-1"};
     std::unique_ptr<StandInInstaller> installer;
 };
@@ -150,13 +140,9 @@ TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
               log.text().find("occured while trying to process installation failure flag file"));
 }
 
-TEST(InstallerPackageSetTest, RefusesADowngradeWithoutAnAptOrYumConfigurator) {
-    TempDir dir;
-    TestLog log(dir.file("log"));
-    std::vector<std::string> journal;
-    RecordingTree tree(journal);
-    RecordingCommandRunner runner;
-    Repository repository;
+using InstallerPackageSetTest = InstallerTestBase;
+
+TEST_F(InstallerPackageSetTest, RefusesADowngradeWithoutAnAptOrYumConfigurator) {
     Package installed("tool", "2.0-1");
     installed.setType(Package::SYSTEM);
     repository.addPackage(&installed, nullptr);
@@ -174,7 +160,7 @@ TEST(InstallerPackageSetTest, RefusesADowngradeWithoutAnAptOrYumConfigurator) {
         Package offered("tool", c.version);
         offered.setType(c.type);
         tree.requested = {&offered};
-        StandInInstaller installer(&repository, &tree, runner, InstallerSettings(), journal);
+        StandInInstaller installer(&repository, &tree, runner, settings, journal);
         installer.resolve();
         bool refused = false;
         try {

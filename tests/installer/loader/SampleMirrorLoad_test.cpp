@@ -10,6 +10,7 @@
 
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/loader/BuildLoader.h"
@@ -40,7 +41,8 @@ class SampleMirrorLoad : public DownloadTest {
                      const std::vector<std::pair<std::string, std::string>>& installed = {}) {
         TempDir target;
         FileFetcher fetcher(location, target.path());
-        BuildManager catalogue(fetcher, "", CatalogueSettings());
+        BuildManager catalogue;
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         LoaderRun run(system, target.path());
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, system, "vexon", "vexon-18.0");

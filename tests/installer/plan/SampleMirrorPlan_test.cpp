@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/EachComponent.h"
 #include "installer/loader/BuildLoader.h"
@@ -28,9 +29,8 @@ const Opsys kDebian("Linux", "Debian", "12", "x86_64", "");
 struct LoadedMirror {
     LoadedMirror(const std::string& scratch,
                  const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(std::string(SAMPLE_MIRROR_DIR) + "/", scratch),
-          catalogue(fetcher, "", CatalogueSettings()),
-          run(kDebian, scratch) {
+        : fetcher(std::string(SAMPLE_MIRROR_DIR) + "/", scratch), run(kDebian, scratch) {
+        CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");
         forEachComponent(run.components, [this](const DwComponent::ptr& c) {

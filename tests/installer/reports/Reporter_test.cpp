@@ -5,7 +5,7 @@
 
 #include "common/text/tinybind.h"
 #include "installer/options/RunSwitches.h"
-#include "installer/reports/XmlText.h"
+#include "common/text/XmlText.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 
 namespace {

@@ -16,28 +16,11 @@
 #include "installer/reports/ToInstallReleasesReporter.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/installer/reports/ReportTestSupport.h"
+#include "tests/support/HandMadePackages.h"
 
 namespace {
 
-class PackagesReporterTest : public ::testing::Test {
-  protected:
-    Package* add(const std::string& name, const std::string& version, Package::type_t type,
-                 const std::string& obsoletes = "") {
-        owned_.push_back(Package::create(name, version, name + ".deb"));
-        Package* package = owned_.back().get();
-        package->setType(type);
-        package->setSize("100");
-        package->addProvide(name.c_str());  // as the package records give it
-        if (!obsoletes.empty()) package->addObsolete(obsoletes.c_str());
-        repository.addPackage(package, nullptr);
-        return package;
-    }
-
-    Repository repository;
-
-  private:
-    std::vector<std::unique_ptr<Package>> owned_;
-};
+class PackagesReporterTest : public ::testing::Test, protected HandMadePackages {};
 
 TEST_F(PackagesReporterTest, InstallsThenUpgradesThenRemovalsEachByName) {
     add("zeta", "1.0", Package::SYSTEM);

@@ -12,6 +12,7 @@
 #include "common/base/Messages.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
@@ -32,6 +33,7 @@
 #include "installer/settings/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
+#include "tests/installer/loader/LoadedMirror.h"
 #include "tests/installer/loader/LoaderRun.h"
 #include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
@@ -43,42 +45,6 @@ namespace {
 
 const std::string kMirror = SAMPLE_MIRROR_DIR;
 const Opsys kDebian("Linux", "Debian", "12", "x86_64", "");
-
-/// Every component of the tree.
-class CollectComponents : public ComponentManager::Visitor {
-  public:
-    void visit(const DwComponent::ptr& component) override { all.push_back(component); }
-    std::vector<DwComponent::ptr> all;
-};
-
-/// The sample mirror loaded on Debian 12 with the installed packages given,
-/// every release rated and every component's status checked.
-struct LoadedMirror {
-    explicit LoadedMirror(const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(kMirror + "/", target.path()),
-          catalogue(fetcher, "", CatalogueSettings()),
-          run(kDebian, target.path()) {
-        fixtures::install(run.repository, installed);
-        run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");
-        CollectComponents collect;
-        run.components.accept(collect);
-        for (const DwComponent::ptr& component : collect.all)
-            ComponentStatusChecker::checkInstalled(*component, run.repository, nullptr);
-        tree = collect.all;
-    }
-
-    DwComponent::ptr component(const std::string& name) const {
-        for (const DwComponent::ptr& component : tree)
-            if (component->name == name) return component;
-        throw std::runtime_error("no component " + name);
-    }
-
-    TempDir target;
-    FileFetcher fetcher;
-    BuildManager catalogue;
-    LoaderRun run;
-    std::vector<DwComponent::ptr> tree;
-};
 
 /// Every setting of the manager, by id.
 class CollectSettings : public ParamManager::Visitor {
@@ -113,7 +79,7 @@ class SampleMirrorReports : public ::testing::Test, protected PrivateRunTest {
 };
 
 TEST_F(SampleMirrorReports, CatalogueOfACleanSystem) {
-    LoadedMirror mirror({});
+    LoadedMirror mirror(kMirror, {});
     std::string report;
     report += "=== products\n" + both(ProductsReporter(&mirror.catalogue));
     report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0));
@@ -130,6 +96,7 @@ TEST_F(SampleMirrorReports, CatalogueOfACleanSystem) {
 
 TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     LoadedMirror mirror(
+        kMirror,
         {{"vx-base", "17.5.0-1"}, {"vx-web-apache", "18.0.1-1"}, {"vx-legacy-mail", "1.0-1"}});
     mirror.component("base")->setRequest(REQ_INSTALL);
     mirror.component("webmail")->setRequest(REQ_INSTALL);
@@ -171,7 +138,7 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
 }
 
 TEST_F(SampleMirrorReports, ComponentsWithTheirSettings) {
-    LoadedMirror mirror({});
+    LoadedMirror mirror(kMirror, {});
     CollectSettings settings;
     mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
     ASSERT_TRUE(settings.byId["admin_password"]->setValue("correct horse battery"));
@@ -204,7 +171,7 @@ TEST_F(SampleMirrorReports, WithoutAnySettingTheListingSaysSoOnceInTheLog) {
 }
 
 TEST_F(SampleMirrorReports, NamesHoldingMarkupKeepEveryDocumentWellFormed) {
-    LoadedMirror mirror({});
+    LoadedMirror mirror(kMirror, {});
     const std::string hostile = "a<b>&c \"d\" 'e' \x01\x1b[1m \xff";
     for (const BuildManager::release_ptr& release : mirror.catalogue.getReleases(true)) {
         release->name = hostile;

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/base/Log.h"
+#include "common/packages/Dependency.h"
+#include "common/packages/Package.h"
+#include "common/repository/Repository.h"
+#include "common/resolver/PackageOrder.h"
+#include "common/resolver/PkgManager.h"
+#include "common/resolver/Reason.h"
+
+/// The resolver's workings behind PkgManager: the necessary list, the black
+/// list, the provider choice with its scores, the indirect checks, the
+/// trials and the explanations. Only the resolver's own units and its tests
+/// include this header; everyone else goes through PkgManager.
+///
+/// Packages that cannot be installed go on the black list with the reason,
+/// and the resolution starts again without them (PkgManager::unhappy).
+/// Trials that compare alternatives run a second resolver on a copy of the
+/// repository: the packages and their dependencies are shared and only
+/// read, so nothing a trial does reaches the real repository.
+class PkgManagerImpl {
+  public:
+    using settings_t = PkgManager::settings_t;
+    using unhappy = PkgManager::unhappy;
+
+    /// The count a trial takes of its necessary list (non-SYSTEM entries).
+    struct summary_t {
+        int newUpstream = 0;  ///< UPSTREAM entries whose name is not installed
+        int removals = 0;     ///< removers
+        int installs = 0;     ///< BUILD and UPSTREAM entries whose name is not installed
+    };
+
+    /// As PkgManager's constructor.
+    PkgManagerImpl(Repository& repository, cpkgs_t* necessaryList, settings_t settings);
+    ~PkgManagerImpl();
+    PkgManagerImpl(const PkgManagerImpl&) = delete;
+    PkgManagerImpl& operator=(const PkgManagerImpl&) = delete;
+
+    // ---- The operations PkgManager forwards (see there) -------------------
+    void addRequestedPackages(const cpkgs_t& packages);
+    static void addPreferredPackage(const std::string& name);
+    void findRequiredFor(const Package* package);
+    void findNecessaryPackages(bool predicted);
+
+    // ---- State the caller sets or empties between calls --------------------
+    std::string os_arch;
+    int level = 1;
+    PkgManager::DependencySet resolvedDependencies;
+    cpkgs_t& necessaryList() { return *necessaryList_; }
+    std::size_t blackListSize() const { return blackList_.size(); }
+
+    // ---- Predicates ---------------------------------------------------------
+    bool isRequested(const Package* package) const;
+    enum class Quiet { NO, YES };
+    bool isBlack(const Package* package, Quiet quiet = Quiet::NO) const;
+    /// os_arch, with "i386" read as "i686"; error when os_arch is empty.
+    std::string osArchitecture() const;
+    static bool isArchCompatible(const std::string& a, const std::string& b);
+    /// The non-black package of package's name with the highest version
+    /// above package's; null when none.
+    const Package* findNewerNonBlackPackage(const Package* package);
+    static void dumpList(Log::level_t level, const cpkgs_t& list);
+
+    // ---- Provider choice ----------------------------------------------------
+    bool selectBestResolvers(const Dependency::ptr& dependency, int level, bool force);
+    int cmpPriority(const Package* best, const Package* test) const;
+    int smartGravity(const Dependency::ptr& dependency, const Package* best, const Package* test,
+                     int level);
+    int cmpByTrialResolution(const Package* best, const Package* test);
+    /// 0: black-list first, 1: black-list second, 2: no choice.
+    int selectBlackPackage(const Package* first, const Package* second, const Reason::ptr& reason);
+    summary_t getSummary(const cpkgs_t& list);
+
+    // ---- Procedure ----------------------------------------------------------
+    bool appendNecessaryPackage(const Package* package);
+    void addToNecessaryList(const Package* package);
+    void addDeferredDependency(const Dependency::ptr& dependency);
+    void resolveDefferedDependencies();
+    [[noreturn]] void blackListMasterAndThrowUnhappy(const Dependency::ptr& dependency);
+    void appendBlackPackage(const Package* package, const Reason::ptr& reason);
+    void addBlackPackage(const Package* package, const Reason::ptr& reason);
+
+    // ---- Indirect dependencies and solution modes --------------------------
+    void findIndirectHardwired(const Package* n);
+    void checkHardwired(const Package* n, const Package* old, const Package* requirer);
+    void findIndirectObsoletes(const Package* n);
+    void findIndirectConflicts(const Package* n);
+    void findIndirectBackConflicts(const Package* n);
+    void findOtherArchPackages(const Package* n);
+    bool archModeSolution(const Dependency::ptr& dependency, const Package* n);
+    bool upgradeModeSolution(const Package* newer);
+    bool replaceModeSolution(const Dependency::ptr& dependency, const Package* old,
+                             const Package* n);
+    bool obsoleteModeSolution(const Package* removed);
+    void addToRemovableList(const Package* package);
+    void createRemover(const std::string& name);
+
+    // ---- Explanations -------------------------------------------------------
+    void explainProblem(const Package* package, std::set<const Package*>& explained);
+    void explainClash(const Package* first, const Package* second);
+
+    /// The file name as Package::getFileName gives it, without storing it
+    /// in the shared package.
+    static std::string fileNameOf(const Package* package);
+
+  private:
+    static bool isPreferred(const char* name);
+    typedef std::map<const Package*, Reason::ptr, PackageLess> blacks_t;
+    enum class TrialMode { PREDICTED, PLAIN };
+    struct Trial;
+
+    /// Runs one alternative on a copy of the repository; the result is the
+    /// summary, or false when the trial ended in a dependency error (its
+    /// message in *failure when asked).
+    bool runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
+                  const Reason::ptr& reason, TrialMode mode, summary_t* summary,
+                  std::string* failure);
+    void runPass(bool predicted, const Package** predictedPackage);
+    /// Throws the dependency error "err_deps_resolve_build" when two
+    /// packages of the start list conflict (either way): no plan can hold
+    /// both, and the passes only ever check packages they add.
+    void refuseConflictingStart() const;
+    void restoreAfterRestart(const Package* predictedPackage);
+    bool settle(const Dependency::ptr& dependency);
+    int cmpTypePriority(const Package* best, const Package* test) const;
+    int cmpArchPriority(const Package* best, const Package* test) const;
+    int levelTwoGravity(const Package* best, const Package* test);
+    int levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
+                         const Package* test) const;
+    bool nameInNecessaryList(const char* name) const;
+    bool isRemovedByRemover(const Package* package) const;
+    bool conflictsWithSystemOrNecessary(const Package* package);
+    int countUnsatisfiedRequires(const Package* package);
+    bool inNecessaryList(const Package* package) const;
+    bool acceptableFor(const Dependency::ptr& requirement, const Package* n);
+    bool dependsOnlyOn(const Package* newer, const Package* old);
+    void blackSamePackages(blacks_t& newBlacks, const Package* package, const Reason::ptr& reason);
+    void fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
+                             const Dependency::ptr& d);
+    void findConflictsCommon(const Package* n, const std::vector<Package*>& others, bool back);
+    void explainRequest(const Package* package);
+    std::string clashText(const Package* first, const Package* second);
+
+    Repository& repository_;
+    cpkgs_t* necessaryList_;
+    settings_t settings_;
+    cpkgs_t startList_;
+    cpkgs_t requestedList_;
+    std::vector<Dependency::ptr> deferredList_;
+    PackageOrder order_;
+    blacks_t blackList_;
+};

@@ -1,0 +1,140 @@
+#include "installer/console/TextDialog.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <ostream>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "installer/console/ConsoleIo.h"
+#include "installer/console/TerminalText.h"
+#include "installer/options/RunSwitches.h"
+
+TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
+    Answer answer;
+    if (text.empty()) return answer;
+    const unsigned char first = static_cast<unsigned char>(text[0]);
+    if (text.size() == 1 && std::isalpha(first)) {
+        answer.kind = Answer::LETTER;
+        answer.value = std::toupper(first);
+        return answer;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') return answer;
+    }
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (errno == 0 && value <= 2147483647L) {
+        answer.kind = Answer::NUMBER;
+        answer.value = static_cast<int>(value);
+    }
+    return answer;
+}
+
+std::string TextDialog::numberColumn(long number) {
+    std::string text = std::to_string(number);
+    return text.size() < 2 ? " " + text : text;
+}
+
+std::string TextDialog::keyHint(const std::string& letters, long count) {
+    if (count <= 0) return "b/q";
+    if (count == 1) return letters + "/1";
+    return letters + "/1-" + std::to_string(count);
+}
+
+// Everything printed passes terminal_text: catalogue texts reach the screen
+// through many pages, and none of them may drive the operator's terminal.
+void TextDialog::print(const std::string& text) const { io_.out() << terminal_text(text); }
+
+void TextDialog::say(const char* key) const { io_.out() << Messages().get(key); }
+
+void TextDialog::showLegend(std::initializer_list<const char*> actions, const char* prompt) const {
+    say("wizard_legend_header");
+    print("\n");
+    for (const char* key : actions) {
+        say(key);
+        print("\n");
+    }
+    print("\n");
+    say(prompt);
+}
+
+void TextDialog::showHeader(const std::string& title) const {
+    Progress::interruption_point();
+    if (RunSwitches::no_clear) {
+        print("\n\n\n\n\n");
+    } else {
+        io_.clearScreen();
+    }
+    print(title + "\n" + std::string(79, '=') + "\n\n");
+}
+
+bool TextDialog::readLine(std::string& line) const {
+    Progress::interruption_point();
+    return io_.readLine(line);
+}
+
+TextDialog::Answer TextDialog::askChoice(const std::string& shown,
+                                         const std::string& defaultAnswer) const {
+    if (!shown.empty()) print(" [" + shown + "]: ");
+    std::string line;
+    const bool read = readLine(line);
+    if (Progress::take_stop_request()) {
+        io_.in().clear();
+        Progress::interruption_point();
+    }
+    if (!read) throwUserLost();
+    return parseAnswer(line.empty() ? defaultAnswer : line);
+}
+
+std::string TextDialog::askText(const std::string& prompt, const std::string& defaultText) const {
+    print(prompt);
+    if (!defaultText.empty()) print(" [" + defaultText + "]");
+    print(": ");
+    std::string line;
+    if (!readLine(line)) throwUserLost();
+    return line.empty() ? defaultText : line;
+}
+
+std::string TextDialog::askPassword(const std::string& prompt,
+                                    const std::string& defaultText) const {
+    for (;;) {
+        print(prompt);
+        if (!defaultText.empty()) print(" [" + std::string(defaultText.size(), '*') + "]");
+        print(": ");
+        std::string first;
+        Progress::interruption_point();
+        // A closed input gives no password for ever: the session is over.
+        if (!io_.readSecretLine(first)) throwUserLost();
+        if (first.empty()) {
+            if (!defaultText.empty()) return defaultText;
+            continue;
+        }
+        say("retype_password");
+        std::string second;
+        Progress::interruption_point();
+        if (!io_.readSecretLine(second)) throwUserLost();
+        if (first == second) return first;
+        say("err_passwds_missmatch");
+        print("\n");
+    }
+}
+
+void TextDialog::showMessageAndWait(const std::string& text) const {
+    print("\n\n" + text + "\n");
+    Log(Log::WARNING) << text;
+    Progress::interruption_point();
+    say("message_press_enter");
+    print(" ");
+    std::string line;
+    if (!io_.readLine(line)) throwUserLost();
+}
+
+void TextDialog::throwUserLost() {
+    error lost(error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
+    lost << Messages().get("err_user_lost");
+    throw lost;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+class ConsoleIo;
+
+/// The console routines that every page and question shares: the screen
+/// header, prompts, answer parsing, key hints, passwords, "press Enter"
+/// messages and the end of input. Pages derive from it privately.
+///
+/// Every read is preceded by Progress::interruption_point, so a stop
+/// request ends a waiting page. End of input (Ctrl+D, a closed standard
+/// input) throws the "err_user_lost" error: error::system with repeat
+/// advice "may help", a stable system and no support needed.
+class TextDialog {
+  public:
+    /// A parsed answer to a choice prompt.
+    struct Answer {
+        enum Kind { NOTHING = 0, LETTER = 1, NUMBER = 2 };
+        int kind = NOTHING;
+        /// The letter in upper case, or the number; -1 while nothing parsed.
+        int value = -1;
+        bool isLetter(char letter) const { return kind == LETTER && value == letter; }
+    };
+
+    /// io is borrowed and must outlive the dialog.
+    explicit TextDialog(ConsoleIo& io) : io_(io) {}
+
+    /// The answer as typed (no trimming): one letter (either case), or
+    /// decimal digits up to 2147483647 ("007" is 7); anything else is
+    /// NOTHING.
+    static Answer parseAnswer(const std::string& text);
+    /// The bracketed hint of a page with count numbered lines: "b/q" without
+    /// any, letters + "/1" with one, letters + "/1-" + count with more.
+    static std::string keyHint(const std::string& letters, long count);
+
+  protected:
+    /// A number right-aligned in two columns, as numbered lines show it.
+    static std::string numberColumn(long number);
+    ConsoleIo& io() const { return io_; }
+    /// Writes text to the screen, its control characters made visible.
+    void print(const std::string& text) const;
+    /// Writes the text of a message key.
+    void say(const char* key) const;
+    /// Clears the screen (or prints five newlines with the no-clear switch),
+    /// then the title, a newline, a rule of 79 "=" and an empty line.
+    void showHeader(const std::string& title) const;
+    /// Prints " [shown]: " (nothing when shown is empty), reads a line and
+    /// parses it, or defaultAnswer for an empty line.
+    Answer askChoice(const std::string& shown, const std::string& defaultAnswer) const;
+    /// Prints prompt, " [defaultText]" when there is one and ": "; returns
+    /// the line, or defaultText for an empty line.
+    std::string askText(const std::string& prompt, const std::string& defaultText) const;
+    /// Reads a password without echo, twice when a new one is typed, until
+    /// both agree; Enter keeps the default (shown as one "*" per character).
+    std::string askPassword(const std::string& prompt, const std::string& defaultText) const;
+    /// The legend: its header and one line per action key, each followed by
+    /// a newline, an empty line, then the prompt (without a newline).
+    void showLegend(std::initializer_list<const char*> actions, const char* prompt) const;
+    /// Prints the text, logs it as a warning and waits for Enter.
+    void showMessageAndWait(const std::string& text) const;
+
+    /// Throws the "err_user_lost" error.
+    [[noreturn]] static void throwUserLost();
+
+  private:
+    /// Reads one line after the interruption point; false at end of input.
+    bool readLine(std::string& line) const;
+
+    ConsoleIo& io_;
+};

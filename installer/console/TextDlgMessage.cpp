@@ -1,0 +1,6 @@
+#include "installer/console/TextDlgMessage.h"
+
+int TextDlgMessage::run() {
+    showMessageAndWait(text);
+    return DONE;
+}

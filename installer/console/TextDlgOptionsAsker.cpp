@@ -1,0 +1,133 @@
+#include "installer/console/TextDlgOptionsAsker.h"
+
+#include "common/base/FormatMessage.h"
+#include "installer/loader/ComponentParamOwner.h"
+#include "installer/settings/ParamBool.h"
+#include "installer/settings/ParamEnum.h"
+#include "installer/settings/ParamHidden.h"
+#include "installer/settings/ParamPassword.h"
+#include "installer/settings/ParamStatic.h"
+
+void TextDlgOptions::Asker::restart() {
+    currentComponent_.reset();
+    redefine_ = false;
+    count_ = 0;
+}
+
+std::string TextDlgOptions::Asker::ownerName(const std::shared_ptr<ParamOwner>& owner) {
+    auto component = std::dynamic_pointer_cast<ComponentParamOwner>(owner);
+    return component ? component->getComponent()->description : std::string();
+}
+
+void TextDlgOptions::Asker::visit(const ParamPtr& setting) {
+    if (redefine_) return;
+    if (undefinedOnly_ && setting->isDefined()) return;
+    const std::shared_ptr<ParamOwner>& owner = setting->getComponents().front();
+    if (owner != currentComponent_) {
+        if (currentComponent_) {
+            closeComponent();
+            if (redefine_) return;
+        }
+        ++count_;
+        currentComponent_ = owner;
+        firstSetting_ = setting;
+        print("\n\n" + std::to_string(count_) + ") Component: " + ownerName(owner) + "\n\n");
+    }
+    ask(setting);
+}
+
+void TextDlgOptions::Asker::finish() {
+    if (!redefine_) closeComponent();
+}
+
+void TextDlgOptions::Asker::closeComponent() {
+    if (!currentComponent_) return;
+    print(format_message("options_page_body5", ownerName(currentComponent_)) + "\n");
+    showLegend({"wizard_legend_f_forward", "wizard_legend_r_redefine_params_one"},
+               "wizard_prompt_action");
+    for (;;) {
+        const Answer answer = askChoice("F/r", "F");
+        if (answer.isLetter('F') || answer.isLetter('N')) break;
+        if (answer.isLetter('R')) {
+            redefine_ = true;
+            break;
+        }
+        say("wizard_prompt_action_retry");
+    }
+    // The walk goes on with the next component, or restarts at this one's
+    // first setting; either way this block is closed.
+    if (!redefine_) firstSetting_.reset();
+    currentComponent_.reset();
+}
+
+void TextDlgOptions::Asker::ask(const ParamPtr& setting) {
+    std::string current;
+    if (setting->isDefined()) {
+        current = setting->getValue();
+    } else if (setting->hasDefault()) {
+        current = setting->getDefault();
+    }
+    if (std::dynamic_pointer_cast<ParamEnum>(setting)) {
+        askChoiceSetting(setting, current);
+    } else if (std::dynamic_pointer_cast<ParamBool>(setting)) {
+        print(setting->getDescription() + "\n");
+        if (current == "true") current = "yes";
+        if (current == "false") current = "no";
+        askTextSetting(setting, current, false);
+    } else if (std::dynamic_pointer_cast<SubParams>(setting)) {
+        print("\n --- " + setting->getDescription() + " ---\n");
+    } else if (std::dynamic_pointer_cast<ParamPassword>(setting)) {
+        print(setting->getDescription() + "\n");
+        askTextSetting(setting, current, true);
+    } else if (std::dynamic_pointer_cast<ParamStatic>(setting)) {
+        print(setting->getDescription() + "\n" + setting->getName() + ": " + setting->getDefault() +
+              "\n");
+        setting->setValue(setting->getDefault());
+    } else if (std::dynamic_pointer_cast<ParamHidden>(setting)) {
+        setting->setValue(setting->getDefault());
+        return;
+    } else {
+        print(setting->getDescription() + "\n");
+        askTextSetting(setting, current, false);
+    }
+    print("\n");
+}
+
+void TextDlgOptions::Asker::askChoiceSetting(const ParamPtr& setting, const std::string& current) {
+    const auto& choices = std::static_pointer_cast<ParamEnum>(setting)->getChoices();
+    print(setting->getDescription() + "\n");
+    long marked = 0;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool isCurrent = choices[i].first == current;
+        if (isCurrent && marked == 0) marked = static_cast<long>(i + 1);
+        print(numberColumn(static_cast<long>(i + 1)) + ". (" + (isCurrent ? "*" : " ") + ") " +
+              choices[i].second + "\n");
+    }
+    const std::string hint = choices.size() > 1 ? "1-" + std::to_string(choices.size()) : "1";
+    say("wizard_prompt_number");
+    for (;;) {
+        const Answer answer = askChoice(hint, "F");
+        long picked = 0;
+        if (answer.kind == Answer::NUMBER && answer.value >= 1 &&
+            static_cast<std::size_t>(answer.value) <= choices.size()) {
+            picked = answer.value;
+        } else if (answer.isLetter('F') && !choices.empty()) {
+            picked = marked ? marked : 1;
+        }
+        if (picked) {
+            setting->setValue(choices[static_cast<std::size_t>(picked - 1)].first);
+            return;
+        }
+        say("wizard_prompt_number_retry");
+    }
+}
+
+void TextDlgOptions::Asker::askTextSetting(const ParamPtr& setting, const std::string& current,
+                                           bool secret) {
+    for (;;) {
+        const std::string answer = secret ? askPassword(setting->getName(), current)
+                                          : askText(setting->getName(), current);
+        if (setting->setValue(answer)) return;
+        print(setting->getErrorMessage() + "\n");
+    }
+}

@@ -1,0 +1,278 @@
+#include "installer/driver/NonInteractiveDriver.h"
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/Opsys.h"
+#include "installer/catalogue/InstTypes.h"
+#include "installer/catalogue/ReleasesCompatibilityChecker.h"
+#include "installer/components/MarkComponentsForUpgrade.h"
+#include "installer/driver/CatalogueSelectors.h"
+#include "installer/driver/Selectors.h"
+#include "installer/install/InstallerFactory.h"
+#include "installer/install/InstallerTree.h"
+#include "installer/options/Options.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/plan/AffectedComponents.h"
+#include "installer/plan/ComponentsExamine.h"
+#include "installer/reports/ComponentsReporter.h"
+#include "installer/reports/InstallationTypesReporter.h"
+#include "installer/reports/OSListReporter.h"
+#include "installer/reports/PackagesReporter.h"
+#include "installer/reports/ProductsReporter.h"
+#include "installer/reports/ReleasesReporter.h"
+#include "installer/reports/SourcesReporter.h"
+#include "installer/repos/RepositoryProcessor.h"
+#include "installer/run/InstallRun.h"
+#include "installer/run/RunContext.h"
+#include "installer/run/SystemExit.h"
+
+namespace driver {
+
+namespace {
+
+/// Writes the answer of a query and ends the program.
+[[noreturn]] void answer(const Reporter& reporter) {
+    std::cout << reporter;
+    exit_success();
+}
+
+error userError(error::Support support) {
+    return error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
+}
+
+/// " 'a' 'b'": names in a log line.
+std::string nameList(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " '" + name + "'";
+    return text;
+}
+
+/// The catalogue read, rated against the installed packages, and the
+/// command's selector words turned into selections.
+void readCatalogue(RunContext& run, Options& options) {
+    run.readCatalogue();
+    run.catalogue->calculateReleasesState(run.repository);
+    if (!options.command.empty()) Selectors::interpret(options, CatalogueSelectors(*run.catalogue));
+}
+
+/// The catalogue listings that need no build: each ends the program.
+void answerCatalogueQueries(RunContext& run, const Options& options) {
+    BuildManager& catalogue = *run.catalogue;
+    if (options.action == Options::ACTION_LIST_ALL_RELEASES) {
+        catalogue.cropReleasesByTags({}, {});
+        answer(ReleasesReporter(&catalogue, 0));
+    }
+    if (options.action == Options::ACTION_PRODUCTS) {
+        catalogue.removeNotActualReleases();
+        answer(ProductsReporter(&catalogue));
+    }
+    if (options.action != Options::ACTION_OS_LIST) {
+        catalogue.removeNotActualReleases();
+        catalogue.cropReleasesByTags(options.tiers, options.releaseIds);
+    }
+    if (options.releaseSelections.empty())
+        throw userError(error::SUPPORT_MAYBE) << Messages().get("releases_no_selected");
+    try {
+        run.selectRequestedReleases();
+    } catch (const error&) {
+        // The listing of releases is written even when the one asked for is
+        // not offered.
+        if (options.action == Options::ACTION_RELEASES) answer(ReleasesReporter(&catalogue, 0));
+        throw;
+    }
+    if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue));
+}
+
+void checkCompatibility(RunContext& run) {
+    ReleasesCompatibilityChecker checker(*run.catalogue, &run.repository);
+    run.catalogue->accept(checker);
+    if (checker.isWarning()) Log(Log::ERROR) << "Warning: " << checker.getWarnings();
+    if (checker.isError()) throw userError(error::SUPPORT_NONE) << checker.getErrors();
+}
+
+/// The listings of the loaded builds and the system's state.
+void answerTreeQueries(RunContext& run, Options& options) {
+    if (options.action == Options::ACTION_COMPONENTS ||
+        options.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
+        if (options.showOptions) run.settings->applyOptions();
+        answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get()));
+    }
+    if (options.action == Options::ACTION_RELEASES)
+        answer(ReleasesReporter(run.catalogue.get(), 0));
+    if (options.action == Options::ACTION_CHECK_UPDATES)
+        answer(ReleasesReporter(run.catalogue.get(), 1));
+}
+
+void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
+                                  const std::string& product) {
+    const std::string installed = run.catalogue->getInstalledVersion(product);
+    const std::string selected = run.catalogue->getSelectedReleaseVersion(product);
+    if (options.commandKind == Options::COMMAND_INSTALL && !installed.empty())
+        throw userError(error::SUPPORT_NONE)
+            << format_message("err_prod_ver_already_installed", installed, product);
+    if (options.commandKind == Options::COMMAND_UPGRADE) {
+        if (installed.empty())
+            throw userError(error::SUPPORT_NONE) << format_message("err_prod_nocurrent", product);
+        if (installed == selected)
+            throw userError(error::SUPPORT_NONE)
+                << format_message("err_prod_ver_already_installed", installed, product);
+    }
+}
+
+void selectPreset(RunContext& run, const Options& options, const std::string& product,
+                  const Options::ProductSelection& selection) {
+    if (!run.catalogue->getInstalledVersion(product).empty())
+        throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
+    Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";
+    const InstTypes::type_t& type =
+        run.tree->getInstTypes().getProduct(product).getType(selection.installationType);
+    if (type.kind == InstTypes::KIND_CUSTOM && options.command.empty())
+        throw userError(error::SUPPORT_NONE)
+            << Messages().get("err_custom_installation_in_non_interactive_mode");
+    run.tree->selectByInstallationType(product, selection.installationType);
+    if (!selection.installComponents.empty() || !selection.removeComponents.empty())
+        apply_component_lists(*run.tree, product, selection.installComponents,
+                              selection.removeComponents);
+}
+
+void applySelection(RunContext& run, const Options& options, const std::string& product,
+                    const Options::ProductSelection& selection) {
+    checkCommandAgainstInstalled(run, options, product);
+    Log(Log::DEBUG) << "Determining components selection from command line options for product '"
+                    << product << "'";
+    switch (selection.kind) {
+        case Options::SELECT_ALL:
+            Log(Log::DEBUG) << "All components selected to install";
+            ComponentManager::setRequestForAll(run.tree->getNodes(), REQ_INSTALL, "", false);
+            return;
+        case Options::SELECT_REMOVE_ALL:
+            Log(Log::DEBUG) << "All components selected to remove";
+            ComponentManager::setRequestForAll(run.tree->getNodes(), REQ_REMOVE, "", false);
+            return;
+        case Options::SELECT_UPGRADE: {
+            Log(Log::DEBUG) << "The following components selected for upgrade: "
+                            << nameList(selection.componentClasses);
+            ComponentManager::MarkComponentsForUpgrade upgrade(selection.componentClasses);
+            run.tree->accept(upgrade);
+            upgrade.apply(*run.tree);
+            return;
+        }
+        case Options::SELECT_PRESET:
+            selectPreset(run, options, product, selection);
+            return;
+        case Options::SELECT_LISTED:
+            Log(Log::DEBUG) << "Components selected for installation: "
+                            << nameList(selection.installComponents);
+            Log(Log::DEBUG) << "Components selected for remove: "
+                            << nameList(selection.removeComponents);
+            apply_component_lists(*run.tree, product, selection.installComponents,
+                                  selection.removeComponents);
+            return;
+        default:
+            throw userError(error::SUPPORT_MAYBE) << Messages().get("err_no_command");
+    }
+}
+
+InstallerSettings installerSettings(const Options& options) {
+    InstallerSettings settings;
+    settings.downloadOnly = options.downloadOnly;
+    settings.packageCacheFile = options.packageCacheFile;
+    settings.debug = options.debug;
+    return settings;
+}
+
+/// The installer of the configured package manager; a system without one
+/// (the stand-in configurator) cannot install anything.
+std::unique_ptr<Installer> makeInstaller(RunContext& run, InstallerTree& tree) {
+    if (run.configurator->isDummy())
+        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << "No package manager of this system can install the selected components: the "
+               "builds offer neither Debian packages nor packages for this system's yum or dnf.";
+    return createInstaller(*run.configurator->get(), &run.repository, &tree,
+                           installerSettings(run.options));
+}
+
+void examineBefore(ComponentsExamine& examine, const Options& options) {
+    if (examine.doPreExamine(options.skipComponentsCheck)) return;
+    if (ComponentsExamine::isAnyFailed(examine.pre_results))
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+            << Messages().get("examine_unpassed") << "\n"
+            << ComponentsExamine::formatResults(ExamineResultFormatter(), examine.pre_results);
+}
+
+void reportAffectedComponents(RunContext& run, const Options& options, const cpkgs_t& resolved) {
+    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(*run.tree, resolved);
+    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    bool denied = false;
+    const std::vector<comp_cptr_t> removed =
+        AffectedComponents::needAlsoRemove(*run.tree, resolved, run.repository, &denied);
+    if (removed.empty()) return;
+    if (denied && !options.removeEverything)
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
+    Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
+}
+
+/// The change: requests, examination, resolution and installation.
+void change(RunContext& run, const Options& options) {
+    for (const auto& selection : options.productSelections)
+        applySelection(run, options, selection.first, selection.second);
+    for (const std::string& name : options.removePackages)
+        run.tree->addExplicitRemoval(run.repository.addRemoverFor(name, ""));
+    RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
+                                  run.configurator->get());
+    run.tree->accept(processor);
+    ComponentsExamine examine(run.tree.get(), run.fetcher.get(),
+                              ComponentsExamine::Settings::fromOptions(
+                                  options, &run.runner, options.target + "/examine", Opsys()));
+    examineBefore(examine, options);
+    run.settings->applyOptions();
+    Progress::stage(2, 3);
+    ComponentTree tree(*run.tree);
+    std::unique_ptr<Installer> installer = makeInstaller(run, tree);
+    cpkgs_t& resolved = installer->resolve();
+    if (options.action == Options::ACTION_PACKAGES) {
+        std::vector<Package*> listed;
+        for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
+        answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output));
+    }
+    if (resolved.empty()) {
+        Log(Log::ERROR) << Messages().get("components_allready_installed");
+        return;
+    }
+    installer->checkPackageSet();
+    reportAffectedComponents(run, options, resolved);
+    install_run(run, examine, *installer);
+}
+
+}  // namespace
+
+void work_noninteractive() {
+    Options& options = Options::instance();
+    if (options.action >= Options::ACTION_FEEDBACK_ON &&
+        options.action <= Options::ACTION_FEEDBACK_GROUP)
+        throw userError(error::SUPPORT_NONE)
+            << "The customer feedback settings are not available in this build of the installer.";
+    RunContext run(options);
+    readCatalogue(run, options);
+    answerCatalogueQueries(run, options);
+    checkCompatibility(run);
+    run.loadBuilds(false);
+    if (options.action == Options::ACTION_INSTALLATION_TYPES)
+        answer(InstallationTypesReporter(&run.tree->getInstTypes()));
+    run.sources->addSystemExtensionsSource(run.tree.get());
+    if (options.action == Options::ACTION_SOURCES) answer(SourcesReporter(run.sources.get()));
+    run.configure();
+    run.checkComponentStatus();
+    answerTreeQueries(run, options);
+    change(run, options);
+}
+
+}  // namespace driver

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace driver {
+
+/// The non-interactive command line: answers the catalogue queries and the
+/// dry run, and for a change turns the command line's selections into
+/// component requests, examines the system, resolves the packages and runs
+/// the installation. Everything comes from the options. An answered query
+/// ends the program through exit_success(); a completed change (or one with
+/// nothing to do) returns to the run function, which reports success.
+void work_noninteractive();
+
+}  // namespace driver

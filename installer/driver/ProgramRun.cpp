@@ -1,0 +1,267 @@
+#include "installer/driver/ProgramRun.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/program_options/errors.hpp>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <typeinfo>
+
+#include "common/base/BuildInfo.h"
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Lock.h"
+#include "common/progress/Progress.h"
+#include "common/resolver/PkgManager.h"
+#include "common/system/Cgroups.h"
+#include "common/system/HostInfo.h"
+#include "common/text/tinybind.h"
+#include "installer/driver/BackgroundStart.h"
+#include "installer/driver/NonInteractiveDriver.h"
+#include "installer/driver/QueryModes.h"
+#include "installer/driver/Signals.h"
+#include "installer/driver/WebModeEntry.h"
+#include "installer/options/Options.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/reports/Reporter.h"
+#include "installer/reports/StatusReporter.h"
+#include "installer/run/LogSetup.h"
+#include "installer/run/ProxyExport.h"
+#include "installer/run/SelinuxNote.h"
+#include "installer/run/SystemExit.h"
+#include "installer/sources/SelfUpgrade.h"
+#include "installer/sources/http_error.h"
+
+namespace driver {
+
+namespace {
+
+/// Logs the failure and writes its report: the common end of the handlers.
+[[noreturn]] void reportFailure(const std::string& log_text, const std::string& message,
+                                const char* error_class) {
+    Log(Log::WARNING) << log_text;
+    std::cout << Reporter(Reporter::STATUS_ERROR, message, error_class);
+    exit_error();
+}
+
+[[noreturn]] void reportError(const error& e) {
+    reportFailure("Error: " + e.report(), e.report(), e.className());
+}
+
+/// Whether the command line asks for XML output, read from the words alone:
+/// a command line that the options could not read still gets its answer in
+/// the format it asked for, however far the parser came.
+bool argumentsAskForXml(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--") break;
+        if (argument == "--xml" || argument == "--enable-xml-output") return true;
+    }
+    return false;
+}
+
+void logBanner(const std::time_t& start) {
+    std::tm local{};
+    localtime_r(&start, &local);
+    char when[64] = "";
+    asctime_r(&local, when);
+    tzset();
+    Log(Log::WARNING) << "\n\n"
+                      << Messages().get("Deckwright") << " " << build_info::version << " (revision "
+                      << build_info::revision << ") started at (timezone " << tzname[0] << ") "
+                      << when << "Command line arguments: " << Options().getLoggedLaunchString();
+}
+
+/// Non-root callers get the refusal before any option is read, in the format
+/// the command line asks for.
+[[noreturn]] void refuseNonRoot(int argc, char** argv) {
+    RunSwitches::xml_output = argumentsAskForXml(argc, argv);
+    const std::string& text = Messages().get("err_not_root");
+    Log(Log::ERROR) << text;
+    if (RunSwitches::xml_output) {
+        std::cout << Reporter(Reporter::STATUS_ERROR, text, "user");
+        throw SystemExit(0);
+    }
+    throw SystemExit(1);
+}
+
+/// Steps up to the query modes: the options, the log, debugging and the
+/// query answers. Returns the options of a working mode.
+Options& prepare(const std::time_t& start, int argc, char** argv) {
+    bool options_read = false;
+    try {
+        Options& options = Options::instance();
+        options_read = true;
+        if (options.mode == Options::MODE_BINARY_VERSION) {
+            std::cout << build_info::version << std::endl;
+            exit_success();
+        }
+        setup_log(&start);
+        if (options.debug) {
+            Log(Log::INFO) << "Debug mode is switched on: All output will be written to the log "
+                              "file.";
+            Log::file_level = Log::DEBUG;
+        }
+        answer_query_mode(options);
+        return options;
+    } catch (const error& e) {
+        if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
+        reportError(e);
+    } catch (const boost::program_options::error& e) {
+        RunSwitches::xml_output = argumentsAskForXml(argc, argv);
+        const std::string message =
+            std::string(e.what()) + "\n" +
+            format_text(Messages().get("err_opt_parse_add"), argc > 1 ? argv[1] : "");
+        reportFailure(std::string("Options parsing error: ") + e.what(), message, "");
+    }
+}
+
+/// Another process holds the instance lock: busy.
+[[noreturn]] void refuseBusy(const Options& options) {
+    const std::string& text = Messages().get("status_locked_by_another");
+    Log(Log::WARNING) << text;
+    if (options.action == Options::ACTION_RELEASES) {
+        std::cout << Reporter(Reporter::STATUS_ERROR, "Installer is busy.", "");
+    } else {
+        std::cout << StatusReporter(Reporter::STATUS_BUSY, text);
+    }
+    exit_error();
+}
+
+void checkNotBusy(const Options& options) {
+    int holder = 0;
+    try {
+        holder = Lock::test(0);
+    } catch (error& e) {
+        e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
+                    error::SUPPORT_MAYBE);
+        e << Messages().get("err_chk_exclusive");
+        Log(Log::WARNING) << "Error: " << e.report();
+        std::cout << Reporter(Reporter::STATUS_ERROR, e.report(), "");
+        exit_error();
+    }
+    if (holder != 0) refuseBusy(options);
+}
+
+void dispatch(const Options& options) {
+    switch (options.mode) {
+        case Options::MODE_CONSOLE:
+            throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+                << "The console wizard is not available in this build of the installer: run "
+                   "'deckwright help' for the commands of the command line.";
+        case Options::MODE_NONINTERACTIVE:
+            work_noninteractive();
+            Progress::finish();
+            return;
+        case Options::MODE_WEB:
+            web_ui();
+            return;
+        default:
+            throw error::internal() << Messages().get("err_undef_wmode");
+    }
+}
+
+/// A working mode under the instance lock, up to the success report.
+[[noreturn]] void work(const std::time_t& start, Options& options, BackgroundStart& background) {
+    Lock instance(0, false);
+    background.confirm();
+    setup_log(&start);
+    apply_proxy(options.proxy);
+    install_signal_handlers();
+    dispatch(options);
+    std::cout << Reporter(Reporter::STATUS_OK, "", "");
+    exit_success();
+}
+
+[[noreturn]] void workGuarded(const std::time_t& start, Options& options,
+                              BackgroundStart& background) {
+    try {
+        work(start, options, background);
+    } catch (const SystemExit&) {
+        throw;
+    } catch (const Progress::Interrupted&) {
+        throw;
+    } catch (error& e) {
+        log_selinux_mode();
+        if (const http_error* http = dynamic_cast<const http_error*>(&e)) {
+            if (http->status() == 404 &&
+                http->url().compare(0, std::strlen(Options::kDefaultSource),
+                                    Options::kDefaultSource) == 0)
+                e.e_support = error::SUPPORT_NEEDED;
+        }
+        reportError(e);
+    } catch (const tinybind::err& e) {
+        reportFailure("An error occurred while parsing XML data: " + e.message, e.message, "");
+    } catch (const PkgManager::unhappy&) {
+        reportFailure("Unexpected 'unhappy' exception caught",
+                      "Unexpected 'unhappy' exception caught", "");
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        reportFailure("Unexpected 'NeedSelfUpgrade' exception caught",
+                      "Unexpected 'NeedSelfUpgrade' exception caught", "");
+    } catch (const std::exception& e) {
+        log_selinux_mode();
+        std::string type = typeid(e).name();
+        if (!type.empty() && type[0] == '*') type.erase(0, 1);
+        const std::string text = "Unexpected '" + type + "' caught: " + e.what();
+        reportFailure(text, text, "");
+    } catch (...) {
+        log_selinux_mode();
+        reportFailure("Unexpected exception caught", "Unexpected exception caught", "");
+    }
+    THROW_INTERNAL_ERROR("installer/driver/ProgramRun");
+}
+
+}  // namespace
+
+void run(int argc, char** argv) {
+    setenv("DECKWRIGHT_VERSION", build_info::version, 1);
+    Options::setArguments(argc, argv);
+    const std::time_t start = std::time(nullptr);
+    logBanner(start);
+    ::umask(022);
+    if (::getuid() != 0 || ::geteuid() != 0) refuseNonRoot(argc, argv);
+    Options& options = prepare(start, argc, argv);
+    checkNotBusy(options);
+    BackgroundStart background;
+    if (options.isBackgroundInstall()) background.detach();
+    detach_from_cgroups();
+    workGuarded(start, options, background);
+}
+
+int exit_status_of_current_exception() {
+    try {
+        throw;
+    } catch (const SystemExit& exit) {
+        return exit.code;
+    } catch (const Progress::Interrupted& interrupted) {
+        Log(Log::WARNING) << "Error: " << interrupted.message();
+        std::cout << Reporter(Reporter::STATUS_ERROR, interrupted.message(), "user");
+        return 2;
+    } catch (const std::exception& e) {
+        const int number = errno;
+        std::string text =
+            std::string("Internal error: unexpected exception caught. Description: \"") + e.what();
+        if (number != 0) {
+            text +=
+                std::string("\", errno=") + std::to_string(number) + ": " + std::strerror(number);
+        } else {
+            text += "\"";
+        }
+        Log(Log::WARNING) << text;
+        std::cout << Reporter(Reporter::STATUS_ERROR, text, "");
+        return 1;
+    } catch (...) {
+        const char* text = "Internal error: unexpected exception caught";
+        Log(Log::WARNING) << text;
+        std::cout << Reporter(Reporter::STATUS_ERROR, text, "");
+        return 1;
+    }
+}
+
+}  // namespace driver

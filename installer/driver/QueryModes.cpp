@@ -1,0 +1,96 @@
+#include "installer/driver/QueryModes.h"
+
+#include <signal.h>
+#include <tinyxml.h>
+
+#include <iostream>
+
+#include "common/base/BuildInfo.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/progress/Lock.h"
+#include "installer/driver/CommandInterface.h"
+#include "installer/driver/LegacyOptions.h"
+#include "installer/driver/WebModeEntry.h"
+#include "installer/options/Options.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/reports/Reporter.h"
+#include "installer/reports/StatusReporter.h"
+#include "installer/run/SystemExit.h"
+
+namespace driver {
+
+namespace {
+
+[[noreturn]] void startService(const Options& options) {
+    if (Lock::test(0) != 0) {
+        std::cout << StatusReporter(Reporter::STATUS_BUSY, Messages().get("status_busy"));
+        exit_success();
+    }
+    const std::string secret = start_web_service(options.getServiceModeCommand());
+    const std::string& launched = Messages().get("status_daemon_launched");
+    if (RunSwitches::xml_output) {
+        // Written without the reporters' masking: the secret is the answer.
+        TiXmlElement data("data");
+        data.SetAttribute("secret", secret);
+        Reporter(Reporter::STATUS_OK, launched, "").putXml(std::cout, &data);
+    } else {
+        std::cout << launched << "\nSecret: " << secret << std::flush;
+    }
+    exit_success();
+}
+
+[[noreturn]] void answerStatus() {
+    if (Lock::test(0) != 0) {
+        std::cout << StatusReporter(Reporter::STATUS_BUSY,
+                                    Messages().get("status_locked_by_another"));
+    } else {
+        std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"));
+    }
+    exit_success();
+}
+
+[[noreturn]] void stopRunningInstance(const Options& options) {
+    const int holder = Lock::test(0);
+    if (holder > 0) {
+        ::kill(holder, options.terminate ? SIGTERM : SIGHUP);
+        std::cout << Messages().get("stop_sent") << std::endl;
+    } else {
+        std::cout << Messages().get("stop_already_stopped") << std::endl;
+    }
+    exit_success();
+}
+
+}  // namespace
+
+std::string version_line() {
+    return Messages().get("Deckwright") + " " + build_info::version + " (revision " +
+           build_info::revision + ")";
+}
+
+void answer_query_mode(Options& options) {
+    switch (options.mode) {
+        case Options::MODE_SERVICE:
+            startService(options);
+        case Options::MODE_VERSION:
+            std::cout << version_line() << std::endl;
+            exit_success();
+        case Options::MODE_OPTIONS_HELP:
+            LegacyOptions::printUsage(std::cout);
+            exit_success();
+        case Options::MODE_COMMAND_HELP:
+            CommandInterface::printCommandHelp(options, std::cout);
+            exit_success();
+        case Options::MODE_COMMAND_LIST:
+            CommandInterface::printCommandsUsage(std::cout);
+            exit_success();
+        case Options::MODE_QUERY_STATUS:
+            answerStatus();
+        case Options::MODE_STOP:
+            stopRunningInstance(options);
+        default:
+            return;
+    }
+}
+
+}  // namespace driver

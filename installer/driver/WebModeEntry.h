@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace driver {
+
+/// The entry points of the web wizard's modes, which the run function
+/// dispatches to.
+
+/// The web mode: the backend loop of the web wizard, run on the main thread
+/// while the instance lock is held. Leaves through the exit functions or an
+/// exception, as every driver does.
+void web_ui();
+
+/// The service mode's start of the web wizard: makes the access secret,
+/// exports it as WEB_SECRET, starts the command `command` (the program
+/// again in web mode) detached and returns the secret.
+std::string start_web_service(const std::string& command);
+
+}  // namespace driver

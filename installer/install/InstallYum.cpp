@@ -1,0 +1,120 @@
+#include "installer/install/InstallYum.h"
+
+#include <algorithm>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/text/TextEscape.h"
+#include "installer/configurators/PackageNames.h"
+#include "installer/configurators/YumConfigurator.h"
+#include "installer/install/PackageStepCommand.h"
+#include "installer/install/ResolvedList.h"
+#include "installer/install/YumPackageArguments.h"
+#include "installer/install/YumSolveLine.h"
+
+namespace {
+
+const int kNoRepositoriesExit = 2;
+
+YumConfigurator* yumConfigurator(SystemSpecificConfigurator* configurator) {
+    YumConfigurator* yum = dynamic_cast<YumConfigurator*>(configurator);
+    if (!yum) THROW_INTERNAL_ERROR("installer/install/InstallYum");
+    return yum;
+}
+
+/// The shell's exit code for a command that a signal ended.
+int signalOfExit(int code) { return code > 128 && code <= 128 + 64 ? code - 128 : 0; }
+
+}  // namespace
+
+InstallYum::InstallYum(Repository* repository, InstallerTree* tree,
+                       SystemSpecificConfigurator* configurator, CommandRunner& runner,
+                       const InstallerSettings& settings)
+    : Installer(repository, tree, configurator, runner, settings),
+      yum_(yumConfigurator(configurator)) {}
+
+std::string InstallYum::helperCommand(const std::string& action, const cpkgs_t& list) const {
+    if (action.empty()) THROW_INTERNAL_ERROR("installer/install/InstallYum");
+    std::string command = shell_quote(YumConfigurator::getHelperPath()) + " --" + action;
+    for (const std::string& id : yum_->repositoryIds()) {
+        if (!isRepositoryIdText(id)) {
+            throw error::repository(error::REPEAT_USELESS, error::STATE_STABLE,
+                                    error::SUPPORT_NEEDED)
+                << "Invalid repository id for the transaction script: '" << id << "'";
+        }
+        command += " -e " + shell_quote(id);
+    }
+    const SystemSpecificConfigurator::Context& context = yum_->context();
+    const std::string log = context.logFile.empty() ? Log::getFileName() : context.logFile;
+    if (!log.empty()) command += " -l " + shell_quote(log);
+    if (settings().debug) command += " -v";
+    // The script makes as many tries as it is told: zero would end it at
+    // once with nothing done and exit code 0.
+    command += " --tries=" + std::to_string(std::max(1, context.downloadRetryCount));
+    return command + yumPackageArguments(list, repository());
+}
+
+void InstallYum::judgeExit(const std::string& command, int code) const {
+    if (code == 0) return;
+    if (code == kNoRepositoriesExit) {
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_yum_no_repos");
+    }
+    if (const int signal = signalOfExit(code)) {
+        Log(Log::INFO) << "Error: The Yum utility was terminated by signal " << signal
+                       << " while executing command '" << command << "'.";
+    }
+    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+        << Messages().get("err_pkginst_yum");
+}
+
+void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output) {
+    const std::string command = helperCommand(action, list);
+    PackageStepCommand::Result run;
+    try {
+        // The list keeps the shell from replacing itself with the script, so
+        // a signal that ends the script shows in the shell's exit code.
+        run = PackageStepCommand::run(runner(), "{ " + command + "; } 2>&1; exit $?",
+                                      yum_->runEnvironment(), PackageStepCommand::Echo::LOG);
+        judgeExit(command, run.code);
+    } catch (const error& failure) {
+        ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+            << "Yum failed to " << action << " packages:" << std::endl
+            << "Error: " << failure.message() << std::endl
+            << "Command line: " << command << std::endl
+            << "Output:\n"
+            << run.output << std::endl;
+        throw;
+    }
+    if (output) *output = run.output;
+}
+
+cpkgs_t& InstallYum::resolve() {
+    cpkgs_t& list = collectPackages("installer/install/InstallYum");
+    std::string output;
+    runHelper("solve", list, &output);
+    ResolvedList additions(list, *repository(), ResolvedList::EmptyArch::NOARCH);
+    for (const std::string& line : PackageStepCommand::lines(output)) {
+        Log(Log::DEBUG) << "DEBUG: output: " << line;
+        const YumSolveLine change = YumSolveLine::parse(line);
+        if (change.kind == YumSolveLine::INSTALL)
+            additions.addInstalled(change.name, change.arch, change.evr);
+        if (change.kind == YumSolveLine::REMOVE) additions.addRemoved(change.name, change.arch);
+    }
+    Progress::interruption_point();
+    return list;
+}
+
+void InstallYum::installPackages(cpkgs_t& list) {
+    if (productsProgress()) productsProgress()->markInstallationStarted();
+    runHelper("perform", list, nullptr);
+    Progress::interruption_point();
+}
+
+void InstallYum::downloadPackages() {
+    if (!settings().downloadOnly) return;
+    repository()->downloadPackages(getPackages(), ProductsProgress::get_instance());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "installer/repos/SystemSpecificConfigurator.h"
+
+namespace driver {
+
+/// The configurator of a system where neither APT nor yum/dnf applies: it
+/// configures nothing and offers no package. No installer can be made for
+/// it; the drivers refuse the installation with an error of their own.
+class DummyConfigurator : public SystemSpecificConfigurator {
+  public:
+    explicit DummyConfigurator(const Context& context) : SystemSpecificConfigurator(context) {}
+
+    void reconfigureSources() override {}
+
+  protected:
+    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
+    void doInit() override {}
+    void removeTemporarySources() override {}
+};
+
+}  // namespace driver

@@ -1,0 +1,117 @@
+#include "installer/run/InstallRun.h"
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/Stopwatch.h"
+#include "common/system/fileops.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/components/MarkComponentsByName.h"
+#include "installer/install/Installer.h"
+#include "installer/options/Options.h"
+#include "installer/plan/ComponentsExamine.h"
+#include "installer/repos/RepositoryProcessor.h"
+#include "installer/run/RunContext.h"
+
+namespace driver {
+
+namespace {
+
+/// The cache of installed packages that the rpm reader leaves in /tmp.
+const char kSystemPackagesCache[] = "/tmp/deckwright_system_packages.cache";
+
+/// " 'a' 'b'": names in a log line.
+std::string nameList(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " '" + name + "'";
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+std::string examinationText(const std::vector<ComponentsExamine::Result>& results) {
+    return ComponentsExamine::formatResults(ExamineResultFormatter(), results);
+}
+
+void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& installer) {
+    RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
+                                  run.configurator->get());
+    run.tree->accept(processor);
+    installer.install();
+    run.catalogue->calculateReleasesState(run.repository);
+    post_examine(run, installer, examine);
+}
+
+}  // namespace
+
+std::string component_list_text(const std::vector<comp_cptr_t>& components) {
+    std::string text;
+    for (const comp_cptr_t& component : components)
+        text += (text.empty() ? "" : ", ") + component->description + " (" + component->name + ")";
+    return text;
+}
+
+void apply_component_lists(ComponentManager& tree, const std::string& product,
+                           const std::vector<std::string>& install,
+                           const std::vector<std::string>& remove) {
+    ComponentsChangeset changeset;
+    ComponentsChangeset::MarkComponentsByName installs(&changeset, product, install, REQ_INSTALL,
+                                                       true);
+    tree.accept(installs);
+    ComponentsChangeset::MarkComponentsByName removals(&changeset, product, remove, REQ_REMOVE,
+                                                       true);
+    tree.accept(removals);
+    tree.resolveComponents(&changeset);
+    const std::vector<comp_cptr_t> denied = changeset.getDeniedImplicitRemovals();
+    if (!denied.empty())
+        throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_deps_deny_implicit_remove") << component_list_text(denied);
+    const std::vector<std::string> conflicts = changeset.getConflicts();
+    if (!conflicts.empty())
+        throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_deps_conflict") << joined(conflicts);
+    const std::vector<std::string> added = changeset.getImplicitlyInstalledNames();
+    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    const std::vector<std::string> removed = changeset.getImplicitlyRemovedNames();
+    if (!removed.empty())
+        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << nameList(removed);
+    tree.applyChanges(changeset);
+}
+
+void install_run(RunContext& run, ComponentsExamine& examine, Installer& installer) {
+    Progress::UnsafeToCancel unsafe;
+    run.settings->exportToFiles();
+    Stopwatch stopwatch;
+    try {
+        installAndExamine(run, examine, installer);
+    } catch (...) {
+        if (!examine.doFailurePostExamine())
+            Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
+                            << examinationText(examine.post_results);
+        throw;
+    }
+    Log(Log::INFO) << Messages().get("Deckwright") << ": installation time " << stopwatch.elapsed()
+                   << " sec.";
+    Log(Log::ERROR) << "\n" << Messages().get("install_ok");
+}
+
+void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine) {
+    installer.commitConfiguratorChanges();
+    if (!examine.doPostExamine(run.options.skipComponentsCheck)) {
+        if (ComponentsExamine::isAnyFailed(examine.post_results))
+            throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+                << Messages().get("examine_unpassed") << "\n"
+                << examinationText(examine.post_results);
+        Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
+                        << examinationText(examine.post_results);
+    }
+    if (!run.options.skipCleanup) fileops::remove(kSystemPackagesCache);
+}
+
+}  // namespace driver

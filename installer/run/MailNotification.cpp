@@ -1,0 +1,25 @@
+#include "installer/run/MailNotification.h"
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/system/HostInfo.h"
+#include "common/system/SendMail.h"
+#include "installer/options/Options.h"
+
+namespace driver {
+
+void notify_by_email(bool success) {
+    const std::string& address = Options::instance().notifyEmail;
+    if (address.empty()) return;
+    const std::string host = get_host_fqdn();
+    const std::string subject = format_message(
+        success ? "email_notification_subject_ok" : "email_notification_subject_err", host);
+    const std::string body = format_message(
+        success ? "email_notification_body_ok" : "email_notification_body_err", host);
+    // The copy's directory goes when `copy` does, whatever the mail's outcome.
+    const Log::MailCopy copy = Log::createMailCopy();
+    Log(Log::WARNING) << "Sending the installation log to " << address;
+    send_mail(address, subject, body, copy.path());
+}
+
+}  // namespace driver

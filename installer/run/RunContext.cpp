@@ -1,0 +1,139 @@
+#include "installer/run/RunContext.h"
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/progress/Progress.h"
+#include "common/repository/Source.h"
+#include "installer/catalogue/CatalogueReader.h"
+#include "installer/catalogue/CatalogueSettings.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ShriveledRadioGroupsRemover.h"
+#include "installer/options/Options.h"
+#include "installer/plan/ComponentStatusChecker.h"
+#include "installer/run/ConfiguratorChoice.h"
+
+namespace driver {
+
+namespace {
+
+const char kUnit[] = "installer/run/RunContext";
+
+/// The names the package manager is asked about at once: every key
+/// package and package of every component.
+class PackageNamesOfTree : public ComponentManager::Visitor {
+  public:
+    void visit(const DwComponent::ptr& component) override {
+        for (const Component::package_entry& entry : component->package_entries)
+            names.insert(names.end(), entry.keypackages.begin(), entry.keypackages.end());
+        for (const Package* package : component->packages) names.push_back(package->getName());
+    }
+    std::vector<std::string> names;
+};
+
+/// Every component's install status.
+class StatusOfTree : public ComponentManager::Visitor {
+  public:
+    StatusOfTree(Repository& repository, SystemSpecificConfigurator* configurator)
+        : repository_(repository), configurator_(configurator) {
+        showProgressStep("checking_comps_status", Messages().get("checking_comps_status"));
+    }
+    void visit(const DwComponent::ptr& component) override {
+        ComponentStatusChecker::checkInstalled(*component, repository_, configurator_);
+    }
+
+  private:
+    Repository& repository_;
+    SystemSpecificConfigurator* configurator_;
+};
+
+}  // namespace
+
+RunContext::RunContext(const Options& run_options) : options(run_options) {
+    systemReader = create_system_reader(&repository, runner);
+    repository.getBriefPackagesInfo();
+}
+
+RunContext::~RunContext() = default;
+
+void RunContext::readCatalogue() {
+    const std::string location = options.source.str();
+    fetcher.reset(new FileFetcher(getBaseDir(location), options.target));
+    catalogue.reset(new BuildManager());
+    CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options), *catalogue)
+        .read(getFileName(location));
+}
+
+std::string RunContext::releaseIdOf(const Options::ReleaseSelection& selection) const {
+    switch (selection.kind) {
+        case Options::RELEASE_LATEST:
+            return catalogue->getLatestReleaseId(selection.productId);
+        case Options::RELEASE_CURRENT: {
+            if (catalogue->getInstalledVersion(selection.productId).empty())
+                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+                    << format_message("err_prod_nocurrent", selection.productId);
+            const std::string id = catalogue->getCurrentReleaseId(selection.productId);
+            if (id.empty())
+                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+                    << format_message("err_rel_nocurrent", selection.productId);
+            return id;
+        }
+        case Options::RELEASE_ID:
+            return selection.releaseId;
+    }
+    THROW_INTERNAL_ERROR(kUnit);
+}
+
+void RunContext::selectRequestedReleases() {
+    if (!catalogue) THROW_INTERNAL_ERROR(kUnit);
+    for (const Options::ReleaseSelection& selection : options.releaseSelections)
+        catalogue->selectRelease(selection.productId, releaseIdOf(selection));
+}
+
+void RunContext::loadBuilds(bool keep_only_system) {
+    if (keep_only_system) repository.keepOnlySystemPackages();
+    configurator.reset();
+    settings.reset();
+    sources.reset();
+    tree.reset(new ComponentManager());
+    sources.reset(new SourceManager(&repository, runner));
+    settings.reset(new ParamManager());
+    BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),
+                       guards, keptSources);
+    loader.pageFoundrySelected = catalogue->isProductSelected("pagefoundry");
+    catalogue->accept(loader);
+    loader.commit();
+}
+
+void RunContext::configure() {
+    const SystemSpecificConfigurator::Context context =
+        SystemSpecificConfigurator::Context::forRun(runner, options);
+    configurator.reset(
+        new AutoConfigurator(create_configurator(context, &repository, tree.get(), sources.get()),
+                             !options.skipCleanup, context));
+    (*configurator)->configure();
+}
+
+void RunContext::checkComponentStatus() {
+    repository.getBriefPackagesInfo();
+    PackageNamesOfTree names;
+    tree->accept(names);
+    (*configurator)->prepareAvailablePackagesList(names.names);
+    StatusOfTree status(repository, configurator->get());
+    tree->accept(status);
+    ComponentManager::ShriveledRadioGroupsRemover shriveled(*tree);
+    tree->accept(shriveled);
+}
+
+std::set<std::string> RunContext::newProducts() const {
+    std::set<std::string> products;
+    for (const BuildManager::release_ptr& release : catalogue->getReleases(false)) {
+        if (!release->selected) continue;
+        const int mode = release->getUpdateMode();
+        if (mode != 2 && mode != 3) products.insert(release->product->id);
+    }
+    return products;
+}
+
+}  // namespace driver

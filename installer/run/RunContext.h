@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "common/repository/Repository.h"
+#include "common/system/SystemCommandRunner.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/loader/BuildLoader.h"
+#include "installer/repos/SourceManager.h"
+#include "installer/run/AutoConfigurator.h"
+#include "installer/settings/ParamManager.h"
+#include "installer/sources/FileFetcher.h"
+
+class Options;
+class Source;
+
+namespace driver {
+
+/// The objects a front end keeps for its whole run, and the fixed order in
+/// which they are made: the repository with the reader of the installed
+/// packages, the catalogue read from the source, the builds of the selected
+/// releases loaded into the component tree with their sources and settings,
+/// the package manager's configurator, and each component's install status.
+///
+/// Members are destroyed in reverse order: the configurator is finished
+/// first, the catalogue file guards check for a newer build before the
+/// catalogue goes, and the sources leave the repository before it goes.
+class RunContext {
+  public:
+    explicit RunContext(const Options& options);
+    ~RunContext();
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
+
+    /// Reads the catalogue of the options' source (the fetcher of its base
+    /// folder and the catalogue file). NeedSelfUpgrade passes through.
+    void readCatalogue();
+
+    /// The release of every release selection of the options (latest,
+    /// current or named); a product or release the catalogue lacks fails as
+    /// the catalogue's selection does.
+    void selectRequestedReleases();
+
+    /// Loads the builds of the selected releases into a new component tree,
+    /// with a new source manager and new settings. With keep_only_system the
+    /// repository first drops every package but the installed ones (a
+    /// repeated load starts clean).
+    void loadBuilds(bool keep_only_system);
+
+    /// Makes and configures the package manager's configurator (repository
+    /// configuration, keys, package lists); the source manager has its
+    /// sources, the installed extensions' included.
+    void configure();
+
+    /// Each component's install status against the installed packages and
+    /// what the package manager offers; radio groups left with one
+    /// alternative become that component.
+    void checkComponentStatus();
+
+    /// The products of the selected releases that are installed fresh (no
+    /// upgrade), for which installation types and a free choice apply.
+    std::set<std::string> newProducts() const;
+
+    const Options& options;
+    SystemCommandRunner runner;
+    Repository repository;
+    std::unique_ptr<Source> systemReader;
+    std::unique_ptr<FileFetcher> fetcher;
+    std::unique_ptr<BuildManager> catalogue;
+    BuildLoader::guards_t guards;
+    BuildLoader::sources_t keptSources;
+    std::unique_ptr<ComponentManager> tree;
+    std::unique_ptr<SourceManager> sources;
+    std::unique_ptr<ParamManager> settings;
+    std::unique_ptr<AutoConfigurator> configurator;
+
+  private:
+    std::string releaseIdOf(const Options::ReleaseSelection& selection) const;
+};
+
+}  // namespace driver

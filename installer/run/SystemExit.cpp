@@ -1,0 +1,38 @@
+#include "installer/run/SystemExit.h"
+
+#include <iostream>
+#include <limits>
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "installer/options/Options.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/run/MailNotification.h"
+
+namespace driver {
+
+void exit_success() {
+    notify_by_email(true);
+    Log(Log::DEBUG) << "Exit with success";
+    press_enter_to_exit();
+    throw SystemExit(0);
+}
+
+void exit_error() {
+    notify_by_email(false);
+    // With XML output the document carries the error; the caller reads it
+    // and not the exit status.
+    if (RunSwitches::xml_output) throw SystemExit(0);
+    Log(Log::DEBUG) << "Exit with error";
+    press_enter_to_exit();
+    throw SystemExit(1);
+}
+
+void press_enter_to_exit() {
+    const Options& options = Options::instance();
+    if (!options.interactiveUninstall || !options.removeEverything) return;
+    std::cout << Messages().get("press_enter_to_exit") << std::endl;
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+}  // namespace driver

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace driver {
+
+/// The way out of a run: thrown by exit_success() and exit_error(), turned
+/// into the process's exit status by the program's entry. Deliberately
+/// neither an `error` nor a std::exception, so that no handler on the way
+/// mistakes it for a failure.
+class SystemExit {
+  public:
+    explicit SystemExit(int exit_code) : code(exit_code) {}
+    int code;
+};
+
+/// Mails the log when a notify address is set (the success texts), logs
+/// "Exit with success", pauses when asked to (press_enter_to_exit) and throws
+/// SystemExit with 0.
+[[noreturn]] void exit_success();
+
+/// Mails the log when a notify address is set (the failure texts); then, with
+/// XML output on, throws SystemExit with 0 at once (the error is in the
+/// document); otherwise logs "Exit with error", pauses when asked to and
+/// throws SystemExit with 1.
+[[noreturn]] void exit_error();
+
+/// Only when the options ask for both an interactive uninstall and the
+/// removal of everything: says "press_enter_to_exit" and reads standard input
+/// up to the next line end.
+void press_enter_to_exit();
+
+}  // namespace driver

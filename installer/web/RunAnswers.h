@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/system/ProxySettings.h"
+#include "installer/plan/ComponentsExamine.h"
+
+class BackendProtocol;
+class BuildManager;
+
+/// What the preferences page shows.
+struct PreferencesView {
+    std::string source_url;
+    std::string default_mirror;  ///< the product's own mirror: type "vexon"
+    bool locked = false;         ///< the options fix the source
+    std::string target_path;
+    ProxySettings proxy;
+};
+
+/// "preferences": the source ("vexon", "local" for an absolute path, else
+/// "mirror") with the target, and the proxy. A stored proxy password is
+/// shown as BackendProtocol::kPasswordPlaceholder, never as itself.
+void sendPreferences(BackendProtocol& protocol, const PreferencesView& view);
+
+/// What the progress answer reports of a running installation.
+struct ProgressView {
+    std::string console;    ///< the console text, ready for the page
+    bool finished = false;  ///< the job ended and no console text is left
+    bool success = false;
+    long progressTimeout = 30;  ///< the options' web_progress_info_connection_timeout
+};
+
+/// The progress "products" (one per release being installed, or, before the
+/// installation registered its packages, the selected releases as
+/// "waiting"), then "console" and "options".
+void sendProgress(BackendProtocol& protocol, const ProgressView& view,
+                  const BuildManager& catalogue);
+
+/// Status "ok" and "examine" with one "warning" per examination result.
+void sendExamineResults(BackendProtocol& protocol,
+                        const std::vector<ComponentsExamine::Result>& results);

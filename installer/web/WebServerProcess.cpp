@@ -1,0 +1,141 @@
+#include "installer/web/WebServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+#include "common/base/FileDescriptor.h"
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/Redact.h"
+#include "common/base/error.h"
+#include "common/system/CommandRunner.h"
+#include "common/system/HostInfo.h"
+#include "common/system/RunningCommand.h"
+#include "common/text/RandomToken.h"
+#include "common/text/TextEscape.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/reports/Reporter.h"
+
+namespace {
+
+/// Over 128 bits: 28 * log2(26) = 131.6.
+const std::size_t kSecretLetters = 28;
+
+error start_failure(const char* text) {
+    error e = error::system(error::REPEAT_MAY_HELP);
+    e << text;
+    return e;
+}
+
+}  // namespace
+
+WebServerProcess::WebServerProcess(PageServer server, const Settings& settings,
+                                   CommandRunner& runner)
+    : server_(std::move(server)), settings_(settings), runner_(runner) {}
+
+WebServerProcess::~WebServerProcess() {
+    try {
+        stop(500);
+    } catch (...) {
+    }
+}
+
+std::string WebServerProcess::address(const std::string& host, int port, bool tls) {
+    return std::string(tls ? "https://" : "http://") + host + ":" + std::to_string(port) +
+           "/installer/";
+}
+
+void WebServerProcess::start() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw start_failure("can't fork");
+    FileDescriptor readyRead(fds[0]), readyWrite(fds[1]);
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw start_failure("can't fork");
+    if (pid == 0) {
+        readyRead.reset();
+        runChild(readyWrite.release());
+    }
+    pid_ = pid;
+    readyWrite.reset();
+    Log(Log::INFO) << "DEBUG: web server PID: " << pid_;
+    if (!waitForReadiness(readyRead.get())) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+        throw start_failure("Can't start build-in web-server");
+    }
+    announce();
+}
+
+void WebServerProcess::runChild(int readyFd) {
+    // The installer's stop handlers belong to the installer process.
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    int status = 1;
+    try {
+        status = server_([readyFd] {
+            const char byte = 'r';
+            if (::write(readyFd, &byte, 1) != 1) return;
+        });
+    } catch (...) {
+        status = 1;
+    }
+    // Never back into the installer's code, nor its exit handlers.
+    ::_exit(status);
+}
+
+bool WebServerProcess::waitForReadiness(int readyFd) {
+    pollfd watched{readyFd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&watched, 1, static_cast<int>(settings_.startup_check.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;  // no word: judged by whether it still runs
+        char byte = 0;
+        return ::read(readyFd, &byte, 1) == 1;  // end of data: the child ended
+    }
+    return ::waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+void WebServerProcess::announce() {
+    const std::string url =
+        address(get_host_fqdn(), settings_.port, !settings_.certificate.empty());
+    const char* display = std::getenv("DISPLAY");
+    if (settings_.open_browser && display && *display) {
+        try {
+            runner_.start("xdg-open " + shell_quote(url))->close();
+        } catch (const error& e) {
+            Log(Log::WARNING) << "Warning: no browser opened: " << e.message();
+        }
+    }
+    if (xml_output_enabled()) {
+        std::cout << Reporter(Reporter::STATUS_OK, "", "") << std::flush;
+    } else {
+        Log(Log::ERROR) << format_message("goto_webinterface_url", url.c_str());
+    }
+}
+
+bool WebServerProcess::stop(int /*milliseconds*/) {
+    if (pid_ <= 0) return true;
+    ::kill(pid_, SIGTERM);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    Log(Log::INFO) << "DEBUG: web server PID=" << pid_ << " was stopped.";
+    pid_ = 0;
+    return true;
+}
+
+std::string generateWebSecret() {
+    const std::string secret = random_letters(kSecretLetters);
+    register_secret(secret);
+    ::setenv("WEB_SECRET", secret.c_str(), 1);
+    return secret;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class CommandRunner;
+
+/// The page-server process of the web wizard: forked from the installer when
+/// the backend loop starts, it inherits the transport object (the listening
+/// socket is made before the fork), the environment and the log, and talks to
+/// the installer only through the transport.
+class WebServerProcess {
+  public:
+    /// The page server's body, run in the child; it returns only when the
+    /// page server ends, with the child's exit status. ready() tells the
+    /// installer that it listens, so that start() need not wait longer.
+    typedef std::function<int(const std::function<void()>& ready)> PageServer;
+
+    struct Settings {
+        /// How long start() gives a child that does not say it is ready to
+        /// fail (a port in use, an unreadable certificate).
+        std::chrono::milliseconds startup_check = std::chrono::seconds(2);
+        std::string certificate;  ///< the web certificate; empty: plain HTTP
+        bool open_browser = false;
+        int port = 8447;
+    };
+
+    WebServerProcess(PageServer server, const Settings& settings, CommandRunner& runner);
+    /// stop(); never throws.
+    ~WebServerProcess();
+    WebServerProcess(const WebServerProcess&) = delete;
+    WebServerProcess& operator=(const WebServerProcess&) = delete;
+
+    /// Forks the page server and announces the wizard's address: in the XML
+    /// mode an empty status report on standard output, else the log's
+    /// "goto_webinterface_url" text; with the browser setting and a DISPLAY,
+    /// "xdg-open <address>" through the runner (its result is not checked).
+    /// Throws error::system "can't fork" when the fork fails and
+    /// "Can't start build-in web-server" when the child ends before it is
+    /// ready or the start-up check ran out.
+    void start();
+    /// Stops the child that start() made and has not been reaped yet: SIGTERM
+    /// to it alone, then waits for it. Without such a child it does nothing:
+    /// never a signal to a process id of 0 or less. Returns true.
+    bool stop(int milliseconds);
+    /// The child's process id; 0 when none runs.
+    pid_t pid() const { return pid_; }
+
+    /// "https://" with a certificate, else "http://"; then host, ":", port and
+    /// "/installer/".
+    static std::string address(const std::string& host, int port, bool tls);
+
+  private:
+    [[noreturn]] void runChild(int readyFd);
+    bool waitForReadiness(int readyFd);
+    void announce();
+
+    PageServer server_;
+    Settings settings_;
+    CommandRunner& runner_;
+    pid_t pid_ = 0;
+};
+
+/// Makes a new access secret for the web wizard and exports it as WEB_SECRET
+/// (replacing any value), for the web mode that the service mode starts: 28
+/// letters "a" to "z" from the system's random source (over 128 bits).
+std::string generateWebSecret();

@@ -1,0 +1,343 @@
+#include "common/transport/WebUiTransport.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "common/base/FileDescriptor.h"
+#include "common/base/error.h"
+#include "common/transport/MessageFrame.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/ThrownError.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// ---- framing ----------------------------------------------------------------
+
+TEST(MessageFrame, FramesTheLengthALineFeedAndTheText) {
+    EXPECT_EQ("5\nhello", frame_message("hello"));
+    EXPECT_EQ("0\n", frame_message(""));
+    EXPECT_EQ("hello", frame_payload("5\nhello"));
+    EXPECT_EQ("", frame_payload("0\n"));
+}
+
+TEST(MessageFrame, StatesOfReceivedBuffers) {
+    const struct {
+        const char* buffer;
+        FrameState state;
+    } cases[] = {
+        {"", FrameState::INCOMPLETE},
+        {"5", FrameState::INCOMPLETE},
+        {"5\n", FrameState::INCOMPLETE},
+        {"5\nhell", FrameState::INCOMPLETE},
+        {"5\nhello", FrameState::COMPLETE},
+        {"12\nhello", FrameState::INCOMPLETE},
+        {"12\nhello, world", FrameState::COMPLETE},
+        {"0\n", FrameState::COMPLETE},
+        {"5\nhello!", FrameState::BROKEN},  // more than announced
+        {"\nhello", FrameState::BROKEN},    // no digits
+        {"-5\nhello", FrameState::BROKEN},  // not a plain number
+        {"5 \nhello", FrameState::BROKEN},
+        {"x", FrameState::BROKEN},
+        {"99999999999999999999\n", FrameState::BROKEN},  // past any limit
+        {"1025\n", FrameState::BROKEN},                  // past this limit
+        {"1024\n", FrameState::INCOMPLETE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.state, frame_state(c.buffer, 1024)) << "'" << c.buffer << "'";
+}
+
+TEST(MessageFrame, AHeaderSplitAnywhereCompletesWithTheLastByte) {
+    const std::string framed = frame_message("<request><command value=\"ping\"/></request>");
+    for (std::size_t cut = 0; cut <= framed.size(); ++cut) {
+        std::string received = framed.substr(0, cut);
+        EXPECT_EQ(cut == framed.size(), frame_state(received, 1024) == FrameState::COMPLETE)
+            << "cut " << cut;
+        received += framed.substr(cut);
+        EXPECT_EQ(FrameState::COMPLETE, frame_state(received, 1024)) << "cut " << cut;
+    }
+}
+
+// ---- the transport between two processes -------------------------------------
+
+/// A raw client of its own: writes the framed request in pieces of the given
+/// size, half-closes and reads the whole answer.
+std::string raw_exchange(const std::string& path, const std::string& bytes, std::size_t piece) {
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return "connect failed";
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        const std::string part = bytes.substr(at, piece);
+        if (::write(fd.get(), part.data(), part.size()) != static_cast<ssize_t>(part.size()))
+            return "write failed";
+    }
+    ::shutdown(fd.get(), SHUT_WR);
+    std::string answer;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(fd.get(), buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+    return answer;
+}
+
+/// A client process: runs body, writes what it returns into a pipe that
+/// result() reads after the child ended.
+class ClientProcess {
+  public:
+    explicit ClientProcess(const std::function<std::string()>& body) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // The server's descriptors stay with the server: a connection
+            // inherited here would outlive the server's close.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != fds[1]) ::close(fd);
+            std::string text;
+            try {
+                text = body();
+            } catch (const error& e) {
+                text = "error: " + e.message();
+            } catch (...) {
+                text = "exception";
+            }
+            if (::write(fds[1], text.data(), text.size()) < 0) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        read_.reset(fds[0]);
+    }
+    ~ClientProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string result() {
+        std::string text;
+        char buffer[1024];
+        ssize_t got;
+        while ((got = ::read(read_.get(), buffer, sizeof buffer)) > 0) text.append(buffer, got);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return text;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    FileDescriptor read_;
+};
+
+class TransportTest : public ::testing::Test {
+  protected:
+    TransportTest() : log_(dir_.path() + "/test.log") {
+        settings_.socket_path = dir_.path() + "/webui/socket";
+        settings_.idle_timeout = std::chrono::seconds(20);
+        settings_.exchange_timeout = std::chrono::seconds(20);
+    }
+
+    std::unique_ptr<WebUiTransport> server() {
+        return std::unique_ptr<WebUiTransport>(
+            new WebUiTransport(WebUiTransport::SERVER, settings_));
+    }
+    /// A client in its own process that sends request through the transport.
+    std::unique_ptr<ClientProcess> client(const std::string& request) {
+        return std::unique_ptr<ClientProcess>(new ClientProcess([this, request] {
+            WebUiTransport handle(WebUiTransport::CLIENT, settings_);
+            return handle.exchange(request);
+        }));
+    }
+
+    static void answer(WebUiTransport& server, const std::string& status) {
+        TiXmlDocument document;
+        TiXmlElement root("deckwright");
+        root.SetAttribute("status", status);
+        document.InsertEndChild(root);
+        server.sendAnswer(document);
+    }
+
+    TempDir dir_;
+    TestLog log_;
+    WebUiTransport::Settings settings_;
+};
+
+TEST_F(TransportTest, OneRequestAndItsAnswerBetweenTwoProcesses) {
+    auto transport = server();
+    auto peer = client("<request><command value=\"ping\"/></request>");
+    transport->receive();
+    EXPECT_EQ("<request><command value=\"ping\"/></request>", transport->getRequest());
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
+}
+
+TEST_F(TransportTest, TheServerReadsARequestSentOneByteAtATime) {
+    auto transport = server();
+    const std::string request = "<request><command value=\"get_releases_list\"/></request>";
+    const std::string path = settings_.socket_path;
+    ClientProcess peer([&] { return raw_exchange(path, frame_message(request), 1); });
+    transport->receive();
+    EXPECT_EQ(request, transport->getRequest());
+    answer(*transport, "ok");
+    EXPECT_EQ(frame_message("<deckwright status=\"ok\" />"), peer.result());
+}
+
+TEST_F(TransportTest, AHeaderOfZeroIsAnEmptyRequest) {
+    auto transport = server();
+    const std::string path = settings_.socket_path;
+    ClientProcess peer([&] { return raw_exchange(path, "0\n", 1); });
+    transport->receive();
+    EXPECT_EQ("", transport->getRequest());
+    answer(*transport, "ok");
+    peer.result();
+}
+
+TEST_F(TransportTest, TheSocketFolderIsRootsAloneAndTheSocketHasNoRightsForOthers) {
+    auto transport = server();
+    struct stat folder {};
+    ASSERT_EQ(0, ::lstat((dir_.path() + "/webui").c_str(), &folder));
+    EXPECT_EQ(0700u, folder.st_mode & 07777);
+    struct stat socket_file {};
+    ASSERT_EQ(0, ::lstat(settings_.socket_path.c_str(), &socket_file));
+    EXPECT_TRUE(S_ISSOCK(socket_file.st_mode));
+    EXPECT_EQ(0u, socket_file.st_mode & 077);
+    transport.reset();
+    EXPECT_NE(0, ::access(settings_.socket_path.c_str(), F_OK)) << "the socket file stays";
+}
+
+TEST_F(TransportTest, AStaleSocketIsReplaced) {
+    { auto first = server(); }
+    // A socket file left behind by a run that did not end cleanly.
+    FileDescriptor stale(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, settings_.socket_path.c_str());
+    ASSERT_EQ(0, ::bind(stale.get(), reinterpret_cast<sockaddr*>(&address), sizeof address));
+    stale.reset();
+    auto transport = server();
+    auto peer = client("<request/>");
+    transport->receive();
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
+}
+
+TEST_F(TransportTest, ALinkInPlaceOfTheSocketFolderIsRefused) {
+    const std::string elsewhere = dir_.path() + "/elsewhere";
+    ASSERT_EQ(0, ::mkdir(elsewhere.c_str(), 0700));
+    ASSERT_EQ(0, ::symlink(elsewhere.c_str(), (dir_.path() + "/webui").c_str()));
+    const error e = thrownError([&] { server(); });
+    EXPECT_NE(std::string::npos, e.message().find("socket folder refused")) << e.message();
+    EXPECT_EQ(error::SYSTEM, e.e_class);
+    EXPECT_NE(0, ::access((elsewhere + "/socket").c_str(), F_OK));
+}
+
+TEST_F(TransportTest, APeerOfAnotherUserIsRefused) {
+    settings_.peer_uid = 4711;  // the test's client runs as root
+    settings_.idle_timeout = milliseconds(100);
+    auto transport = server();
+    auto peer = client("<request/>");
+    std::atomic<bool> done(false);
+    std::thread serving([&] {
+        while (!done) {
+            try {
+                transport->receive();
+                ADD_FAILURE() << "a refused client's request arrived";
+            } catch (const WebUiTransport::timeout&) {
+            }
+        }
+    });
+    const std::string outcome = peer->result();  // ends when the server drops it
+    done = true;
+    serving.join();
+    EXPECT_NE(std::string::npos, outcome.find("An internal error occured")) << outcome;
+    EXPECT_NE(std::string::npos, log_.text().find("refused a client of user 0"));
+}
+
+TEST_F(TransportTest, AShortenedTimeOutRaisesItsError) {
+    settings_.idle_timeout = milliseconds(50);
+    auto transport = server();
+    EXPECT_THROW(transport->receive(), WebUiTransport::timeout);
+}
+
+TEST_F(TransportTest, TheClientGivesUpWhenTheAnswerDoesNotCome) {
+    settings_.exchange_timeout = milliseconds(200);
+    auto transport = server();
+    auto peer = client("<request/>");
+    transport->receive();  // and never answers
+    EXPECT_NE(std::string::npos, peer->result().find("did not answer within"));
+}
+
+TEST_F(TransportTest, ASecondAnswerOnlyWarns) {
+    auto transport = server();
+    auto peer = client("<request/>");
+    transport->receive();
+    answer(*transport, "ok");
+    answer(*transport, "warning");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
+    EXPECT_NE(std::string::npos,
+              log_.text().find(
+                  "XML answer is already sent (try to send '<deckwright status=\"warning\""));
+}
+
+TEST_F(TransportTest, ANewReceiveDropsAnUnansweredClient) {
+    auto transport = server();
+    auto first = client("<request>first</request>");
+    transport->receive();
+    auto second = client("<request>second</request>");
+    transport->receive();
+    EXPECT_EQ("<request>second</request>", transport->getRequest());
+    EXPECT_NE(std::string::npos, first->result().find("An internal error occured"));
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", second->result());
+}
+
+TEST_F(TransportTest, BrokenFramesAreDroppedAndTheNextClientServed) {
+    auto transport = server();
+    std::string request;
+    std::thread serving([&] {
+        transport->receive();
+        request = transport->getRequest();
+        answer(*transport, "ok");
+    });
+    const std::string path = settings_.socket_path;
+    ClientProcess broken([&] { return raw_exchange(path, "3\ntoo long", 4); });
+    EXPECT_EQ("", broken.result());
+    ClientProcess early([&] { return raw_exchange(path, "40\nshort", 4); });
+    EXPECT_EQ("", early.result());
+    auto good = client("<request/>");
+    EXPECT_EQ("<deckwright status=\"ok\" />", good->result());
+    serving.join();
+    EXPECT_EQ("<request/>", request);
+}
+
+TEST_F(TransportTest, AnswersAreMaskedLikeTheLog) {
+    auto transport = server();
+    auto peer = client("<request/>");
+    transport->receive();
+    TiXmlDocument document;
+    TiXmlElement root("deckwright");
+    root.SetAttribute("status", "ok");
+    root.SetAttribute("src", "http://joe:secret@mirror.example/");
+    document.InsertEndChild(root);
+    transport->sendAnswer(document);
+    EXPECT_EQ("<deckwright status=\"ok\" src=\"http://***@mirror.example/\" />", peer->result());
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The program's exit statuses and query modes, run as a process in a
+// throwaway root: the root check, the options' errors in text and XML, the
+// instance lock held by a running instance, its status, its stop and an
+// interruption.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/support/sandbox/MirrorServer.h"
+
+namespace {
+
+const std::string kMirror = SAMPLE_MIRROR_DIR;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class ProgramExits : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ProgramInRoot::privateIpc();
+        root = new sandbox::ThrowawayRoot();
+        mirror = new sandbox::MirrorServer(kMirror);
+    }
+    static void TearDownTestSuite() {
+        delete mirror;
+        delete root;
+    }
+
+    /// A catalogue on the loopback mirror that stalls after its first byte:
+    /// a run that reads it holds the instance lock meanwhile.
+    static std::string stalledSource() {
+        mirror->setFaults("/products.inf3", {sandbox::MirrorFault::drip(1, 60000)});
+        return mirror->httpUrl("/products.inf3");
+    }
+
+    /// A running instance holding the lock: "list" started in the background
+    /// of a shell inside the root, returned once the program has written its
+    /// first byte (it took the lock before; the shell watches for it). Its pid (inside the root) is
+    /// in holderPid; what it writes goes to /tmp/holder.out.
+    std::unique_ptr<sandbox::ChildProcess> startHolder(const std::string& arguments) {
+        std::unique_ptr<sandbox::ChildProcess> holder = root->start(
+            "rm -f /tmp/holder.out; " + ProgramInRoot::program() + " list --source " +
+            stalledSource() + " " + arguments +
+            " >/tmp/holder.out 2>&1 & pid=$!; echo \"pid $pid\"; "
+            "while [ ! -s /tmp/holder.out ] && kill -0 $pid; do sleep 0.02; done; echo running; "
+            "wait $pid; echo \"rc $?\"");
+        std::string line;
+        EXPECT_TRUE(holder->readLine(&line));
+        holderPid = line.substr(4);
+        EXPECT_TRUE(holder->readLine(&line));
+        EXPECT_EQ("running", line);
+        return holder;
+    }
+
+    /// The exit code the holder's program ended with.
+    static int holderExit(sandbox::ChildProcess& holder) {
+        std::string line, last;
+        while (holder.readLine(&line)) last = line;
+        holder.wait();
+        return last.compare(0, 3, "rc ") == 0 ? std::stoi(last.substr(3)) : -1;
+    }
+
+    static sandbox::ThrowawayRoot* root;
+    static sandbox::MirrorServer* mirror;
+    ProgramInRoot program{*root};
+    std::string holderPid;
+};
+
+sandbox::ThrowawayRoot* ProgramExits::root = nullptr;
+sandbox::MirrorServer* ProgramExits::mirror = nullptr;
+
+TEST_F(ProgramExits, TheBinaryVersionIsAnsweredBeforeAnyLogFileExists) {
+    root->runChecked("rm -rf /var/log/vexon");
+    const ProgramOutcome outcome = program.run("--print-version-of-this-binary");
+    EXPECT_EQ(0, outcome.exitCode);
+    EXPECT_EQ("3.72.0\n", outcome.out);
+    EXPECT_FALSE(root->exists("/var/log/vexon")) << "no log folder, no log file";
+
+    const ProgramOutcome version = program.run("--version");
+    EXPECT_EQ(0, version.exitCode);
+    EXPECT_TRUE(contains(version.out, "Vexon Installer 3.72.0 (revision ")) << version.out;
+}
+
+TEST_F(ProgramExits, ACallerWhoIsNotRootIsRefusedBeforeTheOptionsAreRead) {
+    // "--nope" would be an options error: the refusal comes first.
+    for (const char* user : {"--reuid=65534 --regid=65534", "--euid=65534 --egid=65534"}) {
+        const ProgramOutcome outcome =
+            program.run("list --nope", std::string("setpriv ") + user + " --clear-groups");
+        EXPECT_EQ(1, outcome.exitCode) << user << "\n" << outcome.err;
+        EXPECT_TRUE(contains(outcome.err, "should be executed with root privileges"))
+            << outcome.err;
+    }
+    const ProgramOutcome xml =
+        program.run("list --xml", "setpriv --reuid=65534 --regid=65534 --clear-groups");
+    EXPECT_EQ(0, xml.exitCode);
+    EXPECT_TRUE(contains(xml.out, "status=\"error\"")) << xml.out;
+    EXPECT_TRUE(contains(xml.out, "error_class=\"user\"")) << xml.out;
+}
+
+TEST_F(ProgramExits, AnErrorGivesOneInTextAndZeroWithTheErrorInTheXmlDocument) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string shows;
+    };
+    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
+    const std::vector<Case> cases = {
+        {"list" + missing, 1, "\nERROR: "},
+        {"list --xml" + missing, 0, "<deckwright status=\"error\""},
+        // The options' own errors: the format follows the command line,
+        // wherever the bad option stands.
+        {"list --nope", 1, "\nERROR: "},
+        {"list --nope --xml", 0, "<deckwright status=\"error\""},
+        {"list --xml --nope", 0, "<deckwright status=\"error\""},
+        {"--no-such-option", 1, "\nERROR: "},
+        {"--no-such-option --enable-xml-output", 0, "<deckwright status=\"error\""},
+        {"--enable-xml-output --no-such-option", 0, "<deckwright status=\"error\""},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutcome outcome = program.run(c.arguments);
+        EXPECT_EQ(c.exitCode, outcome.exitCode) << c.arguments << "\n" << outcome.out;
+        EXPECT_TRUE(contains(outcome.out, c.shows)) << c.arguments << "\n" << outcome.out;
+    }
+    EXPECT_FALSE(contains(program.log(), "Exit with error\n")) << "an XML error exit logs none";
+}
+
+TEST_F(ProgramExits, StatusAndStopWithoutARunningInstance) {
+    const ProgramOutcome status = program.run("--query-status");
+    EXPECT_EQ(0, status.exitCode);
+    EXPECT_TRUE(contains(status.out, "Vexon Installer is not running.")) << status.out;
+    const ProgramOutcome stop = program.run("stop");
+    EXPECT_EQ(0, stop.exitCode);
+    EXPECT_EQ("Vexon Installer is not running.\n", stop.out);
+}
+
+TEST_F(ProgramExits, ARunningInstanceIsBusyForOthersAndStopsOnHangUp) {
+    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
+    const ProgramOutcome status = program.run("--query-status --enable-xml-output");
+    EXPECT_EQ(0, status.exitCode) << status.out;
+    EXPECT_TRUE(contains(status.out, "status=\"query_busy\"")) << status.out;
+
+    const ProgramOutcome second = program.run("list --source " + mirror->httpUrl("/products.inf3"));
+    EXPECT_EQ(1, second.exitCode) << second.out;
+    EXPECT_TRUE(
+        contains(second.out, "BUSY: Update operation was locked by another update process."))
+        << second.out;
+    const ProgramOutcome releases = program.run("--show-releases --select-release-latest");
+    EXPECT_EQ(1, releases.exitCode);
+    EXPECT_TRUE(contains(releases.out, "ERROR: Installer is busy.")) << releases.out;
+
+    const ProgramOutcome stop = program.run("stop");
+    EXPECT_EQ(0, stop.exitCode);
+    EXPECT_EQ("Requested Vexon Installer shutdown.\n", stop.out);
+    EXPECT_EQ(2, holderExit(*holder));
+    EXPECT_TRUE(contains(program.log(), "will stop working (signal number 1)")) << program.log();
+}
+
+TEST_F(ProgramExits, StopWithTerminateSendsSigterm) {
+    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
+    EXPECT_EQ(0, program.run("stop --terminate").exitCode);
+    EXPECT_EQ(2, holderExit(*holder));
+    EXPECT_TRUE(contains(program.log(), "will stop working (signal number 15)")) << program.log();
+}
+
+TEST_F(ProgramExits, SigintEndsARunWithTwoAndTheUserClass) {
+    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("--xml");
+    root->runChecked("kill -INT " + holderPid);
+    EXPECT_EQ(2, holderExit(*holder));
+    const std::string out = root->readFile("/tmp/holder.out");
+    EXPECT_TRUE(contains(out, "status=\"error\"")) << out;
+    EXPECT_TRUE(contains(out, "error_class=\"user\"")) << out;
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The dnf transaction script and the yum/dnf installer for real: dnf, rpm
+// and python3-dnf in a throwaway root, against a repository of tiny .rpm
+// packages served on 127.0.0.1. dnf is slow to start, so each test shares
+// one root between its cases.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "common/packages/Package.h"
+#include "common/system/Opsys.h"
+#include "installer/configurators/YumConfigurator.h"
+#include "installer/install/InstallerFactory.h"
+#include "installer/install/TransactionScripts.h"
+#include "tests/installer/configurators/ProductSetup.h"
+#include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/sandbox/MirrorServer.h"
+#include "tests/support/sandbox/RootCommandRunner.h"
+#include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+namespace {
+
+const char* const kScript = "/usr/local/zdm/bin/dnf_install";
+
+sandbox::PackageSpec spec(const std::string& name, const std::string& version,
+                          const std::vector<std::string>& depends = {}) {
+    sandbox::PackageSpec package;
+    package.name = name;
+    package.version = version;
+    package.depends = depends;
+    package.files = {{"/opt/" + name + "/version", version + "\n", 0644, false}};
+    return package;
+}
+
+/// A root that runs the transaction scripts: the platform Python of their
+/// first line, a base system that gives dnf a release, dnf's repositories in
+/// /etc/yum.repos.d, and a product repository "vx" of alpha 1.0-1, alpha
+/// 2.0-1 (which needs beta), beta and gamma on the loopback mirror.
+class DnfRootTest : public ::testing::Test {
+  protected:
+    DnfRootTest() : log(dir.file("log")) {
+        sandbox::RpmRepoMaker repo(mirrorDir.file("vexon/os/dist"), nullptr);
+        repo.addPackage(spec("alpha", "1.0-1"));
+        repo.addPackage(spec("alpha", "2.0-1", {"beta"}));
+        repo.addPackage(spec("beta", "1.0-1"));
+        repo.addPackage(spec("gamma", "1.0-1"));
+        repo.publish();
+        repoSection = repo.repoSection("vx", mirror.httpUrl("/vexon/os/dist/"), "");
+        root.copyIn(
+            sandbox::RpmRepoMaker::buildBaseSystemPackage(dir.path(), {"redhat-release (= 9)"}),
+            "/tmp/base.rpm");
+        root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm && rm /tmp/base.rpm");
+        root.runChecked(
+            "mkdir -p /usr/libexec && ln -s /usr/bin/python3 "
+            "/usr/libexec/platform-python");
+        root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+    }
+
+    std::string installed(const std::string& name) const {
+        return root.run("rpm -q --qf '%{VERSION}-%{RELEASE}' " + name).output;
+    }
+
+    TempDir dir;
+    TestLog log;
+    TempDir mirrorDir{"deckwright-rpmmirror"};
+    sandbox::MirrorServer mirror{mirrorDir.path()};
+    std::string repoSection;
+    sandbox::ThrowawayRoot root;
+};
+
+/// The script as a file, with a holder of the rpm database lock at hand.
+class DnfScriptTest : public DnfRootTest {
+  protected:
+    DnfScriptTest() {
+        root.writeFile(kScript, readFile(std::string(RESOURCES_DIR) + "/dnf_install"), 0755);
+        root.writeFile("/etc/yum.repos.d/vx.repo", repoSection);
+    }
+
+    sandbox::CommandResult script(const std::string& arguments) const {
+        return root.run(std::string(kScript) + " " + arguments + " 2>&1");
+    }
+
+    /// Starts a process that holds dnf's rpm database lock (its pid in the
+    /// lock file) until /tmp/release exists, and waits until it does.
+    std::unique_ptr<sandbox::ChildProcess> holdRpmdbLock() const {
+        std::unique_ptr<sandbox::ChildProcess> holder = root.start(
+            "mkdir -p /var/lib/dnf && echo $$ > /var/lib/dnf/rpmdb_lock.pid && "
+            "echo held && while [ ! -e /tmp/release ]; do sleep 0.05; done");
+        std::string line;
+        EXPECT_TRUE(holder->readLine(&line) && line == "held") << line;
+        return holder;
+    }
+};
+
+TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
+    {
+        SCOPED_TRACE("the solve output of a new package, to a file and to standard output");
+        const sandbox::CommandResult solved =
+            script("--solve -e vx -t 2 -i alpha=1.0-1 -o /tmp/solve.txt");
+        ASSERT_EQ(0, solved.exitCode()) << solved.output;
+        EXPECT_EQ("+ alpha:noarch=0:1.0-1\n", root.readFile("/tmp/solve.txt"));
+        const sandbox::CommandResult printed = script("--solve -e vx -i alpha=1.0-1");
+        EXPECT_NE(std::string::npos, printed.output.find("\n+ alpha:noarch=0:1.0-1\n"))
+            << printed.output;
+        EXPECT_EQ("package alpha is not installed\n", installed("alpha"))
+            << "solve changes nothing";
+    }
+    {
+        SCOPED_TRACE("perform installs");
+        const sandbox::CommandResult performed =
+            script("--perform -e vx -l /var/log/dw.log -i alpha:noarch=0:1.0-1");
+        ASSERT_EQ(0, performed.exitCode()) << performed.output;
+        EXPECT_EQ("1.0-1", installed("alpha"));
+        EXPECT_NE(std::string::npos, performed.output.find("] Done")) << performed.output;
+    }
+    {
+        SCOPED_TRACE("new packages first, then upgrades");
+        const sandbox::CommandResult solved = script("--solve -e vx -i alpha -i gamma");
+        ASSERT_EQ(0, solved.exitCode()) << solved.output;
+        const std::size_t gamma = solved.output.find("+ gamma:noarch=0:1.0-1\n");
+        const std::size_t beta = solved.output.find("+ beta:noarch=0:1.0-1\n");
+        const std::size_t alpha = solved.output.find("+ alpha:noarch=0:2.0-1\n");
+        ASSERT_NE(std::string::npos, alpha) << solved.output;
+        EXPECT_LT(gamma, alpha) << solved.output;
+        EXPECT_LT(beta, alpha) << solved.output;
+    }
+    {
+        SCOPED_TRACE("a name both to remove and to install");
+        const sandbox::CommandResult refused = script("--perform -e vx -i gamma -r gamma");
+        EXPECT_EQ(1, refused.exitCode()) << refused.output;
+        EXPECT_NE(std::string::npos, refused.output.find("gamma")) << refused.output;
+        EXPECT_EQ("package gamma is not installed\n", installed("gamma"));
+    }
+    {
+        SCOPED_TRACE("no try at all is refused");
+        const sandbox::CommandResult refused = script("--perform -e vx --tries=0 -i gamma");
+        EXPECT_EQ(1, refused.exitCode()) << refused.output;
+        EXPECT_EQ("package gamma is not installed\n", installed("gamma"));
+    }
+    std::unique_ptr<sandbox::ChildProcess> holder = holdRpmdbLock();
+    {
+        SCOPED_TRACE("--exit-on-lock fails at once");
+        const sandbox::CommandResult refused = script("--perform -e vx --exit-on-lock -i gamma");
+        EXPECT_EQ(1, refused.exitCode()) << refused.output;
+        EXPECT_NE(std::string::npos, refused.output.find("RPMDB already locked by"))
+            << refused.output;
+    }
+    {
+        SCOPED_TRACE("a busy lock is waited for");
+        std::unique_ptr<sandbox::ChildProcess> run =
+            root.start(std::string(kScript) + " --perform -e vx -i gamma 2>&1");
+        std::string line;
+        while (run->readLine(&line) && line.find("RPMDB already locked by") == std::string::npos) {
+        }
+        EXPECT_NE(std::string::npos, line.find("RPMDB already locked by")) << line;
+        root.writeFile("/tmp/release", "");
+        holder->wait();
+        const std::string rest = run->readAll();
+        EXPECT_EQ(0, run->wait()) << rest;
+        EXPECT_EQ("1.0-1", installed("gamma"));
+        EXPECT_EQ("", root.readFile("/var/lib/dnf/rpmdb_lock.pid")) << "no lock file is left";
+    }
+    {
+        SCOPED_TRACE("a removal");
+        const sandbox::CommandResult removed = script("--perform -e vx -r gamma -r never-there");
+        ASSERT_EQ(0, removed.exitCode()) << removed.output;
+        EXPECT_EQ("package gamma is not installed\n", installed("gamma"));
+        EXPECT_NE(std::string::npos,
+                  removed.output.find("ignore remove for not installed package \"never-there\""))
+            << removed.output;
+    }
+    {
+        SCOPED_TRACE("no enabled repository");
+        root.writeFile("/etc/yum.repos.d/vx.repo", "");
+        const sandbox::CommandResult none = script("--solve -i gamma");
+        EXPECT_EQ(2, none.exitCode()) << none.output;
+        EXPECT_NE(std::string::npos,
+                  none.output.find("There are no enabled Yum repositories, installation is not "
+                                   "possible."))
+            << none.output;
+    }
+}
+
+Opsys alma9() { return Opsys("Linux", "AlmaLinux", "9", "x86_64", ""); }
+
+/// The yum/dnf configurator of a product whose repository is the mirror's,
+/// with the scripts the program carries, and the installer it makes.
+class InstallYumSandboxTest : public DnfRootTest {
+  protected:
+    InstallYumSandboxTest()
+        : runner(root), tree(journal), products(runner, alma9(), mirror.httpUrl("/")) {
+        YumConfigurator::detectTool(sandbox::RootCommandRunner::rootFolder(root));
+        registerTransactionScripts();
+        context.runner = &runner;
+        context.root = sandbox::RootCommandRunner::rootFolder(root);
+        context.logFile = "/var/log/dw.log";
+        context.skipGpgCheck = true;
+        products.load("vexon", R"(build_dir="dist" yum_repo_id="vx18")");
+        configurator.reset(
+            new YumConfigurator(context, &products.sources, &products.repository, alma9()));
+        configurator->configure();
+        settings.failureFlagFile = "/var/tmp/failure.flag";
+    }
+
+    Package* build(const std::string& name, const std::string& version) {
+        std::unique_ptr<Package> package(new Package(name, version));
+        package->setType(Package::BUILD);
+        return repository.adoptPackage(std::move(package), nullptr);
+    }
+
+    std::unique_ptr<Installer> make() {
+        return createInstaller(*configurator, &repository, &tree, settings);
+    }
+
+    sandbox::RootCommandRunner runner;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    ProductSetup products;
+    Repository repository;
+    SystemSpecificConfigurator::Context context;
+    std::unique_ptr<YumConfigurator> configurator;
+    InstallerSettings settings;
+};
+
+TEST_F(InstallYumSandboxTest, InstallsUpgradesAndRemovesThroughTheScriptItCarries) {
+    EXPECT_EQ(dnfTransactionScript(), root.readFile(kScript)) << "installed byte for byte";
+    {
+        SCOPED_TRACE("install");
+        tree.requested = {build("alpha", "1.0-1")};
+        std::unique_ptr<Installer> installer = make();
+        ASSERT_EQ(1u, installer->resolve().size()) << log.text();
+        installer->checkPackageSet();
+        installer->install();
+        EXPECT_EQ("1.0-1", installed("alpha"));
+        EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
+        EXPECT_FALSE(root.exists("/var/tmp/failure.flag"));
+    }
+    {
+        SCOPED_TRACE("upgrade with what dnf adds");
+        tree.requested = {build("alpha", "2.0-1")};
+        std::unique_ptr<Installer> installer = make();
+        const cpkgs_t& list = installer->resolve();
+        ASSERT_EQ(2u, list.size()) << log.text();
+        EXPECT_STREQ("beta", list[1]->getName());
+        EXPECT_EQ(Package::UPSTREAM, list[1]->getType());
+        EXPECT_STREQ("noarch", list[1]->getArch());
+        installer->install();
+        EXPECT_EQ("2.0-1", installed("alpha"));
+        EXPECT_EQ("1.0-1", installed("beta"));
+    }
+    {
+        SCOPED_TRACE("removal");
+        tree.requested = {repository.addRemoverFor("alpha", "")};
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        installer->install();
+        EXPECT_EQ("package alpha is not installed\n", installed("alpha"));
+        EXPECT_EQ("1.0-1", installed("beta"));
+    }
+    {
+        SCOPED_TRACE("a package no repository has");
+        tree.requested = {build("missing", "1.0-1")};
+        std::unique_ptr<Installer> installer = make();
+        try {
+            installer->resolve();
+            ADD_FAILURE() << "a missing package was resolved";
+        } catch (const error& e) {
+            EXPECT_NE(std::string::npos, e.message().find("The Yum utility failed")) << e.message();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "installer/install/InstallYum.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
+#include "common/packages/ExtCatalogPackage.h"
+#include "common/packages/Package.h"
+#include "common/system/Opsys.h"
+#include "installer/configurators/YumConfigurator.h"
+#include "installer/install/InstallerFactory.h"
+#include "installer/install/TransactionScripts.h"
+#include "installer/install/YumPackageArguments.h"
+#include "tests/installer/configurators/ProductSetup.h"
+#include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+const char* const kScript = "'/usr/local/zdm/bin/dnf_install'";
+
+/// How the installer wraps the script's command line for the runner.
+std::string wrapped(const std::string& command) { return "{ " + command + "; } 2>&1; exit $?"; }
+
+/// A dnf configurator over a throwaway root folder with two product
+/// repositories, "beta" and "alpha", and a recording runner.
+class InstallYumTest : public ::testing::Test {
+  protected:
+    InstallYumTest()
+        : log(dir.file("log")),
+          tree(journal),
+          products(runner, Opsys("Linux", "AlmaLinux", "9", "x86_64", ""),
+                   "http://mirror.example/") {
+        writeFile(dir.file("root/usr/bin/dnf-3"), "");
+        YumConfigurator::detectTool(dir.file("root"));
+        context.runner = &runner;
+        context.root = dir.file("root");
+        context.skipGpgCheck = true;
+        context.logFile = "/var/log/dw.log";
+        products.load("vexon", R"(build_dir="dist" yum_repo_id="beta")");
+        products.load("pagefoundry", R"(build_dir="pf" yum_repo_id="alpha")");
+        settings.failureFlagFile = "/flag";
+        foo.setType(Package::BUILD);
+        ReportErrorStream::takeReport();
+    }
+
+    std::unique_ptr<YumConfigurator> configured() {
+        std::unique_ptr<YumConfigurator> made(
+            new YumConfigurator(context, &products.sources, &products.repository));
+        made->reconfigureSources();
+        return made;
+    }
+
+    std::unique_ptr<Installer> make() {
+        if (!configurator) configurator = configured();
+        return createInstaller(*configurator, &repository, &tree, settings);
+    }
+
+    std::string command(const std::string& action, const std::string& packages) const {
+        return std::string(kScript) + " --" + action +
+               " -e 'alpha' -e 'beta' -l '/var/log/dw.log' --tries=3" + packages;
+    }
+
+    TempDir dir;
+    TestLog log;
+    std::vector<std::string> journal;
+    RecordingTree tree;
+    RecordingCommandRunner runner;
+    ProductSetup products;
+    Repository repository;
+    SystemSpecificConfigurator::Context context;
+    std::unique_ptr<YumConfigurator> configurator;
+    InstallerSettings settings;
+    Package foo{"foo", "1:2.0-3"};
+};
+
+TEST_F(InstallYumTest, TheCommandLineNamesRepositoriesLogTriesAndPackagesInOrder) {
+    Package bar("bar", "1.0");
+    bar.setArch("x86_64");
+    Package* remover = repository.addRemoverFor("old", "i686");
+    const cpkgs_t list{&foo, &bar, remover};
+    const std::string packages = " -i 'foo=1:2.0-3' -i 'bar:x86_64' -r 'old:i686'";
+    std::unique_ptr<Installer> installer = make();
+    const InstallYum& yum = dynamic_cast<const InstallYum&>(*installer);
+    EXPECT_EQ(command("solve", packages), yum.helperCommand("solve", list));
+
+    settings.debug = true;
+    context.downloadRetryCount = 0;  // never "try zero times"
+    configurator.reset();
+    std::unique_ptr<Installer> debug = make();
+    EXPECT_EQ(std::string(kScript) +
+                  " --perform -e 'alpha' -e 'beta' -l '/var/log/dw.log' -v --tries=1" + packages,
+              dynamic_cast<const InstallYum&>(*debug).helperCommand("perform", list));
+}
+
+TEST_F(InstallYumTest, ResolveAddsWhatTheTransactionAddsAndRemovesOnce) {
+    Package* held = repository.addRemoverFor("gone", "x86_64");
+    tree.requested = {&foo, held};
+    runner.answer(wrapped(command("solve", " -i 'foo=1:2.0-3' -r 'gone:x86_64'")),
+                  "Last metadata expiration check: 0:00:01 ago.\n"
+                  "+ foo:noarch=1:2.0-3\n"
+                  "+ libx:x86_64=0:1.2-1.el9\n"
+                  "+ nocolon=0:1.0-1\n"
+                  "+ anyarch:=0:3.0-1\n"
+                  "+ libx:x86_64=0:1.2-1.el9\n"
+                  "- gone:x86_64=0:0.9-1\n"
+                  "- oldpkg:x86_64=0:0.9-1\n"
+                  "* odd:x86_64=0:1-1\n");
+    std::unique_ptr<Installer> installer = make();
+    const cpkgs_t& list = installer->resolve();
+    ASSERT_EQ(5u, list.size()) << log.text();
+    EXPECT_EQ(&foo, list[0]) << "the script repeats what was asked for";
+    EXPECT_STREQ("libx", list[2]->getName());
+    EXPECT_STREQ("x86_64", list[2]->getArch());
+    EXPECT_EQ(Package::UPSTREAM, list[2]->getType());
+    EXPECT_EQ("0:1.2-1.el9", list[2]->getVersion().toString());
+    EXPECT_STREQ("anyarch", list[3]->getName());
+    EXPECT_STREQ("noarch", list[3]->getArch()) << "an empty architecture";
+    EXPECT_EQ(Package::DUMMY, list[4]->getType());
+    EXPECT_EQ("oldpkg", list[4]->getObsolete(0)->getName());
+}
+
+TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
+    runner.answer(wrapped(command("solve", "")), "+ dep:x86_64=0:1.0-1\n");
+    runner.answer(wrapped(command("perform", " -i 'dep:x86_64'")), "Installing: dep [1/1]\n");
+    std::unique_ptr<Installer> installer = make();
+    ASSERT_EQ(1u, installer->resolve().size());
+    installer->install();
+    EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")),
+                                        wrapped(command("perform", " -i 'dep:x86_64'"))}),
+              runner.commands());
+    EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
+    EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
+}
+
+TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
+    const struct {
+        int code;
+        const char* message;
+        error::Class cls;
+        bool signalLine;
+    } cases[] = {
+        {2, "There are no enabled Yum repositories", error::PACKAGES, false},
+        {1, "The Yum utility failed to install", error::PACKAGES, false},
+        {128 + 9, "The Yum utility failed to install", error::PACKAGES, true},
+    };
+    for (const auto& c : cases) {
+        log.restart();
+        RecordingCommandRunner local;
+        local.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), "Error: no luck\n", c.code);
+        context.runner = &local;
+        configurator.reset();
+        std::unique_ptr<Installer> installer = make();
+        cpkgs_t list{&foo};
+        try {
+            installer->installPackages(list);
+            ADD_FAILURE() << "exit code " << c.code << " passed";
+        } catch (const error& e) {
+            EXPECT_NE(std::string::npos, e.message().find(c.message)) << e.message();
+            EXPECT_EQ(c.cls, e.e_class);
+        }
+        EXPECT_EQ(c.signalLine, log.text().find("terminated by signal 9 while executing command '" +
+                                                command("perform", " -i 'foo=1:2.0-3'") + "'.") !=
+                                    std::string::npos)
+            << c.code;
+        const std::string report = ReportErrorStream::takeReport();
+        EXPECT_EQ(0u, report.find("Yum failed to perform packages:\nError: ")) << report;
+        EXPECT_NE(std::string::npos,
+                  report.find("Command line: " + command("perform", " -i 'foo=1:2.0-3'") +
+                              "\nOutput:\nError: no luck\n"))
+            << report;
+    }
+}
+
+TEST_F(InstallYumTest, TheYumToolNamesItsOwnScript) {
+    writeFile(dir.file("yumroot/usr/bin/yum"), "");
+    YumConfigurator::detectTool(dir.file("yumroot"));
+    std::unique_ptr<Installer> installer = make();
+    const std::string line = dynamic_cast<const InstallYum&>(*installer).helperCommand("solve", {});
+    EXPECT_EQ(0u, line.find("'/usr/local/zdm/bin/yum_install' --solve ")) << line;
+}
+
+TEST_F(InstallYumTest, TheConfiguratorInstallsTheScriptTheProgramCarries) {
+    // No test code handed the scripts over: linking the installers did.
+    runner.answer(
+        "{ chcon system_u:object_r:rpm_exec_t:s0 '/usr/local/zdm/bin/dnf_install'; } "
+        "3>&1 1>&2 2>&3 3>&-; exit $?",
+        "", 0);
+    YumConfigurator yum(context, &products.sources, &products.repository);
+    yum.configure();
+    EXPECT_EQ(dnfTransactionScript(), readFile(dir.file("root/usr/local/zdm/bin/dnf_install")));
+}
+
+TEST(YumPackageArgumentsTest, EachPackageGivesOneQuotedArgument) {
+    Repository repository;
+    const struct {
+        const char* name;
+        const char* version;
+        const char* arch;
+        Package::type_t type;
+        const char* argument;
+    } cases[] = {
+        {"foo", "1:2.0-3", "x86_64", Package::BUILD, " -i 'foo:x86_64=1:2.0-3'"},
+        {"foo", "2.0", "", Package::BUILD, " -i 'foo=2.0'"},
+        {"foo", "2.0~rc1^git1-1.el9_2", "", Package::BUILD, " -i 'foo=2.0~rc1^git1-1.el9_2'"},
+        {"bar", "1.0", "", Package::UPSTREAM, " -i 'bar'"},
+        {"bar", "1.0", "noarch", Package::SYSTEM, " -i 'bar:noarch'"},
+    };
+    for (const auto& c : cases) {
+        Package p(c.name, c.version);
+        if (*c.arch) p.setArch(c.arch);
+        p.setType(c.type);
+        EXPECT_EQ(c.argument, yumPackageArguments({&p}, &repository)) << c.name << " " << c.version;
+    }
+    EXPECT_EQ(" -r 'baz'", yumPackageArguments({repository.addRemoverFor("baz", "")}, &repository));
+
+    ExtCatalogPackage offered("ext-wiki");
+    ExtCatalogPackage installed("ext-blog");
+    installed.setType(Package::SYSTEM);
+    repository.addPackage(&installed, nullptr);
+    EXPECT_EQ(
+        "", yumPackageArguments({&offered, repository.addRemoverFor("ext-blog", "")}, &repository))
+        << "extensions are the extension tool's";
+}
+
+TEST(YumPackageArgumentsTest, TextsOutsideTheRpmGrammarsAreRefused) {
+    const struct {
+        const char* name;
+        const char* version;
+        const char* arch;
+    } cases[] = {
+        {"foo bar", "1.0", ""},   {"foo;reboot", "1.0", ""}, {"-foo", "1.0", ""},
+        {"foo", "1.0;x", ""},     {"foo", "1.0-1-2", ""},    {"foo", "1.0=2", ""},
+        {"foo", "1.0", "x86 64"}, {"foo", "1.0", "$(x)"},
+    };
+    for (const auto& c : cases) {
+        Package p(c.name, c.version);
+        if (*c.arch) p.setArch(c.arch);
+        p.setType(Package::BUILD);
+        EXPECT_THROW(yumPackageArguments({&p}, nullptr), error)
+            << c.name << " " << c.version << " " << c.arch;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The answers of the web backend over the sample mirror's loaded state,
+// compared with stored documents.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <boost/algorithm/string/replace.hpp>
+#include <string>
+#include <vector>
+
+#include "common/base/Redact.h"
+#include "common/transport/BackendProtocol.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/web/ComponentsAnswer.h"
+#include "installer/web/ReleasesAnswer.h"
+#include "installer/web/RunAnswers.h"
+#include "tests/installer/loader/LoadedMirror.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+const std::string kMirror = SAMPLE_MIRROR_DIR;
+
+std::string printed(BackendProtocol& protocol) {
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    protocol.getAnswer()->Accept(&printer);
+    std::string text = printer.Str();
+    boost::replace_all(text, kMirror + "/", "<mirror>");
+    return text;
+}
+
+std::string expected(const std::string& name) {
+    std::string text = readFile(std::string(WEB_EXPECTED_DIR) + "/" + name + ".xml");
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+class WebAnswers : public ::testing::Test {
+  protected:
+    WebAnswers() : log_(scratch_.path() + "/test.log") { protocol_.newAnswer(); }
+
+    TempDir scratch_;
+    TestLog log_;
+    BackendProtocol protocol_;
+};
+
+TEST_F(WebAnswers, ReleasesOfTheSampleMirror) {
+    LoadedMirror mirror(kMirror, {{"vx-base", "17.5.0-1"}});
+    const Opsys system = LoadedMirror::debian12();
+    ReleasesAnswerSettings settings;
+    settings.system = &system;
+    sendReleases(protocol_, mirror.catalogue, &mirror.run.components, settings);
+    EXPECT_EQ(expected("get_releases_list"), printed(protocol_));
+}
+
+TEST_F(WebAnswers, ComponentTreeAndDependencies) {
+    LoadedMirror mirror(kMirror, {{"vx-base", "17.5.0-1"}});
+    sendComponents(protocol_, &mirror.run.components, {}, nullptr);
+    EXPECT_EQ(expected("get_components_list"), printed(protocol_));
+
+    protocol_.newAnswer();
+    sendComponents(protocol_, &mirror.run.components, {"vexon"}, nullptr);
+    EXPECT_EQ(std::string::npos, printed(protocol_).find("<component "))
+        << "a hidden product's components";
+
+    ComponentsChangeset changes;
+    changes.setRequest(mirror.tree.at(0), REQ_INSTALL);
+    changes.markExplicit(mirror.tree.at(0));
+    changes.setRequest(mirror.tree.at(1), REQ_INSTALL);
+    changes.setRequest(mirror.tree.at(2), REQ_REMOVE);
+    changes.markConflicting(mirror.tree.at(0));
+    protocol_.newAnswer();
+    sendComponentsDependenciesInfo(protocol_, &mirror.run.components, changes);
+    EXPECT_EQ(expected("dependencies_info"), printed(protocol_));
+}
+
+TEST_F(WebAnswers, WithoutATreeTheAnswersAreInternalErrors) {
+    EXPECT_THROW(sendComponents(protocol_, nullptr, {}, nullptr), error);
+    EXPECT_THROW(sendComponentsDependenciesInfo(protocol_, nullptr, ComponentsChangeset()), error);
+}
+
+TEST_F(WebAnswers, PreferencesNeverHoldTheProxyPassword) {
+    register_secret("pr0xy-pass");
+    const struct {
+        const char* source;
+        const char* type;
+    } cases[] = {
+        {"https://vexon.example/mirror/", "vexon"},
+        {"/srv/mirror/products.inf3", "local"},
+        {"http://joe:pw@mirror.example/", "mirror"},
+    };
+    for (const auto& c : cases) {
+        PreferencesView view;
+        view.source_url = c.source;
+        view.default_mirror = "https://vexon.example/mirror/";
+        view.target_path = "/root/vexon";
+        view.proxy.host = "proxy.example";
+        view.proxy.port = 8080;
+        view.proxy.user = "joe";
+        view.proxy.password = "pr0xy-pass";
+        protocol_.newAnswer();
+        sendPreferences(protocol_, view);
+        const std::string text = printed(protocol_);
+        EXPECT_NE(std::string::npos, text.find(std::string("type=\"") + c.type + "\"")) << text;
+        EXPECT_EQ(std::string::npos, text.find("pr0xy-pass")) << text;
+        EXPECT_NE(std::string::npos, text.find("password=\"********\"")) << text;
+    }
+    PreferencesView plain;
+    plain.source_url = "/srv/products.inf3";
+    plain.locked = true;
+    protocol_.newAnswer();
+    sendPreferences(protocol_, plain);
+    EXPECT_EQ(expected("get_preferences"), printed(protocol_));
+}
+
+TEST_F(WebAnswers, ProgressBeforeTheInstallationRegisteredItsPackages) {
+    LoadedMirror mirror(kMirror, {});
+    ProgressView view;
+    view.console = "Downloading...";
+    sendProgress(protocol_, view, mirror.catalogue);
+    EXPECT_EQ(expected("get_progress_waiting"), printed(protocol_));
+    view.console.clear();
+    view.finished = true;
+    view.success = false;
+    protocol_.newAnswer();
+    sendProgress(protocol_, view, mirror.catalogue);
+    EXPECT_NE(std::string::npos, printed(protocol_).find("status=\"failed\" percentage=\"0\""));
+}
+
+TEST_F(WebAnswers, ExaminationResultsAndVersionProposals) {
+    ComponentsExamine::Result result;
+    result.name = "disk space";
+    result.output = "only 2 GB free";
+    result.error_output = "need 5 GB";
+    sendExamineResults(protocol_, {result});
+    EXPECT_EQ(expected("get_pre_examine"), printed(protocol_));
+
+    ReleasesCompatibilityChecker::BestWithReport report;
+    report.productId = "vexon";
+    report.productName = "Vexon";
+    report.version = "18.0";
+    report.entries.push_back({"pagefoundry", "Page Foundry", "2.1", "2.0"});
+    protocol_.newAnswer();
+    sendBestWithInfo(protocol_, {report});
+    EXPECT_EQ(expected("bestwith_info"), printed(protocol_));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "installer/web/WebServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "common/base/Redact.h"
+#include "common/base/error.h"
+#include "common/system/HostInfo.h"
+#include "common/text/TextEscape.h"
+#include "installer/options/RunSwitches.h"
+#include "installer/web/PageTracker.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(PageTracker, PagesAreOnlyAppendedAndAResetLeavesTheSummary) {
+    PageTracker pages;
+    EXPECT_EQ("", pages.current());
+    pages.reset();
+    EXPECT_EQ("summary", pages.current());
+    pages.setCurrent("components");
+    pages.setCurrent("examine");
+    pages.setCurrent("components");  // already reached: the current page stays
+    EXPECT_EQ("examine", pages.current());
+    EXPECT_TRUE(pages.contains("components"));
+    EXPECT_FALSE(pages.contains("params"));
+    EXPECT_FALSE(pages.contains("Components"));
+    pages.reset();
+    EXPECT_EQ(std::vector<std::string>{"summary"}, pages.pages());
+}
+
+TEST(WebSecret, TwentyEightRandomLettersExportedAndMasked) {
+    TempDir dir;
+    TestLog log(dir.path() + "/test.log");
+    ScopedVariable variable("WEB_SECRET", "old");
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        const std::string secret = generateWebSecret();
+        EXPECT_EQ(28u, secret.size());
+        EXPECT_EQ(std::string::npos, secret.find_first_not_of("abcdefghijklmnopqrstuvwxyz"))
+            << secret;
+        EXPECT_EQ(secret, std::getenv("WEB_SECRET"));
+        EXPECT_EQ("***", redact_secrets(secret));
+        seen.insert(secret);
+    }
+    EXPECT_EQ(20u, seen.size()) << "secrets made in the same second must differ";
+}
+
+class WebServerProcessTest : public ::testing::Test {
+  protected:
+    WebServerProcessTest() : log_(dir_.path() + "/test.log"), display_("DISPLAY", "") {
+        RunSwitches::xml_output = false;
+    }
+    ~WebServerProcessTest() override { RunSwitches::xml_output = false; }
+
+    /// A stand-in page server: says it is ready and waits to be stopped.
+    static int waitingServer(const std::function<void()>& ready) {
+        ready();
+        for (;;) ::pause();
+    }
+
+    TempDir dir_;
+    TestLog log_;
+    ScopedVariable display_;
+    RecordingCommandRunner runner_;
+};
+
+TEST_F(WebServerProcessTest, StartsAnnouncesAndStopsItsChild) {
+    WebServerProcess::Settings settings;
+    settings.startup_check = std::chrono::seconds(30);  // readiness ends the wait
+    WebServerProcess server(waitingServer, settings, runner_);
+    server.start();
+    const pid_t child = server.pid();
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(0, ::kill(child, 0));
+    EXPECT_NE(std::string::npos, log_.text().find("Web interface is now started."));
+    EXPECT_NE(std::string::npos, log_.text().find("http://")) << "no certificate: plain HTTP";
+    EXPECT_TRUE(runner_.commands().empty()) << "no browser without a display";
+    EXPECT_TRUE(server.stop(500));
+    EXPECT_EQ(0, server.pid());
+    EXPECT_EQ(-1, ::kill(child, 0)) << "the child is reaped";
+}
+
+TEST_F(WebServerProcessTest, AChildThatEndsAtOnceIsAStartFailure) {
+    WebServerProcess::Settings settings;
+    settings.startup_check = std::chrono::seconds(30);  // the child's end ends the wait
+    WebServerProcess server([](const std::function<void()>&) { return 1; }, settings, runner_);
+    EXPECT_THROW(server.start(), error);
+    EXPECT_EQ(0, server.pid());
+}
+
+TEST_F(WebServerProcessTest, AChildThatStaysSilentButRunsPassesTheCheck) {
+    WebServerProcess::Settings settings;
+    settings.startup_check = milliseconds(50);
+    WebServerProcess server(
+        [](const std::function<void()>&) -> int {
+            for (;;) ::pause();
+        },
+        settings, runner_);
+    server.start();
+    EXPECT_GT(server.pid(), 0);
+}
+
+TEST_F(WebServerProcessTest, StopWithoutAChildSignalsNobody) {
+    // A stop of a launcher whose fork never happened must not reach
+    // kill(0, ...) or kill(-1, ...): this test's own process group would get
+    // the signal, and the test would die with it.
+    WebServerProcess server(waitingServer, WebServerProcess::Settings(), runner_);
+    EXPECT_TRUE(server.stop(500));
+    EXPECT_TRUE(server.stop(500));
+}
+
+TEST_F(WebServerProcessTest, TheBrowserOpensWithADisplayAndTheXmlModePrintsOnlyAStatus) {
+    ScopedVariable display("DISPLAY", ":0");
+    RunSwitches::xml_output = true;
+    WebServerProcess::Settings settings;
+    settings.open_browser = true;
+    settings.certificate = "/root/.deckwright/deckwright.pem";
+    const std::string browser =
+        "xdg-open " + shell_quote(WebServerProcess::address(get_host_fqdn(), 8447, true));
+    runner_.answer(browser, "");
+    std::string printed;
+    {
+        WebServerProcess server(waitingServer, settings, runner_);
+        testing::internal::CaptureStdout();
+        try {
+            server.start();
+        } catch (const error& e) {
+            ADD_FAILURE() << e.message();
+        }
+        printed = testing::internal::GetCapturedStdout();
+    }
+    EXPECT_NE(std::string::npos, printed.find("<deckwright status=\"")) << printed;
+    EXPECT_EQ(std::string::npos, printed.find("Web interface")) << printed;
+    ASSERT_EQ(1u, runner_.commands().size());
+    EXPECT_EQ(browser, runner_.commands()[0]);
+}
+
+TEST(WebServerAddress, SchemeByCertificate) {
+    EXPECT_EQ("https://host.example:8447/installer/",
+              WebServerProcess::address("host.example", 8447, true));
+    EXPECT_EQ("http://h:8447/installer/", WebServerProcess::address("h", 8447, false));
+}
+
+}  // namespace
