@@ -23,6 +23,7 @@ class MessageMap : public std::map<std::string, std::string> {
         const char* key_;
     };
 
+    using std::map<std::string, std::string>::map;
     using std::map<std::string, std::string>::operator[];
     Entry operator[](const char* key) { return Entry(*this, key); }
 };
