@@ -33,7 +33,7 @@ FUZZ_SECONDS ?= 60
 # Where `make test` writes the time each phase took (`make ci-time` prints it).
 TIMES_FILE ?= $(ASAN_DIR)/phase-times.txt
 
-.PHONY: all deps quiet-lighttpd build check-build test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
+.PHONY: all deps quiet-lighttpd build check-build demo test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
 	fuzz-build fuzz-replay bench ci-time clean
 
 all: build
@@ -79,6 +79,13 @@ check-build:
 	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF
 	cmake --build $(CHECK_DIR) -j $(JOBS)
+
+# The program's main job on the bundled sample mirror, without touching this
+# machine: the mirror's packages built, signed and served on 127.0.0.1, and
+# deckwright listing, installing and listing again inside a throwaway root
+# that is removed at the end.
+demo: build
+	$(BUILD_DIR)/examples/deckwright_demo
 
 # Every check, each once: the optimised build (warnings are errors at -O2),
 # every test under AddressSanitizer and UBSan (the real-system tests and the

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -60,10 +61,12 @@ void stopProgram(pid_t pid) {
 /// The CGI program as the producer of the response.
 class CgiProducer : public ResponseProducer {
   public:
-    CgiProducer(int fd, pid_t pid) : fd_(fd), pid_(pid) {}
+    CgiProducer(int fd, pid_t pid, std::atomic<unsigned>* generation)
+        : fd_(fd), pid_(pid), generation_(generation) {}
     ~CgiProducer() override {
         ::close(fd_);
         stopProgram(pid_);
+        ++*generation_;  // the program may have changed files
     }
 
     int waitFd() const override { return fd_; }
@@ -174,6 +177,7 @@ class CgiProducer : public ResponseProducer {
 
     int fd_;
     pid_t pid_;
+    std::atomic<unsigned>* generation_;
     std::string head_;
     bool headDone_ = false;
     bool sendBody_ = true;
@@ -278,5 +282,7 @@ void startCgiProgram(Connection& connection, const std::string& path) {
     ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
     connection.setStatus(200);
     connection.closeAfterResponse();
-    connection.setProducer(std::unique_ptr<ResponseProducer>(new CgiProducer(pair[0], pid)), false);
+    connection.setProducer(std::unique_ptr<ResponseProducer>(
+                               new CgiProducer(pair[0], pid, &connection.ctx()->generation)),
+                           false);
 }

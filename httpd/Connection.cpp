@@ -1,7 +1,6 @@
 #include "httpd/Connection.h"
 
 #include <poll.h>
-#include <strings.h>
 
 #include <cstdio>
 
@@ -22,9 +21,10 @@ const std::uint64_t kMaxBodyToDrop = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(dwhttpd_ctx* ctx, int fd, bool tls, const struct sockaddr_storage& peer,
-                       unsigned localPort)
+Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
+                       const struct sockaddr_storage& peer, unsigned localPort)
     : ctx_(ctx),
+      fileCache_(fileCache),
       socket_(fd, tls ? ctx->tls : nullptr),
       peer_(peer),
       peerText_(clientAddressText(peer)),
@@ -77,9 +77,7 @@ void Connection::consumeBody(std::size_t n) {
 }
 
 bool Connection::clientAwaitsContinue() const {
-    const std::string* expect = request_.header("Expect");
-    return !continueSent_ && bodyUnread_ > 0 && expect &&
-           strcasecmp(expect->c_str(), "100-continue") == 0;
+    return request_.expectsContinue && !continueSent_ && bodyUnread_ > 0;
 }
 
 void Connection::acceptBody() {

@@ -13,6 +13,7 @@
 #include "httpd/ResponseProducer.h"
 
 struct dwhttpd_ctx;
+class FileCache;
 
 /// One client connection and the request it is serving. Owned by its
 /// worker; every call comes from that worker's thread.
@@ -29,8 +30,8 @@ class Connection {
   public:
     typedef std::chrono::steady_clock Clock;
 
-    Connection(dwhttpd_ctx* ctx, int fd, bool tls, const struct sockaddr_storage& peer,
-               unsigned localPort);
+    Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
+               const struct sockaddr_storage& peer, unsigned localPort);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -57,6 +58,8 @@ class Connection {
 
     // For the dispatcher and the producers.
     dwhttpd_ctx* ctx() const { return ctx_; }
+    /// What the connection's worker knows of the files in this second.
+    FileCache& fileCache() const { return *fileCache_; }
     HttpRequest& request() { return request_; }
     const HttpRequest& request() const { return request_; }
     IoBuffer& output() { return output_; }
@@ -129,6 +132,7 @@ class Connection {
     void end();
 
     dwhttpd_ctx* ctx_;
+    FileCache* fileCache_;
     ClientSocket socket_;
     struct sockaddr_storage peer_;
     std::string peerText_;

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "httpd/Connection.h"
+#include "httpd/FileCache.h"
 #include "httpd/ServerContext.h"
 
 namespace {
@@ -188,7 +189,17 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-    return decideByFile(connection, folder + "/.htpasswd");
+    // Most folders have no password file: that is looked at once a second.
+    FileCache& cache = connection.fileCache();
+    const std::time_t now = std::time(nullptr);
+    const unsigned generation = ctx->generation.load(std::memory_order_relaxed);
+    if (cache.knownUnguarded(folder, now, generation)) return true;
+    const std::string guard = folder + "/.htpasswd";
+    if (!readable(guard)) {
+        cache.rememberUnguarded(folder, now, generation);
+        return true;
+    }
+    return decideByFile(connection, guard);
 }
 
 bool checkPutAuthorization(Connection& connection) {

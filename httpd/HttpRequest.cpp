@@ -127,6 +127,8 @@ HttpParseResult takeHeader(const std::string& line, HttpRequest* request) {
             return refused(400, "Bad request");
         request->hasContentLength = true;
         request->contentLength = length;
+    } else if (strcasecmp(name.c_str(), "Expect") == 0) {
+        request->expectsContinue = strcasecmp(value.c_str(), "100-continue") == 0;
     } else if (strcasecmp(name.c_str(), "If-Modified-Since") == 0) {
         request->hasIfModifiedSince = parseHttpDate(value, &request->ifModifiedSince);
     }
@@ -219,5 +221,16 @@ std::string formatHttpDate(std::time_t when) {
     std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday],
                   tm.tm_mday, kMonthNames[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min,
                   tm.tm_sec);
+    return text;
+}
+
+const std::string& httpDateNow() {
+    thread_local std::time_t second = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        text = formatHttpDate(now);
+        second = now;
+    }
     return text;
 }

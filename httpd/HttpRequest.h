@@ -26,6 +26,7 @@ struct HttpRequest {
 
     bool hasContentLength = false;
     std::uint64_t contentLength = 0;
+    bool expectsContinue = false;  ///< "Expect: 100-continue"
     bool hasIfModifiedSince = false;
     std::time_t ifModifiedSince = 0;
 
@@ -60,3 +61,5 @@ HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t
 bool parseHttpDate(const std::string& text, std::time_t* when);
 /// The time as an HTTP date in GMT: "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string formatHttpDate(std::time_t when);
+/// The time now as an HTTP date, made once a second (per thread).
+const std::string& httpDateNow();

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 
 /// A byte buffer of fixed capacity with a data range and free space after
-/// it. The memory is taken at the first use of space(), not before, and
-/// without being touched, so an idle or slow connection holds only the
-/// pages it has filled.
+/// it. The memory is taken when it is first used, and grows with the data
+/// (doubling, from 16 KiB up to the capacity), so an idle or slow
+/// connection holds a small block and most requests need no large one.
+/// room() is the free space that space() provides; it grows again once the
+/// data fills it, until the capacity is reached.
 class IoBuffer {
   public:
+    static constexpr std::size_t kFirstBlock = 16 * 1024;
+
     explicit IoBuffer(std::size_t capacity) : capacity_(capacity) {}
     IoBuffer(const IoBuffer&) = delete;
     IoBuffer& operator=(const IoBuffer&) = delete;
@@ -19,13 +24,13 @@ class IoBuffer {
     char* data() { return bytes_.get() + tail_; }
     std::size_t size() const { return head_ - tail_; }
     bool empty() const { return head_ == tail_; }
-    /// Free space after the data (the data is moved to the front first).
-    std::size_t room() const { return capacity_ - size(); }
+    /// Free space after the data: what space() provides.
+    std::size_t room() const { return blockFor(size()) - size(); }
     bool full() const { return size() == capacity_; }
 
-    /// The free space, allocated on first use; its size is room().
+    /// The free space (room() bytes), the data moved to the front first.
     char* space() {
-        if (!bytes_) bytes_.reset(new char[capacity_]);
+        grow(blockFor(size()));
         if (tail_ > 0) {
             std::memmove(bytes_.get(), bytes_.get() + tail_, head_ - tail_);
             head_ -= tail_;
@@ -33,12 +38,18 @@ class IoBuffer {
         }
         return bytes_.get() + head_;
     }
+    /// The free space, made at least n bytes when the capacity allows (a
+    /// page handler's whole page must fit).
+    char* spaceFor(std::size_t n) {
+        grow(std::min(capacity_, size() + n));
+        return space();
+    }
     /// n bytes were written into space().
     void produced(std::size_t n) { head_ += n; }
     /// Appends bytes; false (nothing added) when they do not fit.
     bool append(const char* bytes, std::size_t n) {
-        if (n > room()) return false;
-        std::memcpy(space(), bytes, n);
+        if (n > capacity_ - size()) return false;
+        std::memcpy(spaceFor(n), bytes, n);
         produced(n);
         return true;
     }
@@ -50,12 +61,32 @@ class IoBuffer {
     void clear() { head_ = tail_ = 0; }
     /// Gives the memory back while the buffer is empty.
     void release() {
-        if (empty()) bytes_.reset();
+        if (!empty()) return;
+        bytes_.reset();
+        allocated_ = 0;
     }
 
   private:
+    /// The block that space() works in for data of this size: the one there
+    /// while it has free space, else the next larger one.
+    std::size_t blockFor(std::size_t used) const {
+        if (allocated_ > used) return allocated_;
+        return std::min(capacity_, std::max(kFirstBlock, 2 * allocated_));
+    }
+    /// Makes the block at least size bytes, keeping the data.
+    void grow(std::size_t size) {
+        if (size <= allocated_) return;
+        std::unique_ptr<char[]> bigger(new char[size]);
+        if (bytes_) std::memcpy(bigger.get(), bytes_.get() + tail_, head_ - tail_);
+        head_ -= tail_;
+        tail_ = 0;
+        bytes_ = std::move(bigger);
+        allocated_ = size;
+    }
+
     std::unique_ptr<char[]> bytes_;
     std::size_t capacity_;
+    std::size_t allocated_ = 0;
     std::size_t head_ = 0;
     std::size_t tail_ = 0;
 };

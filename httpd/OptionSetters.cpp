@@ -96,8 +96,9 @@ int takeInetdClient(dwhttpd_ctx* ctx) {
     const int fd = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
     if (fd < 0) dwhttpd_report(ctx, kReportFatal, nullptr, "inetd: %s", std::strerror(errno));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    if (!std::freopen("/dev/null", "a", stderr)) {
-    }
+    // Should /dev/null not open, standard error stays as it was: the
+    // reporter writes nothing about connections there in this mode anyway.
+    static_cast<void>(std::freopen("/dev/null", "a", stderr));
     return fd;
 }
 
@@ -225,6 +226,7 @@ bool changeOption(dwhttpd_ctx* ctx, const std::string& name, const std::string* 
         options.set(row->id, *value);
     else
         options.clear(row->id);
+    ++ctx->generation;
     if (runSetter(ctx, row->id, problem)) return true;
     if (had)
         options.set(row->id, old);

@@ -109,7 +109,8 @@ class HandlerProducer : public ResponseProducer {
         arg->in.buf = connection.body();
         arg->in.len = static_cast<int>(connection.bodyAvailable());
         IoBuffer& output = connection.output();
-        arg->out.buf = output.space();
+        // The handler writes its page in one call: all the buffer may hold.
+        arg->out.buf = output.spaceFor(output.capacity());
         arg->out.len = static_cast<int>(output.room());
         arg->flags = flags;
         if (connection.bodyIncomplete()) arg->flags |= DWHTTPD_MORE_POST_DATA;
@@ -142,25 +143,18 @@ int dwhttpd_vprintf(struct dwhttpd_arg* arg, const char* format, va_list args) {
     const int space = arg->out.len - arg->out.num_bytes;
     if (space <= 0) return 0;
     char* at = arg->out.buf + arg->out.num_bytes;
+    // Mostly the text fits: formatted in place, its NUL in the free space.
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    const int needed = std::vsnprintf(at, static_cast<std::size_t>(space), format, copy);
     va_end(copy);
     if (needed < 0) return 0;
-    if (needed <= space) {
-        // vsnprintf always ends with a NUL: format into a scratch copy when
-        // the text fills the space exactly.
-        if (needed < space) {
-            std::vsnprintf(at, static_cast<std::size_t>(space), format, args);
-        } else {
-            std::string text(static_cast<std::size_t>(needed) + 1, '\0');
-            std::vsnprintf(&text[0], text.size(), format, args);
-            std::memcpy(at, text.data(), static_cast<std::size_t>(needed));
-        }
+    if (needed < space) {
         arg->out.num_bytes += needed;
         return needed;
     }
-    // Too long: as much as fits, and no NUL byte in the page.
+    // It fills the space exactly or is too long: as much as fits, formatted
+    // aside, so that no NUL byte takes the place of the last one.
     std::string text(static_cast<std::size_t>(needed) + 1, '\0');
     std::vsnprintf(&text[0], text.size(), format, args);
     std::memcpy(at, text.data(), static_cast<std::size_t>(space));

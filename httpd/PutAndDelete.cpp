@@ -59,6 +59,7 @@ class UploadProducer : public ResponseProducer {
         if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), leaf_.c_str()) != 0)
             return fail(connection, "rename");
         file_.reset();  // in place: nothing to remove any more
+        ++connection.ctx()->generation;
         char head[128];
         const int n =
             std::snprintf(head, sizeof head, "HTTP/1.1 %d %s\r\nContent-Length: 0\r\n\r\n", status_,
@@ -163,5 +164,6 @@ void serveDelete(Connection& connection) {
         connection.sendStatus(500, "DELETE Error");
         return;
     }
+    ++connection.ctx()->generation;
     connection.sendStatus(200, "OK");
 }

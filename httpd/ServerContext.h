@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -66,6 +67,9 @@ struct dwhttpd_ctx {
     std::FILE* errorLog = nullptr;
     std::mutex logMutex;
     AddressCounter perAddress;
+    /// Changes with every change the server makes to the files it serves
+    /// or to its options: the workers' file caches forget what they knew.
+    std::atomic<unsigned> generation{0};
     /// Key of the Digest nonces: a nonce is a time and its keyed digest.
     unsigned char nonceKey[32];
 

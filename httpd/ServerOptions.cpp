@@ -84,7 +84,8 @@ const ServerOptions::Row* ServerOptions::find(const std::string& name) {
     return nullptr;
 }
 
-ServerOptions::ServerOptions() : values_(kOptionCount), set_(kOptionCount, false) {
+ServerOptions::ServerOptions()
+    : values_(kOptionCount), set_(kOptionCount, false), lists_(kOptionCount) {
     for (const Row& row : table())
         if (row.defaultValue) set(row.id, row.defaultValue);
 }
@@ -92,18 +93,16 @@ ServerOptions::ServerOptions() : values_(kOptionCount), set_(kOptionCount, false
 void ServerOptions::set(Id id, const std::string& value) {
     values_[id] = value;
     set_[id] = true;
+    lists_[id] = splitOptionList(value);
 }
 
 void ServerOptions::clear(Id id) {
     values_[id].clear();
     set_[id] = false;
+    lists_[id].clear();
 }
 
 bool ServerOptions::flag(Id id) const { return set_[id] && isTruthWord(values_[id]); }
-
-std::vector<std::string> ServerOptions::list(Id id) const {
-    return set_[id] ? splitOptionList(values_[id]) : std::vector<std::string>();
-}
 
 long ServerOptions::number(Id id, long fallback) const {
     if (!set_[id] || values_[id].empty()) return fallback;

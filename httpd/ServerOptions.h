@@ -78,8 +78,9 @@ class ServerOptions {
     /// Whether the value is one of the truth words "1", "yes", "true",
     /// "jawohl" (exactly; no value is false).
     bool flag(Id id) const;
-    /// The items of a list value, split at any run of blanks and commas.
-    std::vector<std::string> list(Id id) const;
+    /// The items of a list value, split at any run of blanks and commas
+    /// (once, when the value is set: requests read them all the time).
+    const std::vector<std::string>& list(Id id) const { return lists_[id]; }
     /// A whole decimal number, or fallback when the value is none or bad.
     long number(Id id, long fallback) const;
 
@@ -89,6 +90,7 @@ class ServerOptions {
   private:
     std::vector<std::string> values_;
     std::vector<bool> set_;
+    std::vector<std::vector<std::string>> lists_;
 };
 
 /// Whether text is a truth word of the server's flags.

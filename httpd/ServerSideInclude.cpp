@@ -193,6 +193,7 @@ void startServerSideInclude(Connection& connection, const std::string& path) {
     connection.closeAfterResponse();
     if (connection.request().method != HttpMethod::kHead)
         Expander(connection).expandFile(path, 0, &text);
+    ++connection.ctx()->generation;  // an included command may have changed files
     connection.setProducer(std::unique_ptr<ResponseProducer>(new TextProducer(std::move(text))),
                            false);
 }

@@ -14,6 +14,7 @@
 #include "httpd/CgiProgram.h"
 #include "httpd/Connection.h"
 #include "httpd/DirectoryListing.h"
+#include "httpd/FileCache.h"
 #include "httpd/MimeTypes.h"
 #include "httpd/ServerContext.h"
 #include "httpd/ServerSideInclude.h"
@@ -41,6 +42,27 @@ class FileProducer : public ResponseProducer {
   private:
     int fd_;
     std::uint64_t remaining_;
+};
+
+/// Sends bytes of a file kept in memory.
+class MemoryProducer : public ResponseProducer {
+  public:
+    MemoryProducer(std::shared_ptr<const std::string> bytes, std::size_t from, std::size_t length)
+        : bytes_(std::move(bytes)), next_(from), end_(from + length) {}
+
+    Step produce(Connection& connection) override {
+        IoBuffer& output = connection.output();
+        std::size_t n = output.room();
+        if (n > end_ - next_) n = end_ - next_;
+        output.append(bytes_->data() + next_, n);
+        next_ += n;
+        return next_ == end_ ? kDone : kMore;
+    }
+
+  private:
+    const std::shared_ptr<const std::string> bytes_;
+    std::size_t next_;
+    const std::size_t end_;
 };
 
 /// A missing path may be a file followed by path info: walks back over the
@@ -96,51 +118,83 @@ int parseRange(const std::string& value, std::uint64_t size, std::uint64_t* firs
     return 1;
 }
 
+/// Appends the head of a file's answer (200, or 206 for a range) to the
+/// output, or sends the status answer that replaces it (304, 416).
+/// Returns false when that status answer is the whole response; else
+/// *first and *length say which bytes of the file follow (none for HEAD).
+bool startFileAnswer(Connection& connection, const struct stat& st, const std::string& lastModified,
+                     const std::string& mimeType, std::uint64_t* first, std::uint64_t* length) {
+    const HttpRequest& request = connection.request();
+    if (request.hasIfModifiedSince && request.ifModifiedSince >= st.st_mtime) {
+        connection.sendStatus(304, "Not Modified");
+        return false;
+    }
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    *first = 0;
+    *length = size;
+    int status = 200;
+    char rangeLine[160] = "";
+    if (const std::string* range = request.header("Range")) {
+        const int kind = parseRange(*range, size, first, length);
+        if (kind < 0) {
+            std::snprintf(rangeLine, sizeof rangeLine, "Content-Range: bytes */%" PRIu64 "\r\n",
+                          size);
+            connection.sendStatus(416, "Requested Range Not Satisfiable", rangeLine);
+            return false;
+        }
+        if (kind > 0) {
+            status = 206;
+            std::snprintf(rangeLine, sizeof rangeLine,
+                          "Content-Range: bytes %" PRIu64 "-%" PRIu64 "/%" PRIu64 "\r\n", *first,
+                          *first + *length - 1, size);
+        }
+    }
+    char head[1024];
+    const int n = std::snprintf(
+        head, sizeof head,
+        "HTTP/1.1 %d %s\r\nDate: %s\r\nLast-Modified: %s\r\nEtag: \"%lx.%" PRIx64
+        "\"\r\nContent-Type: %s\r\nContent-Length: %" PRIu64 "\r\nAccept-Ranges: bytes\r\n%s\r\n",
+        status, status == 200 ? "OK" : "Partial Content", httpDateNow().c_str(),
+        lastModified.c_str(), static_cast<unsigned long>(st.st_mtime), size, mimeType.c_str(),
+        *length, rangeLine);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof head) {
+        connection.sendStatus(500, "Internal Error");
+        return false;
+    }
+    connection.setStatus(status);
+    connection.output().append(head, static_cast<std::size_t>(n));
+    if (request.method == HttpMethod::kHead) *length = 0;
+    return true;
+}
+
 /// Sends the open file fd (which it takes over).
 void sendPlainFile(Connection& connection, int fd, const struct stat& st,
                    const std::string& mimeType) {
     FileDescriptor file(fd);
-    const HttpRequest& request = connection.request();
-    if (request.hasIfModifiedSince && request.ifModifiedSince >= st.st_mtime) {
-        connection.sendStatus(304, "Not Modified");
+    std::uint64_t first = 0, length = 0;
+    if (!startFileAnswer(connection, st, formatHttpDate(st.st_mtime), mimeType, &first, &length))
         return;
-    }
-    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
-    std::uint64_t first = 0, length = size;
-    int status = 200;
-    std::string rangeLine;
-    char text[160];
-    if (const std::string* range = request.header("Range")) {
-        const int kind = parseRange(*range, size, &first, &length);
-        if (kind < 0) {
-            std::snprintf(text, sizeof text, "Content-Range: bytes */%" PRIu64 "\r\n", size);
-            connection.sendStatus(416, "Requested Range Not Satisfiable", text);
-            return;
-        }
-        if (kind > 0) {
-            status = 206;
-            std::snprintf(text, sizeof text,
-                          "Content-Range: bytes %" PRIu64 "-%" PRIu64 "/%" PRIu64 "\r\n", first,
-                          first + length - 1, size);
-            rangeLine = text;
-        }
-    }
     if (first > 0 && ::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
         connection.sendStatus(500, "Internal Error");
         return;
     }
-    std::snprintf(text, sizeof text, "%lx.%" PRIx64, static_cast<unsigned long>(st.st_mtime), size);
-    const std::string head =
-        "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Partial Content") +
-        "\r\nDate: " + formatHttpDate(std::time(nullptr)) +
-        "\r\nLast-Modified: " + formatHttpDate(st.st_mtime) + "\r\nEtag: \"" + text +
-        "\"\r\nContent-Type: " + mimeType + "\r\nContent-Length: " + std::to_string(length) +
-        "\r\nAccept-Ranges: bytes\r\n" + rangeLine + "\r\n";
-    connection.setStatus(status);
-    connection.output().append(head.data(), head.size());
-    if (request.method == HttpMethod::kHead) length = 0;
     connection.setProducer(
         std::unique_ptr<ResponseProducer>(new FileProducer(file.release(), length)), true);
+}
+
+/// Sends a file that the worker keeps in memory.
+void sendCachedFile(Connection& connection, const FileCache::File& file,
+                    const std::string& mimeType) {
+    std::uint64_t first = 0, length = 0;
+    if (!startFileAnswer(connection, file.st, file.lastModified, mimeType, &first, &length)) return;
+    const std::size_t from = static_cast<std::size_t>(first), n = static_cast<std::size_t>(length);
+    // Mostly the whole answer fits at once and needs no producer.
+    if (connection.output().append(file.bytes->data() + from, n)) {
+        connection.setProducer(nullptr, true);
+        return;
+    }
+    connection.setProducer(
+        std::unique_ptr<ResponseProducer>(new MemoryProducer(file.bytes, from, n)), true);
 }
 
 /// A directory: redirect to the URI with "/", an index file, a listing, or 403.
@@ -172,14 +226,25 @@ void serveDirectory(Connection& connection, const std::string& path) {
 }  // namespace
 
 void serveFileSystem(Connection& connection) {
-    const ServerOptions& options = connection.ctx()->options;
-    const ServedFolders& folders = connection.ctx()->servedFolders;
+    dwhttpd_ctx* ctx = connection.ctx();
+    const ServerOptions& options = ctx->options;
     std::string path = connection.filePath();
-    FileDescriptor file(folders.openBeneath(path));
+    const bool plain = !hasEnding(path, options.list(ServerOptions::kCgiExt)) &&
+                       !hasEnding(path, options.list(ServerOptions::kSsiExt));
+    const std::time_t now = std::time(nullptr);
+    const unsigned generation = ctx->generation.load(std::memory_order_relaxed);
+    if (plain) {
+        if (const FileCache::File* file = connection.fileCache().find(path, now, generation)) {
+            sendCachedFile(connection, *file,
+                           mimeTypeOf(path, options.list(ServerOptions::kMimeTypes)));
+            return;
+        }
+    }
+    FileDescriptor file(ctx->servedFolders.openBeneath(path));
     struct stat st;
     if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR) &&
         splitPathInfo(connection, &path, &st))
-        file.reset(folders.openBeneath(path));
+        file.reset(ctx->servedFolders.openBeneath(path));
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0) {
         connection.sendStatus(404, "Not Found");
         return;
@@ -204,8 +269,17 @@ void serveFileSystem(Connection& connection) {
         startServerSideInclude(connection, path);
         return;
     }
-    sendPlainFile(connection, file.release(), st,
-                  mimeTypeOf(path, options.list(ServerOptions::kMimeTypes)));
+    const std::string mimeType = mimeTypeOf(path, options.list(ServerOptions::kMimeTypes));
+    // A small file named by the whole path (no path info) is kept for the
+    // rest of this second.
+    if (plain && path == connection.filePath()) {
+        if (const FileCache::File* kept =
+                connection.fileCache().store(path, file.get(), st, now, generation)) {
+            sendCachedFile(connection, *kept, mimeType);
+            return;
+        }
+    }
+    sendPlainFile(connection, file.release(), st, mimeType);
 }
 
 std::string encodeUriPath(const std::string& path) {

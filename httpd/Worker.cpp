@@ -72,7 +72,8 @@ bool Worker::add(int fd, bool tls, const struct sockaddr_storage& peer) {
     struct sockaddr_storage local = {};
     socklen_t localLength = sizeof local;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength);
-    std::unique_ptr<Connection> connection(new Connection(ctx_, fd, tls, peer, clientPort(local)));
+    std::unique_ptr<Connection> connection(
+        new Connection(ctx_, &fileCache_, fd, tls, peer, clientPort(local)));
     if (!connection->ok()) {
         ctx_->perAddress.give(connection->peerAddress());
         return false;

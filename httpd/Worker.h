@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "httpd/FileCache.h"
+
 class Connection;
 struct dwhttpd_ctx;
 
@@ -52,6 +54,7 @@ class Worker {
     void remove(std::size_t index);
 
     dwhttpd_ctx* ctx_;
+    FileCache fileCache_;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::vector<Slot> slots_;
     std::atomic<int> count_{0};

@@ -1,33 +1,87 @@
 #include "common/base/StringPool.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "common/base/Arena.h"
 
 namespace {
 
+/// A hash of the bytes, eight at a time: interned texts are mostly package
+/// names and architectures, short enough that a general-purpose byte hash
+/// costs more than the lookup around it.
+std::uint64_t textHash(std::string_view text) {
+    const std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t left = text.size();
+    std::uint64_t hash = text.size() * kMultiplier;
+    for (; left >= 8; bytes += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    if (left) std::memcpy(&tail, bytes, left);
+    hash = (hash ^ tail) * kMultiplier;
+    return hash ^ (hash >> 32);
+}
+
 /// Storage of the pool: blocks of 64 KiB handed out front to back; each text
 /// takes its length plus the NUL rounded up to 4 bytes. A text that does not
 /// fit in the rest of a block starts a new one; a text larger than a block
 /// gets a block of its own.
+///
+/// The index is an open-addressing table (linear probing, at most half
+/// full): a lookup reads one or two slots in one array, where a node-based
+/// set follows a pointer per step.
 class Pool {
   public:
     const char* intern(std::string_view text) {
-        auto found = index_.find(text);
-        if (found != index_.end()) return found->data();
+        if (text.empty()) text = std::string_view("", 0);  // never a null pointer
+        const std::uint64_t hash = textHash(text);
+        const std::uint32_t check = std::uint32_t(hash >> 32);
+        std::size_t at = std::size_t(hash) & mask_;
+        for (; slots_[at].text; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.check == check && slot.size == text.size() &&
+                std::memcmp(slot.text, text.data(), text.size()) == 0)
+                return slot.text;
+        }
         char* copy = static_cast<char*>(blocks_.take(text.size() + 1));
         std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
-        index_.insert(std::string_view(copy, text.size()));
+        slots_[at] = Slot{copy, text.size(), check};
+        if (++count_ * 2 > slots_.size()) grow();
         return copy;
     }
 
-    StringPoolStats stats() const { return {index_.size(), blocks_.blockCount()}; }
+    StringPoolStats stats() const { return {count_, blocks_.blockCount()}; }
 
   private:
-    std::unordered_set<std::string_view> index_;
+    struct Slot {
+        const char* text;
+        std::size_t size;
+        std::uint32_t check;  ///< the high half of the hash
+    };
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2, Slot{nullptr, 0, 0});
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.text) continue;
+            std::size_t at = std::size_t(textHash({slot.text, slot.size})) & mask_;
+            while (slots_[at].text) at = (at + 1) & mask_;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024, Slot{nullptr, 0, 0});
+    std::size_t mask_ = 1023;
+    std::size_t count_ = 0;
     Arena blocks_{65536, 4};
 };
 
@@ -41,5 +95,7 @@ Pool& pool() {
 const char* internString(const char* text) { return pool().intern(text ? text : ""); }
 
 const char* internString(const std::string& text) { return pool().intern(text); }
+
+const char* internString(std::string_view text) { return pool().intern(text); }
 
 StringPoolStats stringPoolStats() { return pool().stats(); }

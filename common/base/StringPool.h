@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Interns a text in the process-wide pool and returns the address of the
 /// stored copy (NUL-terminated). Equal texts always give the same address,
@@ -11,6 +12,7 @@
 /// reads, indexes or resolves packages).
 const char* internString(const char* text);
 const char* internString(const std::string& text);
+const char* internString(std::string_view text);
 
 /// Counters of the pool, for benchmarks and tests.
 struct StringPoolStats {

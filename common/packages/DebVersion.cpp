@@ -13,6 +13,7 @@
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/text/StringUtils.h"
 
 namespace {
 
@@ -162,21 +163,13 @@ bool parseEpoch(std::string_view text, std::uint64_t* epoch) {
             return true;
         }
     }
-    char buffer[32];
-    std::string longer;
-    const char* start = buffer;
-    if (text.size() < sizeof buffer) {
-        std::memcpy(buffer, text.data(), text.size());
-        buffer[text.size()] = '\0';
-    } else {
-        longer.assign(text);
-        start = longer.c_str();
-    }
-    char* stop = nullptr;
-    const unsigned long value = std::strtoul(start, &stop, 10);
-    if (stop != start + text.size()) return false;
-    *epoch = value;
-    return true;
+    return with_terminated_copy(text, [&](const char* start) {
+        char* stop = nullptr;
+        const unsigned long value = std::strtoul(start, &stop, 10);
+        if (stop != start + text.size()) return false;
+        *epoch = value;
+        return true;
+    });
 }
 
 #ifdef __SSE2__

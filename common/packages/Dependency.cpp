@@ -41,4 +41,4 @@ std::ostream& operator<<(std::ostream& out, const Dependency& dependency) {
     return out;
 }
 
-bool isArtificialRequire(const std::string& text) { return text.compare(0, 7, "rpmlib(") == 0; }
+bool isArtificialRequire(std::string_view text) { return text.compare(0, 7, "rpmlib(") == 0; }

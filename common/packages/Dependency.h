@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Package;
@@ -64,7 +65,7 @@ std::ostream& operator<<(std::ostream& out, const Dependency& dependency);
 
 /// True for the text of a dependency on a feature of the rpm program itself
 /// ("rpmlib(...)"), which no package provides.
-bool isArtificialRequire(const std::string& text);
+bool isArtificialRequire(std::string_view text);
 
 /// The owner of dependencies made without one: a package named
 /// "dummy_masterpackage_for_dependency", version "1.2.3", type DUMMY, made on

@@ -1,5 +1,6 @@
 #include "common/packages/DependencyLogical.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/base/Log.h"
@@ -14,10 +15,12 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool isOperatorChar(char c) { return c == '<' || c == '=' || c == '>'; }
 
+bool isBlankOrParenthesis(char c) { return isBlank(c) || c == '(' || c == ')'; }
+
 /// The relation of an operator as rpm reads it. "<<" and ">>" are the
 /// strict relations (as the Debian tools write them), "=<" and "=>" the same
 /// as "<=" and ">=".
-int operatorRelation(const std::string& op) {
+int operatorRelation(std::string_view op) {
     if (op.size() == 1) {
         if (op[0] == '<') return DependencyLogical::LESS;
         if (op[0] == '>') return DependencyLogical::GREATER;
@@ -34,23 +37,29 @@ int operatorRelation(const std::string& op) {
 
 /// The relation of an operator inside Debian parentheses. dpkg still reads
 /// the obsolete single "<" and ">" as "<=" and ">=".
-int debianRelation(const std::string& op) {
+int debianRelation(std::string_view op) {
     if (op == "<") return DependencyLogical::LESS_EQUAL;
     if (op == ">") return DependencyLogical::GREATER_EQUAL;
     return operatorRelation(op);
 }
 
-std::string trimmed(const std::string& text) {
+std::string_view trimmed(std::string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && isBlank(text[begin])) ++begin;
     while (end > begin && isBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
 }
 
+/// The interned empty name, looked up once.
+const char* emptyName() {
+    static const char* const empty = internString("");
+    return empty;
+}
+
 }  // namespace
 
-DependencyLogical::DependencyLogical(const std::string& text, Package* owner_)
-    : Dependency(owner_), name_(internString("")) {
+DependencyLogical::DependencyLogical(std::string_view text, Package* owner_)
+    : Dependency(owner_), name_(emptyName()) {
     if (text.empty()) {
         Log entry(Log::ERROR);
         entry << "Error: empty data for dependency of package " << static_cast<const void*>(owner_);
@@ -68,15 +77,20 @@ DependencyLogical::DependencyLogical(const DependencyLogical& other)
 
 DependencyLogical::~DependencyLogical() = default;
 
-Version* DependencyLogical::createVersion(const std::string& text) const {
-    return new Version(text);
-}
+DependencyLogical::DependencyLogical(std::string_view name, Relation relation,
+                                     std::string_view version, Package* owner_)
+    : Dependency(owner_),
+      version_(createVersion(version)),
+      name_(internString(name)),
+      relation_(relation) {}
+
+Version* DependencyLogical::createVersion(std::string_view text) const { return new Version(text); }
 
 const Version& DependencyLogical::getVersion() const {
     return *checked_pointer<Version>(version_.get());
 }
 
-void DependencyLogical::parse(const std::string& text) {
+void DependencyLogical::parse(std::string_view text) {
     version_.reset();
     relation_ = NONE;
     if (parseParenthesized(text)) return;
@@ -93,30 +107,29 @@ void DependencyLogical::parse(const std::string& text) {
 
     std::size_t opStart = opEnd;
     while (opStart > 0 && !isBlank(text[opStart])) --opStart;
-    const std::string op = text.substr(opStart + 1, opEnd - opStart);
+    const std::string_view op = text.substr(opStart + 1, opEnd - opStart);
     if (op.empty()) return;
 
     std::size_t nameEnd = opStart;
     while (nameEnd > 0 && isBlank(text[nameEnd])) --nameEnd;
 
-    const std::string versionText = text.substr(blank + 1);
-    version_.reset(createVersion(versionText));
+    version_.reset(createVersion(text.substr(blank + 1)));
     name_ = internString(text.substr(0, nameEnd + 1));
     relation_ = operatorRelation(op);
 }
 
 // The Debian form "name (OP version)", as dpkg lists versioned provides.
-bool DependencyLogical::parseParenthesized(const std::string& text) {
+bool DependencyLogical::parseParenthesized(std::string_view text) {
     if (text.size() < 4 || text.back() != ')') return false;
     const std::size_t open = text.rfind('(');
-    if (open == std::string::npos || open == 0 || !isBlank(text[open - 1])) return false;
-    const std::string inside = trimmed(text.substr(open + 1, text.size() - open - 2));
+    if (open == std::string_view::npos || open == 0 || !isBlank(text[open - 1])) return false;
+    const std::string_view inside = trimmed(text.substr(open + 1, text.size() - open - 2));
     std::size_t opLength = 0;
     while (opLength < inside.size() && isOperatorChar(inside[opLength])) ++opLength;
-    const std::string versionText = trimmed(inside.substr(opLength));
-    const std::string name = trimmed(text.substr(0, open));
+    const std::string_view versionText = trimmed(inside.substr(opLength));
+    const std::string_view name = trimmed(text.substr(0, open));
     if (opLength == 0 || versionText.empty() || name.empty() ||
-        versionText.find_first_of(" \t()") != std::string::npos) {
+        std::any_of(versionText.begin(), versionText.end(), isBlankOrParenthesis)) {
         return false;
     }
     version_.reset(createVersion(versionText));

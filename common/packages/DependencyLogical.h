@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/packages/Dependency.h"
 #include "common/packages/Version.h"
@@ -15,7 +16,11 @@ class DependencyLogical : public Dependency {
 
     /// Parses text (see parse()). An empty text logs an error naming the
     /// owner and throws the internal error of this unit.
-    DependencyLogical(const std::string& text, Package* owner);
+    DependencyLogical(std::string_view text, Package* owner);
+    /// The name at a version (relation not NONE), as given: what parsing
+    /// "name (OP version)" gives, without the text.
+    DependencyLogical(std::string_view name, Relation relation, std::string_view version,
+                      Package* owner);
     /// The owner, name, relation and a version of its own.
     DependencyLogical(const DependencyLogical& other);
     ~DependencyLogical() override;
@@ -24,9 +29,9 @@ class DependencyLogical : public Dependency {
     /// version" (blanks around OP, OP one of = == < <= =< << > >= => >>) or
     /// "name (OP version)". Text without a recognisable relation is a name.
     /// An empty version text after the operator throws "err_empty_version".
-    void parse(const std::string& text);
+    void parse(std::string_view text);
     /// A new version in RPM ordering from text, owned by the caller.
-    virtual Version* createVersion(const std::string& text) const;
+    virtual Version* createVersion(std::string_view text) const;
 
     std::string getName() const override { return name_; }
     /// The interned name.
@@ -49,7 +54,7 @@ class DependencyLogical : public Dependency {
     static const char* relationText(int relation);
 
   private:
-    bool parseParenthesized(const std::string& text);
+    bool parseParenthesized(std::string_view text);
     int compareVersions(const DependencyLogical& other) const;
 
     std::unique_ptr<Version> version_;

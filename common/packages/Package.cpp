@@ -14,8 +14,18 @@
 #include "common/text/StringUtils.h"
 #include "headers/checked_pointer.h"
 
+namespace {
+
+/// The interned empty text, looked up once.
+const char* emptyArch() {
+    static const char* const empty = internString("");
+    return empty;
+}
+
+}  // namespace
+
 Package::Package(const std::string& name, Version* version)
-    : name_(internString(name)), version_(version), arch_(internString("")) {}
+    : name_(internString(name)), version_(version), arch_(emptyArch()) {}
 
 Package::Package(const std::string& name, const std::string& versionText)
     : Package(name, new Version(versionText)) {}
@@ -38,14 +48,14 @@ void Package::readInfo() {
     throw e;
 }
 
-Dependency::ptr Package::createDependency(const std::string& text) {
+Dependency::ptr Package::createDependency(std::string_view text) {
     if (!text.empty() && text[0] == '/')
-        return Dependency::ptr(new DependencyFile(text, 0, "", this));
+        return Dependency::ptr(new DependencyFile(std::string(text), 0, "", this));
     return std::make_shared<DependencyLogical>(text, this);
 }
 
 std::unique_ptr<Package> Package::create(const std::string& name, const std::string& versionText,
-                                         const std::string& fileName) {
+                                         std::string fileName) {
     std::unique_ptr<Package> package;
     if (ends_with(fileName, ".rpm")) {
         package.reset(new RPMPackage(name, versionText));
@@ -56,7 +66,7 @@ std::unique_ptr<Package> Package::create(const std::string& name, const std::str
         e << "Unable to create package object from file " << fileName;
         throw e;
     }
-    package->setFileName(fileName);
+    package->setFileName(std::move(fileName));
     return package;
 }
 
@@ -98,22 +108,43 @@ std::string Package::toString() const {
 
 std::ostream& operator<<(std::ostream& out, const Package& package) { return package.print(out); }
 
-void Package::addDependency(dependencies_t& list, const char* text) {
-    if (text == nullptr || *text == '\0') return;
+void Package::addDependency(dependencies_t& list, std::string_view text) {
+    if (text.empty()) return;
     list.push_back(createDependency(text));
 }
 
-void Package::addRequire(const char* text) {
-    if (text != nullptr && isArtificialRequire(text)) return;
+void Package::addRequire(std::string_view text) {
+    if (isArtificialRequire(text)) return;
     addDependency(requires_, text);
 }
 
-void Package::addProvide(const char* text) { addDependency(provides_, text); }
-void Package::addConflict(const char* text) { addDependency(conflicts_, text); }
-void Package::addObsolete(const char* text) { addDependency(obsoletes_, text); }
+void Package::addConflict(std::string_view text) { addDependency(conflicts_, text); }
+
+void Package::addRequire(const char* text) {
+    if (text != nullptr) addRequire(std::string_view(text));
+}
+
+void Package::addProvide(const char* text) {
+    if (text != nullptr) addDependency(provides_, text);
+}
+
+void Package::addConflict(const char* text) {
+    if (text != nullptr) addConflict(std::string_view(text));
+}
+
+void Package::addObsolete(const char* text) {
+    if (text != nullptr) addDependency(obsoletes_, text);
+}
 
 void Package::addProvideDependency(const Dependency::ptr& dependency) {
     provides_.push_back(dependency);
+}
+
+void Package::reserveDependencies(std::size_t requires, std::size_t provides,
+                                  std::size_t conflicts) {
+    requires_.reserve(requires_.size() + requires);
+    provides_.reserve(provides_.size() + provides);
+    conflicts_.reserve(conflicts_.size() + conflicts);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/packages/Dependency.h"
@@ -61,14 +63,14 @@ class Package {
     virtual void readInfo();
     /// A text beginning with "/" gives a file dependency (mode 0, no digest),
     /// any other a logical one; owned by this package.
-    virtual Dependency::ptr createDependency(const std::string& text);
+    virtual Dependency::ptr createDependency(std::string_view text);
 
     /// The factory by file suffix: ".rpm" gives an RPMPackage, ".deb" a
     /// DebPackage with a DebVersion; the file name is stored. Any other name
     /// throws `error` (no codes) "Unable to create package object from file
     /// <name>". Owned by the caller.
     static std::unique_ptr<Package> create(const std::string& name, const std::string& versionText,
-                                           const std::string& fileName);
+                                           std::string fileName);
     /// Creates a package from a build file's "package" element (see
     /// PackageXml.cpp). A missing attribute logs a warning and throws
     /// error::repository() "err_bad_pkgtag"; a child of an extension
@@ -95,7 +97,7 @@ class Package {
     /// The text getFileName gives, without storing it: readers that share
     /// the package with others (the resolver's trials) leave it unchanged.
     std::string fileNameText() const;
-    void setFileName(const std::string& fileName) { fileName_ = fileName; }
+    void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
     std::uint64_t getBuildTime() const { return buildTime_; }
     /// Strict decimal text; "err_non_digit" on anything else.
     void setBuildTime(const std::string& text);
@@ -124,7 +126,13 @@ class Package {
     void addProvide(const char* text);
     void addConflict(const char* text);
     void addObsolete(const char* text);
+    /// The same for texts that are not NUL-terminated (a field of a line).
+    void addRequire(std::string_view text);
+    void addConflict(std::string_view text);
     void addProvideDependency(const Dependency::ptr& dependency);
+    /// Room for that many more entries in each list, for readers that know
+    /// the counts before they add the entries.
+    void reserveDependencies(std::size_t requires, std::size_t provides, std::size_t conflicts);
 
     const dependencies_t& getRequires() const { return requires_; }
     const dependencies_t& getProvides() const { return provides_; }
@@ -175,7 +183,7 @@ class Package {
     void parseRequires();
 
   private:
-    void addDependency(dependencies_t& list, const char* text);
+    void addDependency(dependencies_t& list, std::string_view text);
 
     const char* name_;
     std::unique_ptr<Version> version_;

@@ -6,6 +6,7 @@
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/text/StringUtils.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ bool isAlnum(char c) { return isDigit(c) || isLetter(c); }
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
+/// The epoch as strtol reads the text before the colon.
+std::int64_t epochOf(std::string_view text) {
+    return with_terminated_copy(text,
+                                [](const char* start) { return std::strtol(start, nullptr, 10); });
+}
+
 }  // namespace
 
 Version::Version() = default;
@@ -28,6 +35,8 @@ Version::Version() = default;
 Version::Version(const char* text) { parse(text); }
 
 Version::Version(const std::string& text) { parse(text.c_str()); }
+
+Version::Version(std::string_view text) { parse(text.substr(0, text.find('\0'))); }
 
 Version::Version(const std::string& epochVersion, const std::string& release) {
     parseEpochVersion(epochVersion);
@@ -39,26 +48,28 @@ Version::~Version() = default;
 Version* Version::clone() const { return new Version(*this); }
 
 void Version::parse(const char* text) {
-    if (text == nullptr || *text == '\0') throwEmptyVersion();
-    const char* dash = std::strchr(text + 1, '-');
-    if (dash == nullptr) {
-        parseEpochVersion(text);
-        return;
-    }
-    parseEpochVersion(std::string(text, dash));
-    setRelease(dash + 1);
+    if (text == nullptr) throwEmptyVersion();
+    parse(std::string_view(text));
 }
 
-void Version::parseEpochVersion(const std::string& text) {
+void Version::parse(std::string_view text) {
+    if (text.empty()) throwEmptyVersion();
+    const std::size_t dash = text.find('-', 1);
+    parseEpochVersion(text.substr(0, dash));
+    if (dash != std::string_view::npos && dash + 1 < text.size())
+        release_.assign(text.substr(dash + 1));
+}
+
+void Version::parseEpochVersion(std::string_view text) {
     if (text.empty()) throwEmptyVersion();
     const std::size_t colon = text.find(':');
-    if (colon == std::string::npos) {
-        version_ = text;
+    if (colon == std::string_view::npos) {
+        version_.assign(text);
         return;
     }
-    epoch_ = std::strtol(text.substr(0, colon).c_str(), nullptr, 10);
+    epoch_ = epochOf(text.substr(0, colon));
     hasEpoch_ = true;
-    version_ = text.substr(colon + 1);
+    version_.assign(text.substr(colon + 1));
 }
 
 int Version::setRelease(const char* release) {

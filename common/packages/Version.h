@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 /// A package version: an optional epoch, a version part and a release part,
 /// ordered the RPM way, segment by segment.
@@ -26,6 +27,9 @@ class Version {
     /// Throws `error` "err_empty_version" error::repository() for a null or empty text.
     explicit Version(const char* text);
     explicit Version(const std::string& text);
+    /// The same for a text that is not NUL-terminated; a NUL byte ends it,
+    /// as it ends the other forms.
+    explicit Version(std::string_view text);
     /// Parses [epoch ":"] version from the first text (a "-" there stays in
     /// the version part) and takes the second as the release. Throws
     /// "err_empty_version" when the first text is empty.
@@ -71,7 +75,8 @@ class Version {
 
   protected:
     void parse(const char* text);
-    void parseEpochVersion(const std::string& text);
+    void parse(std::string_view text);
+    void parseEpochVersion(std::string_view text);
 
     std::int64_t epoch_ = 0;
     bool hasEpoch_ = false;

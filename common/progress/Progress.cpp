@@ -150,6 +150,8 @@ void Progress::set_cancel_unsafe() {
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
+bool Progress::is_cancel_safe() { return cancel_safe.load(); }
+
 void Progress::set_cancel_safe() {
     cancel_safe.store(true);
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as safe";

@@ -67,13 +67,26 @@ class Progress {
     static void set_cancel_unsafe();
     static void set_cancel_safe();
 
-    /// Holds the current operation unsafe to cancel for its scope.
+    /// Whether the current operation may be cancelled by SIGHUP or a stop
+    /// without a signal.
+    static bool is_cancel_safe();
+
+    /// Holds the current operation unsafe to cancel for its scope. Guards
+    /// nest: an inner one (the package step inside the whole installation
+    /// run) leaves the mark to the outermost, which alone takes it back.
     class UnsafeToCancel {
       public:
-        UnsafeToCancel() { Progress::set_cancel_unsafe(); }
-        ~UnsafeToCancel() { Progress::set_cancel_safe(); }
+        UnsafeToCancel() : marked_(Progress::is_cancel_safe()) {
+            if (marked_) Progress::set_cancel_unsafe();
+        }
+        ~UnsafeToCancel() {
+            if (marked_) Progress::set_cancel_safe();
+        }
         UnsafeToCancel(const UnsafeToCancel&) = delete;
         UnsafeToCancel& operator=(const UnsafeToCancel&) = delete;
+
+      private:
+        bool marked_;
     };
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,8 @@ const char* const SourceSysDeb::kQueryCommand =
 
 namespace {
 
-/// One package as dpkg-query lists it: the fields of its line, which the
-/// query's lines keep.
+/// One package as dpkg-query lists it: the fields of its line, valid while
+/// the line is handed on.
 struct DpkgEntry {
     std::string_view status;  ///< "want flag state", such as "install ok installed"
     std::string_view name;
@@ -52,39 +53,49 @@ struct DpkgEntry {
     std::string_view breaks;
 };
 
-/// What dpkg-query listed: its lines, and an entry of fields in each.
-struct DpkgList {
-    std::vector<std::string> lines;
-    std::vector<DpkgEntry> entries;
-};
-
 [[noreturn]] void fail(const std::string& text) {
     error e = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE);
     e << text;
     throw e;
 }
 
-DpkgEntry parseLine(const std::string& line) {
+DpkgEntry parseLine(std::string_view line) {
     std::string_view fields[9];
     std::size_t count = 0, start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        if (count == 9) fail("Unexpected output of dpkg-query: " + line);
-        fields[count++] = std::string_view(line).substr(start, tab - start);
-        if (tab == std::string::npos) break;
+        if (count == 9) fail("Unexpected output of dpkg-query: " + std::string(line));
+        fields[count++] = line.substr(start, tab - start);
+        if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    if (count != 9) fail("Unexpected output of dpkg-query: " + line);
+    if (count != 9) fail("Unexpected output of dpkg-query: " + std::string(line));
     return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4],
                      fields[5], fields[6], fields[7], fields[8]};
 }
 
+// The small scans below test bytes directly: the standard find_first_of
+// calls memchr on its set once per byte, a cost that showed in every fill.
+
+bool isWordBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// Blanks around the entries of a relation field.
+bool isRelationBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// Where a relation entry's name ends: at the first blank or "(", or at
+/// the end.
+std::size_t nameEnd(std::string_view entry) {
+    std::size_t end = 0;
+    while (end < entry.size() && entry[end] != ' ' && entry[end] != '(') ++end;
+    return end;
+}
+
 /// The next word of text from *at, blanks before it skipped.
 std::string_view nextWord(std::string_view text, std::size_t* at) {
-    std::size_t begin = text.find_first_not_of(" \t", *at);
-    if (begin == std::string_view::npos) begin = text.size();
-    std::size_t end = text.find_first_of(" \t", begin);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t begin = *at;
+    while (begin < text.size() && isWordBlank(text[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !isWordBlank(text[end])) ++end;
     *at = end;
     return text.substr(begin, end - begin);
 }
@@ -93,6 +104,7 @@ std::string_view nextWord(std::string_view text, std::size_t* at) {
 /// the system: a package whose configuration files alone are left (or that
 /// was never unpacked) is not installed, whatever is wanted of it.
 bool isInstalled(std::string_view status) {
+    if (status == "install ok installed") return true;  // almost every package
     std::size_t at = 0;
     const std::string_view want = nextWord(status, &at);
     const std::string_view flag = nextWord(status, &at);
@@ -114,71 +126,79 @@ void checkStatusFile() {
     if (!regular) fail("The dpkg status file " + path + " is not a regular file");
 }
 
-/// Every package dpkg knows, after dpkg-query ended well. The entries look
-/// into the lines, which stay where they are when the list moves.
-DpkgList queryDpkg(CommandRunner& runner) {
+/// Hands every package dpkg knows to visit, line by line while dpkg-query
+/// runs, and returns once dpkg-query ended well. A failing dpkg-query is
+/// reported as such whatever it wrote: the first error of a line waits
+/// until the exit code is known (later lines are read and left alone).
+template <class Visit>
+void queryDpkg(CommandRunner& runner, Visit visit) {
     checkStatusFile();
     const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
-    DpkgList list;
-    list.lines = command->readLines();
+    std::exception_ptr bad;
+    command->eachLine([&](std::string_view line) {
+        if (bad) return;
+        try {
+            visit(parseLine(line));
+        } catch (const error&) {
+            bad = std::current_exception();
+        }
+    });
     if (command->close() != 0) fail("dpkg-query command failed");
-    list.entries.reserve(list.lines.size());
-    for (const std::string& line : list.lines) list.entries.push_back(parseLine(line));
-    return list;
+    if (bad) std::rethrow_exception(bad);
 }
 
 /// Calls visit with each entry of a relation field, trimmed, empty ones
 /// left out.
 template <class Visit>
 void forEachRelation(std::string_view field, Visit visit) {
-    const char* const blanks = " \t\n\v\f\r";
     std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = field.find(',', start);
-        std::string_view entry = field.substr(start, comma - start);
-        const std::size_t first = entry.find_first_not_of(blanks);
-        if (first != std::string_view::npos) {
-            entry = entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
-            visit(entry);
-        }
-        if (comma == std::string_view::npos) return;
-        start = comma + 1;
+    while (start < field.size()) {
+        std::size_t end = start;
+        while (end < field.size() && field[end] != ',') ++end;
+        std::size_t first = start, last = end;
+        while (first < last && isRelationBlank(field[first])) ++first;
+        while (last > first && isRelationBlank(field[last - 1])) --last;
+        if (first < last) visit(field.substr(first, last - first));
+        start = end + 1;
     }
 }
 
-/// Appends a relation entry without the architecture qualifier of its name
-/// ("python3:any (>= 3.9)" is "python3 (>= 3.9)").
-void appendWithoutArchQualifier(std::string& out, std::string_view entry) {
-    const std::size_t name_end = entry.find_first_of(" (");
-    const std::size_t colon = entry.find(':');
-    if (colon == std::string_view::npos || colon > name_end) {
-        out.append(entry);
-        return;
-    }
-    out.append(entry.substr(0, colon));
-    if (name_end != std::string_view::npos) out.append(entry.substr(name_end));
+/// How many entries a relation field has at most.
+std::size_t entryCount(std::string_view field) {
+    return field.empty() ? 0 : std::size_t(std::count(field.begin(), field.end(), ',')) + 1;
 }
 
 /// The name a relation entry names, without an architecture qualifier.
 std::string_view relationName(std::string_view entry) {
-    const std::string_view name = entry.substr(0, entry.find_first_of(" ("));
+    const std::string_view name = entry.substr(0, nameEnd(entry));
     return name.substr(0, name.find(':'));
 }
 
-/// A relation entry without the architecture qualifier of its name.
-std::string withoutArchQualifier(std::string_view entry) {
-    std::string text;
-    appendWithoutArchQualifier(text, entry);
-    return text;
+/// A relation entry without the architecture qualifier of its name
+/// ("python3:any (>= 3.9)" is "python3 (>= 3.9)"): the entry itself when it
+/// has none, else the text put together in scratch.
+std::string_view withoutArchQualifier(std::string_view entry, std::string& scratch) {
+    const std::size_t name_end = nameEnd(entry);
+    const std::size_t colon = entry.substr(0, name_end).find(':');
+    if (colon == std::string_view::npos) return entry;
+    scratch.assign(entry.substr(0, colon));
+    scratch.append(entry.substr(name_end));
+    return scratch;
 }
+
+/// Room that the reader lends to the making of each package.
+struct Scratch {
+    std::string text;
+    std::vector<std::string_view> own_names;
+};
 
 /// The requirements: Depends and Pre-Depends. An entry of alternatives
 /// ("a | b") is left out: a requirement names one package here.
-void addRequires(Package& package, const DpkgEntry& entry) {
+void addRequires(Package& package, const DpkgEntry& entry, std::string& scratch) {
     for (const std::string_view field : {entry.pre_depends, entry.depends}) {
-        forEachRelation(field, [&package](std::string_view relation) {
+        forEachRelation(field, [&](std::string_view relation) {
             if (relation.find('|') == std::string_view::npos)
-                package.addRequire(withoutArchQualifier(relation).c_str());
+                package.addRequire(withoutArchQualifier(relation, scratch));
         });
     }
 }
@@ -186,13 +206,13 @@ void addRequires(Package& package, const DpkgEntry& entry) {
 /// The conflicts: Conflicts and Breaks. dpkg never takes a package to
 /// conflict with itself, which a conflict with a name it provides (the
 /// usual form of "only one provider at a time") would otherwise say.
-void addConflicts(Package& package, const DpkgEntry& entry,
-                  const std::vector<std::string_view>& own_names) {
+void addConflicts(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     for (const std::string_view field : {entry.conflicts, entry.breaks}) {
         forEachRelation(field, [&](std::string_view relation) {
             const std::string_view name = relationName(relation);
-            if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) return;
-            package.addConflict(withoutArchQualifier(relation).c_str());
+            const std::vector<std::string_view>& own = scratch.own_names;
+            if (std::find(own.begin(), own.end(), name) != own.end()) return;
+            package.addConflict(withoutArchQualifier(relation, scratch.text));
         });
     }
 }
@@ -204,26 +224,27 @@ void addConflicts(Package& package, const DpkgEntry& entry,
 /// conflicts name installed packages by their own names too (rpm lists that
 /// provide itself); without it an installed package would meet no
 /// requirement on its name and clash with nothing. Then its requirements
-/// and conflicts. own_names is room the caller lends.
-std::unique_ptr<Package> makePackage(const DpkgEntry& entry,
-                                     std::vector<std::string_view>& own_names) {
+/// and conflicts.
+std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
     const std::string name(entry.name), version(entry.version);
     if (name.empty() || version.empty())
         fail("dpkg-query lists a package without a name or a version: " + name);
     std::unique_ptr<Package> package = Package::create(name, version, name + "_installed.deb");
     package->setArch(entry.arch.empty() ? std::string("all") : std::string(entry.arch));
     package->setType(Package::SYSTEM);
-    own_names.assign(1, entry.name);
+    scratch.own_names.assign(1, entry.name);
     Package* const owner = package.get();
+    owner->reserveDependencies(entryCount(entry.pre_depends) + entryCount(entry.depends),
+                               entryCount(entry.provides) + 1,
+                               entryCount(entry.conflicts) + entryCount(entry.breaks));
     forEachRelation(entry.provides, [&](std::string_view provide) {
-        owner->addProvideDependency(
-            std::make_shared<DependencyLogical>(std::string(provide), owner));
-        own_names.push_back(relationName(provide));
+        owner->addProvideDependency(std::make_shared<DependencyLogical>(provide, owner));
+        scratch.own_names.push_back(relationName(provide));
     });
-    owner->addProvideDependency(
-        std::make_shared<DependencyLogical>(name + " (= " + version + ")", owner));
-    addRequires(*owner, entry);
-    addConflicts(*owner, entry, own_names);
+    owner->addProvideDependency(std::make_shared<DependencyLogical>(
+        entry.name, DependencyLogical::EQUAL, entry.version, owner));
+    addRequires(*owner, entry, scratch.text);
+    addConflicts(*owner, entry, scratch);
     return package;
 }
 
@@ -231,7 +252,8 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry,
 /// top, its codes unchanged.
 template <class Work>
 auto withDebContext(Work work) -> decltype(work()) {
-    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET, work);
+    return withErrorContext("err_deb_info_brief", error::CLASS_UNSET, error::REPEAT_UNSET,
+                            error::STATE_UNSET, error::SUPPORT_UNSET, work);
 }
 
 }  // namespace
@@ -243,14 +265,11 @@ void SourceSysDeb::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
-        const DpkgList list = queryDpkg(runner_);
         std::vector<std::unique_ptr<Package>> packages;
-        packages.reserve(list.entries.size());
-        std::vector<std::string_view> own_names;
-        for (const DpkgEntry& entry : list.entries) {
-            Progress::interruption_point();
-            if (isInstalled(entry.status)) packages.push_back(makePackage(entry, own_names));
-        }
+        Scratch scratch;
+        queryDpkg(runner_, [&](const DpkgEntry& entry) {
+            if (isInstalled(entry.status)) packages.push_back(makePackage(entry, scratch));
+        });
         // An installed system has at least dpkg itself: an empty list is a
         // damaged or wrong database, never "nothing installed".
         if (packages.empty()) fail("The dpkg database lists no installed package");
@@ -262,13 +281,12 @@ void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysDeb::installedVersion(const std::string& name) const {
     return withDebContext([this, &name] {
-        const DpkgList list = queryDpkg(runner_);
-        std::string_view best;
-        for (const DpkgEntry& entry : list.entries) {
-            if (entry.name != name || !isInstalled(entry.status)) continue;
+        std::string best;
+        queryDpkg(runner_, [&](const DpkgEntry& entry) {
+            if (entry.name != name || !isInstalled(entry.status)) return;
             if (best.empty() || DebVersion::compareTexts(entry.version, best) > 0)
                 best = entry.version;
-        }
-        return std::string(best);
+        });
+        return best;
     });
 }

@@ -16,8 +16,7 @@ struct FreeLineBuffer {
     void operator()(char* buffer) const { std::free(buffer); }
 };
 
-std::vector<std::string> readStreamLines(std::FILE* stream) {
-    std::vector<std::string> lines;
+void readStreamLines(std::FILE* stream, const std::function<void(std::string_view)>& visit) {
     std::unique_ptr<char, FreeLineBuffer> buffer;
     std::size_t capacity = 0;
     for (;;) {
@@ -36,14 +35,13 @@ std::vector<std::string> readStreamLines(std::FILE* stream) {
         Progress::interruption_point();
         std::size_t size = std::size_t(length);
         if (size > 0 && data[size - 1] == '\n') --size;
-        lines.emplace_back(data, size);
+        visit(std::string_view(data, size));
     }
     if (std::ferror(stream)) {
         error e = error::system(error::REPEAT_MAY_HELP);
         e << "Failed to read the output of a command";
         throw e;
     }
-    return lines;
 }
 
 }  // namespace
@@ -56,8 +54,14 @@ void RunningCommand::closeChecked() {
 }
 
 std::vector<std::string> RunningCommand::readLines() {
+    std::vector<std::string> lines;
+    eachLine([&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+void RunningCommand::eachLine(const std::function<void(std::string_view line)>& visit) {
     try {
-        return readStreamLines(output());
+        readStreamLines(output(), visit);
     } catch (...) {
         close();
         throw;

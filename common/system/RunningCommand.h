@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A command that a CommandRunner started: its standard output to read and,
@@ -35,6 +37,11 @@ class RunningCommand {
     /// error::system(REPEAT_MAY_HELP); on any exception (a stop included) the
     /// command is closed before it passes. The exit code is left to collect.
     std::vector<std::string> readLines();
+
+    /// The same, handing each line to visit instead of keeping it (the text
+    /// lives only during the call), for readers that take lines apart in
+    /// place. An exception from visit closes the command too and passes.
+    void eachLine(const std::function<void(std::string_view line)>& visit);
 
     /// The command line as it was started.
     const std::string& command() const { return command_; }

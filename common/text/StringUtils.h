@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 /// Conversions and small edits of texts shared by the whole program. All byte
 /// classes are those of the C locale: white space is blank, tab, line feed,
@@ -19,6 +21,21 @@ bool to_bool(const char* text);
 /// " 12") and a value outside the range of long throw error (all codes unset)
 /// with the text of "err_non_digit".
 long str_to_long(const std::string& text);
+
+/// Calls use with a NUL-terminated copy of text (on the stack when it is
+/// short) and returns what it returns: for C functions such as strtol that
+/// read up to a NUL byte. The copy lives during the call only.
+template <class Use>
+auto with_terminated_copy(std::string_view text, Use use) -> decltype(use("")) {
+    char buffer[32];
+    if (text.size() < sizeof buffer) {
+        if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+        return use(static_cast<const char*>(buffer));
+    }
+    const std::string longer(text);
+    return use(longer.c_str());
+}
 
 /// Removes leading and trailing white space in place; ignores null.
 void trim_cstring(char* text);

@@ -8,6 +8,7 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
+#include "installer/catalogue/ArmoredKeyText.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
 #include "installer/catalogue/CatalogueXml.h"
 
@@ -216,7 +217,7 @@ void BuildInfFileReader::readFlags(const TiXmlElement* root) {
                        (gpgcheck == "deb" && context_.system.isDebianFamily()) ||
                        (gpgcheck == "rpm" && context_.system.isRedHatFamily());
     if (const TiXmlElement* key = root->FirstChildElement("gpg_public_key"))
-        record_.gpg_public_key = tinybind::get_text(key, true);
+        record_.gpg_public_key = restore_armored_key_lines(tinybind::get_text(key, true));
 }
 
 void BuildInfFileReader::readAptSources(const TiXmlElement* root) {

@@ -96,6 +96,9 @@ bool Installer::createFailureFlag() {
         return true;
     }
     Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << path;
+    // On a new system the product's folder may not exist yet: without the
+    // flag a run cut during the package step would not be noticed.
+    fileops::create_directory(fileops::dirname(path));
     fileops::create_empty_file(path);
     return false;
 }

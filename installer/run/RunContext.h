@@ -26,8 +26,9 @@ namespace driver {
 /// the package manager's configurator, and each component's install status.
 ///
 /// Members are destroyed in reverse order: the configurator is finished
-/// first, the catalogue file guards check for a newer build before the
-/// catalogue goes, and the sources leave the repository before it goes.
+/// first, the catalogue file guards check for a newer build, the sources
+/// leave the repository before it goes, and the catalogue, whose builds own
+/// the packages that the repository lists, goes after the repository.
 class RunContext {
   public:
     explicit RunContext(const Options& options);
@@ -66,10 +67,10 @@ class RunContext {
 
     const Options& options;
     SystemCommandRunner runner;
-    Repository repository;
-    std::unique_ptr<Source> systemReader;
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;
+    Repository repository;
+    std::unique_ptr<Source> systemReader;
     BuildLoader::guards_t guards;
     BuildLoader::sources_t keptSources;
     std::unique_ptr<ComponentManager> tree;

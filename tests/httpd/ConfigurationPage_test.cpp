@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "tests/httpd/DigestLogin.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-/// The status of the last response in curl's output (a Digest login shows
-/// the challenge first).
-int finalStatus(const std::string& output) {
-    const std::size_t at = output.rfind("HTTP/1.1 ");
-    return at == std::string::npos ? 0 : statusOf(output.substr(at));
-}
 
 class ConfigurationPageTest : public ::testing::Test {
   protected:
@@ -25,11 +19,7 @@ class ConfigurationPageTest : public ::testing::Test {
         ::mkdir(dir.file("other").c_str(), 0755);
         dir.write("www/list/a.txt", "a");
         dir.write("other/b.txt", "from the other folder");
-        // The administrator's password file, made with md5sum.
-        runCommand(
-            "printf 'admin:%s:%s\\n' deckwright.local \"$(printf "
-            "admin:deckwright.local:pw | md5sum | cut -d' ' -f1)\" > " +
-            dir.file("admin.passwd"));
+        writePasswordFile(dir.file("admin.passwd"), "admin", "pw");
     }
 
     std::string curl(const std::string& arguments, const std::string& login = "admin:pw") {
@@ -53,10 +43,10 @@ class ConfigurationPageTest : public ::testing::Test {
 };
 
 TEST_F(ConfigurationPageTest, TheAdministratorSeesTheOptionsAndChangesOne) {
-    EXPECT_EQ(401, finalStatus(curl(server.url("/config"), "")));
-    EXPECT_EQ(401, finalStatus(curl(server.url("/config"), "admin:wrong")));
+    EXPECT_EQ(401, lastStatusOf(curl(server.url("/config"), "")));
+    EXPECT_EQ(401, lastStatusOf(curl(server.url("/config"), "admin:wrong")));
     const std::string page = curl(server.url("/config"));
-    EXPECT_EQ(200, finalStatus(page));
+    EXPECT_EQ(200, lastStatusOf(page));
     EXPECT_NE(std::string::npos, page.find("<h1>DWHTTPD v. 1.41</h1>"));
     EXPECT_NE(std::string::npos,
               page.find("<td>dir_list</td><td>Directory listing</td><input type=hidden name=o "
@@ -91,7 +81,7 @@ TEST_F(ConfigurationPageTest, ARefusedChangeSaysWhyAndLeavesTheServerAsItWas) {
     };
     for (const auto& c : cases) {
         const std::string page = post(c.form);
-        EXPECT_EQ(200, finalStatus(page)) << c.form;
+        EXPECT_EQ(200, lastStatusOf(page)) << c.form;
         EXPECT_NE(std::string::npos, page.find(c.says)) << c.form << "\n" << page;
     }
     // The listener and the access list are those of before.
@@ -107,7 +97,7 @@ TEST_F(ConfigurationPageTest, ValuesAreEscapedAndPostsFromElsewhereRefused) {
     EXPECT_NE(std::string::npos, saved.find("value='&#39;&gt;&lt;script&gt;x()&lt;/script&gt;'"));
 
     const std::string refused = post("o=dir_list&v=yes", "http://elsewhere.example");
-    EXPECT_EQ(403, finalStatus(refused));
+    EXPECT_EQ(403, lastStatusOf(refused));
     EXPECT_EQ(403, statusOf(curl(server.url("/list/"), "")));
     // An empty value takes the option's value away.
     EXPECT_NE(std::string::npos, post("o=index_files&v=").find("Saved: index_files=</p>"));

@@ -3,33 +3,18 @@
 #include "httpd/DigestAuth.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "tests/httpd/DigestLogin.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-const char kRealm[] = "deckwright.local";
-
-std::string md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
-}
 
 class DigestAuthTest : public ::testing::Test {
   protected:
@@ -39,11 +24,7 @@ class DigestAuthTest : public ::testing::Test {
         dir.write("www/private/doc.txt", "private text");
         dir.write("www/open.txt", "open text");
         dir.write("www/users.htpasswd", "not served");
-        // The password file as an operator makes it, with md5sum.
-        runCommand(
-            "printf 'alice:%s:%s\\n' deckwright.local \"$(printf alice:deckwright.local:secret"
-            " | md5sum | cut -d' ' -f1)\" > " +
-            dir.file("www/private/.htpasswd"));
+        writePasswordFile(dir.file("www/private/.htpasswd"), "alice", "secret");
     }
     std::string curl(const std::string& arguments) {
         return runCommand("curl -sS -i --max-time 20 " + arguments + " 2>&1");
@@ -82,24 +63,17 @@ TEST_F(DigestAuthTest, AFolderWithAPasswordFileAsksForDigestLogin) {
 
 TEST_F(DigestAuthTest, AnAnswerCountsOnlyForItsUriAndAFreshNonceOfTheServer) {
     const std::string gpass = dir.file("www/passwords");
-    std::ofstream(gpass) << "alice:" << kRealm << ":"
-                         << md5(std::string("alice:") + kRealm + ":secret") << "\n";
+    writePasswordFile(gpass, "alice", "secret");
     TestServer server(dir.path(), {{"root", dir.file("www")}, {"auth_gpass", gpass}});
     const std::string challenge = curl(server.url("/open.txt"));
-    const std::size_t at = challenge.find("nonce=\"");
-    ASSERT_NE(std::string::npos, at) << challenge;
-    const std::string nonce = challenge.substr(at + 7, challenge.find('"', at + 7) - at - 7);
+    const std::string nonce = challengeNonce(challenge);
+    ASSERT_NE("", nonce) << challenge;
     auto request = [&](const std::string& path, const std::string& uri,
                        const std::string& useNonce) {
-        const std::string ha1 = md5(std::string("alice:") + kRealm + ":secret");
-        const std::string response =
-            md5(ha1 + ":" + useNonce + ":00000001:abc:auth:" + md5("GET:" + uri));
         RawClient client(server.port());
-        client.send("GET " + path +
-                    " HTTP/1.1\r\nAuthorization: Digest username=\"alice\", realm=\"" + kRealm +
-                    "\", nonce=\"" + useNonce + "\", uri=\"" + uri +
-                    "\", qop=auth, nc=00000001, cnonce=\"abc\", response=\"" + response +
-                    "\"\r\nConnection: close\r\n\r\n");
+        client.send("GET " + path + " HTTP/1.1\r\n" +
+                    digestAuthorization("GET", uri, useNonce, "alice", "secret") +
+                    "Connection: close\r\n\r\n");
         return statusOf(client.readAll());
     };
     EXPECT_EQ(200, request("/open.txt", "/open.txt", nonce));

@@ -7,6 +7,7 @@
 
 #include "httpd/AccessList.h"
 #include "httpd/HttpRequest.h"
+#include "httpd/IoBuffer.h"
 #include "httpd/MimeTypes.h"
 #include "httpd/ServerOptions.h"
 #include "httpd/UriPath.h"
@@ -188,6 +189,33 @@ TEST(HandlerOutputTest, TextThatDoesNotFitIsCutWithoutANulByte) {
     EXPECT_EQ(2, dwhttpd_printf(&arg, "%d", 42));
     EXPECT_EQ(2, dwhttpd_printf(&arg, "%s", "xy"));
     EXPECT_EQ(0, std::memcmp(buffer, "42xy", 4));
+}
+
+TEST(IoBufferTest, TheBlockGrowsWithTheDataUpToTheCapacityAndKeepsIt) {
+    IoBuffer buffer(40 * 1024);
+    EXPECT_EQ(16u * 1024, buffer.room());  // nothing taken yet: the first block
+    std::string written;
+    for (int i = 0; buffer.room() > 0; ++i) {
+        // Whatever order a reader asks in, room() is what space() gives.
+        const std::size_t room = buffer.room();
+        char* space = buffer.space();
+        const std::size_t n = std::min<std::size_t>(room, 5000);
+        std::memset(space, 'a' + i % 26, n);
+        written.append(n, static_cast<char>('a' + i % 26));
+        buffer.produced(n);
+    }
+    EXPECT_TRUE(buffer.full());
+    EXPECT_EQ(written, std::string(buffer.data(), buffer.size()));
+    buffer.consume(30000);
+    EXPECT_EQ(30000u, buffer.room());
+    EXPECT_TRUE(buffer.append(std::string(30000, 'z').data(), 30000));
+    EXPECT_FALSE(buffer.append("x", 1));
+    EXPECT_EQ(written.substr(30000) + std::string(30000, 'z'),
+              std::string(buffer.data(), buffer.size()));
+
+    IoBuffer page(1024 * 1024);
+    page.spaceFor(page.capacity());
+    EXPECT_EQ(1024u * 1024, page.room());  // a handler's page gets all of it
 }
 
 TEST(ServerOptionsTest, FlagsAreExactTruthWordsAndListsSplitAtBlanksAndCommas) {

@@ -3,40 +3,18 @@
 // replacement in one step, and paths that try to leave the root.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "tests/httpd/DigestLogin.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-const char kRealm[] = "deckwright.local";
-
-std::string md5Of(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
-}
-
-/// The status of the last response in curl's output (a Digest login
-/// shows the challenge first).
-int lastStatusOf(const std::string& output) {
-    const std::size_t at = output.rfind("HTTP/1.1 ");
-    return at == std::string::npos ? 0 : statusOf(output.substr(at));
-}
 
 std::string contentOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,11 +50,7 @@ class PutDeleteTest : public ::testing::Test {
         ::chmod(dir.file("www/old.txt").c_str(), 0600);
         ::symlink(dir.file("outside").c_str(), dir.file("www/out").c_str());
         ::symlink(dir.file("outside/victim.txt").c_str(), dir.file("www/victim-link").c_str());
-        // The uploaders' password file, made as an operator makes it.
-        runCommand(
-            "printf 'alice:%s:%s\\n' deckwright.local \"$(printf "
-            "alice:deckwright.local:secret | md5sum | cut -d' ' -f1)\" > " +
-            dir.file("put.passwd"));
+        writePasswordFile(dir.file("put.passwd"), "alice", "secret");
         dir.write("body.txt", "new content");
     }
 
@@ -92,19 +66,12 @@ class PutDeleteTest : public ::testing::Test {
     std::string remove(const std::string& path) {
         return curl("-X DELETE '" + server.url(path) + "'");
     }
-    /// The Digest "Authorization" header for a raw request.
+    /// The Digest "Authorization" header of the uploader for a raw request.
     std::string authorization(const std::string& method, const std::string& uri) {
         RawClient client(server.port());
         client.send("PUT " + uri + " HTTP/1.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        const std::string challenge = client.readAll();
-        const std::size_t at = challenge.find("nonce=\"");
-        const std::string nonce = challenge.substr(at + 7, challenge.find('"', at + 7) - at - 7);
-        const std::string ha1 = md5Of(std::string("alice:") + kRealm + ":secret");
-        const std::string response =
-            md5Of(ha1 + ":" + nonce + ":00000001:xyz:auth:" + md5Of(method + ":" + uri));
-        return "Authorization: Digest username=\"alice\", realm=\"" + std::string(kRealm) +
-               "\", nonce=\"" + nonce + "\", uri=\"" + uri +
-               "\", qop=auth, nc=00000001, cnonce=\"xyz\", response=\"" + response + "\"\r\n";
+        return digestAuthorization(method, uri, challengeNonce(client.readAll()), "alice",
+                                   "secret");
     }
 
     TempDir dir;
@@ -145,6 +112,18 @@ TEST_F(PutDeleteTest, AnUploadIsStoredWithItsFoldersAndReplacesAFileInOneStep) {
     EXPECT_EQ(0600u, st.st_mode & 0777);  // a replaced file keeps its bits
     EXPECT_EQ("new content", runCommand("curl -sS --max-time 20 " + server.url("/a/b/c.txt")));
     EXPECT_TRUE(leftovers(root).empty());
+}
+
+TEST_F(PutDeleteTest, AFileServedRightBeforeItsUploadIsServedNewRightAfter) {
+    // The server keeps small files it served for the rest of the second;
+    // an upload makes it forget them.
+    const std::string auth = authorization("PUT", "/old.txt");
+    RawClient client(server.port());
+    client.send("GET /old.txt HTTP/1.1\r\n\r\nPUT /old.txt HTTP/1.1\r\n" + auth +
+                "Content-Length: 3\r\n\r\nnewGET /old.txt HTTP/1.1\r\n\r\n");
+    EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nold content"));
+    EXPECT_EQ(200, statusOf(client.readResponse()));
+    EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nnew"));
 }
 
 TEST_F(PutDeleteTest, OnlyTheUploaderChangesFilesAndOnlyBeneathTheRoot) {
@@ -199,6 +178,7 @@ TEST_F(PutDeleteTest, OnlyTheUploaderChangesFilesAndOnlyBeneathTheRoot) {
 }
 
 TEST_F(PutDeleteTest, DeleteRemovesAFileAndTheNextRequestIsServed) {
+    EXPECT_EQ(200, lastStatusOf(curl("'" + server.url("/old.txt") + "'", "")));
     EXPECT_EQ(200, lastStatusOf(remove("/old.txt")));
     EXPECT_FALSE(exists(dir.file("www/old.txt")));
     EXPECT_EQ(404, lastStatusOf(curl("'" + server.url("/old.txt") + "'", "")));

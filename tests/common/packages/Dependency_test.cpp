@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/base/Messages.h"
 #include "common/base/StringPool.h"
@@ -190,8 +192,17 @@ TEST(DependencyTest, InternedTextsShareOneAddress) {
     EXPECT_NE(abc, internString("abd"));
     EXPECT_STREQ("abc", abc);
     EXPECT_EQ(internString(""), internString(static_cast<const char*>(nullptr)));
-    // Many texts and one larger than a block: earlier addresses stay valid.
-    for (int i = 0; i < 20000; ++i) internString("text-" + std::to_string(i));
+    // Many texts and one larger than a block: earlier addresses stay valid,
+    // and each text keeps its address while the index grows.
+    std::vector<const char*> many;
+    for (int i = 0; i < 20000; ++i) many.push_back(internString("text-" + std::to_string(i)));
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(many[std::size_t(i)], internString("text-" + std::to_string(i))) << i;
+    // Texts that differ only in length or past the first eight bytes.
+    const std::string withNul("ab\0", 3);
+    EXPECT_NE(internString(std::string_view("ab")), internString(std::string_view(withNul)));
+    EXPECT_NE(internString("abcdefgh1"), internString("abcdefgh2"));
+    EXPECT_EQ(internString(std::string_view()), internString(""));
     const std::string big(70000, 'x');
     const char* bigCopy = internString(big);
     EXPECT_EQ(big, bigCopy);

@@ -112,6 +112,18 @@ TEST_F(ProgressTest, NestedUnsafeMarkIsAnInternalError) {
     Progress::set_cancel_safe();  // no check
 }
 
+TEST_F(ProgressTest, NestedUnsafeGuardsLeaveTheMarkToTheOutermost) {
+    {
+        Progress::UnsafeToCancel run;
+        {
+            Progress::UnsafeToCancel step;
+            EXPECT_FALSE(Progress::is_cancel_safe());
+        }
+        EXPECT_FALSE(Progress::is_cancel_safe()) << "the inner guard took the outer's mark back";
+    }
+    EXPECT_TRUE(Progress::is_cancel_safe());
+}
+
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
     for (int round = 0; round < 50; ++round) {
         std::atomic<int> taken{0};

@@ -86,6 +86,10 @@ TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
         {"exit code 2", dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
          "dpkg-query command failed"},
         {"ended by a signal", "", 127, "dpkg-query command failed"},
+        // The exit code is the cause, whatever the lines before it held.
+        {"exit code 2 after a malformed line",
+         "garbage\n" + dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
+         "dpkg-query command failed"},
         {"a field missing", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\n", 0,
          "Unexpected output of dpkg-query"},
         {"a field too many", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\t\textra\n", 0,

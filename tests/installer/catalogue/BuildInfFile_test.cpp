@@ -10,8 +10,10 @@
 
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
+#include "installer/catalogue/ArmoredKeyText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
@@ -267,6 +269,34 @@ TEST(BuildInfFileReadings, GpgcheckOnDebianAndOnTheRedHatFamily) {
         EXPECT_EQ(row.redhat, BuildInfFile(fixture(name), name, onSystem("AlmaLinux")).gpgcheck)
             << name;
     }
+}
+
+TEST(BuildInfFileReadings, AnArmoredKeyKeepsItsLinesForGpg) {
+    TestLog log(TempDir().file("log"));
+    const std::string body =
+        "mDMEZ2nVQRYJKwYBBAHaRw8BAQdAm0ZlS8e5rKXWk7QhBv0pJ8f6v1S2bq9yL3cN\n"
+        "tDJWZXhvbiBTYW1wbGUgTWlycm9yIDxtaXJyb3JAZXhhbXBsZS5pbnZhbGlkPoiQ\n"
+        "BBMWCAA4FiEE\n"
+        "=Xw3q\n";
+    TempDir dir;
+    std::string text = readFile(fixture("gpgcheck_yes"));
+    text.insert(text.find('>', text.find("<build")) + 1,
+                "\n<gpg_public_key>\n-----BEGIN PGP PUBLIC KEY BLOCK-----\n"
+                "Comment: made for a test\n\n" +
+                    body + "-----END PGP PUBLIC KEY BLOCK-----\n  </gpg_public_key>");
+    writeFile(dir.file("key.build.inf3"), text);
+    const BuildInfFile file(dir.file("key.build.inf3"), "key", onSystem("Debian"));
+    EXPECT_EQ(
+        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n" + body + "-----END PGP PUBLIC KEY BLOCK-----\n",
+        file.gpg_public_key);
+    // What is no condensed armored key passes unchanged.
+    for (const std::string& other :
+         {std::string("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nabc\n-----END PGP PUBLIC KEY "
+                      "BLOCK-----\n"),
+          std::string("0x1234ABCD"), std::string(""),
+          std::string("-----BEGIN PGP PUBLIC KEY BLOCK----- not;base64 -----END PGP PUBLIC KEY "
+                      "BLOCK-----")})
+        EXPECT_EQ(other, restore_armored_key_lines(other));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/progress/Lock.h"
 #include "common/system/fileops.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
@@ -132,8 +133,17 @@ TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFl
         journal);
 }
 
+TEST_F(InstallerSequenceTest, AMissingFolderOfTheFlagFileIsMade) {
+    settings.failureFlagFile = dir.file("new/folder/failure.flag");
+    make().install();
+    EXPECT_TRUE(fileops::is_directory(dir.file("new/folder")));
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << "removed after the POST actions";
+    EXPECT_EQ(std::string::npos, log.text().find("installation failure flag file: ")) << log.text();
+}
+
 TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
-    settings.failureFlagFile = dir.file("no/such/folder/failure.flag");
+    writeFile(dir.file("plain"), "a file where the flag's folder should be\n");
+    settings.failureFlagFile = dir.file("plain/failure.flag");
     make().install();
     EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1", "post"}), journal);
     EXPECT_NE(std::string::npos,

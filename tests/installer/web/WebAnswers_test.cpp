@@ -4,13 +4,16 @@
 #include <tinyxml.h>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/base/Redact.h"
 #include "common/transport/BackendProtocol.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/settings/ParamManager.h"
 #include "installer/web/ComponentsAnswer.h"
+#include "installer/web/ParamsAnswer.h"
 #include "installer/web/ReleasesAnswer.h"
 #include "installer/web/RunAnswers.h"
 #include "tests/installer/loader/LoadedMirror.h"
@@ -144,6 +147,42 @@ TEST_F(WebAnswers, ExaminationResultsAndVersionProposals) {
     protocol_.newAnswer();
     sendBestWithInfo(protocol_, {report});
     EXPECT_EQ(expected("bestwith_info"), printed(protocol_));
+}
+
+/// Every setting of the manager, by id.
+class SettingsById : public ParamManager::Visitor {
+  public:
+    void visit(const ParamPtr& param) override { byId[param->getId()] = param; }
+    std::map<std::string, ParamPtr> byId;
+};
+
+TEST_F(WebAnswers, SettingsOfTheComponentsBeingInstalled) {
+    LoadedMirror mirror(kMirror, {});
+    sendComponentParams(protocol_, &mirror.run.params);
+    EXPECT_EQ(expected("get_components_settings_none"), printed(protocol_))
+        << "nothing is being installed";
+
+    mirror.component("base")->setRequest(REQ_INSTALL);
+    SettingsById settings;
+    mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
+    ASSERT_TRUE(settings.byId.at("admin_password")->setValue("correct-horse-battery"));
+    EXPECT_FALSE(settings.byId.at("panel_port")->setValue("80"));
+    protocol_.newAnswer();
+    sendComponentParams(protocol_, &mirror.run.params);
+    const std::string answer = printed(protocol_);
+    EXPECT_EQ(expected("get_components_settings"), answer);
+    EXPECT_EQ(std::string::npos, answer.find("correct-horse-battery"));
+
+    BackendProtocol::ComponentParams values;
+    values["vexon"]["admin_password"] = BackendProtocol::kPasswordPlaceholder;
+    values["vexon"]["hostname"] = BackendProtocol::kPasswordPlaceholder;
+    keepUnchangedSecrets(values, mirror.run.params);
+    EXPECT_EQ(0u, values["vexon"].count("admin_password")) << "the stored password stays";
+    EXPECT_EQ(1u, values["vexon"].count("hostname")) << "not a secret";
+}
+
+TEST_F(WebAnswers, WithoutSettingsManagerTheAnswerIsAnInternalError) {
+    EXPECT_THROW(sendComponentParams(protocol_, nullptr), error);
 }
 
 }  // namespace

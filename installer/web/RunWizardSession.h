@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "installer/web/WizardSession.h"
+
+class ComponentTree;
+class Installer;
+class Options;
+
+namespace driver {
+class RunContext;
+}
+
+/// The wizard session of the program's run: the run's objects (repository,
+/// catalogue, tree, sources, settings, configurator) made as the other front
+/// ends make them, from the source and target the wizard is given.
+class RunWizardSession : public WizardSession {
+  public:
+    explicit RunWizardSession(const Options& options);
+    ~RunWizardSession() override;
+
+    BuildManager* catalogue() override;
+    ComponentManager* tree() override;
+    ParamManager* settings() override;
+    bool catalogueComplete() override;
+    void dropTree() override;
+    void dropAll(bool keepRepository) override;
+    void readCatalogue(const std::string& source, const std::string& target) override;
+    void keepOnlySystemPackages() override;
+    Compatibility checkCompatibility() override;
+    std::string loadBuilds() override;
+    bool applyPreset(const std::vector<BackendProtocol::ProductSelection>& choice,
+                     std::vector<std::string>& hiddenProducts) override;
+    void followSelection() override;
+    bool selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
+                          ComponentsChangeset& changes) override;
+    bool anythingSelected() override;
+    bool examine() override;
+    std::vector<ComponentsExamine::Result> examineResults() override;
+    int prepareSettings() override;
+    bool applySettings(const BackendProtocol::ComponentParams& values) override;
+    InstallationThread::Job installationJob() override;
+    std::vector<unsigned char> download(const std::string& url) override;
+
+  private:
+    std::unique_ptr<Installer> makeInstaller(ComponentTree& tree);
+    /// Resolves the selection's packages and adds the installed components
+    /// they would remove to changes; true when it added any.
+    bool addImplicitRemovals(ComponentsChangeset& changes);
+
+    const Options& options_;
+    std::unique_ptr<driver::RunContext> run_;
+    std::unique_ptr<ComponentsExamine> examine_;
+    std::unique_ptr<ComponentTree> installer_tree_;
+    std::unique_ptr<Installer> installer_;
+};

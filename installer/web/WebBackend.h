@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/system/ProxySettings.h"
+#include "common/transport/BackendProtocol.h"
+#include "common/transport/WebUiTransport.h"
+#include "installer/web/InstallationThread.h"
+#include "installer/web/PageTracker.h"
+#include "installer/web/SelfUpgradeJob.h"
+#include "installer/web/WebServerProcess.h"
+#include "installer/web/WizardSession.h"
+
+class BackendRequest;
+class CommandRunner;
+
+/// The web wizard's backend: the installer process serves the page server's
+/// requests one at a time over the transport until the operator exits, the
+/// wizard is idle for too long (WebUiTransport::timeout), a termination
+/// signal arrives (Progress::Interrupted), or a self-upgrade restarts the
+/// program.
+///
+/// A command only records what it asks for; the work (reading the
+/// catalogue, loading builds, resolving a selection, examining, starting the
+/// installation) runs as the pending steps at the start of the next turn,
+/// and the answer leaves after them. A failed step freezes the wizard's
+/// sequence: its text comes back from every command that needs the tree
+/// until the catalogue is read again or a new selection arrives.
+///
+/// The environment of the installer's children never holds the web secret
+/// or the browser's session id: both are taken out of the environment once
+/// the page server has been started, and put back only for a restart.
+class WebBackend {
+  public:
+    struct Settings {
+        std::string source_url;
+        std::string target_path;
+        std::string default_mirror;       ///< the "vexon" source type
+        bool source_from_options = true;  ///< the options named the source
+        std::string start_page;           ///< the page to open first, once
+        long progress_timeout = 30;
+        /// The options' release selections, applied once when the start page
+        /// is "releases" or "installation-types": (product id, release id).
+        std::vector<std::pair<std::string, std::string>> command_line_releases;
+        WebUiTransport::Settings transport;
+        WebServerProcess::Settings server;
+    };
+    /// Restarts the program after a self-upgrade; does not return.
+    typedef std::function<void(const std::string& source, const std::string& target)> Restart;
+    /// Fetches the installer version that the catalogue requires.
+    typedef std::function<void(const std::string& source)> SelfUpgradeFetch;
+    /// Called on the installation thread for a failed installation.
+    typedef InstallationThread::ErrorHandler ErrorHandler;
+
+    WebBackend(const Settings& settings, WizardSession& session,
+               WebServerProcess::PageServer pageServer, CommandRunner& runner);
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    void setSelfUpgrade(SelfUpgradeFetch fetch, Restart restart);
+    void setInstallationHandlers(ErrorHandler onError, InstallationThread::SaveRule save);
+
+    /// Binds the transport, starts the page server and serves until "exit".
+    void run();
+
+  private:
+    class bad_page {};
+    class restart_turn {};
+
+    void turn();
+    void receiveRequest();
+    void handle(const std::string& text);
+    void dispatch(const BackendRequest& request);
+    void answerDuringSelfUpgrade(const BackendRequest& request);
+    void restartAfterSelfUpgrade();
+
+    // Commands (WebBackendCommands.cpp).
+    void getReleasesList();
+    void setPreferences(const BackendRequest& request);
+    void chooseProducts(const BackendRequest& request, bool byType);
+    void getComponentsForUpdate();
+    void chooseComponents(const BackendRequest& request);
+    void getProgress(bool delta);
+    void getProductIcon(const BackendRequest& request);
+    void clear();
+    void refuseWhileInstalling() const;
+    void throwLastError() const;
+    void requireTree();
+    bool locked() const;
+
+    // Pending steps (WebBackendSteps.cpp).
+    void runPendingSteps();
+    void stepCatalogue();
+    void stepReleases();
+    void stepBuilds();
+    void stepPreset();
+    void stepReleasesAnswer();
+    void stepTreeAnswer();
+    void stepComponentSelection();
+    void stepExamination();
+    void stepSettingsPage();
+    void stepSettingsValues();
+    void stepStartInstallation();
+    /// Freezes the wizard's sequence on a failed step (logged, kept with the pages).
+    void failStep(const std::string& message);
+    void startSelfUpgrade();
+    void sendReleasesAnswer();
+
+    Settings settings_;
+    WizardSession& session_;
+    WebServerProcess::PageServer page_server_;
+    CommandRunner& runner_;
+    SelfUpgradeFetch self_upgrade_fetch_;
+    Restart restart_;
+    ErrorHandler on_install_error_;
+    InstallationThread::SaveRule save_rule_;
+
+    std::unique_ptr<WebUiTransport> transport_;
+    std::unique_ptr<WebServerProcess> server_;
+    BackendProtocol protocol_;
+    std::unique_ptr<SelfUpgradeJob> self_upgrade_;
+    std::unique_ptr<InstallationThread> installation_;
+
+    std::string session_id_;
+    std::string web_secret_;
+    std::string source_url_;
+    std::string target_path_;
+    std::string start_page_;
+
+    std::vector<BackendProtocol::ProductSelection> product_select_;
+    std::vector<BackendProtocol::ComponentSelection> component_select_;
+    BackendProtocol::ComponentParams component_params_;
+    std::vector<std::string> hidden_prod_ids_;
+
+    PageTracker pages_;
+    PageTracker last_error_pages_;
+    std::string last_error_;
+
+    bool request_waiting_ = false;  ///< a received request waits for its answer
+    bool cmd_get_releases_ = false;
+    bool cmd_get_components_ = false;
+    bool exit_requested_ = false;
+    bool timed_out_ = false;
+    bool products_chosen_ = false;
+    bool select_by_preset_ = false;
+    bool go_to_examine_ = false;
+    bool pre_examine_passed_ = false;
+    bool start_installation_ = false;
+    bool command_line_releases_applied_ = false;
+    std::string last_repositories_warning_;
+};

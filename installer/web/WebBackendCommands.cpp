@@ -1,0 +1,193 @@
+// The commands of the web backend that change the wizard's state.
+#include <tinyxml.h>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/system/SourceUrl.h"
+#include "common/text/TextEscape.h"
+#include "common/transport/BackendRequest.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/sources/Downloader.h"
+#include "installer/web/RunAnswers.h"
+#include "installer/web/WebBackend.h"
+
+namespace {
+
+error backend_error(const std::string& text) {
+    error e = error::internal();
+    e << text;
+    return e;
+}
+
+}  // namespace
+
+void WebBackend::refuseWhileInstalling() const {
+    if (installation_) throw backend_error("background installation task in progress");
+}
+
+void WebBackend::throwLastError() const {
+    if (!last_error_.empty()) throw backend_error(last_error_);
+}
+
+void WebBackend::requireTree() {
+    if (!session_.tree()) throw backend_error("releases not selected yet");
+}
+
+bool WebBackend::locked() const {
+    return settings_.source_from_options && source_url_ == settings_.source_url &&
+           source_url_ != settings_.default_mirror;
+}
+
+void WebBackend::getReleasesList() {
+    Log(Log::DEBUG) << "DEBUG: web_ui: get_releases_list command arrives.";
+    if (!session_.catalogueComplete()) throwLastError();
+    if (installation_) {
+        if (!installation_->finished()) throw bad_page();
+        if (!installation_->finalStatusAsked()) {
+            installation_->setFinalStatusAsked();
+            throw bad_page();
+        }
+        Log(Log::DEBUG) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
+        pages_.reset();
+        hidden_prod_ids_.clear();
+        installation_.reset();
+        session_.dropAll(false);
+        pre_examine_passed_ = false;
+    }
+    cmd_get_releases_ = true;
+}
+
+void WebBackend::setPreferences(const BackendRequest& request) {
+    refuseWhileInstalling();
+    BackendProtocol::Preferences prefs;
+    prefs.source_url = source_url_;
+    prefs.target_path = target_path_;
+    const ProxySettings current = Downloader::proxy();
+    prefs.proxy_host = current.host;
+    prefs.proxy_port = current.port;
+    prefs.proxy_user = current.user;
+    prefs.proxy_password = current.password;
+    TagCursor preferences = request.root();
+    tinybind::child_element(preferences.node, "preferences");
+    if (!protocol_.parsePreferences(prefs, preferences.child("preferences"),
+                                    settings_.default_mirror))
+        return;
+    bool changed = false;
+    if (!prefs.source_url.empty() && prefs.source_url != source_url_ && !locked()) {
+        SourceUrl normalised;
+        normalised.set(prefs.source_url);
+        source_url_ = normalised.str();
+        changed = true;
+    }
+    if (!prefs.target_path.empty() && prefs.target_path != target_path_) {
+        target_path_ = prefs.target_path;
+        changed = true;
+    }
+    ProxySettings proxy;
+    proxy.host = prefs.proxy_host;
+    proxy.port = prefs.proxy_port;
+    proxy.user = prefs.proxy_user;
+    proxy.password = prefs.proxy_password;
+    if (proxy.host != current.host || proxy.port != current.port || proxy.user != current.user ||
+        proxy.password != current.password)
+        changed = true;
+    if (changed) {
+        session_.dropAll(true);
+        pre_examine_passed_ = false;
+    }
+    if (!proxy.password.empty()) register_secret(proxy.password);
+    Downloader::setProxy(proxy);
+    pages_.reset();
+}
+
+void WebBackend::chooseProducts(const BackendRequest& request, bool byType) {
+    refuseWhileInstalling();
+    throwLastError();
+    const BackendProtocol::ProductChoice choice =
+        BackendProtocol::parseProductSelection(request.root());
+    product_select_ = choice.products;
+    if (byType)
+        select_by_preset_ = true;
+    else
+        products_chosen_ = true;
+    pages_.reset();
+}
+
+void WebBackend::getComponentsForUpdate() {
+    throwLastError();
+    if (installation_) throw bad_page();
+    BuildManager* catalogue = session_.catalogue();
+    if (catalogue) {
+        const std::vector<std::string> before = catalogue->getSelectedReleaseIds();
+        catalogue->unselectAllReleases();
+        for (const BuildManager::release_ptr& release : catalogue->getReleases(false))
+            if (release && release->product && release->isCurrent())
+                catalogue->selectRelease(release->product->id, release->id);
+        if (catalogue->getSelectedReleaseIds() != before) {
+            session_.dropTree();
+            pre_examine_passed_ = false;
+        }
+    }
+    cmd_get_components_ = true;
+}
+
+void WebBackend::chooseComponents(const BackendRequest& request) {
+    refuseWhileInstalling();
+    if (!pages_.contains("components") && !pages_.contains("params")) throw bad_page();
+    component_select_ = BackendProtocol::parseComponentSelection(request.root());
+    if (pages_.contains("params")) {
+        pages_.reset();
+        pages_.setCurrent("components");
+    }
+}
+
+void WebBackend::getProgress(bool delta) {
+    if (!installation_) throw bad_page();
+    Log(Log::DEBUG) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
+    ProgressView view;
+    view.console = delta ? escape_js(installation_->console().get_new_messages())
+                         : newlines_to_br(installation_->console().get_messages());
+    const bool finished = installation_->finished();
+    view.finished = finished && view.console.size() <= 2;
+    view.success = installation_->succeeded();
+    view.progressTimeout = settings_.progress_timeout;
+    if (!session_.catalogue()) throw backend_error("releases not selected yet");
+    sendProgress(protocol_, view, *session_.catalogue());
+    Log(Log::DEBUG) << "DEBUG: web_ui: bg_installation_job: finished = "
+                    << (finished ? "true" : "false");
+    if (finished) {
+        installation_->setFinalStatusAsked();
+        installation_->rethrowSaved();
+    }
+    Log(Log::DEBUG) << "DEBUG: web_ui: end of 'get_progress' command processing.";
+}
+
+void WebBackend::getProductIcon(const BackendRequest& request) {
+    BuildManager* catalogue = session_.catalogue();
+    if (!catalogue) throw internal_error("installer/web/WebBackendCommands", __LINE__);
+    const BackendProtocol::IconRequest icon =
+        BackendProtocol::parseProductIconRequest(request.root());
+    const boost::shared_ptr<Product> product = catalogue->getProduct(icon.prod_id);
+    if (!product) {
+        error e = error::user();
+        e << "Unknown product '" << icon.prod_id << "'";
+        throw e;
+    }
+    const std::string url = icon.enabled ? product->active_icon : product->disabled_icon;
+    if (url.empty()) {
+        error e = error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
+        e << "A URL for a product icon is not defined.";
+        throw e;
+    }
+    protocol_.sendProductIcon(session_.download(url));
+}
+
+void WebBackend::clear() {
+    if (installation_) throw bad_page();
+    session_.dropAll(false);
+    pages_.reset();
+    hidden_prod_ids_.clear();
+    pre_examine_passed_ = false;
+}

@@ -1,0 +1,348 @@
+// The pending steps of the web backend: the work that the commands asked
+// for, run at the start of the next turn before the answer leaves.
+#include <algorithm>
+#include <map>
+
+#include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/sources/SelfUpgrade.h"
+#include "installer/web/ComponentsAnswer.h"
+#include "installer/web/ParamsAnswer.h"
+#include "installer/web/ReleasesAnswer.h"
+#include "installer/web/WebBackend.h"
+
+void WebBackend::runPendingSteps() {
+    // While the self-upgrade runs no command is executed, so nothing waits;
+    // the catalogue is read by the restarted program.
+    if (self_upgrade_) return;
+    stepCatalogue();
+    stepReleases();
+    stepBuilds();
+    stepPreset();
+    stepReleasesAnswer();
+    stepTreeAnswer();
+    stepComponentSelection();
+    stepExamination();
+    stepSettingsPage();
+    stepSettingsValues();
+    stepStartInstallation();
+}
+
+void WebBackend::failStep(const std::string& message) {
+    Log(Log::ERROR) << "Error: " << message;
+    last_error_pages_ = pages_;
+    last_error_ = message;
+}
+
+void WebBackend::startSelfUpgrade() {
+    const std::string source = source_url_;
+    SelfUpgradeFetch fetch = self_upgrade_fetch_;
+    self_upgrade_.reset(new SelfUpgradeJob([fetch, source] {
+        if (!fetch) {
+            error e = error::internal();
+            e << "No self-upgrade in this program";
+            throw e;
+        }
+        fetch(source);
+    }));
+}
+
+void WebBackend::sendReleasesAnswer() {
+    ReleasesAnswerSettings answer;
+    sendReleases(protocol_, *session_.catalogue(), session_.tree(), answer);
+}
+
+void WebBackend::stepCatalogue() {
+    if (session_.catalogueComplete()) return;
+    last_error_pages_.reset();
+    last_error_.clear();
+    component_select_.clear();
+    component_params_.clear();
+    product_select_.clear();
+    hidden_prod_ids_.clear();
+    pages_.reset();
+    Progress::stage(0, 0);
+    if (!start_page_.empty()) {
+        pages_.setCurrent(start_page_);
+        start_page_.clear();
+    }
+    session_.dropTree();
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: create Repository and FileFetcher, source="
+                        << source_url_;
+        session_.readCatalogue(source_url_, target_path_);
+        Log(Log::DEBUG) << "DEBUG: web_ui: select current releases";
+        BuildManager& catalogue = *session_.catalogue();
+        for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
+            if (release && release->product && release->isCurrent())
+                catalogue.selectRelease(release->product->id, release->id);
+        if (!command_line_releases_applied_ && !settings_.command_line_releases.empty() &&
+            (pages_.current() == "installation-types" || pages_.current() == "releases")) {
+            Log(Log::DEBUG) << "DEBUG: web_ui: select releases based on command line options";
+            std::map<std::string, BackendProtocol::ProductSelection> chosen;
+            for (const auto& selection : settings_.command_line_releases) {
+                std::string product = selection.first;
+                if (product.empty()) {
+                    const BuildManager::release_ptr release =
+                        catalogue.findRelease(selection.second);
+                    if (!release || !release->product) {
+                        Log(Log::WARNING) << "Error: Unable to get information about release "
+                                          << selection.second;
+                        continue;
+                    }
+                    product = release->product->id;
+                }
+                BackendProtocol::ProductSelection entry;
+                entry.id = product;
+                entry.release_id = selection.second;
+                chosen[product] = entry;
+            }
+            for (const auto& entry : chosen) product_select_.push_back(entry.second);
+            command_line_releases_applied_ = true;
+        }
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        startSelfUpgrade();
+    } catch (const error& e) {
+        failStep(e.message());
+    }
+}
+
+void WebBackend::stepReleases() {
+    BuildManager* catalogue = session_.catalogue();
+    if (!last_error_.empty() || !catalogue || product_select_.empty()) return;
+    Log(Log::DEBUG) << "DEBUG: web_ui: select requested releases";
+    try {
+        const std::vector<std::string> before = catalogue->getSelectedReleaseIds();
+        catalogue->unselectAllReleases();
+        bool someNew = false;
+        for (const auto& entry : product_select_) {
+            catalogue->selectRelease(entry.id, entry.release_id);
+            if (catalogue->getInstalledVersion(entry.id).empty()) someNew = true;
+        }
+        if (products_chosen_) {
+            pages_.setCurrent(someNew ? "installation-types" : "releases");
+            if (!someNew) select_by_preset_ = true;
+        } else if (!someNew) {
+            select_by_preset_ = true;
+        }
+        products_chosen_ = false;
+        const std::vector<std::string> after = catalogue->getSelectedReleaseIds();
+        if (after == before) {
+            Log(Log::DEBUG) << "DEBUG: web_ui:  builds selection not changed";
+            return;
+        }
+        std::string ids;
+        for (const std::string& id : after) ids += " '" + id + "'";
+        Log(Log::DEBUG) << "DEBUG: web_ui: builds selection changed: new selection is" << ids
+                        << ", re-create objects";
+        session_.dropTree();
+        session_.keepOnlySystemPackages();
+        const WizardSession::Compatibility compatibility = session_.checkCompatibility();
+        if (!compatibility.bestWith.empty()) {
+            sendReleasesAnswer();
+            sendBestWithInfo(protocol_, compatibility.bestWith);
+            product_select_.clear();
+            throw restart_turn();
+        }
+        if (!compatibility.incompatibility.empty()) {
+            product_select_.clear();
+            catalogue->unselectAllReleases();
+            sendReleasesAnswer();
+            protocol_.sendWarning(compatibility.incompatibility);
+            throw restart_turn();
+        }
+        std::vector<std::string> cautions;
+        for (const BuildManager::release_ptr& release : catalogue->getReleases(true))
+            if (release && release->selected && !release->getCaution().empty())
+                cautions.push_back(release->getCaution());
+        if (!cautions.empty()) {
+            sendReleasesAnswer();
+            for (const std::string& caution : cautions) protocol_.sendWarning(caution);
+            product_select_.clear();
+            throw restart_turn();
+        }
+    } catch (const error& e) {
+        protocol_.sendError(e.message(), e.className());
+        product_select_.clear();
+    }
+}
+
+void WebBackend::stepBuilds() {
+    BuildManager* catalogue = session_.catalogue();
+    if (!last_error_.empty() || !catalogue || session_.tree() ||
+        catalogue->getSelectedReleaseIds().empty())
+        return;
+    try {
+        std::string ids;
+        for (const std::string& id : catalogue->getSelectedReleaseIds()) ids += " '" + id + "'";
+        Log(Log::DEBUG) << "DEBUG: web_ui: load builds from selected releases:" << ids;
+        const std::string warning = session_.loadBuilds();
+        if (!warning.empty() && warning != last_repositories_warning_) {
+            protocol_.addWarning(warning);
+            last_repositories_warning_ = warning;
+        }
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        product_select_.clear();
+        start_page_.clear();
+        startSelfUpgrade();
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+}
+
+void WebBackend::stepPreset() {
+    if (!last_error_.empty() || !session_.tree() || product_select_.empty() || !select_by_preset_)
+        return;
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: select components by product install types preset";
+        hidden_prod_ids_.clear();
+        const bool custom = session_.applyPreset(product_select_, hidden_prod_ids_);
+        pages_.setCurrent("components");
+        if (!custom) {
+            session_.followSelection();
+            go_to_examine_ = true;
+        }
+        product_select_.clear();
+        select_by_preset_ = false;
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+}
+
+void WebBackend::stepReleasesAnswer() {
+    if (!cmd_get_releases_ || !last_error_.empty()) return;
+    Log(Log::DEBUG) << "DEBUG: web_ui: cmd_get_releases, send release list.";
+    try {
+        if (!session_.catalogue()) throw internal_error("installer/web/WebBackendSteps", __LINE__);
+        sendReleasesAnswer();
+        for (const std::string& notice : session_.catalogue()->getBlockingNotices())
+            protocol_.sendWarning(notice);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        startSelfUpgrade();
+        protocol_.sendPrepareSelfUpgrade();
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+    cmd_get_releases_ = false;
+}
+
+void WebBackend::stepTreeAnswer() {
+    if (!cmd_get_components_) return;
+    cmd_get_components_ = false;
+    try {
+        throwLastError();
+        requireTree();
+        sendComponents(protocol_, session_.tree(), hidden_prod_ids_, nullptr);
+        if (!installation_) {
+            pages_.reset();
+            pages_.setCurrent("components");
+        }
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+}
+
+void WebBackend::stepComponentSelection() {
+    if (!session_.tree() || component_select_.empty()) return;
+    if (!last_error_.empty() && !last_error_pages_.contains("components")) return;
+    if (!last_error_.empty()) {
+        last_error_pages_.reset();
+        last_error_.clear();
+    }
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: select specified components";
+        ComponentsChangeset changes;
+        const std::vector<BackendProtocol::ComponentSelection> selection = component_select_;
+        component_select_.clear();
+        if (session_.selectComponents(selection, changes)) {
+            go_to_examine_ = true;
+            return;
+        }
+        sendComponents(protocol_, session_.tree(), hidden_prod_ids_, &changes);
+        sendComponentsDependenciesInfo(protocol_, session_.tree(), changes);
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+}
+
+void WebBackend::stepExamination() {
+    if (!last_error_.empty() || !session_.tree() || !go_to_examine_) return;
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: components selected, go to examine page.";
+        if (!session_.anythingSelected()) {
+            error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
+            e << format_message("components_allready_installed");
+            e.addMark(error::NO_PROBLEM_REPORT);
+            throw e;
+        }
+        pages_.setCurrent("examine");
+        if (session_.examine()) pre_examine_passed_ = true;
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+    go_to_examine_ = false;
+}
+
+void WebBackend::stepSettingsPage() {
+    if (!last_error_.empty() || !session_.tree() || !pre_examine_passed_) return;
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: pre examine passed, go to params page.";
+        if (session_.prepareSettings() < 1) {
+            Log(Log::DEBUG) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
+            start_installation_ = true;
+        } else {
+            pages_.setCurrent("params");
+        }
+    } catch (const error& e) {
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+    pre_examine_passed_ = false;
+}
+
+void WebBackend::stepSettingsValues() {
+    if (!last_error_.empty() || !session_.tree() || component_params_.empty()) return;
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
+        const BackendProtocol::ComponentParams values = component_params_;
+        component_params_.clear();
+        if (session_.applySettings(values)) {
+            start_installation_ = true;
+        } else {
+            Log(Log::DEBUG)
+                << "DEBUG: web_ui: error while processing component_params, stay on params page.";
+            sendComponentParams(protocol_, session_.settings());
+        }
+    } catch (const error& e) {
+        component_params_.clear();
+        failStep(e.message());
+        protocol_.sendError(e.message(), e.className());
+    }
+}
+
+void WebBackend::stepStartInstallation() {
+    if (!last_error_.empty() || installation_ || !start_installation_) return;
+    start_installation_ = false;
+    try {
+        Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";
+        Progress::stage(2, 3);
+        installation_.reset(
+            new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
+        Log(Log::ERROR) << "Installation started in background";
+        pages_.setCurrent("installation");
+    } catch (const error& e) {
+        failStep(e.message());
+    }
+}

@@ -1,0 +1,370 @@
+// The web backend's command loop over the real transport, with the sample
+// mirror's catalogue and tree behind a stand-in session and a stand-in page
+// server: the wizard's sequence, the refusals while an installation runs,
+// and the self-upgrade.
+#include "installer/web/WebBackend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "common/base/FileDescriptor.h"
+#include "common/progress/Progress.h"
+#include "common/text/tinybind.h"
+#include "common/transport/MessageFrame.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/sources/Downloader.h"
+#include "installer/sources/SelfUpgrade.h"
+#include "tests/installer/loader/LoadedMirror.h"
+#include "tests/support/ProcessTestSupport.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace {
+
+const std::string kMirror = SAMPLE_MIRROR_DIR;
+
+/// A gate that a background step waits at until the test opens it.
+class Gate {
+  public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return open_; });
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+};
+
+/// The sample mirror's objects behind the session interface; the steps that
+/// change the system only record that they ran.
+class StandInSession : public WizardSession {
+  public:
+    explicit StandInSession(const std::string& mirror) : mirror_(mirror) {}
+
+    BuildManager* catalogue() override { return loaded_ ? &loaded_->catalogue : nullptr; }
+    ComponentManager* tree() override {
+        return loaded_ && built_ ? &loaded_->run.components : nullptr;
+    }
+    ParamManager* settings() override { return loaded_ && built_ ? &loaded_->run.params : nullptr; }
+    bool catalogueComplete() override { return loaded_ != nullptr; }
+    void dropTree() override { built_ = false; }
+    void dropAll(bool) override {
+        built_ = false;
+        loaded_.reset();
+    }
+    void readCatalogue(const std::string& source, const std::string&) override {
+        reads.push_back(source);
+        if (needSelfUpgrade) throw SelfUpgrade::NeedSelfUpgrade();
+        if (!loaded_) loaded_.reset(new LoadedMirror(mirror_, {}));
+    }
+    void keepOnlySystemPackages() override {}
+    Compatibility checkCompatibility() override { return Compatibility(); }
+    std::string loadBuilds() override {
+        built_ = true;
+        return "apt's sources list has problems";
+    }
+    bool applyPreset(const std::vector<BackendProtocol::ProductSelection>&,
+                     std::vector<std::string>&) override {
+        return true;  // the operator picks the components
+    }
+    void followSelection() override {}
+    bool selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
+                          ComponentsChangeset&) override {
+        selected = selection;
+        return true;
+    }
+    bool anythingSelected() override { return true; }
+    bool examine() override { return true; }
+    std::vector<ComponentsExamine::Result> examineResults() override { return {}; }
+    int prepareSettings() override { return 1; }
+    bool applySettings(const BackendProtocol::ComponentParams& values) override {
+        applied = values;
+        return true;
+    }
+    InstallationThread::Job installationJob() override {
+        return [this] {
+            Log(Log::ERROR) << "Installing the sample product";
+            installing.wait();
+            std::vector<std::string> environment;
+            for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+            childEnvironment = environment;
+            Log(Log::ERROR) << "Installation finished";
+        };
+    }
+    std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
+
+    bool needSelfUpgrade = false;
+    std::vector<std::string> reads;
+    std::vector<BackendProtocol::ComponentSelection> selected;
+    BackendProtocol::ComponentParams applied;
+    Gate installing;
+    std::vector<std::string> childEnvironment;
+
+  private:
+    std::string mirror_;
+    std::unique_ptr<LoadedMirror> loaded_;
+    bool built_ = false;
+};
+
+/// One exchange as the page server makes it; "" when the backend closed the
+/// connection without an answer.
+std::string exchange(const std::string& socket, const std::string& request) {
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socket.c_str());
+    // The backend may still be binding its socket; the limit only keeps a
+    // broken backend from hanging the test.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::connect(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (std::chrono::steady_clock::now() > limit)
+            return "no backend: " + std::string(std::strerror(errno));
+        std::this_thread::yield();
+    }
+    const std::string framed = frame_message(request);
+    if (::write(fd.get(), framed.data(), framed.size()) != static_cast<ssize_t>(framed.size()))
+        return "write failed";
+    ::shutdown(fd.get(), SHUT_WR);
+    std::string answer;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fd.get(), buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+    return frame_payload(answer);
+}
+
+std::string command(const std::string& name, const std::string& body = "",
+                    const std::string& attributes = "") {
+    return "<request><command value=\"" + name + "\"" + attributes + "/>" + body + "</request>";
+}
+
+/// The answer's status; the answer itself when it is no answer document.
+std::string status_of(const std::string& answer) {
+    try {
+        tinybind::Document document(tinybind::from_text, answer);
+        return tinybind::get_attribute_or_empty(document.root("deckwright"), "status");
+    } catch (const tinybind::err&) {
+        return "not an answer: '" + answer + "'";
+    }
+}
+
+class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
+  protected:
+    WebBackendTest() : session_(kMirror), secret_("WEB_SECRET", "abcdefghijklmnopqrstuvwxyzab") {
+        settings_.source_url = kMirror + "/";
+        settings_.target_path = dir_.path();
+        settings_.default_mirror = "https://vexon.example/mirror/";
+        settings_.transport.socket_path = dir_.path() + "/webui/socket";
+        settings_.server.startup_check = std::chrono::seconds(30);
+    }
+    ~WebBackendTest() override {
+        if (!loop_.joinable()) return;
+        // Whatever the test left waiting goes on, and the loop is asked to
+        // end until it has (a self-upgrade answers every command itself).
+        upgrade_.open();
+        session_.installing.open();
+        while (!done_) {
+            exchange(socket(), command("exit"));
+            std::this_thread::yield();
+        }
+        loop_.join();
+    }
+
+    void start() {
+        loop_ = std::thread([this] {
+            WebBackend backend(
+                settings_, session_,
+                [](const std::function<void()>& ready) -> int {
+                    ready();
+                    for (;;) ::pause();
+                },
+                runner_);
+            backend.setSelfUpgrade([this](const std::string&) { upgrade_.wait(); },
+                                   [this](const std::string& source, const std::string&) {
+                                       restarted_ = source;
+                                       throw std::runtime_error("restarted");
+                                   });
+            try {
+                backend.run();
+                ended_ = "exit";
+            } catch (const std::runtime_error& e) {
+                ended_ = e.what();
+            } catch (const error& e) {
+                ended_ = "error: " + e.message();
+            } catch (const Progress::Interrupted&) {
+                ended_ = "interrupted";
+            } catch (const WebUiTransport::timeout&) {
+                ended_ = "timeout";
+            }
+            done_ = true;
+        });
+    }
+    std::string socket() const { return settings_.transport.socket_path; }
+    std::string ask(const std::string& name, const std::string& body = "",
+                    const std::string& attributes = "") {
+        return exchange(socket(), command(name, body, attributes));
+    }
+
+    StandInSession session_;
+    ScopedVariable secret_;
+    RecordingCommandRunner runner_;
+    WebBackend::Settings settings_;
+    Gate upgrade_;
+    std::thread loop_;
+    std::string ended_;
+    std::string restarted_;
+    std::atomic<bool> done_{false};
+};
+
+TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    const std::string releases = ask("get_releases_list", "", " session_id=\"browser-session-1\"");
+    EXPECT_EQ("warning", status_of(releases)) << releases;  // the repositories warning comes along
+    EXPECT_NE(std::string::npos, releases.find("<release id=\"vexon-18.0\"")) << releases;
+    EXPECT_NE(std::string::npos,
+              releases.find("<warning>apt&apos;s sources list has problems</warning>"));
+    EXPECT_EQ(nullptr, std::getenv("WEB_SECRET")) << "the secret left the environment";
+
+    EXPECT_EQ("ok", status_of(ask("product_selection",
+                                  "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+                                  "installation_type=\"\"/></products>")));
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation-types\""));
+    const std::string tree = ask("get_components_list");
+    EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
+
+    EXPECT_EQ("ok",
+              status_of(ask("component_selection",
+                            "<products><product id=\"vexon\"><components>"
+                            "<component id=\"base\" state=\"install\"/></components></product>"
+                            "</products>")));
+    ASSERT_EQ(1u, session_.selected.size());
+    EXPECT_EQ(std::vector<std::string>{"base"}, session_.selected[0].install);
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
+
+    EXPECT_EQ("ok", status_of(ask("set_component_params",
+                                  "<products><product id=\"vexon\"><settings>"
+                                  "<setting id=\"hostname\" value=\"panel.example\"/></settings>"
+                                  "</product></products>")));
+    EXPECT_EQ("panel.example", session_.applied["vexon"]["hostname"]);
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
+
+    // While the installation runs.
+    EXPECT_NE(std::string::npos, ask("clear").find("status=\"bad_page\""));
+    EXPECT_NE(std::string::npos, ask("get_releases_list").find("status=\"bad_page\""));
+    for (const char* refused : {"set_locale", "product_selection", "set_preferences"}) {
+        const std::string answer = ask(refused, "<locale name=\"de_DE\"/>");
+        EXPECT_NE(std::string::npos, answer.find("background installation task in progress"))
+            << refused << ": " << answer;
+    }
+    session_.installing.open();
+    std::string console;
+    std::string progress;
+    for (int turn = 0; turn < 10000; ++turn) {
+        progress = ask("get_progress_delta");
+        if (progress.find("status=\"completed\"") != std::string::npos) break;
+        tinybind::Document document(tinybind::from_text, progress);
+        console += tinybind::get_text(tinybind::child_element(document.root(), "console"), true);
+    }
+    EXPECT_NE(std::string::npos, progress.find("status=\"completed\"")) << progress;
+    EXPECT_NE(std::string::npos, console.find("Installing the sample product")) << console;
+    for (const std::string& variable : session_.childEnvironment) {
+        EXPECT_NE(0u, variable.find("WEB_SECRET=")) << "the installation's commands see the secret";
+        EXPECT_NE(0u, variable.find("DW_WEB_UI_SESSION_ID=")) << variable;
+    }
+    EXPECT_EQ("", ask("exit")) << "exit is never answered";
+    loop_.join();
+    EXPECT_EQ("exit", ended_);
+}
+
+TEST_F(WebBackendTest, CommandsTheLoopRefuses) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    const struct {
+        std::string request;
+        const char* expected;
+    } cases[] = {
+        {command("dance"), "error_message=\"Unknown command &apos;dance&apos;&#x0A;\""},
+        {"<request><command/></request>", "Unknown command &apos;&apos;"},
+        {"<request/>", "error_class=\"user\""},
+        {"<nonsense/>", "XML root node in request must have named"},
+        {command("another_command"), "not implemented yet"},
+        {command("get_progress"), "status=\"bad_page\""},
+        {command("get_log", "", " size=\"abc\""), "status=\"bad_page\""},
+        {command("component_selection", "<products/>"), "status=\"bad_page\""},
+        {command("set_component_params", "<products/>"), "status=\"bad_page\""},
+        {command("get_pre_examine"), "status=\"bad_page\""},
+        {command("set_locale", "<locale name=\"xx_XX\"/>"), "Unsupported locale: xx_XX"},
+        {command("set_preferences",
+                 "<preferences><proxy use=\"true\" host=\"p\" port=\"99999\"/></preferences>"),
+         "status=\"bad_values\""},
+        {command("get_product_icon", "", " prod_id=\"vexon\" enabled=\"true\""),
+         "A URL for a product icon is not defined."},
+        {command("ping"), "status=\"ok\""},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = exchange(socket(), c.request);
+        EXPECT_NE(std::string::npos, answer.find(c.expected)) << c.request << " -> " << answer;
+    }
+}
+
+TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    EXPECT_EQ("ok",
+              status_of(ask("set_preferences",
+                            "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"
+                            "<auth use=\"true\" user=\"joe\" password=\"s3cret-pass\"/></proxy>"
+                            "</preferences>")));
+    const std::string shown = ask("get_preferences");
+    EXPECT_EQ(std::string::npos, shown.find("s3cret-pass")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("user=\"joe\"")) << shown;
+    EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    // The page sends back what it was shown: the stored password stays.
+    ask("set_preferences",
+        "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"
+        "<auth use=\"true\" user=\"joe\" password=\"********\"/></proxy></preferences>");
+    EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    Downloader::setProxy(ProxySettings());
+}
+
+TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
+    REQUIRE_PRIVATE_IPC();
+    session_.needSelfUpgrade = true;
+    start();
+    EXPECT_EQ("prepare_self_upgrade", status_of(ask("ping")));
+    EXPECT_EQ("ok", status_of(ask("set_locale", "<locale name=\"en_US\"/>")))
+        << "set_locale still works";
+    upgrade_.open();
+    std::string answer;
+    for (int turn = 0; turn < 10000 && status_of(answer) != "start_self_upgrade"; ++turn)
+        answer = ask("ping");
+    EXPECT_EQ("start_self_upgrade", status_of(answer));
+    loop_.join();
+    EXPECT_EQ("restarted", ended_);
+    EXPECT_EQ(kMirror + "/", restarted_);
+    EXPECT_STREQ("abcdefghijklmnopqrstuvwxyzab", std::getenv("WEB_SECRET"))
+        << "the restarted program gets the secret back";
+    ::unsetenv("DW_WEB_UI_SESSION_ID");
+    ::unsetenv("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE");
+}
+
+}  // namespace
