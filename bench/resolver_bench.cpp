@@ -15,7 +15,8 @@
 // its floor is a one-package request (a package without dependencies).
 // Memory: the peak growth of a child process that fills and resolves, against
 // apt-get's own peak (ru_maxrss) for the same request. The growth of our fill
-// from 5,000 to 20,000 packages is printed as an exponent (1 is linear).
+// from 5,000 to 20,000 packages is printed as an exponent (1 is linear),
+// from fills of both sizes run in alternating pairs after the comparisons.
 //
 // apt-get -s reads only the index, so the index is written directly for
 // packages that exist only there: building 20,000 .deb files would take
@@ -182,8 +183,8 @@ long aptPeakKiB(const sandbox::ThrowawayRoot& root, const std::string& request) 
     return at == std::string::npos ? -1 : std::atol(output.c_str() + at + 5);
 }
 
-/// Our fastest fill of this size, for the growth exponent.
-double benchSize(int packages) {
+/// Both sides at this size; the records of its index, for the growth.
+std::string benchSize(int packages) {
     const std::string index = packagesIndex(packages);
     const std::string records = sandbox::recordsFromPackagesIndex(index);
     sandbox::ThrowawayRoot root;
@@ -235,19 +236,32 @@ double benchSize(int packages) {
                 double(ourPeak - idle) / 1024, double(aptPeak) / 1024,
                 (std::string("resolver_memory_") + std::to_string(packages)).c_str(),
                 double(ourPeak - idle) / double(aptPeak));
-    // The growth is judged on the fastest fills, which a busy machine
-    // disturbs least.
-    return bench::spreadOf(fills).low;
+    return records;
+}
+
+/// The growth of our fill from the smaller size to the larger one. The
+/// sandbox starts apt-get with fork, which leaves every page of this process
+/// shared with the child until it is written again: a fill right after it
+/// pays a fault for each page it reuses, a cost of the size of this process,
+/// not of the fill. So the fills of both sizes run here in alternating pairs
+/// with no child started between them, and the fastest of each are compared
+/// (a busy machine disturbs them least).
+void printGrowth(const std::string& small, const std::string& large) {
+    const bench::Paired fills = bench::alternate(
+        kRounds * 2, [&] { return resolveOurs(large).fill; },
+        [&] { return resolveOurs(small).fill; });
+    const double growth = bench::spreadOf(fills.ours).low / bench::spreadOf(fills.theirs).low;
+    std::printf("fill growth: %d packages against %d, back to back\n", kSizes[1], kSizes[0]);
+    bench::printSpread("ours: filling the larger", bench::spreadOf(fills.ours));
+    bench::printSpread("ours: filling the smaller", bench::spreadOf(fills.theirs));
+    std::printf("  ratio resolver_fill_growth %.2f (fastest fills), exponent %.2f (1 is linear)\n",
+                growth, std::log(growth) / std::log(double(kSizes[1]) / kSizes[0]));
 }
 
 int run() {
-    const double small = benchSize(kSizes[0]);
-    const double large = benchSize(kSizes[1]);
-    std::printf(
-        "fill growth from %d to %d packages (fastest fills): time x%.2f, exponent %.2f "
-        "(1 is linear)\n",
-        kSizes[0], kSizes[1], large / small,
-        std::log(large / small) / std::log(double(kSizes[1]) / kSizes[0]));
+    const std::string small = benchSize(kSizes[0]);
+    const std::string large = benchSize(kSizes[1]);
+    printGrowth(small, large);
     return 0;
 }
 

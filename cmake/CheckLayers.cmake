@@ -7,6 +7,8 @@
 # base/, whose error type it uses. common/ never includes the program's folders.
 # httpd/, the embedded HTTP server, stands on common/ alone: it knows HTTP, not
 # installation, so it includes nothing of installer/ or web_ui/.
+# web_ui/, the web wizard's page server, stands on common/ and httpd/: it
+# reaches the installer only through the web transport.
 set(COMMON_LAYERS base headers text progress system transport packages repository resolver)
 set(INSTALLER_LAYERS options settings sources catalogue components repos configurators loader
     plan install reports run console web driver)
@@ -30,7 +32,9 @@ function(layer_of path out)
     set(result "installer;${rank}")
   elseif(path MATCHES "^httpd/")
     set(result "httpd;0")
-  elseif(path MATCHES "^(installer|web_ui)/")
+  elseif(path MATCHES "^web_ui/")
+    set(result "web_ui;0")
+  elseif(path MATCHES "^installer/")
     set(result "program;0")
   endif()
   set(${out} "${result}" PARENT_SCOPE)
@@ -40,7 +44,8 @@ set(failures "")
 file(GLOB_RECURSE units RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/common/*.h" "${SOURCE_DIR}/common/*.cpp" "${SOURCE_DIR}/headers/*.h"
      "${SOURCE_DIR}/installer/*.h" "${SOURCE_DIR}/installer/*.cpp"
-     "${SOURCE_DIR}/httpd/*.h" "${SOURCE_DIR}/httpd/*.cpp")
+     "${SOURCE_DIR}/httpd/*.h" "${SOURCE_DIR}/httpd/*.cpp"
+     "${SOURCE_DIR}/web_ui/*.h" "${SOURCE_DIR}/web_ui/*.cpp")
 foreach(unit IN LISTS units)
   layer_of("${unit}" own)
   list(GET own 0 own_area)
@@ -73,6 +78,8 @@ foreach(unit IN LISTS units)
       string(APPEND failures "${unit}: common/ includes the program's \"${target}\"\n")
     elseif(own_area STREQUAL "httpd" AND NOT their_area MATCHES "^(common|httpd)$")
       string(APPEND failures "${unit}: httpd/ includes the program's \"${target}\"\n")
+    elseif(own_area STREQUAL "web_ui" AND NOT their_area MATCHES "^(common|httpd|web_ui)$")
+      string(APPEND failures "${unit}: web_ui/ includes the installer's \"${target}\"\n")
     elseif(own_area STREQUAL their_area AND their_rank GREATER own_rank)
       string(APPEND failures "${unit}: includes \"${target}\" of a folder above its own\n")
     endif()

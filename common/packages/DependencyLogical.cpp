@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "common/base/Log.h"
 #include "common/base/StringPool.h"
@@ -48,6 +49,16 @@ std::string_view trimmed(std::string_view text) {
     while (begin < end && isBlank(text[begin])) ++begin;
     while (end > begin && isBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
+}
+
+/// The dependency as a logical one, or null. Almost every dependency the
+/// indexes compare is exactly a DependencyLogical: typeid answers that with
+/// one comparison, the cast catches derived classes.
+const DependencyLogical* asLogical(const Dependency* dependency) {
+    if (dependency == nullptr) return nullptr;
+    if (typeid(*dependency) == typeid(DependencyLogical))
+        return static_cast<const DependencyLogical*>(dependency);
+    return dynamic_cast<const DependencyLogical*>(dependency);
 }
 
 /// The interned empty name, looked up once.
@@ -159,7 +170,7 @@ int DependencyLogical::compareVersions(const DependencyLogical& other) const {
 }
 
 bool DependencyLogical::matches(const Dependency* other) const {
-    const DependencyLogical* provide = dynamic_cast<const DependencyLogical*>(other);
+    const DependencyLogical* provide = asLogical(other);
     if (provide == nullptr || provide->name_ != name_) return false;
     if (relation_ == NONE || provide->relation_ == NONE) return true;
     const int mine = relation_, theirs = provide->relation_;
@@ -187,12 +198,12 @@ std::size_t DependencyLogical::hash() const {
 }
 
 bool DependencyLogical::hasSameName(const Dependency* other) const {
-    const DependencyLogical* logical = dynamic_cast<const DependencyLogical*>(other);
+    const DependencyLogical* logical = asLogical(other);
     return logical != nullptr && logical->name_ == name_;
 }
 
 bool DependencyLogical::isEqual(const ptr& other) const {
-    const DependencyLogical* logical = dynamic_cast<const DependencyLogical*>(other.get());
+    const DependencyLogical* logical = asLogical(other.get());
     if (logical == nullptr || logical->name_ != name_ || logical->relation_ != relation_) {
         return false;
     }

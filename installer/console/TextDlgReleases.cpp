@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/FormatMessage.h"
 #include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
@@ -47,6 +48,15 @@ TextDlgReleases::TextDlgReleases(ConsoleIo& io, DlgMaker& maker, BuildManager* c
     }
 }
 
+int TextDlgReleases::forward() {
+    if (is_customer_feedback_undecided()) {
+        print("\n");
+        set_customer_feedback_enabled(
+            maker().askYesNo(Messages().get("ask_customer_feedback"), true));
+    }
+    return FORWARD;
+}
+
 TextDlgReleases::Modes TextDlgReleases::modes() const {
     Modes m;
     if (allVersions_) return m;
@@ -67,7 +77,7 @@ TextDlgReleases::Modes TextDlgReleases::modes() const {
 
 int TextDlgReleases::run() {
     const Modes m = modes();
-    if (m.singleRelease && canContinue()) return FORWARD;
+    if (m.singleRelease && canContinue()) return forward();
     const bool compact = m.update || m.singleProduct;
     draw(m.update, compact);
     for (;;) {
@@ -79,7 +89,7 @@ int TextDlgReleases::run() {
                 say("wizard_prompt_action_or_number_retry");
             }
         } else if (answer.isLetter('F') || answer.isLetter('N')) {
-            if (canContinue()) return FORWARD;
+            if (canContinue()) return forward();
             draw(m.update, compact);
         } else if (answer.isLetter('B') || answer.isLetter('P')) {
             return BACK;

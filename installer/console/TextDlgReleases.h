@@ -10,7 +10,8 @@ class Release;
 
 /// The releases page: the catalogue's releases grouped by product, products
 /// ticked and one release chosen per product. Passed over when the choice is
-/// obvious (one product, its one release selected).
+/// obvious (one product, its one release selected). Leaving forward asks
+/// the customer-feedback question while the machine has no decision.
 class TextDlgReleases : public DlgReleases, private TextDialog {
   public:
     /// One line of the list: a product line (release null) or a release line.
@@ -37,6 +38,9 @@ class TextDlgReleases : public DlgReleases, private TextDialog {
         bool singleProduct = false;
     };
     Modes modes() const;
+    /// Leaves forward, asking the operator first, once per machine, whether
+    /// problem reports may be sent.
+    int forward();
     void draw(bool update, bool compact);
     std::string label(const Release& release, long number, bool update) const;
     bool selectByNumber(long number, bool compact);

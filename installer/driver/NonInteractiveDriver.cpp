@@ -30,6 +30,7 @@
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/SystemExit.h"
 
@@ -45,13 +46,6 @@ namespace {
 
 error userError(error::Support support) {
     return error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
-}
-
-/// " 'a' 'b'": names in a log line.
-std::string nameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += " '" + name + "'";
-    return text;
 }
 
 /// The catalogue read, rated against the installed packages, and the
@@ -158,7 +152,7 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
             return;
         case Options::SELECT_UPGRADE: {
             Log(Log::DEBUG) << "The following components selected for upgrade: "
-                            << nameList(selection.componentClasses);
+                            << log_name_list(selection.componentClasses);
             ComponentManager::MarkComponentsForUpgrade upgrade(selection.componentClasses);
             run.tree->accept(upgrade);
             upgrade.apply(*run.tree);
@@ -169,34 +163,15 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
             return;
         case Options::SELECT_LISTED:
             Log(Log::DEBUG) << "Components selected for installation: "
-                            << nameList(selection.installComponents);
+                            << log_name_list(selection.installComponents);
             Log(Log::DEBUG) << "Components selected for remove: "
-                            << nameList(selection.removeComponents);
+                            << log_name_list(selection.removeComponents);
             apply_component_lists(*run.tree, product, selection.installComponents,
                                   selection.removeComponents);
             return;
         default:
             throw userError(error::SUPPORT_MAYBE) << Messages().get("err_no_command");
     }
-}
-
-InstallerSettings installerSettings(const Options& options) {
-    InstallerSettings settings;
-    settings.downloadOnly = options.downloadOnly;
-    settings.packageCacheFile = options.packageCacheFile;
-    settings.debug = options.debug;
-    return settings;
-}
-
-/// The installer of the configured package manager; a system without one
-/// (the stand-in configurator) cannot install anything.
-std::unique_ptr<Installer> makeInstaller(RunContext& run, InstallerTree& tree) {
-    if (run.configurator->isDummy())
-        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-            << "No package manager of this system can install the selected components: the "
-               "builds offer neither Debian packages nor packages for this system's yum or dnf.";
-    return createInstaller(*run.configurator->get(), &run.repository, &tree,
-                           installerSettings(run.options));
 }
 
 void examineBefore(ComponentsExamine& examine, const Options& options) {
@@ -209,7 +184,8 @@ void examineBefore(ComponentsExamine& examine, const Options& options) {
 
 void reportAffectedComponents(RunContext& run, const Options& options, const cpkgs_t& resolved) {
     const std::vector<std::string> added = AffectedComponents::needAlsoInstall(*run.tree, resolved);
-    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    if (!added.empty())
+        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
     bool denied = false;
     const std::vector<comp_cptr_t> removed =
         AffectedComponents::needAlsoRemove(*run.tree, resolved, run.repository, &denied);
@@ -236,7 +212,7 @@ void change(RunContext& run, const Options& options) {
     run.settings->applyOptions();
     Progress::stage(2, 3);
     ComponentTree tree(*run.tree);
-    std::unique_ptr<Installer> installer = makeInstaller(run, tree);
+    std::unique_ptr<Installer> installer = make_installer(run, tree);
     cpkgs_t& resolved = installer->resolve();
     if (options.action == Options::ACTION_PACKAGES) {
         std::vector<Package*> listed;

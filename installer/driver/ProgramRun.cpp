@@ -22,6 +22,7 @@
 #include "common/system/Cgroups.h"
 #include "common/system/HostInfo.h"
 #include "common/text/tinybind.h"
+#include "installer/console/ConsoleWizard.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/QueryModes.h"
@@ -152,9 +153,10 @@ void checkNotBusy(const Options& options) {
 void dispatch(const Options& options) {
     switch (options.mode) {
         case Options::MODE_CONSOLE:
-            throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-                << "The console wizard is not available in this build of the installer: run "
-                   "'deckwright help' for the commands of the command line.";
+            Log::status_line = true;
+            work_interactive();
+            Progress::finish();
+            return;
         case Options::MODE_NONINTERACTIVE:
             work_noninteractive();
             Progress::finish();

@@ -148,6 +148,15 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
     return code;
 }
 
+void InstallDeb::recoverInterruptedRun() {
+    Log(Log::WARNING) << "An earlier installation ended in its package step: dpkg completes it";
+    const PackageStepCommand::Result run =
+        PackageStepCommand::run(runner(), "dpkg --configure -a 2>&1", apt_->runEnvironment(),
+                                PackageStepCommand::Echo::LOG);
+    // A failure shows again, with apt-get's own words, in the package step.
+    if (run.code != 0) Log(Log::WARNING) << "dpkg --configure -a ended with " << run.code;
+}
+
 void InstallDeb::installPackages(cpkgs_t& list) {
     Log(Log::DEBUG) << "DEBUG:  installing packages: " << printedPackages(list);
     if (list.empty()) return;

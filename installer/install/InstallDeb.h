@@ -30,6 +30,9 @@ class InstallDeb : public Installer {
     cpkgs_t& resolve() override;
     void installPackages(cpkgs_t& list) override;
     void downloadPackages() override;
+    /// Runs "dpkg --configure -a": apt-get refuses to work after an
+    /// interrupted dpkg until it has run.
+    void recoverInterruptedRun() override;
 
     /// The start of every apt-get command line, ending with a blank.
     std::string getBaseCommand() const;

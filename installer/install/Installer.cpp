@@ -48,6 +48,7 @@ void Installer::install() {
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
+    if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
     installPrep();
     const bool earlier_failure = processInstallationFailureFlag(true);
     runPackageStep();
@@ -68,6 +69,8 @@ void Installer::runPackageStep() {
         throw;
     }
 }
+
+void Installer::recoverInterruptedRun() {}
 
 void Installer::installPrep() {
     if (!bootstrapperPackages_.empty()) installPackages(bootstrapperPackages_);

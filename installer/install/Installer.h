@@ -64,6 +64,10 @@ class Installer {
     virtual void installPost(bool all_components);
     /// Fetches the package files of the list, unless a package cache file is set.
     virtual void downloadPackages();
+    /// After a run that ended in its package step (its failure flag is still
+    /// there, say after a kill -9): finishes what the package manager left
+    /// half done, before anything else is installed. Nothing by default.
+    virtual void recoverInterruptedRun();
 
     /// The package list, valid after resolve().
     cpkgs_t& getPackages() { return packages_; }

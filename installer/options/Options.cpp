@@ -237,6 +237,12 @@ void Options::readEnvironment() {
     // Set at all, even empty, switches debugging on.
     if (std::getenv("VEXON_INSTALLER_DEBUG")) debug = true;
     if (const char* page = std::getenv("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE")) webUiDefaultPage = page;
+    // A restart into another installer version hands the proxy password over
+    // here rather than on the command line; no child inherits it.
+    if (const char* password = std::getenv("DW_RESTART_PROXY_PASSWORD")) {
+        setProxyPassword(password);
+        ::unsetenv("DW_RESTART_PROXY_PASSWORD");
+    }
 }
 
 std::string Options::optionsIniPath() { return get_home_dir() + "/.deckwright/options.ini"; }

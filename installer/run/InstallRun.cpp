@@ -1,5 +1,7 @@
 #include "installer/run/InstallRun.h"
 
+#include <algorithm>
+
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -10,6 +12,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/install/Installer.h"
+#include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/repos/RepositoryProcessor.h"
@@ -21,13 +24,6 @@ namespace {
 
 /// The cache of installed packages that the rpm reader leaves in /tmp.
 const char kSystemPackagesCache[] = "/tmp/deckwright_system_packages.cache";
-
-/// " 'a' 'b'": names in a log line.
-std::string nameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += " '" + name + "'";
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -43,12 +39,27 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());
     run.tree->accept(processor);
-    installer.install();
+    // The record is made before the catalogue's installed state is renewed:
+    // it names the releases the run went from and to.
+    TimeReport timeReport;
+    try {
+        installer.install();
+    } catch (...) {
+        timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::FAILURE);
+        throw;
+    }
+    timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::SUCCESS);
     run.catalogue->calculateReleasesState(run.repository);
     post_examine(run, installer, examine);
 }
 
 }  // namespace
+
+std::string log_name_list(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " '" + name + "'";
+    return text;
+}
 
 std::string component_list_text(const std::vector<comp_cptr_t>& components) {
     std::string text;
@@ -60,6 +71,14 @@ std::string component_list_text(const std::vector<comp_cptr_t>& components) {
 void apply_component_lists(ComponentManager& tree, const std::string& product,
                            const std::vector<std::string>& install,
                            const std::vector<std::string>& remove) {
+    // A component named for installation and for removal is a conflict
+    // whatever the relations say: the marks would otherwise cancel out.
+    std::vector<std::string> both;
+    for (const std::string& name : install)
+        if (std::find(remove.begin(), remove.end(), name) != remove.end()) both.push_back(name);
+    if (!both.empty())
+        throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("err_deps_conflict") << joined(both);
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, product, install, REQ_INSTALL,
                                                        true);
@@ -77,10 +96,11 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << Messages().get("err_deps_conflict") << joined(conflicts);
     const std::vector<std::string> added = changeset.getImplicitlyInstalledNames();
-    if (!added.empty()) Log(Log::ERROR) << Messages().get("added_comps_by_deps") << nameList(added);
+    if (!added.empty())
+        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
     const std::vector<std::string> removed = changeset.getImplicitlyRemovedNames();
     if (!removed.empty())
-        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << nameList(removed);
+        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << log_name_list(removed);
     tree.applyChanges(changeset);
 }
 

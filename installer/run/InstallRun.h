@@ -13,6 +13,9 @@ namespace driver {
 
 class RunContext;
 
+/// " 'a' 'b'": names in a log line.
+std::string log_name_list(const std::vector<std::string>& names);
+
 /// "Description (name), Description (name)": components in messages about
 /// what a change would remove.
 std::string component_list_text(const std::vector<comp_cptr_t>& components);

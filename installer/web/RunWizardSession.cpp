@@ -20,6 +20,7 @@
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "installer/settings/ParamLoader.h"
 #include "installer/sources/DownloadUrl.h"
@@ -36,12 +37,7 @@ bool needs_operator(const ComponentsChangeset& changes) {
 
 RunWizardSession::RunWizardSession(const Options& options) : options_(options) {}
 
-RunWizardSession::~RunWizardSession() {
-    installer_.reset();
-    installer_tree_.reset();
-    examine_.reset();
-    run_.reset();
-}
+RunWizardSession::~RunWizardSession() { dropAll(false); }
 
 BuildManager* RunWizardSession::catalogue() { return run_ ? run_->catalogue.get() : nullptr; }
 
@@ -65,6 +61,9 @@ void RunWizardSession::dropTree() {
 void RunWizardSession::dropAll(bool keepRepository) {
     dropTree();
     if (!run_) return;
+    // The packages of the build files live in the catalogue: none may stay
+    // in the repository once it is gone.
+    run_->repository.keepOnlySystemPackages();
     run_->catalogue.reset();
     run_->fetcher.reset();
     if (!keepRepository) run_.reset();
@@ -167,7 +166,7 @@ bool RunWizardSession::selectComponents(
 
 bool RunWizardSession::addImplicitRemovals(ComponentsChangeset& changes) {
     ComponentTree view(*run_->tree);
-    std::unique_ptr<Installer> installer = makeInstaller(view);
+    std::unique_ptr<Installer> installer = driver::make_installer(*run_, view);
     const cpkgs_t& resolved = installer->resolve();
     bool denying = false;
     const std::vector<comp_cptr_t> removed =
@@ -202,22 +201,10 @@ bool RunWizardSession::applySettings(const BackendProtocol::ComponentParams& val
     return loader.getErrorText().empty();
 }
 
-std::unique_ptr<Installer> RunWizardSession::makeInstaller(ComponentTree& tree) {
-    if (run_->configurator->isDummy())
-        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-            << "No package manager of this system can install the selected components: the "
-               "builds offer neither Debian packages nor packages for this system's yum or dnf.";
-    InstallerSettings settings;
-    settings.downloadOnly = options_.downloadOnly;
-    settings.packageCacheFile = options_.packageCacheFile;
-    settings.debug = options_.debug;
-    return createInstaller(*run_->configurator->get(), &run_->repository, &tree, settings);
-}
-
 InstallationThread::Job RunWizardSession::installationJob() {
     if (!examine_) THROW_INTERNAL_ERROR(kSessionUnit);
     installer_tree_.reset(new ComponentTree(*run_->tree));
-    installer_ = makeInstaller(*installer_tree_);
+    installer_ = driver::make_installer(*run_, *installer_tree_);
     return [this] {
         const cpkgs_t& resolved = installer_->resolve();
         if (resolved.empty()) {

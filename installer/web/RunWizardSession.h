@@ -44,7 +44,6 @@ class RunWizardSession : public WizardSession {
     std::vector<unsigned char> download(const std::string& url) override;
 
   private:
-    std::unique_ptr<Installer> makeInstaller(ComponentTree& tree);
     /// Resolves the selection's packages and adds the installed components
     /// they would remove to changes; true when it added any.
     bool addImplicitRemovals(ComponentsChangeset& changes);

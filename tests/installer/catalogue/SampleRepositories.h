@@ -2,8 +2,7 @@
 
 // Builds the package repositories of the sample mirror (examples/mirror)
 // from its packages.txt: a flat APT repository in each Debian folder, an RPM
-// repository in each other folder. Unsigned: the tests trust them by their
-// own configuration.
+// repository in each other folder, unsigned unless a key is given.
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/PackageSpec.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
 
@@ -35,19 +35,21 @@ inline std::map<std::string, std::vector<sandbox::PackageSpec>> samplePackages(
     return folders;
 }
 
-/// Copies the sample mirror to target and builds its repositories there.
-inline void buildSampleMirror(const std::string& mirror, const std::string& target) {
+/// Copies the sample mirror to target and builds its repositories there,
+/// signed with gpg's key when one is given.
+inline void buildSampleMirror(const std::string& mirror, const std::string& target,
+                              sandbox::GpgHome* gpg = nullptr) {
     std::filesystem::copy(mirror, target, std::filesystem::copy_options::recursive);
     for (const auto& folder : samplePackages(mirror)) {
         const std::string dir = target + "/" + folder.first;
         if (folder.first.find("debian") != std::string::npos) {
             sandbox::AptRepoLayout flat;
             flat.flat = true;
-            sandbox::AptRepoMaker apt(dir, nullptr, flat);
+            sandbox::AptRepoMaker apt(dir, gpg, flat);
             for (const auto& spec : folder.second) apt.addPackage(spec);
             apt.publish();
         } else {
-            sandbox::RpmRepoMaker rpm(dir, nullptr);
+            sandbox::RpmRepoMaker rpm(dir, gpg);
             for (const auto& spec : folder.second) rpm.addPackage(spec);
             rpm.publish();
         }

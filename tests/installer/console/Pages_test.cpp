@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/Messages.h"
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
@@ -30,7 +31,17 @@ class PagesTest : public ::testing::Test {
         useTestSystem();
         ASSERT_EQ("Debian 12", Opsys().vendor() + " " + Opsys().version());
         Messages::setLocale("en_US.UTF-8");
+        // The operator of these tests decided on feedback long ago.
+        savedFeedbackFolder_ = customer_feedback_folder();
+        set_customer_feedback_folder(feedback_.path());
+        set_customer_feedback_enabled(true);
     }
+    void TearDown() override { set_customer_feedback_folder(savedFeedbackFolder_); }
+
+    TempDir feedback_;
+
+  private:
+    std::string savedFeedbackFolder_;
 };
 
 // ---- Releases ---------------------------------------------------------------
@@ -42,6 +53,22 @@ TEST_F(PagesTest, OneProductWithItsReleaseSelectedIsPassedOver) {
     Repository repository;
     EXPECT_EQ(FORWARD, console.maker().makeReleases(&p.catalogue, &repository, false)->run());
     EXPECT_EQ("", console.screen());
+}
+
+TEST_F(PagesTest, LeavingForwardAsksForFeedbackOnceWhileUndecided) {
+    TempDir undecided;
+    set_customer_feedback_folder(undecided.path());
+    ASSERT_TRUE(is_customer_feedback_undecided());
+    TestProducts p;
+    p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "18.0"});
+    Repository repository;
+    ConsoleScript console({"n"});
+    auto page = console.maker().makeReleases(&p.catalogue, &repository, false);
+    EXPECT_EQ(FORWARD, page->run());
+    EXPECT_EQ("\n\n" + Messages().get("ask_customer_feedback") + " [Y/n]: ", console.screen());
+    EXPECT_EQ(FEEDBACK_DISABLED, get_customer_feedback_state());
+    // Decided: the next run asks nothing (and reads no answer).
+    EXPECT_EQ(FORWARD, page->run());
 }
 
 TEST_F(PagesTest, ANewerBuildOfTheInstalledReleaseOffersUpdateOrComponents) {

@@ -17,6 +17,7 @@
 #include "installer/install/TransactionScripts.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/installer/install/RpmRoot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
@@ -53,14 +54,7 @@ class DnfRootTest : public ::testing::Test {
         repo.addPackage(spec("gamma", "1.0-1"));
         repo.publish();
         repoSection = repo.repoSection("vx", mirror.httpUrl("/vexon/os/dist/"), "");
-        root.copyIn(
-            sandbox::RpmRepoMaker::buildBaseSystemPackage(dir.path(), {"redhat-release (= 9)"}),
-            "/tmp/base.rpm");
-        root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm && rm /tmp/base.rpm");
-        root.runChecked(
-            "mkdir -p /usr/libexec && ln -s /usr/bin/python3 "
-            "/usr/libexec/platform-python");
-        root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+        prepareRpmRoot(root, dir.path());
     }
 
     std::string installed(const std::string& name) const {
@@ -101,14 +95,12 @@ class DnfScriptTest : public DnfRootTest {
 
 TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
     {
-        SCOPED_TRACE("the solve output of a new package, to a file and to standard output");
+        SCOPED_TRACE("the solve output of a new package, to a file");
         const sandbox::CommandResult solved =
             script("--solve -e vx -t 2 -i alpha=1.0-1 -o /tmp/solve.txt");
         ASSERT_EQ(0, solved.exitCode()) << solved.output;
         EXPECT_EQ("+ alpha:noarch=0:1.0-1\n", root.readFile("/tmp/solve.txt"));
-        const sandbox::CommandResult printed = script("--solve -e vx -i alpha=1.0-1");
-        EXPECT_NE(std::string::npos, printed.output.find("\n+ alpha:noarch=0:1.0-1\n"))
-            << printed.output;
+        EXPECT_EQ(std::string::npos, solved.output.find("+ alpha")) << solved.output;
         EXPECT_EQ("package alpha is not installed\n", installed("alpha"))
             << "solve changes nothing";
     }
@@ -121,7 +113,7 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
         EXPECT_NE(std::string::npos, performed.output.find("] Done")) << performed.output;
     }
     {
-        SCOPED_TRACE("new packages first, then upgrades");
+        SCOPED_TRACE("on standard output, new packages first, then upgrades");
         const sandbox::CommandResult solved = script("--solve -e vx -i alpha -i gamma");
         ASSERT_EQ(0, solved.exitCode()) << solved.output;
         const std::size_t gamma = solved.output.find("+ gamma:noarch=0:1.0-1\n");

@@ -104,6 +104,8 @@ TEST(SelfUpgrade, UnsafeDemandsAreReadingErrors) {
         "version=\"999.0\" binary_name=\"dw&#10;x\"",
         "version=\"../../tmp/x\"",
         "version=\"1.0/2\"",
+        "version=\"3.0;touch /x\"",
+        "version=\"3.0 $(id)\"",
         "version=\"..\"",
         "version=\"999.0\" md5=\"xyz\"",
         "version=\"999.0\" md5=\"0123456789abcdef0123456789abcdef0\"",

@@ -33,6 +33,12 @@ std::map<std::string, std::vector<PackageSpec>> packagesByFolder(const std::stri
         fields >> folder >> spec.name >> spec.version;
         while (fields >> depend) spec.depends.push_back(depend);
         spec.files = {{"/usr/share/vexon/" + spec.name, spec.version + "\n"}};
+        // A test can hold the configuration of this package: with
+        // /tmp/hold-configure present it waits until /tmp/go-on exists.
+        if (spec.name == "vx-web-apache")
+            spec.postinst =
+                "if [ -e /tmp/hold-configure ]; then touch /tmp/configuring\n"
+                "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
         if (spec.name == "vx-bootstrap")
             spec.files.push_back({"/usr/lib/vexon/bootstrap/prepare",
                                   "#!/bin/sh\nmkdir -p /var/lib/vexon\n"

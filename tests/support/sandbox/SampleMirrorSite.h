@@ -21,7 +21,9 @@ class ThrowawayRoot;
 ///
 /// The bootstrapper package carries the program its "prep" action runs
 /// (/usr/lib/vexon/bootstrap/prepare, which records its run in
-/// /var/lib/vexon/bootstrap-prepared).
+/// /var/lib/vexon/bootstrap-prepared). The configuration of vx-web-apache
+/// waits, while /tmp/hold-configure exists, until /tmp/go-on does, and says
+/// so with /tmp/configuring: a test can stop a run in the package step.
 class SampleMirrorSite {
   public:
     /// Which package families to build (RPM signing takes a while).

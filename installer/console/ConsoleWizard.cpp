@@ -1,0 +1,340 @@
+#include "installer/console/ConsoleWizard.h"
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Progress.h"
+#include "common/system/Opsys.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/InstTypes.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/console/ConsoleIo.h"
+#include "installer/console/DlgComponents.h"
+#include "installer/console/DlgInstTypes.h"
+#include "installer/console/DlgOptions.h"
+#include "installer/console/DlgPackages.h"
+#include "installer/console/DlgReleases.h"
+#include "installer/console/TextDlgMaker.h"
+#include "installer/console/WizardWork.h"
+#include "installer/install/Installer.h"
+#include "installer/install/InstallerTree.h"
+#include "installer/options/Options.h"
+#include "installer/plan/AffectedComponents.h"
+#include "installer/plan/ComponentsExamine.h"
+#include "installer/run/ConfiguratorChoice.h"
+#include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
+#include "installer/run/RunContext.h"
+
+namespace {
+
+/// " 'a' 'b'": names in a log line.
+std::string loggedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " '" + name + "'";
+    return text;
+}
+
+error refusal(error::Class e_class) {
+    error refused(e_class, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
+    refused.addMark(error::NO_PROBLEM_REPORT);
+    return refused;
+}
+
+}  // namespace
+
+ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker)
+    : options_(options), maker_(maker) {}
+
+ConsoleWizard::~ConsoleWizard() = default;
+
+void ConsoleWizard::run() {
+    start();
+    for (;;) {
+        if (state_ == INSTALL) {
+            driver::install_run(*run_, *examine_, *installer_);
+            return;
+        }
+        const int result = runState();
+        if (result == QUIT) return;
+        if (result == FORWARD) {
+            ++state_;
+            result_ = FORWARD;
+        } else if (result == BACK && state_ > HELLO) {
+            --state_;
+            result_ = BACK;
+        }
+    }
+}
+
+void ConsoleWizard::start() {
+    Progress::stage(1, 10);
+    Progress::step("check_system_packages", Messages().get("check_system_packages"));
+    run_.reset(new driver::RunContext(options_));
+    if (!options_.interactionModeSet) return;
+    if (options_.releaseSelections.empty()) {
+        state_ = RELEASES;
+        done_ = HELLO;
+        return;
+    }
+    // Releases chosen on the command line: the wizard starts with them.
+    loadCatalogue();
+    run_->selectRequestedReleases();
+    releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+    releases_->advancedSettings = advanced_.get();
+    previousReleases_ = run_->catalogue->getSelectedReleaseIds();
+    state_ = BUILDS;
+    done_ = RELEASES;
+}
+
+int ConsoleWizard::runState() {
+    switch (state_) {
+        case HELLO:
+            return hello();
+        case RELEASES:
+            return releases();
+        case BUILDS:
+            return builds();
+        case TYPES:
+            return types();
+        case COMPONENTS:
+            return components();
+        case SETTINGS:
+            return settings();
+        case PACKAGES:
+            return packages();
+    }
+    THROW_INTERNAL_ERROR("installer/console/ConsoleWizard");
+}
+
+int ConsoleWizard::hello() {
+    if (!hello_) hello_ = maker_.makeHello();
+    const int result = hello_->run();
+    if (result == FORWARD) done_ = std::max(done_, static_cast<int>(HELLO));
+    return result;
+}
+
+void ConsoleWizard::loadCatalogue() {
+    advanced_ = maker_.makeAdvSettings(options_.source.str(), options_.target, options_.proxy,
+                                       options_.downloadRetryCount);
+    run_->readCatalogue();
+    prepare_catalogue(*run_);
+}
+
+int ConsoleWizard::releases() {
+    if (run_->configurator) (*run_->configurator)->rollback();
+    if (done_ <= HELLO) {
+        releases_.reset();
+        try {
+            loadCatalogue();
+            run_->catalogue->selectDefaultProductRelease();
+        } catch (error& unreadable) {
+            if (maker_.askYesNo(
+                    unreadable.message() + "\n" + Messages().get("question_show_settings"), true)) {
+                advanced_->noBack = true;
+                advanced_->run();
+            }
+            // The operator has seen the reason; the run still fails, so that
+            // scripts around the wizard see it.
+            unreadable.addMark(error::NO_PROBLEM_REPORT);
+            throw;
+        }
+        releases_ =
+            maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+        releases_->advancedSettings = advanced_.get();
+    }
+    for (const std::string& notice : run_->catalogue->getBlockingNotices())
+        maker_.showMessage(notice);
+    const int result = releases_->run();
+    if (result != FORWARD) return result;
+    const std::vector<std::string> ids = run_->catalogue->getSelectedReleaseIds();
+    if (ids == previousReleases_ && done_ > HELLO) return FORWARD;
+    done_ = HELLO;
+    previousReleases_ = ids;
+    Log(Log::INFO) << "Product page: selected releases:" << loggedNames(ids);
+    done_ = RELEASES;
+    return FORWARD;
+}
+
+int ConsoleWizard::builds() {
+    if (done_ > RELEASES) return passOn();
+    load_builds(*run_, maker_);
+    const std::string warning = driver::get_repositories_warning(run_->configurator->get());
+    if (!warning.empty() &&
+        !maker_.askYesNo(warning + "\n" + Messages().get("question_continue"), true)) {
+        throw refusal(error::REPOSITORY) << Messages().get("err_stopped_by_user");
+    }
+    done_ = BUILDS;
+    return FORWARD;
+}
+
+int ConsoleWizard::types() {
+    if (done_ <= BUILDS) {
+        run_->checkComponentStatus();
+        const DwComponent::ptr base = run_->tree->getBaseComponent("");
+        if (base->getInstallMode() == DwComponent::UPGRADE) run_->tree->selectBaseComponent();
+        types_ = maker_.makeInstTypes(run_->catalogue.get(), &run_->tree->getInstTypes());
+    }
+    if (types_->choice.empty()) {
+        customProducts_ = run_->newProducts();
+        return passOn();
+    }
+    const int result = types_->run();
+    if (result != FORWARD) return result;
+    if (types_->choice != previousTypes_) {
+        done_ = BUILDS;
+    } else {
+        componentsRequested_ = componentsRequested_ || types_->showComponents;
+        if (componentsRequested_) {
+            done_ = BUILDS;
+        } else if (done_ > BUILDS) {
+            return FORWARD;
+        }
+    }
+    applyTypes();
+    done_ = TYPES;
+    return FORWARD;
+}
+
+void ConsoleWizard::applyTypes() {
+    previousTypes_ = types_->choice;
+    customProducts_ = run_->newProducts();
+    componentsRequested_ = false;
+    for (const auto& chosen : types_->choice) {
+        const std::string& product = chosen.first;
+        Log(Log::INFO) << "Installation types page: product: " << product
+                       << ", installation type: " << chosen.second;
+        const bool skip_hidden = false;
+        ComponentManager::setRequestForAll(run_->tree->getNodes(), REQ_LEAVE, product, skip_hidden);
+        run_->tree->selectByInstallationType(product, chosen.second);
+        const InstTypes::type_t& type =
+            run_->tree->getInstTypes().getProduct(product).getType(chosen.second);
+        if (type.kind == InstTypes::KIND_CUSTOM) {
+            customProducts_.insert(product);
+        } else {
+            customProducts_.erase(product);
+        }
+        if (types_->showComponents) {
+            customProducts_.insert(product);
+            componentsRequested_ = true;
+        }
+    }
+}
+
+int ConsoleWizard::components() {
+    if (done_ <= TYPES)
+        components_ = maker_.makeComponents(run_->tree.get(), run_->catalogue.get());
+    if (customProducts_.empty()) {
+        if (done_ > TYPES) return passOn();
+    } else {
+        components_->productIds = customProducts_;
+        const int result = components_->run();
+        if (result != FORWARD) return result;
+        if (run_->tree->getSelection() != previousSelection_) {
+            done_ = TYPES;
+        } else if (done_ > TYPES) {
+            return FORWARD;
+        }
+    }
+    return resolve();
+}
+
+int ConsoleWizard::resolve() {
+    previousSelection_ = run_->tree->getSelection();
+    Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
+    examineBefore();
+    run_->settings->applyOptions();
+    installer_.reset();
+    installerTree_.reset(new ComponentTree(*run_->tree));
+    installer_ = driver::make_installer(*run_, *installerTree_);
+    const cpkgs_t& resolved = installer_->resolve();
+    installer_->checkPackageSet();
+    const std::vector<std::string> added =
+        AffectedComponents::needAlsoInstall(*run_->tree, resolved);
+    if (!added.empty()) {
+        std::string names;
+        for (const std::string& name : added) names += (names.empty() ? "" : ", ") + name;
+        maker_.showMessage(Messages().get("need_also_message") + names);
+    }
+    return confirmAffected(resolved);
+}
+
+int ConsoleWizard::confirmAffected(const std::vector<const Package*>& resolved) {
+    bool denied = false;
+    const std::vector<comp_cptr_t> removals =
+        AffectedComponents::needAlsoRemove(*run_->tree, resolved, run_->repository, &denied);
+    if (removals.empty()) {
+        done_ = COMPONENTS;
+        return FORWARD;
+    }
+    const std::string text =
+        Messages().get(denied ? "components_deny_implicit_remove" : "need_also_remove_message") +
+        "\n" + driver::component_list_text(removals);
+    // Without a components page the same answer would only come back: the
+    // operator goes back to the page where the choice can change.
+    const int again = customProducts_.empty() ? BACK : NO;
+    if (denied) {
+        maker_.showMessage(text);
+        return again;
+    }
+    if (!maker_.askYesNo(text + "\n" + Messages().get("question_continue"), true)) return again;
+    done_ = COMPONENTS;
+    return FORWARD;
+}
+
+void ConsoleWizard::examineBefore() {
+    examine_.reset();
+    examine_.reset(
+        new ComponentsExamine(run_->tree.get(), run_->fetcher.get(),
+                              ComponentsExamine::Settings::fromOptions(
+                                  options_, &run_->runner, options_.target + "/examine", Opsys())));
+    if (examine_->doPreExamine(options_.skipComponentsCheck)) return;
+    const std::string results =
+        ComponentsExamine::formatResults(ExamineResultFormatter(), examine_->pre_results);
+    Messages texts;
+    if (maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +
+                            texts.get("examine_skip_yesno") + "\n" + texts.get("question_continue"),
+                        false)) {
+        return;
+    }
+    error refused = refusal(error::SYSTEM);
+    refused << texts.get("err_examine_stopped");
+    refused.push_back() << texts.get("err_stopped_by_user");
+    throw refused;
+}
+
+int ConsoleWizard::settings() {
+    if (run_->settings->countComponentsWithSettings() == 0) {
+        Log(Log::DEBUG)
+            << "DEBUG: Skipping the component options page because no components need to be set up";
+        return passOn();
+    }
+    if (done_ <= COMPONENTS || !settings_) {
+        Log(Log::INFO) << "Custom configuration page: create";
+        settings_ = maker_.makeOptions(run_->settings.get());
+    }
+    const int result = settings_->run();
+    Log(Log::INFO) << "Custom configuration page: close";
+    return result;
+}
+
+int ConsoleWizard::packages() {
+    packages_ = maker_.makePackages(installer_->getPackages(), &run_->repository);
+    return packages_->run();
+}
+
+namespace driver {
+
+void work_interactive() {
+    TextDlgMaker maker(ConsoleIo::standard());
+    ConsoleWizard wizard(Options::instance(), maker);
+    try {
+        wizard.run();
+    } catch (const error& failed) {
+        Progress::fail(failed.report());
+        throw;
+    }
+}
+
+}  // namespace driver

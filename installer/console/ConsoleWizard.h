@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "installer/console/Dialog.h"
+
+class ComponentTree;
+class ComponentsExamine;
+class DlgComponents;
+class DlgInstTypes;
+class DlgMaker;
+class DlgOptions;
+class DlgPackages;
+class DlgReleases;
+class Installer;
+class Options;
+class Package;
+
+namespace driver {
+class RunContext;
+}
+
+/// The console wizard: a state machine over the pages from welcome to the
+/// installation. It remembers how far the work behind the pages is done
+/// (done), so that going back and forward again repeats only what a changed
+/// answer invalidates: other releases reload the builds, other installation
+/// types or another component selection redo the resolution.
+///
+/// States: 1 welcome, 2 releases (catalogue), 3 builds and configurator (no
+/// page), 4 installation types (component status), 5 components
+/// (examination, resolution), 6 settings, 7 packages, 8 the installation.
+class ConsoleWizard {
+  public:
+    /// options and maker are borrowed for the wizard's life.
+    ConsoleWizard(const Options& options, DlgMaker& maker);
+    ~ConsoleWizard();
+    ConsoleWizard(const ConsoleWizard&) = delete;
+    ConsoleWizard& operator=(const ConsoleWizard&) = delete;
+
+    /// Runs from the starting point until the installation has run or the
+    /// operator quit. Throws what ends the run: the refusals of the operator
+    /// (carrying the no-problem-report mark), an installation source that
+    /// cannot be read, end of input, and every other `error` of the work.
+    void run();
+
+  private:
+    enum State { HELLO = 1, RELEASES, BUILDS, TYPES, COMPONENTS, SETTINGS, PACKAGES, INSTALL };
+
+    void start();
+    int runState();
+    int hello();
+    int releases();
+    void loadCatalogue();
+    int builds();
+    int types();
+    void applyTypes();
+    int components();
+    int resolve();
+    void examineBefore();
+    int confirmAffected(const std::vector<const Package*>& resolved);
+    int settings();
+    int packages();
+    /// The direction of the last step, for the states without a page.
+    int passOn() const { return result_; }
+
+    const Options& options_;
+    DlgMaker& maker_;
+    std::unique_ptr<driver::RunContext> run_;
+    int state_ = HELLO;
+    int done_ = 0;
+    int result_ = FORWARD;
+    std::vector<std::string> previousReleases_;
+    std::vector<std::pair<std::string, std::string>> previousTypes_;
+    bool componentsRequested_ = false;
+    std::set<std::string> customProducts_;
+    std::vector<std::string> previousSelection_;
+
+    std::unique_ptr<DlgHello> hello_;
+    std::unique_ptr<DlgAdvSettings> advanced_;
+    std::unique_ptr<DlgReleases> releases_;
+    std::unique_ptr<DlgInstTypes> types_;
+    std::unique_ptr<DlgComponents> components_;
+    std::unique_ptr<DlgOptions> settings_;
+    std::unique_ptr<DlgPackages> packages_;
+    std::unique_ptr<ComponentsExamine> examine_;
+    std::unique_ptr<ComponentTree> installerTree_;
+    std::unique_ptr<Installer> installer_;
+};
+
+namespace driver {
+
+/// The console work mode: the wizard on the process's terminal.
+void work_interactive();
+
+}  // namespace driver

@@ -1,0 +1,29 @@
+#include "installer/console/WizardWork.h"
+
+#include "installer/catalogue/Release.h"
+#include "installer/console/DlgMaker.h"
+#include "installer/options/Options.h"
+#include "installer/run/RunContext.h"
+
+void CautionCollector::visit(BuildManager::release_ptr release) {
+    if (!release->selected) return;
+    const std::string caution = release->getCaution();
+    if (!caution.empty()) maker_.showMessage(caution);
+}
+
+void prepare_catalogue(driver::RunContext& run) {
+    BuildManager& catalogue = *run.catalogue;
+    catalogue.calculateReleasesState(run.repository);
+    catalogue.removeNotActualReleases();
+    catalogue.cropReleasesByTags(run.options.tiers, run.options.releaseIds);
+    catalogue.checkUpgradeFromNotSupportedVersions(run.options.tiers);
+}
+
+void load_builds(driver::RunContext& run, DlgMaker& maker) {
+    const bool keep_only_system = true;
+    run.loadBuilds(keep_only_system);
+    run.sources->addSystemExtensionsSource(run.tree.get());
+    CautionCollector cautions(maker);
+    run.catalogue->accept(cautions);
+    run.configure();
+}

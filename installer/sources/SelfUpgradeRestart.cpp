@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "installer/sources/SelfUpgrade.h"
+
+const char* const SelfUpgrade::PROXY_PASSWORD_VARIABLE = "DW_RESTART_PROXY_PASSWORD";
+
+SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
+    const std::vector<std::string>& own, const char* user_interaction_mode,
+    const std::string& source, const std::string& target, const ProxySettings& proxy,
+    const std::vector<std::pair<std::string, std::string>>& selected_releases) {
+    Log{Log::DEBUG} << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
+    Restart restart;
+    std::vector<std::string>& arguments = restart.arguments;
+    arguments = own;
+    arguments.insert(arguments.end(), {"--source", source, "--target", target});
+    if (!proxy.host.empty()) {
+        arguments.insert(arguments.end(),
+                         {"--proxy-host", proxy.host, "--proxy-port", std::to_string(proxy.port)});
+        if (!proxy.user.empty()) {
+            arguments.insert(arguments.end(), {"--proxy-user", proxy.user});
+            restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE, proxy.password);
+        }
+    }
+    std::string product;
+    for (const auto& selected : selected_releases) {
+        if (product.empty() && selected.first == "vexon") {
+            // The default product needs no product option.
+        } else if (selected.first != product) {
+            if (selected.first.empty()) THROW_INTERNAL_ERROR("installer/SelfUpgrade");
+            product = selected.first;
+            arguments.insert(arguments.end(), {"--select-product-id", product});
+        }
+        arguments.insert(arguments.end(), {"--select-release-id", selected.second});
+    }
+    arguments.insert(arguments.end(),
+                     {"--disable-browser", "--set-user-interaction-mode", user_interaction_mode});
+    return restart;
+}
+
+void SelfUpgrade::restart(const std::string& path, const Restart& restart) {
+    Log{Log::ERROR} << "Doing restart of Vexon Installer...";
+    std::vector<std::string> arguments = restart.arguments;
+    if (arguments.empty()) arguments.push_back(path);
+    arguments[0] = path;
+    std::string line = "DEBUG: try to do execv with following args:";
+    for (const std::string& argument : arguments) line += " '" + argument + "'";
+    Log{Log::DEBUG} << line;
+    for (const auto& variable : restart.environment)
+        ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    std::fprintf(stderr, "Can't re-run Deckwright: %s\n", std::strerror(errno));
+    std::_Exit(1);
+}

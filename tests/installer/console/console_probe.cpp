@@ -1,0 +1,71 @@
+// The console dialogs on the process's own terminal, for the tests that
+// drive them through tmux: echo, Ctrl+D, the pager and the languages need a
+// real terminal. The scenario is the first argument; what the dialogs
+// returned is written to the file the second argument names.
+#include <signal.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "installer/console/ConsoleIo.h"
+#include "installer/console/Dialog.h"
+#include "installer/console/DlgPackages.h"
+#include "installer/console/TextDialog.h"
+#include "installer/console/TextDlgMaker.h"
+#include "tests/support/HandMadePackages.h"
+
+namespace {
+
+/// One password question, as the settings page asks it.
+class PasswordProbe : public Dialog, private TextDialog {
+  public:
+    explicit PasswordProbe(ConsoleIo& io) : TextDialog(io) {}
+    int run() override {
+        answer = askPassword("Administrator's password", "");
+        return DONE;
+    }
+    std::string answer;
+};
+
+std::string packagesScenario(DlgMaker& maker) {
+    HandMadePackages packages;
+    std::vector<const Package*> list;
+    for (int i = 0; i < 60; ++i) {
+        list.push_back(packages.add("vx-package-" + std::to_string(i), "1.0", Package::BUILD));
+    }
+    return std::to_string(maker.makePackages(list, &packages.repository)->run());
+}
+
+std::string run(const std::string& scenario, DlgMaker& maker) {
+    if (scenario == "hello") return std::to_string(maker.makeHello()->run());
+    if (scenario == "password") {
+        PasswordProbe probe(ConsoleIo::standard());
+        probe.run();
+        return "password " + probe.answer;
+    }
+    if (scenario == "packages") return packagesScenario(maker);
+    return "unknown scenario";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    signal(SIGPIPE, SIG_IGN);
+    if (argc != 3) return 2;
+    std::ofstream result(argv[2]);
+    TextDlgMaker maker(ConsoleIo::standard());
+    try {
+        result << run(argv[1], maker) << std::endl;
+        std::cout << "\nprobe finished" << std::endl;
+        return 0;
+    } catch (const error& e) {
+        std::cout << "\n" << e.message() << "probe finished" << std::endl;
+        result << "error " << e.message() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,230 @@
+// The non-interactive command line end to end: deckwright run as a process
+// in a throwaway Debian root against the signed sample mirror on 127.0.0.1,
+// each command's output compared with a stored text and each change with
+// dpkg's own view of the root.
+#include <gtest/gtest.h>
+
+#include <boost/algorithm/string/replace.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/sandbox/ProxyServer.h"
+#include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/SampleMirrorSite.h"
+
+namespace {
+
+const std::string kExpected = std::string(DRIVER_EXPECTED_DIR) + "/";
+
+/// The stored text, or (with DECKWRIGHT_UPDATE_EXPECTED set) the new one.
+std::string expectedText(const std::string& name, const std::string& actual) {
+    if (std::getenv("DECKWRIGHT_UPDATE_EXPECTED")) std::ofstream(kExpected + name) << actual;
+    return readFile(kExpected + name);
+}
+
+class NonInteractive : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ProgramInRoot::privateIpc();
+        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
+    }
+    static void TearDownTestSuite() { delete site; }
+
+    NonInteractive() { site->prepareDebianRoot(root); }
+
+    /// Runs the command with the site as its source; the transcript gets
+    /// the command, its exit status and its standard output.
+    ProgramOutcome step(const std::string& arguments) {
+        const ProgramOutcome outcome = program.run(arguments + " --source " + site->catalogueUrl());
+        std::string out = outcome.out;
+        boost::replace_all(out, site->server().httpUrl(""), "<mirror>");
+        transcript +=
+            "=== " + arguments + "\nexit " + std::to_string(outcome.exitCode) + "\n" + out;
+        return outcome;
+    }
+
+    /// The sample packages as dpkg sees them, into the transcript too.
+    std::string installed() {
+        const std::string packages = root.runChecked(
+            "dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Version}\\n' 'vx-*' 2>/dev/null "
+            "| grep '^ii' || true");
+        transcript += "--- dpkg\n" + packages;
+        return packages;
+    }
+
+    static sandbox::SampleMirrorSite* site;
+    sandbox::ThrowawayRoot root;
+    ProgramInRoot program{root};
+    std::string transcript;
+};
+
+sandbox::SampleMirrorSite* NonInteractive::site = nullptr;
+
+TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
+    step("list");
+    step("list-all --xml");
+    step("--show-os-list --select-release-latest");
+    step("--show-os-list --select-release-latest --enable-xml-output");
+    step("list vexon 18.0.1 --presets");
+    step("list vexon 18.0.1 --sources");
+    step("install vexon --preset recommended --dry-run");
+    EXPECT_EQ("", installed()) << "a dry run changes nothing";
+
+    EXPECT_EQ(0, step("install vexon --preset recommended").exitCode) << transcript;
+    EXPECT_EQ(
+        "ii  vx-base 18.0.1-1\nii  vx-bootstrap 18.0.1-1\nii  vx-mail-postfix 18.0.1-1\n"
+        "ii  vx-web-apache 18.0.1-1\n",
+        installed());
+    EXPECT_TRUE(root.exists("/var/lib/vexon/bootstrap-prepared")) << "the prep action ran";
+
+    EXPECT_EQ(0, step("add vexon --components webmail").exitCode) << transcript;
+    EXPECT_NE(std::string::npos, installed().find("vx-mail-webmail 18.0.1-1"));
+    step("remove vexon --components webmail --dry-run");
+    EXPECT_EQ(0, step("remove vexon --components webmail").exitCode) << transcript;
+    EXPECT_EQ(std::string::npos, installed().find("vx-mail-webmail"));
+
+    // The older option interface.
+    EXPECT_EQ(0, step("--select-product-id vexon --select-release-latest "
+                      "--install-component webmail")
+                     .exitCode)
+        << transcript;
+    EXPECT_NE(std::string::npos, installed().find("vx-mail-webmail 18.0.1-1"));
+    step("list vexon 18.0.1 --components");
+    EXPECT_EQ(expectedText("debian-commands.txt", transcript), transcript);
+}
+
+TEST_F(NonInteractive, RefusalsGiveOneInTextAndZeroWithXml) {
+    EXPECT_EQ(1, step("install vexon --preset nosuch").exitCode) << transcript;
+    EXPECT_EQ(0, step("install vexon --preset recommended").exitCode) << transcript;
+    struct Refusal {
+        std::string text;  ///< the command in text
+        std::string xml;   ///< the same with XML output (a change kept in the foreground)
+    };
+    const std::string conflict =
+        "--select-product-id vexon --select-release-latest --install-component webmail "
+        "--remove-component webmail";
+    const Refusal refusals[] = {
+        {"install vexon --preset recommended", ""},  // installed already
+        {"upgrade vexon 18.0.1", ""},                // the installed release
+        {"--show-installation-types", "--show-installation-types --enable-xml-output"},
+        {conflict, conflict + " --enable-xml-output --no-daemon"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(1, step(refusal.text).exitCode) << transcript;
+        if (refusal.xml.empty()) continue;
+        const ProgramOutcome outcome = step(refusal.xml);
+        EXPECT_EQ(0, outcome.exitCode) << transcript;
+        EXPECT_NE(std::string::npos, outcome.out.find("error\" error_message=")) << transcript;
+    }
+    EXPECT_EQ(expectedText("debian-refusals.txt", transcript), transcript);
+}
+
+TEST_F(NonInteractive, NoProxyPasswordInTheLogTheMailOrAnyCommandLine) {
+    const std::string given = "Pr0xyPassGiven", in_rc = "RcFilePass9";
+    sandbox::ProxyServer proxy({"joe", given, {}});
+    const std::string port = proxy.url().substr(proxy.url().rfind(':') + 1);
+    root.writeFile("/root/.deckwrightrc", "PROXY_HOST=127.0.0.1\nPROXY_PORT=" + port +
+                                              "\nPROXY_USER=joe\n"
+                                              "PROXY_PASSWORD=" +
+                                              in_rc + "\n");
+    // The mail command records what it is given: its arguments, the body
+    // and the attachment.
+    root.writeFile("/usr/local/bin/s-nail",
+                   "#!/bin/sh\n{ echo \"args: $*\"; cat; while [ $# -gt 0 ]; do\n"
+                   "  [ \"$1\" = -a ] && cat \"$2\"; shift; done; } > /tmp/mail.out\n",
+                   0755);
+    // Every process's command line, sampled for as long as the run lasts.
+    root.writeFile("/tmp/sample.sh",
+                   "while [ -e /tmp/sampling ]; do for f in /proc/[0-9]*/cmdline; do\n"
+                   "  tr '\\0' ' ' < $f; echo; done; done >> /tmp/cmdlines 2>/dev/null\n");
+    const std::unique_ptr<sandbox::ChildProcess> sampler =
+        root.start("touch /tmp/sampling && sh /tmp/sample.sh");
+    const ProgramOutcome outcome = step(
+        "--select-product-id vexon --select-release-latest --show-components "
+        "--notify-email root@example.com --proxy-password " +
+        given);
+    root.runChecked("rm /tmp/sampling");
+    sampler->wait();
+    EXPECT_EQ(0, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_NE(std::string::npos, proxy.logText().find("products.inf3")) << "the proxy was used";
+
+    const std::string mail = root.readFile("/tmp/mail.out");
+    EXPECT_NE(std::string::npos, mail.find("args: -s ")) << mail;
+    EXPECT_NE(std::string::npos, mail.find("successfully updated")) << mail;
+    // The program's own command line (and the shell's that started it) hold
+    // what the operator typed; its children's must not.
+    const std::string cmdlines = root.runChecked("grep -v -F '" + ProgramInRoot::program() +
+                                                 "' /tmp/cmdlines | sort -u || true");
+    EXPECT_NE(std::string::npos, cmdlines.find("apt-get")) << "the sampler saw the children";
+    for (const std::string& secret : {given, in_rc}) {
+        EXPECT_EQ(std::string::npos, program.log().find(secret)) << secret;
+        EXPECT_EQ(std::string::npos, mail.find(secret)) << secret;
+        EXPECT_EQ(std::string::npos, cmdlines.find(secret)) << secret;
+        EXPECT_EQ(std::string::npos, (outcome.out + outcome.err).find(secret)) << secret;
+    }
+}
+
+TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {
+    root.writeFile("/tmp/hold-configure", "");
+    const std::unique_ptr<sandbox::ChildProcess> run =
+        root.start(ProgramInRoot::program() + " install vexon --preset recommended --source " +
+                   site->catalogueUrl() + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
+    // The package step has begun once dpkg configures the held package.
+    root.runChecked("while [ ! -e /tmp/configuring ]; do sleep 0.05; done");
+    EXPECT_TRUE(root.exists("/var/quindarel/deckwright-installation-failure.flag"));
+    // Everything of the run dies at once: the program and its package tools.
+    root.runChecked(
+        "kill -9 $(cat /tmp/run.pid); for p in $(ps -eo pid=,args= | grep -E "
+        "'apt-get|dpkg|postinst' | grep -v grep | awk '{print $1}'); do kill -9 $p; done; true");
+    run->wait();
+    root.runChecked("rm /tmp/hold-configure");
+    EXPECT_TRUE(root.exists("/var/quindarel/deckwright-installation-failure.flag"))
+        << "the flag tells the next run";
+
+    const ProgramOutcome next = step("add vexon --components webmail");
+    EXPECT_EQ(0, next.exitCode) << next.out << next.err << program.log();
+    EXPECT_NE(std::string::npos,
+              program.log().find("Failure of previous installation was detected"));
+    EXPECT_FALSE(root.exists("/var/quindarel/deckwright-installation-failure.flag"));
+    EXPECT_EQ("", root.run("dpkg --audit").output) << "the package database is consistent";
+    const std::string packages = installed();
+    for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})
+        EXPECT_NE(std::string::npos, packages.find(std::string("ii  ") + name)) << packages;
+}
+
+TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamily) {
+    ProgramInRoot::privateIpc();
+    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
+    sandbox::ThrowawayRoot root;
+    TempDir scratch;
+    // What an AlmaLinux 9 system has and this Debian root lacks: the release
+    // package in the RPM database, the platform's Python and dnf's folder of
+    // repositories.
+    root.copyIn(
+        sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
+        "/tmp/base.rpm");
+    root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm");
+    root.runChecked("mkdir -p /usr/libexec && ln -s /usr/bin/python3 /usr/libexec/platform-python");
+    root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+    // The operating system the program sees: AlmaLinux 9.
+    root.writeFile("/root/.deckwrightrc",
+                   "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
+    ProgramInRoot program(root);
+    const std::string source = " --source " + site.catalogueUrl();
+    const ProgramOutcome install = program.run("install vexon --preset recommended" + source);
+    ASSERT_EQ(0, install.exitCode) << install.out << install.err << program.log();
+    const std::string installed = root.runChecked("rpm -qa 'vx-*' | sort");
+    for (const char* name :
+         {"vx-base-18.0.1-1", "vx-web-apache-18.0.1-1", "vx-mail-postfix-18.0.1-1"})
+        EXPECT_NE(std::string::npos, installed.find(name)) << installed;
+    const ProgramOutcome remove = program.run("remove vexon --components postfix" + source);
+    EXPECT_EQ(0, remove.exitCode) << remove.out << remove.err << program.log();
+    EXPECT_EQ("", root.run("rpm -q vx-mail-postfix >/dev/null && echo installed").output);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "installer/run/ReportError.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/wait.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "common/base/CustomerFeedback.h"
+#include "common/base/Redact.h"
+#include "common/base/ReportErrorStream.h"
+#include "common/text/tinybind.h"
+#include "tests/support/ReportCollector.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+/// The text of the document's element name (CDATA sections joined).
+std::string elementText(const std::string& document, const char* name) {
+    tinybind::Document parsed(tinybind::from_text, document);
+    const TiXmlElement* element = parsed.root("error")->FirstChildElement(name);
+    if (!element)
+        element =
+            parsed.root("error")->FirstChildElement("additional_info")->FirstChildElement(name);
+    if (!element) return "<absent>";
+    std::string text;
+    for (const TiXmlNode* child = element->FirstChild(); child; child = child->NextSibling())
+        if (child->ToText()) text += child->Value();
+    return text;
+}
+
+std::string base64Decoded(const std::string& encoded) {
+    std::string compact;
+    for (char c : encoded)
+        if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
+    std::string out(compact.size(), '\0');
+    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&out[0]),
+                                     reinterpret_cast<const unsigned char*>(compact.data()),
+                                     static_cast<int>(compact.size()));
+    out.resize(static_cast<std::size_t>(size) - std::count(compact.end() - 2, compact.end(), '='));
+    return out;
+}
+
+/// The raw (printed) content of the message element.
+std::string printedMessage(const std::string& document) {
+    const std::string open = "<message encoding=\"base64\">";
+    const std::string::size_type start = document.find(open) + open.size();
+    return document.substr(start, document.find("</message>") - start);
+}
+
+TEST(ReportErrorDocument, Base64LinesAndCdataRoundTrip) {
+    ReportError::Details details;
+    details.component = "installer";
+    struct Case {
+        std::size_t size;
+        const char* ending;
+    } cases[] = {{57, "&#x0D;&#x0A;"}, {58, "=="}};
+    for (const Case& c : cases) {
+        const std::string report(c.size, 'r');
+        const std::string printed = printedMessage(ReportError::build_document(details, report));
+        EXPECT_EQ(76u, printed.find("&#x0D;&#x0A;")) << c.size << ": " << printed;
+        EXPECT_EQ(printed.size() - std::string(c.ending).size(), printed.rfind(c.ending))
+            << c.size << ": " << printed;
+        EXPECT_EQ(c.size == 57 ? 76u + 12 : 76u + 12 + 4, printed.size()) << printed;
+    }
+    details.summary = "a ]]> b ]]]> c]]>";
+    const std::string document = ReportError::build_document(details, "x");
+    EXPECT_EQ(details.summary, elementText(document, "summary")) << document;
+    EXPECT_EQ("<absent>", elementText(document, "user_continued_installation"));
+    EXPECT_EQ("<absent>", elementText(document, "package_installation_mode"));
+    details.user_continued = 1;
+    details.package_mode = 1;
+    details.package_new_version = "2.0";
+    const std::string full = ReportError::build_document(details, "x");
+    EXPECT_EQ("false", elementText(full, "user_continued_installation"));
+    EXPECT_EQ("upgrade", elementText(full, "package_installation_mode"));
+    EXPECT_EQ("2.0", elementText(full, "package_new_version"));
+    EXPECT_EQ("<absent>", elementText(full, "package_old_version"));
+}
+
+/// Reports allowed, the sender built beside the test installed into a
+/// folder of the test with its settings pointing at the collector.
+class ReportSendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        set_customer_feedback_folder(dir_.path() + "/markers");
+        set_customer_feedback_enabled(true);
+        set_customer_feedback_available(true);
+        sender_ = dir_.path() + "/bin/send-error-report";
+        ReportError::set_sender_locations(sender_, DECKWRIGHT_SENDER);
+        ReportError::set_update_ticket_path(dir_.path() + "/update_ticket");
+        ReportErrorStream::takeReport();
+    }
+    void TearDown() override {
+        set_customer_feedback_folder("/var/quindarel");
+        set_customer_feedback_available(false);
+        ReportErrorStream::takeReport();
+    }
+    void configure(const std::string& endpoint, const std::string& interval = "3600") {
+        ReportError::get_sender_path();
+        std::ofstream(dir_.path() + "/bin/send-error-report.conf")
+            << "endpoint=" << endpoint << "\ninterval=" << interval << "\n";
+    }
+    /// Runs the installed sender on document and waits for it.
+    int runSender(const std::string& document) {
+        const std::string input = dir_.path() + "/input";
+        std::ofstream(input) << document;
+        const std::string command = sender_ + " install --version 18.0 < " + input;
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TempDir dir_;
+    std::string sender_;
+    ReportCollector collector_;
+};
+
+TEST_F(ReportSendTest, ReportReachesTheCollectorWithoutSecrets) {
+    configure(collector_.url());
+    register_secret("s3cret-proxy-pass");
+    ReportError::set_source_url("http://user:s3cret-proxy-pass@mirror.example/");
+    std::ofstream(dir_.path() + "/update_ticket") << "  T-42\n";
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << "dpkg failed\n";
+    ReportError::Details details;
+    details.component = "installer";
+    details.summary = "The installation failed ]]> badly";
+    ReportError::send(details);
+    const std::vector<ReportCollector::Request> requests = collector_.waitFor(1);
+    ASSERT_EQ(1u, requests.size());
+    const std::string& body = requests[0].body;
+    EXPECT_EQ(std::string::npos, body.find("s3cret-proxy-pass")) << body;
+    EXPECT_EQ("dpkg failed\n", base64Decoded(elementText(body, "message")));
+    EXPECT_EQ(details.summary, elementText(body, "summary"));
+    EXPECT_EQ("T-42", elementText(body, "update_ticket"));
+    EXPECT_EQ("", ReportErrorStream::takeReport()) << "a send empties the collected text";
+}
+
+TEST_F(ReportSendTest, TheLockThrottlesASecondSendAndNoEndpointSendsNothing) {
+    configure("");
+    EXPECT_EQ(0, runSender("<error/>"));
+    configure(collector_.url());
+    EXPECT_EQ(0, runSender("<error/>"));
+    ASSERT_EQ(1u, collector_.waitFor(1).size());
+    EXPECT_NE(std::string::npos, collector_.received()[0].head.find("X-Product-Version: 18.0\r\n"))
+        << collector_.received()[0].head;
+    EXPECT_EQ(0, runSender("<error/>"));  // within the interval
+    configure(collector_.url(), "0");
+    EXPECT_EQ(0, runSender("<error/>"));  // the interval has passed
+    EXPECT_EQ(2u, collector_.waitFor(2).size()) << "only the throttled send is missing";
+}
+
+TEST_F(ReportSendTest, DisabledFeedbackStartsNothingAndEmptiesTheText) {
+    configure(collector_.url(), "0");
+    set_customer_feedback_enabled(false);
+    for (int failure = 0; failure < 2; ++failure) {
+        ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << "failure " << failure << "\n";
+        ReportError::send(ReportError::Details());
+    }
+    set_customer_feedback_enabled(true);
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << "allowed\n";
+    ReportError::send(ReportError::Details());
+    const std::vector<ReportCollector::Request> requests = collector_.waitFor(1);
+    ASSERT_EQ(1u, requests.size()) << "the disabled sends started no sender";
+    EXPECT_EQ("allowed\n", base64Decoded(elementText(requests[0].body, "message")));
+}
+
+TEST_F(ReportSendTest, ALargeReportToASenderThatExitsEarlyLeavesTheInstallerAlive) {
+    const std::string quitter = dir_.path() + "/quitter";
+    std::ofstream(quitter) << "#!/bin/sh\nexit 0\n";
+    ::chmod(quitter.c_str(), 0755);
+    ReportError::set_sender_locations(dir_.path() + "/bin/quick-sender", quitter);
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << std::string(300 * 1024, 'x');
+    ReportError::send(ReportError::Details());
+    SUCCEED() << "still running";
+    // The real sender reads its whole input before it decides anything.
+    ReportError::set_sender_locations(sender_, DECKWRIGHT_SENDER);
+    configure("");
+    EXPECT_EQ(0, runSender(std::string(300 * 1024, 'x')));
+}
+
+}  // namespace

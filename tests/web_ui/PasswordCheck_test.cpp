@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/support/Rerun.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "web_ui/password_check.h"
+
+namespace {
+
+const char pam_matrix_module[] = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
+const char wrapped_variable[] = "DECKWRIGHT_TEST_PAM_SERVICES";
+
+/// Runs the current test again in a private mount namespace whose PAM
+/// configuration folder is a folder of the test's own: the service the check
+/// chooses authenticates against a password file of the test (the pam_matrix
+/// module of pam_wrapper), and the account check admits only the users
+/// allowed for that service. The real libpam runs, unwrapped: the wrapper's
+/// preloaded library cannot run under the address sanitizer.
+class PamServices {
+  public:
+    PamServices() {
+        const std::string module =
+            std::string(pam_matrix_module) + " passdb=" + dir_.file("passdb");
+        dir_.write("common-auth",
+                   "auth required " + module + "\naccount required " + module + "\n");
+        dir_.write("passdb", "alice:right horse:common-auth\nlocked:right horse:no-such-service\n");
+    }
+
+    /// Runs the test in the private namespace and expects it to pass.
+    void rerun() const {
+        char self[4096];
+        const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(length, 0);
+        self[length] = '\0';
+        const rerun::Result result =
+            rerun::runCollecting({"unshare", "--mount", "--propagation", "private", self,
+                                  "--gtest_filter=" + rerun::currentTestName()},
+                                 {{wrapped_variable, dir_.path()}});
+        EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
+    }
+
+    /// In the rerun: the test's services take the place of the system's.
+    static void enter() {
+        ASSERT_EQ(::mount(std::getenv(wrapped_variable), "/etc/pam.d", nullptr, MS_BIND, nullptr),
+                  0)
+            << std::strerror(errno);
+    }
+
+  private:
+    TempDir dir_;
+};
+
+bool wrapped() { return std::getenv(wrapped_variable) != nullptr; }
+
+class PasswordCheckTest : public ::testing::Test {
+  protected:
+    PasswordCheckTest() : log_(dir_ / "test.log") {}
+    TempDir dir_;
+    TestLog log_;
+};
+
+TEST_F(PasswordCheckTest, RightPasswordOnly) {
+    if (!wrapped()) return PamServices().rerun();
+    PamServices::enter();
+    EXPECT_TRUE(checkPassword("alice", "right horse"));
+    EXPECT_FALSE(checkPassword("alice", "wrong horse"));
+    EXPECT_FALSE(checkPassword("alice", ""));
+    EXPECT_FALSE(checkPassword("nobody-here", "right horse"));
+    const std::string log = log_.text();
+    EXPECT_NE(log.find("DEBUG: pam_authenticate failed. facility=common-auth: "), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("horse"), std::string::npos) << log;
+}
+
+TEST_F(PasswordCheckTest, AccountCheckRefusesALockedAccount) {
+    if (!wrapped()) return PamServices().rerun();
+    PamServices::enter();
+    EXPECT_FALSE(checkPassword("locked", "right horse"));
+    EXPECT_NE(log_.text().find("pam_acct_mgmt refused the account"), std::string::npos)
+        << log_.text();
+}
+
+TEST(PasswordCheck, ServiceIsChosenByTheFilesOfThePamFolder) {
+    TempDir pam;
+    EXPECT_EQ(pam_service(pam.path()), "other");
+    pam.write("common-auth", "");
+    EXPECT_EQ(pam_service(pam.path()), "common-auth");
+    pam.write("system-auth", "");
+    EXPECT_EQ(pam_service(pam.path()), "system-auth");
+}
+
+TEST(PasswordCheck, CurrentUserIsTheRealUser) {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string name = entry->pw_name;
+    EXPECT_EQ(current_user_name(), name);
+    EXPECT_TRUE(is_current_user(name.c_str()));
+    EXPECT_FALSE(is_current_user((name + " ").c_str()));
+    EXPECT_FALSE(is_current_user(name.substr(1).c_str()));
+    EXPECT_FALSE(is_current_user(""));
+    EXPECT_FALSE(is_current_user(nullptr));
+}
+
+struct pam_message make_message(int style, const char* text) {
+    struct pam_message message;
+    message.msg_style = style;
+    message.msg = text;
+    return message;
+}
+
+TEST_F(PasswordCheckTest, ConversationAnswersPasswordPromptsOnly) {
+    const struct pam_message prompt = make_message(PAM_PROMPT_ECHO_OFF, "Password: ");
+    const struct pam_message name = make_message(PAM_PROMPT_ECHO_ON, "Login: ");
+    const struct pam_message info = make_message(PAM_TEXT_INFO, "hello");
+    const struct pam_message* messages[] = {&prompt, &name, &info};
+    struct pam_response* responses = nullptr;
+    char password[] = "pw";
+    ASSERT_EQ(pamConversation(3, messages, &responses, password), PAM_SUCCESS);
+    ASSERT_NE(responses, nullptr);
+    EXPECT_STREQ(responses[0].resp, "pw");
+    EXPECT_EQ(responses[1].resp, nullptr);
+    EXPECT_EQ(responses[2].resp, nullptr);
+    for (int i = 0; i < 3; ++i) std::free(responses[i].resp);
+    std::free(responses);
+    EXPECT_NE(log_.text().find("Notice: PAM Message: hello"), std::string::npos);
+
+    // A radio-button question (style 5) is nothing a page can answer.
+    const struct pam_message radio = make_message(5, "Pick one");
+    const struct pam_message* radioMessages[] = {&prompt, &radio};
+    responses = nullptr;
+    EXPECT_EQ(pamConversation(2, radioMessages, &responses, password), PAM_CONV_ERR);
+    EXPECT_EQ(responses, nullptr);
+}
+
+}  // namespace

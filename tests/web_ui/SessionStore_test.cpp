@@ -1,0 +1,135 @@
+#include "web_ui/SessionStore.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+/// A store on a clock that the test moves.
+class SessionStoreTest : public ::testing::Test {
+  protected:
+    SessionStore makeStore(const std::string& restore = std::string(), std::size_t capacity = 32) {
+        return SessionStore(
+            restore, [this] { return now_; }, 3600, capacity);
+    }
+    std::string cookie(const Session& session) const { return "sessionID=" + session.id(); }
+
+    struct timeval now_ {
+        1000000, 500
+    };
+};
+
+TEST_F(SessionStoreTest, ABrowserWithoutCookiesGetsAFreshSession) {
+    SessionStore store = makeStore();
+    EXPECT_EQ(store.checkSession("sessionID_insecure", nullptr), SessionStore::NOT_LOGGED_IN);
+    ASSERT_NE(store.current(), nullptr);
+    const Session& session = *store.current();
+    EXPECT_TRUE(std::regex_match(session.id(), std::regex("[a-z]{28}"))) << session.id();
+    EXPECT_TRUE(std::regex_match(
+        session.csrf_token,
+        std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << session.csrf_token;
+    EXPECT_FALSE(session.logged_in);
+    EXPECT_EQ(store.checkSession("sessionID", ""), SessionStore::NOT_LOGGED_IN);
+    EXPECT_EQ(store.size(), 2u);
+    EXPECT_NE(store.current()->csrf_token, session.csrf_token);
+}
+
+TEST_F(SessionStoreTest, CookieHeaders) {
+    SessionStore store = makeStore();
+    store.checkSession("sessionID", nullptr);
+    const std::string id = store.current()->id();
+    struct Case {
+        std::string header;
+        SessionStore::Result expected;
+    };
+    const Case cases[] = {
+        {"a=1; sessionID=" + id, SessionStore::NOT_LOGGED_IN},
+        {"sessionID=" + id, SessionStore::NOT_LOGGED_IN},
+        {"sessionID=" + id + " ; a=1", SessionStore::UNKNOWN},
+        {"sessionID=other", SessionStore::UNKNOWN},
+        {"a=1; sessionID_insecure=" + id, SessionStore::BAD_COOKIE},
+        {"noequals; sessionID=" + id, SessionStore::BAD_COOKIE},
+        {"sessionID=" + std::string(5001, 'x'), SessionStore::BAD_COOKIE},
+        {"sessionID=" + std::string(5000, 'x'), SessionStore::UNKNOWN},
+        {"sessionID=" + id + "\r\nX: y", SessionStore::NOT_LOGGED_IN},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(store.checkSession("sessionID", c.header.c_str()), c.expected) << c.header;
+    EXPECT_EQ(store.size(), 1u);
+}
+
+TEST_F(SessionStoreTest, LoginGivesANewIdAndLogsEveryOtherOut) {
+    SessionStore store = makeStore();
+    store.checkSession("sessionID", nullptr);
+    Session& first = *store.current();
+    const std::string before = cookie(first);
+    store.loginSession(first);
+    const std::string firstCookie = cookie(*store.current());
+    EXPECT_NE(firstCookie, before);
+    EXPECT_EQ(store.checkSession("sessionID", before.c_str()), SessionStore::UNKNOWN);
+    EXPECT_EQ(store.checkSession("sessionID", firstCookie.c_str()), SessionStore::LOGGED_IN);
+
+    store.checkSession("sessionID", nullptr);
+    store.loginSession(*store.current());
+    const std::string secondCookie = cookie(*store.current());
+    EXPECT_EQ(store.checkSession("sessionID", secondCookie.c_str()), SessionStore::LOGGED_IN);
+    EXPECT_EQ(store.checkSession("sessionID", firstCookie.c_str()), SessionStore::NOT_LOGGED_IN);
+}
+
+TEST_F(SessionStoreTest, ALoginLapsesAnHourAfterTheLastRequest) {
+    SessionStore store = makeStore();
+    store.checkSession("sessionID", nullptr);
+    store.loginSession(*store.current());
+    const std::string header = cookie(*store.current());
+    now_.tv_sec += 3599;
+    EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::LOGGED_IN);
+    now_.tv_sec += 3599;
+    EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::LOGGED_IN);
+    now_.tv_sec += 3600;
+    EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::NOT_LOGGED_IN);
+    EXPECT_FALSE(store.current()->logged_in);
+    EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::NOT_LOGGED_IN);
+}
+
+TEST_F(SessionStoreTest, A33rdBrowserEvictsTheOldestLoggedOutSession) {
+    SessionStore store = makeStore();
+    store.checkSession("sessionID", nullptr);
+    store.loginSession(*store.current());
+    const std::string loggedIn = cookie(*store.current());
+    std::string oldest;
+    for (int i = 0; i < 31; ++i) {
+        now_.tv_usec += 1;
+        store.checkSession("sessionID", nullptr);
+        if (i == 0) oldest = cookie(*store.current());
+    }
+    EXPECT_EQ(store.size(), 32u);
+    now_.tv_usec += 1;
+    EXPECT_EQ(store.checkSession("sessionID", nullptr), SessionStore::NOT_LOGGED_IN);
+    EXPECT_EQ(store.size(), 32u);
+    EXPECT_EQ(store.checkSession("sessionID", oldest.c_str()), SessionStore::UNKNOWN);
+    EXPECT_EQ(store.checkSession("sessionID", loggedIn.c_str()), SessionStore::LOGGED_IN);
+
+    SessionStore single = makeStore(std::string(), 1);
+    single.checkSession("sessionID", nullptr);
+    single.loginSession(*single.current());
+    EXPECT_EQ(single.checkSession("sessionID", nullptr), SessionStore::FULL);
+    EXPECT_EQ(single.current(), nullptr);
+}
+
+TEST_F(SessionStoreTest, TheRestoreIdLogsInOnce) {
+    SessionStore store = makeStore("restoredsessionid");
+    EXPECT_EQ(store.checkSession("sessionID", "sessionID=restoredsession"), SessionStore::UNKNOWN);
+    EXPECT_EQ(store.checkSession("sessionID", "sessionID=restoredsessionid"),
+              SessionStore::RESTORED);
+    ASSERT_NE(store.current(), nullptr);
+    EXPECT_TRUE(store.current()->logged_in);
+    const std::string restored = cookie(*store.current());
+    EXPECT_NE(restored, "sessionID=restoredsessionid");
+    EXPECT_EQ(store.checkSession("sessionID", restored.c_str()), SessionStore::LOGGED_IN);
+    EXPECT_EQ(store.checkSession("sessionID", "sessionID=restoredsessionid"),
+              SessionStore::UNKNOWN);
+}
+
+}  // namespace

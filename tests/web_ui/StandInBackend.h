@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "web_ui/PageBackend.h"
+
+/// The installer process of the page tests: answers each command with the
+/// text given for it (from a fixture file or the test), records every
+/// request, and is the pages' backend while it exists. A command without an
+/// answer fails as an unreachable installer would.
+class StandInBackend : public PageBackend {
+  public:
+    StandInBackend() { set_page_backend(this); }
+    ~StandInBackend() override { set_page_backend(nullptr); }
+    StandInBackend(const StandInBackend&) = delete;
+    StandInBackend& operator=(const StandInBackend&) = delete;
+
+    std::string exchange(const std::string& request) override {
+        requests.push_back(request);
+        const std::string command = commandOf(request);
+        const auto answer = answers.find(command);
+        if (answer == answers.end())
+            throw error::system(error::REPEAT_MAY_HELP) << "no installer answers " << command;
+        return answer->second;
+    }
+
+    /// The value of the request's command element.
+    static std::string commandOf(const std::string& request) {
+        const std::string mark = "<command value=\"";
+        const std::size_t at = request.find(mark);
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = at + mark.size();
+        return request.substr(start, request.find('"', start) - start);
+    }
+
+    std::map<std::string, std::string> answers;
+    std::vector<std::string> requests;
+};
+
+/// An answer document of the installer with its status and inner elements.
+inline std::string answerText(const std::string& status, const std::string& inner = std::string(),
+                              const std::string& attributes = std::string()) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<deckwright status=\"" +
+           status + "\"" + attributes + ">" + inner + "</deckwright>";
+}

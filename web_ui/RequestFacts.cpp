@@ -1,0 +1,32 @@
+#include "web_ui/RequestFacts.h"
+
+#include <cstring>
+
+#include "httpd/dwhttpd.h"
+
+namespace {
+
+std::string& trusted_proxy() {
+    static std::string address;
+    return address;
+}
+
+bool from_trusted_proxy(dwhttpd_arg* arg) {
+    const char* remote = dwhttpd_get_env(arg, "REMOTE_ADDR");
+    return !trusted_proxy().empty() && remote && trusted_proxy() == remote;
+}
+
+}  // namespace
+
+void set_trusted_proxy_address(const std::string& address) { trusted_proxy() = address; }
+
+bool is_https_request(dwhttpd_arg* arg) {
+    const char* forwarded = dwhttpd_get_header(arg, "X-Forwarded-Proto");
+    if (forwarded && from_trusted_proxy(arg)) return std::strcmp(forwarded, "https") == 0;
+    return dwhttpd_get_env(arg, "HTTPS") != nullptr;
+}
+
+bool is_ajax_request(dwhttpd_arg* arg) {
+    const char* requested_with = dwhttpd_get_header(arg, "X-Requested-With");
+    return requested_with && std::strcmp(requested_with, "XMLHttpRequest") == 0;
+}

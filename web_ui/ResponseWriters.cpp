@@ -1,0 +1,118 @@
+#include "web_ui/ResponseWriters.h"
+
+#include <cstring>
+
+#include "common/base/Messages.h"
+#include "httpd/dwhttpd.h"
+#include "web_ui/HtmlText.h"
+
+const char* const no_framing_header = "X-Frame-Options: DENY\r\n";
+
+namespace {
+
+void send_asset(dwhttpd_arg* arg, const char* type, const char* bytes, std::size_t length) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
+    dwhttpd_printf(arg, "Content-Type: %s\r\n", type);
+    dwhttpd_printf(arg, "Content-length: %d\r\n", static_cast<int>(length));
+    dwhttpd_printf(arg, "\r\n");
+    write_body(arg, bytes, length);
+}
+
+void send_error_head(dwhttpd_arg* arg, const char* status, const std::string& title) {
+    dwhttpd_printf(arg, "%s\r\n", status);
+    dwhttpd_printf(arg, "Content-Type: text/html\r\n");
+    dwhttpd_printf(arg, "%s", no_framing_header);
+    dwhttpd_printf(arg, "\r\n\r\n");
+    dwhttpd_printf(arg, "<!DOCTYPE html><html>\r\n");
+    dwhttpd_printf(arg, "<head>\r\n");
+    dwhttpd_printf(arg, "  <meta charset=\"utf-8\">\r\n");
+    dwhttpd_printf(arg, "  <title>%s</title>\r\n", title.c_str());
+    dwhttpd_printf(arg, "</head>\r\n");
+    dwhttpd_printf(arg, "<body>\r\n");
+}
+
+}  // namespace
+
+void write_body(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    const int space = arg->out.len - arg->out.num_bytes;
+    if (space >= 0 && length <= static_cast<std::size_t>(space)) {
+        std::memcpy(arg->out.buf + arg->out.num_bytes, bytes, length);
+        arg->out.num_bytes += static_cast<int>(length);
+    }
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void send_gif(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    send_asset(arg, "image/gif", bytes, length);
+}
+
+void send_png(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    send_asset(arg, "image/png", bytes, length);
+}
+
+void send_css(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    send_asset(arg, "text/css", bytes, length);
+}
+
+void send_javascript(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    send_asset(arg, "text/javascript", bytes, length);
+}
+
+void send_text(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
+    dwhttpd_printf(arg, "Content-Type: text/plain\r\n");
+    dwhttpd_printf(arg, "\r\n");
+    write_body(arg, bytes, length);
+}
+
+void send_html_header(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
+    dwhttpd_printf(arg, "Content-Type: text/html\r\n");
+    dwhttpd_printf(arg, "%s", no_framing_header);
+    dwhttpd_printf(arg, "\r\n");
+}
+
+void send_attachment_header(dwhttpd_arg* arg, const std::string& file_name,
+                            const std::string& type) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
+    dwhttpd_printf(arg, "Content-Type: %s\r\n", type.c_str());
+    dwhttpd_printf(arg, "Content-Disposition: attachment; filename=%s\r\n", file_name.c_str());
+    dwhttpd_printf(arg, "\r\n");
+}
+
+void send_refresh_to_summary(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "\r\n\r\n");
+    dwhttpd_printf(arg, "<!DOCTYPE html><html>\r\n");
+    dwhttpd_printf(arg, "<head>\r\n");
+    dwhttpd_printf(arg, "  <meta charset=\"utf-8\">\r\n");
+    dwhttpd_printf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url='%s'\"/>",
+                   "/installer/summary.html");
+    dwhttpd_printf(arg, "</head><body>\r\n");
+    dwhttpd_printf(arg, "</body></html>\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void send_internal_error(dwhttpd_arg* arg, const std::string& text) {
+    send_error_head(arg, "HTTP/1.1 200 OK", html_escape(Messages().get("web_caption")));
+    dwhttpd_printf(arg, "Internal error occured:<br>\r\n");
+    dwhttpd_printf(arg, "%s<br>\r\n", html_text(text).c_str());
+    dwhttpd_printf(arg, "<hr>\r\n");
+    dwhttpd_printf(arg, "</body></html>\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void send_forbidden(dwhttpd_arg* arg, const std::string& text) {
+    send_error_head(arg, "HTTP/1.1 403 Forbidden", "403 Forbidden");
+    dwhttpd_printf(arg, "<H1>Forbidden</H1>");
+    dwhttpd_printf(arg, "%s<br>\r\n", html_text(text).c_str());
+    dwhttpd_printf(arg, "<hr>\r\n");
+    dwhttpd_printf(arg, "</body></html>\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void send_unauthorized(dwhttpd_arg* arg) {
+    send_error_head(arg, "HTTP/1.1 401 Unauthorized", "401 Unauthorized");
+    dwhttpd_printf(arg, "<h1>401 Unauthorized</h1>");
+    dwhttpd_printf(arg, "</body></html>\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}

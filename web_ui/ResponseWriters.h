@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct dwhttpd_arg;
+
+// The fixed responses of the page server. Each writes into the handler's
+// output; those that end the response set DWHTTPD_END_OF_OUTPUT. Every HTML
+// response tells the browser never to show it inside a frame of another page.
+
+/// The anti-framing header line every HTML response carries.
+extern const char* const no_framing_header;
+
+/// The bytes, when they all fit in the space left; otherwise nothing. Either
+/// way the response ends.
+void write_body(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+
+/// An asset with its type and "Content-length"; the response ends.
+void send_gif(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+void send_png(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+void send_css(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+void send_javascript(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+/// A plain text; the response ends.
+void send_text(dwhttpd_arg* arg, const char* bytes, std::size_t length);
+
+/// The head of an HTML page; the page writes its body and ends.
+void send_html_header(dwhttpd_arg* arg);
+/// The head of a download with its file name and type; the body follows.
+void send_attachment_header(dwhttpd_arg* arg, const std::string& file_name,
+                            const std::string& type);
+/// A page that sends the browser on to the summary page (body only: the
+/// caller has written the head); the response ends.
+void send_refresh_to_summary(dwhttpd_arg* arg);
+
+/// The error pages (status 200, 403 and 401); the text is escaped.
+void send_internal_error(dwhttpd_arg* arg, const std::string& text);
+void send_forbidden(dwhttpd_arg* arg, const std::string& text);
+void send_unauthorized(dwhttpd_arg* arg);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <sys/time.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+/// One browser of the web wizard.
+struct Session {
+    /// "sessionID" over HTTPS, "sessionID_insecure" over plain HTTP.
+    std::string cookie_name;
+    /// The cookies of the browser's last request; cookies[cookie_name] is
+    /// the session id.
+    std::map<std::string, std::string> cookies;
+    bool logged_in = false;
+    /// When the login lapses.
+    struct timeval expires {};
+    /// The token that every form of the session posts back; fixed for the
+    /// session's life.
+    std::string csrf_token;
+
+    const std::string& id() const { return cookies.at(cookie_name); }
+};
+
+/// The page server's login sessions, in memory, at most `capacity` of them,
+/// and at most one logged in: logging one in logs every other out. Ids and
+/// tokens come from the kernel's random source; a session gets a new id
+/// whenever it is logged in, so an id that a browser had before it logged in
+/// is worth nothing afterwards.
+class SessionStore {
+  public:
+    /// Results of checkSession.
+    enum Result {
+        LOGGED_IN = 0,      ///< the browser's session is logged in; its login was extended
+        UNKNOWN = 2,        ///< the cookie names no session of the store
+        NOT_LOGGED_IN = 3,  ///< a new session, or one not (or no longer) logged in
+        BAD_COOKIE = 4,     ///< the Cookie header is malformed or lacks the wanted cookie
+        FULL = 5,           ///< the store is full; no session
+        RESTORED = 6,       ///< the session of the restore id was made and logged in
+    };
+    typedef std::function<struct timeval()> Clock;
+
+    /// restore_id: the id of the session that a restarted installer asked to
+    /// keep logged in (from DW_WEB_UI_SESSION_ID); it works once.
+    explicit SessionStore(std::string restore_id = std::string(), Clock clock = Clock(),
+                          long lifetime_seconds = 3600, std::size_t capacity = 32);
+
+    /// Finds the browser's session from its "Cookie" header (null when none)
+    /// and makes it the current one, or makes a new session for a browser
+    /// without cookies.
+    Result checkSession(const std::string& wanted_cookie, const char* cookie_header);
+    /// A new session, made current: false when the store is full.
+    bool createSession(const std::string& cookie_name);
+    /// Logs the session in under a new id and every other session out.
+    void loginSession(Session& session);
+    /// Whether the session's login still runs (then it is extended); a
+    /// lapsed one is logged out.
+    bool touchSession(Session& session);
+    void extendSession(Session& session);
+    /// Removes the session that is not logged in and lapses first; none when
+    /// all are logged in.
+    void evictSession();
+
+    Session* current() const { return current_; }
+    std::size_t size() const { return sessions_.size(); }
+    const Session* find(const std::string& id) const;
+
+    /// Parses a "Cookie" header ("a=1; b=2"); false when it is malformed.
+    static bool parseCookies(const char* header, std::map<std::string, std::string>& cookies);
+
+  private:
+    Result restoreSession(const std::string& cookie_name, const std::string& id);
+    bool makeRoom();
+    Session& add(const std::string& cookie_name, const std::string& id);
+    std::string newId() const;
+    struct timeval now() const;
+
+    std::map<std::string, Session> sessions_;
+    Session* current_ = nullptr;
+    std::string restore_id_;
+    Clock clock_;
+    long lifetime_;
+    std::size_t capacity_;
+};
