@@ -67,11 +67,15 @@ int main() {
                        "deckwright install of the sample product / apt-get update && install",
                        install);
 
-    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site, true);
-    root->runChecked("apt-get update");
+    // Each side in a root of its own: the program configures the product's
+    // sources itself (and takes them back after a listing), apt gets them by
+    // hand with its index made beforehand.
+    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site, false);
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site, true);
+    theirs->runChecked("apt-get update");
     const bench::Paired list = bench::alternate(
-        kPairs, [&] { return timed(*root, program + " list vexon 18.0.1 --components" + source); },
-        [&] { return timed(*root, "apt-cache policy " + kPackages + " >/dev/null"); });
+        kPairs, [&] { return timed(*ours, program + " list vexon 18.0.1 --components" + source); },
+        [&] { return timed(*theirs, "apt-cache policy " + kPackages + " >/dev/null"); });
     bench::printPaired("list_ratio", "deckwright list of the components / apt-cache policy", list);
     return 0;
 }

@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/Opsys.h"
+#include "common/system/SystemCommandRunner.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
@@ -33,6 +35,7 @@
 #include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/SystemExit.h"
+#include "installer/sources/SelfUpgrade.h"
 
 namespace driver {
 
@@ -228,16 +231,49 @@ void change(RunContext& run, const Options& options) {
     install_run(run, examine, *installer);
 }
 
+/// The operator's feedback options: stored, and the run ends there.
+[[noreturn]] void storeFeedbackChoice(const Options& options) {
+    switch (options.action) {
+        case Options::ACTION_FEEDBACK_ON:
+            set_customer_feedback_enabled(true);
+            break;
+        case Options::ACTION_FEEDBACK_OFF:
+            set_customer_feedback_enabled(false);
+            break;
+        case Options::ACTION_FEEDBACK_PRODUCT:
+            write_customer_feedback_product(options.feedbackProduct);
+            break;
+        default:
+            write_customer_feedback_group_id(options.feedbackGroupId);
+            break;
+    }
+    answer(Reporter(Reporter::STATUS_OK, "", ""));
+}
+
+/// The catalogue demands another version of the installer: it is fetched
+/// and checked, and replaces this process with the same command line.
+[[noreturn]] void upgradeSelf(const Options& options) {
+    SystemCommandRunner runner;
+    const std::string path = SelfUpgrade::get_new_version(options.source.str(), runner);
+    SelfUpgrade::Restart restart;
+    restart.arguments = SelfUpgrade::own_arguments();
+    SelfUpgrade::restart(path, restart);
+}
+
 }  // namespace
 
 void work_noninteractive() {
     Options& options = Options::instance();
     if (options.action >= Options::ACTION_FEEDBACK_ON &&
         options.action <= Options::ACTION_FEEDBACK_GROUP)
-        throw userError(error::SUPPORT_NONE)
-            << "The customer feedback settings are not available in this build of the installer.";
+        storeFeedbackChoice(options);
+    set_customer_feedback_default_on();
     RunContext run(options);
-    readCatalogue(run, options);
+    try {
+        readCatalogue(run, options);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        upgradeSelf(options);
+    }
     answerCatalogueQueries(run, options);
     checkCompatibility(run);
     run.loadBuilds(false);

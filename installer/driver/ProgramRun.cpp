@@ -21,6 +21,7 @@
 #include "common/resolver/PkgManager.h"
 #include "common/system/Cgroups.h"
 #include "common/system/HostInfo.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/text/tinybind.h"
 #include "installer/console/ConsoleWizard.h"
 #include "installer/driver/BackgroundStart.h"
@@ -34,6 +35,7 @@
 #include "installer/reports/StatusReporter.h"
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
+#include "installer/run/ReportError.h"
 #include "installer/run/SelinuxNote.h"
 #include "installer/run/SystemExit.h"
 #include "installer/sources/SelfUpgrade.h"
@@ -51,7 +53,24 @@ namespace {
     exit_error();
 }
 
+/// A newer installer verified in the cache takes over at once, with the
+/// same command line.
+void switchToCached(const char* argv0) {
+    SystemCommandRunner runner;
+    const std::string newer = SelfUpgrade::cached_binary_to_run(runner, argv0, build_info::version);
+    if (newer.empty()) return;
+    SelfUpgrade::Restart restart;
+    restart.arguments = SelfUpgrade::own_arguments();
+    SelfUpgrade::restart(newer, restart);
+}
+
 [[noreturn]] void reportError(const error& e) {
+    if (!e.hasMark(error::NO_PROBLEM_REPORT)) {
+        ReportError::Details details;
+        details.component = "installer";
+        details.summary = e.message();
+        ReportError::send(details);
+    }
     reportFailure("Error: " + e.report(), e.report(), e.className());
 }
 
@@ -229,6 +248,9 @@ void run(int argc, char** argv) {
     ::umask(022);
     if (::getuid() != 0 || ::geteuid() != 0) refuseNonRoot(argc, argv);
     Options& options = prepare(start, argc, argv);
+    ReportError::set_installer_version(build_info::version, build_info::revision);
+    ReportError::set_source_url(options.source.str());
+    if (!options.disableSelfUpgrade) switchToCached(argv[0]);
     checkNotBusy(options);
     BackgroundStart background;
     if (options.isBackgroundInstall()) background.detach();

@@ -16,6 +16,7 @@
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/repos/RepositoryProcessor.h"
+#include "installer/run/ReportError.h"
 #include "installer/run/RunContext.h"
 
 namespace driver {
@@ -41,6 +42,7 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
     run.tree->accept(processor);
     // The record is made before the catalogue's installed state is renewed:
     // it names the releases the run went from and to.
+    ReportError::install_sender();
     TimeReport timeReport;
     try {
         installer.install();

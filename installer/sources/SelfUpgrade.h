@@ -125,6 +125,9 @@ class SelfUpgrade {
         const std::string& source, const std::string& target, const ProxySettings& proxy,
         const std::vector<std::pair<std::string, std::string>>& selected_releases);
 
+    /// This process's arguments as it was started (from /proc/self/cmdline).
+    static std::vector<std::string> own_arguments();
+
     /// Replaces the process by the binary at path (argument 0 becomes path).
     /// Returns only by ending the process with status 1.
     [[noreturn]] static void restart(const std::string& path, const Restart& restart);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -42,6 +43,14 @@ SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
     arguments.insert(arguments.end(),
                      {"--disable-browser", "--set-user-interaction-mode", user_interaction_mode});
     return restart;
+}
+
+std::vector<std::string> SelfUpgrade::own_arguments() {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    std::string argument;
+    while (std::getline(in, argument, '\0')) arguments.push_back(argument);
+    return arguments;
 }
 
 void SelfUpgrade::restart(const std::string& path, const Restart& restart) {

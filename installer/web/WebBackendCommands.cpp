@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include "common/base/Log.h"
+#include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
 #include "common/text/TextEscape.h"

@@ -7,57 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/web_ui/PamServices.h"
 #include "web_ui/password_check.h"
 
 namespace {
-
-const char pam_matrix_module[] = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
-const char wrapped_variable[] = "DECKWRIGHT_TEST_PAM_SERVICES";
-
-/// Runs the current test again in a private mount namespace whose PAM
-/// configuration folder is a folder of the test's own: the service the check
-/// chooses authenticates against a password file of the test (the pam_matrix
-/// module of pam_wrapper), and the account check admits only the users
-/// allowed for that service. The real libpam runs, unwrapped: the wrapper's
-/// preloaded library cannot run under the address sanitizer.
-class PamServices {
-  public:
-    PamServices() {
-        const std::string module =
-            std::string(pam_matrix_module) + " passdb=" + dir_.file("passdb");
-        dir_.write("common-auth",
-                   "auth required " + module + "\naccount required " + module + "\n");
-        dir_.write("passdb", "alice:right horse:common-auth\nlocked:right horse:no-such-service\n");
-    }
-
-    /// Runs the test in the private namespace and expects it to pass.
-    void rerun() const {
-        char self[4096];
-        const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-        ASSERT_GT(length, 0);
-        self[length] = '\0';
-        const rerun::Result result =
-            rerun::runCollecting({"unshare", "--mount", "--propagation", "private", self,
-                                  "--gtest_filter=" + rerun::currentTestName()},
-                                 {{wrapped_variable, dir_.path()}});
-        EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
-    }
-
-    /// In the rerun: the test's services take the place of the system's.
-    static void enter() {
-        ASSERT_EQ(::mount(std::getenv(wrapped_variable), "/etc/pam.d", nullptr, MS_BIND, nullptr),
-                  0)
-            << std::strerror(errno);
-    }
-
-  private:
-    TempDir dir_;
-};
-
-bool wrapped() { return std::getenv(wrapped_variable) != nullptr; }
 
 class PasswordCheckTest : public ::testing::Test {
   protected:

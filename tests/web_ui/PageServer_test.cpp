@@ -1,0 +1,134 @@
+#include "web_ui/PageServer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "httpd/dwhttpd.h"
+#include "tests/httpd/RawClient.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/web_ui/StandInBackend.h"
+#include "web_ui/RequestGuard.h"
+
+namespace {
+
+TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
+    PageServerSettings settings;
+    settings.document_root = "/r";
+    settings.ssl_protocols = "TLSv1.2";
+    const std::vector<std::string> tail = {"-root", "/r",       "-dir_list", "no",       "-cgi_ext",
+                                           "",      "-ssi_ext", "",          "/dev/null"};
+    auto expected = [&](std::vector<std::string> head) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    EXPECT_EQ(page_server_arguments(settings),
+              expected({"deckwright", "-ports", "127.0.0.1:8447"}));
+    settings.ssl_protocols.clear();
+    settings.ssl_cert = "/c.pem";
+    EXPECT_EQ(page_server_arguments(settings),
+              expected({"deckwright", "-ports", "8447s", "-ssl_cert", "/c.pem"}));
+    settings.ssl_protocols = "p";
+    settings.ssl_ciphers = "c";
+    settings.ssl_cipher_server_preference = "yes";
+    EXPECT_EQ(page_server_arguments(settings),
+              expected({"deckwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols",
+                        "p", "-ssl_ciphers", "c", "-ssl_cipher_server_preference", "yes"}));
+}
+
+/// The page server on a thread of the test, on a free loopback port, with
+/// the stand-in installer; run from a working folder that holds files.
+class PageServerTest : public ::testing::Test {
+  protected:
+    PageServerTest() : log_(work_ / "test.log") {
+        backend_.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
+        work_.write("summary.html", "a file of the working folder");
+        work_.write("index.html", "a file of the working folder");
+        old_cwd_ = ::get_current_dir_name();
+        EXPECT_EQ(::chdir(work_.path().c_str()), 0);
+        reset_login_state(SessionStore());
+        ::setenv("WEB_SECRET", "letmein", 1);
+        settings_.port = 0;
+        settings_.document_root = work_ / "empty";
+        settings_.stop_flag = &stop_;
+        settings_.poll_milliseconds = 20;
+        settings_.ready = [this](int port) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            port_ = port;
+            started_.notify_all();
+        };
+        thread_ = std::thread([this] { run_web_server(settings_); });
+        std::unique_lock<std::mutex> lock(mutex_);
+        started_.wait(lock, [this] { return port_ != 0; });
+    }
+    ~PageServerTest() override {
+        stop_ = true;
+        thread_.join();
+        EXPECT_EQ(::chdir(old_cwd_), 0);
+        std::free(old_cwd_);
+        ::unsetenv("WEB_SECRET");
+    }
+
+    std::string get(const std::string& path, const std::string& headers = std::string()) {
+        RawClient client(port_);
+        client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                    headers + "\r\n");
+        return client.readAll();
+    }
+
+    TempDir work_;
+    TestLog log_;
+    StandInBackend backend_;
+    PageServerSettings settings_;
+    std::atomic<bool> stop_{false};
+    char* old_cwd_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable started_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
+    for (const char* path : {"/", "/installer/", "/?locale=de_DE"}) {
+        const std::string response = get(path);
+        EXPECT_EQ(statusOf(response), 200) << path;
+        EXPECT_NE(response.find("name=\"password\""), std::string::npos) << path;
+    }
+    for (const char* path :
+         {"/installer", "/summary.html", "/index.html", "/test.log", "/installer/nothing"})
+        EXPECT_EQ(statusOf(get(path)), 404) << path;
+}
+
+TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
+    const std::string response = get("/?secret=letmein");
+    EXPECT_EQ(statusOf(response), 303) << response;
+    EXPECT_NE(response.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos);
+    EXPECT_EQ(std::getenv("WEB_SECRET"), nullptr);
+    const std::size_t at = response.find("Set-Cookie: ") + 12;
+    const std::string cookie = response.substr(at, response.find(';', at) - at);
+    const std::string again = get("/installer/", "Cookie: " + cookie + "\r\n");
+    EXPECT_EQ(statusOf(again), 303);
+    EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos);
+    EXPECT_EQ(statusOf(get("/?secret=letmein")), 200);
+}
+
+void throwing_page(dwhttpd_arg*) { throw std::runtime_error("broken page"); }
+
+TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
+    std::vector<char> buffer(4096);
+    dwhttpd_arg arg{};
+    arg.out.buf = buffer.data();
+    arg.out.len = static_cast<int>(buffer.size());
+    dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
+    run_page(&arg, throwing_page);
+    const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
+    EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
+    EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "web_ui/RequestGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/httpd/RawClient.h"
+#include "tests/httpd/TestServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/web_ui/PamServices.h"
+#include "tests/web_ui/StandInBackend.h"
+
+namespace {
+
+const char page_text[] = "the page itself";
+
+/// A browser of the tests: keeps the session cookie it was given.
+struct Browser {
+    std::string cookie;
+};
+
+class RequestGuardTest : public ::testing::Test {
+  protected:
+    RequestGuardTest()
+        : log_(root_ / "test.log"),
+          server_(root_.path(), {{"dir_list", "no"}, {"cgi_ext", ""}, {"ssi_ext", ""}},
+                  [](dwhttpd_ctx* ctx) {
+                      dwhttpd_register_uri(
+                          ctx, "/page",
+                          [](dwhttpd_arg* arg) {
+                              if (!guard_request(arg)) return;
+                              dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\n%s", page_text);
+                              arg->flags |= DWHTTPD_END_OF_OUTPUT;
+                          },
+                          nullptr);
+                  }) {
+        reset_login_state(SessionStore(std::string(),
+                                       [this] {
+                                           struct timeval time = {now_, 0};
+                                           return time;
+                                       }),
+                          [this] { return now_; });
+        set_web_secret(std::string());
+        backend_.answers["get_current_page"] = answerText("ok", "<page id=\"components\"/>");
+    }
+
+    /// Sends a request of the browser and keeps the cookie the answer sets.
+    std::string request(Browser& browser, const std::string& method, const std::string& path,
+                        const std::string& body = std::string(),
+                        const std::string& headers = std::string()) {
+        RawClient client(server_.port());
+        std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
+        if (!browser.cookie.empty()) text += "Cookie: " + browser.cookie + "\r\n";
+        if (method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        client.send(text + "\r\n" + body);
+        const std::string response = client.readAll();
+        std::smatch cookie;
+        if (std::regex_search(response, cookie,
+                              std::regex("Set-Cookie: (sessionID_insecure=[a-z]+);")))
+            browser.cookie = cookie[1];
+        return response;
+    }
+
+    static std::string tokenOf(const std::string& page) {
+        std::smatch token;
+        return std::regex_search(page, token,
+                                 std::regex("name=\"csrf_token\" value=\"([0-9a-f-]+)\""))
+                   ? token[1].str()
+                   : std::string();
+    }
+    static bool isLoginPage(const std::string& response) {
+        return statusOf(response) == 200 && response.find("name=\"password\"") != std::string::npos;
+    }
+    static bool isPage(const std::string& response) {
+        return response.find(page_text) != std::string::npos;
+    }
+
+    /// Logs the browser in with the secret link.
+    void logInWithSecret(Browser& browser) {
+        set_web_secret("opensesame");
+        request(browser, "GET", "/page?secret=opensesame");
+    }
+
+    TempDir root_;
+    TestLog log_;
+    StandInBackend backend_;
+    std::time_t now_ = 1700000000;
+    TestServer server_;
+};
+
+TEST_F(RequestGuardTest, AFirstVisitGetsTheLoginPageAndACookie) {
+    Browser browser;
+    const std::string response = request(browser, "GET", "/page");
+    EXPECT_TRUE(isLoginPage(response)) << response;
+    EXPECT_TRUE(std::regex_search(
+        response,
+        std::regex(
+            "\r\nSet-Cookie: sessionID_insecure=[a-z]{28}; HttpOnly; SameSite=Strict; Path=/\r\n")))
+        << response;
+    EXPECT_NE(response.find("\r\nX-Frame-Options: DENY\r\n"), std::string::npos);
+    EXPECT_FALSE(tokenOf(response).empty());
+
+    Browser script;
+    EXPECT_EQ(statusOf(request(script, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n")),
+              401);
+    Browser stranger{"sessionID_insecure=nosuchsession"};
+    EXPECT_TRUE(isLoginPage(request(stranger, "GET", "/page")));
+    Browser broken{"nameonly"};
+    EXPECT_TRUE(isLoginPage(request(broken, "GET", "/page")));
+}
+
+TEST_F(RequestGuardTest, TheSecretLinkWorksOnce) {
+    Browser browser;
+    request(browser, "GET", "/page");
+    const std::string before = browser.cookie;
+    set_web_secret("opensesame");
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page?secret=opensesam")));
+    const std::string response = request(browser, "GET", "/page?secret=opensesame");
+    EXPECT_EQ(statusOf(response), 303) << response;
+    EXPECT_NE(response.find("\r\nLocation: /installer/select_components.html\r\n"),
+              std::string::npos);
+    EXPECT_NE(browser.cookie, before);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+
+    Browser second;
+    EXPECT_TRUE(isLoginPage(request(second, "GET", "/page?secret=opensesame")));
+    Browser old{before};
+    EXPECT_TRUE(isLoginPage(request(old, "GET", "/page")));
+    // The browser that used the link is still logged in.
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(RequestGuardTest, FormPostsNeedTheSessionsToken) {
+    Browser browser;
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
+    logInWithSecret(browser);
+    EXPECT_EQ(
+        statusOf(request(browser, "POST", "/page", "a=1&csrf_token=" + token.substr(1) + "0")),
+        403);
+    EXPECT_EQ(statusOf(request(browser, "POST", "/page", "a=1")), 403);
+    EXPECT_TRUE(isPage(request(browser, "POST", "/page", "a=1&csrf_token=" + token)));
+
+    Browser stranger;
+    EXPECT_TRUE(isLoginPage(request(stranger, "POST", "/page", "a=1&csrf_token=" + token)));
+}
+
+TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
+    Browser browser;
+    request(browser, "GET", "/page");
+    logInWithSecret(browser);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+    now_ += 3599;
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+    now_ += 3600;
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
+    EXPECT_EQ(
+        statusOf(request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n")),
+        401);
+}
+
+/// The password logins run against PAM with the test's own services.
+class PasswordLoginTest : public RequestGuardTest {
+  protected:
+    std::string logIn(Browser& browser, const std::string& password) {
+        const std::string token = tokenOf(request(browser, "GET", "/page"));
+        return request(
+            browser, "POST", "/page",
+            "login_locale=en_US&login=root&password=" + password + "&csrf_token=" + token);
+    }
+};
+
+TEST_F(PasswordLoginTest, RightPasswordOfTheServersOwnAccount) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    const std::string failed = logIn(browser, "wrong+horse");
+    EXPECT_TRUE(isLoginPage(failed));
+    EXPECT_NE(failed.find("class=\"msg-error\""), std::string::npos);
+    EXPECT_EQ(failed.find("horse"), std::string::npos) << failed;
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
+
+    const std::string before = browser.cookie;
+    const std::string accepted = logIn(browser, "right+horse");
+    EXPECT_EQ(statusOf(accepted), 200);
+    EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
+    EXPECT_NE(browser.cookie, before);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+    Browser old{before};
+    EXPECT_TRUE(isLoginPage(request(old, "GET", "/page")));
+    EXPECT_EQ(log_.text().find("horse"), std::string::npos) << log_.text();
+}
+
+TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {
+    if (!wrapped()) return PamServices("root:right horse:no-such-service\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    EXPECT_TRUE(isLoginPage(logIn(browser, "right+horse")));
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(PasswordLoginTest, RepeatedFailuresMakeTheAddressWait) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    for (int i = 0; i < 3; ++i) logIn(browser, "wrong");
+    // Even the right password waits now.
+    EXPECT_TRUE(isLoginPage(logIn(browser, "right+horse")));
+    EXPECT_NE(log_.text().find("too many failed logins from 127.0.0.1"), std::string::npos)
+        << log_.text();
+    now_ += 2;
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+}  // namespace

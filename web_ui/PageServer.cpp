@@ -1,0 +1,141 @@
+#include "web_ui/PageServer.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <exception>
+#include <memory>
+
+#include "common/base/Log.h"
+#include "common/base/PrivateDirectory.h"
+#include "common/base/error.h"
+#include "httpd/dwhttpd.h"
+#include "web_ui/PageRequests.h"
+#include "web_ui/RequestFacts.h"
+#include "web_ui/RequestGuard.h"
+
+namespace {
+
+int user_data = 1234567;
+
+void reap_children(int signal_number) {
+    if (signal_number != SIGCHLD) return;
+    int status;
+    while (::waitpid(-1, &status, WNOHANG) > 0) {
+    }
+}
+
+/// The answer of a request whose page failed; the server goes on.
+void send_server_error(dwhttpd_arg* arg) {
+    arg->out.num_bytes = 0;
+    dwhttpd_printf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n%s\r\n",
+                   "X-Frame-Options: DENY\r\n");
+    dwhttpd_printf(
+        arg,
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>500 Internal Server Error"
+        "</title></head><body><h1>500 Internal Server Error</h1></body></html>\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// A page that cannot bring the page server down: whatever it throws ends
+/// its own request with a 500 page and a log line.
+template <void (*Page)(dwhttpd_arg*)>
+void guarded(dwhttpd_arg* arg) {
+    run_page(arg, Page);
+}
+
+struct Page {
+    const char* path;
+    dwhttpd_callback_t handler;
+};
+
+const Page pages[] = {
+    {"/", guarded<page_root>},
+};
+
+/// The argument strings as the C vector the server takes.
+class ArgumentVector {
+  public:
+    explicit ArgumentVector(std::vector<std::string> words) : words_(std::move(words)) {
+        for (std::string& word : words_) pointers_.push_back(&word[0]);
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(words_.size()); }
+    char** argv() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+std::vector<std::string> page_server_arguments(const PageServerSettings& settings) {
+    const std::string port = std::to_string(settings.port);
+    std::vector<std::string> words = {"deckwright", "-ports"};
+    if (settings.ssl_cert.empty()) {
+        // Plain HTTP carries the password in the clear: loopback only.
+        words.push_back("127.0.0.1:" + port);
+    } else {
+        words.insert(words.end(), {port + "s", "-ssl_cert", settings.ssl_cert});
+        const std::pair<const char*, const std::string*> tls[] = {
+            {"-ssl_protocols", &settings.ssl_protocols},
+            {"-ssl_ciphers", &settings.ssl_ciphers},
+            {"-ssl_cipher_server_preference", &settings.ssl_cipher_server_preference},
+        };
+        for (const auto& option : tls)
+            if (!option.second->empty()) words.insert(words.end(), {option.first, *option.second});
+    }
+    words.insert(words.end(), {"-root", settings.document_root, "-dir_list", "no", "-cgi_ext", "",
+                               "-ssi_ext", "", "/dev/null"});
+    return words;
+}
+
+void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) return;
+    try {
+        page(arg);
+    } catch (const error& failure) {
+        Log(Log::ERROR) << "A page failed: " + failure.message();
+        send_server_error(arg);
+    } catch (const std::exception& failure) {
+        Log(Log::ERROR) << std::string("A page failed: ") + failure.what();
+        send_server_error(arg);
+    }
+}
+
+void page_root(dwhttpd_arg* arg) {
+    if (guard_request(arg)) redirect_to_current_page(arg);
+}
+
+void register_pages(dwhttpd_ctx* ctx) {
+    for (const Page& page : pages) {
+        dwhttpd_register_uri(ctx, page.path, page.handler, &user_data);
+        const std::string below = std::string("/installer") + page.path;
+        dwhttpd_register_uri(ctx, below.c_str(), page.handler, &user_data);
+    }
+}
+
+int run_web_server(const PageServerSettings& settings) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGCHLD, reap_children);
+    load_web_secret();
+    set_trusted_proxy_address(settings.trusted_proxy);
+    const std::string refused = make_private_directory(settings.document_root);
+    if (!refused.empty())
+        throw error::system() << "The web server's document root " << settings.document_root << ": "
+                              << refused;
+    ArgumentVector arguments(page_server_arguments(settings));
+    dwhttpd_ctx* ctx = dwhttpd_init(arguments.argc(), arguments.argv());
+    register_pages(ctx);
+    if (settings.ready) settings.ready(dwhttpd_get_port(ctx, 0));
+    try {
+        while (!settings.stop_flag || !settings.stop_flag->load())
+            dwhttpd_poll(ctx, settings.poll_milliseconds);
+    } catch (...) {
+        dwhttpd_fini(ctx);
+        throw;
+    }
+    dwhttpd_fini(ctx);
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct dwhttpd_ctx;
+
+/// How the page server listens and what it serves.
+struct PageServerSettings {
+    int port = 8447;
+    /// The TLS settings of the options; without a certificate the server
+    /// speaks plain HTTP and listens on the loopback address only.
+    std::string ssl_cert;
+    std::string ssl_protocols;
+    std::string ssl_ciphers;
+    std::string ssl_cipher_server_preference;
+    /// The document root: a folder of root's own that stays empty, so that
+    /// no address but the registered pages and assets serves anything.
+    std::string document_root = "/tmp/deckwright_webui/empty-root";
+    /// A reverse proxy whose "X-Forwarded-Proto" is believed (empty: none).
+    std::string trusted_proxy;
+    /// The server ends when this is set; null: never (the launcher ends the
+    /// process with a signal).
+    const std::atomic<bool>* stop_flag = nullptr;
+    /// How long one turn of the server waits for work, in milliseconds: the
+    /// longest a set stop flag goes unnoticed.
+    int poll_milliseconds = 1000;
+    /// Called once the server listens, with the port of its listener.
+    std::function<void(int port)> ready;
+};
+
+/// The argument vector of the HTTP server for the settings.
+std::vector<std::string> page_server_arguments(const PageServerSettings& settings);
+
+/// Registers the pages of the web wizard, each under its address and under
+/// the same address below "/installer".
+void register_pages(dwhttpd_ctx* ctx);
+
+/// The page server's body in its own process: takes the web secret, starts
+/// the HTTP server and serves until the stop flag is set. Answers 0; a
+/// server that cannot start ends the process with status 1.
+int run_web_server(const PageServerSettings& settings);
+
+/// Runs a page so that whatever it throws ends only its own request, with a
+/// 500 page and a log line; the server goes on.
+void run_page(struct dwhttpd_arg* arg, void (*page)(struct dwhttpd_arg*));
+
+/// The handler of "/" and "/installer/": the installer's current page for a
+/// logged-in browser, the login page for any other.
+void page_root(struct dwhttpd_arg* arg);

@@ -1,0 +1,163 @@
+#include "web_ui/RequestGuard.h"
+
+#include <openssl/crypto.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "common/base/Log.h"
+#include "httpd/dwhttpd.h"
+#include "web_ui/LoginPage.h"
+#include "web_ui/LoginThrottle.h"
+#include "web_ui/PageRequests.h"
+#include "web_ui/RequestFacts.h"
+#include "web_ui/ResponseWriters.h"
+
+namespace {
+
+std::string& web_secret() {
+    static std::string secret;
+    return secret;
+}
+
+struct LoginState {
+    SessionStore store;
+    LoginThrottle throttle;
+    std::function<std::time_t()> clock;
+};
+
+std::unique_ptr<LoginState>& login_state() {
+    static std::unique_ptr<LoginState> state;
+    if (!state) {
+        const char* restore = std::getenv("DW_WEB_UI_SESSION_ID");
+        state.reset(new LoginState{SessionStore(restore ? restore : ""), LoginThrottle(), nullptr});
+    }
+    return state;
+}
+
+/// Compares in a time that does not tell how much of a guess was right.
+bool same_secret(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool is_post(dwhttpd_arg* arg) {
+    const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
+    return method && std::strcmp(method, "POST") == 0;
+}
+
+/// The guard's answer to a browser that is not logged in.
+bool refuse_or_log_in(dwhttpd_arg* arg, const char* query) {
+    Session& session = *session_store().current();
+    if (acceptSecret(session, query, arg)) {
+        apply_locale_query(arg);
+        return false;
+    }
+    if (is_ajax_request(arg))
+        send_unauthorized(arg);
+    else
+        page_login(arg, session);
+    return false;
+}
+
+}  // namespace
+
+void set_web_secret(const std::string& secret) { web_secret() = secret; }
+
+void load_web_secret() {
+    const char* secret = std::getenv("WEB_SECRET");
+    web_secret() = secret ? secret : "";
+    ::unsetenv("WEB_SECRET");
+}
+
+SessionStore& session_store() { return login_state()->store; }
+LoginThrottle& login_throttle() { return login_state()->throttle; }
+
+std::time_t login_clock() {
+    const auto& clock = login_state()->clock;
+    return clock ? clock() : std::time(nullptr);
+}
+
+void reset_login_state(SessionStore store, std::function<std::time_t()> clock) {
+    login_state().reset(new LoginState{std::move(store), LoginThrottle(), std::move(clock)});
+}
+
+void write_session_cookie(dwhttpd_arg* arg, const Session& session) {
+    dwhttpd_printf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict; Path=/\r\n",
+                   session.cookie_name.c_str(), session.id().c_str(),
+                   is_https_request(arg) ? "; Secure" : "");
+}
+
+void redirect_with_cookie(dwhttpd_arg* arg, const Session& session) {
+    dwhttpd_printf(arg, "HTTP/1.1 303 See Other\r\n");
+    dwhttpd_printf(arg, "Location: %s\r\n", current_page_url().c_str());
+    write_session_cookie(arg, session);
+    dwhttpd_printf(arg, "\r\n");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg) {
+    if (web_secret().empty() || !query) return false;
+    char posted[256];
+    if (dwhttpd_get_var("secret", query, static_cast<int>(std::strlen(query)), posted,
+                        sizeof posted) <= 0)
+        return false;
+    if (!same_secret(posted, web_secret())) return false;
+    // The link works once: whoever sees it later in a history or a log
+    // cannot log in with it.
+    web_secret().clear();
+    session_store().loginSession(session);
+    redirect_with_cookie(arg, *session_store().current());
+    return true;
+}
+
+std::string getCsrfToken() {
+    const Session* session = session_store().current();
+    return session ? session->csrf_token : std::string();
+}
+
+bool checkCsrfToken(dwhttpd_arg* arg) {
+    char posted[41];
+    if (dwhttpd_get_var("csrf_token", arg->in.buf, arg->in.len, posted, sizeof posted) < 0) {
+        Log(Log::DEBUG) << "dwhttpd_get_var(csrf_token, ...) failed";
+        return false;
+    }
+    const std::string token = getCsrfToken();
+    if (token.empty() || !same_secret(posted, token)) {
+        Log(Log::DEBUG) << "Invalid csrf_token posted";
+        return false;
+    }
+    return true;
+}
+
+bool guard_request(dwhttpd_arg* arg) {
+    const char* query = dwhttpd_get_env(arg, "QUERY_STRING");
+    if (is_post(arg) && (arg->flags & DWHTTPD_MORE_POST_DATA)) return false;
+    const std::string wanted = is_https_request(arg) ? "sessionID" : "sessionID_insecure";
+    SessionStore& store = session_store();
+    switch (store.checkSession(wanted, dwhttpd_get_header(arg, "Cookie"))) {
+        case SessionStore::LOGGED_IN:
+            apply_locale_query(arg);
+            if (!is_post(arg) || checkCsrfToken(arg)) return true;
+            send_forbidden(arg, "You do not have permission to access this document");
+            return false;
+        case SessionStore::UNKNOWN:
+        case SessionStore::BAD_COOKIE:
+            if (!store.createSession(wanted)) {
+                send_internal_error(arg, "Too many sessions.");
+                return false;
+            }
+            return refuse_or_log_in(arg, query);
+        case SessionStore::NOT_LOGGED_IN:
+            return refuse_or_log_in(arg, query);
+        case SessionStore::FULL:
+            send_internal_error(arg, "Too many sessions.");
+            return false;
+        case SessionStore::RESTORED:
+            redirect_with_cookie(arg, *store.current());
+            apply_locale_query(arg);
+            return false;
+    }
+    send_internal_error(arg, "Undefined result from checkSession() function.");
+    return false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The page templates of the web wizard (resources/web), compiled in.
+
+/// The login page; the section "login_failed" shows the failed-login note.
+const std::string& loginTemplate();
