@@ -2,6 +2,7 @@
 # Every target runs as root on a Debian 12 machine.
 
 BUILD_DIR ?= build
+CHECK_DIR ?= build-check
 TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
@@ -33,7 +34,7 @@ FUZZ_SECONDS ?= 60
 # Where `make test` writes the time each phase took (`make ci-time` prints it).
 TIMES_FILE ?= $(ASAN_DIR)/phase-times.txt
 
-.PHONY: all deps quiet-lighttpd build demo test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
+.PHONY: all deps quiet-lighttpd build check-build demo test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
 	fuzz-build fuzz-replay bench ci-time clean
 
 all: build
@@ -72,6 +73,14 @@ build:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKWRIGHT_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The optimised build as `make test` checks it: the same tree and flags as
+# `build`, less the debug information. That changes no warning and was about
+# a third of its compile.
+check-build:
+	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+
 # The program's main job on the bundled sample mirror, without touching this
 # machine: the mirror's packages built, signed and served on 127.0.0.1, and
 # deckwright listing, installing and listing again inside a throwaway root
@@ -86,7 +95,7 @@ demo: build
 # stays warning-free with clang too). The time of each phase is printed last.
 test: deps
 	@rm -f $(TIMES_FILE)
-	@$(call timed,build,$(MAKE) --no-print-directory build)
+	@$(call timed,build,$(MAKE) --no-print-directory check-build)
 	@$(call timed,asan-build,$(MAKE) --no-print-directory asan-build)
 	@$(call timed,asan-tests,$(MAKE) --no-print-directory asan-run)
 	@$(call timed,tsan-build,$(MAKE) --no-print-directory tsan-build)
@@ -157,4 +166,4 @@ bench: build
 	for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(CHECK_DIR) $(TSAN_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include "messages/MessageMap.h"
 
 /// The fill functions of the message catalogue: one per message set and
 /// language. Each assigns its key/text pairs into the map (replacing the
 /// English text of a key already present). Texts are UTF-8; "%s" and the
 /// numbered "%1%".."%3%" are filled by the callers with Boost.Format.
-typedef std::map<std::string, std::string> MessageMap;
 
 #define DECKWRIGHT_MESSAGE_SETS(code)               \
     void fill_error_messages_##code(MessageMap&);   \

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "messages/MessageMap.h"
+
 /// Access to the process-wide message catalogue.
 ///
 /// Every text shown to an operator is looked up by key ("err_not_root") in
@@ -24,7 +26,7 @@
 /// missing keys it is asked for, as a new catalogue would).
 class Messages {
   public:
-    typedef std::map<std::string, std::string> map_t;
+    typedef MessageMap map_t;
     typedef std::vector<std::pair<std::string, std::string>> languages_t;
 
     /// One catalogue: texts by key and the locale name it was built for.

@@ -52,4 +52,9 @@ inline std::ostream& operator<<(std::ostream& out, const TranslatedLanguage& lan
     return out << language.code;
 }
 
+/// How a test handed a row by address names it.
+inline void PrintTo(const TranslatedLanguage* language, std::ostream* out) {
+    *out << language->code;
+}
+
 }  // namespace translation

@@ -34,14 +34,18 @@ std::string keysOnlyIn(const MessageMap& a, const MessageMap& b,
     return list;
 }
 
-class TranslatedLanguageTest : public ::testing::TestWithParam<TranslatedLanguage> {
+// The rows are handed to the tests by address: every test process registers
+// all of them, and a copy of a row (its key set, its locale choices) for each
+// test was most of that process's start.
+class TranslatedLanguageTest : public ::testing::TestWithParam<const TranslatedLanguage*> {
   protected:
-    const char* code() const { return GetParam().code; }
+    const TranslatedLanguage& language() const { return *GetParam(); }
+    const char* code() const { return language().code; }
 };
 
 TEST_P(TranslatedLanguageTest, OnlyTheNamedTextsEqualEnglish) {
     const std::vector<std::string> equal = translation::keysEqualToEnglish(messageLanguage(code()));
-    const std::set<std::string>& left = GetParam().left_in_english;
+    const std::set<std::string>& left = language().left_in_english;
     for (const std::string& key : equal)
         EXPECT_EQ(1u, left.count(key)) << code() << " " << key << " is left in English";
     const std::set<std::string> equal_keys(equal.begin(), equal.end());
@@ -56,7 +60,7 @@ TEST_P(TranslatedLanguageTest, OnlyTheNamedTextsEqualEnglish) {
 TEST_P(TranslatedLanguageTest, TextsKeptAsInEnglishShowTheEnglishText) {
     std::vector<translation::QuotedText> kept;
     for (const translation::QuotedText& row : translation::textsSameInEveryLanguage())
-        if (GetParam().left_in_english.count(row.key)) kept.push_back(row);
+        if (language().left_in_english.count(row.key)) kept.push_back(row);
     translation::expectQuotedTexts(code(), kept);
 }
 
@@ -66,7 +70,7 @@ TEST_P(TranslatedLanguageTest, EveryTextFormatsWithTheEnglishValuesInTheirOrder)
 
 TEST_P(TranslatedLanguageTest, ChosenByNameAndFromTheEnvironmentOfAFreshProcess) {
     translation::expectChoicesInFreshProcesses(DECKWRIGHT_LOCALE_CHOICE_PROBE, code(),
-                                               translation::allChoices(GetParam()));
+                                               translation::allChoices(language()));
 }
 
 // A character that takes two terminal columns would break the redrawing of
@@ -83,7 +87,7 @@ TEST_P(TranslatedLanguageTest, StatusLineIsRedrawnInPlaceUnlessCharactersTakeTwo
         return std::string(redrawn ? "redrawn" : "not redrawn") + "/" +
                (french ? "redrawn" : "not redrawn");
     });
-    const bool redrawn = GetParam().status_line == translation::StatusLine::REDRAWN;
+    const bool redrawn = language().status_line == translation::StatusLine::REDRAWN;
     EXPECT_EQ(std::string(redrawn ? "redrawn" : "not redrawn") + "/redrawn", shown) << code();
 }
 
@@ -120,7 +124,7 @@ TEST_P(TranslatedLanguageTest, OptionNamesAndLegendLettersAsInEnglish) {
 
 TEST_P(TranslatedLanguageTest, HelpDescribesWhatTheEnglishHelpDescribes) {
     translation::expectHelpContentLikeEnglish(code());
-    if (GetParam().help_options_page == translation::HelpOptionsPage::CLOSED_AS_ENGLISH)
+    if (language().help_options_page == translation::HelpOptionsPage::CLOSED_AS_ENGLISH)
         translation::expectHelpOptionsPageClosedAsEnglish(code());
 }
 
@@ -149,10 +153,16 @@ TEST_P(TranslatedLanguageTest, GroupHintShowsBothCounts) {
         << code() << " web_components_group_hint_selected: " << hint;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest,
-                         ::testing::ValuesIn(translation::translatedLanguages()),
-                         [](const ::testing::TestParamInfo<TranslatedLanguage>& info) {
-                             return std::string(info.param.code);
+std::vector<const TranslatedLanguage*> languageRows() {
+    std::vector<const TranslatedLanguage*> rows;
+    for (const TranslatedLanguage& language : translation::translatedLanguages())
+        rows.push_back(&language);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguageTest, ::testing::ValuesIn(languageRows()),
+                         [](const ::testing::TestParamInfo<const TranslatedLanguage*>& info) {
+                             return std::string(info.param->code);
                          });
 
 TEST(TranslatedLanguagesTest, TheTableHoldsEveryTranslatedLanguageOnce) {
