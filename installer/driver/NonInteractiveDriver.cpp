@@ -255,9 +255,7 @@ void change(RunContext& run, const Options& options) {
 [[noreturn]] void upgradeSelf(const Options& options) {
     SystemCommandRunner runner;
     const std::string path = SelfUpgrade::get_new_version(options.source.str(), runner);
-    SelfUpgrade::Restart restart;
-    restart.arguments = SelfUpgrade::own_arguments();
-    SelfUpgrade::restart(path, restart);
+    SelfUpgrade::restart(path, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
 }  // namespace

@@ -59,9 +59,7 @@ void switchToCached(const char* argv0) {
     SystemCommandRunner runner;
     const std::string newer = SelfUpgrade::cached_binary_to_run(runner, argv0, build_info::version);
     if (newer.empty()) return;
-    SelfUpgrade::Restart restart;
-    restart.arguments = SelfUpgrade::own_arguments();
-    SelfUpgrade::restart(newer, restart);
+    SelfUpgrade::restart(newer, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
 [[noreturn]] void reportError(const error& e) {

@@ -127,6 +127,10 @@ class SelfUpgrade {
 
     /// This process's arguments as it was started (from /proc/self/cmdline).
     static std::vector<std::string> own_arguments();
+    /// A restart with the given arguments, except that a proxy password
+    /// among them ("--proxy-password <p>" or "--proxy-password=<p>") moves
+    /// into the environment.
+    static Restart restart_with(const std::vector<std::string>& arguments);
 
     /// Replaces the process by the binary at path (argument 0 becomes path).
     /// Returns only by ending the process with status 1.

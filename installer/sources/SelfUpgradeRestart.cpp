@@ -53,6 +53,23 @@ std::vector<std::string> SelfUpgrade::own_arguments() {
     return arguments;
 }
 
+SelfUpgrade::Restart SelfUpgrade::restart_with(const std::vector<std::string>& arguments) {
+    static const std::string option = "--proxy-password";
+    Restart restart;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == option && i + 1 < arguments.size()) {
+            restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE, arguments[++i]);
+        } else if (argument.compare(0, option.size() + 1, option + "=") == 0) {
+            restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE,
+                                             argument.substr(option.size() + 1));
+        } else {
+            restart.arguments.push_back(argument);
+        }
+    }
+    return restart;
+}
+
 void SelfUpgrade::restart(const std::string& path, const Restart& restart) {
     Log{Log::ERROR} << "Doing restart of Vexon Installer...";
     std::vector<std::string> arguments = restart.arguments;

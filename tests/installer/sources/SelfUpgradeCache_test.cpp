@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "common/base/error.h"
@@ -208,6 +208,17 @@ TEST(SelfUpgradeRestart, ArgumentsKeepTheChoicesAndNotThePassword) {
     ASSERT_EQ(1u, restart.environment.size());
     EXPECT_EQ(SelfUpgrade::PROXY_PASSWORD_VARIABLE, restart.environment[0].first);
     EXPECT_EQ("pr0xy-s3cret", restart.environment[0].second);
+}
+
+TEST(SelfUpgradeRestart, AnOwnCommandLineLosesItsPasswordToTheEnvironment) {
+    for (const std::vector<std::string>& own :
+         {std::vector<std::string>{"dw", "install", "--proxy-password", "pw", "--xml"},
+          std::vector<std::string>{"dw", "install", "--proxy-password=pw", "--xml"}}) {
+        const SelfUpgrade::Restart restart = SelfUpgrade::restart_with(own);
+        EXPECT_EQ((std::vector<std::string>{"dw", "install", "--xml"}), restart.arguments);
+        ASSERT_EQ(1u, restart.environment.size());
+        EXPECT_EQ("pw", restart.environment[0].second);
+    }
 }
 
 TEST(SelfUpgradeRestart, TheNewImageGetsThePasswordInItsEnvironment) {
