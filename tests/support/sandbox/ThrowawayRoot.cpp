@@ -92,16 +92,6 @@ std::vector<std::string> diskSubmounts(const std::string& own_directory) {
     return found;
 }
 
-/// The project's source and build trees: the root runs programs and reads
-/// files from them, so they must stay visible where the root mounts a fresh
-/// folder over them (a checkout under /tmp).
-std::vector<std::string> projectTrees() {
-    std::vector<std::string> trees = {DECKWRIGHT_SOURCE_TREE};
-    const std::string build = DECKWRIGHT_BUILD_TREE;
-    if (!isAtOrBelow(build, trees.front())) trees.push_back(build);
-    return trees;
-}
-
 /// Steps that make `tree` visible at its own path inside the root, when it
 /// lies below one of the folders the root mounts afresh.
 void keepTreeVisible(std::vector<SetupStep>& steps, const std::string& root,
@@ -175,7 +165,8 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
     mount("tmpfs", root + "/tmp", "tmpfs", nosuid, "mode=1777", "mount a tmpfs on /tmp");
     mount("tmpfs", root + "/run", "tmpfs", nosuid, "mode=0755", "mount a tmpfs on /run");
     makeDir(root + "/run/lock", "1777");
-    for (const std::string& tree : projectTrees()) keepTreeVisible(steps, root, tree, own_directory);
+    for (const std::string& tree : ThrowawayRoot::projectTrees())
+        keepTreeVisible(steps, root, tree, own_directory);
     steps.push_back({SetupStep::kChroot, "", root, "", 0, "", "change the root to " + root});
     return steps;
 }
@@ -331,6 +322,16 @@ ChildOptions insideOptions() {
 
 }  // namespace
 
+// The root runs programs and reads files from these trees, so they must stay
+// visible where the root mounts a fresh folder over them (a checkout under
+// /tmp).
+std::vector<std::string> ThrowawayRoot::projectTrees() {
+    std::vector<std::string> trees = {DECKWRIGHT_SOURCE_TREE};
+    const std::string build = DECKWRIGHT_BUILD_TREE;
+    if (!isAtOrBelow(build, trees.front())) trees.push_back(build);
+    return trees;
+}
+
 ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")) {
     try {
         if (directory_.find_first_of(",:\\") != std::string::npos)
@@ -352,7 +353,8 @@ void ThrowawayRoot::startKeeper() {
     for (const std::string& dir : {layers, root})
         if (::mkdir(dir.c_str(), 0755) != 0)
             throw std::runtime_error("cannot create " + dir + ": " + std::strerror(errno));
-    const std::vector<SetupStep> steps = setupSteps(layers, root, diskSubmounts(directory_), directory_);
+    const std::vector<SetupStep> steps =
+        setupSteps(layers, root, diskSubmounts(directory_), directory_);
     const char* const remove_dirs[] = {root.c_str(), layers.c_str(), directory_.c_str(), nullptr};
 
     int report[2];
