@@ -13,6 +13,7 @@
 #include "web_ui/PageRequests.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
+#include "web_ui/WebAssets.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ int run_web_server(const PageServerSettings& settings) {
     ArgumentVector arguments(page_server_arguments(settings));
     dwhttpd_ctx* ctx = dwhttpd_init(arguments.argc(), arguments.argv());
     register_pages(ctx);
+    register_assets(ctx);
     if (settings.ready) settings.ready(dwhttpd_get_port(ctx, 0));
     try {
         while (!settings.stop_flag || !settings.stop_flag->load())

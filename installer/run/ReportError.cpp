@@ -22,6 +22,7 @@
 #include "common/system/SystemCommandRunner.h"
 #include "common/system/fileops.h"
 #include "common/text/Base64.h"
+#include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
 #include "common/text/XmlText.h"
 #include "installer/options/RunSwitches.h"
@@ -54,13 +55,6 @@ std::string printed(const Reporter& reporter) {
     std::ostringstream out;
     reporter.put(out);
     return out.str();
-}
-
-std::string trimmedText(const std::string& text) {
-    const char* blanks = " \t\n\r\v\f";
-    const std::string::size_type first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::string utcTimestamp() {
@@ -96,7 +90,7 @@ std::string updateTicket() {
         std::ifstream in(facts().update_ticket);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         if (in.bad()) throw std::runtime_error("cannot read " + facts().update_ticket);
-        return trimmedText(text);
+        return trim(text);
     } catch (const std::exception& e) {
         Log{Log::INFO} << "Error occured while trying to read update ticket: " << e.what();
     } catch (...) {

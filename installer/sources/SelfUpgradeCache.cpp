@@ -21,6 +21,7 @@
 #include "common/system/CommandRunner.h"
 #include "common/system/RunningCommand.h"
 #include "common/text/Md5.h"
+#include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
@@ -96,13 +97,6 @@ std::string firstLine(CommandRunner& runner, const std::string& command) {
     return lines.front();
 }
 
-std::string trimmedLine(const std::string& text) {
-    const char* blanks = " \t\r\n\v\f";
-    const std::string::size_type first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -156,7 +150,7 @@ std::string SelfUpgrade::get_binary_version(CommandRunner& runner, const std::st
     } catch (...) {
         line.clear();
     }
-    line = trimmedLine(line);
+    line = trim(line);
     if (line.empty()) {
         Log{Log::DEBUG} << "Warning: unable to get version from DW executable " << path;
         return "";

@@ -14,6 +14,7 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/RequestGuard.h"
+#include "web_ui/WebAssets.h"
 
 namespace {
 
@@ -115,6 +116,23 @@ TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
     EXPECT_EQ(statusOf(again), 303);
     EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos);
     EXPECT_EQ(statusOf(get("/?secret=letmein")), 200);
+}
+
+TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
+    std::size_t count = 0;
+    const WebAsset* assets = web_assets(&count);
+    EXPECT_EQ(count, 49u);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& bytes = assets[i].bytes();
+        EXPECT_FALSE(bytes.empty()) << assets[i].address;
+        const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + assets[i].type +
+                                 "\r\nContent-length: " + std::to_string(bytes.size()) + "\r\n\r\n";
+        for (const std::string& prefix : {std::string(), std::string("/installer")})
+            EXPECT_EQ(get(prefix + assets[i].address), head + bytes) << prefix << assets[i].address;
+    }
+    const std::string prototype = get("/installer/js/prototype.js?3.72.0");
+    EXPECT_NE(prototype.find("Prototype JavaScript framework, version 1.7"), std::string::npos);
+    EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
 }
 
 void throwing_page(dwhttpd_arg*) { throw std::runtime_error("broken page"); }

@@ -1,0 +1,46 @@
+#include "web_ui/WebAssets.h"
+
+#include <cstring>
+#include <string>
+
+#include "httpd/dwhttpd.h"
+#include "web_ui/ResponseWriters.h"
+
+namespace {
+
+const WebAsset assets[] = {
+#define WEB_ASSET(address, type, name) {address, type, name},
+#include "web_ui/WebAssets.inc"
+#undef WEB_ASSET
+};
+
+void send_asset(dwhttpd_arg* arg) {
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) return;
+    const WebAsset& asset = *static_cast<const WebAsset*>(arg->user_data);
+    const std::string& bytes = asset.bytes();
+    const std::string type = asset.type;
+    if (type == "image/gif")
+        send_gif(arg, bytes.data(), bytes.size());
+    else if (type == "image/png")
+        send_png(arg, bytes.data(), bytes.size());
+    else if (type == "text/css")
+        send_css(arg, bytes.data(), bytes.size());
+    else
+        send_javascript(arg, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+const WebAsset* web_assets(std::size_t* count) {
+    *count = sizeof assets / sizeof assets[0];
+    return assets;
+}
+
+void register_assets(dwhttpd_ctx* ctx) {
+    for (const WebAsset& asset : assets) {
+        void* data = const_cast<WebAsset*>(&asset);
+        dwhttpd_register_uri(ctx, asset.address, send_asset, data);
+        dwhttpd_register_uri(ctx, (std::string("/installer") + asset.address).c_str(), send_asset,
+                             data);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct dwhttpd_ctx;
+
+// The images, style sheet and scripts of the web wizard, compiled in. Each
+// asset_<name>() answers the bytes of one of them.
+#define WEB_ASSET(address, type, name) const std::string& name();
+#include "web_ui/WebAssets.inc"
+#undef WEB_ASSET
+
+/// One asset: its address (without the "/installer" prefix), its content
+/// type and its bytes.
+struct WebAsset {
+    const char* address;
+    const char* type;
+    const std::string& (*bytes)();
+};
+
+/// Every asset, in the order of registration.
+const WebAsset* web_assets(std::size_t* count);
+
+/// Registers every asset under its address and under the same address below
+/// "/installer"; each answers its bytes with their type and length.
+void register_assets(dwhttpd_ctx* ctx);
