@@ -92,8 +92,27 @@ std::vector<std::string> diskSubmounts(const std::string& own_directory) {
     return found;
 }
 
+/// Steps that make `tree` visible at its own path inside the root, when it
+/// lies below one of the folders the root mounts afresh.
+void keepTreeVisible(std::vector<SetupStep>& steps, const std::string& root,
+                     const std::string& tree, const std::string& own_directory) {
+    static const char* const fresh[] = {"/tmp", "/run"};
+    const char* const* below = std::find_if(std::begin(fresh), std::end(fresh), [&](const char* f) {
+        return tree != f && isAtOrBelow(tree, f);
+    });
+    if (below == std::end(fresh) || isAtOrBelow(own_directory, tree)) return;
+    for (std::size_t slash = std::string(*below).size() + 1; slash != std::string::npos;) {
+        slash = tree.find('/', slash + 1);
+        const std::string folder = root + tree.substr(0, slash);
+        steps.push_back({SetupStep::kMakeDir, "", folder, "", 0, "755", "create " + folder});
+    }
+    steps.push_back({SetupStep::kMount, tree, root + tree, "", MS_BIND | MS_REC, "",
+                     "bind the project's tree " + tree});
+}
+
 std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root,
-                                  const std::vector<std::string>& submounts) {
+                                  const std::vector<std::string>& submounts,
+                                  const std::string& own_directory) {
     std::vector<SetupStep> steps;
     auto mount = [&steps](const std::string& source, const std::string& target,
                           const std::string& type, unsigned long flags, const std::string& data,
@@ -146,6 +165,8 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
     mount("tmpfs", root + "/tmp", "tmpfs", nosuid, "mode=1777", "mount a tmpfs on /tmp");
     mount("tmpfs", root + "/run", "tmpfs", nosuid, "mode=0755", "mount a tmpfs on /run");
     makeDir(root + "/run/lock", "1777");
+    for (const std::string& tree : ThrowawayRoot::projectTrees())
+        keepTreeVisible(steps, root, tree, own_directory);
     steps.push_back({SetupStep::kChroot, "", root, "", 0, "", "change the root to " + root});
     return steps;
 }
@@ -301,6 +322,16 @@ ChildOptions insideOptions() {
 
 }  // namespace
 
+// The root runs programs and reads files from these trees, so they must stay
+// visible where the root mounts a fresh folder over them (a checkout under
+// /tmp).
+std::vector<std::string> ThrowawayRoot::projectTrees() {
+    std::vector<std::string> trees = {DECKWRIGHT_SOURCE_TREE};
+    const std::string build = DECKWRIGHT_BUILD_TREE;
+    if (!isAtOrBelow(build, trees.front())) trees.push_back(build);
+    return trees;
+}
+
 ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")) {
     try {
         if (directory_.find_first_of(",:\\") != std::string::npos)
@@ -322,7 +353,8 @@ void ThrowawayRoot::startKeeper() {
     for (const std::string& dir : {layers, root})
         if (::mkdir(dir.c_str(), 0755) != 0)
             throw std::runtime_error("cannot create " + dir + ": " + std::strerror(errno));
-    const std::vector<SetupStep> steps = setupSteps(layers, root, diskSubmounts(directory_));
+    const std::vector<SetupStep> steps =
+        setupSteps(layers, root, diskSubmounts(directory_), directory_);
     const char* const remove_dirs[] = {root.c_str(), layers.c_str(), directory_.c_str(), nullptr};
 
     int report[2];

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/sandbox/ChildProcess.h"
 
@@ -42,6 +43,11 @@ class ThrowawayRoot {
     ~ThrowawayRoot();
     ThrowawayRoot(const ThrowawayRoot&) = delete;
     ThrowawayRoot& operator=(const ThrowawayRoot&) = delete;
+
+    /// The project's source and build trees, which stay visible at their own
+    /// paths inside the root, also when they lie below /tmp or /run, where the
+    /// root mounts fresh folders.
+    static std::vector<std::string> projectTrees();
 
     /// The path through which this process reaches `inside` (an absolute path
     /// in the root): "/proc/<pid>/root" + inside. Ordinary file operations
