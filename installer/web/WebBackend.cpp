@@ -208,16 +208,7 @@ void WebBackend::dispatch(const BackendRequest& request) {
     if (command == "set_preferences") return setPreferences(request);
     if (command == "product_selection") return chooseProducts(request, false);
     if (command == "installation_type_selection") return chooseProducts(request, true);
-    if (command == "get_components_list") {
-        throwLastError();
-        requireTree();
-        sendComponents(protocol_, session_.tree(), hidden_prod_ids_, nullptr);
-        if (!installation_) {
-            pages_.reset();
-            pages_.setCurrent("components");
-        }
-        return;
-    }
+    if (command == "get_components_list") return sendComponentsList();
     if (command == "get_components_for_update") return getComponentsForUpdate();
     if (command == "component_selection") return chooseComponents(request);
     if (command == "get_pre_examine" || command == "set_pre_examine") {

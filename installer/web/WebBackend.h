@@ -100,6 +100,7 @@ class WebBackend {
     void stepPreset();
     void stepReleasesAnswer();
     void stepTreeAnswer();
+    void sendComponentsList();
     void stepComponentSelection();
     void stepExamination();
     void stepSettingsPage();

@@ -235,17 +235,23 @@ void WebBackend::stepReleasesAnswer() {
     cmd_get_releases_ = false;
 }
 
+/// The component tree's answer; showing it makes the components page the
+/// current one, unless an installation runs.
+void WebBackend::sendComponentsList() {
+    throwLastError();
+    requireTree();
+    sendComponents(protocol_, session_.tree(), hidden_prod_ids_, nullptr);
+    if (!installation_) {
+        pages_.reset();
+        pages_.setCurrent("components");
+    }
+}
+
 void WebBackend::stepTreeAnswer() {
     if (!cmd_get_components_) return;
     cmd_get_components_ = false;
     try {
-        throwLastError();
-        requireTree();
-        sendComponents(protocol_, session_.tree(), hidden_prod_ids_, nullptr);
-        if (!installation_) {
-            pages_.reset();
-            pages_.setCurrent("components");
-        }
+        sendComponentsList();
     } catch (const error& e) {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
