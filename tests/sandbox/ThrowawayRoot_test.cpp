@@ -62,14 +62,8 @@ TEST(ThrowawayRoot, HasItsOwnProcDevTmpAndRun) {
     const std::string pid = root.runChecked("echo $$");
     EXPECT_LT(std::stoi(pid), 100) << pid;
     // Nothing but the project's own trees, when the checkout lies there.
-    std::string kept = " -e '^lock$'";
-    for (const std::string& tree : ThrowawayRoot::projectTrees())
-        for (const std::string folder : {"/tmp/", "/run/"})
-            if (tree.compare(0, folder.size(), folder) == 0)
-                kept += " -e '^" +
-                        tree.substr(folder.size(), tree.find('/', folder.size()) - folder.size()) +
-                        "$'";
-    EXPECT_EQ("", root.runChecked("ls -A /tmp /run | grep -v -e '^/' -e '^$'" + kept + " || true"));
+    EXPECT_EQ("", root.ownEntries("/tmp"));
+    EXPECT_EQ("lock\n", root.ownEntries("/run"));
     EXPECT_TRUE(
         root.run("echo x > /dev/null && head -c 4 /dev/urandom | wc -c | grep -qx 4").succeeded());
     EXPECT_TRUE(root.run("test -c /dev/pts/ptmx && test -L /dev/fd").succeeded());

@@ -112,7 +112,7 @@ TEST_F(AptGpgKeyManagerTest, TheProductKeyringCollectsTheKeysOfEveryProduct) {
     EXPECT_EQ(
         "644",
         root.runChecked(std::string("stat -c %a ") + AptGpgKeyManager::kKeyring).substr(0, 3));
-    EXPECT_EQ("", root.runChecked("ls /tmp")) << "temporary homes and key files are removed";
+    EXPECT_EQ("", root.ownEntries("/tmp")) << "temporary homes and key files are removed";
 }
 
 TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {

@@ -482,6 +482,20 @@ CommandResult ThrowawayRoot::run(const std::string& command) const {
     return runCommand(argv, insideOptions());
 }
 
+std::string ThrowawayRoot::ownEntries(const std::string& folder) const {
+    std::vector<std::string> kept;
+    const std::string prefix = folder + "/";
+    for (const std::string& tree : projectTrees())
+        if (tree.compare(0, prefix.size(), prefix) == 0)
+            kept.push_back(
+                tree.substr(prefix.size(), tree.find('/', prefix.size()) - prefix.size()));
+    std::istringstream listing(runChecked("ls -A " + shellQuote(folder)));
+    std::string entries;
+    for (std::string name; std::getline(listing, name);)
+        if (std::find(kept.begin(), kept.end(), name) == kept.end()) entries += name + "\n";
+    return entries;
+}
+
 std::string ThrowawayRoot::runChecked(const std::string& command) const {
     const CommandResult result = run(command);
     if (!result.succeeded())

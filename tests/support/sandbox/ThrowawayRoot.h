@@ -77,6 +77,9 @@ class ThrowawayRoot {
     CommandResult run(const std::string& command) const;
     /// run(), and throws std::runtime_error with the output when it fails.
     std::string runChecked(const std::string& command) const;
+    /// The names in `folder` inside the root, one per line as `ls -A` gives
+    /// them, less the project's trees kept visible there.
+    std::string ownEntries(const std::string& folder) const;
     /// Starts "/bin/sh -c <command>" inside the root and returns at once;
     /// for servers and for commands a test stops halfway.
     std::unique_ptr<ChildProcess> start(const std::string& command) const;
