@@ -42,6 +42,19 @@ TEST(ThrowawayRoot, WritesInsideStayInside) {
     EXPECT_EQ("more\n", root.readFile("/usr/share/deckwright-sandbox-probe"));
 }
 
+// Also where the checkout lies below /tmp and the root binds it in.
+TEST(ThrowawayRoot, WritesToTheProjectsTreesDoNotReachTheCheckout) {
+    ThrowawayRoot root;
+    for (const std::string& tree : ThrowawayRoot::projectTrees()) {
+        const std::string probe = tree + "/deckwright-sandbox-probe";
+        root.run("echo inside > " + probe);
+        EXPECT_FALSE(hostHasFile(probe)) << probe;
+        ::unlink(probe.c_str());
+        EXPECT_TRUE(root.exists(tree + "/CMakeCache.txt") || root.exists(tree + "/CMakeLists.txt"))
+            << tree << " is visible inside";
+    }
+}
+
 TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesInsideOnly) {
     const sandbox::TreeSnapshot host_apt = sandbox::snapshotTree("/etc/apt");
     ThrowawayRoot root;

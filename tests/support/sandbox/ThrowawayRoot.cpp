@@ -108,6 +108,11 @@ void keepTreeVisible(std::vector<SetupStep>& steps, const std::string& root,
     }
     steps.push_back({SetupStep::kMount, tree, root + tree, "", MS_BIND | MS_REC, "",
                      "bind the project's tree " + tree});
+    // Read-only, as the rest of the host is to the root: a run inside must
+    // not change the checkout or the build it is testing.
+    steps.push_back({SetupStep::kMount, "", root + tree, "",
+                     MS_REMOUNT | MS_BIND | MS_RDONLY | MS_NOSUID | MS_NODEV, "",
+                     "make the project's tree " + tree + " read-only"});
 }
 
 std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root,
