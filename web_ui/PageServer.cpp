@@ -10,6 +10,7 @@
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/ExaminePage.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
@@ -52,6 +53,7 @@ struct Page {
 
 const Page pages[] = {
     {"/", guarded<page_root>},
+    {"/examine.html", guarded<page_examine>},
 };
 
 /// The argument strings as the C vector the server takes.

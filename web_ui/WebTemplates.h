@@ -6,3 +6,6 @@
 
 /// The login page; the section "login_failed" shows the failed-login note.
 const std::string& loginTemplate();
+
+/// The examination page: "examine_answer", "status", "must_checked_errmsg".
+const std::string& examineTemplate();
