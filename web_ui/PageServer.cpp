@@ -11,7 +11,9 @@
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/ExaminePage.h"
+#include "web_ui/InstallProgressPage.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
@@ -54,6 +56,8 @@ struct Page {
 const Page pages[] = {
     {"/", guarded<page_root>},
     {"/examine.html", guarded<page_examine>},
+    {"/install_progress.html", guarded<page_install_progress>},
+    {"/percentage.html", guarded<page_percentage>},
 };
 
 /// The argument strings as the C vector the server takes.

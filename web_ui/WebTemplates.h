@@ -9,3 +9,8 @@ const std::string& loginTemplate();
 
 /// The examination page: "examine_answer", "status", "must_checked_errmsg".
 const std::string& examineTemplate();
+
+/// The installation progress page: "products_status", "console_content",
+/// "successor_visibility", "port", "protocol", "logs_article_url" and
+/// "web_progress_info_connection_timeout"; its script polls the feed.
+const std::string& installProgressTemplate();
