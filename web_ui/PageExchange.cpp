@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
+
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
@@ -33,10 +35,25 @@ PageExchange::PageExchange(dwhttpd_arg* arg, const std::string& request, const F
     const KeepWhiteSpace keep;
     try {
         first_ = backend_request(arg, answer_, request, status_, warnings_, form_post);
+        return;
     } catch (const error& failure) {
         fail(failure.message());
     } catch (const tinybind::err& failure) {
         fail(failure.message);
+    }
+    const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
+    if (form_post && method && std::strcmp(method, "POST") == 0) show_form_again(request);
+}
+
+void PageExchange::show_form_again(const std::string& request) {
+    // A refused form (a field too long, a list that does not split) shows
+    // the page's data again under its error, so the operator can mend it.
+    std::vector<std::string> ignored;
+    try {
+        first_ = backend_request(arg_, answer_, request, status_, ignored);
+        failed_ = false;
+    } catch (const error&) {
+    } catch (const tinybind::err&) {
     }
 }
 

@@ -13,7 +13,8 @@ struct dwhttpd_arg;
 /// One page's exchange with the installer process: the request (or, for a
 /// form post, the form's request) sent and its answer kept for the
 /// rendering. A failure never escapes: its message becomes the page's error
-/// text and the page renders without data.
+/// text and the page renders without data; after a failed form post the
+/// page's own data is asked for again, so the form shows under the error.
 class PageExchange {
   public:
     PageExchange(dwhttpd_arg* arg, const std::string& request,
@@ -42,6 +43,8 @@ class PageExchange {
     void send_page(const std::string& page_template, PageValues& values) const;
 
   private:
+    void show_form_again(const std::string& request);
+
     dwhttpd_arg* arg_;
     std::unique_ptr<tinybind::Document> answer_;
     TiXmlElement* first_ = nullptr;

@@ -13,6 +13,7 @@
 #include "web_ui/ExaminePage.h"
 #include "web_ui/InstallProgressPage.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/ParamsPage.h"
 #include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
@@ -58,6 +59,7 @@ const Page pages[] = {
     {"/examine.html", guarded<page_examine>},
     {"/install_progress.html", guarded<page_install_progress>},
     {"/percentage.html", guarded<page_percentage>},
+    {"/cp.html", guarded<page_component_params>},
 };
 
 /// The argument strings as the C vector the server takes.

@@ -14,3 +14,8 @@ const std::string& examineTemplate();
 /// "successor_visibility", "port", "protocol", "logs_article_url" and
 /// "web_progress_info_connection_timeout"; its script polls the feed.
 const std::string& installProgressTemplate();
+
+/// The component parameters page: "components_settings", "product_list",
+/// "parameter_lists", "allow_submit", the captions and the script values
+/// "checking_code" and "initial_recheck_code".
+const std::string& componentParamsTemplate();
