@@ -1,8 +1,9 @@
-// The login page in a real browser: headless Chromium loads it from the real
-// page server, with no script error and nothing fetched from another host.
+// The login page and a wizard page in a real browser: headless Chromium loads
+// them from the real page server, which asks the file-backed stand-in
+// installer over the real transport, with no script error and nothing
+// fetched from another host.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/filesystem.hpp>
 #include <memory>
@@ -11,25 +12,26 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "tests/web_ui/StandInBackend.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/SessionStore.h"
 
 namespace {
 
-class LoginInBrowser : public ::testing::Test {
+const char kSecret[] = "a-secret-of-the-test";
+
+class PagesInBrowser : public ::testing::Test {
   protected:
-    LoginInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
+    PagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
-        backend_.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
-        backend_.answers["set_locale"] = answerText("ok");
+        FixtureBackend::shared().useFolder(WEB_FIXTURES_DIR "/examine");
         reset_login_state(SessionStore());
-        server_.reset(new PageServerThread(work_ / "empty", "a-secret-of-the-test"));
+        server_.reset(new PageServerThread(work_ / "empty", kSecret));
         // A new session for every test: no cookie of an earlier one.
         browser_.forgetCookies();
     }
-    ~LoginInBrowser() override { Messages::setLocale("en_US"); }
+    ~PagesInBrowser() override { Messages::setLocale("en_US"); }
 
     /// Checks a page the browser loaded: no error, no other host, a screenshot.
     static void expectClean(const BrowserPage& page) {
@@ -39,12 +41,11 @@ class LoginInBrowser : public ::testing::Test {
 
     TempDir work_;
     TestLog log_;
-    StandInBackend backend_;
     ChromiumBrowser& browser_;
     std::unique_ptr<PageServerThread> server_;
 };
 
-TEST_F(LoginInBrowser, TheLoginPageLoadsCleanWithItsAssets) {
+TEST_F(PagesInBrowser, TheLoginPageLoadsCleanWithItsAssets) {
     const BrowserPage page = browser_.open(server_->url("/"), "login");
     expectClean(page);
     EXPECT_FALSE(page.title.empty());
@@ -54,7 +55,7 @@ TEST_F(LoginInBrowser, TheLoginPageLoadsCleanWithItsAssets) {
     EXPECT_EQ(browser_.script("return document.querySelector('img').naturalWidth > 0"), "True");
 }
 
-TEST_F(LoginInBrowser, ALanguageChangeShowsThePageAgainWithoutThePassword) {
+TEST_F(PagesInBrowser, ALanguageChangeShowsTheLoginPageAgainWithoutThePassword) {
     const std::string password = "typed-but-never-sent-back";
     browser_.open(server_->url("/installer/"));
     browser_.type("#login", "operator");
@@ -70,18 +71,29 @@ TEST_F(LoginInBrowser, ALanguageChangeShowsThePageAgainWithoutThePassword) {
     EXPECT_EQ(log_.text().find(password), std::string::npos);
 }
 
-TEST_F(LoginInBrowser, TheSecretLinkLogsTheBrowserInOnce) {
-    const BrowserPage page = browser_.open(server_->url("/?secret=a-secret-of-the-test"));
-    EXPECT_EQ(page.url, server_->url("/installer/iup.html"));
+TEST_F(PagesInBrowser, TheSecretLinkLeadsToTheInstallersPageOnce) {
+    const BrowserPage page =
+        browser_.open(server_->url(std::string("/?secret=") + kSecret), "examine");
+    EXPECT_EQ(page.url, server_->url("/installer/examine.html"));
+    expectClean(page);
+    // The installer's texts arrive as text: no markup of theirs runs (an
+    // alert would fail the next call) or shows.
+    EXPECT_NE(
+        browser_.script("return document.body.textContent").find("<script>alert(1)</script> ports"),
+        std::string::npos);
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('img[src=x]').length"), "0");
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('a[href^=javascript]').length"),
+              "0");
+
     browser_.forgetCookies();
     const BrowserPage again =
-        browser_.open(server_->url("/?secret=a-secret-of-the-test"), "secret-again");
+        browser_.open(server_->url(std::string("/?secret=") + kSecret), "secret-again");
     expectClean(again);
     EXPECT_EQ(browser_.script("return $('password') !== null"), "True");
 }
 
 // The checks above pass only because the browser reports what they look for.
-TEST_F(LoginInBrowser, TheBrowserReportsScriptErrorsAndOtherHosts) {
+TEST_F(PagesInBrowser, TheBrowserReportsScriptErrorsAndOtherHosts) {
     const BrowserPage page = browser_.open(
         "data:text/html,<img src='http://192.0.2.1/x.png'><script>no_such_function()</script>");
     EXPECT_EQ(page.foreign, std::vector<std::string>{"http://192.0.2.1/x.png"});
