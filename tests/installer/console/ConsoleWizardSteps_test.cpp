@@ -5,7 +5,6 @@
 // wizard's calls are traced. The trace shows which pages were made afresh
 // (the work behind them redone) and which were only shown again.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <deque>
 #include <fstream>
@@ -24,8 +23,7 @@
 #include "installer/console/DlgPackages.h"
 #include "installer/console/DlgReleases.h"
 #include "installer/options/Options.h"
-#include "tests/support/sandbox/SampleMirrorSite.h"
-#include "tests/support/sandbox/ThrowawayRoot.h"
+#include "tests/installer/console/SampleRootTest.h"
 
 namespace {
 
@@ -156,20 +154,8 @@ class StepMaker : public DlgMaker {
     StepScript& script_;
 };
 
-class ConsoleWizardSteps : public ::testing::Test {
+class ConsoleWizardSteps : public SampleRootTest {
   protected:
-    static void SetUpTestSuite() {
-        static const bool ipc = ::unshare(CLONE_NEWIPC) == 0;
-        ASSERT_TRUE(ipc);
-        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-    }
-    static void TearDownTestSuite() { delete site; }
-
-    void SetUp() override {
-        site->prepareDebianRoot(root);
-        root.runChecked("mkdir -p /etc/vexon");
-    }
-
     /// Runs the wizard inside the root on answers; answers the trace, with
     /// "end" or the error that ended the wizard.
     std::string traceOf(const std::vector<std::string>& answers) {
@@ -196,12 +182,7 @@ class ConsoleWizardSteps : public ::testing::Test {
         EXPECT_EQ(0, code);
         return root.readFile("/root/trace");
     }
-
-    static sandbox::SampleMirrorSite* site;
-    sandbox::ThrowawayRoot root;
 };
-
-sandbox::SampleMirrorSite* ConsoleWizardSteps::site = nullptr;
 
 TEST_F(ConsoleWizardSteps, BackThroughHiddenPagesReusesTheWorkAndAChangedChoiceRedoesIt) {
     // The recommended type shows no components page; the way back from the
