@@ -10,6 +10,7 @@
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/ComponentsPage.h"
 #include "web_ui/ExaminePage.h"
 #include "web_ui/InstallProgressPage.h"
 #include "web_ui/PageRequests.h"
@@ -60,6 +61,9 @@ const Page pages[] = {
     {"/install_progress.html", guarded<page_install_progress>},
     {"/percentage.html", guarded<page_percentage>},
     {"/cp.html", guarded<page_component_params>},
+    {"/select_components.html", guarded<page_select_components>},
+    {"/update_components.html", guarded<page_update_components>},
+    {"/add_components.html", guarded<page_add_components>},
 };
 
 /// The argument strings as the C vector the server takes.
