@@ -10,9 +10,14 @@
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/ClearPage.h"
+#include "web_ui/LogPage.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/PreferencesPage.h"
+#include "web_ui/ProductIconPage.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
+#include "web_ui/SummaryPage.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
@@ -52,6 +57,12 @@ struct Page {
 
 const Page pages[] = {
     {"/", guarded<page_root>},
+    {"/summary.html", guarded<page_summary>},
+    {"/preferences.html", guarded<page_preferences>},
+    {"/clear.html", guarded<page_clear>},
+    {"/log.html", guarded<page_log>},
+    {"/get_enabled_product_icon", guarded<page_enabled_product_icon>},
+    {"/get_disabled_product_icon", guarded<page_disabled_product_icon>},
 };
 
 /// The argument strings as the C vector the server takes.
