@@ -33,7 +33,7 @@ const std::size_t max_field = 1023;
 
 const char* const source_type_names[] = {"vexon", "mirror", "local"};
 
-std::string attribute(const TiXmlElement* element, const char* name) {
+std::string prefs_attribute(const TiXmlElement* element, const char* name) {
     const char* value = element->Attribute(name);
     return value ? value : "";
 }
@@ -54,35 +54,37 @@ void read_source(const TiXmlElement* source, PreferencesForm& form) {
     if (!type) return;
     for (int code = 0; code < 3; ++code)
         if (std::strcmp(type, source_type_names[code]) == 0) form.source_type = code;
-    form.locked = attribute(source, "locked") == "true" || attribute(source, "locked") == "yes";
+    form.locked =
+        prefs_attribute(source, "locked") == "true" || prefs_attribute(source, "locked") == "yes";
     for (const TiXmlElement* child = source->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
         const std::string name = child->ValueStr();
         if (name == "mirror" && child->Attribute("src")) {
-            form.mirror_url = attribute(child, "src");
+            form.mirror_url = prefs_attribute(child, "src");
             form.mirror_url_valid = read_field_error(child, form.mirror_url_error, form);
         } else if (name == "source" && child->Attribute("path")) {
-            form.source_path = attribute(child, "path");
+            form.source_path = prefs_attribute(child, "path");
             form.source_path_valid = read_field_error(child, form.source_path_error, form);
         } else if (name == "target" && child->Attribute("path")) {
-            form.target_path = attribute(child, "path");
+            form.target_path = prefs_attribute(child, "path");
             form.target_path_valid = read_field_error(child, form.target_path_error, form);
         }
     }
 }
 
 void read_proxy(const TiXmlElement* proxy, PreferencesForm& form) {
-    if (proxy->Attribute("use")) form.use_proxy = attribute(proxy, "use") == "true";
-    if (proxy->Attribute("host")) form.proxy_host = attribute(proxy, "host");
-    if (proxy->Attribute("port")) form.proxy_port = attribute(proxy, "port");
+    if (proxy->Attribute("use")) form.use_proxy = prefs_attribute(proxy, "use") == "true";
+    if (proxy->Attribute("host")) form.proxy_host = prefs_attribute(proxy, "host");
+    if (proxy->Attribute("port")) form.proxy_port = prefs_attribute(proxy, "port");
     if (const TiXmlElement* auth = proxy->FirstChildElement("auth")) {
-        form.use_proxy_login = attribute(auth, "use") == "true";
-        if (auth->Attribute("user")) form.proxy_user = attribute(auth, "user");
+        form.use_proxy_login = prefs_attribute(auth, "use") == "true";
+        if (auth->Attribute("user")) form.proxy_user = prefs_attribute(auth, "user");
         // Whatever the installer sent, a stored password shows as the
         // placeholder, which a post sends back to keep it.
         if (auth->Attribute("password"))
-            form.proxy_password =
-                attribute(auth, "password").empty() ? "" : BackendProtocol::kPasswordPlaceholder;
+            form.proxy_password = prefs_attribute(auth, "password").empty()
+                                      ? ""
+                                      : BackendProtocol::kPasswordPlaceholder;
         form.proxy_login_valid = read_field_error(auth, form.proxy_login_error, form);
     }
     form.proxy_valid = read_field_error(proxy, form.proxy_error, form);
@@ -168,7 +170,7 @@ std::string refuse_long_fields(const FormValues& posted, const PreferencesForm& 
     }
     if (!refused) return std::string();
     TiXmlElement* auth = proxy->FirstChildElement("auth");
-    if (!attribute(auth, "password").empty())
+    if (!prefs_attribute(auth, "password").empty())
         auth->SetAttribute("password", BackendProtocol::kPasswordPlaceholder);
     TiXmlDocument answer;
     answer.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));

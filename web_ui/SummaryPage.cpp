@@ -24,9 +24,9 @@
 
 namespace {
 
-std::string text_of(const char* key) { return Messages().get(key); }
+std::string summary_text(const char* key) { return Messages().get(key); }
 
-std::string attribute(const TiXmlElement* element, const char* name) {
+std::string summary_attribute(const TiXmlElement* element, const char* name) {
     const char* value = element->Attribute(name);
     return value ? value : "";
 }
@@ -42,9 +42,9 @@ struct ShownRelease {
 
     void take(const TiXmlElement* release) {
         known = true;
-        version = attribute(release, "version");
-        codename = attribute(release, "codename");
-        details = attribute(release, "details_url");
+        version = summary_attribute(release, "version");
+        codename = summary_attribute(release, "codename");
+        details = summary_attribute(release, "details_url");
     }
     bool olderThan(const std::string& other) const { return Version(version) < Version(other); }
 };
@@ -52,7 +52,7 @@ struct ShownRelease {
 std::string details_link(const std::string& address, const char* key) {
     const std::string href = safe_href(address);
     if (href.empty()) return std::string();
-    return "<a href=\"" + href + "\" target=\"_blank\">" + html_escape(text_of(key)) + "</a>";
+    return "<a href=\"" + href + "\" target=\"_blank\">" + html_escape(summary_text(key)) + "</a>";
 }
 
 std::string version_span(const std::string& name, const ShownRelease& release) {
@@ -73,16 +73,16 @@ std::string icon_style(const char* kind, const std::string& id) {
 class SummaryRow {
   public:
     explicit SummaryRow(const TiXmlElement* product)
-        : name_(attribute(product, "name")),
-          id_(attribute(product, "id")),
-          installed_(attribute(product, "current_version")),
+        : name_(summary_attribute(product, "name")),
+          id_(summary_attribute(product, "id")),
+          installed_(summary_attribute(product, "current_version")),
           isInstalled_(product->Attribute("current_version") != nullptr) {}
 
     /// Reads the releases; false when one of them is incomplete.
     bool read(const TiXmlElement* product, int& flags) {
         for (const TiXmlElement* child = product->FirstChildElement(); child;
              child = child->NextSiblingElement()) {
-            if (child->ValueStr() == "product_site") site_ = attribute(child, "src");
+            if (child->ValueStr() == "product_site") site_ = summary_attribute(child, "src");
             if (child->ValueStr() != "releases") continue;
             for (const TiXmlElement* release = child->FirstChildElement("release"); release;
                  release = release->NextSiblingElement("release"))
@@ -96,25 +96,25 @@ class SummaryRow {
         if (isInstalled_) {
             row += "<div class=\"product\"" + icon_style("enabled", id_) + ">" + html_escape(name_);
             if (!installedCodename_.empty()) row += " " + html_escape(installedCodename_);
-            row += " <span>" + html_escape(text_of("web_product_version")) + " " +
+            row += " <span>" + html_escape(summary_text("web_product_version")) + " " +
                    html_escape(installed_);
         } else {
             flags |= SUMMARY_CAN_INSTALL;
             row += "<div class=\"product disabled\"" + icon_style("disabled", id_) + ">" +
                    html_escape(name_) + " <span class=\"status\">" +
-                   html_escape(text_of("web_product_not_installed"));
+                   html_escape(summary_text("web_product_not_installed"));
         }
         row += "</span></div></th>\n          <td>";
         const bool note = upgrade_.known || otherUpdate_.known;
         if (note) {
-            row += "<span class=\"note\">" + text_of("web_product_upgrade_avail") + "</span>";
+            row += "<span class=\"note\">" + summary_text("web_product_upgrade_avail") + "</span>";
             if (upgrade_.known) row += version_span(name_, upgrade_);
             if (upgrade_.known && otherUpdate_.known) row += "<br />";
             if (otherUpdate_.known) row += version_span(name_, otherUpdate_);
         }
         if (updateAvailable_) {
             if (note) row += "<br />";
-            row += "<span class=\"note\">" + text_of("web_product_update_avail") + "</span>";
+            row += "<span class=\"note\">" + summary_text("web_product_update_avail") + "</span>";
         }
         if (!isInstalled_) row += details_link(site_, "web_product_details");
         return row + "</td>\n        </tr>";
@@ -124,10 +124,10 @@ class SummaryRow {
     bool readRelease(const TiXmlElement* release, int& flags) {
         for (const char* name : {"id", "action", "version", "codename"})
             if (!release->Attribute(name)) return false;
-        const std::string action = attribute(release, "action");
-        const std::string version = attribute(release, "version");
+        const std::string action = summary_attribute(release, "action");
+        const std::string version = summary_attribute(release, "version");
         const bool current = isInstalled_ && same_version(version, installed_);
-        if (current) installedCodename_ = attribute(release, "codename");
+        if (current) installedCodename_ = summary_attribute(release, "codename");
         if (action == "upgrade") {
             flags |= SUMMARY_CAN_INSTALL;
             if (!upgrade_.known || upgrade_.olderThan(version)) upgrade_.take(release);
@@ -140,9 +140,11 @@ class SummaryRow {
                 otherUpdate_.take(release);
         }
         if ((action == "update" || action == "up2date") && current) {
-            if (std::atoi(attribute(release, "num_of_not_installed_components").c_str()) > 0)
+            if (std::atoi(summary_attribute(release, "num_of_not_installed_components").c_str()) >
+                0)
                 flags |= SUMMARY_CAN_ADD;
-            if (attribute(release, "uninstall_support") == "true") flags |= SUMMARY_CAN_REMOVE;
+            if (summary_attribute(release, "uninstall_support") == "true")
+                flags |= SUMMARY_CAN_REMOVE;
         }
         return true;
     }
@@ -161,12 +163,12 @@ class SummaryRow {
 std::string selfupgrade_notice(const std::string& status) {
     const std::string locale = html_escape(percent_encode(Messages().getLocale()));
     return "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">" +
-           text_of(status == "prepare_self_upgrade" ? "web_selfupgrade_prepare"
-                                                    : "web_selfupgrade_ready") +
-           "</h2><p style=\"text-align: center;\">" + text_of("web_selfupgrade_autorefresh1") +
+           summary_text(status == "prepare_self_upgrade" ? "web_selfupgrade_prepare"
+                                                         : "web_selfupgrade_ready") +
+           "</h2><p style=\"text-align: center;\">" + summary_text("web_selfupgrade_autorefresh1") +
            "<a href=\"/installer/?locale=" + locale + "\">" +
-           text_of("web_selfupgrade_autorefresh2") + "</a>" +
-           text_of("web_selfupgrade_autorefresh3") + "</p>\n";
+           summary_text("web_selfupgrade_autorefresh2") + "</a>" +
+           summary_text("web_selfupgrade_autorefresh3") + "</p>\n";
 }
 
 std::string system_description() {
@@ -190,9 +192,9 @@ void set_operation_values(PageValues& values, int flags) {
     }
     const bool remove = (flags & SUMMARY_CAN_REMOVE) != 0;
     values["web_add_remove_components"] =
-        text_of(remove ? "web_add_remove_components" : "web_add_components");
+        summary_text(remove ? "web_add_remove_components" : "web_add_components");
     values["web_add_remove_components_rem"] =
-        text_of(remove ? "web_add_remove_components_rem" : "web_add_components_rem");
+        summary_text(remove ? "web_add_remove_components_rem" : "web_add_components_rem");
     if (flags & SUMMARY_CAN_UPDATE) {
         values["u_component_link"] = "<a href=\"/installer/update_components.html\">";
         values["uc_operation_link_end"] = "</a>";
@@ -255,7 +257,7 @@ void page_summary(dwhttpd_arg* arg) {
                 "<p>" + format_message("web_releases_no_avail", html_escape(system_description())) +
                 "</p>");
         else
-            values["web_products_summary"] = text_of("web_products_summary");
+            values["web_products_summary"] = summary_text("web_products_summary");
     }
     set_operation_values(values, flags);
     values["products_summary"] = rows;
