@@ -7,20 +7,20 @@
 #include "httpd/dwhttpd.h"
 
 FormValues FormValues::body(dwhttpd_arg* arg) {
-    if (!arg->in.buf || arg->in.len <= 0) return FormValues(std::string());
-    return FormValues(std::string(arg->in.buf, static_cast<std::size_t>(arg->in.len)));
+    if (!arg->in.buf || arg->in.len <= 0) return FormValues("", 0);
+    return FormValues(arg->in.buf, static_cast<std::size_t>(arg->in.len));
 }
 
 FormValues FormValues::query(dwhttpd_arg* arg) {
     const char* query = dwhttpd_get_env(arg, "QUERY_STRING");
-    return FormValues(query ? query : "");
+    return query ? FormValues(query, std::strlen(query)) : FormValues("", 0);
 }
 
 bool FormValues::find(const std::string& name, std::string& value) const {
     // A decoded value is never longer than the text that carries it.
-    std::string decoded(text_.size() + 1, '\0');
-    const int length = dwhttpd_get_var(name.c_str(), text_.data(), static_cast<int>(text_.size()),
-                                       &decoded[0], static_cast<int>(decoded.size()));
+    std::string decoded(size_ + 1, '\0');
+    const int length = dwhttpd_get_var(name.c_str(), text_, static_cast<int>(size_), &decoded[0],
+                                       static_cast<int>(decoded.size()));
     if (length < 0) return false;
     decoded.resize(static_cast<std::size_t>(length));
     value.swap(decoded);

@@ -11,11 +11,12 @@ struct dwhttpd_arg;
 /// never shortened into another id or setting.
 class FormValues {
   public:
-    /// The posted body of the request.
+    /// The posted body of the request (as far as it is there).
     static FormValues body(dwhttpd_arg* arg);
     /// The query string of the request (empty without one).
     static FormValues query(dwhttpd_arg* arg);
-    explicit FormValues(std::string text) : text_(std::move(text)) {}
+    /// The variables of text[0, size), which must outlive the reader.
+    FormValues(const char* text, std::size_t size) : text_(text), size_(size) {}
 
     /// Whether the form has the variable.
     bool has(const std::string& name) const;
@@ -30,7 +31,8 @@ class FormValues {
     /// The decoded value, or false when the form lacks it.
     bool find(const std::string& name, std::string& value) const;
 
-    std::string text_;
+    const char* text_;
+    std::size_t size_;
 };
 
 /// The error of a form value longer than its field allows.
