@@ -11,6 +11,7 @@
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/ClearPage.h"
+#include "web_ui/ComponentsPage.h"
 #include "web_ui/ExaminePage.h"
 #include "web_ui/InstallProgressPage.h"
 #include "web_ui/LogPage.h"
@@ -67,6 +68,9 @@ const Page pages[] = {
     {"/cp.html", guarded<page_component_params>},
     {"/install_progress.html", guarded<page_install_progress>},
     {"/percentage.html", guarded<page_percentage>},
+    {"/select_components.html", guarded<page_select_components>},
+    {"/update_components.html", guarded<page_update_components>},
+    {"/add_components.html", guarded<page_add_components>},
     {"/clear.html", guarded<page_clear>},
     {"/log.html", guarded<page_log>},
     {"/get_enabled_product_icon", guarded<page_enabled_product_icon>},

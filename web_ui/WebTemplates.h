@@ -23,3 +23,8 @@ const std::string& installProgressTemplate();
 /// "parameter_lists", "allow_submit", the captions and the script values
 /// "checking_code" and "initial_recheck_code".
 const std::string& componentParamsTemplate();
+
+/// The components pages: the script values "var_products_config",
+/// "var_updateComponentsMode", "var_updateComponentsByDefault" and
+/// "cancel_confirm", the mode's texts, the legend and the dependency box.
+const std::string& componentsTemplate();
