@@ -74,13 +74,13 @@ class PageServerTest : public ::testing::Test {
 };
 
 TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
-    for (const char* path : {"/", "/installer/", "/?locale=de_DE"}) {
+    // A page's address reaches the page, never a file of that name.
+    for (const char* path : {"/", "/installer/", "/?locale=de_DE", "/summary.html"}) {
         const std::string response = get(path);
         EXPECT_EQ(statusOf(response), 200) << path;
         EXPECT_NE(response.find("name=\"password\""), std::string::npos) << path;
     }
-    for (const char* path :
-         {"/installer", "/summary.html", "/index.html", "/test.log", "/installer/nothing"})
+    for (const char* path : {"/installer", "/index.html", "/test.log", "/installer/nothing"})
         EXPECT_EQ(statusOf(get(path)), 404) << path;
 }
 
