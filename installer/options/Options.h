@@ -174,6 +174,9 @@ class Options {
     /// The web wizard's TCP port (rc key WEB_PORT), 1 to 65535.
     int webPort = 8447;
     int webProgressInfoConnectionTimeout = 30;  ///< "web_progress_info_connection_timeout"
+    /// The reverse proxy in front of the web wizard whose "X-Forwarded-Proto"
+    /// is believed (rc key WEB_TRUSTED_PROXY, a numeric address); empty: none.
+    std::string webTrustedProxy;
     std::vector<std::string> removePackages;
     std::string feedbackProduct;
     std::string feedbackGroupId;
