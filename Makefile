@@ -18,7 +18,7 @@ DEB_PACKAGES := \
 	locales rpm dpkg-dev iproute2 util-linux procps curl \
 	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
 	clang libclang-rt-14-dev wrk lighttpd libxml2-utils tmux less libpam-wrapper \
-	libjs-prototype fonts-open-sans
+	libjs-prototype fonts-open-sans chromium chromium-driver python3-selenium
 
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.

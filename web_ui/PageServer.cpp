@@ -10,7 +10,12 @@
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/ComponentsPage.h"
+#include "web_ui/ExaminePage.h"
+#include "web_ui/InstallProgressPage.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/ParamsPage.h"
+#include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
@@ -52,6 +57,13 @@ struct Page {
 
 const Page pages[] = {
     {"/", guarded<page_root>},
+    {"/examine.html", guarded<page_examine>},
+    {"/install_progress.html", guarded<page_install_progress>},
+    {"/percentage.html", guarded<page_percentage>},
+    {"/cp.html", guarded<page_component_params>},
+    {"/select_components.html", guarded<page_select_components>},
+    {"/update_components.html", guarded<page_update_components>},
+    {"/add_components.html", guarded<page_add_components>},
 };
 
 /// The argument strings as the C vector the server takes.

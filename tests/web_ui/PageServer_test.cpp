@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
@@ -42,8 +41,8 @@ TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
                         "p", "-ssl_ciphers", "c", "-ssl_cipher_server_preference", "yes"}));
 }
 
-/// The page server on a thread of the test, on a free loopback port, with
-/// the stand-in installer; run from a working folder that holds files.
+/// The page server on a thread of the test, with the stand-in installer;
+/// run from a working folder that holds files.
 class PageServerTest : public ::testing::Test {
   protected:
     PageServerTest() : log_(work_ / "test.log") {
@@ -53,30 +52,16 @@ class PageServerTest : public ::testing::Test {
         old_cwd_ = ::get_current_dir_name();
         EXPECT_EQ(::chdir(work_.path().c_str()), 0);
         reset_login_state(SessionStore());
-        ::setenv("WEB_SECRET", "letmein", 1);
-        settings_.port = 0;
-        settings_.document_root = work_ / "empty";
-        settings_.stop_flag = &stop_;
-        settings_.poll_milliseconds = 20;
-        settings_.ready = [this](int port) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            port_ = port;
-            started_.notify_all();
-        };
-        thread_ = std::thread([this] { run_web_server(settings_); });
-        std::unique_lock<std::mutex> lock(mutex_);
-        started_.wait(lock, [this] { return port_ != 0; });
+        server_.reset(new PageServerThread(work_ / "empty", "letmein"));
     }
     ~PageServerTest() override {
-        stop_ = true;
-        thread_.join();
+        server_.reset();
         EXPECT_EQ(::chdir(old_cwd_), 0);
         std::free(old_cwd_);
-        ::unsetenv("WEB_SECRET");
     }
 
     std::string get(const std::string& path, const std::string& headers = std::string()) {
-        RawClient client(port_);
+        RawClient client(server_->port());
         client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
                     headers + "\r\n");
         return client.readAll();
@@ -85,13 +70,8 @@ class PageServerTest : public ::testing::Test {
     TempDir work_;
     TestLog log_;
     StandInBackend backend_;
-    PageServerSettings settings_;
-    std::atomic<bool> stop_{false};
     char* old_cwd_ = nullptr;
-    std::mutex mutex_;
-    std::condition_variable started_;
-    int port_ = 0;
-    std::thread thread_;
+    std::unique_ptr<PageServerThread> server_;
 };
 
 TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
