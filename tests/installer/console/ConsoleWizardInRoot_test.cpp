@@ -38,12 +38,7 @@ class ConsoleWizardInRoot : public ::testing::Test {
         return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
     }
 
-    void SetUp() override {
-        site->prepareDebianRoot(root);
-        // The folder of the product's parameters file, which the installer
-        // does not make.
-        root.runChecked("mkdir -p /etc/vexon");
-    }
+    void SetUp() override { site->prepareDebianRoot(root); }
 
     static sandbox::SampleMirrorSite* site;
     sandbox::ThrowawayRoot root;
@@ -65,7 +60,7 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
     session->typeLine("n");
     session->waitFor("Select the installation type for Vexon Heron");
-    session->typeLine("4");
+    session->typeLine("3");
     session->waitFor("(*) Custom");
     session->typeLine("f");
     session->waitFor("Main components list for Vexon");
