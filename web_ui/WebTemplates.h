@@ -6,6 +6,10 @@
 
 /// The login page; the section "login_failed" shows the failed-login note.
 const std::string& loginTemplate();
+/// The summary page (home page of the wizard).
+const std::string& summaryTemplate();
+/// The preferences page.
+const std::string& preferencesTemplate();
 
 /// The examination page: "examine_answer", "status", "must_checked_errmsg".
 const std::string& examineTemplate();

@@ -57,7 +57,8 @@ TEST_F(ComponentsPage, EachModeAsksItsTreeAndSetsItsValues) {
                       "\" onclick=\"history.back()\"")
             << c.url;
         EXPECT_EQ(page.find("class=\"legend\"") != std::string::npos, c.legend) << c.url;
-        EXPECT_EQ(page.find("class=\"updates_available\">") != std::string::npos, c.legend_updates)
+        EXPECT_EQ(page.find("class=\"component-name updates_available\">") != std::string::npos,
+                  c.legend_updates)
             << c.url;
         EXPECT_EQ(between(page, "var updateComponentsMode = ", ";"), c.update_mode) << c.url;
         EXPECT_EQ(between(page, "var updateComponentsByDefault = ", ";"), c.by_default) << c.url;
