@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "tests/httpd/RawClient.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
@@ -42,10 +41,7 @@ class FixtureBackendTest : public ::testing::Test {
     }
 
     std::string get(const std::string& path, const std::string& headers = std::string()) {
-        RawClient client(server_->port());
-        client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-                    headers + "\r\n");
-        return client.readAll();
+        return server_->get(path, headers);
     }
 
     TempDir work_;

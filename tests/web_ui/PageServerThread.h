@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/httpd/RawClient.h"
 #include "web_ui/PageServer.h"
 
 /// The real page server of the web wizard on a thread of the test, on a free
@@ -50,6 +51,15 @@ class PageServerThread {
     /// The address of path on this server, for a browser.
     std::string url(const std::string& path, const std::string& scheme = "http") const {
         return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    /// The whole answer to a GET of path with the extra header lines given
+    /// (each ending "\r\n").
+    std::string get(const std::string& path, const std::string& headers = std::string()) const {
+        RawClient client(port_);
+        client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                    headers + "\r\n");
+        return client.readAll();
     }
 
   private:

@@ -63,10 +63,7 @@ class PageServerTest : public ::testing::Test {
     }
 
     std::string get(const std::string& path, const std::string& headers = std::string()) {
-        RawClient client(server_->port());
-        client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-                    headers + "\r\n");
-        return client.readAll();
+        return server_->get(path, headers);
     }
 
     TempDir work_;
@@ -184,14 +181,8 @@ TEST(PageServerCookies, SecureOverTlsAndOverHttpOnlyWhenTheTrustedProxySaysHttps
             c.forwarded ? std::string("X-Forwarded-Proto: ") + c.forwarded + "\r\n" : "";
         const std::string request =
             "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + header + "\r\n";
-        std::string response;
-        if (c.tls) {
-            response = tlsExchange(server.port(), request);
-        } else {
-            RawClient client(server.port());
-            client.send(request);
-            response = client.readAll();
-        }
+        const std::string response =
+            c.tls ? tlsExchange(server.port(), request) : server.get("/", header);
         const FirstCookie cookie = firstCookie(response);
         const std::string what = std::string(c.tls ? "TLS" : "HTTP") + ", proxy \"" +
                                  c.trusted_proxy + "\", " + (c.forwarded ? c.forwarded : "-");
