@@ -19,6 +19,7 @@
 #include "web_ui/ParamsPage.h"
 #include "web_ui/PreferencesPage.h"
 #include "web_ui/ProductIconPage.h"
+#include "web_ui/ProductSelectionPage.h"
 #include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
@@ -64,6 +65,8 @@ const Page pages[] = {
     {"/", guarded<page_root>},
     {"/summary.html", guarded<page_summary>},
     {"/preferences.html", guarded<page_preferences>},
+    {"/iup.html", guarded<page_product_selection>},
+    {"/installation_types.html", guarded<page_installation_types>},
     {"/examine.html", guarded<page_examine>},
     {"/cp.html", guarded<page_component_params>},
     {"/install_progress.html", guarded<page_install_progress>},

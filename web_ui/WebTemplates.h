@@ -28,3 +28,9 @@ const std::string& componentParamsTemplate();
 /// "var_updateComponentsMode", "var_updateComponentsByDefault" and
 /// "cancel_confirm", the mode's texts, the legend and the dependency box.
 const std::string& componentsTemplate();
+
+/// The product and installation-type selection page: "page_caption",
+/// "products_list", "bestwith_notice", "customer_feedback_block" and the
+/// script values "recheck_submit_code", "install_type_desc_set",
+/// "install_type_choose" and "recheck_calls".
+const std::string& selectionTemplate();

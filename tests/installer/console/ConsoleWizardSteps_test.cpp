@@ -24,6 +24,7 @@
 #include "installer/console/DlgReleases.h"
 #include "installer/options/Options.h"
 #include "tests/installer/console/SampleRootTest.h"
+#include "tests/support/sandbox/MirrorServer.h"
 
 namespace {
 
@@ -184,23 +185,41 @@ class ConsoleWizardSteps : public SampleRootTest {
     }
 };
 
-TEST_F(ConsoleWizardSteps, BackThroughHiddenPagesReusesTheWorkAndAChangedChoiceRedoesIt) {
+TEST_F(ConsoleWizardSteps, PagesPassedOverUnchangedAnswersAndANewBuildAfterAFailure) {
     // The recommended type shows no components page; the way back from the
     // packages passes over it (and over the builds state) to the types page,
     // and on to the releases. Unchanged answers on the way forward again
     // make no page afresh. The show-components request then makes the
     // components page and, after a new resolution, a new settings page.
+    //
+    // Then the package download fails, and the build file that the wizard
+    // loaded is another one when it is asked for again after the failure:
+    // the wizard asks whether to install the new build (yes, its default)
+    // and reads the catalogue and the builds anew from the releases page on.
+    sandbox::MirrorServer& server = site->server();
+    const std::string build = "/vexon/18.0/debian-12-x86_64.build.inf3";
+    std::ifstream file(site->folder() + "/site" + build);
+    const std::string published =
+        std::string((std::istreambuf_iterator<char>(file)), {}) + "<!-- rebuilt -->\n";
+    ASSERT_GT(published.size(), 100u);
+    server.setFaults(build, {sandbox::MirrorFault::none(), sandbox::MirrorFault::body(published),
+                             sandbox::MirrorFault::none()});
+    for (const char* deb : {"/vexon/18.0/debian-12/vx-base_18.0.1-1_all.deb",
+                            "/vexon/18.0/debian-12/./vx-base_18.0.1-1_all.deb"})
+        server.setFaults(deb, {sandbox::MirrorFault::withStatusOnly(404)});
     const std::string trace =
         traceOf({"hello:F", "releases:F", "types:F", "settings:F", "packages:B", "settings:B",
                  "types:B", "releases:F", "types:F", "settings:F", "packages:B", "settings:B",
-                 "types:L", "components:F", "settings:F", "packages:Q"});
+                 "types:L", "components:F", "settings:F", "packages:F", "releases:F", "types:Q"});
+    server.clearFaults();
     EXPECT_EQ(
         "make:hello run:hello=F make:advanced make:releases run:releases=F make:types "
         "run:types=F make:components make:settings run:settings=F make:packages run:packages=B "
         "make:settings run:settings=B run:types=B run:releases=F run:types=F make:settings "
         "run:settings=F make:packages run:packages=B make:settings run:settings=B run:types=L "
         "make:components run:components=F make:settings run:settings=F make:packages "
-        "run:packages=Q end",
+        "run:packages=F ask:yes make:advanced make:releases run:releases=F make:types "
+        "run:types=Q end",
         trace);
 }
 
