@@ -18,7 +18,7 @@ DEB_PACKAGES := \
 	locales rpm dpkg-dev iproute2 util-linux procps curl \
 	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
 	clang libclang-rt-14-dev wrk lighttpd libxml2-utils tmux less libpam-wrapper \
-	libjs-prototype fonts-open-sans
+	libjs-prototype fonts-open-sans chromium chromium-driver python3-selenium
 
 # Locales the message catalogue tests switch between. The tests also need a
 # locale the system lacks: never add is_IS.UTF-8 here.
@@ -28,7 +28,7 @@ TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_S
 
 # The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
 FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
-                catalogue settings download_bounds http_request
+                catalogue settings download_bounds http_request cookies
 FUZZ_SECONDS ?= 60
 
 # Where `make test` writes the time each phase took (`make ci-time` prints it).

@@ -172,4 +172,7 @@ void fill_web_messages_ar(MessageMap& messages) {
     messages["web_inprogress"] = "قيد التنفيذ";
     messages["web_err_pl_responce"] = "استجابة غير صالحة من الواجهة الخلفية.";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "انسخ بياناتك احتياطيًا قبل المتابعة.";
+    messages["web_select_product"] = "تحديد %s";
+    messages["web_most_used_components"] = "تثبيت المكونات الأكثر استخدامًا";
+    messages["web_field_too_long"] = "قيمة الحقل %s طويلة جدًا: الحد الأقصى المقبول هو %s حرفًا.";
 }

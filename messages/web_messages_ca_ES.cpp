@@ -194,4 +194,8 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Resposta incorrecta del backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Faci un backup de les seves dades abans de continuar.";
+    messages["web_select_product"] = "Selecciona %s";
+    messages["web_most_used_components"] = "Instal·la els components més utilitzats";
+    messages["web_field_too_long"] =
+        "El valor del camp %s és massa llarg: s'accepten com a màxim %s caràcters.";
 }

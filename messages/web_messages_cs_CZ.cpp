@@ -185,4 +185,8 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
     messages["web_inprogress"] = "Probíhá";
     messages["web_err_pl_responce"] = "Chybná odpověď serverové části.";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "Než budete pokračovat, zálohujte data.";
+    messages["web_select_product"] = "Vybrat %s";
+    messages["web_most_used_components"] = "Nainstalovat nejpoužívanější komponenty";
+    messages["web_field_too_long"] =
+        "Hodnota pole %s je příliš dlouhá: povoleno je nejvýše %s znaků.";
 }

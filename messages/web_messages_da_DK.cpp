@@ -186,4 +186,7 @@ void fill_web_messages_da_DK(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Ugyldigt svar fra backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Sikkerhedskopier dine data, før du fortsætter.";
+    messages["web_select_product"] = "Vælg %s";
+    messages["web_most_used_components"] = "Installer de mest anvendte komponenter";
+    messages["web_field_too_long"] = "Værdien af feltet %s er for lang: højst %s tegn accepteres.";
 }

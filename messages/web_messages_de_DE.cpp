@@ -203,4 +203,8 @@ void fill_web_messages_de_DE(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Ungültige Antwort vom Backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Sichern Sie Ihre Daten, bevor Sie fortfahren.";
+    messages["web_select_product"] = "%s auswählen";
+    messages["web_most_used_components"] = "Die am häufigsten verwendeten Komponenten installieren";
+    messages["web_field_too_long"] =
+        "Der Wert des Feldes %s ist zu lang: Es sind höchstens %s Zeichen zulässig.";
 }

@@ -197,4 +197,8 @@ void fill_web_messages_el_GR(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Εσφαλμένη απόκριση από την υπηρεσία παρασκηνίου.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Δημιουργήστε αντίγραφα ασφαλείας των δεδομένων σας πριν συνεχίσετε.";
+    messages["web_select_product"] = "Επιλογή %s";
+    messages["web_most_used_components"] = "Εγκατάσταση των πιο συχνά χρησιμοποιούμενων στοιχείων";
+    messages["web_field_too_long"] =
+        "Η τιμή του πεδίου %s είναι πολύ μεγάλη: επιτρέπονται έως %s χαρακτήρες.";
 }

@@ -216,4 +216,8 @@ void fill_web_messages_en_US(MessageMap& messages) {
     messages["web_products_install_list"] = "Products to install";
     messages["web_products_install_upgrade_list"] = "Products to install or upgrade";
     messages["web_installation_summary"] = "Installation summary";
+    messages["web_select_product"] = "Select %s";
+    messages["web_most_used_components"] = "Install the most used components";
+    messages["web_field_too_long"] =
+        "The value of the field %s is too long: at most %s characters are accepted.";
 }

@@ -198,4 +198,8 @@ void fill_web_messages_es_ES(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Respuesta incorrecta del backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Haga un backup de sus datos antes de continuar.";
+    messages["web_select_product"] = "Seleccionar %s";
+    messages["web_most_used_components"] = "Instalar los componentes más utilizados";
+    messages["web_field_too_long"] =
+        "El valor del campo %s es demasiado largo: se aceptan como máximo %s caracteres.";
 }

@@ -190,4 +190,8 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Virheellinen vastaus taustajärjestelmältä.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Varmuuskopioi tietosi ennen kuin jatkat.";
+    messages["web_select_product"] = "Valitse %s";
+    messages["web_most_used_components"] = "Asenna käytetyimmät komponentit";
+    messages["web_field_too_long"] =
+        "Kentän %s arvo on liian pitkä: enintään %s merkkiä hyväksytään.";
 }

@@ -201,4 +201,8 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Réponse incorrecte du back-end.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Sauvegardez vos données avant de continuer.";
+    messages["web_select_product"] = "Sélectionner %s";
+    messages["web_most_used_components"] = "Installer les composants les plus utilisés";
+    messages["web_field_too_long"] =
+        "La valeur du champ %s est trop longue : %s caractères au maximum sont acceptés.";
 }

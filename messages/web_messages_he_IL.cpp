@@ -163,4 +163,7 @@ void fill_web_messages_he_IL(MessageMap& messages) {
     messages["web_inprogress"] = "בתהליך";
     messages["web_err_pl_responce"] = "תגובה שגויה מה-backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "גבה את הנתונים שלך לפני שתמשיך.";
+    messages["web_select_product"] = "בחירת %s";
+    messages["web_most_used_components"] = "התקנת הרכיבים הנפוצים ביותר";
+    messages["web_field_too_long"] = "הערך של השדה %s ארוך מדי: מותרים לכל היותר %s תווים.";
 }

@@ -192,4 +192,8 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Hibás válasz a háttérrendszertől.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "A folytatás előtt készítsen biztonsági másolatot az adatairól.";
+    messages["web_select_product"] = "%s kiválasztása";
+    messages["web_most_used_components"] = "A leggyakrabban használt összetevők telepítése";
+    messages["web_field_too_long"] =
+        "A(z) %s mező értéke túl hosszú: legfeljebb %s karakter engedélyezett.";
 }

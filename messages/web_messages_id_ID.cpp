@@ -185,4 +185,8 @@ void fill_web_messages_id_ID(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Respons buruk dari backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Cadangkan data Anda sebelum melanjutkan.";
+    messages["web_select_product"] = "Pilih %s";
+    messages["web_most_used_components"] = "Instal komponen yang paling sering digunakan";
+    messages["web_field_too_long"] =
+        "Nilai kolom %s terlalu panjang: paling banyak %s karakter yang diterima.";
 }

@@ -196,4 +196,8 @@ void fill_web_messages_it_IT(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Risposta non valida dal backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Esegui il backup dei dati prima di continuare.";
+    messages["web_select_product"] = "Seleziona %s";
+    messages["web_most_used_components"] = "Installa i componenti più utilizzati";
+    messages["web_field_too_long"] =
+        "Il valore del campo %s è troppo lungo: sono accettati al massimo %s caratteri.";
 }

@@ -190,4 +190,8 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
     messages["web_err_pl_responce"] = "バックエンドからの応答が不正です。";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "続行する前にデータをバックアップしてください。";
+    messages["web_select_product"] = "%s を選択";
+    messages["web_most_used_components"] = "最もよく使用されるコンポーネントをインストール";
+    messages["web_field_too_long"] =
+        "フィールド %s の値が長すぎます。最大 %s 文字まで入力できます。";
 }

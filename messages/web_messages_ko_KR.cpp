@@ -171,4 +171,8 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
     messages["web_inprogress"] = "진행 중";
     messages["web_err_pl_responce"] = "백엔드의 응답이 잘못되었습니다.";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "계속하기 전에 데이터를 백업하십시오.";
+    messages["web_select_product"] = "%s 선택";
+    messages["web_most_used_components"] = "가장 많이 사용되는 구성 요소 설치";
+    messages["web_field_too_long"] =
+        "필드 %s의 값이 너무 깁니다. 최대 %s자까지 입력할 수 있습니다.";
 }

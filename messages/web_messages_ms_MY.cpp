@@ -188,4 +188,8 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Respons tidak sah daripada bahagian belakang.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Sandarkan data anda sebelum meneruskan.";
+    messages["web_select_product"] = "Pilih %s";
+    messages["web_most_used_components"] = "Pasang komponen yang paling kerap digunakan";
+    messages["web_field_too_long"] =
+        "Nilai medan %s terlalu panjang: paling banyak %s aksara diterima.";
 }

@@ -184,4 +184,7 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Ugyldig svar fra serverdelen.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Sikkerhetskopier dataene dine før du fortsetter.";
+    messages["web_select_product"] = "Velg %s";
+    messages["web_most_used_components"] = "Installer de mest brukte komponentene";
+    messages["web_field_too_long"] = "Verdien i feltet %s er for lang: høyst %s tegn godtas.";
 }

@@ -193,4 +193,8 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Onjuist antwoord van de backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Maak een back-up van uw gegevens voordat u doorgaat.";
+    messages["web_select_product"] = "%s selecteren";
+    messages["web_most_used_components"] = "De meest gebruikte componenten installeren";
+    messages["web_field_too_long"] =
+        "De waarde van het veld %s is te lang: er worden maximaal %s tekens geaccepteerd.";
 }

@@ -185,4 +185,8 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Nieprawidłowa odpowiedź procesu instalatora.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Przed kontynuowaniem wykonaj kopię zapasową danych.";
+    messages["web_select_product"] = "Wybierz %s";
+    messages["web_most_used_components"] = "Zainstaluj najczęściej używane składniki";
+    messages["web_field_too_long"] =
+        "Wartość pola %s jest za długa: dozwolonych jest najwyżej %s znaków.";
 }

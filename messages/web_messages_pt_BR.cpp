@@ -192,4 +192,8 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Resposta inválida do back-end.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Faça backup dos seus dados antes de continuar.";
+    messages["web_select_product"] = "Selecionar %s";
+    messages["web_most_used_components"] = "Instalar os componentes mais usados";
+    messages["web_field_too_long"] =
+        "O valor do campo %s é longo demais: são aceitos no máximo %s caracteres.";
 }

@@ -190,4 +190,8 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Resposta inválida do servidor interno.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Faça uma cópia de segurança dos seus dados antes de continuar.";
+    messages["web_select_product"] = "Selecionar %s";
+    messages["web_most_used_components"] = "Instalar os componentes mais utilizados";
+    messages["web_field_too_long"] =
+        "O valor do campo %s é demasiado longo: são aceites no máximo %s caracteres.";
 }

@@ -193,4 +193,8 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Răspuns incorect de la server.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Faceți o copie de rezervă a datelor înainte de a continua.";
+    messages["web_select_product"] = "Selectați %s";
+    messages["web_most_used_components"] = "Instalați componentele cele mai folosite";
+    messages["web_field_too_long"] =
+        "Valoarea câmpului %s este prea lungă: se acceptă cel mult %s caractere.";
 }

@@ -185,4 +185,9 @@ void fill_web_messages_ru_RU(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Неверный ответ с сервера.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Прежде чем продолжить, создайте резервную копию данных.";
+    messages["web_select_product"] = "Выбрать %s";
+    messages["web_most_used_components"] =
+        "Установить наиболее используемые компоненты";
+    messages["web_field_too_long"] =
+        "Значение поля %s слишком длинное: допускается не более %s символов.";
 }

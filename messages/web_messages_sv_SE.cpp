@@ -186,4 +186,7 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Felaktigt svar från serverdelen.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Säkerhetskopiera dina data innan du fortsätter.";
+    messages["web_select_product"] = "Välj %s";
+    messages["web_most_used_components"] = "Installera de mest använda komponenterna";
+    messages["web_field_too_long"] = "Värdet i fältet %s är för långt: högst %s tecken godtas.";
 }

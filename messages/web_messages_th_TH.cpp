@@ -174,4 +174,9 @@ void fill_web_messages_th_TH(MessageMap& messages) {
     messages["web_inprogress"] = "อยู่ระหว่างการดำเนินงาน...";
     messages["web_err_pl_responce"] = "การตอบกลับจากแบ็กเอนด์ไม่ถูกต้อง";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "สำรองข้อมูลของคุณก่อนดำเนินการต่อ";
+    messages["web_select_product"] = "เลือก %s";
+    messages["web_most_used_components"] =
+        "ติดตั้งคอมโพเนนต์ที่ใช้บ่อยที่สุด";
+    messages["web_field_too_long"] =
+        "ค่าของฟิลด์ %s ยาวเกินไป: ยอมรับได้สูงสุด %s อักขระ";
 }

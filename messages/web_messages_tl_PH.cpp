@@ -202,4 +202,8 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Maling tugon mula sa backend.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "I-back up ang iyong data bago ka magpatuloy.";
+    messages["web_select_product"] = "Piliin ang %s";
+    messages["web_most_used_components"] = "I-install ang mga pinakaginagamit na component";
+    messages["web_field_too_long"] =
+        "Masyadong mahaba ang value ng field na %s: hanggang %s character lang ang tinatanggap.";
 }

@@ -179,4 +179,8 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Arka uçtan hatalı yanıt.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Devam etmeden önce verilerinizi yedekleyin.";
+    messages["web_select_product"] = "%s seçin";
+    messages["web_most_used_components"] = "En çok kullanılan bileşenleri yükleyin";
+    messages["web_field_too_long"] =
+        "%s alanının değeri çok uzun: en fazla %s karakter kabul edilir.";
 }

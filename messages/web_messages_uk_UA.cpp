@@ -181,4 +181,9 @@ void fill_web_messages_uk_UA(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Неправильна відповідь серверної частини.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Перш ніж продовжити, створіть резервну копію своїх даних.";
+    messages["web_select_product"] = "Вибрати %s";
+    messages["web_most_used_components"] =
+        "Установити найуживаніші компоненти";
+    messages["web_field_too_long"] =
+        "Значення поля %s задовге: дозволено не більше %s символів.";
 }

@@ -178,4 +178,9 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
     messages["web_err_pl_responce"] = "Phản hồi sai từ phần phụ trợ.";
     messages["web_downgrade_warning_for_vexon_10_line2"] =
         "Hãy sao lưu dữ liệu của bạn trước khi tiếp tục.";
+    messages["web_select_product"] = "Chọn %s";
+    messages["web_most_used_components"] =
+        "Cài đặt các thành phần được dùng nhiều nhất";
+    messages["web_field_too_long"] =
+        "Giá trị của trường %s quá dài: chỉ chấp nhận tối đa %s ký tự.";
 }

@@ -159,4 +159,7 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
     messages["web_inprogress"] = "正在进行";
     messages["web_err_pl_responce"] = "后端响应错误。";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "继续之前请备份您的数据。";
+    messages["web_select_product"] = "选择 %s";
+    messages["web_most_used_components"] = "安装最常用的组件";
+    messages["web_field_too_long"] = "字段 %s 的值太长：最多接受 %s 个字符。";
 }

@@ -158,4 +158,7 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
     messages["web_inprogress"] = "正在進行";
     messages["web_err_pl_responce"] = "後端響應錯誤。";
     messages["web_downgrade_warning_for_vexon_10_line2"] = "繼續之前請備份您的資料。";
+    messages["web_select_product"] = "選擇 %s";
+    messages["web_most_used_components"] = "安裝最常用的元件";
+    messages["web_field_too_long"] = "欄位 %s 的值太長：最多接受 %s 個字元。";
 }

@@ -139,7 +139,7 @@ std::string language_selector(bool submit_on_change) {
     if (languages.empty()) return std::string();
     const std::string current = locale_language(Messages().getLocale());
     std::string out = "<select name=\"login_locale\"";
-    if (submit_on_change) out += "onChange=\"submit()\"";
+    if (submit_on_change) out += " onChange=\"submit()\"";
     out += ">\n";
     for (const auto& language : languages) {
         out += "        <option value=\"" + html_escape(language.first) + "\"";

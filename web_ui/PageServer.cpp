@@ -10,9 +10,20 @@
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/ClearPage.h"
+#include "web_ui/ComponentsPage.h"
+#include "web_ui/ExaminePage.h"
+#include "web_ui/InstallProgressPage.h"
+#include "web_ui/LogPage.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/ParamsPage.h"
+#include "web_ui/PreferencesPage.h"
+#include "web_ui/ProductIconPage.h"
+#include "web_ui/ProductSelectionPage.h"
+#include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
+#include "web_ui/SummaryPage.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
@@ -52,6 +63,21 @@ struct Page {
 
 const Page pages[] = {
     {"/", guarded<page_root>},
+    {"/summary.html", guarded<page_summary>},
+    {"/preferences.html", guarded<page_preferences>},
+    {"/iup.html", guarded<page_product_selection>},
+    {"/installation_types.html", guarded<page_installation_types>},
+    {"/examine.html", guarded<page_examine>},
+    {"/cp.html", guarded<page_component_params>},
+    {"/install_progress.html", guarded<page_install_progress>},
+    {"/percentage.html", guarded<page_percentage>},
+    {"/select_components.html", guarded<page_select_components>},
+    {"/update_components.html", guarded<page_update_components>},
+    {"/add_components.html", guarded<page_add_components>},
+    {"/clear.html", guarded<page_clear>},
+    {"/log.html", guarded<page_log>},
+    {"/get_enabled_product_icon", guarded<page_enabled_product_icon>},
+    {"/get_disabled_product_icon", guarded<page_disabled_product_icon>},
 };
 
 /// The argument strings as the C vector the server takes.

@@ -137,8 +137,13 @@ bool guard_request(dwhttpd_arg* arg) {
     SessionStore& store = session_store();
     switch (store.checkSession(wanted, dwhttpd_get_header(arg, "Cookie"))) {
         case SessionStore::LOGGED_IN:
-            apply_locale_query(arg);
-            if (!is_post(arg) || checkCsrfToken(arg)) return true;
+            // A language change is a change of both processes: only a form
+            // of the session's own asks for it, never a link from elsewhere.
+            if (!is_post(arg)) return true;
+            if (checkCsrfToken(arg)) {
+                apply_locale_query(arg);
+                return true;
+            }
             send_forbidden(arg, "You do not have permission to access this document");
             return false;
         case SessionStore::UNKNOWN:

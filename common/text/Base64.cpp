@@ -25,3 +25,44 @@ void base64Encode(const unsigned char* data, std::size_t size, std::string& out)
         }
     }
 }
+
+namespace {
+
+/// The value of a character of the alphabet, or -1.
+int base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::string base64Decode(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    unsigned long group = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        const int value = base64Value(c);
+        if (value < 0) continue;
+        group = (group << 6) | static_cast<unsigned long>(value);
+        if (++count == 4) {
+            bytes += static_cast<char>((group >> 16) & 0xff);
+            bytes += static_cast<char>((group >> 8) & 0xff);
+            bytes += static_cast<char>(group & 0xff);
+            group = 0;
+            count = 0;
+        }
+    }
+    if (count == 3) {
+        bytes += static_cast<char>((group >> 10) & 0xff);
+        bytes += static_cast<char>((group >> 2) & 0xff);
+    } else if (count == 2) {
+        bytes += static_cast<char>((group >> 4) & 0xff);
+    }
+    return bytes;
+}

@@ -19,6 +19,7 @@
 #include "installer/console/WizardWork.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerTree.h"
+#include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
@@ -26,6 +27,10 @@
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
+#include "installer/run/RunReports.h"
+#include "installer/run/SelfUpgradeRun.h"
+#include "installer/sources/Downloader.h"
+#include "installer/sources/SelfUpgrade.h"
 
 namespace {
 
@@ -53,8 +58,8 @@ void ConsoleWizard::run() {
     start();
     for (;;) {
         if (state_ == INSTALL) {
-            driver::install_run(*run_, *examine_, *installer_);
-            return;
+            if (install()) return;
+            continue;
         }
         const int result = runState();
         if (result == QUIT) return;
@@ -68,6 +73,33 @@ void ConsoleWizard::run() {
     }
 }
 
+bool ConsoleWizard::install() {
+    try {
+        driver::install_run(*run_, *examine_, *installer_);
+        return true;
+    } catch (error& failed) {
+        if (!newBuildPublished()) throw;
+        driver::send_failure_report(failed);
+        failed.addMark(error::NO_PROBLEM_REPORT);
+        if (!maker_.askYesNo(failed.report() + "\n" + Messages().get("install_again"), true)) throw;
+    }
+    Log(Log::INFO) << "The product configuration was changed. This could happen because there is "
+                      "a new version available.";
+    ProductInf3FileGuard::buildChanged = false;
+    // The catalogue and the builds are read anew, the releases page first.
+    state_ = RELEASES;
+    done_ = HELLO;
+    result_ = FORWARD;
+    return false;
+}
+
+bool ConsoleWizard::newBuildPublished() {
+    // Released here, where no exception is on its way, each guard fetches
+    // its build file again and notes whether the source serves another.
+    run_->guards.clear();
+    return ProductInf3FileGuard::buildChanged;
+}
+
 void ConsoleWizard::start() {
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages().get("check_system_packages"));
@@ -79,8 +111,13 @@ void ConsoleWizard::start() {
         return;
     }
     // Releases chosen on the command line: the wizard starts with them.
-    loadCatalogue();
+    try {
+        loadCatalogue();
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        upgradeSelf(nullptr);
+    }
     run_->selectRequestedReleases();
+    driver::record_product_versions(*run_->catalogue);
     releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
     releases_->advancedSettings = advanced_.get();
     previousReleases_ = run_->catalogue->getSelectedReleaseIds();
@@ -129,6 +166,8 @@ int ConsoleWizard::releases() {
         try {
             loadCatalogue();
             run_->catalogue->selectDefaultProductRelease();
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+            upgradeSelf(nullptr);
         } catch (error& unreadable) {
             if (maker_.askYesNo(
                     unreadable.message() + "\n" + Messages().get("question_show_settings"), true)) {
@@ -153,13 +192,18 @@ int ConsoleWizard::releases() {
     done_ = HELLO;
     previousReleases_ = ids;
     Log(Log::INFO) << "Product page: selected releases:" << loggedNames(ids);
+    driver::record_product_versions(*run_->catalogue);
     done_ = RELEASES;
     return FORWARD;
 }
 
 int ConsoleWizard::builds() {
     if (done_ > RELEASES) return passOn();
-    load_builds(*run_, maker_);
+    try {
+        load_builds(*run_, maker_);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        upgradeSelf(run_->catalogue.get());
+    }
     const std::string warning = driver::get_repositories_warning(run_->configurator->get());
     if (!warning.empty() &&
         !maker_.askYesNo(warning + "\n" + Messages().get("question_continue"), true)) {
@@ -220,6 +264,7 @@ void ConsoleWizard::applyTypes() {
             componentsRequested_ = true;
         }
     }
+    driver::record_install_info(*run_->catalogue, *run_->tree);
 }
 
 int ConsoleWizard::components() {
@@ -245,10 +290,12 @@ int ConsoleWizard::resolve() {
     Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
     examineBefore();
     run_->settings->applyOptions();
+    driver::record_install_info(*run_->catalogue, *run_->tree);
     installer_.reset();
     installerTree_.reset(new ComponentTree(*run_->tree));
     installer_ = driver::make_installer(*run_, *installerTree_);
     const cpkgs_t& resolved = installer_->resolve();
+    driver::record_packages_info(installer_->getPackages(), run_->repository);
     installer_->checkPackageSet();
     const std::vector<std::string> added =
         AffectedComponents::needAlsoInstall(*run_->tree, resolved);
@@ -293,11 +340,12 @@ void ConsoleWizard::examineBefore() {
     const std::string results =
         ComponentsExamine::formatResults(ExamineResultFormatter(), examine_->pre_results);
     Messages texts;
-    if (maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +
+    const bool go_on =
+        maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +
                             texts.get("examine_skip_yesno") + "\n" + texts.get("question_continue"),
-                        false)) {
-        return;
-    }
+                        false);
+    driver::send_examination_report(results, go_on ? 0 : 1);
+    if (go_on) return;
     error refused = refusal(error::SYSTEM);
     refused << texts.get("err_examine_stopped");
     refused.push_back() << texts.get("err_stopped_by_user");
@@ -319,6 +367,11 @@ int ConsoleWizard::settings() {
     return result;
 }
 
+void ConsoleWizard::upgradeSelf(const BuildManager* catalogue) {
+    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target,
+                                       Downloader::proxy(), catalogue);
+}
+
 int ConsoleWizard::packages() {
     packages_ = maker_.makePackages(installer_->getPackages(), &run_->repository);
     return packages_->run();
@@ -331,7 +384,10 @@ void work_interactive() {
     ConsoleWizard wizard(Options::instance(), maker);
     try {
         wizard.run();
-    } catch (const error& failed) {
+    } catch (error& failed) {
+        driver::send_failure_report(failed);
+        // Reported once: the run function sends no second report.
+        failed.addMark(error::NO_PROBLEM_REPORT);
         Progress::fail(failed.report());
         throw;
     }

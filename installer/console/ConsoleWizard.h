@@ -8,6 +8,7 @@
 
 #include "installer/console/Dialog.h"
 
+class BuildManager;
 class ComponentTree;
 class ComponentsExamine;
 class DlgComponents;
@@ -51,6 +52,15 @@ class ConsoleWizard {
     enum State { HELLO = 1, RELEASES, BUILDS, TYPES, COMPONENTS, SETTINGS, PACKAGES, INSTALL };
 
     void start();
+    /// The installation. False when it failed while a newer build was
+    /// published and the operator wants that one: the wizard then goes back
+    /// to the releases with the catalogue to be read anew.
+    bool install();
+    /// Whether the source serves other build files than those loaded.
+    bool newBuildPublished();
+    /// Replaces the program by the version the catalogue demands, keeping
+    /// the choices so far (the releases of catalogue, when set).
+    [[noreturn]] void upgradeSelf(const BuildManager* catalogue);
     int runState();
     int hello();
     int releases();

@@ -11,7 +11,6 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/Opsys.h"
-#include "common/system/SystemCommandRunner.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
@@ -34,6 +33,8 @@
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
+#include "installer/run/RunReports.h"
+#include "installer/run/SelfUpgradeRun.h"
 #include "installer/run/SystemExit.h"
 #include "installer/sources/SelfUpgrade.h"
 
@@ -78,6 +79,7 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         throw userError(error::SUPPORT_MAYBE) << Messages().get("releases_no_selected");
     try {
         run.selectRequestedReleases();
+        record_product_versions(catalogue);
     } catch (const error&) {
         // The listing of releases is written even when the one asked for is
         // not offered.
@@ -213,10 +215,12 @@ void change(RunContext& run, const Options& options) {
                                   options, &run.runner, options.target + "/examine", Opsys()));
     examineBefore(examine, options);
     run.settings->applyOptions();
+    record_install_info(*run.catalogue, *run.tree);
     Progress::stage(2, 3);
     ComponentTree tree(*run.tree);
     std::unique_ptr<Installer> installer = make_installer(run, tree);
     cpkgs_t& resolved = installer->resolve();
+    record_packages_info(installer->getPackages(), run.repository);
     if (options.action == Options::ACTION_PACKAGES) {
         std::vector<Package*> listed;
         for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
@@ -250,14 +254,6 @@ void change(RunContext& run, const Options& options) {
     answer(Reporter(Reporter::STATUS_OK, "", ""));
 }
 
-/// The catalogue demands another version of the installer: it is fetched
-/// and checked, and replaces this process with the same command line.
-[[noreturn]] void upgradeSelf(const Options& options) {
-    SystemCommandRunner runner;
-    const std::string path = SelfUpgrade::get_new_version(options.source.str(), runner);
-    SelfUpgrade::restart(path, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
-}
-
 }  // namespace
 
 void work_noninteractive() {
@@ -270,11 +266,16 @@ void work_noninteractive() {
     try {
         readCatalogue(run, options);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgradeSelf(options);
+        upgrade_self(options.source.str());
     }
     answerCatalogueQueries(run, options);
     checkCompatibility(run);
-    run.loadBuilds(false);
+    try {
+        // A build file may demand another installer as well.
+        run.loadBuilds(false);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        upgrade_self(options.source.str());
+    }
     if (options.action == Options::ACTION_INSTALLATION_TYPES)
         answer(InstallationTypesReporter(&run.tree->getInstTypes()));
     run.sources->addSystemExtensionsSource(run.tree.get());

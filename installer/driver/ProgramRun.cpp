@@ -36,6 +36,7 @@
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
 #include "installer/run/ReportError.h"
+#include "installer/run/RunReports.h"
 #include "installer/run/SelinuxNote.h"
 #include "installer/run/SystemExit.h"
 #include "installer/sources/SelfUpgrade.h"
@@ -63,12 +64,7 @@ void switchToCached(const char* argv0) {
 }
 
 [[noreturn]] void reportError(const error& e) {
-    if (!e.hasMark(error::NO_PROBLEM_REPORT)) {
-        ReportError::Details details;
-        details.component = "installer";
-        details.summary = e.message();
-        ReportError::send(details);
-    }
+    send_failure_report(e);
     reportFailure("Error: " + e.report(), e.report(), e.className());
 }
 

@@ -1,5 +1,8 @@
 #include "installer/options/OptionValue.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <climits>
 
 #include "common/base/FormatMessage.h"
@@ -59,4 +62,24 @@ int OptionValue::proxyPort(const std::string& option, const std::string& text) {
         throw e;
     }
     return port;
+}
+
+std::string OptionValue::ipAddress(const std::string& option, const std::string& text) {
+    if (text.empty()) return text;
+    struct in6_addr address;
+    int family = text.find(':') == std::string::npos ? AF_INET : AF_INET6;
+    if (::inet_pton(family, text.c_str(), &address) != 1) {
+        error e = error::user();
+        e << format_message("err_param_invalid", option, text);
+        throw e;
+    }
+    const unsigned char* bytes = address.s6_addr;
+    // The server shows an IPv4 client of an IPv6 socket as plain IPv4.
+    if (family == AF_INET6 && IN6_IS_ADDR_V4MAPPED(&address)) {
+        family = AF_INET;
+        bytes += 12;
+    }
+    char canonical[INET6_ADDRSTRLEN] = "";
+    ::inet_ntop(family, bytes, canonical, sizeof canonical);
+    return canonical;
 }

@@ -31,4 +31,10 @@ class OptionValue {
     /// between 1 and 65535. Otherwise (no number, "0", "70000") throws
     /// "err_param_invalid" filled with the option and the value.
     static int proxyPort(const std::string& option, const std::string& text);
+
+    /// A numeric IPv4 or IPv6 address in the form the web server reports a
+    /// peer's address ("::1", never "0:0::1"), or empty for an empty text.
+    /// Anything else (a host name, a port, a mask) throws "err_param_invalid"
+    /// filled with the option and the value.
+    static std::string ipAddress(const std::string& option, const std::string& text);
 };

@@ -172,6 +172,9 @@ class Options {
     bool withoutSsl = false;
     bool openBrowser = true;
     int webProgressInfoConnectionTimeout = 30;  ///< "web_progress_info_connection_timeout"
+    /// The reverse proxy in front of the web wizard whose "X-Forwarded-Proto"
+    /// is believed (rc key WEB_TRUSTED_PROXY, a numeric address); empty: none.
+    std::string webTrustedProxy;
     std::vector<std::string> removePackages;
     std::string feedbackProduct;
     std::string feedbackGroupId;

@@ -120,6 +120,10 @@ const Key kKeys[] = {
          if (OptionValue::leadingNumber(v, seconds) && seconds >= 1)
              o.webProgressInfoConnectionTimeout = seconds;
      }},
+    {"WEB_TRUSTED_PROXY",
+     [](Options& o, const std::string& k, const std::string& v) {
+         o.webTrustedProxy = OptionValue::ipAddress(k, v);
+     }},
 };
 
 // Keys of older versions: accepted, warned about and ignored.

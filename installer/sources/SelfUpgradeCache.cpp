@@ -99,7 +99,10 @@ std::string firstLine(CommandRunner& runner, const std::string& command) {
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
+    // In one pass of the stream buffer: a build of the program is large.
+    std::ostringstream content;
+    if (in) content << in.rdbuf();
+    return content.str();
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
     const std::string& source, const std::string& target, const ProxySettings& proxy,
     const std::vector<std::pair<std::string, std::string>>& selected_releases) {
     Log{Log::DEBUG} << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
-    Restart restart;
+    // A password on this process's own command line moves into the
+    // environment as well.
+    Restart restart = restart_with(own);
     std::vector<std::string>& arguments = restart.arguments;
-    arguments = own;
     arguments.insert(arguments.end(), {"--source", source, "--target", target});
     if (!proxy.host.empty()) {
         arguments.insert(arguments.end(),
@@ -29,9 +30,15 @@ SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
             restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE, proxy.password);
         }
     }
+    // A release option belongs to the product option before it; when this
+    // process's own command line names a product, the default product needs
+    // its option too.
+    bool product_named = false;
+    for (const std::string& argument : restart.arguments)
+        if (argument.compare(0, 19, "--select-product-id") == 0) product_named = true;
     std::string product;
     for (const auto& selected : selected_releases) {
-        if (product.empty() && selected.first == "vexon") {
+        if (product.empty() && !product_named && selected.first == "vexon") {
             // The default product needs no product option.
         } else if (selected.first != product) {
             if (selected.first.empty()) THROW_INTERNAL_ERROR("installer/SelfUpgrade");
@@ -53,16 +60,32 @@ std::vector<std::string> SelfUpgrade::own_arguments() {
     return arguments;
 }
 
-SelfUpgrade::Restart SelfUpgrade::restart_with(const std::vector<std::string>& arguments) {
+namespace {
+
+/// Whether name (an argument up to its "=") is the proxy password option:
+/// both option parsers take an unambiguous abbreviation of a long option,
+/// and "--proxy-pa" is the shortest that no other option shares.
+bool namesProxyPassword(const std::string& name) {
     static const std::string option = "--proxy-password";
+    static const std::size_t shortest = std::string("--proxy-pa").size();
+    return name.size() >= shortest && option.compare(0, name.size(), name) == 0;
+}
+
+}  // namespace
+
+SelfUpgrade::Restart SelfUpgrade::restart_with(const std::vector<std::string>& arguments) {
     Restart restart;
+    bool options_end = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == option && i + 1 < arguments.size()) {
+        const std::string::size_type equals = argument.find('=');
+        if (argument == "--") options_end = true;
+        if (i == 0 || options_end) {
+            restart.arguments.push_back(argument);
+        } else if (namesProxyPassword(argument) && i + 1 < arguments.size()) {
             restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE, arguments[++i]);
-        } else if (argument.compare(0, option.size() + 1, option + "=") == 0) {
-            restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE,
-                                             argument.substr(option.size() + 1));
+        } else if (equals != std::string::npos && namesProxyPassword(argument.substr(0, equals))) {
+            restart.environment.emplace_back(PROXY_PASSWORD_VARIABLE, argument.substr(equals + 1));
         } else {
             restart.arguments.push_back(argument);
         }

@@ -77,7 +77,7 @@ TEST(HtmlText, MessageBoxes) {
 TEST(HtmlText, LanguageSelectorMarksTheCurrentLanguage) {
     Messages::setLocale("de_DE.UTF-8");
     const std::string selector = language_selector(true);
-    EXPECT_EQ(selector.rfind("<select name=\"login_locale\"onChange=\"submit()\">\n", 0), 0u);
+    EXPECT_EQ(selector.rfind("<select name=\"login_locale\" onChange=\"submit()\">\n", 0), 0u);
     EXPECT_NE(selector.find("<option value=\"de_DE\" selected>"), std::string::npos) << selector;
     EXPECT_EQ(occurrences(selector, " selected"), 1);
     EXPECT_EQ(selector.substr(selector.size() - 13), "    </select>");

@@ -1,17 +1,18 @@
 #include "web_ui/PageServer.h"
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <stdexcept>
-#include <thread>
 
+#include "common/system/SelfSignedCertificate.h"
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
@@ -42,8 +43,8 @@ TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
                         "p", "-ssl_ciphers", "c", "-ssl_cipher_server_preference", "yes"}));
 }
 
-/// The page server on a thread of the test, on a free loopback port, with
-/// the stand-in installer; run from a working folder that holds files.
+/// The page server on a thread of the test, with the stand-in installer;
+/// run from a working folder that holds files.
 class PageServerTest : public ::testing::Test {
   protected:
     PageServerTest() : log_(work_ / "test.log") {
@@ -53,55 +54,33 @@ class PageServerTest : public ::testing::Test {
         old_cwd_ = ::get_current_dir_name();
         EXPECT_EQ(::chdir(work_.path().c_str()), 0);
         reset_login_state(SessionStore());
-        ::setenv("WEB_SECRET", "letmein", 1);
-        settings_.port = 0;
-        settings_.document_root = work_ / "empty";
-        settings_.stop_flag = &stop_;
-        settings_.poll_milliseconds = 20;
-        settings_.ready = [this](int port) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            port_ = port;
-            started_.notify_all();
-        };
-        thread_ = std::thread([this] { run_web_server(settings_); });
-        std::unique_lock<std::mutex> lock(mutex_);
-        started_.wait(lock, [this] { return port_ != 0; });
+        server_.reset(new PageServerThread(work_ / "empty", "letmein"));
     }
     ~PageServerTest() override {
-        stop_ = true;
-        thread_.join();
+        server_.reset();
         EXPECT_EQ(::chdir(old_cwd_), 0);
         std::free(old_cwd_);
-        ::unsetenv("WEB_SECRET");
     }
 
     std::string get(const std::string& path, const std::string& headers = std::string()) {
-        RawClient client(port_);
-        client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-                    headers + "\r\n");
-        return client.readAll();
+        return server_->get(path, headers);
     }
 
     TempDir work_;
     TestLog log_;
     StandInBackend backend_;
-    PageServerSettings settings_;
-    std::atomic<bool> stop_{false};
     char* old_cwd_ = nullptr;
-    std::mutex mutex_;
-    std::condition_variable started_;
-    int port_ = 0;
-    std::thread thread_;
+    std::unique_ptr<PageServerThread> server_;
 };
 
 TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
-    for (const char* path : {"/", "/installer/", "/?locale=de_DE"}) {
+    // A page's address reaches the page, never a file of that name.
+    for (const char* path : {"/", "/installer/", "/?locale=de_DE", "/summary.html"}) {
         const std::string response = get(path);
         EXPECT_EQ(statusOf(response), 200) << path;
         EXPECT_NE(response.find("name=\"password\""), std::string::npos) << path;
     }
-    for (const char* path :
-         {"/installer", "/summary.html", "/index.html", "/test.log", "/installer/nothing"})
+    for (const char* path : {"/installer", "/index.html", "/test.log", "/installer/nothing"})
         EXPECT_EQ(statusOf(get(path)), 404) << path;
 }
 
@@ -133,6 +112,83 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
     const std::string prototype = get("/installer/js/prototype.js?3.72.0");
     EXPECT_NE(prototype.find("Prototype JavaScript framework, version 1.7"), std::string::npos);
     EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
+}
+
+/// One request over TLS to 127.0.0.1 and the whole answer, with OpenSSL in
+/// the test's own process: the page server reaps every child of the process,
+/// so no client program can be waited for while it serves.
+std::string tlsExchange(int port, const std::string& request) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                              SSL_CTX_free);
+    RawClient connection(port);
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), connection.fd());
+    if (SSL_connect(tls.get()) != 1) return "no TLS handshake";
+    SSL_write(tls.get(), request.data(), static_cast<int>(request.size()));
+    std::string response;
+    char buffer[4096];
+    int got;
+    while ((got = SSL_read(tls.get(), buffer, sizeof buffer)) > 0)
+        response.append(buffer, static_cast<std::size_t>(got));
+    return response;
+}
+
+/// The session cookie a first visit of "/" gets: its name and whether it is
+/// kept to HTTPS ("; Secure").
+struct FirstCookie {
+    std::string name;
+    bool secure = false;
+};
+
+FirstCookie firstCookie(const std::string& response) {
+    FirstCookie cookie;
+    const std::size_t at = response.find("\r\nSet-Cookie: ");
+    if (at == std::string::npos) return cookie;
+    const std::string line = response.substr(at + 14, response.find("\r\n", at + 14) - at - 14);
+    cookie.name = line.substr(0, line.find('='));
+    cookie.secure = line.find("; Secure") != std::string::npos;
+    return cookie;
+}
+
+TEST(PageServerCookies, SecureOverTlsAndOverHttpOnlyWhenTheTrustedProxySaysHttps) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    StandInBackend backend;
+    const std::string certificate = SelfSignedCertificate(work / "certificate").getPath();
+    const struct {
+        bool tls;
+        const char* trusted_proxy;
+        const char* forwarded;  // the X-Forwarded-Proto header; null: none
+        const char* cookie;
+        bool secure;
+    } cases[] = {
+        {false, "", nullptr, "sessionID_insecure", false},
+        {false, "", "https", "sessionID_insecure", false},
+        {false, "192.0.2.1", "https", "sessionID_insecure", false},
+        {false, "127.0.0.1", "https", "sessionID", true},
+        {false, "127.0.0.1", "http", "sessionID_insecure", false},
+        {false, "127.0.0.1", "HTTPS, http", "sessionID_insecure", false},
+        {true, "", nullptr, "sessionID", true},
+        {true, "", "http", "sessionID", true},
+    };
+    for (const auto& c : cases) {
+        reset_login_state(SessionStore());
+        PageServerSettings settings;
+        settings.trusted_proxy = c.trusted_proxy;
+        if (c.tls) settings.ssl_cert = certificate;
+        PageServerThread server(work / "empty", std::string(), settings);
+        const std::string header =
+            c.forwarded ? std::string("X-Forwarded-Proto: ") + c.forwarded + "\r\n" : "";
+        const std::string request =
+            "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + header + "\r\n";
+        const std::string response =
+            c.tls ? tlsExchange(server.port(), request) : server.get("/", header);
+        const FirstCookie cookie = firstCookie(response);
+        const std::string what = std::string(c.tls ? "TLS" : "HTTP") + ", proxy \"" +
+                                 c.trusted_proxy + "\", " + (c.forwarded ? c.forwarded : "-");
+        EXPECT_EQ(cookie.name, c.cookie) << what << "\n" << response;
+        EXPECT_EQ(cookie.secure, c.secure) << what;
+    }
 }
 
 void throwing_page(dwhttpd_arg*) { throw std::runtime_error("broken page"); }

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "common/base/Messages.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
@@ -157,6 +158,32 @@ TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
     EXPECT_EQ(
         statusOf(request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n")),
         401);
+}
+
+TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretLink) {
+    Messages::setLocale("en_US");
+    auto language = [] {
+        const std::string locale = Messages().getLocale();
+        return locale.substr(0, locale.find('.'));
+    };
+    backend_.answers["set_locale"] = answerText("ok");
+    Browser browser;
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
+    set_web_secret("opensesame");
+    request(browser, "GET", "/page?secret=opensesame&locale=fr_FR");
+    EXPECT_EQ(language(), "fr_FR");
+    // A link from anywhere changes nothing.
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page?locale=de_DE")));
+    EXPECT_EQ(language(), "fr_FR");
+    EXPECT_EQ(statusOf(request(browser, "POST", "/page?locale=de_DE", "a=1")), 403);
+    EXPECT_EQ(language(), "fr_FR");
+    EXPECT_TRUE(isPage(request(browser, "POST", "/page?locale=de_DE", "csrf_token=" + token)));
+    EXPECT_EQ(language(), "de_DE");
+    int asked = 0;
+    for (const std::string& sent : backend_.requests)
+        asked += StandInBackend::commandOf(sent) == "set_locale";
+    EXPECT_EQ(asked, 2);
+    Messages::setLocale("en_US");
 }
 
 /// The password logins run against PAM with the test's own services.

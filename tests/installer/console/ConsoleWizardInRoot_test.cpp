@@ -2,14 +2,12 @@
 // throwaway root, on a tmux terminal, over the sample mirror served on
 // 127.0.0.1 with its Debian packages signed.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <memory>
 #include <string>
 
+#include "tests/installer/console/SampleRootTest.h"
 #include "tests/installer/console/TmuxSession.h"
-#include "tests/support/sandbox/SampleMirrorSite.h"
-#include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
 
@@ -20,15 +18,8 @@ int occurrencesIn(const std::string& text, const std::string& part) {
     return count;
 }
 
-class ConsoleWizardInRoot : public ::testing::Test {
+class ConsoleWizardInRoot : public SampleRootTest {
   protected:
-    static void SetUpTestSuite() {
-        static const bool ipc = ::unshare(CLONE_NEWIPC) == 0;
-        ASSERT_TRUE(ipc);
-        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-    }
-    static void TearDownTestSuite() { delete site; }
-
     /// The program's console wizard in the root, on a terminal of its own.
     /// source: the catalogue's address; the sample mirror's when empty.
     std::unique_ptr<TmuxSession> wizard(const std::string& source = std::string()) {
@@ -37,19 +28,7 @@ class ConsoleWizardInRoot : public ::testing::Test {
             (source.empty() ? site->catalogueUrl() : source) + " --target /root/dw";
         return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
     }
-
-    void SetUp() override {
-        site->prepareDebianRoot(root);
-        // The folder of the product's parameters file, which the installer
-        // does not make.
-        root.runChecked("mkdir -p /etc/vexon");
-    }
-
-    static sandbox::SampleMirrorSite* site;
-    sandbox::ThrowawayRoot root;
 };
-
-sandbox::SampleMirrorSite* ConsoleWizardInRoot::site = nullptr;
 
 bool shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
@@ -65,7 +44,7 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
     session->typeLine("n");
     session->waitFor("Select the installation type for Vexon Heron");
-    session->typeLine("4");
+    session->typeLine("3");
     session->waitFor("(*) Custom");
     session->typeLine("f");
     session->waitFor("Main components list for Vexon");

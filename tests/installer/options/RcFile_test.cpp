@@ -151,6 +151,13 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
          [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
         {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT = 99999999999",
          [](const Options& o) { return std::to_string(o.webProgressInfoConnectionTimeout); }, "30"},
+        {"# no WEB_TRUSTED_PROXY", [](const Options& o) { return o.webTrustedProxy; }, ""},
+        {"WEB_TRUSTED_PROXY = 192.0.2.10", [](const Options& o) { return o.webTrustedProxy; },
+         "192.0.2.10"},
+        {"WEB_TRUSTED_PROXY = 0:0::1", [](const Options& o) { return o.webTrustedProxy; }, "::1"},
+        {"WEB_TRUSTED_PROXY = ::ffff:192.0.2.10",
+         [](const Options& o) { return o.webTrustedProxy; }, "192.0.2.10"},
+        {"WEB_TRUSTED_PROXY = \"\"", [](const Options& o) { return o.webTrustedProxy; }, ""},
     };
     for (const auto& c : cases) {
         try {
@@ -189,6 +196,13 @@ TEST_F(RcFileTest, BadValuesFailWithTheirKeysAndThePlace) {
         {"PROXY_PORT = 0", format_message("err_param_invalid", "PROXY_PORT", "0")},
         {"PROXY_PORT = 70000", format_message("err_param_invalid", "PROXY_PORT", "70000")},
         {"PROXY_PORT = -80", format_message("err_param_invalid", "PROXY_PORT", "-80")},
+        // Only an address as the server reports a peer's can ever match one.
+        {"WEB_TRUSTED_PROXY = proxy.example.com",
+         format_message("err_param_invalid", "WEB_TRUSTED_PROXY", "proxy.example.com")},
+        {"WEB_TRUSTED_PROXY = 192.0.2.10:8080",
+         format_message("err_param_invalid", "WEB_TRUSTED_PROXY", "192.0.2.10:8080")},
+        {"WEB_TRUSTED_PROXY = 192.0.2.0/24",
+         format_message("err_param_invalid", "WEB_TRUSTED_PROXY", "192.0.2.0/24")},
         // The notify address ends up on the mail command's line.
         {"NOTIFY_EMAIL = \"$(reboot)\"",
          format_message("err_param_invalid", "NOTIFY_EMAIL", "$(reboot)")},

@@ -12,7 +12,9 @@
 #include "common/base/CustomerFeedback.h"
 #include "common/base/Redact.h"
 #include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
 #include "common/text/tinybind.h"
+#include "installer/run/RunReports.h"
 #include "tests/support/ReportCollector.h"
 #include "tests/support/TempDir.h"
 
@@ -179,6 +181,34 @@ TEST_F(ReportSendTest, ALargeReportToASenderThatExitsEarlyLeavesTheInstallerAliv
     ReportError::set_sender_locations(sender_, DECKWRIGHT_SENDER);
     configure("");
     EXPECT_EQ(0, runSender(std::string(300 * 1024, 'x')));
+}
+
+TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSendThem) {
+    configure(collector_.url(), "0");
+    error refused = error::user();
+    refused << "stopped by the operator";
+    refused.addMark(error::NO_PROBLEM_REPORT);
+    driver::send_failure_report(refused);
+    // A failure before anything was collected is reported all the same.
+    error failed = error::repository();
+    failed << "The catalogue cannot be read";
+    driver::send_failure_report(failed);
+    ASSERT_EQ(1u, collector_.waitFor(1).size());
+    const std::string first = collector_.received()[0].body;
+    EXPECT_EQ("installer", elementText(first, "component"));
+    EXPECT_EQ("error", elementText(first, "severity"));
+    EXPECT_EQ(failed.message(), elementText(first, "summary"));
+    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(elementText(first, "message")));
+
+    driver::send_examination_report("Mail server: port 25 is taken", 1);
+    ASSERT_EQ(2u, collector_.waitFor(2).size()) << "the marked refusal sent nothing";
+    const std::string second = collector_.received()[1].body;
+    EXPECT_EQ("precheck", elementText(second, "component"));
+    EXPECT_EQ("warning", elementText(second, "severity"));
+    EXPECT_EQ("false", elementText(second, "user_continued_installation"));
+    const std::string text = base64Decoded(elementText(second, "message"));
+    EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("User continued installation: No\n")) << text;
 }
 
 }  // namespace

@@ -211,14 +211,48 @@ TEST(SelfUpgradeRestart, ArgumentsKeepTheChoicesAndNotThePassword) {
 }
 
 TEST(SelfUpgradeRestart, AnOwnCommandLineLosesItsPasswordToTheEnvironment) {
+    // Both option parsers take an unambiguous abbreviation of the option.
     for (const std::vector<std::string>& own :
          {std::vector<std::string>{"dw", "install", "--proxy-password", "pw", "--xml"},
-          std::vector<std::string>{"dw", "install", "--proxy-password=pw", "--xml"}}) {
+          std::vector<std::string>{"dw", "install", "--proxy-password=pw", "--xml"},
+          std::vector<std::string>{"dw", "install", "--proxy-pa", "pw", "--xml"},
+          std::vector<std::string>{"dw", "install", "--proxy-passw=pw", "--xml"}}) {
         const SelfUpgrade::Restart restart = SelfUpgrade::restart_with(own);
-        EXPECT_EQ((std::vector<std::string>{"dw", "install", "--xml"}), restart.arguments);
-        ASSERT_EQ(1u, restart.environment.size());
+        EXPECT_EQ((std::vector<std::string>{"dw", "install", "--xml"}), restart.arguments)
+            << own[2];
+        ASSERT_EQ(1u, restart.environment.size()) << own[2];
         EXPECT_EQ("pw", restart.environment[0].second);
     }
+    // Not the option: a shorter prefix, another option, a word after "--".
+    const std::vector<std::string> kept = {"dw", "--proxy-port",     "9", "--proxy-user=pw",
+                                           "--", "--proxy-password", "x"};
+    EXPECT_EQ(kept, SelfUpgrade::restart_with(kept).arguments);
+    EXPECT_TRUE(SelfUpgrade::restart_with(kept).environment.empty());
+}
+
+TEST(SelfUpgradeRestart, AWizardRestartKeepsNoOwnPasswordAndNamesTheProductWhereNeeded) {
+    // The wizard's own command line named another product: a release of the
+    // default product after it needs its own product option.
+    const SelfUpgrade::Restart restart = SelfUpgrade::get_arguments_with_state(
+        {"dw", "--select-product-id", "x", "--proxy-password", "own-s3cret"}, "textUI", "/m/", "/t",
+        ProxySettings(), {{"vexon", "r1"}});
+    const std::vector<std::string> expected = {"dw",
+                                               "--select-product-id",
+                                               "x",
+                                               "--source",
+                                               "/m/",
+                                               "--target",
+                                               "/t",
+                                               "--select-product-id",
+                                               "vexon",
+                                               "--select-release-id",
+                                               "r1",
+                                               "--disable-browser",
+                                               "--set-user-interaction-mode",
+                                               "textUI"};
+    EXPECT_EQ(expected, restart.arguments);
+    ASSERT_EQ(1u, restart.environment.size());
+    EXPECT_EQ("own-s3cret", restart.environment[0].second);
 }
 
 TEST(SelfUpgradeRestart, TheNewImageGetsThePasswordInItsEnvironment) {

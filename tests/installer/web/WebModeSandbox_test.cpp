@@ -46,10 +46,6 @@ class WebModeSandbox : public ::testing::Test {
         root_.writeFile("/usr/local/bin/apt-get",
                         "#!/bin/sh\nenv >> /tmp/apt-get.env\nexec /usr/bin/apt-get \"$@\"\n");
         root_.runChecked("chmod 0755 /usr/local/bin/apt-get");
-        // The PREP action of the sample build; the sample's bootstrapper
-        // package carries no program.
-        root_.runChecked("mkdir -p /usr/lib/vexon/bootstrap");
-        root_.writeFile("/usr/lib/vexon/bootstrap/prepare", "#!/bin/sh\nexit 0\n", 0755);
     }
 
     /// The installer in web mode, in the background of the root.

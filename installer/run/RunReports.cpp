@@ -1,0 +1,57 @@
+#include "installer/run/RunReports.h"
+
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/base/ReportErrorStream.h"
+#include "common/base/error.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/run/ReportError.h"
+
+namespace driver {
+
+void record_product_versions(const BuildManager& catalogue) {
+    for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
+        if (release->selected)
+            ReportError::set_product_version(release->product->id,
+                                             release->version.getEpochVersion());
+}
+
+void record_install_info(BuildManager& catalogue, ComponentManager& tree) {
+    ReportError::set_install_info(&catalogue, &tree);
+}
+
+void record_packages_info(const cpkgs_t& packages, Repository& repository) {
+    // The reporter lists packages it does not change.
+    std::vector<Package*> listed;
+    for (const Package* package : packages) listed.push_back(const_cast<Package*>(package));
+    ReportError::set_packages_info(listed, &repository);
+}
+
+void send_failure_report(const error& failed) {
+    if (failed.hasMark(error::NO_PROBLEM_REPORT)) return;
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY) << "ERROR: " << std::endl
+                                                       << failed.report() << std::endl;
+    ReportError::Details details;
+    details.component = "installer";
+    details.summary = failed.message();
+    ReportError::send(details);
+}
+
+void send_examination_report(const std::string& results, int user_continued) {
+    Messages texts;
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+        << texts.get("examine_unpassed") << std::endl
+        << results << std::endl
+        << "User continued installation: " << (user_continued == 0 ? "Yes" : "No") << std::endl;
+    ReportError::Details details;
+    details.severity = 1;
+    details.component = "precheck";
+    details.user_continued = user_continued;
+    details.summary = texts.get("examine_unpassed");
+    ReportError::send(details);
+}
+
+}  // namespace driver

@@ -1,0 +1,37 @@
+#include "installer/run/SelfUpgradeRun.h"
+
+#include "common/system/SystemCommandRunner.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/sources/SelfUpgrade.h"
+
+namespace driver {
+
+void upgrade_self(const std::string& source) {
+    SystemCommandRunner runner;
+    const std::string path = SelfUpgrade::get_new_version(source, runner);
+    SelfUpgrade::restart(path, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
+}
+
+void upgrade_self_keeping_state(const char* user_interaction_mode, const std::string& source,
+                                const std::string& target, const ProxySettings& proxy,
+                                const BuildManager* catalogue) {
+    SystemCommandRunner runner;
+    const std::string path = SelfUpgrade::get_new_version(source, runner);
+    const std::vector<std::pair<std::string, std::string>> releases =
+        catalogue ? selected_releases(*catalogue)
+                  : std::vector<std::pair<std::string, std::string>>();
+    SelfUpgrade::restart(path, SelfUpgrade::get_arguments_with_state(SelfUpgrade::own_arguments(),
+                                                                     user_interaction_mode, source,
+                                                                     target, proxy, releases));
+}
+
+std::vector<std::pair<std::string, std::string>> selected_releases(const BuildManager& catalogue) {
+    std::vector<std::pair<std::string, std::string>> selected;
+    for (const BuildManager::release_ptr& release : catalogue.getReleases(true))
+        if (release->selected) selected.emplace_back(release->product->id, release->id);
+    return selected;
+}
+
+}  // namespace driver

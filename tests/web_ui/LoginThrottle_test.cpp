@@ -1,0 +1,54 @@
+#include "web_ui/LoginThrottle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::time_t kStart = 1000000;
+
+/// The throttle after `failures` failed logins of one address at kStart.
+LoginThrottle throttleAfter(int failures, const std::string& address = "192.0.2.7") {
+    LoginThrottle throttle;  // 3 free failures, 2 s first, 300 s at most
+    for (int i = 0; i < failures; ++i) throttle.failed(address, kStart);
+    return throttle;
+}
+
+TEST(LoginThrottle, TheWaitDoublesAfterTheFreeFailuresUpToItsLimit) {
+    const struct {
+        int failures;
+        std::time_t wait;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 2}, {4, 4}, {5, 8}, {10, 256}, {11, 300}, {40, 300}};
+    for (const auto& c : cases) {
+        const LoginThrottle throttle = throttleAfter(c.failures);
+        EXPECT_EQ(throttle.waitFor("192.0.2.7", kStart), c.wait) << c.failures << " failures";
+        EXPECT_EQ(throttle.allowed("192.0.2.7", kStart), c.wait == 0) << c.failures;
+        // The wait runs from the last failure and ends on time.
+        EXPECT_TRUE(throttle.allowed("192.0.2.7", kStart + c.wait)) << c.failures;
+        if (c.wait > 1) {
+            EXPECT_EQ(throttle.waitFor("192.0.2.7", kStart + 1), c.wait - 1);
+        }
+    }
+}
+
+TEST(LoginThrottle, AnAddressWaitsAloneAndASuccessForgetsIt) {
+    LoginThrottle throttle = throttleAfter(5);
+    EXPECT_FALSE(throttle.allowed("192.0.2.7", kStart));
+    EXPECT_TRUE(throttle.allowed("192.0.2.8", kStart));
+    throttle.succeeded("192.0.2.7");
+    EXPECT_TRUE(throttle.allowed("192.0.2.7", kStart));
+    // Counting starts again: the next failure is a free one.
+    throttle.failed("192.0.2.7", kStart);
+    EXPECT_TRUE(throttle.allowed("192.0.2.7", kStart));
+}
+
+TEST(LoginThrottle, AFullThrottleForgetsTheStalestAddressFirst) {
+    LoginThrottle throttle(1, 2, 300, 2);
+    throttle.failed("192.0.2.1", kStart + 10);
+    throttle.failed("192.0.2.2", kStart);
+    throttle.failed("192.0.2.3", kStart + 20);
+    EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 20));
+    EXPECT_FALSE(throttle.allowed("192.0.2.1", kStart + 10));
+    EXPECT_FALSE(throttle.allowed("192.0.2.3", kStart + 20));
+}
+
+}  // namespace

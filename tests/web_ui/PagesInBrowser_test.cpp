@@ -1,0 +1,104 @@
+// The login page and a wizard page in a real browser: headless Chromium loads
+// them from the real page server, which asks the file-backed stand-in
+// installer over the real transport, with no script error and nothing
+// fetched from another host.
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <memory>
+
+#include "common/base/Messages.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/FixtureBackend.h"
+#include "tests/web_ui/PageServerThread.h"
+#include "web_ui/RequestGuard.h"
+#include "web_ui/SessionStore.h"
+
+namespace {
+
+const char kSecret[] = "a-secret-of-the-test";
+
+class PagesInBrowser : public ::testing::Test {
+  protected:
+    PagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
+        Messages::setLocale("en_US");
+        FixtureBackend::shared().useFolder(WEB_FIXTURES_DIR "/examine");
+        reset_login_state(SessionStore());
+        server_.reset(new PageServerThread(work_ / "empty", kSecret));
+        // A new session for every test: no cookie of an earlier one.
+        browser_.forgetCookies();
+    }
+    ~PagesInBrowser() override { Messages::setLocale("en_US"); }
+
+    /// Checks a page the browser loaded: no error, no other host, a screenshot.
+    static void expectClean(const BrowserPage& page) {
+        EXPECT_EQ(page.problems(), "") << page.url;
+        EXPECT_TRUE(boost::filesystem::file_size(page.shot) > 0) << page.shot;
+    }
+
+    TempDir work_;
+    TestLog log_;
+    ChromiumBrowser& browser_;
+    std::unique_ptr<PageServerThread> server_;
+};
+
+TEST_F(PagesInBrowser, TheLoginPageLoadsCleanWithItsAssets) {
+    const BrowserPage page = browser_.open(server_->url("/"), "login");
+    expectClean(page);
+    EXPECT_FALSE(page.title.empty());
+    // The style sheet, the framework and the logo arrived.
+    EXPECT_EQ(browser_.script("return typeof Prototype"), "object");
+    EXPECT_EQ(browser_.script("return document.styleSheets[0].cssRules.length > 0"), "True");
+    EXPECT_EQ(browser_.script("return document.querySelector('img').naturalWidth > 0"), "True");
+}
+
+TEST_F(PagesInBrowser, ALanguageChangeShowsTheLoginPageAgainWithoutThePassword) {
+    const std::string password = "typed-but-never-sent-back";
+    browser_.open(server_->url("/installer/"));
+    browser_.type("#login", "operator");
+    browser_.type("#password", password);
+    const BrowserPage page =
+        browser_.click("select[name=login_locale] option[value=de_DE]", "login-de_DE");
+    expectClean(page);
+    EXPECT_EQ(browser_.script("return document.querySelector('select[name=login_locale]').value"),
+              "de_DE");
+    EXPECT_EQ(browser_.script("return $('password').value"), "");
+    EXPECT_EQ(browser_.script("return $('login').value"), "operator");
+    EXPECT_EQ(browser_.source().find(password), std::string::npos);
+    EXPECT_EQ(log_.text().find(password), std::string::npos);
+}
+
+TEST_F(PagesInBrowser, TheSecretLinkLeadsToTheInstallersPageOnce) {
+    const BrowserPage page =
+        browser_.open(server_->url(std::string("/?secret=") + kSecret), "examine");
+    EXPECT_EQ(page.url, server_->url("/installer/examine.html"));
+    expectClean(page);
+    // The installer's texts arrive as text: no markup of theirs runs (an
+    // alert would fail the next call) or shows.
+    EXPECT_NE(
+        browser_.script("return document.body.textContent").find("<script>alert(1)</script> ports"),
+        std::string::npos);
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('img[src=x]').length"), "0");
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('a[href^=javascript]').length"),
+              "0");
+
+    browser_.forgetCookies();
+    const BrowserPage again =
+        browser_.open(server_->url(std::string("/?secret=") + kSecret), "secret-again");
+    expectClean(again);
+    EXPECT_EQ(browser_.script("return $('password') !== null"), "True");
+}
+
+// The checks above pass only because the browser reports what they look for.
+TEST_F(PagesInBrowser, TheBrowserReportsScriptErrorsAndOtherHosts) {
+    const BrowserPage page = browser_.open(
+        "data:text/html,<img src='http://192.0.2.1/x.png'><script>no_such_function()</script>");
+    EXPECT_EQ(page.foreign, std::vector<std::string>{"http://192.0.2.1/x.png"});
+    EXPECT_NE(page.problems().find("no_such_function is not defined"), std::string::npos)
+        << page.problems();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "web_ui/SummaryPage.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include "common/text/tinybind.h"
+#include "tests/web_ui/PageFixture.h"
+
+namespace {
+
+class SummaryPageTest : public PageFixture {};
+
+TEST_F(SummaryPageTest, TheInstallersReleaseAnswerWithTheSessionId) {
+    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    const std::string response = get("/installer/summary.html");
+    expectStoredPage("summary_installer.html", response);
+    ASSERT_EQ(backend_.requests.size(), 1u);
+    EXPECT_NE(backend_.requests[0].find("session_id=\"" + session_store().current()->id() + "\""),
+              std::string::npos)
+        << backend_.requests[0];
+}
+
+// Updates of the installed release and of another one, the add and remove
+// bits, a product that is not installed, an unsafe details address, and a
+// release without a codename that drops its product's row.
+TEST_F(SummaryPageTest, RowsAndOperationsFromTheProductsReleases) {
+    backend_.answers["get_releases_list"] = answerFile("releases_summary.xml");
+    expectStoredPage("summary_rows.html", get("/installer/summary.html"));
+}
+
+TEST_F(SummaryPageTest, BitsOfTheRowsTable) {
+    struct Case {
+        const char* releases;
+        int flags;
+    } cases[] = {
+        {"<release id=\"a\" version=\"1\" codename=\"c\" action=\"update\"/>", 2},
+        {"<release id=\"a\" version=\"1\" codename=\"c\" action=\"update\" "
+         "num_of_not_installed_components=\"3\"/>",
+         2 | 4},
+        {"<release id=\"a\" version=\"1\" codename=\"c\" action=\"up2date\" "
+         "num_of_not_installed_components=\"0\" uninstall_support=\"true\"/>",
+         8},
+        {"<release id=\"a\" version=\"2\" codename=\"c\" action=\"up2date\" "
+         "num_of_not_installed_components=\"5\" uninstall_support=\"true\"/>",
+         0},
+        {"<release id=\"a\" version=\"2\" codename=\"c\" action=\"upgrade\"/>", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(
+                                     "<products><product name=\"P\" id=\"p\" "
+                                     "current_version=\"1\"><releases>") +
+                                 c.releases + "</releases></product></products>";
+        tinybind::Document document(tinybind::from_text, text);
+        std::string rows;
+        int flags = 0;
+        product_summary_rows(document.RootElement(), rows, flags);
+        EXPECT_EQ(flags, c.flags) << c.releases;
+        EXPECT_NE(rows.find("<tr>"), std::string::npos) << c.releases;
+    }
+}
+
+TEST_F(SummaryPageTest, ASelfUpgradeShowsTheNoticeAndReloads) {
+    backend_.answers["get_releases_list"] = answerText("start_self_upgrade");
+    expectStoredPage("summary_selfupgrade.html", get("/installer/summary.html?locale=en_US"));
+}
+
+TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
+    const std::string failed = bodyOf(get("/installer/summary.html"));
+    EXPECT_NE(failed.find("<div class=\"msg-error\">no installer answers get_releases_list"),
+              std::string::npos)
+        << failed;
+    backend_.answers["get_releases_list"] = answerText("ok", "<products/>");
+    const std::string empty = bodyOf(get("/installer/summary.html"));
+    EXPECT_NE(empty.find("There are no products for your operating system<br>( "),
+              std::string::npos)
+        << empty;
+    for (const std::string& page : {failed, empty}) {
+        EXPECT_EQ(occurrences(page, "class=\"tools-item disabled\""), 3) << page;
+        EXPECT_EQ(page.find("<a href=\"/installer/iup.html\">"), std::string::npos);
+    }
+}
+
+TEST_F(SummaryPageTest, ABrowserThatIsNotLoggedInGetsTheLoginPage) {
+    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    const std::string response = send("GET /installer/summary.html", "", "other=1");
+    EXPECT_NE(response.find("name=\"password\""), std::string::npos);
+    EXPECT_TRUE(backend_.requests.empty());
+}
+
+}  // namespace

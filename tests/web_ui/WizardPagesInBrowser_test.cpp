@@ -1,0 +1,182 @@
+// The scripts of the components, parameters and progress pages in a real
+// browser: headless Chromium loads each page from the real page server,
+// which asks the file-backed stand-in installer over the real transport.
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "common/base/Messages.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/FixtureBackend.h"
+#include "tests/web_ui/PageServerThread.h"
+#include "web_ui/RequestGuard.h"
+#include "web_ui/SessionStore.h"
+
+namespace {
+
+const char wizard_secret[] = "secret-of-the-wizard-pages";
+
+class WizardPagesInBrowser : public ::testing::Test {
+  protected:
+    WizardPagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
+        Messages::setLocale("en_US");
+        reset_login_state(SessionStore());
+        browser_.forgetCookies();
+    }
+
+    /// Logs in by the secret link and lands on the page the fixtures of
+    /// folder name as the installer's current one.
+    BrowserPage openWizard(const std::string& folder, const std::string& shot) {
+        FixtureBackend::shared().useFolder(std::string(WEB_FIXTURES_DIR) + "/" + folder);
+        server_.reset(new PageServerThread(work_ / "empty", wizard_secret));
+        const BrowserPage page =
+            browser_.open(server_->url(std::string("/?secret=") + wizard_secret), shot);
+        EXPECT_EQ(problemsOf(page), "") << page.url;
+        EXPECT_TRUE(boost::filesystem::file_size(page.shot) > 0) << page.shot;
+        return page;
+    }
+
+    /// The page's problems but for the pages that are built elsewhere (the
+    /// product icons and the summary) while they are not served yet.
+    static std::string problemsOf(const BrowserPage& page) {
+        std::string problems;
+        std::istringstream lines(page.problems());
+        for (std::string line; std::getline(lines, line);) {
+            const bool elsewhere =
+                line.find("status of 404") != std::string::npos &&
+                (line.find("/installer/get_enabled_product_icon?") != std::string::npos ||
+                 line.find("/installer/summary.html") != std::string::npos);
+            if (!elsewhere) problems += line + "\n";
+        }
+        return problems;
+    }
+
+    /// Waits until the script condition holds in the page (it is asked
+    /// again after every answer; the limit only ends a broken page).
+    bool waitFor(const std::string& condition) {
+        for (int i = 0; i < 1500; ++i) {
+            if (browser_.script("return " + condition) == "True") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    std::string field(const std::string& name) {
+        return browser_.script("return document.getElementsByName('" + name + "')[0].value");
+    }
+    bool shown(const std::string& id) {
+        return browser_.script("return $('" + id + "').visible()") == "True";
+    }
+
+    TempDir work_;
+    TestLog log_;
+    ChromiumBrowser& browser_;
+    std::unique_ptr<PageServerThread> server_;
+};
+
+TEST_F(WizardPagesInBrowser, TheComponentsTreeStartsFromTheInstallersMarks) {
+    const BrowserPage page = openWizard("components", "components");
+    EXPECT_EQ(page.url, server_->url("/installer/select_components.html"));
+    EXPECT_EQ(field("product_list"), "vexon sitebuilder");
+    EXPECT_EQ(field("vexon_components"), "base backup spam apache nginx");
+    EXPECT_EQ(field("sitebuilder_components"), "editor themes core");
+    // Marked for removal, but without uninstall support: it stays.
+    EXPECT_EQ(field("vexon_base"), "leave");
+    EXPECT_EQ(browser_.script("return $$('#control_vexon_base option').length"), "1");
+    EXPECT_EQ(field("vexon_backup"), "remove");
+    EXPECT_EQ(field("vexon_spam"), "install");
+    EXPECT_EQ(field("vexon_nginx"), "install");
+    EXPECT_EQ(field("vexon_apache"), "leave");
+    EXPECT_EQ(browser_.script("return $('control_vexon_nginx').checked"), "True");
+    EXPECT_NE(browser_.script("return $('box_vexon').textContent").find("Backup <manager>"),
+              std::string::npos);
+    // A product without uninstall support: check boxes, the installed and
+    // the required ones fixed, the installed ones hidden at first.
+    EXPECT_EQ(browser_.script("return $('control_sitebuilder_editor').disabled"), "True");
+    EXPECT_EQ(browser_.script("return $('control_sitebuilder_core').disabled"), "True");
+    EXPECT_EQ(browser_.script("return $('control_sitebuilder_themes').disabled"), "False");
+    EXPECT_FALSE(shown("row_sitebuilder_editor"));
+    EXPECT_TRUE(shown("row_sitebuilder_themes"));
+    browser_.click("#show_only_installed_sitebuilder", "", false);
+    EXPECT_TRUE(shown("row_sitebuilder_editor"));
+
+    browser_.click("#control_vexon_backup option[value=leave]", "", false);
+    EXPECT_EQ(field("vexon_backup"), "leave");
+    browser_.click("#control_vexon_apache", "", false);
+    EXPECT_EQ(field("vexon_apache"), "install");
+    EXPECT_EQ(field("vexon_nginx"), "leave");
+    browser_.click("#control_sitebuilder_themes", "", false);
+    EXPECT_EQ(field("sitebuilder_themes"), "leave");
+
+    browser_.click("#continue", "components-posted");
+    std::string posted;
+    for (const std::string& request : FixtureBackend::shared().requests())
+        if (FixtureBackend::commandOf(request) == "component_selection") posted = request;
+    EXPECT_NE(posted.find("<product id=\"vexon\"><components><component id=\"base\" "
+                          "state=\"leave\" /><component id=\"backup\" state=\"leave\" />"
+                          "<component id=\"spam\" state=\"install\" /><component id=\"apache\" "
+                          "state=\"install\" /><component id=\"nginx\" state=\"leave\" />"),
+              std::string::npos)
+        << posted;
+    EXPECT_NE(posted.find("<component id=\"themes\" state=\"leave\" /><component id=\"core\" "
+                          "state=\"install\" />"),
+              std::string::npos)
+        << posted;
+}
+
+TEST_F(WizardPagesInBrowser, ParametersShowTheChosenBranchAndEnableSubSettingsWithTheirBox) {
+    const BrowserPage page = openWizard("params", "parameters");
+    EXPECT_EQ(page.url, server_->url("/installer/cp.html"));
+    EXPECT_TRUE(shown("vexon_db_remote"));
+    EXPECT_FALSE(shown("vexon_db_cluster"));
+    browser_.click("#vexon_db option[value=cluster]", "", false);
+    EXPECT_FALSE(shown("vexon_db_remote"));
+    EXPECT_TRUE(shown("vexon_db_cluster"));
+    browser_.click("#vexon_db option[value=local]", "", false);
+    EXPECT_FALSE(shown("vexon_db_remote"));
+    EXPECT_FALSE(shown("vexon_db_cluster"));
+
+    EXPECT_EQ(browser_.script("return $('vexon_relay').disabled"), "True");
+    EXPECT_EQ(browser_.script("return $('vexon_relay-port').disabled"), "True");
+    browser_.click("#vexon_mail", "", false);
+    EXPECT_EQ(browser_.script("return $('vexon_relay').disabled"), "False");
+    EXPECT_EQ(browser_.script("return $('vexon_relay-port').disabled"), "False");
+    EXPECT_EQ(field("vexon_parameters"), "db db_host db_nodes mail relay relay-port ");
+}
+
+TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
+    const BrowserPage page = openWizard("progress", "progress-start");
+    EXPECT_EQ(page.url, server_->url("/installer/install_progress.html"));
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    EXPECT_TRUE(shown("vexon_ok"));
+    EXPECT_FALSE(shown("vexon_progress"));
+    EXPECT_FALSE(shown("vexon_waiting"));
+    EXPECT_TRUE(shown("success_note"));
+    EXPECT_FALSE(shown("errors_note"));
+    EXPECT_TRUE(shown("ok_button"));
+    const std::string console = browser_.script("return $('console_content').textContent");
+    EXPECT_NE(console.find("Unpacking vx-base <1>"), std::string::npos) << console;
+    EXPECT_NE(console.find("Setting up vx-base"), std::string::npos) << console;
+    const BrowserPage done = browser_.click("#ok_button", "progress-done", false);
+    EXPECT_EQ(problemsOf(done), "");
+}
+
+TEST_F(WizardPagesInBrowser, ALostSessionShowsTheConnectionNote) {
+    openWizard("progress", "progress-lost-start");
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    EXPECT_FALSE(shown("connection_error"));
+    browser_.forgetCookies();
+    browser_.script("pollProgress()");
+    EXPECT_TRUE(waitFor("$('connection_error').visible()"));
+    EXPECT_FALSE(shown("proxy_connection_error"));
+    browser_.click("#connection_error", "progress-lost", false);
+}
+
+}  // namespace

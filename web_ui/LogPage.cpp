@@ -1,0 +1,69 @@
+#include "web_ui/LogPage.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "common/text/tinybind.h"
+#include "httpd/dwhttpd.h"
+#include "web_ui/PageRequests.h"
+#include "web_ui/RequestGuard.h"
+#include "web_ui/ResponseWriters.h"
+
+namespace {
+
+const char log_request[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+    "<request>  <command value=\"get_log\" size=\"1000000\" /></request>";
+
+/// Keeps the white space of XML texts while it lives: a log's line breaks
+/// and indentation are its content, which TinyXML would fold into single
+/// blanks by default.
+class KeepWhiteSpace {
+  public:
+    KeepWhiteSpace() : before_(TiXmlBase::IsWhiteSpaceCondensed()) {
+        TiXmlBase::SetCondenseWhiteSpace(false);
+    }
+    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(before_); }
+    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
+    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
+
+  private:
+    const bool before_;
+};
+
+const TiXmlElement* find_log(const TiXmlElement* element) {
+    for (; element; element = element->NextSiblingElement())
+        if (element->ValueStr() == "log") return element;
+    return nullptr;
+}
+
+}  // namespace
+
+void page_log(dwhttpd_arg* arg) {
+    if (!guard_request(arg)) return;
+    std::unique_ptr<tinybind::Document> answer;
+    std::string status;
+    std::vector<std::string> warnings;
+    const TiXmlElement* data = nullptr;
+    try {
+        const KeepWhiteSpace keep;
+        data = backend_request(arg, answer, log_request, status, warnings);
+    } catch (const error& failure) {
+        const std::string text = failure.message();
+        send_text(arg, text.data(), text.size());
+        return;
+    }
+    if (status == "redirect" || status == "bad_page") return;
+    const TiXmlElement* log = find_log(data);
+    const TiXmlNode* child = log ? log->FirstChild() : nullptr;
+    const TiXmlText* text = child ? child->ToText() : nullptr;
+    if (text) {
+        send_attachment_header(arg, "vexon-installation-log.txt", "text/plain");
+        write_body(arg, text->Value(), text->ValueStr().size());
+    }
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
