@@ -9,26 +9,8 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
+#include "web_ui/KeepWhiteSpace.h"
 #include "web_ui/ResponseWriters.h"
-
-namespace {
-
-/// Keeps the white space of the texts while an answer is read: the line
-/// breaks of the examination reports and the console are the installer's.
-class KeepWhiteSpace {
-  public:
-    KeepWhiteSpace() : condensed_(TiXmlBase::IsWhiteSpaceCondensed()) {
-        TiXmlBase::SetCondenseWhiteSpace(false);
-    }
-    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(condensed_); }
-    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-  private:
-    const bool condensed_;
-};
-
-}  // namespace
 
 PageExchange::PageExchange(dwhttpd_arg* arg, const std::string& request, const FormPost& form_post)
     : arg_(arg) {

@@ -11,7 +11,7 @@ namespace {
 class SummaryPageTest : public PageFixture {};
 
 TEST_F(SummaryPageTest, TheInstallersReleaseAnswerWithTheSessionId) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
     const std::string response = get("/installer/summary.html");
     expectStoredPage("summary_installer.html", response);
     ASSERT_EQ(backend_.requests.size(), 1u);
@@ -81,8 +81,8 @@ TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
 }
 
 TEST_F(SummaryPageTest, ABrowserThatIsNotLoggedInGetsTheLoginPage) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
-    const std::string response = send("GET /installer/summary.html", "", "other=1");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
+    const std::string response = requestAs("other=1", "GET", "/installer/summary.html");
     EXPECT_NE(response.find("name=\"password\""), std::string::npos);
     EXPECT_TRUE(backend_.requests.empty());
 }
