@@ -8,6 +8,7 @@
 #include "common/base/Messages.h"
 #include "web_ui/ComponentTreeScript.h"
 #include "web_ui/FormFields.h"
+#include "web_ui/FormValues.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/JsonWriter.h"
 #include "web_ui/PageBackend.h"
@@ -121,17 +122,19 @@ void read_dependencies_info(const TiXmlElement* info, PageValues& values) {
 }
 
 std::string component_selection_request(dwhttpd_arg* arg) {
+    const FormValues form = FormValues::body(arg);
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
     TiXmlElement* request = add_element(&document, "request");
     add_element(request, "command")->SetAttribute("value", "component_selection");
     TiXmlElement* products = add_element(request, "products");
-    for (const std::string& product_id : form_list(arg, "product_list")) {
+    for (const std::string& product_id : form_list(form, "product_list")) {
         TiXmlElement* product = add_element(products, "product");
         product->SetAttribute("id", product_id);
         TiXmlElement* components = add_element(product, "components");
-        for (const std::string& component_id : form_list(arg, product_id + "_components")) {
-            const std::string state = form_value(arg, product_id + "_" + component_id);
+        for (const std::string& component_id : form_list(form, product_id + "_components")) {
+            // A state is "install", "remove" or "leave"; the installer judges it.
+            const std::string state = form.get(product_id + "_" + component_id, 63);
             if (state.empty()) continue;
             TiXmlElement* component = add_element(components, "component");
             component->SetAttribute("id", component_id);

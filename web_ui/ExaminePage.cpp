@@ -4,7 +4,7 @@
 
 #include "common/base/Messages.h"
 #include "common/text/tinybind.h"
-#include "web_ui/FormFields.h"
+#include "web_ui/FormValues.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/PageExchange.h"
@@ -14,7 +14,7 @@
 namespace {
 
 std::string post_examination(dwhttpd_arg* arg) {
-    const bool ignore = form_value(arg, "strong_yes") == "true";
+    const bool ignore = FormValues::body(arg).get("strong_yes", 1023) == "true";
     return backend_exchange(
         request_text("set_pre_examine", "examine", "ignore", ignore ? "true" : "false"));
 }

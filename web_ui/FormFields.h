@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-struct dwhttpd_arg;
+class FormValues;
 
-// The fields of a posted form, read whole: a value is never cut to a buffer,
-// so a long list cannot silently lose the ids at its end.
+// The lists and values of the wizard's component and settings forms.
 
-/// The longest value a field of the wizard's forms may hold.
+/// The longest value a field of those forms may hold.
 const std::size_t max_form_value = 64 * 1024;
 
-/// The posted variable name, decoded; the empty text when absent. A value
-/// longer than max_length bytes throws error (user) naming the field.
-std::string form_value(dwhttpd_arg* arg, const std::string& name,
-                       std::size_t max_length = max_form_value);
-
-/// The posted variable name split into values (blanks separate, quotes
-/// group); an unbalanced quote throws error.
-std::vector<std::string> form_list(dwhttpd_arg* arg, const std::string& name);
+/// The variable name split into values (blanks separate, quotes group); a
+/// value longer than max_form_value or an unbalanced quote throws error.
+std::vector<std::string> form_list(const FormValues& form, const std::string& name);

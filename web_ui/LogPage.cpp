@@ -9,6 +9,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/KeepWhiteSpace.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
@@ -18,22 +19,6 @@ namespace {
 const char log_request[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
     "<request>  <command value=\"get_log\" size=\"1000000\" /></request>";
-
-/// Keeps the white space of XML texts while it lives: a log's line breaks
-/// and indentation are its content, which TinyXML would fold into single
-/// blanks by default.
-class KeepWhiteSpace {
-  public:
-    KeepWhiteSpace() : before_(TiXmlBase::IsWhiteSpaceCondensed()) {
-        TiXmlBase::SetCondenseWhiteSpace(false);
-    }
-    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(before_); }
-    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-  private:
-    const bool before_;
-};
 
 const TiXmlElement* find_log(const TiXmlElement* element) {
     for (; element; element = element->NextSiblingElement())

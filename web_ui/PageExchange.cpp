@@ -9,26 +9,8 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
+#include "web_ui/KeepWhiteSpace.h"
 #include "web_ui/ResponseWriters.h"
-
-namespace {
-
-/// Keeps the white space of the texts while an answer is read: the line
-/// breaks of the examination reports and the console are the installer's.
-class KeepWhiteSpace {
-  public:
-    KeepWhiteSpace() : condensed_(TiXmlBase::IsWhiteSpaceCondensed()) {
-        TiXmlBase::SetCondenseWhiteSpace(false);
-    }
-    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(condensed_); }
-    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-  private:
-    const bool condensed_;
-};
-
-}  // namespace
 
 PageExchange::PageExchange(dwhttpd_arg* arg, const std::string& request, const FormPost& form_post)
     : arg_(arg) {
@@ -73,6 +55,7 @@ void PageExchange::fail(const std::string& text) {
 
 void PageExchange::send_page(const std::string& page_template, PageValues& values) const {
     set_version_value(values);
+    values["text_direction"] = text_direction();
     add_message_boxes(values, warnings_, error_text_);
     send_html_header(arg_);
     send_html_chunk(arg_, page_template.data(), page_template.size(), values);

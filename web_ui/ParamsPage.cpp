@@ -7,6 +7,7 @@
 #include "common/base/Messages.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/FormFields.h"
+#include "web_ui/FormValues.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/PageExchange.h"
@@ -28,19 +29,20 @@ std::string post_component_params(dwhttpd_arg* arg) {
 }  // namespace
 
 std::string component_params_request(dwhttpd_arg* arg) {
+    const FormValues form = FormValues::body(arg);
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
     TiXmlElement* request = document.LinkEndChild(new TiXmlElement("request"))->ToElement();
     add_child(request, "command")->SetAttribute("value", "set_component_params");
     TiXmlElement* products = add_child(request, "products");
-    for (const std::string& product_id : form_list(arg, "product_list")) {
+    for (const std::string& product_id : form_list(form, "product_list")) {
         TiXmlElement* product = add_child(products, "product");
         product->SetAttribute("id", product_id);
         TiXmlElement* settings = add_child(product, "settings");
-        for (const std::string& setting_id : form_list(arg, product_id + "_parameters")) {
+        for (const std::string& setting_id : form_list(form, product_id + "_parameters")) {
             TiXmlElement* setting = add_child(settings, "setting");
             setting->SetAttribute("id", setting_id);
-            setting->SetAttribute("value", form_value(arg, product_id + "_" + setting_id));
+            setting->SetAttribute("value", form.get(product_id + "_" + setting_id, max_form_value));
         }
     }
     std::ostringstream out;

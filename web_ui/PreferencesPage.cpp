@@ -14,12 +14,11 @@
 #include "common/transport/BackendProtocol.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/FormValues.h"
-#include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
+#include "web_ui/PageExchange.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/RequestGuard.h"
-#include "web_ui/ResponseWriters.h"
 #include "web_ui/WebTemplates.h"
 
 namespace {
@@ -248,32 +247,12 @@ void read_preferences(const TiXmlElement* preferences, PreferencesForm& form) {
 
 void page_preferences(dwhttpd_arg* arg) {
     if (!guard_request(arg)) return;
+    const PageExchange exchange(arg, preferences_get_request, post_preferences);
+    if (exchange.answered()) return;
     PreferencesForm form;
-    std::unique_ptr<tinybind::Document> answer;
-    std::string status;
-    std::vector<std::string> warnings;
-    std::string failure;
-    const TiXmlElement* data = nullptr;
-    try {
-        data = backend_request(arg, answer, preferences_get_request, status, warnings,
-                               post_preferences);
-    } catch (const error& e) {
-        failure = e.message();
-    }
-    if (status == "redirect" || status == "bad_page") return;
+    const TiXmlElement* preferences = exchange.find("preferences");
+    if (preferences) read_preferences(preferences, form);
     PageValues values;
-    set_version_value(values);
-    bool found = false;
-    for (const TiXmlElement* element = data; element; element = element->NextSiblingElement())
-        if (element->ValueStr() == "preferences") {
-            read_preferences(element, form);
-            found = true;
-            break;
-        }
-    set_form_values(values, form, found);
-    add_message_boxes(values, warnings, failure);
-    send_html_header(arg);
-    const std::string& page = preferencesTemplate();
-    send_html_chunk(arg, page.data(), page.size(), values);
-    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+    set_form_values(values, form, preferences != nullptr);
+    exchange.send_page(preferencesTemplate(), values);
 }

@@ -3,23 +3,17 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/PercentEncode.h"
-#include "common/base/error.h"
 #include "common/packages/Version.h"
 #include "common/system/Opsys.h"
-#include "common/text/tinybind.h"
-#include "httpd/dwhttpd.h"
-#include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
-#include "web_ui/PageRequests.h"
+#include "web_ui/PageExchange.h"
 #include "web_ui/RequestGuard.h"
-#include "web_ui/ResponseWriters.h"
 #include "web_ui/WebTemplates.h"
 
 namespace {
@@ -223,37 +217,26 @@ void product_summary_rows(const TiXmlElement* products, std::string& rows, int& 
 
 void page_summary(dwhttpd_arg* arg) {
     if (!guard_request(arg)) return;
+    const PageExchange exchange(arg, releases_list_request());
+    if (exchange.answered()) return;
     PageValues values;
-    std::unique_ptr<tinybind::Document> answer;
-    std::string status;
-    std::vector<std::string> warnings;
-    std::string failure;
-    const TiXmlElement* data = nullptr;
-    try {
-        data = backend_request(arg, answer, releases_list_request(), status, warnings);
-    } catch (const error& e) {
-        failure = e.message();
-    }
+    std::vector<std::string> notes;
+    const std::string& status = exchange.status();
     const bool upgrading = status == "prepare_self_upgrade" || status == "start_self_upgrade";
     if (upgrading) {
         values["meta_refresh"] =
             "<meta http-equiv=\"refresh\" content=\"5; url='/installer/summary.html?locale=" +
             html_escape(percent_encode(Messages().getLocale())) + "'\">";
-        warnings.push_back(selfupgrade_notice(status));
+        notes.push_back(selfupgrade_notice(status));
     }
-    if (status == "redirect" || status == "bad_page") return;
-    set_version_value(values);
     std::string rows;
     int flags = 0;
-    if (failure.empty() && !upgrading) {
-        for (const TiXmlElement* element = data; element; element = element->NextSiblingElement())
-            if (element->ValueStr() == "products") {
-                product_summary_rows(element, rows, flags);
-                break;
-            }
+    if (!exchange.failed() && !upgrading) {
+        if (const TiXmlElement* products = exchange.find("products"))
+            product_summary_rows(products, rows, flags);
         if (rows.empty())
             // The catalogue's text is markup: kept as such, the system's name escaped.
-            warnings.push_back(
+            notes.push_back(
                 "<p>" + format_message("web_releases_no_avail", html_escape(system_description())) +
                 "</p>");
         else
@@ -261,9 +244,6 @@ void page_summary(dwhttpd_arg* arg) {
     }
     set_operation_values(values, flags);
     values["products_summary"] = rows;
-    add_message_boxes(values, warnings, failure);
-    send_html_header(arg);
-    const std::string& page = summaryTemplate();
-    send_html_chunk(arg, page.data(), page.size(), values);
-    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+    add_message_boxes(values, notes, std::string());
+    exchange.send_page(summaryTemplate(), values);
 }

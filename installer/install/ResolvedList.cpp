@@ -11,6 +11,7 @@ ResolvedList::ResolvedList(cpkgs_t& list, Repository& repository, EmptyArch empt
     for (const Package* package : list_) {
         if (isRemover(*package)) {
             removed_.insert({package->getObsolete(0)->getName(), package->getArch()});
+            removedNames_.insert(package->getObsolete(0)->getName());
         } else {
             listed_.insert({package->getName(), package->getArch()});
             listedNames_.insert(package->getName());
@@ -40,9 +41,15 @@ void ResolvedList::addInstalled(const std::string& name, const std::string& arch
 }
 
 void ResolvedList::addRemoved(const std::string& name, const std::string& arch) {
-    if (removed_.count({name, arch})) return;
+    // apt-get names no architecture in its removals: any remover of the name
+    // is the one it means, as a remover without architecture is of any.
+    const bool held = arch.empty()
+                          ? removedNames_.count(name) != 0
+                          : removed_.count({name, arch}) != 0 || removed_.count({name, ""}) != 0;
+    if (held) return;
     Package* remover = repository_.addRemoverFor(name, arch);
     Log(Log::INFO) << "  add to remove list " << *remover;
     list_.push_back(remover);
     removed_.insert({name, arch});
+    removedNames_.insert(name);
 }

@@ -13,7 +13,8 @@
 /// A package counts as held when the list has one of its name and
 /// architecture (of any architecture when the report names none, and of none
 /// when the list names none); a removal
-/// when the list has a remover of that name and architecture. The list and
+/// when the list has a remover of that name and architecture, by the same
+/// rule. The list and
 /// the repository are not owned and outlive this object.
 class ResolvedList {
   public:
@@ -37,4 +38,5 @@ class ResolvedList {
     std::set<std::pair<std::string, std::string>> listed_;
     std::set<std::string> listedNames_;
     std::set<std::pair<std::string, std::string>> removed_;
+    std::set<std::string> removedNames_;
 };

@@ -43,7 +43,7 @@ bool hasControlCharacter(const std::string& path) {
 
 }  // namespace
 
-void ParamManager::ParamFileExport::checkPath(const std::string& path) {
+void ParamManager::ParamFileExport::preparePath(const std::string& path) {
     if (path.empty()) return;
     if (path[0] != '/') refusePath(path, "the path is not absolute");
     if (param_checks::hasParentComponent(path)) refusePath(path, "the path holds a '..' component");
@@ -54,14 +54,19 @@ void ParamManager::ParamFileExport::checkPath(const std::string& path) {
     if (folder.get() < 0) refusePath(path, std::strerror(errno));
     const std::vector<std::string> components = pathComponents(path);
     for (std::size_t i = 0; i + 1 < components.size(); ++i) {
-        const int next = ::openat(folder.get(), components[i].c_str(),
-                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const char* name = components[i].c_str();
+        int next = ::openat(folder.get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // A missing folder (the product's own, on a first installation) is
+        // made, root's and readable by all as /etc's folders are; the file
+        // itself stays 0600.
+        if (next < 0 && errno == ENOENT) {
+            if (::mkdirat(folder.get(), name, 0755) != 0 && errno != EEXIST)
+                refusePath(path, std::strerror(errno));
+            next = ::openat(folder.get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
         if (next < 0) {
-            // A missing folder: the write fails and says so.
-            if (errno == ENOENT) return;
             struct stat st;
-            if (::fstatat(folder.get(), components[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISLNK(st.st_mode))
+            if (::fstatat(folder.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
                 refusePath(path, "a folder along the path is a symbolic link");
             refusePath(path, std::strerror(errno));
         }

@@ -109,7 +109,7 @@ void ParamManager::exportToFiles() {
     ParamFileExport collector;
     accept(collector, ParamPtr(), EDITABLE_ONLY);
     for (const ParamFileExport::file_t& file : collector.files())
-        ParamFileExport::checkPath(file.path);
+        ParamFileExport::preparePath(file.path);
     for (const ParamFileExport::file_t& file : collector.files()) {
         AtomicFile::replace(file.path, file.text, 0600, AtomicFile::Existing::replace);
         struct stat st;

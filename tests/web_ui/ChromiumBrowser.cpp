@@ -96,12 +96,12 @@ ChromiumBrowser& ChromiumBrowser::shared() {
     return browser;
 }
 
-std::string ChromiumBrowser::readLine() {
+std::string ChromiumBrowser::readLine(int milliseconds) {
     std::size_t end;
     while ((end = buffer_.find('\n')) == std::string::npos) {
         struct pollfd entry = {channel_, POLLIN, 0};
         int ready;
-        do ready = ::poll(&entry, 1, kAnswerMilliseconds);
+        do ready = ::poll(&entry, 1, milliseconds);
         while (ready < 0 && errno == EINTR);
         if (ready == 0)
             throw std::runtime_error("the browser did not answer; its log is " + artifacts_ +
@@ -119,7 +119,7 @@ std::string ChromiumBrowser::readLine() {
     return line;
 }
 
-boost::property_tree::ptree ChromiumBrowser::call(const Request& request) {
+boost::property_tree::ptree ChromiumBrowser::call(const Request& request, int extra_milliseconds) {
     if (!request.empty()) {
         boost::property_tree::ptree tree;
         for (const auto& field : request) tree.put(field.first, field.second);
@@ -135,7 +135,7 @@ boost::property_tree::ptree ChromiumBrowser::call(const Request& request) {
             sent += static_cast<std::size_t>(done);
         }
     }
-    std::istringstream text(readLine());
+    std::istringstream text(readLine(kAnswerMilliseconds + extra_milliseconds));
     boost::property_tree::ptree answer;
     boost::property_tree::read_json(text, answer);
     if (answer.get<std::string>("ok", "0") != "1")
@@ -163,6 +163,13 @@ std::string ChromiumBrowser::script(const std::string& javascript) {
 
 std::string ChromiumBrowser::source() {
     return call({{"op", "source"}}).get<std::string>("value", "");
+}
+
+BrowserPage ChromiumBrowser::waitFor(const std::string& javascript, int seconds,
+                                     const std::string& shot) {
+    return pageOf(call(
+        {{"op", "wait"}, {"js", javascript}, {"seconds", std::to_string(seconds)}, {"shot", shot}},
+        seconds * 1000));
 }
 
 void ChromiumBrowser::forgetCookies() { call({{"op", "forget"}}); }

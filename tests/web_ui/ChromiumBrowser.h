@@ -62,6 +62,11 @@ class ChromiumBrowser {
     std::string script(const std::string& javascript);
     /// The current document as the browser holds it.
     std::string source();
+    /// Runs the script (a body that returns a value) until it returns true,
+    /// for at most seconds, and reports the page then: for pages that change
+    /// by themselves (a progress page that polls). Throws when time runs out.
+    BrowserPage waitFor(const std::string& javascript, int seconds,
+                        const std::string& shot = std::string());
     /// Drops every cookie, so that the next page starts a new session.
     void forgetCookies();
 
@@ -70,8 +75,10 @@ class ChromiumBrowser {
 
   private:
     using Request = std::vector<std::pair<std::string, std::string>>;
-    boost::property_tree::ptree call(const Request& request);
-    std::string readLine();
+    /// Sends the request and reads its answer; waits beyond the usual limit
+    /// by extra_milliseconds.
+    boost::property_tree::ptree call(const Request& request, int extra_milliseconds = 0);
+    std::string readLine(int milliseconds);
 
     std::string artifacts_;
     int channel_ = -1;

@@ -136,13 +136,16 @@ TEST_F(ComponentsPage, ThePostSendsTheChosenStatesAndEveryListedProduct) {
               "<components /></product></products></request>\n");
 }
 
-TEST_F(ComponentsPage, AnUnbalancedListIsShownWithTheTreeAgain) {
+TEST_F(ComponentsPage, AnUnbalancedListOrALongStateIsShownWithTheTreeAgain) {
     backend_.answers["component_selection"] = answerText("ok");
     backend_.answers["get_components_list"] = storedAnswer("get_components_list.xml");
-    const std::string page =
-        request("POST", "/installer/select_components.html", "product_list=%22vexon%22x");
-    EXPECT_NE(page.find("<div class=\"msg-error\">"), std::string::npos) << page;
-    EXPECT_NE(page.find("\"vexon\": {"), std::string::npos);
+    for (const std::string& body :
+         {std::string("product_list=%22vexon%22x"),
+          "product_list=vexon&vexon_components=base&vexon_base=" + std::string(64, 'i')}) {
+        const std::string page = request("POST", "/installer/select_components.html", body);
+        EXPECT_NE(page.find("<div class=\"msg-error\">"), std::string::npos) << page;
+        EXPECT_NE(page.find("\"vexon\": {"), std::string::npos);
+    }
     for (const std::string& text : backend_.requests)
         EXPECT_NE(StandInBackend::commandOf(text), "component_selection");
 }

@@ -35,7 +35,7 @@ TEST_F(LogPagesTest, TheLogIsAnAttachmentLineForLine) {
     EXPECT_NE(response.find("\r\nContent-Disposition: attachment; "
                             "filename=vexon-installation-log.txt\r\n"),
               std::string::npos);
-    const std::string body = bodyOf(response);
+    const std::string body = rawBodyOf(response);
     EXPECT_EQ(body.size(), 1000000u);
     std::size_t differs = 0;
     while (differs < body.size() && differs < tail.size() && body[differs] == tail[differs])
@@ -51,7 +51,7 @@ TEST_F(LogPagesTest, AnUnreachableInstallerGivesItsErrorAsText) {
     const std::string response = get("/installer/log.html");
     EXPECT_EQ(statusOf(response), 200);
     EXPECT_NE(response.find("\r\nContent-Type: text/plain\r\n"), std::string::npos);
-    EXPECT_EQ(bodyOf(response).rfind("no installer answers get_log", 0), 0u) << response;
+    EXPECT_EQ(rawBodyOf(response).rfind("no installer answers get_log", 0), 0u) << response;
 }
 
 TEST_F(LogPagesTest, WithoutAnInstallationTheBrowserGoesToTheCurrentPage) {
@@ -70,8 +70,8 @@ TEST_F(LogPagesTest, ClearingIsAGuardedPost) {
     EXPECT_NE(form.find("name=\"csrf_token\" value=\"" + token_ + "\""), std::string::npos);
     // Neither a visit nor a post without the token, nor a browser that is
     // not logged in, clears anything.
-    EXPECT_EQ(statusOf(send("POST /installer/clear.html", "csrf_token=wrong")), 403);
-    EXPECT_NE(send("POST /installer/clear.html", "csrf_token=" + token_, "stranger=1")
+    EXPECT_EQ(statusOf(request("POST", "/installer/clear.html", "csrf_token=wrong")), 403);
+    EXPECT_NE(requestAs("stranger=1", "POST", "/installer/clear.html", "csrf_token=" + token_)
                   .find("name=\"password\""),
               std::string::npos);
     EXPECT_TRUE(backend_.requests.empty());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -15,6 +17,11 @@
 /// The constructor returns once the server listens; the destructor stops it
 /// and waits for its thread. The pages ask whatever backend the test put in
 /// place (StandInBackend, FixtureBackend) before it made this object.
+///
+/// Like its own process, the server reaps every child of the process as it
+/// ends (SIGCHLD): while it runs, the test cannot wait for a program it
+/// started (use a client in the test's own process). The destructor puts the
+/// test's own SIGCHLD action back.
 class PageServerThread {
   public:
     /// document_root: an empty folder of the test's; web_secret: the secret
@@ -23,6 +30,7 @@ class PageServerThread {
     explicit PageServerThread(const std::string& document_root,
                               const std::string& web_secret = std::string(),
                               PageServerSettings settings = PageServerSettings()) {
+        ::sigaction(SIGCHLD, nullptr, &old_child_action_);
         if (web_secret.empty())
             ::unsetenv("WEB_SECRET");
         else
@@ -43,6 +51,7 @@ class PageServerThread {
     ~PageServerThread() {
         stop_ = true;
         thread_.join();
+        ::sigaction(SIGCHLD, &old_child_action_, nullptr);
     }
     PageServerThread(const PageServerThread&) = delete;
     PageServerThread& operator=(const PageServerThread&) = delete;
@@ -63,6 +72,7 @@ class PageServerThread {
     }
 
   private:
+    struct sigaction old_child_action_ {};
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable started_;

@@ -108,6 +108,10 @@ TEST_F(ParamsPage, ATooLongValueOrABrokenListIsShownAboveTheFormAgain) {
         EXPECT_EQ(statusOf(page), 200);
         EXPECT_NE(page.find("<div class=\"msg-error\">"), std::string::npos);
         EXPECT_NE(page.find("name=\"vexon_admin_email\""), std::string::npos);
+        if (body.size() > max_form_value) {
+            EXPECT_NE(page.find("The value of the field vexon_admin_email is too long"),
+                      std::string::npos);
+        }
         EXPECT_EQ(page.find(" disabled>"), std::string::npos);
         for (const std::string& text : backend_.requests)
             EXPECT_NE(StandInBackend::commandOf(text), "set_component_params");

@@ -9,7 +9,7 @@ namespace {
 class PreferencesPageTest : public PageFixture {
   protected:
     PreferencesPageTest() {
-        backend_.answers["get_preferences"] = answerFile("preferences_installer.xml");
+        backend_.answers["get_preferences"] = storedAnswer("get_preferences.xml");
     }
     /// The one request sent to the installer, or the empty text.
     std::string sentRequest(const std::string& command) {

@@ -45,7 +45,7 @@ TEST_F(ProductIconTest, TheInstallersIconIsAskedOnceAndKept) {
         EXPECT_EQ(statusOf(response), 200);
         EXPECT_NE(response.find("\r\nContent-Type: image/png\r\n"), std::string::npos);
         EXPECT_NE(response.find("\r\nCache-Control: private, max-age=3600\r\n"), std::string::npos);
-        EXPECT_EQ(bodyOf(response), png_);
+        EXPECT_EQ(rawBodyOf(response), png_);
     }
     ASSERT_EQ(backend_.requests.size(), 1u);
     EXPECT_EQ(backend_.requests[0],
@@ -76,7 +76,7 @@ TEST_F(ProductIconTest, EveryFailureGivesTheDefaultImageOfItsKind) {
                                                 : asset_images_icon_default_product_disabled_png();
         const std::string response = get(c.path);
         EXPECT_EQ(statusOf(response), 200) << c.path;
-        EXPECT_TRUE(bodyOf(response) == fallback) << c.path;
+        EXPECT_TRUE(rawBodyOf(response) == fallback) << c.path;
     }
     // Without a product id the installer is not asked.
     EXPECT_EQ(backend_.requests.size(), 3u);
@@ -85,7 +85,7 @@ TEST_F(ProductIconTest, EveryFailureGivesTheDefaultImageOfItsKind) {
 TEST_F(ProductIconTest, IconsNeedALogin) {
     backend_.answers["get_product_icon"] = iconAnswer(png_);
     const std::string response =
-        send("GET /installer/get_enabled_product_icon?prod_id=vexon", "", "stranger=1");
+        requestAs("stranger=1", "GET", "/installer/get_enabled_product_icon?prod_id=vexon");
     EXPECT_EQ(response.find("image/png"), std::string::npos);
     EXPECT_TRUE(backend_.requests.empty());
 }

@@ -10,7 +10,7 @@ namespace {
 class SelectionPageTest : public PageFixture {};
 
 TEST_F(SelectionPageTest, TheInstallersReleaseAnswerWithItsSingleRelease) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
     expectStoredPage("iup_installer.html", get("/installer/iup.html"));
 }
 
@@ -100,7 +100,7 @@ TEST(SelectionRequest, AValueTooLongIsRefusedNeverCut) {
 }
 
 TEST_F(SelectionPageTest, AnAcceptedPostGoesOnARefusedOneShowsTheListAgain) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
     backend_.answers["product_selection"] = answerText("ok");
     backend_.answers["get_current_page"] = answerText("ok", "<page id=\"components\"/>");
     const std::string accepted =

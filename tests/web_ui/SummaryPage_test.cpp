@@ -11,7 +11,7 @@ namespace {
 class SummaryPageTest : public PageFixture {};
 
 TEST_F(SummaryPageTest, TheInstallersReleaseAnswerWithTheSessionId) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
     const std::string response = get("/installer/summary.html");
     expectStoredPage("summary_installer.html", response);
     ASSERT_EQ(backend_.requests.size(), 1u);
@@ -80,9 +80,21 @@ TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
     }
 }
 
+TEST_F(SummaryPageTest, RightToLeftLanguagesTurnThePage) {
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
+    for (const char* path :
+         {"/installer/summary.html", "/installer/iup.html", "/installer/preferences.html"}) {
+        Messages::setLocale("ar");
+        const std::string arabic = get(path);
+        Messages::setLocale("en_US");
+        EXPECT_NE(arabic.find("<html dir=\"rtl\">"), std::string::npos) << path;
+        EXPECT_NE(get(path).find("<html dir=\"ltr\">"), std::string::npos) << path;
+    }
+}
+
 TEST_F(SummaryPageTest, ABrowserThatIsNotLoggedInGetsTheLoginPage) {
-    backend_.answers["get_releases_list"] = answerFile("releases_installer.xml");
-    const std::string response = send("GET /installer/summary.html", "", "other=1");
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
+    const std::string response = requestAs("other=1", "GET", "/installer/summary.html");
     EXPECT_NE(response.find("name=\"password\""), std::string::npos);
     EXPECT_TRUE(backend_.requests.empty());
 }

@@ -62,13 +62,14 @@ class WizardPages : public ::testing::Test {
         return response;
     }
 
-    /// The body of a response, its form token and version made fixed.
+    /// The body of a response, its form token and the version in the addresses of
+    /// the style sheet and scripts made fixed.
     static std::string bodyOf(const std::string& response) {
         const std::size_t at = response.find("\r\n\r\n");
         std::string body = at == std::string::npos ? std::string() : response.substr(at + 4);
         body = std::regex_replace(body, std::regex("name=\"csrf_token\" value=\"[^\"]*\""),
                                   "name=\"csrf_token\" value=\"TOKEN\"");
-        return std::regex_replace(body, std::regex("\\?[^\"]+\"(></script>|>\n)"), "?VERSION\"$1");
+        return std::regex_replace(body, std::regex("(\\.css|\\.js)\\?[^\"]+\""), "$1?VERSION\"");
     }
 
     static std::string tokenIn(const std::string& page) {

@@ -7,7 +7,6 @@
 #include <boost/filesystem.hpp>
 #include <chrono>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "common/base/Messages.h"
@@ -38,24 +37,9 @@ class WizardPagesInBrowser : public ::testing::Test {
         server_.reset(new PageServerThread(work_ / "empty", wizard_secret));
         const BrowserPage page =
             browser_.open(server_->url(std::string("/?secret=") + wizard_secret), shot);
-        EXPECT_EQ(problemsOf(page), "") << page.url;
+        EXPECT_EQ(page.problems(), "") << page.url;
         EXPECT_TRUE(boost::filesystem::file_size(page.shot) > 0) << page.shot;
         return page;
-    }
-
-    /// The page's problems but for the pages that are built elsewhere (the
-    /// product icons and the summary) while they are not served yet.
-    static std::string problemsOf(const BrowserPage& page) {
-        std::string problems;
-        std::istringstream lines(page.problems());
-        for (std::string line; std::getline(lines, line);) {
-            const bool elsewhere =
-                line.find("status of 404") != std::string::npos &&
-                (line.find("/installer/get_enabled_product_icon?") != std::string::npos ||
-                 line.find("/installer/summary.html") != std::string::npos);
-            if (!elsewhere) problems += line + "\n";
-        }
-        return problems;
     }
 
     /// Waits until the script condition holds in the page (it is asked
@@ -165,7 +149,7 @@ TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
     EXPECT_NE(console.find("Unpacking vx-base <1>"), std::string::npos) << console;
     EXPECT_NE(console.find("Setting up vx-base"), std::string::npos) << console;
     const BrowserPage done = browser_.click("#ok_button", "progress-done", false);
-    EXPECT_EQ(problemsOf(done), "");
+    EXPECT_EQ(done.problems(), "");
 }
 
 TEST_F(WizardPagesInBrowser, ALostSessionShowsTheConnectionNote) {

@@ -11,6 +11,8 @@ one JSON object on a line, {"ok": "1", ...} or {"ok": "0", "error": text}.
     {"op": "script", "js": J}                  run J; "value" is its result as text
     {"op": "source"}                           "value" is the current document
     {"op": "forget"}                           drop every cookie of the browser
+    {"op": "wait", "js": J, "seconds": S}      run J until it returns true, at most S
+                                               seconds; then report (no screenshot)
 
 A report gives the page's address ("url"), its title, the path of its
 screenshot ("shot", NAME.png in the artifacts folder), and what went wrong
@@ -156,6 +158,11 @@ class Session:
             return {"value": "" if value is None else str(value)}
         if op == "source":
             return {"value": self.browser.page_source}
+        if op == "wait":
+            WebDriverWait(self.browser, float(request.get("seconds", PAGE_SECONDS))).until(
+                lambda b: b.execute_script(request["js"])
+            )
+            return self.report(request.get("shot", ""))
         if op == "forget":
             self.browser.execute_cdp_cmd("Network.clearBrowserCookies", {})
             return {}

@@ -44,7 +44,7 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
     session->typeLine("n");
     session->waitFor("Select the installation type for Vexon Heron");
-    session->typeLine("4");
+    session->typeLine("3");
     session->waitFor("(*) Custom");
     session->typeLine("f");
     session->waitFor("Main components list for Vexon");

@@ -22,12 +22,7 @@ class SampleRootTest : public ::testing::Test {
         site = nullptr;
     }
 
-    void SetUp() override {
-        site->prepareDebianRoot(root);
-        // The folder of the product's parameters file, which the installer
-        // does not make.
-        root.runChecked("mkdir -p /etc/vexon");
-    }
+    void SetUp() override { site->prepareDebianRoot(root); }
 
     static inline sandbox::SampleMirrorSite* site = nullptr;
     sandbox::ThrowawayRoot root;

@@ -39,10 +39,10 @@ class NonInteractive : public ::testing::Test {
 
     /// Runs the command with the site as its source; the transcript gets
     /// the command, its exit status and its standard output.
-    ProgramOutcome step(const std::string& arguments) {
-        const ProgramOutcome outcome = program.run(arguments + " --source " + site->catalogueUrl());
+    ProgramOutcome step(const std::string& arguments, sandbox::SampleMirrorSite* from = site) {
+        const ProgramOutcome outcome = program.run(arguments + " --source " + from->catalogueUrl());
         std::string out = outcome.out;
-        boost::replace_all(out, site->server().httpUrl(""), "<mirror>");
+        boost::replace_all(out, from->server().httpUrl(""), "<mirror>");
         transcript +=
             "=== " + arguments + "\nexit " + std::to_string(outcome.exitCode) + "\n" + out;
         return outcome;
@@ -75,12 +75,18 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
     step("install vexon --preset recommended --dry-run");
     EXPECT_EQ("", installed()) << "a dry run changes nothing";
 
-    EXPECT_EQ(0, step("install vexon --preset recommended").exitCode) << transcript;
+    // A first installation: the folder of the parameters file is made.
+    ASSERT_FALSE(root.exists("/etc/vexon"));
+    EXPECT_EQ(
+        0,
+        step("install vexon --preset recommended --options admin_email=ops@example.com").exitCode)
+        << transcript << program.log();
     EXPECT_EQ(
         "ii  vx-base 18.0.1-1\nii  vx-bootstrap 18.0.1-1\nii  vx-mail-postfix 18.0.1-1\n"
         "ii  vx-web-apache 18.0.1-1\n",
         installed());
     EXPECT_TRUE(root.exists("/var/lib/vexon/bootstrap-prepared")) << "the prep action ran";
+    EXPECT_EQ("drwxr-xr-x root\n", root.runChecked("stat -c '%A %U' /etc/vexon"));
 
     EXPECT_EQ(0, step("add vexon --components webmail").exitCode) << transcript;
     EXPECT_NE(std::string::npos, installed().find("vx-mail-webmail 18.0.1-1"));
@@ -94,7 +100,29 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
                      .exitCode)
         << transcript;
     EXPECT_NE(std::string::npos, installed().find("vx-mail-webmail 18.0.1-1"));
+    // The other web server of the radio group takes the place of the first.
+    EXPECT_EQ(0, step("--select-product-id vexon --select-release-latest "
+                      "--install-component nginx")
+                     .exitCode)
+        << transcript;
+    const std::string switched = installed();
+    EXPECT_NE(std::string::npos, switched.find("vx-web-nginx 18.0.1-1")) << switched;
+    EXPECT_EQ(std::string::npos, switched.find("vx-web-apache")) << switched;
     step("list vexon 18.0.1 --components");
+
+    // The mirror of a later day: release 18.0 rebuilt, and release 18.1.
+    sandbox::SampleMirrorSite later(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
+                                    sandbox::SampleMirrorSite::NEXT_RELEASES);
+    EXPECT_EQ(0, step("update", &later).exitCode) << transcript << program.log();
+    EXPECT_EQ(
+        "ii  vx-base 18.0.1-2\nii  vx-bootstrap 18.0.1-2\nii  vx-mail-postfix 18.0.1-2\n"
+        "ii  vx-mail-webmail 18.0.1-2\nii  vx-web-nginx 18.0.1-2\n",
+        installed());
+    EXPECT_EQ(0, step("upgrade vexon 18.1.0", &later).exitCode) << transcript << program.log();
+    EXPECT_EQ(
+        "ii  vx-base 18.1.0-1\nii  vx-bootstrap 18.1.0-1\nii  vx-mail-postfix 18.1.0-1\n"
+        "ii  vx-mail-webmail 18.1.0-1\nii  vx-web-nginx 18.1.0-1\n",
+        installed());
     EXPECT_EQ(expectedText("debian-commands.txt", transcript), transcript);
 }
 

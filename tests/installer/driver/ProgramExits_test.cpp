@@ -4,6 +4,7 @@
 // interruption.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,50 @@ TEST_F(ProgramExits, SigintEndsARunWithTwoAndTheUserClass) {
     const std::string out = root->readFile("/tmp/holder.out");
     EXPECT_TRUE(contains(out, "status=\"error\"")) << out;
     EXPECT_TRUE(contains(out, "error_class=\"user\"")) << out;
+}
+
+// Another installer that takes the instance between the check and the
+// detached child's lock: here one that holds only the lock's guard name, so
+// the check finds the lock free and the child loses. The caller hears of
+// the failure, never "Installation started".
+TEST_F(ProgramExits, ABackgroundStartThatLosesTheRaceForTheLockIsAnError) {
+    std::unique_ptr<sandbox::ChildProcess> rival = root->start(
+        "exec python3 -c \"import os, signal, socket\n"
+        "st = os.stat('/tmp')\n"
+        "s = socket.socket(socket.AF_UNIX)\n"
+        "s.bind('\\0deckwright-instance/%d:%d/zdm-installer.lock' % (st.st_dev, st.st_ino))\n"
+        "s.listen(1)\nprint('bound', flush=True)\nsignal.pause()\"");
+    std::string line;
+    ASSERT_TRUE(rival->readLine(&line));
+    ASSERT_EQ("bound", line);
+    const ProgramOutcome outcome =
+        program.run("install vexon --xml --source " + mirror->httpUrl("/products.inf3"));
+    EXPECT_EQ(1, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_TRUE(contains(outcome.out, "error_message=\"The installer stopped before"))
+        << outcome.out;
+    EXPECT_FALSE(contains(outcome.out, "Installation started")) << outcome.out;
+}
+
+// With a log file per run, a run leaves the keep count of them: the new
+// one and the newest of the earlier ones.
+TEST_F(ProgramExits, ARunWithSeparateLogsKeepsTheNewestOfThem) {
+    root->runChecked(
+        "mkdir -p /var/log/vexon/install && for i in $(seq -w 0 24); do "
+        "echo old > /var/log/vexon/install/deckwright3_2020-01-01_00$i.log; done");
+    root->writeFile("/root/.deckwrightrc", "SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=20\n");
+    const ProgramOutcome outcome =
+        program.run("list --source " + mirror->httpUrl("/products.inf3"));
+    const std::string logs = root->runChecked("cd /var/log/vexon/install && ls deckwright3_*");
+    root->runChecked("rm -f /root/.deckwrightrc /var/log/vexon/install/deckwright3_*");
+    EXPECT_EQ(0, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_EQ(20, std::count(logs.begin(), logs.end(), '\n')) << logs;
+    EXPECT_TRUE(contains(logs, "deckwright3_2020-01-01_0006.log")) << logs;
+    EXPECT_FALSE(contains(logs, "deckwright3_2020-01-01_0005.log")) << logs;
+    std::size_t earlier = 0;
+    for (std::size_t at = logs.find("_2020-"); at != std::string::npos;
+         at = logs.find("_2020-", at + 1))
+        ++earlier;
+    EXPECT_EQ(19u, earlier) << "the new run's file is the twentieth: " << logs;
 }
 
 }  // namespace

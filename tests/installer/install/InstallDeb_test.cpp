@@ -65,6 +65,32 @@ TEST_F(InstallDebTest, ResolveAddsWhatAptAddsAndRemovesOnce) {
     EXPECT_EQ("oldpkg", list[2]->getObsolete(0)->getName());
 }
 
+// A removal the list asks for is not listed again when apt-get reports it,
+// whichever side names the architecture.
+TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {
+    struct Case {
+        const char* listArch;  ///< the architecture of the list's remover
+        const char* word;      ///< its word on apt-get's command line
+        const char* aptLine;   ///< apt-get's report of the removal
+    };
+    const Case cases[] = {
+        {"all", "'oldpkg:all-'", "Remv oldpkg [0.9-1]"},
+        {"", "'oldpkg-'", "Remv oldpkg:amd64 [0.9-1]"},
+        {"amd64", "'oldpkg:amd64-'", "Remv oldpkg:amd64 [0.9-1]"},
+        {"", "'oldpkg-'", "Remv oldpkg [0.9-1]"},
+    };
+    for (const Case& c : cases) {
+        Package* remover = repository.addRemoverFor("oldpkg", c.listArch);
+        tree.requested = {&foo, remover};
+        runner.answer(
+            std::string(kBase) + " --just-print install 'foo=1:2.0-3' " + c.word + " 2>&1",
+            std::string("Inst foo (1:2.0-3 localhost:stable [all])\n") + c.aptLine + "\n");
+        std::unique_ptr<Installer> installer = make();
+        const cpkgs_t& list = installer->resolve();
+        EXPECT_EQ(2u, list.size()) << c.listArch << " / " << c.aptLine;
+    }
+}
+
 TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
     const std::string command = std::string(kBase) + " --just-print install 'foo=1:2.0-3'";
     runner.answer(command + " 2>&1", "E: Unable to locate package foo\n", 100);

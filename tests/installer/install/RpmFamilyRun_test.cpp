@@ -27,8 +27,6 @@ class RpmFamilyRun : public ::testing::Test {
         buildSampleMirror(SAMPLE_MIRROR_DIR, mirrorDir.file("mirror"));
         mirror.reset(new sandbox::MirrorServer(mirrorDir.file("mirror")));
         prepareRpmRoot(root, scratch.path());
-        // The sample's bootstrapper package carries no PREP program of its own.
-        root.writeFile("/usr/lib/vexon/bootstrap/prepare", "#!/bin/sh\nexit 0\n", 0755);
         // The sample packages are not signed.
         root.writeFile("/root/.deckwrightrc", "SKIP_GPG_CHECK = yes\n");
     }

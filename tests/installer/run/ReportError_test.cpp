@@ -13,6 +13,7 @@
 #include "common/base/Redact.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/text/TextEscape.h"
 #include "common/text/tinybind.h"
 #include "installer/run/RunReports.h"
 #include "tests/support/ReportCollector.h"
@@ -209,6 +210,24 @@ TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSe
     const std::string text = base64Decoded(elementText(second, "message"));
     EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
     EXPECT_NE(std::string::npos, text.find("User continued installation: No\n")) << text;
+}
+
+TEST_F(ReportSendTest, OnlyTheDefaultProductsVersionReachesTheSender) {
+    const std::string plain = shell_quote(sender_) + " install";
+    struct Case {
+        const char* product;
+        const char* feedback_product;  ///< stored feedback product; empty: none stored
+        const char* command_tail;
+    } cases[] = {
+        {"other", "", ""},
+        {"vexon", "other", ""},
+        {"vexon", " vexon\n", " --version '18.0.1'"},
+    };
+    for (const Case& c : cases) {
+        if (*c.feedback_product) write_customer_feedback_product(c.feedback_product);
+        ReportError::set_product_version(c.product, "18.0.1");
+        EXPECT_EQ(plain + c.command_tail, ReportError::sender_command()) << c.product;
+    }
 }
 
 }  // namespace

@@ -442,13 +442,32 @@ TEST_F(ParamFiles, ParametersFilePathsRefused) {
     }
 }
 
-TEST_F(ParamFiles, FailedWriteFailsTheExport) {
+// A first installation finds no folder of the product's yet: the missing
+// folders are made, the file keeps its own mode.
+TEST_F(ParamFiles, MissingFoldersOfTheParametersFileAreMade) {
+    const std::string params = home.file("etc/product/panel.params");
     SettingsRun run(ini);
-    run.load(makeComponent("panel", home.file("missing-folder/panel.params")),
-             "<setting id='p' type='string'/>");
+    run.load(makeComponent("panel", params), "<setting id='p' type='string'/>");
+    ASSERT_TRUE(run.find("p")->setValue("p"));
+    run.manager.exportToFiles();
+    EXPECT_EQ("p=\"p\"\n", readFile(params));
+    EXPECT_EQ(0600u, modeOf(params));
+    for (const std::string& folder : {home.file("etc"), home.file("etc/product")}) {
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(folder.c_str(), &st)) << folder;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder;
+        EXPECT_EQ(0755u, st.st_mode & 07777) << folder;
+        EXPECT_EQ(0u, st.st_uid) << folder;
+    }
+}
+
+TEST_F(ParamFiles, FailedWriteFailsTheExport) {
+    // No file can be made in /proc.
+    SettingsRun run(ini);
+    run.load(makeComponent("panel", "/proc/panel.params"), "<setting id='p' type='string'/>");
     ASSERT_TRUE(run.find("p")->setValue("p"));
     const error e = thrownError([&] { run.manager.exportToFiles(); });
-    EXPECT_NE(std::string::npos, e.message().find("missing-folder/panel.params")) << e.message();
+    EXPECT_NE(std::string::npos, e.message().find("/proc/panel.params")) << e.message();
     EXPECT_TRUE(run.manager.getExportedFiles().empty());
 }
 

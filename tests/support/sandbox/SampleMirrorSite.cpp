@@ -10,6 +10,8 @@
 #include "tests/support/sandbox/AptRepoMaker.h"
 #include "tests/support/sandbox/PackageSpec.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/SampleNextReleases.h"
+#include "tests/support/sandbox/SamplePackages.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace sandbox {
@@ -17,37 +19,6 @@ namespace sandbox {
 namespace {
 
 const char kSiteFolder[] = "site";
-
-/// The packages of packages.txt by folder; the bootstrapper package also
-/// carries the program of its "prep" action.
-std::map<std::string, std::vector<PackageSpec>> packagesByFolder(const std::string& mirror) {
-    std::map<std::string, std::vector<PackageSpec>> folders;
-    std::ifstream in(mirror + "/packages.txt");
-    if (!in) throw std::runtime_error("cannot read " + mirror + "/packages.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string folder, depend;
-        PackageSpec spec;
-        fields >> folder >> spec.name >> spec.version;
-        while (fields >> depend) spec.depends.push_back(depend);
-        spec.files = {{"/usr/share/vexon/" + spec.name, spec.version + "\n"}};
-        // A test can hold the configuration of this package: with
-        // /tmp/hold-configure present it waits until /tmp/go-on exists.
-        if (spec.name == "vx-web-apache")
-            spec.postinst =
-                "if [ -e /tmp/hold-configure ]; then touch /tmp/configuring\n"
-                "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
-        if (spec.name == "vx-bootstrap")
-            spec.files.push_back({"/usr/lib/vexon/bootstrap/prepare",
-                                  "#!/bin/sh\nmkdir -p /var/lib/vexon\n"
-                                  "date > /var/lib/vexon/bootstrap-prepared\n",
-                                  0755});
-        folders[folder].push_back(spec);
-    }
-    return folders;
-}
 
 std::string readWhole(const std::string& path) {
     std::ifstream in(path);
@@ -58,11 +29,13 @@ std::string readWhole(const std::string& path) {
 
 }  // namespace
 
-SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families families)
+SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families families,
+                                   Variant variant)
     : key_("Vexon Sample Mirror <mirror@example.invalid>"), dir_("deckwright-site") {
     const std::string site = dir_.file(kSiteFolder);
     std::filesystem::copy(sample_dir, site, std::filesystem::copy_options::recursive);
-    buildPackages(families);
+    if (variant == NEXT_RELEASES) makeNextReleases(site);
+    buildPackages(families, variant);
     addKeyToBuildFiles();
     // The operating system's own repository: what apt-cache policy must show
     // for the release the program runs on.
@@ -78,9 +51,11 @@ SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families famil
 
 SampleMirrorSite::~SampleMirrorSite() = default;
 
-void SampleMirrorSite::buildPackages(Families families) const {
+void SampleMirrorSite::buildPackages(Families families, Variant variant) const {
     const std::string site = dir_.file(kSiteFolder);
-    for (const auto& folder : packagesByFolder(site)) {
+    std::map<std::string, std::vector<PackageSpec>> folders = samplePackagesByFolder(site);
+    if (variant == NEXT_RELEASES) addNextReleasePackages(folders);
+    for (const auto& folder : folders) {
         const std::string dir = site + "/" + folder.first;
         const bool debian = folder.first.find("debian") != std::string::npos;
         if (debian && (families & DEBIAN)) {

@@ -19,19 +19,19 @@ class ThrowawayRoot;
 /// operating system's own packages (Debian 12). Served over HTTP on
 /// 127.0.0.1 for as long as the object lives.
 ///
-/// The bootstrapper package carries the program its "prep" action runs
-/// (/usr/lib/vexon/bootstrap/prepare, which records its run in
-/// /var/lib/vexon/bootstrap-prepared). The configuration of vx-web-apache
-/// waits, while /tmp/hold-configure exists, until /tmp/go-on does, and says
-/// so with /tmp/configuring: a test can stop a run in the package step.
+/// The packages are those of samplePackagesByFolder.
 class SampleMirrorSite {
   public:
     /// Which package families to build (RPM signing takes a while).
     enum Families { DEBIAN = 1, RPM = 2, BOTH = 3 };
+    /// The sample as it stands, or as makeNextReleases makes it: release
+    /// vexon-18.0 rebuilt and a release vexon-18.1.
+    enum Variant { SAMPLE, NEXT_RELEASES };
 
     /// Builds the site from the sample mirror at sample_dir. Throws
     /// std::runtime_error with the tool's output when a step fails.
-    explicit SampleMirrorSite(const std::string& sample_dir, Families families = DEBIAN);
+    explicit SampleMirrorSite(const std::string& sample_dir, Families families = DEBIAN,
+                              Variant variant = SAMPLE);
     ~SampleMirrorSite();
     SampleMirrorSite(const SampleMirrorSite&) = delete;
     SampleMirrorSite& operator=(const SampleMirrorSite&) = delete;
@@ -47,7 +47,7 @@ class SampleMirrorSite {
     const GpgHome& key() const { return key_; }
 
   private:
-    void buildPackages(Families families) const;
+    void buildPackages(Families families, Variant variant) const;
     void addKeyToBuildFiles() const;
 
     GpgHome key_;
