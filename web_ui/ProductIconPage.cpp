@@ -22,8 +22,11 @@ namespace {
 
 /// The longest product id asked for.
 const std::size_t max_product_id = 1024;
-/// Icons kept at most; the catalogue has a handful of products.
+/// Icons kept at most, and the largest one kept: the catalogue has a handful
+/// of products with small icons, and the page server stays small whatever
+/// the mirror sends.
 const std::size_t max_cached_icons = 64;
+const std::size_t max_cached_icon_bytes = 256 * 1024;
 
 typedef std::map<std::pair<std::string, bool>, std::string> IconCache;
 
@@ -98,8 +101,10 @@ void page_product_icon(dwhttpd_arg* arg, bool enabled) {
     if (kept != cache.end()) return send_icon(arg, kept->second);
     const std::string bytes = fetch_icon(id, enabled);
     if (bytes.empty()) return send_icon(arg, fallback);
-    if (cache.size() >= max_cached_icons) cache.erase(cache.begin());
-    cache[std::make_pair(id, enabled)] = bytes;
+    if (bytes.size() <= max_cached_icon_bytes) {
+        if (cache.size() >= max_cached_icons) cache.erase(cache.begin());
+        cache[std::make_pair(id, enabled)] = bytes;
+    }
     send_icon(arg, bytes);
 }
 

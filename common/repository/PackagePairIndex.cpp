@@ -2,32 +2,46 @@
 
 #include <algorithm>
 
-void PackagePairIndex::clear() { entries_.clear(); }
+void PackagePairIndex::clear() {
+    slots_.clear();
+    lists_.clear();
+}
 
-void PackagePairIndex::add(const Package* from, Package* to) { entries_[from].push_back(to); }
+void PackagePairIndex::reserve(std::size_t packages) {
+    slots_.reserve(packages);
+    lists_.reserve(packages);
+}
+
+std::vector<Package*>& PackagePairIndex::listOf(const Package* from) {
+    const std::uint32_t slot = slots_.insert(from);
+    if (slot == lists_.size()) lists_.emplace_back();
+    return lists_[slot];
+}
+
+void PackagePairIndex::add(const Package* from, Package* to) { listOf(from).push_back(to); }
 
 bool PackagePairIndex::addOnce(const Package* from, Package* to) {
-    std::vector<Package*>& list = entries_[from];
+    std::vector<Package*>& list = listOf(from);
     if (std::find(list.begin(), list.end(), to) != list.end()) return false;
     list.push_back(to);
     return true;
 }
 
 void PackagePairIndex::addUnlessLast(const Package* from, Package* to) {
-    std::vector<Package*>& list = entries_[from];
+    std::vector<Package*>& list = listOf(from);
     if (list.empty() || list.back() != to) list.push_back(to);
 }
 
 bool PackagePairIndex::contains(const Package* from, const Package* to) const {
-    const auto found = entries_.find(from);
-    if (found == entries_.end()) return false;
-    const std::vector<Package*>& list = found->second;
+    const std::uint32_t slot = slots_.find(from);
+    if (slot == PointerSlots::kNone) return false;
+    const std::vector<Package*>& list = lists_[slot];
     return std::find(list.begin(), list.end(), to) != list.end();
 }
 
 PackagePairIndex::range_t PackagePairIndex::find(const Package* from) const {
-    auto found = entries_.find(from);
-    if (found == entries_.end() || found->second.empty()) return range_t();
-    const std::vector<Package*>& list = found->second;
+    const std::uint32_t slot = slots_.find(from);
+    if (slot == PointerSlots::kNone || lists_[slot].empty()) return range_t();
+    const std::vector<Package*>& list = lists_[slot];
     return range_t(list.data(), list.data() + list.size());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
+#include "common/repository/PointerSlots.h"
 #include "common/repository/Range.h"
 
 class Package;
@@ -13,7 +13,9 @@ class Package;
 /// for each package, the packages it points to in the order they were
 /// entered. Lookups are by package; the order of the keys themselves is never
 /// seen, so nothing that uses the index depends on where packages lie in
-/// memory.
+/// memory. Each package met gets a number (PointerSlots) and its list the
+/// place of that number in one vector of lists, so a lookup is a probe of a
+/// flat table and the lists of packages entered together lie together.
 ///
 /// Only the lists are kept, one entry per pair: a question about one pair
 /// (contains, addOnce) walks the list of its first package, which holds that
@@ -25,7 +27,7 @@ class PackagePairIndex {
 
     void clear();
     /// Makes room for lists of that many packages.
-    void reserve(std::size_t packages) { entries_.reserve(packages); }
+    void reserve(std::size_t packages);
     /// Enters (from, to), also when the pair is there already.
     void add(const Package* from, Package* to);
     /// Enters (from, to) unless the pair is there; true when it was entered.
@@ -36,9 +38,15 @@ class PackagePairIndex {
     /// of one comparison, however long the list.
     void addUnlessLast(const Package* from, Package* to);
     bool contains(const Package* from, const Package* to) const;
-    /// The packages entered for `from`, in the order entered.
+    /// The packages entered for `from`, in the order entered. Stays valid
+    /// while pairs of other packages are entered.
     range_t find(const Package* from) const;
 
   private:
-    std::unordered_map<const Package*, std::vector<Package*>> entries_;
+    std::vector<Package*>& listOf(const Package* from);
+
+    PointerSlots slots_;
+    /// By the number of their `from`; a vector of lists moves only the
+    /// lists' heads when it grows, never their entries.
+    std::vector<std::vector<Package*>> lists_;
 };

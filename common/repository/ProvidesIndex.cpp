@@ -3,6 +3,44 @@
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 
+namespace {
+
+/// The name's hash mixed (the names' own hashes are interned addresses,
+/// alike in their low bits): the high half places a name in the table, the
+/// low half is its print.
+std::uint64_t mixedHash(const Dependency& dependency) {
+    return std::uint64_t(dependency.hash()) * UINT64_C(0x9E3779B97F4A7C15);
+}
+
+}  // namespace
+
+ProvidesIndex::Group& ProvidesIndex::enter(const Dependency& dependency) {
+    const std::uint64_t mixed = mixedHash(dependency);
+    const std::size_t mask = cells_.size() - 1;
+    for (std::size_t at = std::size_t(mixed >> 32) & mask;; at = (at + 1) & mask) {
+        Cell& cell = cells_[at];
+        if (cell.group == kFree) {
+            cell = Cell{std::uint32_t(mixed), std::uint32_t(groups_.size())};
+            groups_.push_back(Group{&dependency, 0, 0});
+            return groups_.back();
+        }
+        if (cell.print == std::uint32_t(mixed) && groups_[cell.group].key->hasSameName(&dependency))
+            return groups_[cell.group];
+    }
+}
+
+const ProvidesIndex::Group* ProvidesIndex::lookup(const Dependency& dependency) const {
+    if (groups_.empty()) return nullptr;
+    const std::uint64_t mixed = mixedHash(dependency);
+    const std::size_t mask = cells_.size() - 1;
+    for (std::size_t at = std::size_t(mixed >> 32) & mask;; at = (at + 1) & mask) {
+        const Cell& cell = cells_[at];
+        if (cell.group == kFree) return nullptr;
+        if (cell.print == std::uint32_t(mixed) && groups_[cell.group].key->hasSameName(&dependency))
+            return &groups_[cell.group];
+    }
+}
+
 // Three passes: count the provides of each name, give each name its slice of
 // the array, then fill the slices from the end of the list, so that each
 // slice is newest first.
@@ -12,41 +50,41 @@ void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
     // Room for as many names as there are provides, made once: growing the
     // table step by step costs more, the larger the repository, and a fixed
     // size would cost a small repository as much as a large one.
-    std::size_t provides = 0;
-    for (const Package* package : packages) provides += package->getProvides().size();
-    groups_.reserve(provides);
     std::size_t total = 0;
+    for (const Package* package : packages) total += package->getProvides().size();
+    std::size_t cells = 16;
+    while (cells < total * 2) cells *= 2;
+    cells_.assign(cells, Cell{0, kFree});
+    groups_.reserve(total);
     try {
         for (const Package* package : packages) {
             Progress::interruption_point();
-            for (const Dependency::ptr& provide : package->getProvides()) {
-                ++groups_.emplace(provide.get(), Group{0, 0}).first->second.count;
-                ++total;
-            }
+            for (const Dependency::ptr& provide : package->getProvides()) ++enter(*provide).count;
         }
     } catch (...) {
         groups_.clear();
+        cells_.assign(16, Cell{0, kFree});
         throw;
     }
     std::uint32_t offset = 0;
-    for (auto& group : groups_) {
-        group.second.offset = offset;
-        offset += group.second.count;
-        group.second.count = 0;
+    for (Group& group : groups_) {
+        group.offset = offset;
+        offset += group.count;
+        group.count = 0;
     }
     provides_.resize(total);
     for (auto package = packages.rbegin(); package != packages.rend(); ++package) {
         const Package::dependencies_t& provides = (*package)->getProvides();
         for (auto provide = provides.rbegin(); provide != provides.rend(); ++provide) {
-            Group& group = groups_.find(provide->get())->second;
+            Group& group = enter(**provide);
             provides_[group.offset + group.count++] = *provide;
         }
     }
 }
 
 ProvidesIndex::range_t ProvidesIndex::find(const Dependency& dependency) const {
-    auto found = groups_.find(&dependency);
-    if (found == groups_.end()) return range_t();
-    const Dependency::ptr* first = provides_.data() + found->second.offset;
-    return range_t(first, first + found->second.count);
+    const Group* group = lookup(dependency);
+    if (group == nullptr) return range_t();
+    const Dependency::ptr* first = provides_.data() + group->offset;
+    return range_t(first, first + group->count);
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "common/packages/Dependency.h"
@@ -17,8 +16,9 @@ class Package;
 /// list first and, within one package, its last provide first.
 ///
 /// The provides of one name lie side by side in one array, so a lookup is
-/// one hash probe and the index costs little more than a pointer per provide
-/// (file provides, one per packaged file, are the bulk of it).
+/// one probe of a flat, open-addressed table of names and the index costs
+/// little more than a pointer per provide (file provides, one per packaged
+/// file, are the bulk of it).
 class ProvidesIndex {
   public:
     typedef Range<Dependency::ptr> range_t;
@@ -31,21 +31,29 @@ class ProvidesIndex {
     std::size_t size() const { return provides_.size(); }
 
   private:
+    /// The provides of one name: a slice of provides_.
     struct Group {
+        const Dependency* key;  ///< the first provide met of the name
         std::uint32_t offset;
         std::uint32_t count;
     };
-    struct NameHash {
-        std::size_t operator()(const Dependency* dependency) const { return dependency->hash(); }
+    /// A cell of the table of names: the group's place in groups_ and bits
+    /// of its name's hash, which settle almost every mismatch without
+    /// comparing names.
+    struct Cell {
+        std::uint32_t print;
+        std::uint32_t group;  ///< kFree: the cell is free
     };
-    struct SameName {
-        bool operator()(const Dependency* a, const Dependency* b) const {
-            return a->hasSameName(b);
-        }
-    };
+    static constexpr std::uint32_t kFree = 0xffffffffu;
+
+    /// The group of dependency's name, entered (empty) when new.
+    Group& enter(const Dependency& dependency);
+    const Group* lookup(const Dependency& dependency) const;
 
     /// The provides, grouped by name; they also keep the group keys alive.
     std::vector<Dependency::ptr> provides_;
-    /// Keyed by the first provide met of each name.
-    std::unordered_map<const Dependency*, Group, NameHash, SameName> groups_;
+    /// In the order their names were first met.
+    std::vector<Group> groups_;
+    /// A power of two long; at most half of them taken.
+    std::vector<Cell> cells_;
 };

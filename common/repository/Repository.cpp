@@ -144,12 +144,7 @@ Package* Repository::addRemoverFor(const std::string& obsolete, const std::strin
 
 void Repository::rebuildNamesCache() {
     Log(Log::INFO) << " (update package names cache) ";
-    names_t& names = names_.renew();
-    names.clear();
-    // Newest first: the list is walked from its end.
-    for (auto package = pkgList_.rbegin(); package != pkgList_.rend(); ++package) {
-        names[(*package)->getName()].push_back(*package);
-    }
+    names_.renew().rebuild(pkgList_);
     namesStale_ = false;
 }
 
@@ -161,10 +156,7 @@ Repository::range_t Repository::findByName(const char* name) {
     ensureNames();
     // Interning again is a lookup that also accepts a text that is not yet
     // the pool's own copy.
-    const names_t& names = names_.read();
-    auto found = names.find(internString(name));
-    if (found == names.end()) return range_t();
-    return range_t(found->second.data(), found->second.data() + found->second.size());
+    return names_.read().find(internString(name));
 }
 
 Package* Repository::findPackage(const char* name, const Version& version,

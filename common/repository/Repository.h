@@ -5,15 +5,16 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
 #include "common/repository/CopyOnWrite.h"
+#include "common/repository/NameIndex.h"
 #include "common/repository/PackagePairIndex.h"
 #include "common/repository/ProvidesIndex.h"
 #include "common/repository/Range.h"
+#include "common/repository/RequireResolutions.h"
 
 class PackagesProgress;
 class Source;
@@ -177,8 +178,9 @@ class Repository {
     void resolveRequires();
     /// The providers the last resolution recorded for a require of a listed
     /// package, in the order found; for any other dependency (such as the
-    /// resolver's copies), its own Dependency::resolved list.
-    const std::vector<Dependency::ptr>& getResolved(const Dependency& require) const;
+    /// resolver's copies), its own Dependency::resolved list. Valid until
+    /// the next resolution.
+    provides_range_t getResolved(const Dependency& require) const;
     /// True when the last resolution resolved a require of `requirer` to a
     /// provide of `provider`.
     bool requiresFrom(const Package& requirer, const Package& provider) const;
@@ -205,16 +207,10 @@ class Repository {
     void addObsoletesOf(Package* package);
 
   private:
-    struct Resolution {
-        Dependency::ptr require;  ///< keeps the key alive
-        std::vector<Dependency::ptr> providers;
-    };
     struct PairIndexes {
         PackagePairIndex forward;
         PackagePairIndex reverse;
     };
-    typedef std::unordered_map<const Dependency*, Resolution> resolutions_t;
-    typedef std::unordered_map<const char*, packages_t> names_t;
 
     void append(Package* package, Source* source);
     void readRecords(std::FILE* stream, Package::type_t type, dups_mode_t mode, Source* source);
@@ -223,7 +219,8 @@ class Repository {
     void ensureProvides();
     void ensureConflicts();
     void ensureObsoletes();
-    void resolveRequiresOf(Package* package, PairIndexes& requires, resolutions_t& resolved);
+    void resolveRequiresOf(Package* package, PairIndexes& requires, RequireResolutions& resolved,
+                           std::vector<Dependency::ptr>& candidates);
     /// Calls visit with the owner of every provide that one of the
     /// dependencies matches, in the order of the dependencies and provides.
     void forEachMatchingOwner(const Package::dependencies_t& dependencies,
@@ -241,13 +238,13 @@ class Repository {
     std::vector<std::shared_ptr<Package>> owned_;
 
     CopyOnWrite<PairIndexes> requires_;
-    CopyOnWrite<resolutions_t> resolved_;
+    CopyOnWrite<RequireResolutions> resolved_;
     bool requiresStale_ = true;
     CopyOnWrite<PairIndexes> conflicts_;
     bool conflictsStale_ = true;
     CopyOnWrite<PairIndexes> obsoletes_;
     bool obsoletesStale_ = true;
-    CopyOnWrite<names_t> names_;
+    CopyOnWrite<NameIndex> names_;
     bool namesStale_ = true;
     CopyOnWrite<ProvidesIndex> provides_;
     bool providesStale_ = true;

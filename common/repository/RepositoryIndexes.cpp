@@ -44,7 +44,7 @@ void Repository::resolveRequires() {
     PairIndexes& requires = requires_.renew();
     requires.forward.clear();
     requires.reverse.clear();
-    resolutions_t& resolved = resolved_.renew();
+    RequireResolutions& resolved = resolved_.renew();
     resolved.clear();
     requiresStale_ = true;  // until the whole list is resolved
     // Room for everything at once: growing the tables step by step costs
@@ -54,18 +54,20 @@ void Repository::resolveRequires() {
     resolved.reserve(count);
     requires.forward.reserve(pkgList_.size());
     requires.reverse.reserve(pkgList_.size());
+    std::vector<Dependency::ptr> candidates;  // one require's, its room reused
     for (Package* package : pkgList_) {
         Progress::interruption_point();
-        resolveRequiresOf(package, requires, resolved);
+        resolveRequiresOf(package, requires, resolved, candidates);
     }
     requiresStale_ = false;
 }
 
 void Repository::resolveRequiresOf(Package* package, PairIndexes& requires,
-                                   resolutions_t& resolved) {
+                                   RequireResolutions& resolved,
+                                   std::vector<Dependency::ptr>& candidates) {
     unsigned j = 0;
     while (Dependency::ptr require = package->getRequire(j)) {
-        std::vector<Dependency::ptr> candidates;
+        candidates.clear();
         bool selfSatisfied = false;
         for (const Dependency::ptr& provide : findProvides(*require)) {
             if (!require->matches(provide)) continue;
@@ -91,15 +93,16 @@ void Repository::resolveRequiresOf(Package* package, PairIndexes& requires,
             Log(Log::WARNING) << "Warning: unresolved requires '" << *require << "' from "
                               << *package;
         }
-        resolved[require.get()] = Resolution{require, std::move(candidates)};
+        resolved.add(require, candidates);
         ++j;
     }
 }
 
-const std::vector<Dependency::ptr>& Repository::getResolved(const Dependency& require) const {
-    const resolutions_t& resolved = resolved_.read();
-    auto found = resolved.find(&require);
-    return found == resolved.end() ? require.resolved : found->second.providers;
+Repository::provides_range_t Repository::getResolved(const Dependency& require) const {
+    const RequireResolutions& resolved = resolved_.read();
+    if (resolved.contains(require)) return resolved.find(require);
+    const std::vector<Dependency::ptr>& own = require.resolved;
+    return provides_range_t(own.data(), own.data() + own.size());
 }
 
 bool Repository::requiresFrom(const Package& requirer, const Package& provider) const {

@@ -44,7 +44,8 @@ const DependencyLogical* satisfyingProvide(const Dependency& dependency, const P
 
 }  // namespace
 
-bool PkgManagerImpl::selectBestResolvers(const Dependency::ptr& dependency, int atLevel, bool force) {
+bool PkgManagerImpl::selectBestResolvers(const Dependency::ptr& dependency, int atLevel,
+                                         bool force) {
     FunctionTrace trace(
         [&] { return "selectBestResolvers: resolve '" + dependency->toString() + "'"; });
     if (!force && resolvedDependencies.count(dependency)) {
@@ -56,7 +57,8 @@ bool PkgManagerImpl::selectBestResolvers(const Dependency::ptr& dependency, int 
     Log(Log::DEBUG) << "selectBestResolvers: resolve '" << *dependency << "' from "
                     << fileNameOf(owner) << " ~" << char(owner->getType()) << " on level "
                     << atLevel << ":";
-    const std::vector<Dependency::ptr> candidates = repository_.getResolved(*dependency);
+    const Repository::provides_range_t resolved = repository_.getResolved(*dependency);
+    const std::vector<Dependency::ptr> candidates(resolved.begin(), resolved.end());
     std::vector<const Package*> winners;
     bool usable = false;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -206,7 +208,7 @@ int PkgManagerImpl::cmpArchPriority(const Package* best, const Package* test) co
 }
 
 int PkgManagerImpl::smartGravity(const Dependency::ptr& dependency, const Package* best,
-                             const Package* test, int atLevel) {
+                                 const Package* test, int atLevel) {
     const bool bestListed = nameInNecessaryList(best->getName());
     const bool testListed = nameInNecessaryList(test->getName());
     if (bestListed && !testListed) {
@@ -292,7 +294,7 @@ int PkgManagerImpl::levelTwoGravity(const Package* best, const Package* test) {
 }
 
 int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
-                                 const Package* test) const {
+                                     const Package* test) const {
     if (dynamic_cast<const DependencyLogical*>(dependency.get())) {
         const DependencyLogical* bestProvide = satisfyingProvide(*dependency, best);
         const DependencyLogical* testProvide = satisfyingProvide(*dependency, test);
@@ -397,8 +399,8 @@ PkgManagerImpl::summary_t PkgManagerImpl::getSummary(const cpkgs_t& list) {
 }
 
 bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
-                          const Reason::ptr& reason, TrialMode mode, summary_t* summary,
-                          std::string* failure) {
+                              const Reason::ptr& reason, TrialMode mode, summary_t* summary,
+                              std::string* failure) {
     cpkgs_t list = start;
     if (candidate) list.push_back(candidate);
     // The copy shares the packages and only reads them; its package list,
@@ -447,7 +449,7 @@ int PkgManagerImpl::cmpByTrialResolution(const Package* best, const Package* tes
 }
 
 int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* second,
-                                   const Reason::ptr& reason) {
+                                       const Reason::ptr& reason) {
     const bool firstRequested = isRequested(first);
     const bool secondRequested = isRequested(second);
     if (firstRequested && secondRequested) {

@@ -29,7 +29,8 @@ void PkgManagerImpl::explainProblem(const Package* package, std::set<const Packa
         Log(Log::WARNING) << "    "
                           << format_message("err_dep_from_pkg_unresolved", package->toString(),
                                             d->toString());
-        const std::vector<Dependency::ptr> providers = repository_.getResolved(*d);
+        const Repository::provides_range_t resolved = repository_.getResolved(*d);
+        const std::vector<Dependency::ptr> providers(resolved.begin(), resolved.end());
         if (providers.empty()) {
             Log(Log::WARNING) << format_message("err_deps_install_build", d->toString(),
                                                 package->toString());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "common/base/FormatMessage.h"
@@ -19,6 +20,13 @@
 namespace {
 
 const std::size_t kLoggerBlock = 4096;
+/// The stdio buffer of a command's output read by the program.
+const std::size_t kReadBuffer = 64 * 1024;
+/// The pipe of a command's output read by the program: a package listing
+/// passes in a few turns, so that the command rarely waits for
+/// the reader to be scheduled on a busy machine. Pages are taken only as the
+/// command writes; where the system refuses the size, the default stays.
+const int kOutputPipeSize = 256 * 1024;
 
 enum Read { LOGGED, NOTHING_NOW, ENDED };
 
@@ -75,6 +83,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode,
     const ShellExec shell(command_, environment);
     const int stdio[3] = {mode == OPEN_WRITE ? output_.out() : STDIN_FILENO,
                           mode == OPEN_READ ? output_.in() : STDOUT_FILENO, error_.in()};
+    if (mode == OPEN_READ) ::fcntl(output_.in(), F_SETPIPE_SZ, kOutputPipeSize);
     int exec_errno = 0;
     const pid_t pid = shell.spawn(stdio, 127, &exec_errno);
     if (pid < 0) {
@@ -92,7 +101,12 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode,
     if (mode == OPEN_READ) {
         output_.closeIn();
         stream = ::fdopen(output_.out(), "r");
-        if (stream) output_.releaseOut();  // the stream owns it now
+        if (stream) {
+            output_.releaseOut();  // the stream owns it now
+            // Reads of a pipe's default 4 KiB cost a call each; a listing
+            // of thousands of packages is read in far fewer.
+            std::setvbuf(stream, nullptr, _IOFBF, kReadBuffer);
+        }
     } else {
         output_.closeOut();
         stream = ::fdopen(output_.in(), "w");

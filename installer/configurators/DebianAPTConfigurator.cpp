@@ -41,13 +41,31 @@ void DebianAPTConfigurator::doInit() {
     configured = true;
     importKeys();
     updatePackageIndex();
+    indexed_ = currentSources();
     checkSourceForCurrentRelease();
 }
 
 void DebianAPTConfigurator::reconfigureSources() {
     writeSourceLists();
+    Indexed now = currentSources();
+    const auto covered = [](const std::set<std::string>& part, const std::set<std::string>& all) {
+        return std::includes(all.begin(), all.end(), part.begin(), part.end());
+    };
+    if (covered(now.lines, indexed_.lines) && covered(now.keys, indexed_.keys)) {
+        Log(Log::INFO) << "No product source or key is new: APT's index stays as it is";
+        return;
+    }
     importKeys();
     updatePackageIndex();
+    indexed_ = std::move(now);
+}
+
+DebianAPTConfigurator::Indexed DebianAPTConfigurator::currentSources() const {
+    Indexed current;
+    const auto sources = productSourcesOf<SourceVexonApt>(*sources_);
+    for (const SourceVexonApt* source : sources) current.lines.insert(source->getSourceLine());
+    if (!context().skipGpgCheck) current.keys = productKeys({sources.begin(), sources.end()});
+    return current;
 }
 
 void DebianAPTConfigurator::removeTemporarySources() {

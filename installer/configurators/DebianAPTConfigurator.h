@@ -31,6 +31,9 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
                           const Opsys& system = Opsys());
     ~DebianAPTConfigurator() override;
 
+    /// Rewrites the lists; keys are imported and the index refreshed only
+    /// when a source or a key is new since the last refresh: a list that
+    /// lost sources is read by APT from the lists it fetched already.
     void reconfigureSources() override;
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
 
@@ -48,6 +51,14 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     void removeTemporarySources() override;
 
   private:
+    /// What APT's index was last refreshed for: the products' source lines
+    /// and the keys made trusted for them.
+    struct Indexed {
+        std::set<std::string> lines;
+        std::set<std::string> keys;
+    };
+
+    Indexed currentSources() const;
     void writeSourceLists();
     void importKeys();
     void updatePackageIndex();
@@ -56,6 +67,7 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     const Package* makePackage(const std::string& name, const std::string& candidate);
 
     SourceManager* sources_;
+    Indexed indexed_;
     bool cdromInSources_ = false;
     Repository* repository_;
     std::map<std::string, const Package*> availableCache_;

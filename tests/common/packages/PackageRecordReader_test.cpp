@@ -190,6 +190,27 @@ TEST(PackageRecordTest, ReadsRecordAfterRecord) {
     EXPECT_EQ(EOF, std::fgetc(file.get()));
 }
 
+// The reader keeps its line buffer and the single tags from one record to
+// the next: nothing of a record may reach the next one, also after a long
+// line or a refused record.
+TEST(PackageRecordTest, NothingOfARecordReachesTheNext) {
+    const std::string longName(100 * 1024, 'n');
+    MemoryFile file("N:" + longName + "\nV:1\nA:noarch\nX:\nN:b\nV:2\nN:c\nX:\n" +
+                    "N:d\nE:(none)\nV:3(none)\nR:x (none)>= 1\nX:\n");
+    int lines = 0;
+    EXPECT_EQ(longName, Package::createFromCache(file.get(), &lines)->getName());
+    EXPECT_THROW(Package::createFromCache(file.get(), &lines), error);  // N twice
+    char rest[8];
+    ASSERT_NE(nullptr, std::fgets(rest, sizeof rest, file.get()));
+    EXPECT_STREQ("X:\n", rest);  // the end of the refused record
+    const auto d = Package::createFromCache(file.get(), &lines);
+    EXPECT_STREQ("d", d->getName());
+    EXPECT_EQ("3", d->getVersion().toString());
+    EXPECT_STREQ("all", d->getArch());  // not the first record's architecture
+    ASSERT_EQ(1u, d->getRequires().size());
+    EXPECT_EQ("x >= 1", d->getRequire(0)->toString());
+}
+
 struct ErrorCase {
     std::string text;
     std::string message;  ///< the original failure's message

@@ -112,6 +112,25 @@ TEST_F(AptConfiguratorTest, RollbackPutsTheListsBackAndCommitKeepsThem) {
     EXPECT_FALSE(exists("/etc/apt/sources.list.d/vexon.list.dw_back"));
 }
 
+// A run that leaves out a loaded add-on drops its sources: APT reads the
+// remaining ones from the lists it fetched already. A new source needs them
+// fetched.
+TEST_F(AptConfiguratorTest, TheIndexIsRefreshedAgainOnlyForANewSource) {
+    products.load("vexon", R"(build_dir="dist" apt_source="VX/debian-12 tmp all")");
+    const auto addon = products.load("backup", R"(build_dir="bk" apt_source="BK/debian-12 ./")");
+    auto configurator = make();
+    configurator->configure();
+    products.sources.drop(addon);
+    configurator->reconfigureSources();
+    EXPECT_EQ(std::string::npos, file("/etc/apt/sources.list.d/50vx_deckwright.list").find("BK"));
+    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy"}), runner.commands());
+
+    products.load("mailer", R"(build_dir="ml" apt_source="ML/debian-12 ./")");
+    configurator->reconfigureSources();
+    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
+              runner.commands());
+}
+
 TEST_F(AptConfiguratorTest, AMissingSourcesFolderIsAnErrorAndNothingIsWritten) {
     boost::filesystem::remove_all(root.path() + "/etc/apt/sources.list.d");
     products.load("vexon", R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")");

@@ -1,0 +1,139 @@
+// The flat tables under the repository's indexes: numbers for addresses,
+// the pair lists, the requires' providers and the packages by name. They
+// must keep the order of entry, settle duplicates and keep what a caller
+// holds valid while they grow.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/StringPool.h"
+#include "common/packages/DependencyLogical.h"
+#include "common/packages/Package.h"
+#include "common/repository/NameIndex.h"
+#include "common/repository/PackagePairIndex.h"
+#include "common/repository/PointerSlots.h"
+#include "common/repository/RequireResolutions.h"
+
+namespace {
+
+/// Distinct addresses that the tables only compare, never follow.
+class FakePackages {
+  public:
+    explicit FakePackages(std::size_t count) : storage_(count) {}
+    Package* operator[](std::size_t index) { return reinterpret_cast<Package*>(&storage_[index]); }
+
+  private:
+    std::vector<std::uint64_t> storage_;
+};
+
+std::string listOf(const PackagePairIndex::range_t& range, FakePackages& packages) {
+    std::string text;
+    for (Package* package : range) {
+        for (std::size_t i = 0;; ++i) {
+            if (packages[i] != package) continue;
+            text += (text.empty() ? "" : " ") + std::to_string(i);
+            break;
+        }
+    }
+    return text;
+}
+
+TEST(PointerSlotsTest, NumbersFollowTheFirstEntryAndSurviveGrowth) {
+    FakePackages keys(5000);
+    PointerSlots slots;
+    EXPECT_EQ(PointerSlots::kNone, slots.find(keys[0]));
+    EXPECT_EQ(0u, slots.insert(nullptr));  // the null address is a key too
+    for (std::size_t i = 1; i < 5000; ++i) ASSERT_EQ(i, slots.insert(keys[i]));
+    EXPECT_EQ(3u, slots.insert(keys[3]));  // entered again: its number
+    EXPECT_EQ(5000u, slots.size());
+    for (std::size_t i = 1; i < 5000; ++i) ASSERT_EQ(i, slots.find(keys[i]));
+    EXPECT_EQ(0u, slots.find(nullptr));
+    EXPECT_EQ(PointerSlots::kNone, slots.find(keys[0]));
+
+    slots.clear();
+    EXPECT_EQ(0u, slots.size());
+    EXPECT_EQ(PointerSlots::kNone, slots.find(keys[7]));
+    EXPECT_EQ(0u, slots.insert(keys[7]));
+}
+
+TEST(PackagePairIndexTest, ListsKeepTheirOrderAndDuplicatesAsAsked) {
+    FakePackages p(8);
+    PackagePairIndex index;
+    index.add(p[0], p[3]);
+    index.add(p[0], p[1]);
+    index.add(p[0], p[3]);  // add enters a pair again
+    EXPECT_FALSE(index.addOnce(p[0], p[1]));
+    EXPECT_TRUE(index.addOnce(p[0], p[2]));
+    index.addUnlessLast(p[5], p[4]);
+    index.addUnlessLast(p[5], p[4]);
+    index.addUnlessLast(p[5], p[6]);
+    index.addUnlessLast(p[5], p[4]);  // not the last one: entered again
+    EXPECT_EQ("3 1 3 2", listOf(index.find(p[0]), p));
+    EXPECT_EQ("4 6 4", listOf(index.find(p[5]), p));
+    EXPECT_TRUE(index.contains(p[0], p[2]));
+    EXPECT_FALSE(index.contains(p[2], p[0]));
+    EXPECT_TRUE(index.find(p[7]).empty());
+    index.clear();
+    EXPECT_TRUE(index.find(p[0]).empty());
+    EXPECT_FALSE(index.contains(p[0], p[3]));
+}
+
+// A caller walks one package's list while pairs of others go in (the
+// conflicts of a package found while the index is built).
+TEST(PackagePairIndexTest, AHeldListStaysValidWhileTheTableGrows) {
+    FakePackages p(20000);
+    PackagePairIndex index;
+    index.add(p[0], p[1]);
+    index.add(p[0], p[2]);
+    const PackagePairIndex::range_t held = index.find(p[0]);
+    for (std::size_t i = 1; i + 1 < 20000; ++i) index.add(p[i], p[i + 1]);
+    ASSERT_EQ(2u, held.size());
+    EXPECT_EQ(p[1], held[0]);
+    EXPECT_EQ(p[2], held[1]);
+    EXPECT_EQ(p[19999], index.find(p[19998]).front());
+}
+
+TEST(RequireResolutionsTest, ProvidersPerRequireAndAReplacedEntry) {
+    std::unique_ptr<Package> owner = Package::create("owner", "1", "owner.rpm");
+    const Dependency::ptr a = std::make_shared<DependencyLogical>("a", owner.get());
+    const Dependency::ptr b = std::make_shared<DependencyLogical>("b", owner.get());
+    const Dependency::ptr x = std::make_shared<DependencyLogical>("x", owner.get());
+    const Dependency::ptr y = std::make_shared<DependencyLogical>("y", owner.get());
+    RequireResolutions resolutions;
+    resolutions.add(a, {x, y});
+    resolutions.add(b, {});
+    EXPECT_TRUE(resolutions.contains(*b));
+    EXPECT_TRUE(resolutions.find(*b).empty());
+    resolutions.add(a, {y});  // resolved again: the new providers hold
+    ASSERT_EQ(1u, resolutions.find(*a).size());
+    EXPECT_EQ(y, resolutions.find(*a)[0]);
+    EXPECT_FALSE(resolutions.contains(*x));
+    resolutions.clear();
+    EXPECT_FALSE(resolutions.contains(*a));
+}
+
+TEST(NameIndexTest, PackagesOfANameComeNewestFirst) {
+    std::vector<std::unique_ptr<Package>> owned;
+    std::vector<Package*> list;
+    for (const char* name : {"a", "b", "a", "c", "b", "a"}) {
+        owned.push_back(Package::create(name, std::to_string(owned.size()), "p.rpm"));
+        list.push_back(owned.back().get());
+    }
+    NameIndex index;
+    index.rebuild(list);
+    const NameIndex::range_t a = index.find(internString("a"));
+    ASSERT_EQ(3u, a.size());
+    EXPECT_EQ(list[5], a[0]);
+    EXPECT_EQ(list[2], a[1]);
+    EXPECT_EQ(list[0], a[2]);
+    EXPECT_EQ(list[4], index.find(internString("b")).front());
+    EXPECT_TRUE(index.find(internString("nothing of that name")).empty());
+    index.rebuild({list[3]});
+    EXPECT_TRUE(index.find(internString("a")).empty());
+    EXPECT_EQ(list[3], index.find(internString("c")).front());
+}
+
+}  // namespace

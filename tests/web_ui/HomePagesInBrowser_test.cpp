@@ -1,0 +1,108 @@
+// The scripts of the selection, preferences and summary pages in a real
+// browser: headless Chromium loads each page from the real page server,
+// which asks the file-backed stand-in installer over the real transport.
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <memory>
+
+#include "common/base/Messages.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/FixtureBackend.h"
+#include "tests/web_ui/PageServerThread.h"
+#include "web_ui/ProductIconPage.h"
+#include "web_ui/RequestGuard.h"
+#include "web_ui/SessionStore.h"
+
+namespace {
+
+const char home_secret[] = "secret-of-the-home-pages";
+
+class HomePagesInBrowser : public ::testing::Test {
+  protected:
+    HomePagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
+        Messages::setLocale("en_US");
+        reset_login_state(SessionStore());
+        clear_product_icon_cache();
+        browser_.forgetCookies();
+        FixtureBackend::shared().useFolder(std::string(WEB_FIXTURES_DIR) + "/selection");
+        server_.reset(new PageServerThread(work_ / "empty", home_secret));
+    }
+
+    /// Opens a page of the logged-in browser; it loads clean.
+    BrowserPage openClean(const std::string& path, const std::string& shot) {
+        const BrowserPage page = browser_.open(server_->url(path), shot);
+        EXPECT_EQ(page.problems(), "") << page.url;
+        EXPECT_TRUE(boost::filesystem::file_size(page.shot) > 0) << page.shot;
+        return page;
+    }
+    std::string value(const std::string& id) {
+        return browser_.script("return document.getElementById('" + id + "').value");
+    }
+    std::string disabled(const std::string& id) {
+        return browser_.script("return document.getElementById('" + id + "').disabled");
+    }
+
+    TempDir work_;
+    TestLog log_;
+    ChromiumBrowser& browser_;
+    std::unique_ptr<PageServerThread> server_;
+};
+
+TEST_F(HomePagesInBrowser, TheSelectionPageFillsItsFormAsProductsAreTicked) {
+    const BrowserPage page = openClean(std::string("/?secret=") + home_secret, "selection");
+    EXPECT_EQ(page.url, server_->url("/installer/iup.html"));
+    // The preselected products: their lists enabled, the form filled.
+    EXPECT_EQ(value("selected_products"), "vexon foundry");
+    EXPECT_EQ(disabled("submit_button"), "False");
+    EXPECT_EQ(disabled("rels_vexon"), "False");
+    EXPECT_EQ(value("rels_vexon"), "vx-2.5");
+    EXPECT_EQ(disabled("checker_foundry"), "True");
+    EXPECT_EQ(browser_.script("return document.getElementById('itypes_foundry').options.length"),
+              "2");
+    // The type's description is the installer's text, shown as text.
+    EXPECT_EQ(browser_.script("return document.getElementById('foundry_itypes_desc').textContent"),
+              "Install the most <b>used</b> components");
+    browser_.script(
+        "var s = document.getElementById('itypes_foundry'); s.selectedIndex = 1;"
+        "s.dispatchEvent(new Event('change')); return 1");
+    EXPECT_EQ(browser_.script("return document.getElementById('foundry_itypes_desc').textContent"),
+              "Everything: it's all");
+    // An id that holds quotes and a script end stays one product.
+    browser_.script("document.getElementById(\"checker_odd'\\\"</script>\").click(); return 1");
+    EXPECT_EQ(value("selected_products"), "vexon foundry odd'\"</script>");
+    browser_.click("#checker_vexon", "selection-vexon-off", false);
+    EXPECT_EQ(disabled("rels_vexon"), "True");
+    EXPECT_EQ(value("selected_products"), "foundry odd'\"</script>");
+}
+
+TEST_F(HomePagesInBrowser, ThePreferencesShowTheFieldsOfTheSource) {
+    openClean(std::string("/?secret=") + home_secret, "login-by-secret");
+    openClean("/installer/preferences.html", "preferences");
+    auto shown = [this](const std::string& id) {
+        return browser_.script("return document.getElementById('" + id + "').style.display");
+    };
+    EXPECT_EQ(shown("local_block"), "block");
+    EXPECT_EQ(shown("mirror_block"), "none");
+    EXPECT_EQ(shown("proxy_block"), "none");
+    browser_.script(
+        "var s = document.getElementById('srctype'); s.value = 'mirror';"
+        "s.dispatchEvent(new Event('change')); return 1");
+    EXPECT_EQ(shown("mirror_block"), "block");
+    EXPECT_EQ(shown("local_block"), "none");
+    EXPECT_EQ(shown("proxy_block"), "block");
+    EXPECT_EQ(shown("proxy_fields"), "none");
+    browser_.click("#use_proxy", "preferences-proxy", false);
+    EXPECT_EQ(shown("proxy_fields"), "block");
+}
+
+TEST_F(HomePagesInBrowser, TheSummaryLoadsCleanWithTheDefaultIcons) {
+    openClean(std::string("/?secret=") + home_secret, "login-by-secret");
+    openClean("/installer/summary.html", "summary");
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('tr').length"), "3");
+}
+
+}  // namespace
