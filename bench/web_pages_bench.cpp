@@ -80,14 +80,15 @@ class BenchBrowser {
     }
 
     /// A GET of path with headers as the page's script sends it, no more.
-    /// Returns the number of new connections it took (0 or 1).
-    long poll(const std::string& path, curl_slist* headers) {
+    /// The body; *connections grows by the new connections it took.
+    std::string poll(const std::string& path, curl_slist* headers, long* connections) {
         curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, headers);
-        fetch(path, nullptr);
+        const std::string text = fetch(path, nullptr);
         curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, nullptr);
         long connects = 0;
         curl_easy_getinfo(curl_.get(), CURLINFO_NUM_CONNECTS, &connects);
-        return connects;
+        *connections += connects;
+        return text;
     }
 
   private:
@@ -153,10 +154,14 @@ void walkToComponents(const PageServerThread& server) {
                          "&customer_feedback_required=1&customer_feedback_enabled=1"
                          "&selected_products=vexon&rel_vexon=vx-18.1",
                      "/installer/installation_types.html");
-    browser.post("/installer/installation_types.html",
-                 "csrf_token=" + csrfTokenOf(types) +
-                     "&selected_products=vexon&rel_vexon=vx-18.1&itypes_vexon=custom",
-                 "/installer/select_components.html");
+    const std::string components =
+        browser.post("/installer/installation_types.html",
+                     "csrf_token=" + csrfTokenOf(types) +
+                         "&selected_products=vexon&rel_vexon=vx-18.1&itypes_vexon=custom",
+                     "/installer/select_components.html");
+    // The tree the page's script draws, from the installer's answer.
+    if (components.find("\"vexon\": {") == std::string::npos)
+        throw std::runtime_error("a components page without the tree:\n" + components);
 }
 
 struct PollRuns {
@@ -173,8 +178,13 @@ PollRuns pollRates(const PageServerThread& server, int polls, int rounds) {
     PollRuns runs;
     for (int round = 0; round < rounds; ++round) {
         const double seconds = bench::timed([&] {
-            for (int i = 0; i < polls; ++i)
-                runs.connections += browser.poll("/installer/percentage.html", headers);
+            for (int i = 0; i < polls; ++i) {
+                // A feed the page server could not fill is "[]", also with 200.
+                const std::string feed =
+                    browser.poll("/installer/percentage.html", headers, &runs.connections);
+                if (feed.find("\"prodId\":\"sitebuilder\"") == std::string::npos)
+                    throw std::runtime_error("the progress feed answered " + feed);
+            }
         });
         runs.rates.push_back(polls / seconds);
     }

@@ -150,3 +150,8 @@ std::string language_selector(bool submit_on_change) {
 }
 
 void set_version_value(PageValues& values) { values["dw_version"] = build_info::version; }
+
+std::string text_direction() {
+    const std::string language = locale_language(Messages().getLocale());
+    return language.compare(0, 2, "ar") == 0 || language.compare(0, 2, "he") == 0 ? "rtl" : "ltr";
+}

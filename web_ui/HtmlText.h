@@ -43,3 +43,7 @@ std::string language_selector(bool submit_on_change);
 /// The page value "dw_version": the program's version, which the templates
 /// add to the addresses of the style sheet and scripts.
 void set_version_value(PageValues& values);
+
+/// "rtl" while the current language is written right to left (Arabic,
+/// Hebrew), else "ltr": the page value "text_direction" of the templates.
+std::string text_direction();

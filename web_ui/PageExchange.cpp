@@ -55,6 +55,7 @@ void PageExchange::fail(const std::string& text) {
 
 void PageExchange::send_page(const std::string& page_template, PageValues& values) const {
     set_version_value(values);
+    values["text_direction"] = text_direction();
     add_message_boxes(values, warnings_, error_text_);
     send_html_header(arg_);
     send_html_chunk(arg_, page_template.data(), page_template.size(), values);

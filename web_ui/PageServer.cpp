@@ -9,6 +9,7 @@
 #include "common/base/Log.h"
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
+#include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/ClearPage.h"
 #include "web_ui/ComponentsPage.h"
@@ -127,6 +128,10 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
         send_server_error(arg);
     } catch (const std::exception& failure) {
         Log(Log::ERROR) << std::string("A page failed: ") + failure.what();
+        send_server_error(arg);
+    } catch (const tinybind::err& failure) {
+        // The XML binding's errors are not std::exceptions.
+        Log(Log::ERROR) << "A page failed: " + failure.message;
         send_server_error(arg);
     }
 }

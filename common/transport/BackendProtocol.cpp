@@ -100,8 +100,8 @@ void BackendProtocol::sendProductIcon(const std::vector<unsigned char>& bytes) {
     data->SetAttribute("encoding", "base64");
 }
 
-void BackendProtocol::sendOptions(long progressTimeout) {
+void BackendProtocol::sendOptions(long progressTimeout, int port) {
     TiXmlElement* options = add_xml_child(*answerRoot(), "options");
-    options->SetAttribute("port", std::to_string(kWebPort));
+    options->SetAttribute("port", std::to_string(port));
     options->SetAttribute("web_progress_info_connection_timeout", std::to_string(progressTimeout));
 }

@@ -107,8 +107,8 @@ class BackendProtocol {
     /// <data encoding="base64"> holding the bytes in Base64 (76 characters a
     /// line); internal error for no bytes.
     void sendProductIcon(const std::vector<unsigned char>& bytes);
-    /// <options port="8447" web_progress_info_connection_timeout="..."/>.
-    void sendOptions(long progressTimeout);
+    /// <options port="<port>" web_progress_info_connection_timeout="..."/>.
+    void sendOptions(long progressTimeout, int port = kWebPort);
 
     // ---- request parsers (root: a cursor on the request's root) ------------
     /// The "name" of child "locale", accepted only when it names one of the

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class TiXmlDocument;
@@ -46,6 +47,11 @@ class WebUiTransport {
         /// The longest message text accepted (a request on the server, an
         /// answer on the client).
         std::size_t max_message = 16 * 1024 * 1024;
+        /// Called every check_interval while receive() waits (null: never);
+        /// the installer looks after its page server there. The idle
+        /// time-out still counts from the start of the wait.
+        std::function<void()> idle_check;
+        std::chrono::milliseconds check_interval = std::chrono::seconds(1);
     };
 
     /// "/tmp/deckwright_webui/socket".

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/base/Log.h"
@@ -121,13 +122,21 @@ void WebUiTransport::tcp::receive() {
 }
 
 bool WebUiTransport::tcp::waitForActivity() {
+    const auto deadline = std::chrono::steady_clock::now() + settings_.idle_timeout;
     for (;;) {
+        int wait = millis_left(deadline);
+        if (settings_.idle_check)
+            wait = std::min(wait, static_cast<int>(settings_.check_interval.count()));
         // While a connection is open only it is watched: a second client
         // waits in the backlog until this one is answered.
         pollfd watched{connection_.get() >= 0 ? connection_.get() : listener_.get(), POLLIN, 0};
-        const int ready = ::poll(&watched, 1, static_cast<int>(settings_.idle_timeout.count()));
+        const int ready = ::poll(&watched, 1, wait);
         if (ready > 0) return true;
-        if (ready == 0) return false;
+        if (ready == 0) {
+            if (millis_left(deadline) == 0) return false;
+            if (settings_.idle_check) settings_.idle_check();
+            continue;
+        }
         if (errno != EINTR) {
             error e = error::system();
             e << "select: " << errno_text(errno);

@@ -157,7 +157,10 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
                                  system_.version() + ") in APT software sources configuration:\n" +
                                  policyText();
         if (!context().skipRepositoriesCheck) {
-            error e;
+            // A package source of the system is missing: the repository
+            // class, so that reports name it; no advice beside the text.
+            error e(error::REPOSITORY, error::REPEAT_UNSET, error::STATE_UNSET,
+                    error::SUPPORT_UNSET);
             e << text;
             throw e;
         }

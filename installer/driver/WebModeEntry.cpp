@@ -1,7 +1,6 @@
 #include "installer/driver/WebModeEntry.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <memory>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
@@ -12,22 +11,41 @@
 #include "common/system/Sleep.h"
 #include "common/system/SystemCommandRunner.h"
 #include "installer/options/Options.h"
+#include "installer/run/ReportError.h"
 #include "installer/run/SelinuxNote.h"
 #include "installer/run/SystemExit.h"
+#include "installer/sources/Downloader.h"
+#include "installer/sources/SelfUpgrade.h"
 #include "installer/web/RunWizardSession.h"
 #include "installer/web/WebBackend.h"
 #include "installer/web/WebServerProcess.h"
+#include "web_ui/PageServer.h"
 
 namespace driver {
 
 namespace {
 
-/// The page server's place in the web mode until the pages are served: it
-/// says it is ready and waits to be stopped, so that the backend answers on
-/// its socket alone.
-int page_server_stand_in(const std::function<void()>& ready) {
-    ready();
-    for (;;) ::pause();
+/// The page server's settings from the options: the web port and the TLS
+/// settings (the certificate is the administrator's or the program's own
+/// self-signed one; none with "--without-ssl").
+PageServerSettings page_server_settings(const Options& options) {
+    PageServerSettings settings;
+    settings.port = options.webPort;
+    settings.ssl_cert = options.sslCert;
+    settings.ssl_protocols = options.sslProtocols;
+    settings.ssl_ciphers = options.sslCiphers;
+    settings.ssl_cipher_server_preference = options.sslCipherServerPreference;
+    return settings;
+}
+
+/// The page server, run in the launcher's child until it is stopped.
+WebServerProcess::PageServer page_server(const Options& options) {
+    const PageServerSettings base = page_server_settings(options);
+    return [base](const std::function<void()>& ready) {
+        PageServerSettings settings = base;
+        settings.ready = [&ready](int) { ready(); };
+        return run_web_server(settings);
+    };
 }
 
 WebBackend::Settings backend_settings(const Options& options) {
@@ -37,10 +55,9 @@ WebBackend::Settings backend_settings(const Options& options) {
     settings.default_mirror = Options::kDefaultSource;
     settings.start_page = options.webUiDefaultPage;
     settings.progress_timeout = options.webProgressInfoConnectionTimeout;
-    for (const Options::ReleaseSelection& selection : options.releaseSelections)
-        if (selection.kind == Options::RELEASE_ID)
-            settings.command_line_releases.emplace_back(selection.productId, selection.releaseId);
+    settings.command_line_releases = options.releaseSelections;
     settings.server.certificate = options.sslCert;
+    settings.server.port = options.webPort;
     settings.server.open_browser = options.openBrowser;
     return settings;
 }
@@ -59,9 +76,45 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
     }
 }
 
+/// A failed installation of the web wizard: logged, and reported to the
+/// maker as the other front ends do when the operator's feedback choice
+/// allows it.
 void log_failed_installation(const error& e) {
     log_selinux_mode();
     Log(Log::ERROR) << "Error: " << e.report();
+    if (e.hasMark(error::NO_PROBLEM_REPORT)) return;
+    ReportError::Details details;
+    details.component = "installer";
+    details.summary = e.message();
+    ReportError::send(details);
+}
+
+/// The restart into the installer that a self-upgrade fetched: this run's own
+/// command line (a proxy password there moves into the environment) with the
+/// wizard's source, target and proxy of now, in the web mode again.
+[[noreturn]] void restart_web_mode(const std::string& binary, const std::string& source,
+                                   const std::string& target) {
+    const SelfUpgrade::Restart own = SelfUpgrade::restart_with(SelfUpgrade::own_arguments());
+    SelfUpgrade::Restart restart = SelfUpgrade::get_arguments_with_state(
+        own.arguments, "webUI", source, target, Downloader::proxy(), {});
+    // The wizard's proxy password of now comes last, so that it wins.
+    restart.environment.insert(restart.environment.begin(), own.environment.begin(),
+                               own.environment.end());
+    SelfUpgrade::restart(binary, restart);
+}
+
+/// The web wizard's self-upgrade: the fetch on the job's thread (with a
+/// command runner of its own) and the restart on the loop's.
+void set_self_upgrade(WebBackend& backend) {
+    auto binary = std::make_shared<std::string>();
+    backend.setSelfUpgrade(
+        [binary](const std::string& source) {
+            SystemCommandRunner runner;
+            *binary = SelfUpgrade::get_new_version(source, runner);
+        },
+        [binary](const std::string& source, const std::string& target) {
+            restart_web_mode(*binary, source, target);
+        });
 }
 
 }  // namespace
@@ -70,8 +123,9 @@ void web_ui() {
     const Options& options = Options::instance();
     SystemCommandRunner runner;
     RunWizardSession session(options);
-    WebBackend backend(backend_settings(options), session, page_server_stand_in, runner);
+    WebBackend backend(backend_settings(options), session, page_server(options), runner);
     backend.setInstallationHandlers(log_failed_installation, saved_for_the_loop);
+    set_self_upgrade(backend);
     try {
         backend.run();
     } catch (const WebUiTransport::timeout&) {

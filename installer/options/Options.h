@@ -171,6 +171,8 @@ class Options {
     std::string sslCipherServerPreference;
     bool withoutSsl = false;
     bool openBrowser = true;
+    /// The web wizard's TCP port (rc key WEB_PORT), 1 to 65535.
+    int webPort = 8447;
     int webProgressInfoConnectionTimeout = 30;  ///< "web_progress_info_connection_timeout"
     /// The reverse proxy in front of the web wizard whose "X-Forwarded-Proto"
     /// is believed (rc key WEB_TRUSTED_PROXY, a numeric address); empty: none.

@@ -114,6 +114,12 @@ const Key kKeys[] = {
      [](Options& o, const std::string&, const std::string& v) {
          o.sslCipherServerPreference = v;
      }},
+    {"WEB_PORT",
+     [](Options& o, const std::string& k, const std::string& v) {
+         const int port = positive(k, v);
+         if (port > 65535) throw OptionValue::retryArgError(k);
+         o.webPort = port;
+     }},
     {"WEB_PROGRESS_INFO_CONNECTION_TIMEOUT",
      [](Options& o, const std::string&, const std::string& v) {
          int seconds = 0;

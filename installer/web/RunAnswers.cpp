@@ -101,7 +101,7 @@ void sendProgress(BackendProtocol& protocol, const ProgressView& view,
         }
     }
     add_xml_text_child(*protocol.answerRoot(), "console", view.console);
-    protocol.sendOptions(view.progressTimeout);
+    protocol.sendOptions(view.progressTimeout, view.webPort);
 }
 
 void sendExamineResults(BackendProtocol& protocol,

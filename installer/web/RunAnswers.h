@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/system/ProxySettings.h"
+#include "common/transport/BackendProtocol.h"
 #include "installer/plan/ComponentsExamine.h"
 
 class BackendProtocol;
@@ -28,6 +29,7 @@ struct ProgressView {
     std::string console;    ///< the console text, ready for the page
     bool finished = false;  ///< the job ended and no console text is left
     bool success = false;
+    int webPort = BackendProtocol::kWebPort;
     long progressTimeout = 30;  ///< the options' web_progress_info_connection_timeout
 };
 

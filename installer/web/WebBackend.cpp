@@ -60,8 +60,10 @@ void WebBackend::setInstallationHandlers(ErrorHandler onError, InstallationThrea
 }
 
 void WebBackend::run() {
-    transport_.reset(new WebUiTransport(WebUiTransport::SERVER, settings_.transport));
-    server_.reset(new WebServerProcess(page_server_, settings_.server, runner_));
+    WebUiTransport::Settings transport = settings_.transport;
+    transport.idle_check = [this] { restartEndedPageServer(); };
+    transport_.reset(new WebUiTransport(WebUiTransport::SERVER, transport));
+    server_.reset(new WebServerProcess(pageServerWithAccess(), settings_.server, runner_));
     server_->start();
     // The page server has them; no command the installer runs gets them.
     web_secret_ = take_from_environment("WEB_SECRET");
@@ -82,6 +84,30 @@ void WebBackend::run() {
                 protocol_.sendError("Unable to exit now. Background job is active", "user");
             return;
         }
+    }
+}
+
+WebServerProcess::PageServer WebBackend::pageServerWithAccess() {
+    // The variables are set in the child alone, so the installer's own
+    // children never see them. A page server started again gets the logged-in
+    // browser's session back; the one-time secret only while no browser has
+    // logged in with it.
+    return [this](const std::function<void()>& ready) {
+        if (!session_id_.empty())
+            ::setenv("DW_WEB_UI_SESSION_ID", session_id_.c_str(), 1);
+        else if (!web_secret_.empty())
+            ::setenv("WEB_SECRET", web_secret_.c_str(), 1);
+        return page_server_(ready);
+    };
+}
+
+void WebBackend::restartEndedPageServer() {
+    if (!server_ || !server_->ended()) return;
+    try {
+        server_->start();
+    } catch (const error& e) {
+        // Tried again at the next check.
+        Log(Log::WARNING) << "Warning: the web server could not be started again: " << e.message();
     }
 }
 

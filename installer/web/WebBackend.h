@@ -8,6 +8,7 @@
 #include "common/system/ProxySettings.h"
 #include "common/transport/BackendProtocol.h"
 #include "common/transport/WebUiTransport.h"
+#include "installer/options/Options.h"
 #include "installer/web/InstallationThread.h"
 #include "installer/web/PageTracker.h"
 #include "installer/web/SelfUpgradeJob.h"
@@ -42,9 +43,10 @@ class WebBackend {
         bool source_from_options = true;  ///< the options named the source
         std::string start_page;           ///< the page to open first, once
         long progress_timeout = 30;
-        /// The options' release selections, applied once when the start page
-        /// is "releases" or "installation-types": (product id, release id).
-        std::vector<std::pair<std::string, std::string>> command_line_releases;
+        /// The options' release selections (by id, the latest or the
+        /// installed release), applied once when the start page is
+        /// "releases" or "installation-types".
+        std::vector<Options::ReleaseSelection> command_line_releases;
         WebUiTransport::Settings transport;
         WebServerProcess::Settings server;
     };
@@ -71,6 +73,11 @@ class WebBackend {
     class bad_page {};
     class restart_turn {};
 
+    /// The page server with the access variables put back in its own process.
+    WebServerProcess::PageServer pageServerWithAccess();
+    /// Starts the page server again when it has ended (a crash must not lock
+    /// the operator out of a running installation).
+    void restartEndedPageServer();
     void turn();
     void receiveRequest();
     void handle(const std::string& text);

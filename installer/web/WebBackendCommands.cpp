@@ -1,6 +1,7 @@
 // The commands of the web backend that change the wizard's state.
 #include <tinyxml.h>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
@@ -108,6 +109,7 @@ void WebBackend::chooseProducts(const BackendRequest& request, bool byType) {
     throwLastError();
     const BackendProtocol::ProductChoice choice =
         BackendProtocol::parseProductSelection(request.root());
+    if (choice.feedback_given) set_customer_feedback_enabled(choice.feedback_enabled);
     product_select_ = choice.products;
     if (byType)
         select_by_preset_ = true;
@@ -154,6 +156,7 @@ void WebBackend::getProgress(bool delta) {
     view.finished = finished && view.console.size() <= 2;
     view.success = installation_->succeeded();
     view.progressTimeout = settings_.progress_timeout;
+    view.webPort = settings_.server.port;
     if (!session_.catalogue()) throw backend_error("releases not selected yet");
     sendProgress(protocol_, view, *session_.catalogue());
     Log(Log::DEBUG) << "DEBUG: web_ui: bg_installation_job: finished = "

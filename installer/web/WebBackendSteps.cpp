@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -16,6 +17,30 @@
 #include "installer/web/ParamsAnswer.h"
 #include "installer/web/ReleasesAnswer.h"
 #include "installer/web/WebBackend.h"
+
+namespace {
+
+/// The release that a selection of the command line names; empty (with a
+/// warning in the log) when the catalogue has none such.
+std::string command_line_release(const BuildManager& catalogue,
+                                 const Options::ReleaseSelection& selection) {
+    std::string id;
+    if (selection.kind == Options::RELEASE_ID) {
+        const BuildManager::release_ptr release = catalogue.findRelease(selection.releaseId);
+        if (release && release->product) id = selection.releaseId;
+    } else if (selection.kind == Options::RELEASE_LATEST) {
+        id = catalogue.getLatestReleaseId(selection.productId);
+    } else if (!catalogue.getInstalledVersion(selection.productId).empty()) {
+        id = catalogue.getCurrentReleaseId(selection.productId);
+    }
+    if (id.empty())
+        Log(Log::WARNING) << "Error: Unable to get information about release "
+                          << (selection.releaseId.empty() ? selection.productId
+                                                          : selection.releaseId);
+    return id;
+}
+
+}  // namespace
 
 void WebBackend::runPendingSteps() {
     // While the self-upgrade runs no command is executed, so nothing waits;
@@ -55,6 +80,7 @@ void WebBackend::startSelfUpgrade() {
 
 void WebBackend::sendReleasesAnswer() {
     ReleasesAnswerSettings answer;
+    answer.feedbackUndecided = is_customer_feedback_undecided();
     sendReleases(protocol_, *session_.catalogue(), session_.tree(), answer);
 }
 
@@ -86,22 +112,15 @@ void WebBackend::stepCatalogue() {
             (pages_.current() == "installation-types" || pages_.current() == "releases")) {
             Log(Log::DEBUG) << "DEBUG: web_ui: select releases based on command line options";
             std::map<std::string, BackendProtocol::ProductSelection> chosen;
-            for (const auto& selection : settings_.command_line_releases) {
-                std::string product = selection.first;
-                if (product.empty()) {
-                    const BuildManager::release_ptr release =
-                        catalogue.findRelease(selection.second);
-                    if (!release || !release->product) {
-                        Log(Log::WARNING) << "Error: Unable to get information about release "
-                                          << selection.second;
-                        continue;
-                    }
-                    product = release->product->id;
-                }
+            for (const Options::ReleaseSelection& selection : settings_.command_line_releases) {
+                const std::string id = command_line_release(catalogue, selection);
+                const BuildManager::release_ptr release =
+                    id.empty() ? BuildManager::release_ptr() : catalogue.findRelease(id);
+                if (!release || !release->product) continue;
                 BackendProtocol::ProductSelection entry;
-                entry.id = product;
-                entry.release_id = selection.second;
-                chosen[product] = entry;
+                entry.id = release->product->id;
+                entry.release_id = id;
+                chosen[entry.id] = entry;
             }
             for (const auto& entry : chosen) product_select_.push_back(entry.second);
             command_line_releases_applied_ = true;

@@ -123,6 +123,19 @@ void WebServerProcess::announce() {
     }
 }
 
+bool WebServerProcess::ended() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
+    if (reaped == 0 || (reaped < 0 && errno == EINTR)) return false;
+    Log log(Log::WARNING);
+    log << "Warning: the web server (PID " << pid_ << ") has ended";
+    if (reaped > 0 && WIFEXITED(status)) log << " with exit status " << WEXITSTATUS(status);
+    if (reaped > 0 && WIFSIGNALED(status)) log << " by signal " << WTERMSIG(status);
+    pid_ = 0;
+    return true;
+}
+
 bool WebServerProcess::stop(int /*milliseconds*/) {
     if (pid_ <= 0) return true;
     ::kill(pid_, SIGTERM);

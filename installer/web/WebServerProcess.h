@@ -46,6 +46,9 @@ class WebServerProcess {
     /// to it alone, then waits for it. Without such a child it does nothing:
     /// never a signal to a process id of 0 or less. Returns true.
     bool stop(int milliseconds);
+    /// Whether the child that start() made has ended since (it is then
+    /// reaped, logged with its status, and pid() is 0). Never blocks.
+    bool ended();
     /// The child's process id; 0 when none runs.
     pid_t pid() const { return pid_; }
 

@@ -23,6 +23,7 @@ const char home_secret[] = "secret-of-the-home-pages";
 
 class HomePagesInBrowser : public ::testing::Test {
   protected:
+    ~HomePagesInBrowser() override { Messages::setLocale("en_US"); }
     HomePagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
         reset_login_state(SessionStore());
@@ -97,6 +98,20 @@ TEST_F(HomePagesInBrowser, ThePreferencesShowTheFieldsOfTheSource) {
     EXPECT_EQ(shown("proxy_fields"), "none");
     browser_.click("#use_proxy", "preferences-proxy", false);
     EXPECT_EQ(shown("proxy_fields"), "block");
+}
+
+TEST_F(HomePagesInBrowser, InArabicThePagesRunRightToLeft) {
+    openClean(std::string("/?secret=") + home_secret, "login-by-secret");
+    // The page server runs in this process and is idle between pages.
+    Messages::setLocale("ar");
+    for (const char* page : {"summary", "iup", "preferences"}) {
+        openClean(std::string("/installer/") + page + ".html", std::string(page) + "-ar");
+        EXPECT_EQ(browser_.script("return getComputedStyle(document.body).direction"), "rtl")
+            << page;
+    }
+    Messages::setLocale("en_US");
+    openClean("/installer/summary.html", "summary-en");
+    EXPECT_EQ(browser_.script("return getComputedStyle(document.body).direction"), "ltr");
 }
 
 TEST_F(HomePagesInBrowser, TheSummaryLoadsCleanWithTheDefaultIcons) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/system/SelfSignedCertificate.h"
+#include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/support/TempDir.h"
@@ -192,17 +193,20 @@ TEST(PageServerCookies, SecureOverTlsAndOverHttpOnlyWhenTheTrustedProxySaysHttps
 }
 
 void throwing_page(dwhttpd_arg*) { throw std::runtime_error("broken page"); }
+void binding_error_page(dwhttpd_arg*) { throw tinybind::err(1, "There is not only text node"); }
 
 TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
-    std::vector<char> buffer(4096);
-    dwhttpd_arg arg{};
-    arg.out.buf = buffer.data();
-    arg.out.len = static_cast<int>(buffer.size());
-    dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
-    run_page(&arg, throwing_page);
-    const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
-    EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
-    EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
+    for (void (*page)(dwhttpd_arg*) : {throwing_page, binding_error_page}) {
+        std::vector<char> buffer(4096);
+        dwhttpd_arg arg{};
+        arg.out.buf = buffer.data();
+        arg.out.len = static_cast<int>(buffer.size());
+        dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
+        run_page(&arg, page);
+        const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
+        EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
+        EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,18 @@ TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
     }
 }
 
+TEST_F(SummaryPageTest, RightToLeftLanguagesTurnThePage) {
+    backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
+    for (const char* path :
+         {"/installer/summary.html", "/installer/iup.html", "/installer/preferences.html"}) {
+        Messages::setLocale("ar");
+        const std::string arabic = get(path);
+        Messages::setLocale("en_US");
+        EXPECT_NE(arabic.find("<html dir=\"rtl\">"), std::string::npos) << path;
+        EXPECT_NE(get(path).find("<html dir=\"ltr\">"), std::string::npos) << path;
+    }
+}
+
 TEST_F(SummaryPageTest, ABrowserThatIsNotLoggedInGetsTheLoginPage) {
     backend_.answers["get_releases_list"] = storedAnswer("get_releases_list.xml");
     const std::string response = requestAs("other=1", "GET", "/installer/summary.html");

@@ -276,6 +276,31 @@ TEST_F(TransportTest, AShortenedTimeOutRaisesItsError) {
     EXPECT_THROW(transport->receive(), WebUiTransport::timeout);
 }
 
+// The installer looks after its page server while it waits: the check runs
+// during the wait, and the idle time-out still counts from the wait's start.
+TEST_F(TransportTest, TheIdleCheckRunsWhileTheServerWaits) {
+    settings_.idle_timeout = milliseconds(150);
+    settings_.check_interval = milliseconds(10);
+    int checks = 0;
+    settings_.idle_check = [&checks] { ++checks; };
+    auto transport = server();
+    EXPECT_THROW(transport->receive(), WebUiTransport::timeout);
+    EXPECT_GE(checks, 3);
+}
+
+TEST_F(TransportTest, AClientThatTheIdleCheckStartsIsServed) {
+    std::unique_ptr<ClientProcess> peer;
+    settings_.check_interval = milliseconds(10);
+    settings_.idle_check = [this, &peer] {
+        if (!peer) peer = client("<request><command value=\"ping\"/></request>");
+    };
+    auto transport = server();
+    transport->receive();
+    EXPECT_EQ("<request><command value=\"ping\"/></request>", transport->getRequest());
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
+}
+
 TEST_F(TransportTest, TheClientGivesUpWhenTheAnswerDoesNotCome) {
     settings_.exchange_timeout = milliseconds(200);
     auto transport = server();

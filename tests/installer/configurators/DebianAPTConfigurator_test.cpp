@@ -183,6 +183,8 @@ TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
             }
             const error e = thrownError([&] { configurator.configure(); });
             EXPECT_NE(std::string::npos, e.message().find("Not found source for system packages"));
+            EXPECT_STREQ("repository", e.className());
+            EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
             EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
             EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
         }

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
 #include "common/progress/Progress.h"
 #include "common/text/tinybind.h"
@@ -324,6 +325,25 @@ TEST_F(WebBackendTest, CommandsTheLoopRefuses) {
         const std::string answer = exchange(socket(), c.request);
         EXPECT_NE(std::string::npos, answer.find(c.expected)) << c.request << " -> " << answer;
     }
+}
+
+// The releases answer asks for the feedback choice while the operator has
+// not made it; the choice sent with the products is stored at once.
+TEST_F(WebBackendTest, TheFeedbackChoiceIsAskedUntilTheProductSelectionMakesIt) {
+    REQUIRE_PRIVATE_IPC();
+    const std::string folder = customer_feedback_folder();
+    set_customer_feedback_folder(dir_.path() + "/feedback");
+    start();
+    const std::string undecided = ask("get_releases_list");
+    EXPECT_NE(std::string::npos, undecided.find("customer_feedback_required=\"true\""))
+        << undecided;
+    ask("product_selection",
+        "<products customer_feedback_enabled=\"false\"><product id=\"vexon\" "
+        "release_id=\"vexon-18.0\" installation_type=\"\"/></products>");
+    EXPECT_EQ(FEEDBACK_DISABLED, get_customer_feedback_state());
+    const std::string decided = ask("get_releases_list");
+    set_customer_feedback_folder(folder);
+    EXPECT_EQ(std::string::npos, decided.find("customer_feedback_required")) << decided;
 }
 
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {

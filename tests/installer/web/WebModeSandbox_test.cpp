@@ -1,9 +1,15 @@
 // The installer in web mode as a process inside a throwaway root, the sample
 // mirror served on 127.0.0.1 and a client written in Python speaking the
 // framed protocol in the page server's place.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "tests/installer/catalogue/SampleRepositories.h"
@@ -15,9 +21,24 @@ namespace {
 
 const std::string kMirror = SAMPLE_MIRROR_DIR;
 const std::string kSocket = "/tmp/deckwright_webui/socket";
+const std::string kLog = "/var/log/vexon/install/deckwright3.log";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+/// A TCP port of the loopback address that nothing listens on now.
+int free_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("no free port");
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 class WebModeSandbox : public ::testing::Test {
@@ -41,19 +62,36 @@ class WebModeSandbox : public ::testing::Test {
         root_.runChecked("mkdir -p /etc/apt/keyrings /etc/vexon");
         root_.copyIn(scratch->path() + "/vexon.gpg", "/etc/apt/keyrings/vexon.gpg");
         // The throwaway root has no Debian sources of its own to check.
-        root_.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\n");
+        // The page server gets a port of its own, not the wizard's usual one
+        // that tests running beside this one would share.
+        root_.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " +
+                                                   std::to_string(port_) + "\n");
         // A stand-in apt-get that records the environment it was given.
+        // With /tmp/slow-install it holds the package step until the
+        // installer has logged a termination signal: a package step is never
+        // cut short, the job stops at its next step.
         root_.writeFile("/usr/local/bin/apt-get",
-                        "#!/bin/sh\nenv >> /tmp/apt-get.env\nexec /usr/bin/apt-get \"$@\"\n");
+                        "#!/bin/sh\nenv >> /tmp/apt-get.env\n"
+                        "case \" $* \" in *--just-print*|*--simulate*|*--print-uris*) ;;\n"
+                        "*\" install \"*) if [ -e /tmp/slow-install ]; then\n"
+                        "  : > /tmp/installing\n"
+                        "  until grep -qs 'received termination signal' " +
+                            kLog +
+                            "; do\n"
+                            "    sleep 0.05; done; fi ;;\nesac\n"
+                            "exec /usr/bin/apt-get \"$@\"\n");
         root_.runChecked("chmod 0755 /usr/local/bin/apt-get");
     }
 
     /// The installer in web mode, in the background of the root.
     std::unique_ptr<sandbox::ChildProcess> startInstaller() {
+        return startInstaller(" --disable-browser --no-daemon");
+    }
+    std::unique_ptr<sandbox::ChildProcess> startInstaller(const std::string& options) {
         return root_.start("cd / && HOME=/root WEB_SECRET=websecretwebsecretwebsecret " +
-                           std::string(DECKWRIGHT_PROGRAM) +
-                           " --web-interface --disable-browser --no-daemon --source " +
-                           mirror->httpUrl("/products.inf3") + " --target /root/vexon 2>&1");
+                           std::string(DECKWRIGHT_PROGRAM) + " --web-interface" + options +
+                           " --source " + mirror->httpUrl("/products.inf3") +
+                           " --target /root/vexon 2>&1");
     }
     std::string client(const std::string& arguments) {
         const sandbox::CommandResult result =
@@ -64,6 +102,7 @@ class WebModeSandbox : public ::testing::Test {
     static TempDir* scratch;
     static sandbox::GpgHome* gpg;
     static sandbox::MirrorServer* mirror;
+    const int port_ = free_port();
     sandbox::ThrowawayRoot root_;
 };
 
@@ -86,11 +125,55 @@ TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
     EXPECT_TRUE(contains(steps, "progress ok completed")) << steps << "\n" << output;
     EXPECT_TRUE(contains(steps, "exit none")) << steps;
     EXPECT_TRUE(root_.run("dpkg -s vx-base | grep -q 'Status: install ok installed'").succeeded())
-        << root_.readFile("/var/log/vexon/install/deckwright3.log");
+        << root_.readFile(kLog);
     const std::string environment = root_.run("cat /tmp/apt-get.env").output;
     EXPECT_FALSE(environment.empty()) << "apt-get never ran";
     EXPECT_FALSE(contains(environment, "WEB_SECRET")) << environment;
     EXPECT_FALSE(contains(environment, "DW_WEB_UI_SESSION_ID")) << environment;
+}
+
+// The page server the program starts: HTTPS with the program's own
+// certificate on the configured port; the secret link logs the browser in
+// and the wizard's root sends it on to the installer's current page. A page
+// server that dies is started again while the installer goes on.
+TEST_F(WebModeSandbox, TheBrowserLogsInOverHttpsAndADeadPageServerComesBack) {
+    std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
+    const std::string port = std::to_string(port_);
+    const std::string login = client("browser " + port + " websecretwebsecretwebsecret");
+    EXPECT_TRUE(contains(login, "secret_link 303 sessionID")) << login;
+    EXPECT_TRUE(contains(login, "root 303 /installer/summary.html")) << login;
+    const std::string restart = client("restart " + port);
+    EXPECT_TRUE(contains(restart, "restarted True 200 True")) << restart;
+    client("ask '<request><command value=\"exit\"/></request>'");
+    const std::string output = installer->readAll();
+    EXPECT_EQ(0, installer->wait()) << output;
+    EXPECT_TRUE(contains(output, "https://")) << output;
+    EXPECT_TRUE(root_.run("test -s /root/.deckwright/deckwright.pem").succeeded());
+}
+
+// SIGTERM while the package step runs reaches the installation job: the
+// step is stopped, the program says that it was interrupted and ends with
+// the status of a run stopped by the operator.
+TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
+    root_.writeFile("/tmp/slow-install", "");
+    std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
+    std::unique_ptr<sandbox::ChildProcess> wizard =
+        root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
+    const std::string stopped = client("stop-when /tmp/installing");
+    EXPECT_TRUE(contains(stopped, "signalled")) << stopped;
+    const std::string steps = wizard->readAll();
+    wizard->wait();
+    const std::string output = installer->readAll();
+    const int status = installer->wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n" << output;
+    EXPECT_TRUE(contains(output, "Interrupted by user")) << output;
+    EXPECT_FALSE(contains(steps, "progress ok completed")) << steps;
+    EXPECT_FALSE(root_.run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded());
+    const std::string log = root_.readFile(kLog);
+    EXPECT_TRUE(
+        contains(log, "received termination signal and will stop working (signal number 15)"))
+        << log;
+    EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
 }
 
 }  // namespace

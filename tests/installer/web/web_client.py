@@ -4,9 +4,20 @@ request per connection to the installer's socket, the answer read whole.
 
 Usage: web_client.py SOCKET wizard    walks the wizard to a finished installation
        web_client.py SOCKET ask XML   one request, prints the answer
+       web_client.py SOCKET browser PORT SECRET
+                                      a browser at the page server over HTTPS:
+                                      the secret link, then the wizard's root
+       web_client.py SOCKET restart PORT
+                                      kills the page server, waits for a new one
+       web_client.py SOCKET stop-when FILE
+                                      SIGTERM to the installer once FILE exists
 Prints one line per step: "<step> <status> <detail>".
 """
+import http.client
+import os
+import signal
 import socket
+import ssl
 import sys
 import time
 import xml.etree.ElementTree as ET
@@ -94,6 +105,8 @@ def wizard(path):
     refused = False
     for _ in range(20000):
         answer = exchange(path, command("get_progress_delta"))
+        if answer is None:
+            break  # the installer ended without answering
         statuses = [p.get("status") for p in answer.iter("progress")]
         if not refused:
             report("clear_while_installing", exchange(path, command("clear")))
@@ -104,13 +117,109 @@ def wizard(path):
             break
         time.sleep(0.05)  # the page's own polling interval
     report("progress", answer, ",".join(statuses))
-    report("exit", exchange(path, command("exit")))
+    if answer is not None:
+        report("exit", exchange(path, command("exit")))
+
+
+def https_get(port, target, cookie=""):
+    """One GET over HTTPS to the page server, redirects not followed. The
+    certificate is the installer's own self-signed one."""
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    deadline = time.monotonic() + 60
+    while True:
+        connection = http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=30)
+        try:
+            connection.request("GET", target, headers={"Cookie": cookie} if cookie else {})
+            response = connection.getresponse()
+            return response.status, response.getheaders(), response.read().decode("utf-8", "replace")
+        except (ConnectionError, OSError):
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.05)  # the page server is still starting
+        finally:
+            connection.close()
+
+
+def header(headers, name):
+    return next((value for key, value in headers if key.lower() == name.lower()), "")
+
+
+def browser(port, secret):
+    status, headers, _ = https_get(port, "/installer/?secret=" + secret)
+    cookie = header(headers, "Set-Cookie").split(";")[0]
+    print("secret_link %d %s" % (status, cookie.split("=")[0]), flush=True)
+    status, headers, _ = https_get(port, "/installer/", cookie)
+    location = header(headers, "Location")
+    print("root %d %s" % (status, location), flush=True)
+    status, _, body = https_get(port, location, cookie)
+    print("current_page %d %s" % (status, "<html" in body.lower()), flush=True)
+
+
+def programs():
+    """pid: (parent pid, program) of every live process of the root."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            found[int(entry)] = (int(fields[1]), os.readlink("/proc/%s/exe" % entry))
+        except (OSError, ValueError):
+            continue
+    return found
+
+
+def page_server_pid():
+    """The page server: the installer's process whose parent is the installer."""
+    found = programs()
+    for pid, (parent, exe) in found.items():
+        if parent in found and found[parent][1] == exe and exe.endswith("/deckwright"):
+            return pid
+    return 0
+
+
+def installer_pid():
+    """The installer: the program's process whose parent is not the program."""
+    found = programs()
+    for pid, (parent, exe) in found.items():
+        if exe.endswith("/deckwright") and found.get(parent, (0, ""))[1] != exe:
+            return pid
+    return 0
+
+
+def stop_when(marker):
+    """SIGTERM to the installer once the marker file exists."""
+    deadline = time.monotonic() + 120
+    while not os.path.exists(marker) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    pid = installer_pid()
+    os.kill(pid, signal.SIGTERM)
+    print("signalled %d" % pid, flush=True)
+
+
+def restart(port):
+    https_get(port, "/installer/")
+    old = page_server_pid()
+    os.kill(old, signal.SIGKILL)
+    deadline = time.monotonic() + 30
+    while page_server_pid() in (0, old) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    status, _, body = https_get(port, "/installer/")
+    new = page_server_pid()
+    print("restarted %s %d %s" % (new not in (0, old), status, "<form" in body.lower()), flush=True)
 
 
 def main():
     path, action = sys.argv[1], sys.argv[2]
     if action == "wizard":
         wizard(path)
+    elif action == "browser":
+        browser(int(sys.argv[3]), sys.argv[4])
+    elif action == "restart":
+        restart(int(sys.argv[3]))
+    elif action == "stop-when":
+        stop_when(sys.argv[3])
     else:
         answer = exchange(path, sys.argv[3])
         print("none" if answer is None else ET.tostring(answer, encoding="unicode"), flush=True)
