@@ -5,14 +5,12 @@
 // packages then in the root's package database.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
 
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 #include "tests/web_ui/ChromiumBrowser.h"
@@ -21,21 +19,6 @@ namespace {
 
 const char kSecret[] = "browsersecretbrowsersecretbrowse";
 const char kRootPassword[] = "Pam-login-of-the-test";
-
-/// A TCP port that nothing listens on now.
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 class WebInstallInBrowser : public ::testing::Test {
   protected:
