@@ -3,8 +3,9 @@
 // - "deckwright install vexon --preset recommended" beside "apt-get update &&
 //   apt-get install" of the same four packages from the same mirror (the
 //   product's sources configured by hand for apt). The program also reads the
-//   catalogue and the build files, checks the keys, examines the system and
-//   refreshes apt's index once more; aim: at most 1.05 plus the catalogue read.
+//   catalogue and the build files, imports the keys, examines the system,
+//   asks apt-get for a simulation and installs the bootstrapper before the
+//   rest; aim: at most 1.05 plus the catalogue read.
 // - "deckwright list vexon 18.0.1 --components" beside "apt-cache policy" of
 //   the same packages (with apt's index made beforehand, not timed).
 // Alternating pairs; the ratio is ours / theirs.

@@ -173,18 +173,27 @@ int dwhttpd_printf(struct dwhttpd_arg* arg, const char* format, ...) {
 int dwhttpd_get_var(const char* name, const char* buf, int buf_len, char* dst, int dst_len) {
     if (!name || !buf || buf_len <= 0) return -1;
     const int nameLength = static_cast<int>(std::strlen(name));
-    for (int i = 0; i + nameLength < buf_len; ++i) {
-        if (i > 0 && buf[i - 1] != '&') continue;
-        if (strncasecmp(buf + i, name, static_cast<std::size_t>(nameLength)) != 0 ||
-            buf[i + nameLength] != '=')
-            continue;
-        const char* value = buf + i + nameLength + 1;
-        const char* end = static_cast<const char*>(
-            std::memchr(value, '&', static_cast<std::size_t>(buf + buf_len - value)));
-        const int length = static_cast<int>((end ? end : buf + buf_len) - value);
-        if (!dst || dst_len <= 0) return -2;
-        const int decoded = decodeFormValue(value, length, dst, dst_len);
-        return decoded < 0 ? -2 : decoded;
+    // Field names are compared decoded, as the browser encodes them like the
+    // values: a name that decodes to more than nameLength bytes does not fit
+    // here and so cannot match.
+    std::string fieldName(static_cast<std::size_t>(nameLength) + 2, '\0');
+    const char* end = buf + buf_len;
+    for (const char* field = buf; field < end;) {
+        const char* fieldEnd = static_cast<const char*>(
+            std::memchr(field, '&', static_cast<std::size_t>(end - field)));
+        if (!fieldEnd) fieldEnd = end;
+        const char* equals = static_cast<const char*>(
+            std::memchr(field, '=', static_cast<std::size_t>(fieldEnd - field)));
+        if (equals && equals - field >= nameLength &&
+            decodeFormValue(field, static_cast<int>(equals - field), &fieldName[0],
+                            static_cast<int>(fieldName.size())) == nameLength &&
+            strncasecmp(fieldName.c_str(), name, static_cast<std::size_t>(nameLength)) == 0) {
+            if (!dst || dst_len <= 0) return -2;
+            const int decoded =
+                decodeFormValue(equals + 1, static_cast<int>(fieldEnd - equals - 1), dst, dst_len);
+            return decoded < 0 ? -2 : decoded;
+        }
+        field = fieldEnd + 1;
     }
     return -1;
 }

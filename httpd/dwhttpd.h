@@ -103,7 +103,8 @@ int dwhttpd_printf(struct dwhttpd_arg* arg, const char* format, ...)
 int dwhttpd_vprintf(struct dwhttpd_arg* arg, const char* format, va_list args);
 
 /// Finds the form variable name (case-insensitive, at the start of buf or
-/// after "&", followed by "=") in buf/buf_len and URL-decodes its value
+/// after "&", followed by "=") in buf/buf_len, comparing the field names
+/// URL-decoded as the values are, and URL-decodes its value
 /// ("%XX" and "+") into dst, NUL-terminated. Returns the decoded length, or
 /// -1 when the name is absent, and -2 when the value does not fit into
 /// dst_len - 1 bytes (dst then holds the empty text: a value is never cut).

@@ -51,6 +51,8 @@ void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values) {
     dwhttpd_printf(arg, "%s", no_framing_header);
     write_session_cookie(arg, session);
     dwhttpd_printf(arg, "\r\n");
+    // Set last: a language chosen on this very form turns the page too.
+    values["text_direction"] = text_direction();
     const std::string& page = loginTemplate();
     send_html_chunk(arg, page.data(), page.size(), values);
     arg->flags |= DWHTTPD_END_OF_OUTPUT;

@@ -155,13 +155,12 @@ class SummaryRow {
 };
 
 std::string selfupgrade_notice(const std::string& status) {
-    const std::string locale = html_escape(percent_encode(Messages().getLocale()));
+    // The session keeps the language: the link and the refresh carry no query.
     return "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">" +
            summary_text(status == "prepare_self_upgrade" ? "web_selfupgrade_prepare"
                                                          : "web_selfupgrade_ready") +
            "</h2><p style=\"text-align: center;\">" + summary_text("web_selfupgrade_autorefresh1") +
-           "<a href=\"/installer/?locale=" + locale + "\">" +
-           summary_text("web_selfupgrade_autorefresh2") + "</a>" +
+           "<a href=\"/installer/\">" + summary_text("web_selfupgrade_autorefresh2") + "</a>" +
            summary_text("web_selfupgrade_autorefresh3") + "</p>\n";
 }
 
@@ -225,8 +224,7 @@ void page_summary(dwhttpd_arg* arg) {
     const bool upgrading = status == "prepare_self_upgrade" || status == "start_self_upgrade";
     if (upgrading) {
         values["meta_refresh"] =
-            "<meta http-equiv=\"refresh\" content=\"5; url='/installer/summary.html?locale=" +
-            html_escape(percent_encode(Messages().getLocale())) + "'\">";
+            "<meta http-equiv=\"refresh\" content=\"5; url='/installer/summary.html'\">";
         notes.push_back(selfupgrade_notice(status));
     }
     std::string rows;

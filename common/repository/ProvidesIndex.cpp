@@ -14,36 +14,32 @@ std::uint64_t mixedHash(const Dependency& dependency) {
 
 }  // namespace
 
-ProvidesIndex::Group& ProvidesIndex::enter(const Dependency& dependency) {
-    const std::uint64_t mixed = mixedHash(dependency);
+std::size_t ProvidesIndex::cellOf(const Dependency& dependency, std::uint64_t mixed) const {
     const std::size_t mask = cells_.size() - 1;
     for (std::size_t at = std::size_t(mixed >> 32) & mask;; at = (at + 1) & mask) {
-        Cell& cell = cells_[at];
-        if (cell.group == kFree) {
-            cell = Cell{std::uint32_t(mixed), std::uint32_t(groups_.size())};
-            groups_.push_back(Group{&dependency, 0, 0});
-            return groups_.back();
-        }
+        const Cell& cell = cells_[at];
+        if (cell.group == kFree) return at;
         if (cell.print == std::uint32_t(mixed) && groups_[cell.group].key->hasSameName(&dependency))
-            return groups_[cell.group];
+            return at;
     }
+}
+
+ProvidesIndex::Group& ProvidesIndex::enter(const Dependency& dependency) {
+    const std::uint64_t mixed = mixedHash(dependency);
+    Cell& cell = cells_[cellOf(dependency, mixed)];
+    if (cell.group == kFree) {
+        cell = Cell{std::uint32_t(mixed), std::uint32_t(groups_.size())};
+        groups_.push_back(Group{&dependency, 0, 0});
+    }
+    return groups_[cell.group];
 }
 
 const ProvidesIndex::Group* ProvidesIndex::lookup(const Dependency& dependency) const {
     if (groups_.empty()) return nullptr;
-    const std::uint64_t mixed = mixedHash(dependency);
-    const std::size_t mask = cells_.size() - 1;
-    for (std::size_t at = std::size_t(mixed >> 32) & mask;; at = (at + 1) & mask) {
-        const Cell& cell = cells_[at];
-        if (cell.group == kFree) return nullptr;
-        if (cell.print == std::uint32_t(mixed) && groups_[cell.group].key->hasSameName(&dependency))
-            return &groups_[cell.group];
-    }
+    const Cell& cell = cells_[cellOf(dependency, mixedHash(dependency))];
+    return cell.group == kFree ? nullptr : &groups_[cell.group];
 }
 
-// Three passes: count the provides of each name, give each name its slice of
-// the array, then fill the slices from the end of the list, so that each
-// slice is newest first.
 void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
     provides_.clear();
     groups_.clear();

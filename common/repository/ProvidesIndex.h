@@ -46,6 +46,9 @@ class ProvidesIndex {
     };
     static constexpr std::uint32_t kFree = 0xffffffffu;
 
+    /// The cell of dependency's name (mixed: its mixed hash), or the free
+    /// cell where it would go.
+    std::size_t cellOf(const Dependency& dependency, std::uint64_t mixed) const;
     /// The group of dependency's name, entered (empty) when new.
     Group& enter(const Dependency& dependency);
     const Group* lookup(const Dependency& dependency) const;

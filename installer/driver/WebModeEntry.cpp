@@ -25,9 +25,10 @@ namespace driver {
 
 namespace {
 
-/// The page server's settings from the options: the web port and the TLS
+/// The page server's settings from the options: the web port, the TLS
 /// settings (the certificate is the administrator's or the program's own
-/// self-signed one; none with "--without-ssl").
+/// self-signed one; none with "--without-ssl") and the reverse proxy whose
+/// forwarded scheme the server believes.
 PageServerSettings page_server_settings(const Options& options) {
     PageServerSettings settings;
     settings.port = options.webPort;
@@ -35,6 +36,7 @@ PageServerSettings page_server_settings(const Options& options) {
     settings.ssl_protocols = options.sslProtocols;
     settings.ssl_ciphers = options.sslCiphers;
     settings.ssl_cipher_server_preference = options.sslCipherServerPreference;
+    settings.trusted_proxy = options.webTrustedProxy;
     return settings;
 }
 

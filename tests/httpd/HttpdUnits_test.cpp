@@ -170,6 +170,37 @@ TEST(FormVariablesTest, NamesStartTheBufferOrFollowAnAmpersand) {
     }
 }
 
+TEST(FormVariablesTest, NamesAreComparedDecodedLikeTheValues) {
+    const struct {
+        const char* buffer;
+        const char* name;
+        int result;
+        const char* value;
+    } cases[] = {
+        {"rel_my+product=on", "rel_my product", 2, "on"},
+        {"x=1&rel_my%20product=y", "rel_my product", 1, "y"},
+        {"rel_a%2Bb=1", "rel_a+b", 1, "1"},
+        {"rel_a+b=1", "rel_a+b", -1, nullptr},  // a raw "+" is a blank
+        {"rel_x%26y=1&b=2", "rel_x&y", 1, "1"},
+        {"rel_a%3Db=z", "rel_a=b", 1, "z"},
+        {"rel_%C3%BCber=ja", "rel_über", 2, "ja"},
+        {"REL_%c3%bc=1", "rel_ü", 1, "1"},
+        {"rel_my+productx=on", "rel_my product", -1, nullptr},
+        {"rel_a%00=1", "rel_a", -1, nullptr},
+        {"rel_a&rel_a%20=2&rel_a=3", "rel_a", 1, "3"},
+    };
+    for (const auto& c : cases) {
+        char value[16] = "unchanged";
+        EXPECT_EQ(c.result,
+                  dwhttpd_get_var(c.name, c.buffer, static_cast<int>(std::strlen(c.buffer)), value,
+                                  sizeof value))
+            << c.buffer;
+        if (c.value) {
+            EXPECT_STREQ(c.value, value) << c.buffer;
+        }
+    }
+}
+
 TEST(HandlerOutputTest, TextThatDoesNotFitIsCutWithoutANulByte) {
     char buffer[8];
     dwhttpd_arg arg = {};

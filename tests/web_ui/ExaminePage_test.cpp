@@ -83,3 +83,23 @@ TEST_F(ExaminePage, APostWithoutTheSessionsTokenIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExaminePage, TheLaterPagesRunRightToLeftInARightToLeftLanguage) {
+    backend_.answers["get_pre_examine"] = storedAnswer("get_pre_examine.xml");
+    backend_.answers["get_components_settings"] = storedAnswer("get_components_settings.xml");
+    backend_.answers["get_components_list"] = storedAnswer("get_components_list.xml");
+    backend_.answers["get_progress"] = storedAnswer("get_progress_waiting.xml");
+    for (const char* path :
+         {"/installer/examine.html", "/installer/cp.html", "/installer/select_components.html",
+          "/installer/install_progress.html"}) {
+        Messages::setLocale("ar");
+        const std::string arabic = request("GET", path);
+        Messages::setLocale("en_US");
+        EXPECT_NE(arabic.find("<html dir=\"rtl\">"), std::string::npos) << path;
+        EXPECT_NE(request("GET", path).find("<html dir=\"ltr\">"), std::string::npos) << path;
+    }
+}
+
+}  // namespace

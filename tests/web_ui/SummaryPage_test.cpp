@@ -61,7 +61,7 @@ TEST_F(SummaryPageTest, BitsOfTheRowsTable) {
 
 TEST_F(SummaryPageTest, ASelfUpgradeShowsTheNoticeAndReloads) {
     backend_.answers["get_releases_list"] = answerText("start_self_upgrade");
-    expectStoredPage("summary_selfupgrade.html", get("/installer/summary.html?locale=en_US"));
+    expectStoredPage("summary_selfupgrade.html", get("/installer/summary.html"));
 }
 
 TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
@@ -90,6 +90,11 @@ TEST_F(SummaryPageTest, RightToLeftLanguagesTurnThePage) {
         EXPECT_NE(arabic.find("<html dir=\"rtl\">"), std::string::npos) << path;
         EXPECT_NE(get(path).find("<html dir=\"ltr\">"), std::string::npos) << path;
     }
+    Messages::setLocale("ar");
+    const std::string login = requestAs("other=1", "GET", "/installer/summary.html");
+    Messages::setLocale("en_US");
+    EXPECT_NE(login.find("name=\"password\""), std::string::npos);
+    EXPECT_NE(login.find("<html dir=\"rtl\">"), std::string::npos);
 }
 
 TEST_F(SummaryPageTest, ABrowserThatIsNotLoggedInGetsTheLoginPage) {

@@ -4,7 +4,8 @@
 # the second; the console wizard and the command line must fetch it into the
 # cache, check it and restart into it (the restarted process's image is the
 # cached file, and a proxy password given to the first is not on its command
-# line). Then a start without a demand switches to the newer cached build, and
+# line). A release's build file demanding it restarts a command-line run too.
+# Then a start without a demand switches to the newer cached build, and
 # a cached build of the running version is deleted. A build whose digest does
 # not match is never run, and a demanded version that is not a version text
 # is refused. Runs in a private mount namespace with tmpfs over the cache, the
@@ -18,6 +19,13 @@ platform=quindarel_installer_Debian_12.0_x86_64
 own=$("$program" --print-version-of-this-binary)
 next=$("$(dirname "$0")/demanding_mirror.sh" "$program" "$sample" "$work/mirror")
 cp "$sample/products.inf3" "$work/plain.inf3"
+python3 - "$work/mirror/vexon/18.0/debian-12-x86_64.build.inf3" "$next" \
+    "$work/demanding.build.inf3" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+demand = '<exact_required_deckwright version="%s"/>' % sys.argv[2]
+open(sys.argv[3], 'w').write(re.sub(r'(<build\b[^>]*>)', lambda m: m.group(1) + demand, text, count=1))
+PY
 
 unshare --mount --ipc sh -eu -c '
     program=$1; work=$2; platform=$3; own=$4; next=$5
@@ -75,6 +83,20 @@ unshare --mount --ipc sh -eu -c '
     "$program" list --source "$work/mirror/" > "$work/out" 2>&1 || fail "the own-version run"
     [ ! -e "$cache/${platform}_$own" ] || fail "a cached build of the own version stays"
     [ -e "$cache/${platform}_$own.md5sum" ] || fail "its digest file went too"
+
+    # The build file of the release, read after the catalogue, demands the
+    # second build: the command-line run restarts into it, which answers.
+    build_file=$work/mirror/vexon/18.0/debian-12-x86_64.build.inf3
+    cp "$build_file" "$work/plain.build.inf3"
+    cp "$work/demanding.build.inf3" "$build_file"
+    grep -q "exact_required_deckwright" "$build_file" || fail "no demand in the build file"
+    "$program" --show-installation-types --select-release-latest --source "$work/mirror/" \
+        > "$work/out" 2>&1 || fail "the build file demand: $(cat "$work/out")"
+    [ "$(grep -rc "Installer $next (revision" /var/log | awk -F: "{s+=\$NF} END {print s}")" = 4 ] ||
+        fail "a build file demand did not restart the program: $(cat "$work/out")"
+    [ -x "$cache/${platform}_$next" ] || fail "the build file demand fetched nothing"
+    cp "$work/plain.build.inf3" "$build_file"
+    rm -f "$cache/${platform}_$next" "$cache/${platform}_$next.md5sum"
 
     # A stand-in build that would leave a mark if anything ran it, served
     # with a digest that is not its own.
