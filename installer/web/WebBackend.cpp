@@ -182,6 +182,11 @@ void WebBackend::answerDuringSelfUpgrade(const BackendRequest& request) {
             protocol_.sendPrepareSelfUpgrade();
             return;
         case SelfUpgradeJob::FAILED:
+            // The operator can still leave a wizard that cannot go on.
+            if (request.command() == "exit") {
+                exit_requested_ = true;
+                return;
+            }
             protocol_.sendError(
                 format_message("err_self_upgrade_failed") + self_upgrade_->errorText(),
                 self_upgrade_->errorClass().c_str());

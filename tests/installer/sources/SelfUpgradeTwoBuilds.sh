@@ -14,23 +14,11 @@ set -eu
 program=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/deckwright-selfupgrade-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp -r "$(dirname "$0")/../../../examples/mirror" "$work/mirror"
+sample=$(dirname "$0")/../../../examples/mirror
 platform=quindarel_installer_Debian_12.0_x86_64
 own=$("$program" --print-version-of-this-binary)
-next=$(echo "$own" | awk -F. '{print $1"."$2"."($3+7)}')
-mkdir -p "$work/mirror/Vexon_Installer"
-python3 - "$program" "$work/mirror/Vexon_Installer/$platform" "$own" "$next" <<'PY'
-import sys
-data = open(sys.argv[1], 'rb').read()
-old, new = sys.argv[3].encode() + b'\0', sys.argv[4].encode() + b'\0'
-assert len(old) == len(new) and data.count(old) == 1
-open(sys.argv[2], 'wb').write(data.replace(old, new))
-PY
-chmod 0755 "$work/mirror/Vexon_Installer/$platform"
-md5sum "$work/mirror/Vexon_Installer/$platform" | cut -c1-32 | tr -d '\n' \
-    > "$work/mirror/Vexon_Installer/$platform.md5sum"
-cp "$work/mirror/products.inf3" "$work/plain.inf3"
-sed -i "s|<vendors>|<vendors><exact_required_deckwright version=\"$next\"/>|" "$work/mirror/products.inf3"
+next=$("$(dirname "$0")/demanding_mirror.sh" "$program" "$sample" "$work/mirror")
+cp "$sample/products.inf3" "$work/plain.inf3"
 python3 - "$work/mirror/vexon/18.0/debian-12-x86_64.build.inf3" "$next" \
     "$work/demanding.build.inf3" <<'PY'
 import re, sys

@@ -14,6 +14,7 @@
 
 #include "tests/installer/catalogue/SampleRepositories.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/MirrorServer.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
@@ -87,10 +88,12 @@ class WebModeSandbox : public ::testing::Test {
     std::unique_ptr<sandbox::ChildProcess> startInstaller() {
         return startInstaller(" --disable-browser --no-daemon");
     }
-    std::unique_ptr<sandbox::ChildProcess> startInstaller(const std::string& options) {
+    std::unique_ptr<sandbox::ChildProcess> startInstaller(const std::string& options,
+                                                          const std::string& source = "") {
         return root_.start("cd / && HOME=/root WEB_SECRET=websecretwebsecretwebsecret " +
                            std::string(DECKWRIGHT_PROGRAM) + " --web-interface" + options +
-                           " --source " + mirror->httpUrl("/products.inf3") +
+                           " --source " +
+                           (source.empty() ? mirror->httpUrl("/products.inf3") : source) +
                            " --target /root/vexon 2>&1");
     }
     std::string client(const std::string& arguments) {
@@ -142,6 +145,7 @@ TEST_F(WebModeSandbox, TheBrowserLogsInOverHttpsAndADeadPageServerComesBack) {
     const std::string login = client("browser " + port + " websecretwebsecretwebsecret");
     EXPECT_TRUE(contains(login, "secret_link 303 sessionID")) << login;
     EXPECT_TRUE(contains(login, "root 303 /installer/summary.html")) << login;
+    EXPECT_TRUE(contains(login, "current_page 200 True")) << login;
     const std::string restart = client("restart " + port);
     EXPECT_TRUE(contains(restart, "restarted True 200 True")) << restart;
     client("ask '<request><command value=\"exit\"/></request>'");
@@ -174,6 +178,33 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
         contains(log, "received termination signal and will stop working (signal number 15)"))
         << log;
     EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
+}
+
+// A catalogue that demands another version of the installer: the web
+// wizard answers "prepare_self_upgrade" while the job fetches it, then
+// restarts into it, and the new version serves the wizard on.
+TEST_F(WebModeSandbox, TheWizardUpgradesItselfToTheDemandedVersion) {
+    const TempDir work("deckwright-web-upgrade");
+    const sandbox::CommandResult made =
+        sandbox::runCommand({DEMANDING_MIRROR, DECKWRIGHT_PROGRAM, scratch->path() + "/mirror",
+                             work.path() + "/mirror"});
+    ASSERT_EQ(0, made.status) << made.output;
+    std::string next = made.output.substr(0, made.output.find_last_not_of('\n') + 1);
+    next = next.substr(next.rfind('\n') + 1);
+    // A local mirror: the test build of the program is larger than a download may be.
+    root_.copyTreeIn(work.path() + "/mirror", "/srv/mirror");
+    std::unique_ptr<sandbox::ChildProcess> installer =
+        startInstaller(" --disable-browser --no-daemon", "/srv/mirror/");
+    const std::string steps = client("upgrade");
+    const std::string output = installer->readAll();
+    EXPECT_EQ(0, installer->wait()) << output;
+    EXPECT_TRUE(contains(steps, "releases prepare_self_upgrade")) << steps;
+    EXPECT_TRUE(contains(steps, "upgrade start_self_upgrade")) << steps;
+    EXPECT_TRUE(contains(steps, "restarted_releases ok vexon-18.0") ||
+                contains(steps, "restarted_releases warning vexon-18.0"))
+        << steps;
+    EXPECT_TRUE(contains(root_.readFile(kLog), "Installer " + next + " (revision"))
+        << root_.readFile(kLog);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ Usage: web_client.py SOCKET wizard    walks the wizard to a finished installatio
                                       the secret link, then the wizard's root
        web_client.py SOCKET restart PORT
                                       kills the page server, waits for a new one
+       web_client.py SOCKET upgrade   the self-upgrade's answers and the restart
        web_client.py SOCKET stop-when FILE
                                       SIGTERM to the installer once FILE exists
 Prints one line per step: "<step> <status> <detail>".
@@ -210,6 +211,29 @@ def restart(port):
     print("restarted %s %d %s" % (new not in (0, old), status, "<form" in body.lower()), flush=True)
 
 
+def upgrade(path):
+    """A catalogue that demands another installer: the self-upgrade's answers
+    until the restart, then the restarted installer's releases."""
+    answer = exchange(path, command("get_releases_list"))
+    report("releases", answer)
+    deadline = time.monotonic() + 120
+    while answer is not None and answer.get("status") == "prepare_self_upgrade":
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.05)  # the page's own polling interval
+        answer = exchange(path, command("ping"))
+    report("upgrade", answer)
+    answer = None
+    while answer is None and time.monotonic() < deadline:
+        try:
+            answer = exchange(path, command("get_releases_list"))
+        except OSError:
+            pass  # the old installer's socket went away under the request
+    releases = [] if answer is None else [r.get("id") for r in answer.iter("release")]
+    report("restarted_releases", answer, ",".join(releases))
+    report("exit", exchange(path, command("exit")))
+
+
 def main():
     path, action = sys.argv[1], sys.argv[2]
     if action == "wizard":
@@ -218,6 +242,8 @@ def main():
         browser(int(sys.argv[3]), sys.argv[4])
     elif action == "restart":
         restart(int(sys.argv[3]))
+    elif action == "upgrade":
+        upgrade(path)
     elif action == "stop-when":
         stop_when(sys.argv[3])
     else:
