@@ -16,6 +16,8 @@
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace dependency_test {
 namespace {
 
 typedef DependencyLogical L;
@@ -370,3 +372,4 @@ TEST(DependencyFileTest, NamesCopiesAndThePool) {
 }
 
 }  // namespace
+}  // namespace dependency_test

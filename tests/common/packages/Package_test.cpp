@@ -20,6 +20,8 @@
 #include "common/packages/RPMPackage.h"
 #include "common/text/tinybind.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace package_test {
 namespace {
 
 const std::string kMd5 = "0123456789abcdef0123456789abcdef";
@@ -429,3 +431,4 @@ TEST(PackageTest, EvaluateStringReplacesKnownProperties) {
 }
 
 }  // namespace
+}  // namespace package_test

@@ -18,6 +18,8 @@
 #include "tests/support/Base64.h"
 #include "tests/support/ProcessTestSupport.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace runner_promises_test {
 namespace {
 
 struct Outcome {
@@ -111,3 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Runners, RunnerPromises, ::testing::ValuesIn(kRunners),
                          });
 
 }  // namespace
+}  // namespace runner_promises_test

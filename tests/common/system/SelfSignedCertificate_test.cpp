@@ -30,6 +30,8 @@
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace self_signed_certificate_test {
 namespace {
 
 mode_t modeOf(const std::string& path) {
@@ -307,3 +309,4 @@ TEST(SelfSignedCertificateHome, TheDefaultFileIsInTheHomeDirectory) {
 }
 
 }  // namespace
+}  // namespace self_signed_certificate_test

@@ -17,6 +17,8 @@
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace catalogue_records_test {
 namespace {
 
 boost::shared_ptr<Product> product(const std::string& id) {
@@ -242,3 +244,4 @@ TEST(ReleaseTest, InvalidVersionTextFailsConstruction) {
 }
 
 }  // namespace
+}  // namespace catalogue_records_test

@@ -11,6 +11,8 @@
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace release_state_test {
 namespace {
 
 using fixtures::debian;
@@ -247,3 +249,4 @@ TEST(ReleaseState, DecidesVisibilityByWorkModeAndFilter) {
 }
 
 }  // namespace
+}  // namespace release_state_test

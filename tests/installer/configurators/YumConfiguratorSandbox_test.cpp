@@ -18,6 +18,8 @@
 #include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace yum_configurator_sandbox_test {
 namespace {
 
 Opsys alma9() { return Opsys("Linux", "AlmaLinux", "9", "x86_64", ""); }
@@ -130,3 +132,4 @@ TEST_F(YumSandboxTest, TheHelpersCheckReachesTheOperator) {
 }
 
 }  // namespace
+}  // namespace yum_configurator_sandbox_test

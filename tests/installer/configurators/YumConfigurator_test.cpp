@@ -18,6 +18,8 @@
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace yum_configurator_test {
 namespace {
 
 const char* const kMirror = "http://mirror.example/vexon/";
@@ -243,3 +245,4 @@ TEST_F(YumConfiguratorTest, ANameOutsideThePreparedListIsAskedOnceWhenFound) {
 }
 
 }  // namespace
+}  // namespace yum_configurator_test

@@ -21,6 +21,8 @@
 #include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace legacy_options_test {
 namespace {
 
 std::string line(const std::string& text) { return text + "\n"; }
@@ -325,3 +327,4 @@ TEST(LegacyOptions, TheUsageText) {
 }
 
 }  // namespace
+}  // namespace legacy_options_test

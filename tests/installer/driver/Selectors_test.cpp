@@ -19,6 +19,8 @@
 #include "tests/installer/options/OptionsDigest.h"
 #include "tests/support/ScopedVariable.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace selectors_test {
 namespace {
 
 /// A catalogue of a few releases, with the installed products of a case.
@@ -346,3 +348,4 @@ TEST(Selectors, AVersionBecomesItsReleaseId) {
 }
 
 }  // namespace
+}  // namespace selectors_test

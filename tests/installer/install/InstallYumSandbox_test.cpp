@@ -26,6 +26,8 @@
 #include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace install_yum_sandbox_test {
 namespace {
 
 const char* const kScript = "/usr/local/zdm/bin/dnf_install";
@@ -270,3 +272,4 @@ TEST_F(InstallYumSandboxTest, InstallsUpgradesAndRemovesThroughTheScriptItCarrie
 }
 
 }  // namespace
+}  // namespace install_yum_sandbox_test

@@ -20,6 +20,8 @@
 #include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace installer_groups_sandbox_test {
 namespace {
 
 sandbox::PackageSpec spec(const std::string& name, const std::vector<std::string>& depends) {
@@ -139,3 +141,4 @@ TEST_F(InstallerGroupsSandboxTest, AFileRpmRefusesFailsWithRpmsOwnWords) {
 }
 
 }  // namespace
+}  // namespace installer_groups_sandbox_test

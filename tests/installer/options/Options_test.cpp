@@ -21,6 +21,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace options_test {
 namespace {
 
 std::string joined(const std::vector<std::string>& pieces) {
@@ -464,3 +466,4 @@ TEST(OptionsChecks, TheFinalRules) {
 }
 
 }  // namespace
+}  // namespace options_test

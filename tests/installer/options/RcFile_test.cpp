@@ -26,6 +26,8 @@
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace rc_file_test {
 namespace {
 
 std::string text(bool value) { return value ? "true" : "false"; }
@@ -376,3 +378,4 @@ TEST(RcFileCandidates, TheFirstExistingFileIsUsed) {
 }
 
 }  // namespace
+}  // namespace rc_file_test

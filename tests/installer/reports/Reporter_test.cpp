@@ -8,6 +8,8 @@
 #include "common/text/XmlText.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace reporter_test {
 namespace {
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
@@ -103,3 +105,4 @@ TEST(XmlSafeTextTest, KeepsWellFormedUtf8AndReplacesTheRest) {
 }
 
 }  // namespace
+}  // namespace reporter_test

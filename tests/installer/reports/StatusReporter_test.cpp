@@ -10,6 +10,8 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/ProcessTestSupport.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace status_reporter_test {
 namespace {
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
@@ -108,3 +110,4 @@ TEST_F(StatusReporterTest, StageZeroHasNoTextLinesButItsElementsInXml) {
 }
 
 }  // namespace
+}  // namespace status_reporter_test

@@ -13,6 +13,8 @@
 #include "tests/support/StderrCapture.h"
 #include "tests/support/sandbox/ProxyServer.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace proxy_download_test {
 namespace {
 
 const char kHost[] = "mirror.deckwright.test";
@@ -86,3 +88,4 @@ TEST_F(ProxyDownloadTest, WrongCredentialsFailWithTheProxysStatus) {
 }
 
 }  // namespace
+}  // namespace proxy_download_test

@@ -32,6 +32,8 @@
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/ScopedVariable.h"
 
+// The names of this file are its own when it is compiled merged with others.
+namespace web_backend_test {
 namespace {
 
 const std::string kMirror = SAMPLE_MIRROR_DIR;
@@ -388,3 +390,4 @@ TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
 }
 
 }  // namespace
+}  // namespace web_backend_test
