@@ -17,14 +17,25 @@ function(deckwright_layer folder)
   target_compile_options(${target} PRIVATE ${DECKWRIGHT_WARNINGS})
   target_link_libraries(${target} PUBLIC ${L_DEPENDS})
   set_property(GLOBAL APPEND PROPERTY DECKWRIGHT_LIBRARIES ${target})
-  # Merged units parse the shared headers once per batch instead of once per
-  # source; DECKWRIGHT_UNITY=OFF builds each unit alone (the check that every
-  # unit includes what it uses).
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${DECKWRIGHT_UNITY}
-                                             UNITY_BUILD_BATCH_SIZE 8)
   list(TRANSFORM L_ALONE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
-  set_source_files_properties(${L_ALONE} TARGET_DIRECTORY ${target}
-                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  deckwright_merged_units(${target} ALONE ${L_ALONE})
+endfunction()
+
+# deckwright_merged_units(<target> [ALONE <files...>]): compiles the target's
+# sources DECKWRIGHT_UNITY_BATCH at a time as merged units, but those listed
+# under ALONE. Merged units parse the shared headers and generate the code of
+# the inline functions they use once per batch instead of once per source;
+# DECKWRIGHT_UNITY=OFF builds each unit alone (the check that every unit
+# includes what it uses).
+set(DECKWRIGHT_UNITY_BATCH 16 CACHE STRING "Library sources compiled together as one merged unit")
+function(deckwright_merged_units target)
+  cmake_parse_arguments(M "" "" "ALONE" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${DECKWRIGHT_UNITY}
+                                             UNITY_BUILD_BATCH_SIZE ${DECKWRIGHT_UNITY_BATCH})
+  if(M_ALONE)
+    set_source_files_properties(${M_ALONE} TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # `libraries` builds every library made by deckwright_layer (the ThreadSanitizer
