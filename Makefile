@@ -10,7 +10,7 @@ JOBS      ?= $(shell nproc)
 
 # Debian packages the build and the tests need.
 DEB_PACKAGES := \
-	cmake ninja-build g++ pkg-config git \
+	cmake ninja-build g++ lld pkg-config git \
 	libboost-filesystem-dev libboost-system-dev libboost-thread-dev \
 	libboost-regex-dev libboost-program-options-dev libboost-date-time-dev libboost-dev \
 	libtinyxml-dev libcurl4-openssl-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev \
