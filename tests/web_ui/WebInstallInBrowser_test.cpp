@@ -1,14 +1,23 @@
 // The whole web installation as an operator makes it: the program in web
 // mode inside a throwaway root with the sample mirror, its page server
-// reached by headless Chromium, a login by the secret link and one through
-// PAM's form, the wizard's pages walked to a finished installation, and the
-// packages then in the root's package database.
+// reached over HTTPS by headless Chromium, a login by the secret link and
+// one through PAM's form, the wizard's pages walked to a finished
+// installation, and the packages then in the root's package database.
+//
+// The program, its root and the browser are shared by the walks of this
+// file, which go on from what the one before left: the installation in
+// English, then changes to it in German and in Arabic (right to left), each
+// page checked for its language and kept as a screenshot.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "common/base/Messages.h"
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
@@ -19,129 +28,332 @@ namespace {
 
 const char kSecret[] = "browsersecretbrowsersecretbrowse";
 const char kRootPassword[] = "Pam-login-of-the-test";
+const char kSummary[] = "/installer/summary.html";
+
+/// The language a walk is made in.
+struct Language {
+    const char* locale;     ///< as the wizard's language lists name it
+    const char* catalogue;  ///< the locale name of its message catalogue
+    const char* tag;        ///< the prefix of the walk's screenshots
+    bool rightToLeft;
+};
+const Language kEnglish = {"en_US", "en_US.UTF-8", "en", false};
+const Language kGerman = {"de_DE", "de_DE.UTF-8", "de", false};
+const Language kArabic = {"ar", "ar_EG.UTF-8", "ar", true};
+
+/// The message each page of the wizard shows as its heading.
+const std::map<std::string, const char*> kHeadingOfPage = {
+    {"/installer/summary.html", "web_short_intro"},
+    {"/installer/iup.html", "web_select_products"},
+    {"/installer/installation_types.html", "web_select_installation_types"},
+    {"/installer/select_components.html", "web_components_intro"},
+    {"/installer/add_components.html", "web_components_add"},
+    {"/installer/examine.html", "examine_presetup"},
+    {"/installer/cp.html", "web_components_params"},
+    {"/installer/install_progress.html", "web_progress_caption"},
+    {"/installer/preferences.html", "web_interface_language"},
+    {"/", "web_login"},
+    {"/login.html", "web_login"},
+};
+
+/// The text of a message in a language, from the program's own catalogue.
+std::string messageIn(const Language& language, const char* key) {
+    static std::map<std::string, std::unique_ptr<Messages::messages_rep>> catalogues;
+    std::unique_ptr<Messages::messages_rep>& catalogue = catalogues[language.catalogue];
+    if (!catalogue) catalogue.reset(new Messages::messages_rep(language.catalogue));
+    return catalogue->getMessage(key);
+}
+
+/// What the walk does on the components page (a script of the test), and
+/// on the pages that ask for settings.
+struct WalkChoices {
+    std::function<void()> components;
+};
 
 class WebInstallInBrowser : public ::testing::Test {
   protected:
+    /// The sample mirror, the root with its password and rc file, and the
+    /// program in web mode, once for the file.
     static void SetUpTestSuite() {
         ProgramInRoot::privateIpc();
         site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
+        root = new sandbox::ThrowawayRoot();
+        port = freePort();
+        site->prepareDebianRoot(*root);
+        root->writeFile("/root/.deckwrightrc",
+                        "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " + std::to_string(port) + "\n");
+        root->runChecked(std::string("echo 'root:") + kRootPassword + "' | chpasswd");
+        // Port 80 looks taken, so the web servers' examination warns and
+        // the wizard stops on its examination page.
+        root->writeFile("/usr/local/sbin/ss", "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
+        output = new std::string();
     }
-    static void TearDownTestSuite() { delete site; }
+    static void TearDownTestSuite() {
+        if (installer) {
+            installer->stop();
+            if (failed)
+                std::cerr << "the installer said:\n"
+                          << *output << installer->readAll() << "\nits log:\n"
+                          << ProgramInRoot(*root).log();
+        }
+        installer.reset();
+        delete output;
+        delete root;
+        delete site;
+    }
 
-    WebInstallInBrowser() : browser_(ChromiumBrowser::shared()), port_(freePort()) {
-        site->prepareDebianRoot(root_);
-        root_.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " +
-                                                   std::to_string(port_) + "\n");
-        root_.runChecked(std::string("echo 'root:") + kRootPassword + "' | chpasswd");
-        browser_.forgetCookies();
-    }
+    WebInstallInBrowser() : browser_(ChromiumBrowser::shared()) {}
     ~WebInstallInBrowser() override {
-        if (!installer_) return;
-        installer_->stop();
-        if (HasFailure())
-            ADD_FAILURE() << "the installer said:\n"
-                          << output_ << installer_->readAll() << "\nits log:\n"
-                          << ProgramInRoot(root_).log();
+        if (HasFailure()) failed = true;
     }
 
     /// The program in web mode; returns once it says where the wizard is.
-    void startInstaller() {
+    static void startInstaller() {
         // Under AddressSanitizer the interceptor of crypt() resolves the real
         // one at start-up: libcrypt, which PAM's modules load later, must be
         // there from the start, or pam_unix calls a null pointer.
         const std::string preload =
             "LD_PRELOAD=/lib/x86_64-linux-gnu/libcrypt.so.1 "
             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
-        installer_ = root_.start(std::string("cd / && HOME=/root WEB_SECRET=") + kSecret + " " +
-                                 preload + ProgramInRoot::program() +
-                                 " --web-interface --disable-browser --no-daemon --source " +
-                                 site->catalogueUrl() + " 2>&1");
+        installer = root->start(std::string("cd / && HOME=/root WEB_SECRET=") + kSecret + " " +
+                                preload + ProgramInRoot::program() +
+                                " --web-interface --disable-browser --no-daemon --source " +
+                                site->catalogueUrl() + " 2>&1");
         std::string line;
-        while (installer_->readLine(&line)) {
-            output_ += line + "\n";
-            if (line.find(":" + std::to_string(port_)) != std::string::npos) return;
+        while (installer->readLine(&line)) {
+            *output += line + "\n";
+            if (line.find(":" + std::to_string(port)) != std::string::npos) return;
         }
-        FAIL() << "the installer ended before its wizard was served:\n" << output_;
+        FAIL() << "the installer ended before its wizard was served:\n" << *output;
     }
 
-    std::string url(const std::string& path) const {
-        return "https://127.0.0.1:" + std::to_string(port_) + path;
+    static std::string url(const std::string& path) {
+        return "https://127.0.0.1:" + std::to_string(port) + path;
+    }
+    /// The page's path without its query.
+    static std::string pathOf(const BrowserPage& page) {
+        const std::string path = page.url.substr(url("").size());
+        return path.substr(0, path.find('?'));
     }
 
     static void expectClean(const BrowserPage& page) { EXPECT_EQ(page.problems(), "") << page.url; }
 
-    static sandbox::SampleMirrorSite* site;
-    sandbox::ThrowawayRoot root_;
-    ChromiumBrowser& browser_;
-    int port_;
-    std::unique_ptr<sandbox::ChildProcess> installer_;
-    std::string output_;
-};
+    /// The page the browser shows speaks the language: its heading is the
+    /// language's text and its direction is the language's.
+    void expectLanguage(const BrowserPage& page, const Language& language) {
+        const std::string path = pathOf(page);
+        const auto heading = kHeadingOfPage.find(path);
+        ASSERT_NE(heading, kHeadingOfPage.end()) << "a page the walk does not know: " << path;
+        const std::string text = messageIn(language, heading->second);
+        if (std::string(language.locale) != kEnglish.locale) {
+            EXPECT_NE(text, messageIn(kEnglish, heading->second)) << heading->second;
+        }
+        EXPECT_NE(browser_.script("return document.body.textContent").find(text), std::string::npos)
+            << path << " in " << language.locale << " lacks \"" << text << "\"";
+        EXPECT_EQ(browser_.script("return document.documentElement.dir"),
+                  language.rightToLeft ? "rtl" : "ltr")
+            << path;
+    }
 
-sandbox::SampleMirrorSite* WebInstallInBrowser::site = nullptr;
+    /// Walks the wizard from page on, as the installer leads, until it is
+    /// back on the summary; answers the pages' paths, one a line.
+    std::string walk(BrowserPage page, const Language& language, const WalkChoices& choices,
+                     int step) {
+        std::string walked;
+        for (int steps = 0; steps < 15; ++steps, ++step) {
+            const std::string path = pathOf(page);
+            const std::string name = path.substr(path.rfind('/') + 1);
+            const std::string shot = std::string(language.tag) + "-" + std::to_string(step) + "-" +
+                                     name.substr(0, name.find('.'));
+            walked += path + "\n";
+            browser_.waitFor("return true", 1, shot);
+            expectLanguage(page, language);
+            if (path == kSummary) break;
+            page = leavePage(path, shot, choices);
+            expectClean(page);
+        }
+        return walked;
+    }
 
-TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) {
-    startInstaller();
-    BrowserPage page = browser_.open(url("/?secret=") + kSecret, "e2e-1-secret-link");
-    expectClean(page);
-    EXPECT_EQ(page.url, url("/installer/summary.html")) << output_;
-
-    // A second browser logs in with the root account of the root through PAM.
-    browser_.forgetCookies();
-    page = browser_.open(url("/"), "e2e-2-login");
-    expectClean(page);
-    browser_.type("#login", "root");
-    browser_.type("#password", kRootPassword);
-    page = browser_.click("#submit_user", "e2e-3-after-login");
-    expectClean(page);
-    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
-    EXPECT_EQ(browser_.source().find(kRootPassword), std::string::npos);
-
-    // The wizard, page after page, as the installer leads: the sample
-    // product's recommended installation with its required settings.
-    page = browser_.click("a[href*='iup.html']", "e2e-4-products");
-    expectClean(page);
-    std::string walked;
-    for (int step = 5; step < 20; ++step) {
-        const std::string path = page.url.substr(url("").size());
-        const std::string shot = "e2e-" + std::to_string(step);
-        walked += path + "\n";
-        if (path.rfind("/installer/summary.html", 0) == 0) break;
+    /// Does what the page asks and goes on to the next; shot names the
+    /// screenshot of a page that changes by itself (the progress page, once
+    /// the installation ended).
+    BrowserPage leavePage(const std::string& path, const std::string& shot,
+                          const WalkChoices& choices) {
         if (path == "/installer/iup.html" || path == "/installer/installation_types.html") {
-            browser_.script(
-                "var box = document.getElementById('checker_vexon');"
-                "if (box && !box.checked) box.click()");
-            page = browser_.click("#submit_button", shot);
+            chooseProduct();
+            return browser_.click("#submit_button");
+        }
+        if (path == "/installer/install_progress.html") return waitForInstallation(shot);
+        if (path == "/installer/select_components.html" ||
+            path == "/installer/add_components.html") {
+            choices.components();
         } else if (path == "/installer/examine.html") {
             browser_.click("input[name=strong_yes]", "", false);
-            page = browser_.click("#continue", shot);
         } else if (path == "/installer/cp.html") {
             browser_.type("#vexon_admin_email", "ops@panel.example");
             browser_.type("#vexon_admin_password", "correct-horse-battery");
             browser_.type("#vexon_hostname", "panel.example");
-            page = browser_.click("#continue", shot);
-        } else if (path == "/installer/install_progress.html") {
-            browser_.waitFor(
-                "var ok = document.getElementById('ok_button');"
-                "return ok !== null && ok.offsetParent !== null",
-                600, shot + "-installed");
-            page = browser_.click("#ok_button", shot);
-        } else {
-            page = browser_.click("#continue", shot);
         }
-        expectClean(page);
+        return browser_.click("#continue");
     }
-    EXPECT_EQ(page.url.rfind(url("/installer/summary.html"), 0), 0u) << walked;
 
-    const std::string installed = root_.runChecked(
-        "dpkg-query -W -f='${db:Status-Abbrev} ${Package}\\n' 'vx-*' 2>/dev/null | grep '^ii' || "
-        "true");
-    EXPECT_NE(installed.find("vx-base"), std::string::npos) << installed << output_;
-    EXPECT_NE(installed.find("vx-web-apache"), std::string::npos) << installed;
+    /// The sample product with its recommended installation type, its
+    /// components shown before the installation.
+    void chooseProduct() {
+        browser_.script(
+            "var box = document.getElementById('checker_vexon');"
+            "if (box && !box.checked) box.click();"
+            "var preview = document.getElementById('preview_vexon');"
+            "if (preview && !preview.checked) preview.click()");
+    }
+
+    /// The progress page, served over TLS, polls until the installation
+    /// ends; then OK leads to the summary.
+    BrowserPage waitForInstallation(const std::string& shot) {
+        // The page's own address for the case its connection breaks.
+        EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
+        browser_.waitFor(
+            "var ok = document.getElementById('ok_button');"
+            "return ok !== null && ok.offsetParent !== null",
+            600, shot + "-installed");
+        EXPECT_EQ(browser_.script("return $('success_note').visible()"), "True");
+        return browser_.click("#ok_button");
+    }
+
+    /// The packages of the sample product installed in the root.
+    static std::string installed() {
+        return root->runChecked(
+            "dpkg-query -W -f='${db:Status-Abbrev} ${Package}\\n' 'vx-*' 2>/dev/null | "
+            "sed -n 's/^ii *//p'");
+    }
+    static bool has(const std::string& packages, const std::string& name) {
+        return ("\n" + packages).find("\n" + name + "\n") != std::string::npos;
+    }
+
+    static sandbox::SampleMirrorSite* site;
+    static sandbox::ThrowawayRoot* root;
+    static int port;
+    static std::unique_ptr<sandbox::ChildProcess> installer;
+    static std::string* output;
+    static bool failed;
+    ChromiumBrowser& browser_;
+};
+
+sandbox::SampleMirrorSite* WebInstallInBrowser::site = nullptr;
+sandbox::ThrowawayRoot* WebInstallInBrowser::root = nullptr;
+int WebInstallInBrowser::port = 0;
+std::unique_ptr<sandbox::ChildProcess> WebInstallInBrowser::installer;
+std::string* WebInstallInBrowser::output = nullptr;
+bool WebInstallInBrowser::failed = false;
+
+TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) {
+    browser_.forgetCookies();
+    startInstaller();
+    BrowserPage page = browser_.open(url("/?secret=") + kSecret, "en-1-secret-link");
+    expectClean(page);
+    EXPECT_EQ(page.url, url(kSummary)) << *output;
+
+    // A second browser logs in with the root account of the root through PAM.
+    browser_.forgetCookies();
+    page = browser_.open(url("/"), "en-2-login");
+    expectClean(page);
+    browser_.type("#login", "root");
+    browser_.type("#password", kRootPassword);
+    page = browser_.click("#submit_user", "en-3-after-login");
+    expectClean(page);
+    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+    EXPECT_EQ(browser_.source().find(kRootPassword), std::string::npos);
+
+    // The sample product's recommended installation, its components shown
+    // and the webmail added, with the required settings.
+    page = browser_.click("a[href*='iup.html']");
+    expectClean(page);
+    WalkChoices choices;
+    choices.components = [this] {
+        EXPECT_EQ(browser_.script("return $('control_vexon_webmail').value"), "leave");
+        browser_.click("#control_vexon_webmail option[value=install]", "", false);
+    };
+    const std::string walked = walk(page, kEnglish, choices, 4);
+    EXPECT_EQ(walked,
+              "/installer/iup.html\n/installer/installation_types.html\n"
+              "/installer/select_components.html\n/installer/examine.html\n"
+              "/installer/cp.html\n/installer/install_progress.html\n/installer/summary.html\n");
+
+    const std::string packages = installed();
+    for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})
+        EXPECT_TRUE(has(packages, name)) << name << " is not installed:\n" << packages << *output;
+    EXPECT_FALSE(has(packages, "vx-web-nginx")) << packages;
     // Neither the operator's password nor a password setting is logged.
-    const std::string log = ProgramInRoot(root_).log();
+    const std::string log = ProgramInRoot(*root).log();
     EXPECT_EQ(log.find(kRootPassword), std::string::npos);
     EXPECT_EQ(log.find("correct-horse-battery"), std::string::npos);
+}
+
+TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndExamination) {
+    ASSERT_TRUE(has(installed(), "vx-web-apache")) << "the installation in English comes first";
+    // The operator chooses German among the preferences.
+    BrowserPage page = browser_.open(url("/installer/preferences.html"), "de-1-preferences");
+    expectClean(page);
+    browser_.click("select[name=login_locale] option[value=de_DE]", "", false);
+    page = browser_.click("#save_preferences", "de-2-summary");
+    expectClean(page);
+    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+    expectLanguage(page, kGerman);
+
+    // nginx takes the place of Apache in the radio group of the web servers.
+    page = browser_.click("a[href*='add_components.html']");
+    expectClean(page);
+    WalkChoices choices;
+    choices.components = [this] {
+        EXPECT_EQ(browser_.script("return $('control_vexon_apache').checked"), "True");
+        browser_.click("#control_vexon_nginx", "", false);
+    };
+    const std::string walked = walk(page, kGerman, choices, 3);
+    EXPECT_EQ(walked,
+              "/installer/add_components.html\n/installer/examine.html\n"
+              "/installer/install_progress.html\n/installer/summary.html\n");
+
+    const std::string packages = installed();
+    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages << *output;
+    EXPECT_FALSE(has(packages, "vx-web-apache")) << packages;
+    EXPECT_TRUE(has(packages, "vx-mail-webmail")) << packages;
+}
+
+TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
+    ASSERT_TRUE(has(installed(), "vx-mail-webmail")) << "the installation in English comes first";
+    // A new browser: the login page's list of languages turns it Arabic,
+    // then the operator logs in through PAM.
+    browser_.forgetCookies();
+    BrowserPage page = browser_.open(url("/"), "ar-1-login");
+    expectClean(page);
+    page = browser_.click("select[name=login_locale] option[value=ar]", "ar-2-login-arabic");
+    expectClean(page);
+    expectLanguage(page, kArabic);
+    browser_.type("#login", "root");
+    browser_.type("#password", kRootPassword);
+    page = browser_.click("#submit_user", "ar-3-after-login");
+    expectClean(page);
+    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30,
+                            "ar-4-summary");
+    expectLanguage(page, kArabic);
+
+    page = browser_.click("a[href*='add_components.html']");
+    expectClean(page);
+    WalkChoices choices;
+    choices.components = [this] {
+        browser_.click("#control_vexon_webmail option[value=remove]", "", false);
+    };
+    const std::string walked = walk(page, kArabic, choices, 5);
+    // Nothing is examined before a removal.
+    EXPECT_EQ(walked,
+              "/installer/add_components.html\n/installer/install_progress.html\n"
+              "/installer/summary.html\n");
+
+    const std::string packages = installed();
+    EXPECT_FALSE(has(packages, "vx-mail-webmail")) << packages << *output;
+    EXPECT_TRUE(has(packages, "vx-mail-postfix")) << packages;
+    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages;
 }
 
 }  // namespace
