@@ -6,22 +6,29 @@
 // first provider needs a package that conflicts with another package of the
 // request, so both resolvers must steer around that provider (ours finds the
 // clash in its trial resolutions, and prints how many packages it had to
-// black-list in the main one). Our side fills a repository from the package
-// records of the repository's Packages index (read by the program's own
-// reader) and resolves the request; apt-get -s install of the same request
-// runs in a throwaway root with the same index as a file: source, its cache
-// built beforehand, so it loads its cache and resolves. Both run in
-// alternating pairs. apt-get's start-up and cache loading are in its time:
-// its floor is a one-package request (a package without dependencies).
-// Memory: the peak growth of a child process that fills and resolves, against
-// apt-get's own peak (ru_maxrss) for the same request. The growth of our fill
-// from 5,000 to 20,000 packages is printed as an exponent (1 is linear),
-// from fills of both sizes run in alternating pairs after the comparisons.
+// black-list in the main one). apt-get -s install of the same request runs in
+// a throwaway root with the same index as a file: source, its cache built
+// beforehand, so it loads its cache and resolves.
+//
+// Each side runs in a fresh process of its own, in alternating pairs, as an
+// operator runs either program: ours is this benchmark started again with
+// --fill, which reads the index's package records from a file, fills a
+// repository from them and resolves the request, and times that itself after
+// its own start-up; apt-get is timed around its own process, whose start-up
+// and cache loading are in its time, so its floor (a one-package request, a
+// package without dependencies) is printed beside it. A process of its own
+// also keeps the copy-on-write faults of a forked parent out of our time.
+// Memory: the peak growth of our process from before the fill to the end of
+// the resolution, against apt-get's own peak (ru_maxrss) for the same request.
+// The growth of our fill from 5,000 over 10,000 to 20,000 packages, in fresh
+// processes of each size run in turn, is printed per package and as an
+// exponent (1 is linear).
 //
 // apt-get -s reads only the index, so the index is written directly for
 // packages that exist only there: building 20,000 .deb files would take
 // minutes and change nothing of what is measured.
 #include <sched.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -29,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,7 +48,6 @@
 #include "common/repository/Repository.h"
 #include "common/repository/Source.h"
 #include "common/resolver/PkgManager.h"
-#include "tests/support/MemoryFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/PackageRecords.h"
@@ -97,36 +104,69 @@ std::string packagesIndex(int packages) {
     return index.str();
 }
 
+/// The package records of a file, read as the product sources read theirs.
 class OfferedPackages : public Source {
   public:
-    OfferedPackages(Repository* repository, const std::string& records)
-        : Source(repository), records_(records) {}
+    OfferedPackages(Repository* repository, const std::string& path)
+        : Source(repository), path_(path) {}
     void readSystemPackagesBrief() override {
-        MemoryFile file(records_);
-        repository().addFromCache(file.get(), Package::UPSTREAM, Repository::DUPS_APPEND, this);
+        std::FILE* file = std::fopen(path_.c_str(), "re");
+        if (!file) throw std::runtime_error("cannot read " + path_);
+        try {
+            repository().addFromCache(file, Package::UPSTREAM, Repository::DUPS_APPEND, this);
+        } catch (...) {
+            std::fclose(file);
+            throw;
+        }
+        std::fclose(file);
     }
     void readSystemPackagesFull() override {}
 
   private:
-    const std::string& records_;
+    const std::string path_;
 };
 
-/// One fill and resolution of ours.
+/// A repository filled from the records in a file, its requires resolved,
+/// and the time that took (the repository's construction included).
+struct FilledRepository {
+    explicit FilledRepository(const std::string& path)
+        : start(std::chrono::steady_clock::now()), offered(&repository, path) {
+        repository.getBriefPackagesInfo();
+        repository.resolveRequires();
+        seconds = bench::secondsSince(start);
+    }
+
+    std::chrono::steady_clock::time_point start;
+    Repository repository;
+    OfferedPackages offered;  ///< destroyed before the repository, as sources must be
+    double seconds = 0;
+};
+
+/// One fill and resolution of ours, in a process of its own.
 struct OurRun {
     double fill = 0;
     double resolve = 0;
+    double process = 0;  ///< the whole process, start-up included
+    long growthKiB = 0;  ///< peak memory growth from before the fill
+    long faults = 0;     ///< page faults of the fill and the resolution
     std::size_t blackListed = 0;
     std::vector<std::string> names;  ///< the necessary list, sorted
 };
 
-OurRun resolveOurs(const std::string& records) {
-    OurRun run;
-    const auto start = std::chrono::steady_clock::now();
-    Repository repository;
-    OfferedPackages offered(&repository, records);
-    repository.getBriefPackagesInfo();
-    repository.resolveRequires();
-    run.fill = bench::secondsSince(start);
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+/// The child's side: fills a repository from the records in path, resolves
+/// the request and prints what OurRun holds, one "key value" per line and a
+/// "pkg <name>" line per package of the answer.
+int fillAndResolve(const std::string& path) {
+    const long peakBefore = bench::peakKiB();
+    const long faultsBefore = minorFaults();
+    FilledRepository filled(path);
+    Repository& repository = filled.repository;
 
     const auto resolving = std::chrono::steady_clock::now();
     cpkgs_t necessary = {repository.findByName(name(0).c_str()).front()};
@@ -136,12 +176,49 @@ OurRun resolveOurs(const std::string& records) {
         const bool predicted = false;  // no trial candidate: the whole request
         resolver.findNecessaryPackages(predicted);
     } catch (const error& e) {
-        std::printf("  the resolver failed: %s\n", e.message().c_str());
+        std::fprintf(stderr, "the resolver failed: %s\n", e.message().c_str());
         necessary.clear();
     }
-    run.resolve = bench::secondsSince(resolving);
-    run.blackListed = resolver.blackListSize();
-    for (const Package* package : necessary) run.names.push_back(package->getName());
+    const double resolve = bench::secondsSince(resolving);
+    std::printf("fill %.6f\nresolve %.6f\ngrowth %ld\nfaults %ld\nblack %zu\n", filled.seconds,
+                resolve, bench::peakKiB() - peakBefore, minorFaults() - faultsBefore,
+                resolver.blackListSize());
+    for (const Package* package : necessary) std::printf("pkg %s\n", package->getName());
+    return 0;
+}
+
+/// This benchmark's own program, for the fresh processes of our side.
+std::string ownProgram() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) throw std::runtime_error("cannot find the benchmark's own program");
+    return std::string(path, std::size_t(length));
+}
+
+/// Our side in a fresh process, timed by itself; its whole life timed here.
+OurRun runOurs(const std::string& program, const std::string& records, const std::string& lock) {
+    OurRun run;
+    std::string output;
+    run.process = bench::timed(
+        [&] { output = sandbox::runChecked({program, "--fill", records, lock}); });
+    std::istringstream lines(output);
+    for (std::string key, value; lines >> key >> value;) {
+        if (key == "fill") {
+            run.fill = std::atof(value.c_str());
+        } else if (key == "resolve") {
+            run.resolve = std::atof(value.c_str());
+        } else if (key == "growth") {
+            run.growthKiB = std::atol(value.c_str());
+        } else if (key == "faults") {
+            run.faults = std::atol(value.c_str());
+        } else if (key == "black") {
+            run.blackListed = std::size_t(std::atol(value.c_str()));
+        } else if (key == "pkg") {
+            run.names.push_back(value);
+        } else {
+            throw std::runtime_error("unexpected output of the fill: " + output);
+        }
+    }
     std::sort(run.names.begin(), run.names.end());
     return run;
 }
@@ -172,109 +249,193 @@ void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index) {
     root.runChecked("apt-get -s install bp-provider-b");  // the cache is built now
 }
 
-/// apt-get's peak resident memory (KiB) for a request, as its parent sees it.
-long aptPeakKiB(const sandbox::ThrowawayRoot& root, const std::string& request) {
+/// One run of apt-get in the root, timed around its own process by a small
+/// parent there, which also reads its peak resident memory.
+struct AptRun {
+    double seconds = 0;
+    long peakKiB = -1;
+    std::vector<std::string> names;
+};
+
+AptRun runApt(const sandbox::ThrowawayRoot& root, const std::string& request) {
     const std::string output = root.runChecked(
-        "python3 -c 'import resource, subprocess, sys; "
-        "subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True); "
+        "python3 -c 'import resource, subprocess, sys, time; "
+        "start = time.monotonic(); "
+        "done = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, check=True); "
+        "seconds = time.monotonic() - start; "
+        "sys.stdout.write(done.stdout.decode()); "
+        "print(\"seconds\", seconds); "
         "print(\"peak\", resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' " +
         request);
-    const std::size_t at = output.rfind("peak ");
-    return at == std::string::npos ? -1 : std::atol(output.c_str() + at + 5);
+    AptRun run;
+    run.names = aptNames(output);
+    const std::size_t seconds = output.rfind("\nseconds ");
+    const std::size_t peak = output.rfind("\npeak ");
+    if (seconds == std::string::npos || peak == std::string::npos)
+        throw std::runtime_error("unexpected output of the apt-get run: " + output);
+    run.seconds = std::atof(output.c_str() + seconds + 9);
+    run.peakKiB = std::atol(output.c_str() + peak + 6);
+    return run;
 }
 
-/// Both sides at this size; the records of its index, for the growth.
-std::string benchSize(int packages) {
+std::string recordsPath(const TempDir& dir, int packages) {
+    return dir.file("records-" + std::to_string(packages));
+}
+
+/// Writes the records of an index of that many packages; the index.
+std::string writeRecords(const TempDir& dir, int packages) {
     const std::string index = packagesIndex(packages);
-    const std::string records = sandbox::recordsFromPackagesIndex(index);
+    dir.write("records-" + std::to_string(packages), sandbox::recordsFromPackagesIndex(index));
+    return index;
+}
+
+/// Both sides at this size, in alternating pairs of fresh processes.
+void benchSize(const TempDir& dir, const std::string& program, int packages) {
+    const std::string index = writeRecords(dir, packages);
     sandbox::ThrowawayRoot root;
     prepareRoot(root, index);
+    const std::string records = recordsPath(dir, packages);
+    const std::string lock = dir.file("installer.lock");
     const std::string request = "apt-get -s install " + name(0);
 
-    // Peaks first, while this process is small: a child shares its pages.
-    const long idle = bench::peakKiBOf([] {});
-    const long ourPeak = bench::peakKiBOf([&records] { resolveOurs(records); });
-    const long aptPeak = aptPeakKiB(root, request);
-
-    std::vector<double> fills, resolves;
+    std::vector<double> fills, resolves, processes, growths, faults, aptPeaks;
     OurRun ours;
-    std::string output;
+    AptRun theirs;
     const bench::Paired times = bench::alternate(
         kRounds,
         [&] {
-            ours = resolveOurs(records);
+            ours = runOurs(program, records, lock);
             fills.push_back(ours.fill);
             resolves.push_back(ours.resolve);
+            processes.push_back(ours.process);
+            growths.push_back(double(ours.growthKiB));
+            faults.push_back(double(ours.faults));
             return ours.fill + ours.resolve;
         },
-        [&] { return bench::timed([&] { output = root.runChecked(request); }); });
+        [&] {
+            theirs = runApt(root, request);
+            aptPeaks.push_back(double(theirs.peakKiB));
+            return theirs.seconds;
+        });
     std::vector<double> floor;
     for (int round = 0; round < kRounds; ++round)
-        floor.push_back(bench::timed([&] { root.runChecked("apt-get -s install bp-provider-b"); }));
-    const std::vector<std::string> theirs = aptNames(output);
+        floor.push_back(runApt(root, "apt-get -s install bp-provider-b").seconds);
 
     std::printf("resolver: %d packages, a request pulling in %d, one conflict to steer around\n",
                 packages, kPulled + 1);
     char ratio[32];
     std::snprintf(ratio, sizeof ratio, "resolver_%d", packages);
     bench::printPaired(ratio,
-                       "filling a repository from the index's records and resolving the "
-                       "request, against apt-get -s install loading its cache and resolving",
+                       "a fresh process of ours filling a repository from the index's records "
+                       "and resolving the request (timed after its start-up), against apt-get -s "
+                       "install loading its cache and resolving (timed around its process)",
                        times);
     bench::printSpread("ours: filling", bench::spreadOf(fills));
     bench::printSpread("ours: resolving", bench::spreadOf(resolves));
+    bench::printSpread("ours: whole process", bench::spreadOf(processes));
     bench::printSpread("apt-get floor (one-package request)", bench::spreadOf(floor));
     std::printf(
         "  answers: ours %zu packages (%zu black-listed), apt-get %zu; they %s; "
         "ours took %s\n",
-        ours.names.size(), ours.blackListed, theirs.size(),
-        ours.names == theirs ? "agree" : "differ",
+        ours.names.size(), ours.blackListed, theirs.names.size(),
+        ours.names == theirs.names ? "agree" : "differ",
         std::binary_search(ours.names.begin(), ours.names.end(), "bp-provider-b")
             ? "bp-provider-b"
             : "not bp-provider-b");
-    std::printf("  peak memory: ours grows %.1f MiB, apt-get's peak %.1f MiB, ratio %s %.2f\n",
-                double(ourPeak - idle) / 1024, double(aptPeak) / 1024,
-                (std::string("resolver_memory_") + std::to_string(packages)).c_str(),
-                double(ourPeak - idle) / double(aptPeak));
-    return records;
+    const double growth = bench::spreadOf(growths).median;
+    const double aptPeak = bench::spreadOf(aptPeaks).median;
+    std::printf(
+        "  peak memory: ours grows %.1f MiB (%.0f page faults), apt-get's peak %.1f MiB, ratio "
+        "%s %.2f\n",
+        growth / 1024, bench::spreadOf(faults).median, aptPeak / 1024,
+        (std::string("resolver_memory_") + std::to_string(packages)).c_str(), growth / aptPeak);
 }
 
-/// The growth of our fill from the smaller size to the larger one. The
-/// sandbox starts apt-get with fork, which leaves every page of this process
-/// shared with the child until it is written again: a fill right after it
-/// pays a fault for each page it reuses, a cost of the size of this process,
-/// not of the fill. So the fills of both sizes run here in alternating pairs
-/// with no child started between them, and the fastest of each are compared
-/// (a busy machine disturbs them least).
-void printGrowth(const std::string& small, const std::string& large) {
-    const bench::Paired fills = bench::alternate(
-        kRounds * 2, [&] { return resolveOurs(large).fill; },
-        [&] { return resolveOurs(small).fill; });
-    const double growth = bench::spreadOf(fills.ours).low / bench::spreadOf(fills.theirs).low;
-    std::printf("fill growth: %d packages against %d, back to back\n", kSizes[1], kSizes[0]);
-    bench::printSpread("ours: filling the larger", bench::spreadOf(fills.ours));
-    bench::printSpread("ours: filling the smaller", bench::spreadOf(fills.theirs));
-    std::printf("  ratio resolver_fill_growth %.2f (fastest fills), exponent %.2f (1 is linear)\n",
-                growth, std::log(growth) / std::log(double(kSizes[1]) / kSizes[0]));
+/// The fill times of the three sizes, each size's samples apart.
+struct SizedFills {
+    static constexpr int kCount = 3;
+    int sizes[kCount] = {kSizes[0], kSizes[0] * 2, kSizes[1]};
+    std::vector<double> seconds[kCount];
+};
+
+/// Prints each size's fill time per package and the growth from the smallest
+/// to the largest size as an exponent (1 is linear), of the medians and of
+/// the fastest runs.
+void printFills(const char* ratio, const char* what, const SizedFills& fills) {
+    std::printf("%s: %s\n", ratio, what);
+    for (int size = 0; size < SizedFills::kCount; ++size) {
+        const bench::Spread spread = bench::spreadOf(fills.seconds[size]);
+        std::printf("  %6d packages: %.4f s (%.4f .. %.4f), %.2f us per package\n",
+                    fills.sizes[size], spread.median, spread.low, spread.high,
+                    spread.median * 1e6 / fills.sizes[size]);
+    }
+    const bench::Spread small = bench::spreadOf(fills.seconds[0]);
+    const bench::Spread large = bench::spreadOf(fills.seconds[SizedFills::kCount - 1]);
+    const double sizes = std::log(double(fills.sizes[SizedFills::kCount - 1]) / fills.sizes[0]);
+    std::printf(
+        "  ratio %s %.2f (medians), exponent %.2f (1 is linear); fastest against fastest "
+        "%.2f, exponent %.2f\n",
+        ratio, large.median / small.median, std::log(large.median / small.median) / sizes,
+        large.low / small.low, std::log(large.low / small.low) / sizes);
+}
+
+/// How the time of our fill grows with the repository, measured twice: in
+/// fresh processes of each size run in turn, as an operator's run fills it
+/// (every page of the fill is new to the process); and back to back in this
+/// process, no child started between, where the memory of one fill is reused
+/// by the next and the fill's own work shows.
+void printGrowth(const TempDir& dir, const std::string& program) {
+    SizedFills fresh, warm;
+    writeRecords(dir, fresh.sizes[1]);
+    const std::string lock = dir.file("installer.lock");
+    for (int round = 0; round < kRounds * 2; ++round) {
+        for (int size = 0; size < SizedFills::kCount; ++size) {
+            const std::string records = recordsPath(dir, fresh.sizes[size]);
+            fresh.seconds[size].push_back(runOurs(program, records, lock).fill);
+        }
+    }
+    for (int round = 0; round < kRounds * 2; ++round) {
+        for (int size = 0; size < SizedFills::kCount; ++size)
+            warm.seconds[size].push_back(
+                FilledRepository(recordsPath(dir, warm.sizes[size])).seconds);
+    }
+    printFills("resolver_fill_growth",
+               "filling a repository of 5,000, 10,000 and 20,000 packages, each in a fresh "
+               "process, the sizes in turn",
+               fresh);
+    printFills("resolver_fill_growth_warm",
+               "the same fills back to back in one process, the memory of each reused by the "
+               "next",
+               warm);
 }
 
 int run() {
-    const std::string small = benchSize(kSizes[0]);
-    const std::string large = benchSize(kSizes[1]);
-    printGrowth(small, large);
+    TempDir dir("deckwright-resolver-bench");
+    Lock::setPathForTests(dir.file("installer.lock"));
+    const std::string program = ownProgram();
+    for (int packages : kSizes) benchSize(dir, program, packages);
+    printGrowth(dir, program);
     return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    Log::console_level = -1;
+    if (argc == 4 && std::string(argv[1]) == "--fill") {
+        // One run of our side, started by the benchmark itself.
+        Lock::setPathForTests(argv[3]);
+        try {
+            return fillAndResolve(argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "resolver_bench --fill: %s\n", e.what());
+            return 1;
+        }
+    }
     if (::unshare(CLONE_NEWIPC) != 0) {
         std::perror("unshare(CLONE_NEWIPC): the benchmark keeps the progress block private");
         return 1;
     }
-    TempDir dir("deckwright-resolver-bench");
-    Lock::setPathForTests(dir.file("installer.lock"));
-    Log::console_level = -1;
     try {
         return run();
     } catch (const std::exception& e) {
