@@ -213,6 +213,7 @@ class WebInstallInBrowser : public ::testing::Test {
     BrowserPage waitForInstallation(const std::string& shot) {
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
+        EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(port));
         browser_.waitFor(
             "var ok = document.getElementById('ok_button');"
             "return ok !== null && ok.offsetParent !== null",
@@ -330,6 +331,8 @@ TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
     page = browser_.click("select[name=login_locale] option[value=ar]", "ar-2-login-arabic");
     expectClean(page);
     expectLanguage(page, kArabic);
+    // A change of language is no failed login.
+    EXPECT_EQ(browser_.script("return document.querySelectorAll('.msg-error').length"), "0");
     browser_.type("#login", "root");
     browser_.type("#password", kRootPassword);
     page = browser_.click("#submit_user", "ar-3-after-login");
