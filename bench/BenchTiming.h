@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,6 +82,23 @@ inline std::string ownProgram() {
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0) throw std::runtime_error("cannot find the benchmark's own program");
     return std::string(path, std::size_t(length));
+}
+
+/// CPU seconds this thread has run: unlike wall time, it leaves out the
+/// time the thread waited for a core on a busy machine.
+inline double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// CPU seconds of this thread for one run of work (for work that runs in
+/// this thread only, without waiting).
+template <class Work>
+double timedCpu(Work work) {
+    const double start = threadCpuSeconds();
+    work();
+    return threadCpuSeconds() - start;
 }
 
 /// Wall seconds of one run of work.

@@ -26,8 +26,12 @@ class HandlerProducer : public ResponseProducer {
         state_ = arg.state;
         const std::size_t written = clamp(arg.out.num_bytes, arg.out.len);
         const std::size_t consumed = clamp(arg.in.num_bytes, arg.in.len);
-        watchHead(arg.out.buf, written);
-        connection.output().produced(written);
+        const std::size_t head = watchHead(arg.out.buf, written);
+        // A HEAD request gets the head alone, whatever the handler wrote
+        // after it: a body there would be read as the start of the next
+        // response on a kept connection.
+        const bool headOnly = connection.request().method == HttpMethod::kHead;
+        connection.output().produced(headOnly ? head : written);
         connection.consumeBody(consumed);
         if (arg.flags & DWHTTPD_SUSPEND) connection.suspendOutput();
         if (arg.flags & DWHTTPD_END_OF_OUTPUT) {
@@ -60,11 +64,13 @@ class HandlerProducer : public ResponseProducer {
 
   private:
     /// Follows the response head the handler writes: its status and its
-    /// "Content-Length", then the body bytes written after it.
-    void watchHead(const char* bytes, std::size_t n) {
+    /// "Content-Length", then the body bytes written after it. Returns how
+    /// many of the n bytes belong to the head (all of them for a head that
+    /// cannot be read).
+    std::size_t watchHead(const char* bytes, std::size_t n) {
         if (headSeen_) {
             bodyWritten_ += n;
-            return;
+            return 0;
         }
         head_.append(bytes, n);
         const std::size_t end = head_.find("\r\n\r\n");
@@ -73,10 +79,11 @@ class HandlerProducer : public ResponseProducer {
                 headSeen_ = true;  // not a head we can read: the length stays unknown
                 head_.clear();
             }
-            return;
+            return n;
         }
         headSeen_ = true;
         bodyWritten_ = head_.size() - (end + 4);
+        const std::size_t headBytes = n - static_cast<std::size_t>(bodyWritten_);
         head_.resize(end + 2);
         int status = 0;
         if (std::sscanf(head_.c_str(), "HTTP/1.%*1[01] %3d", &status) == 1) status_ = status;
@@ -94,6 +101,7 @@ class HandlerProducer : public ResponseProducer {
         }
         if (lengths != 1) declaredLength_ = -1;  // none, or several: not to be trusted
         head_.clear();
+        return headBytes;
     }
 
     static std::size_t clamp(int value, int limit) {

@@ -1,5 +1,7 @@
 #include "httpd/ServerOptions.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -121,7 +123,12 @@ bool ServerOptions::loadFile(const std::string& path, bool missingIsError, std::
         *problem = "cannot open config file " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(stderr, "Loading config file %s\n", path.c_str());
+    // A device such as /dev/null, which the page server names so that no
+    // configuration of its working folder is read, holds no settings: saying
+    // that it was loaded at every start is only noise for the operator.
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        std::fprintf(stderr, "Loading config file %s\n", path.c_str());
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

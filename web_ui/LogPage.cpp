@@ -47,8 +47,8 @@ void page_log(dwhttpd_arg* arg) {
     const TiXmlNode* child = log ? log->FirstChild() : nullptr;
     const TiXmlText* text = child ? child->ToText() : nullptr;
     if (text) {
-        send_attachment_header(arg, "vexon-installation-log.txt", "text/plain");
-        write_body(arg, text->Value(), text->ValueStr().size());
+        send_attachment(arg, "vexon-installation-log.txt", "text/plain", text->Value(),
+                        text->ValueStr().size());
     }
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }

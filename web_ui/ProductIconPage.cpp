@@ -41,13 +41,10 @@ bool is_png(const std::string& bytes) {
 }
 
 void send_icon(dwhttpd_arg* arg, const std::string& bytes) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
-    dwhttpd_printf(arg, "Content-Type: image/png\r\n");
-    dwhttpd_printf(arg, "Content-length: %d\r\n", static_cast<int>(bytes.size()));
-    dwhttpd_printf(arg, "Cache-Control: private, max-age=3600\r\n");
-    dwhttpd_printf(arg, "X-Content-Type-Options: nosniff\r\n");
-    dwhttpd_printf(arg, "\r\n");
-    write_body(arg, bytes.data(), bytes.size());
+    send_whole(arg,
+               "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
+               "Cache-Control: private, max-age=3600\r\nX-Content-Type-Options: nosniff\r\n",
+               bytes.data(), bytes.size());
 }
 
 std::string icon_request(const std::string& id, bool enabled) {

@@ -126,9 +126,11 @@ void page_percentage(dwhttpd_arg* arg) {
         // The page reports a lost connection when the feed stays empty.
     } catch (const tinybind::err&) {
     }
-    dwhttpd_printf(arg,
-                   "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                   "X-Content-Type-Options: nosniff\r\nPragma: No-cache\r\n"
-                   "Cache-Control: no-store, no-cache, must-revalidate\r\n\r\n");
-    write_body(arg, feed.data(), feed.size());
+    // The page polls every second: with its length the answer keeps the
+    // browser's connection for the next poll.
+    send_whole(arg,
+               "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
+               "X-Content-Type-Options: nosniff\r\nPragma: No-cache\r\n"
+               "Cache-Control: no-store, no-cache, must-revalidate\r\n",
+               feed.data(), feed.size());
 }

@@ -11,11 +11,8 @@ const char* const no_framing_header = "X-Frame-Options: DENY\r\n";
 namespace {
 
 void send_asset(dwhttpd_arg* arg, const char* type, const char* bytes, std::size_t length) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
-    dwhttpd_printf(arg, "Content-Type: %s\r\n", type);
-    dwhttpd_printf(arg, "Content-length: %d\r\n", static_cast<int>(length));
-    dwhttpd_printf(arg, "\r\n");
-    write_body(arg, bytes, length);
+    send_whole(arg, std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + type + "\r\n", bytes,
+               length);
 }
 
 void send_error_head(dwhttpd_arg* arg, const char* status, const std::string& title) {
@@ -42,6 +39,11 @@ void write_body(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
+void send_whole(dwhttpd_arg* arg, const std::string& head, const char* bytes, std::size_t length) {
+    dwhttpd_printf(arg, "%sContent-Length: %zu\r\n\r\n", head.c_str(), length);
+    write_body(arg, bytes, length);
+}
+
 void send_gif(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
     send_asset(arg, "image/gif", bytes, length);
 }
@@ -59,10 +61,7 @@ void send_javascript(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
 }
 
 void send_text(dwhttpd_arg* arg, const char* bytes, std::size_t length) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
-    dwhttpd_printf(arg, "Content-Type: text/plain\r\n");
-    dwhttpd_printf(arg, "\r\n");
-    write_body(arg, bytes, length);
+    send_whole(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n", bytes, length);
 }
 
 void send_html_header(dwhttpd_arg* arg) {
@@ -72,12 +71,12 @@ void send_html_header(dwhttpd_arg* arg) {
     dwhttpd_printf(arg, "\r\n");
 }
 
-void send_attachment_header(dwhttpd_arg* arg, const std::string& file_name,
-                            const std::string& type) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
-    dwhttpd_printf(arg, "Content-Type: %s\r\n", type.c_str());
-    dwhttpd_printf(arg, "Content-Disposition: attachment; filename=%s\r\n", file_name.c_str());
-    dwhttpd_printf(arg, "\r\n");
+void send_attachment(dwhttpd_arg* arg, const std::string& file_name, const std::string& type,
+                     const char* bytes, std::size_t length) {
+    send_whole(arg,
+               "HTTP/1.1 200 OK\r\nContent-Type: " + type +
+                   "\r\nContent-Disposition: attachment; filename=" + file_name + "\r\n",
+               bytes, length);
 }
 
 void send_refresh_to_summary(dwhttpd_arg* arg) {

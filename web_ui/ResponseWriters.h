@@ -16,19 +16,27 @@ extern const char* const no_framing_header;
 /// way the response ends.
 void write_body(dwhttpd_arg* arg, const char* bytes, std::size_t length);
 
-/// An asset with its type and "Content-length"; the response ends.
+/// A response whose body is known whole: the head lines (the status line and
+/// headers, each ending in "\r\n"), "Content-Length" and the body; the
+/// response ends. The length lets the server keep the connection for the
+/// browser's next request. A body too large for the output is left out: the
+/// server, which sees fewer bytes than the length says, then closes the
+/// connection and the client sees the answer cut short, never complete.
+void send_whole(dwhttpd_arg* arg, const std::string& head, const char* bytes, std::size_t length);
+
+/// An asset with its type and length; the response ends.
 void send_gif(dwhttpd_arg* arg, const char* bytes, std::size_t length);
 void send_png(dwhttpd_arg* arg, const char* bytes, std::size_t length);
 void send_css(dwhttpd_arg* arg, const char* bytes, std::size_t length);
 void send_javascript(dwhttpd_arg* arg, const char* bytes, std::size_t length);
-/// A plain text; the response ends.
+/// A plain text with its length; the response ends.
 void send_text(dwhttpd_arg* arg, const char* bytes, std::size_t length);
 
 /// The head of an HTML page; the page writes its body and ends.
 void send_html_header(dwhttpd_arg* arg);
-/// The head of a download with its file name and type; the body follows.
-void send_attachment_header(dwhttpd_arg* arg, const std::string& file_name,
-                            const std::string& type);
+/// A download with its file name, type and length; the response ends.
+void send_attachment(dwhttpd_arg* arg, const std::string& file_name, const std::string& type,
+                     const char* bytes, std::size_t length);
 /// A page that sends the browser on to the summary page (body only: the
 /// caller has written the head); the response ends.
 void send_refresh_to_summary(dwhttpd_arg* arg);

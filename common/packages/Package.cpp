@@ -42,8 +42,7 @@ bool Package::satisfies(const Dependency& dependency) const {
 }
 
 void Package::readInfo() {
-    error e =
-        error::unclassified(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+    error e = error::internal();
     e << Messages().get("err_basepkg_noread");
     throw e;
 }

@@ -152,6 +152,10 @@ TEST_F(HttpServerTest, AHandlerResponseThatKeepsToItsLengthKeepsTheConnection) {
     ASSERT_TRUE(kept.send("GET /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
+    // A HEAD request gets the head alone, and the connection goes on after it.
+    ASSERT_TRUE(kept.send("HEAD /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", kept.readResponse(true));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
     RawClient closed(server.port());
     ASSERT_TRUE(closed.send("GET /lying HTTP/1.1\r\n\r\nGET /lying HTTP/1.1\r\n\r\n"));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nfive!", closed.readAll());

@@ -12,6 +12,7 @@
 #include "httpd/ServerOptions.h"
 #include "httpd/UriPath.h"
 #include "httpd/dwhttpd.h"
+#include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -284,6 +285,26 @@ TEST(ServerOptionsTest, AConfigurationLineEndsAtItsCommentAndLaterLinesWin) {
     const std::string usage = ServerOptions::usage("deckwright");
     EXPECT_NE(std::string::npos, usage.find("usage: deckwright [options] [config_file]\n"));
     EXPECT_NE(std::string::npos, usage.find("  -root\t\tWeb root directory (default: .)\n"));
+}
+
+TEST(ServerOptionsTest, OnlyARealConfigurationFileIsAnnouncedOnStandardError) {
+    TempDir dir;
+    const std::string real = dir.write("dwhttpd.conf", "root /srv/a\n");
+    const struct {
+        std::string path;
+        const char* announced;  // the line on standard error; empty: none
+    } cases[] = {
+        {real, "Loading config file "},
+        {"/dev/null", ""},
+    };
+    for (const auto& c : cases) {
+        ServerOptions options;
+        std::string problem;
+        StderrCapture capture;
+        ASSERT_TRUE(options.loadFile(c.path, true, &problem)) << c.path << ": " << problem;
+        const std::string expected = *c.announced ? c.announced + c.path + "\n" : "";
+        EXPECT_EQ(expected, capture.text()) << c.path;
+    }
 }
 
 sockaddr_storage ipv4(const char* text) {

@@ -6,6 +6,8 @@
 
 #include <boost/filesystem.hpp>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "common/base/Messages.h"
 #include "tests/support/TempDir.h"
@@ -45,6 +47,52 @@ class HomePagesInBrowser : public ::testing::Test {
     }
     std::string disabled(const std::string& id) {
         return browser_.script("return document.getElementById('" + id + "').disabled");
+    }
+
+    /// Where the summary's operations draw their icons and their texts, in
+    /// pixels from the left edge of each operation's row.
+    struct OperationLayout {
+        int iconLeft, iconRight, textLeft, textRight, rowWidth;
+    };
+    std::vector<OperationLayout> operationLayouts() {
+        // The icons are backgrounds: their size comes from an image of their
+        // own, their place from the computed background position, resolved as
+        // the browser resolves a margin against the row's free width.
+        browser_.script(
+            "window.operationIcons = Array.from(document.querySelectorAll('.tools-item'), "
+            "function (item) { var image = new Image(); image.src = "
+            "getComputedStyle(item).backgroundImage.replace(/^url\\(\"?|\"?\\)$/g, ''); "
+            "return image; }); return 1");
+        browser_.waitFor("return window.operationIcons.every(function (i) { return i.complete; })",
+                         10);
+        const std::string text = browser_.script(
+            "return Array.from(document.querySelectorAll('.tools-item'), function (item, n) {"
+            " var width = window.operationIcons[n].naturalWidth;"
+            " var probe = document.createElement('div');"
+            " probe.style.cssText = 'position: absolute; visibility: hidden; width: ' +"
+            "   (item.clientWidth - width) + 'px';"
+            " var inner = probe.appendChild(document.createElement('div'));"
+            // "right 8px" as a margin reads "calc(100% - 8px)".
+            " var place = getComputedStyle(item).backgroundPositionX.split(' ');"
+            " var edges = {left: '0%', center: '50%', right: '100%'};"
+            " inner.style.marginLeft = place.length == 2"
+            "   ? (place[0] == 'right' ? 'calc(100% - ' + place[1] + ')' : place[1])"
+            "   : (edges[place[0]] || place[0]);"
+            " document.body.appendChild(probe);"
+            " var x = parseFloat(getComputedStyle(inner).marginLeft); probe.remove();"
+            " var row = item.getBoundingClientRect();"
+            " var label = item.querySelector('strong').getBoundingClientRect();"
+            " return [x, x + width, label.left - row.left, label.right - row.left, row.width]"
+            "   .map(Math.round).join(' '); }).join(';')");
+        std::vector<OperationLayout> layouts;
+        std::istringstream rows(text);
+        for (std::string row; std::getline(rows, row, ';');) {
+            OperationLayout layout{};
+            std::istringstream(row) >> layout.iconLeft >> layout.iconRight >> layout.textLeft >>
+                layout.textRight >> layout.rowWidth;
+            layouts.push_back(layout);
+        }
+        return layouts;
     }
 
     TempDir work_;
@@ -104,14 +152,30 @@ TEST_F(HomePagesInBrowser, InArabicThePagesRunRightToLeft) {
     openClean(std::string("/?secret=") + home_secret, "login-by-secret");
     // The page server runs in this process and is idle between pages.
     Messages::setLocale("ar");
-    for (const char* page : {"summary", "iup", "preferences"}) {
+    for (const char* page : {"iup", "preferences", "summary"}) {
         openClean(std::string("/installer/") + page + ".html", std::string(page) + "-ar");
         EXPECT_EQ(browser_.script("return getComputedStyle(document.body).direction"), "rtl")
             << page;
     }
+    // On the summary, the operations' icons stand at the start of their rows:
+    // on the right.
+    const std::vector<OperationLayout> rtl = operationLayouts();
+    EXPECT_EQ(rtl.size(), 3u);
+    for (const OperationLayout& row : rtl) {
+        EXPECT_GT(row.iconLeft, row.rowWidth / 2) << "an icon on the left of its row";
+        EXPECT_LE(row.iconRight, row.rowWidth);
+        EXPECT_LE(row.textRight, row.iconLeft) << "a text under its icon";
+    }
     Messages::setLocale("en_US");
     openClean("/installer/summary.html", "summary-en");
     EXPECT_EQ(browser_.script("return getComputedStyle(document.body).direction"), "ltr");
+    const std::vector<OperationLayout> ltr = operationLayouts();
+    EXPECT_EQ(ltr.size(), 3u);
+    for (const OperationLayout& row : ltr) {
+        EXPECT_GE(row.iconLeft, 0);
+        EXPECT_LT(row.iconRight, row.rowWidth / 2) << "an icon on the right of its row";
+        EXPECT_LE(row.iconRight, row.textLeft) << "a text under its icon";
+    }
 }
 
 TEST_F(HomePagesInBrowser, TheSummaryLoadsCleanWithTheDefaultIcons) {

@@ -106,7 +106,7 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
         const std::string& bytes = assets[i].bytes();
         EXPECT_FALSE(bytes.empty()) << assets[i].address;
         const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + assets[i].type +
-                                 "\r\nContent-length: " + std::to_string(bytes.size()) + "\r\n\r\n";
+                                 "\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n\r\n";
         for (const std::string& prefix : {std::string(), std::string("/installer")})
             EXPECT_EQ(get(prefix + assets[i].address), head + bytes) << prefix << assets[i].address;
     }

@@ -139,6 +139,37 @@ TEST_F(ProgressPages, AFailedFeedIsAnEmptyListAndAScriptWithoutLoginGets401) {
     EXPECT_EQ(statusOf(response), 401) << response;
 }
 
+TEST_F(ProgressPages, PollsShareOneConnectionUntilTheBrowserOrHttp10EndsIt) {
+    backend_.answers["get_progress_delta"] =
+        answerText("ok", "<products>" + productXml("vexon", "in_progress", "42") + "</products>");
+    const std::string body =
+        "[[{\"prodId\":\"vexon\",\"status\":\"in_progress\",\"percentage\":\"42\"}]]";
+    const std::string poll =
+        "GET /installer/percentage.html HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "X-Requested-With: XMLHttpRequest\r\nCookie: " +
+        cookie_ + "\r\n";
+    RawClient browser(server_.port());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(browser.send(poll + "\r\n")) << "poll " << i << ": the server closed";
+        const std::string response = browser.readResponse();
+        EXPECT_NE(response.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"),
+                  std::string::npos)
+            << response;
+        EXPECT_EQ(bodyOf(response), body) << "poll " << i;
+    }
+    ASSERT_TRUE(browser.send(poll + "Connection: close\r\n\r\n"));
+    EXPECT_EQ(bodyOf(browser.readResponse()), body);
+    EXPECT_TRUE(browser.closedByServer()) << "kept after \"Connection: close\"";
+
+    RawClient old(server_.port());
+    ASSERT_TRUE(
+        old.send("GET /installer/percentage.html HTTP/1.0\r\n"
+                 "X-Requested-With: XMLHttpRequest\r\nCookie: " +
+                 cookie_ + "\r\n\r\n"));
+    EXPECT_EQ(bodyOf(old.readResponse()), body);
+    EXPECT_TRUE(old.closedByServer()) << "an HTTP/1.0 connection kept";
+}
+
 TEST(ProgressFeedText, ConsoleOutputIsTakenFromTheInstallersScriptString) {
     const struct {
         const char* raw;

@@ -27,23 +27,23 @@ std::string error_head(const std::string& status, const std::string& title) {
 TEST(ResponseWriters, WriteTheirExactBytes) {
     const WriterCase cases[] = {
         {"gif", [](dwhttpd_arg* a) { send_gif(a, "GIF89a", 6); },
-         "HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-length: 6\r\n\r\nGIF89a", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 6\r\n\r\nGIF89a", true},
         {"png", [](dwhttpd_arg* a) { send_png(a, "\x89PNG\0\1", 6); },
-         "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-length: 6\r\n\r\n" +
+         "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 6\r\n\r\n" +
              std::string("\x89PNG\0\1", 6),
          true},
         {"css", [](dwhttpd_arg* a) { send_css(a, "b{}", 3); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/css\r\nContent-length: 3\r\n\r\nb{}", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/css\r\nContent-Length: 3\r\n\r\nb{}", true},
         {"js", [](dwhttpd_arg* a) { send_javascript(a, "f()", 3); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\nContent-length: 3\r\n\r\nf()", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\nContent-Length: 3\r\n\r\nf()", true},
         {"text", [](dwhttpd_arg* a) { send_text(a, "log\n", 4); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nlog\n", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nlog\n", true},
         {"html header", [](dwhttpd_arg* a) { send_html_header(a); },
          "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nX-Frame-Options: DENY\r\n\r\n", false},
-        {"attachment", [](dwhttpd_arg* a) { send_attachment_header(a, "dw.log", "text/plain"); },
+        {"attachment", [](dwhttpd_arg* a) { send_attachment(a, "dw.log", "text/plain", "x\n", 2); },
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; "
-         "filename=dw.log\r\n\r\n",
-         false},
+         "filename=dw.log\r\nContent-Length: 2\r\n\r\nx\n",
+         true},
         {"refresh", [](dwhttpd_arg* a) { send_refresh_to_summary(a); },
          "\r\n\r\n<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
          "  <meta http-equiv=\"refresh\" content=\"0; "
