@@ -64,11 +64,8 @@ std::string messageIn(const Language& language, const char* key) {
     return catalogue->getMessage(key);
 }
 
-/// What the walk does on the components page (a script of the test), and
-/// on the pages that ask for settings.
-struct WalkChoices {
-    std::function<void()> components;
-};
+/// What the walk does on the components page before it goes on.
+using ComponentsChoice = std::function<void()>;
 
 class WebInstallInBrowser : public ::testing::Test {
   protected:
@@ -157,7 +154,7 @@ class WebInstallInBrowser : public ::testing::Test {
 
     /// Walks the wizard from page on, as the installer leads, until it is
     /// back on the summary; answers the pages' paths, one a line.
-    std::string walk(BrowserPage page, const Language& language, const WalkChoices& choices,
+    std::string walk(BrowserPage page, const Language& language, const ComponentsChoice& choose,
                      int step) {
         std::string walked;
         for (int steps = 0; steps < 15; ++steps, ++step) {
@@ -166,10 +163,10 @@ class WebInstallInBrowser : public ::testing::Test {
             const std::string shot = std::string(language.tag) + "-" + std::to_string(step) + "-" +
                                      name.substr(0, name.find('.'));
             walked += path + "\n";
-            browser_.waitFor("return true", 1, shot);
+            browser_.waitFor("return true", 1, shot);  // the screenshot of the page as it came
             expectLanguage(page, language);
             if (path == kSummary) break;
-            page = leavePage(path, shot, choices);
+            page = leavePage(path, shot, choose);
             expectClean(page);
         }
         return walked;
@@ -179,7 +176,7 @@ class WebInstallInBrowser : public ::testing::Test {
     /// screenshot of a page that changes by itself (the progress page, once
     /// the installation ended).
     BrowserPage leavePage(const std::string& path, const std::string& shot,
-                          const WalkChoices& choices) {
+                          const ComponentsChoice& choose) {
         if (path == "/installer/iup.html" || path == "/installer/installation_types.html") {
             chooseProduct();
             return browser_.click("#submit_button");
@@ -187,7 +184,7 @@ class WebInstallInBrowser : public ::testing::Test {
         if (path == "/installer/install_progress.html") return waitForInstallation(shot);
         if (path == "/installer/select_components.html" ||
             path == "/installer/add_components.html") {
-            choices.components();
+            choose();
         } else if (path == "/installer/examine.html") {
             browser_.click("input[name=strong_yes]", "", false);
         } else if (path == "/installer/cp.html") {
@@ -270,12 +267,11 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     // and the webmail added, with the required settings.
     page = browser_.click("a[href*='iup.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         EXPECT_EQ(browser_.script("return $('control_vexon_webmail').value"), "leave");
         browser_.click("#control_vexon_webmail option[value=install]", "", false);
     };
-    const std::string walked = walk(page, kEnglish, choices, 4);
+    const std::string walked = walk(page, kEnglish, choose, 4);
     EXPECT_EQ(walked,
               "/installer/iup.html\n/installer/installation_types.html\n"
               "/installer/select_components.html\n/installer/examine.html\n"
@@ -305,12 +301,11 @@ TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndEx
     // nginx takes the place of Apache in the radio group of the web servers.
     page = browser_.click("a[href*='add_components.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         EXPECT_EQ(browser_.script("return $('control_vexon_apache').checked"), "True");
         browser_.click("#control_vexon_nginx", "", false);
     };
-    const std::string walked = walk(page, kGerman, choices, 3);
+    const std::string walked = walk(page, kGerman, choose, 3);
     EXPECT_EQ(walked,
               "/installer/add_components.html\n/installer/examine.html\n"
               "/installer/install_progress.html\n/installer/summary.html\n");
@@ -343,11 +338,10 @@ TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
 
     page = browser_.click("a[href*='add_components.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         browser_.click("#control_vexon_webmail option[value=remove]", "", false);
     };
-    const std::string walked = walk(page, kArabic, choices, 5);
+    const std::string walked = walk(page, kArabic, choose, 5);
     // Nothing is examined before a removal.
     EXPECT_EQ(walked,
               "/installer/add_components.html\n/installer/install_progress.html\n"
