@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -71,6 +73,15 @@ long peakKiBOf(Action action) {
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+/// The path of this benchmark's own program, for the runs that start it
+/// again in a fresh process.
+inline std::string ownProgram() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) throw std::runtime_error("cannot find the benchmark's own program");
+    return std::string(path, std::size_t(length));
 }
 
 /// CPU seconds this thread has run: unlike wall time, it leaves out the
