@@ -9,11 +9,14 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -70,6 +73,32 @@ long peakKiBOf(Action action) {
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+/// The path of this benchmark's own program, for the runs that start it
+/// again in a fresh process.
+inline std::string ownProgram() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) throw std::runtime_error("cannot find the benchmark's own program");
+    return std::string(path, std::size_t(length));
+}
+
+/// CPU seconds this thread has run: unlike wall time, it leaves out the
+/// time the thread waited for a core on a busy machine.
+inline double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// CPU seconds of this thread for one run of work (for work that runs in
+/// this thread only, without waiting).
+template <class Work>
+double timedCpu(Work work) {
+    const double start = threadCpuSeconds();
+    work();
+    return threadCpuSeconds() - start;
 }
 
 /// Wall seconds of one run of work.

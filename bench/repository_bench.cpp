@@ -4,7 +4,10 @@
 //    database of 5,000 packages (the dpkg reader: dpkg-query and the records),
 //    against a bare "dpkg-query -W" of the same database, both run through
 //    /bin/sh -c, in alternating pairs; dpkg-query's floor is its time for a
-//    database of one package.
+//    database of one package. Twice: each fill in a fresh process of this
+//    benchmark (timed by that process after its start-up), whose pages are
+//    all new to it as in an operator's run; and fills in this process, each
+//    torn down before the next, which reuses its memory.
 // 2. Rebuilding the dependency indexes (provides, requires, conflicts,
 //    obsoletes) for 5,000 packages with 300,000 file provides, beside reading
 //    their description records.
@@ -24,6 +27,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,7 +44,7 @@ namespace {
 
 const int kPackages = 5000;
 const int kFilesPerPackage = 60;
-const int kRounds = 15;
+const int kRounds = 21;
 
 /// A dpkg status file of kPackages installed packages, a few with provides.
 std::string dpkgStatus() {
@@ -129,7 +133,90 @@ std::string writeDatabase(const std::string& dir, const std::string& name,
     return admin;
 }
 
-void fillBench(const std::string& dir) {
+/// One fill by the dpkg reader: its wall and CPU seconds (this process and
+/// the dpkg-query it waited for), the peak memory growth and the packages
+/// read. The repository goes after the timer.
+struct FillRun {
+    double wall = 0;
+    double cpu = 0;
+    long growthKiB = 0;
+    std::size_t listed = 0;
+};
+
+FillRun fillOnce() {
+    FillRun run;
+    std::unique_ptr<Repository> repository;
+    std::unique_ptr<SourceSysDeb> reader;
+    SystemCommandRunner runner;
+    const long peakBefore = bench::peakKiB();
+    std::vector<double> cpu;
+    run.wall = timedWithCpu(&cpu, [&] {
+        repository.reset(new Repository);
+        reader.reset(new SourceSysDeb(repository.get(), runner));
+        reader->readSystemPackagesBrief();
+    });
+    run.cpu = cpu.front();
+    run.growthKiB = bench::peakKiB() - peakBefore;
+    run.listed = repository->pkgList().size();
+    return run;
+}
+
+/// The child's side of a fill in a fresh process: prints its FillRun.
+int fillInChild() {
+    const FillRun run = fillOnce();
+    std::printf("%.6f %.6f %ld %zu\n", run.wall, run.cpu, run.growthKiB, run.listed);
+    return 0;
+}
+
+/// A fill in a fresh process of this benchmark (started with --fill through
+/// /bin/sh -c, as dpkg-query is), timed by that process after its start-up.
+FillRun fillInFreshProcess(const std::string& program, const std::string& dir) {
+    std::ostringstream out, err;
+    exec_command(shell_quote(program) + " --fill " + shell_quote(dir), false, true, &out, &err);
+    FillRun run;
+    std::istringstream fields(out.str());
+    if (!(fields >> run.wall >> run.cpu >> run.growthKiB >> run.listed))
+        throw std::runtime_error("unexpected output of the fill: " + out.str() + err.str());
+    return run;
+}
+
+/// The comparison with dpkg-query -W in alternating pairs.
+struct FillComparison {
+    bench::Paired wall;
+    bench::Paired cpu;
+    std::vector<double> growthKiB;
+    std::size_t listed = 0;
+};
+
+template <class Fill>
+FillComparison compareFills(Fill fill) {
+    FillComparison result;
+    result.wall = bench::alternate(
+        kRounds,
+        [&] {
+            const FillRun run = fill();
+            result.cpu.ours.push_back(run.cpu);
+            result.growthKiB.push_back(double(run.growthKiB));
+            result.listed = run.listed;
+            return run.wall;
+        },
+        [&] { return timedWithCpu(&result.cpu.theirs, runDpkgQuery); });
+    return result;
+}
+
+void printFills(const char* ratio, const char* sides, const FillComparison& fills) {
+    bench::printPaired(ratio, sides, fills.wall);
+    const std::string cpuRatio = std::string(ratio) + "_cpu";
+    bench::printPaired(cpuRatio.c_str(),
+                       "the same runs, CPU time of the reader and its dpkg-query against that of "
+                       "dpkg-query -W (a loaded machine disturbs it less than the wall time)",
+                       fills.cpu, "s CPU");
+    // The largest: a fill that reuses memory grows the peak only the first time.
+    std::printf("  peak memory growth of a fill: %.1f MiB\n",
+                bench::spreadOf(fills.growthKiB).high / 1024);
+}
+
+void fillBench(const std::string& dir, const std::string& program) {
     const std::string status = dpkgStatus();
     const std::string admin = writeDatabase(dir, "dpkg", status);
     const std::string single = writeDatabase(
@@ -138,43 +225,26 @@ void fillBench(const std::string& dir) {
         "Maintainer: Bench <bench@example.org>\nDescription: one package\n\n");
     ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
 
-    std::size_t listed = 0;
-    const long peakBefore = bench::peakKiB();
-    bench::Paired cpu;
-    const bench::Paired fill = bench::alternate(
-        kRounds,
-        [&] {
-            // Filled, not torn down: the repository goes after the timer.
-            std::unique_ptr<Repository> repository;
-            std::unique_ptr<SourceSysDeb> reader;
-            SystemCommandRunner runner;
-            const double seconds = timedWithCpu(&cpu.ours, [&] {
-                repository.reset(new Repository);
-                reader.reset(new SourceSysDeb(repository.get(), runner));
-                reader->readSystemPackagesBrief();
-            });
-            listed = repository->pkgList().size();
-            return seconds;
-        },
-        [&] { return timedWithCpu(&cpu.theirs, runDpkgQuery); });
-    const long growth = bench::peakKiB() - peakBefore;
+    const FillComparison fresh =
+        compareFills([&] { return fillInFreshProcess(program, dir); });
+    const FillComparison reused = compareFills(fillOnce);
     ::setenv("DPKG_ADMINDIR", single.c_str(), 1);
     std::vector<double> floor;
     for (int round = 0; round < kRounds; ++round) floor.push_back(timeDpkgQuery());
     ::setenv("DPKG_ADMINDIR", admin.c_str(), 1);
 
     std::printf("dpkg database: %d packages, %.1f MiB status file; %zu packages read\n", kPackages,
-                double(status.size()) / 1048576, listed);
-    bench::printPaired("repository_fill",
-                       "the repository filled by the dpkg reader (it runs dpkg-query) against "
-                       "dpkg-query -W alone, both run through /bin/sh -c",
-                       fill);
-    bench::printPaired("repository_fill_cpu",
-                       "the same runs, CPU time of the reader and its dpkg-query against that of "
-                       "dpkg-query -W (a loaded machine disturbs it less than the wall time)",
-                       cpu, "s CPU");
+                double(status.size()) / 1048576, fresh.listed);
+    printFills("repository_fill",
+               "a fresh process filling the repository by the dpkg reader (it runs dpkg-query; "
+               "timed after the process's start-up, every page of the fill new to it, as in an "
+               "operator's run) against dpkg-query -W alone, both run through /bin/sh -c",
+               fresh);
+    printFills("repository_fill_reused",
+               "the same fill in this process, each reusing the memory of the fill before it "
+               "(the reader's own work, without the kernel's cost of new pages)",
+               reused);
     bench::printSpread("dpkg-query -W floor (one package)", bench::spreadOf(floor));
-    std::printf("  peak memory growth of the fills: %.1f MiB\n", double(growth) / 1024);
 }
 
 void indexBench(const std::string& dir) {
@@ -218,9 +288,25 @@ void indexBench(const std::string& dir) {
     std::printf("  a copy resolving again:    %.3f s\n", bench::secondsSince(start));
 }
 
+void openLog(const std::string& dir, const char* name) {
+    Lock::setPathForTests(dir + "/installer.lock");
+    Log::console_level = -1;
+    Log::open(dir + "/" + name, true);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--fill") {
+        // One fill in a fresh process, started by the benchmark itself.
+        openLog(argv[2], "fill.log");
+        try {
+            return fillInChild();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "repository_bench --fill: %s\n", e.what());
+            return 1;
+        }
+    }
     if (::unshare(CLONE_NEWIPC) != 0) {
         std::perror("unshare(CLONE_NEWIPC): the benchmark keeps the progress block private");
         return 1;
@@ -230,12 +316,13 @@ int main() {
         std::perror("mkdtemp");
         return 1;
     }
-    Lock::setPathForTests(std::string(dir) + "/installer.lock");
-    Log::console_level = -1;
-    Log::open(std::string(dir) + "/bench.log", true);
-
-    fillBench(dir);
-    indexBench(dir);
+    openLog(dir, "bench.log");
+    try {
+        fillBench(dir, bench::ownProgram());
+        indexBench(dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "repository_bench: %s\n", e.what());
+    }
 
     std::ostringstream out, err;
     exec_command("rm -rf " + shell_quote(dir), false, false, &out, &err);

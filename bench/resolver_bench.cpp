@@ -187,14 +187,6 @@ int fillAndResolve(const std::string& path) {
     return 0;
 }
 
-/// This benchmark's own program, for the fresh processes of our side.
-std::string ownProgram() {
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) throw std::runtime_error("cannot find the benchmark's own program");
-    return std::string(path, std::size_t(length));
-}
-
 /// Our side in a fresh process, timed by itself; its whole life timed here.
 OurRun runOurs(const std::string& program, const std::string& records, const std::string& lock) {
     OurRun run;
@@ -412,7 +404,7 @@ void printGrowth(const TempDir& dir, const std::string& program) {
 int run() {
     TempDir dir("deckwright-resolver-bench");
     Lock::setPathForTests(dir.file("installer.lock"));
-    const std::string program = ownProgram();
+    const std::string program = bench::ownProgram();
     for (int packages : kSizes) benchSize(dir, program, packages);
     printGrowth(dir, program);
     return 0;

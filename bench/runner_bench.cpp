@@ -2,7 +2,8 @@
 //  - CPU time the pump spends while its child sleeps (it should sleep too);
 //  - the time to move 500 MB through the pump against `cat` into a pipe,
 //    in alternating pairs (both read the output of the same `head` command
-//    run through /bin/sh -c).
+//    run through /bin/sh -c). Process start-up is in both times: the floor
+//    of each side, the same with no output, is printed beside them.
 // Usage: runner_bench [sleep seconds (10)] [megabytes (500)]
 
 #include <sys/resource.h>
@@ -19,6 +20,8 @@
 #include "common/system/POpen.h"
 
 namespace {
+
+const int kAlternatingPairs = 5;
 
 /// A sink that only counts what it is given.
 class CountingBuffer : public std::streambuf {
@@ -65,24 +68,31 @@ int main(int argc, char** argv) {
     std::printf("idle child: %.3f s CPU of the runner over %.1f s wall, ratio %.6f\n", cpu, slept,
                 cpu / slept);
 
-    const std::string produce = "head -c " + std::to_string(megabytes) + "M /dev/zero";
     bool complete = true;
-    const bench::Paired moved = bench::alternate(
-        5,
-        [&] {
-            const double seconds = throughPump(produce, &bytes);
-            complete = complete && bytes == static_cast<long long>(megabytes) << 20;
-            return seconds;
-        },
-        [&] {
-            return bench::timed([&] {
-                if (std::system((produce + " | cat > /dev/null").c_str()) != 0) complete = false;
-            });
+    const auto pump = [&](int size) {
+        const double seconds =
+            throughPump("head -c " + std::to_string(size) + "M /dev/zero", &bytes);
+        complete = complete && bytes == static_cast<long long>(size) << 20;
+        return seconds;
+    };
+    const auto cat = [&](int size) {
+        const std::string command =
+            "head -c " + std::to_string(size) + "M /dev/zero | cat > /dev/null";
+        return bench::timed([&] {
+            if (std::system(command.c_str()) != 0) complete = false;
         });
+    };
+    const bench::Paired moved =
+        bench::alternate(kAlternatingPairs, [&] { return pump(megabytes); },
+                         [&] { return cat(megabytes); });
+    const bench::Paired floors = bench::alternate(kAlternatingPairs, [&] { return pump(0); },
+                                                  [&] { return cat(0); });
     std::printf("%d MB of output\n", megabytes);
     bench::printPaired("runner_pipe",
                        "the output read through the runner's pump, against cat reading it "
                        "from a pipe",
                        moved);
+    bench::printSpread("ours: floor (no output)", bench::spreadOf(floors.ours));
+    bench::printSpread("theirs: floor (no output)", bench::spreadOf(floors.theirs));
     return complete ? 0 : 1;
 }

@@ -3,8 +3,9 @@
 // comparison does on every call:
 //  - DebVersion::compareTexts against debVS.CmpVersion;
 //  - two DebVersions made from the texts and compared, against the same.
-// Both sides run in alternating pairs; both must give the same order for
-// every pair.
+// Both sides run in alternating pairs, in this thread, timed by its CPU time
+// (the time it waited for a core on a busy machine left out); both must give
+// the same order for every pair.
 #include <apt-pkg/debversion.h>
 
 #include <cstdio>
@@ -20,7 +21,7 @@
 namespace {
 
 const std::size_t kPairs = 1000000;
-const int kAlternatingPairs = 7;
+const int kAlternatingPairs = 11;
 
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
@@ -35,11 +36,11 @@ std::vector<std::string> corpus() {
     return std::vector<std::string>(texts.begin(), texts.end());
 }
 
-/// Seconds of one run of `order` over every pair; the signs of the results
-/// go to `signs`.
+/// CPU seconds of one run of `order` over every pair; the signs of the
+/// results go to `signs`.
 template <class Order>
 double timePairs(const Pairs& pairs, Order order, std::vector<signed char>* signs) {
-    return bench::timed([&] {
+    return bench::timedCpu([&] {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             (*signs)[i] = static_cast<signed char>(sign(order(pairs[i].first, pairs[i].second)));
         }

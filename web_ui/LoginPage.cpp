@@ -38,6 +38,7 @@ class PasswordText {
     PasswordText(const PasswordText&) = delete;
     PasswordText& operator=(const PasswordText&) = delete;
     const char* c_str() const { return text_.c_str(); }
+    bool empty() const { return text_.empty(); }
 
   private:
     std::string text_;
@@ -107,8 +108,12 @@ void page_login(dwhttpd_arg* arg, Session& session) {
 
     const bool languageChange =
         !locale.empty() && language_of(locale) != language_of(Messages().getLocale());
+    // The language list posts the form as it stands, the login filled in
+    // and the password most often not: such a post only changes the
+    // language, and is no failed login that would make the address wait.
+    const bool attempt = !languageChange || (!login.empty() && !password.empty());
     LoginThrottle& throttle = login_throttle();
-    if (!languageChange || !login.empty()) {
+    if (attempt) {
         if (!throttle.allowed(address, login_clock())) {
             Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
             values["login_failed"] = "1";

@@ -12,6 +12,7 @@
 #endif
 
 #include "common/base/Messages.h"
+#include "common/packages/VersionTextCopy.h"
 #include "common/base/error.h"
 #include "common/text/StringUtils.h"
 
@@ -45,6 +46,7 @@ const Marks marks;
 /// What reading a text 16 bytes at a time found.
 struct Blocks {
     bool special = false;  ///< a blank or a NUL byte
+    std::size_t firstInnerDash = kNone;  ///< the first "-" after the first byte
     std::size_t lastDash = kNone;
     std::size_t firstColon = kNone;
 };
@@ -71,6 +73,9 @@ __attribute__((no_sanitize("address", "thread"))) inline bool readBlocks(const u
         found->special |= ((where(' ') | where('\t') | where('\0')) & inside) != 0;
         const unsigned dashes = where('-') & inside;
         if (dashes) found->lastDash = offset + std::size_t(31 - __builtin_clz(dashes));
+        const unsigned innerDashes = offset == 0 ? dashes & ~1u : dashes;
+        if (innerDashes && found->firstInnerDash == kNone)
+            found->firstInnerDash = offset + std::size_t(__builtin_ctz(innerDashes));
         const unsigned colons = where(':') & inside;
         if (colons && found->firstColon == kNone)
             found->firstColon = offset + std::size_t(__builtin_ctz(colons));
@@ -172,98 +177,6 @@ bool parseEpoch(std::string_view text, std::uint64_t* epoch) {
     });
 }
 
-#ifdef __SSE2__
-/// A short, plain version text copied into a buffer in which each part ends
-/// in a NUL byte: the "-" before the revision is overwritten and every byte
-/// after the text is 0, so comparing two of them needs no end checks.
-struct PaddedText {
-    static constexpr std::size_t kMaxSize = 31;  ///< so that the last byte stays 0
-    alignas(16) unsigned char bytes[32];
-    std::uint64_t epoch;
-    unsigned upstream;  ///< where the upstream version begins
-    unsigned revision;  ///< where the revision begins (at a 0 byte when there is none)
-};
-
-/// The bytes of a text as a bit mask each: which are ':', which are '-',
-/// which are blanks, control bytes or NUL bytes (at most ' ').
-struct TextMasks {
-    std::uint32_t colons;
-    std::uint32_t dashes;
-    std::uint32_t low;
-};
-
-/// Copies text (1 to PaddedText::kMaxSize bytes, whose 32 bytes lie in one
-/// page) into padded->bytes with the bytes past its end set to 0, and
-/// classifies its bytes. Reads past the end of the text as readBlocks does.
-__attribute__((no_sanitize("address", "thread"))) inline TextMasks loadPadded(
-    const unsigned char* text, std::size_t size, PaddedText* padded) {
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i sizes = _mm_set1_epi8(static_cast<char>(size));
-    const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)),
-                                      _mm_cmplt_epi8(index, sizes));
-    const __m128i high =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16)),
-                      _mm_cmplt_epi8(_mm_add_epi8(index, _mm_set1_epi8(16)), sizes));
-    _mm_store_si128(reinterpret_cast<__m128i*>(padded->bytes), low);
-    _mm_store_si128(reinterpret_cast<__m128i*>(padded->bytes + 16), high);
-    const auto mask = [](__m128i lanes) { return std::uint32_t(_mm_movemask_epi8(lanes)); };
-    const auto equal = [&](char c) {
-        const __m128i wanted = _mm_set1_epi8(c);
-        return mask(_mm_cmpeq_epi8(low, wanted)) | mask(_mm_cmpeq_epi8(high, wanted)) << 16;
-    };
-    const auto atMostBlank = [&mask](__m128i lanes) {
-        return mask(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes));
-    };
-    const std::uint32_t inside = std::uint32_t((std::uint64_t(1) << size) - 1);
-    return TextMasks{equal(':'), equal('-'), (atMostBlank(low) | atMostBlank(high) << 16) & inside};
-}
-
-/// Pads a text that the Debian rules read as a plain token: false for
-/// anything the full split must judge (too long, empty, at a page's end,
-/// with a blank, control or NUL byte, an epoch other than plain digits,
-/// nothing after the colon, or a text without information). Almost every
-/// real version is plain.
-[[gnu::always_inline]] inline bool padText(std::string_view text, PaddedText* padded) {
-    const std::size_t size = text.size();
-    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-    if (size - 1 >= PaddedText::kMaxSize ||
-        (reinterpret_cast<std::uintptr_t>(bytes) & 4095) > 4096 - sizeof padded->bytes)
-        return false;
-    TextMasks masks = loadPadded(bytes, size, padded);
-    std::uint64_t epoch = 0;
-    unsigned upstream = 0;
-    if ((masks.low | masks.colons) != 0) {
-        if (masks.low) return false;
-        const unsigned colon = unsigned(__builtin_ctz(masks.colons));
-        if (colon == 0 || colon > 19 || colon + 1 == size) return false;
-        for (unsigned i = 0; i < colon; ++i) {
-            if (!isDigitByte(padded->bytes[i])) return false;
-            epoch = epoch * 10 + unsigned(padded->bytes[i] - '0');
-        }
-        upstream = colon + 1;
-        masks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
-    }
-    const bool dash = masks.dashes != 0;
-    if (epoch == 0 && dash && size - upstream == 1) return false;  // "-" alone
-    if (!dash && size == 9 && std::memcmp(bytes, "<unknown>", 9) == 0) return false;
-    const unsigned lastDash = 31u - unsigned(__builtin_clz(masks.dashes | 1));
-    padded->bytes[dash ? lastDash : PaddedText::kMaxSize] = 0;
-    padded->epoch = epoch;
-    padded->upstream = upstream;
-    padded->revision = dash ? lastDash + 1 : unsigned(size);
-    return true;
-}
-
-int orderPadded(const PaddedText& a, const PaddedText& b) {
-    if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
-    if (int result = compareFragments(TerminatedReader{a.bytes + a.upstream},
-                                      TerminatedReader{b.bytes + b.upstream}))
-        return result;
-    return compareFragments(TerminatedReader{a.bytes + a.revision},
-                            TerminatedReader{b.bytes + b.revision});
-}
-#endif
-
 /// True when the side is unusable; says why on standard error.
 bool isBad(const char* problem, bool informative, char side) {
     if (problem) {
@@ -283,10 +196,6 @@ bool isBad(const char* problem, bool informative, char side) {
     throw e;
 }
 
-std::string joined(const std::string& epochVersion, const std::string& release) {
-    return release.empty() ? epochVersion : epochVersion + "-" + release;
-}
-
 }  // namespace
 
 /// The places in a text that both splits need, found in one pass.
@@ -295,9 +204,105 @@ struct DebVersion::Landmarks {
     std::size_t tokenEnd = 0;        ///< at the first blank after them, or the end
     bool junkAfterToken = false;     ///< something other than blanks follows it
     std::size_t firstColon = kNone;  ///< in the token
+    std::size_t firstInnerDash = kNone;  ///< in a plain token, after its first byte
     std::size_t lastDash = kNone;    ///< in the token
     std::size_t firstNul = kNone;    ///< in the token
 };
+
+Version* DebVersion::clone() const { return new DebVersion(*this); }
+
+int DebVersion::setRelease(const char* release) {
+    const int result = Version::setRelease(release);
+    if (result == 0) split(text_.view(), scan(text_.view()), &parts_);
+    return result;
+}
+
+int DebVersion::compareEpoch(const Version&) const { throwNoPartialComparison(); }
+int DebVersion::compareVersion(const Version&) const { throwNoPartialComparison(); }
+int DebVersion::compareRelease(const Version&) const { throwNoPartialComparison(); }
+int DebVersion::compareStrings(std::string_view, std::string_view) const {
+    throwNoPartialComparison();
+}
+
+// The copy that stores a short text also says where its marks are; the text
+// is read again only where that copy could not say, or for an unusual text.
+[[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
+    VersionText::Marks copied = text_.assignShort(text);
+    if (!copied.known) copied = text_.assign(text);
+    const bool plain = copied.known && copied.low == 0;
+    if (plain && splitPlain(copied)) return;
+    const Landmarks found = plain ? landmarks(copied, text_.size()) : scan(text_.view());
+    setBaseFields(found);
+    split(text_.view(), found, &parts_);
+}
+
+// The short texts almost every caller has (one token, a plain epoch if any,
+// something after it) are split straight from the marks of their copy and
+// kept padded for the comparison as well. Anything else takes the full split
+// (false). With a plain epoch, every "-" lies after its colon, so both
+// splits see the same epoch.
+[[gnu::always_inline]] inline bool DebVersion::splitPlain(const VersionText::Marks& marks) {
+    const std::size_t size = text_.size();
+    std::memcpy(padded_.bytes, text_.data(), sizeof padded_.bytes);
+    if (!pad(marks, size, &padded_)) return false;
+    parts_.problem = nullptr;
+    parts_.informative = true;
+    parts_.padded = true;
+    parts_.epoch = padded_.epoch;
+    parts_.upstreamBegin = padded_.upstream;
+    // The "-" before the revision is a NUL byte in the padded copy.
+    const bool dash = padded_.bytes[padded_.revision - 1] == '\0';
+    parts_.upstreamEnd = dash ? padded_.revision - 1 : size;
+    parts_.revisionBegin = padded_.revision;
+    parts_.revisionEnd = size;
+
+    const std::uint32_t inner = marks.dashes & ~1u;
+    const std::size_t versionEnd = inner ? std::size_t(__builtin_ctz(inner)) : size;
+    if (padded_.upstream != 0) setEpoch(padded_.upstream - 1);
+    versionBegin_ = padded_.upstream;
+    versionSize_ = versionEnd - padded_.upstream;
+    if (versionEnd + 1 < size) setReleasePart(versionEnd + 1, size);
+    return true;
+}
+
+// From the marks of a short text copied to padded->bytes: false for anything
+// the full split must judge (empty, a blank, control or NUL byte, an epoch
+// other than plain digits, nothing after the colon, or a text without
+// information).
+[[gnu::always_inline]] inline bool DebVersion::pad(VersionText::Marks marks, std::size_t size,
+                                                   Padded* padded) {
+    if (size == 0 || !marks.known || marks.low) return false;
+    std::uint64_t epoch = 0;
+    unsigned upstream = 0;
+    if (marks.colons != 0) {
+        const unsigned colon = unsigned(__builtin_ctz(marks.colons));
+        if (colon == 0 || colon > 19 || colon + 1 == size) return false;
+        for (unsigned i = 0; i < colon; ++i) {
+            if (!isDigitByte(padded->bytes[i])) return false;
+            epoch = epoch * 10 + unsigned(padded->bytes[i] - '0');
+        }
+        upstream = colon + 1;
+        marks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
+    }
+    const bool dash = marks.dashes != 0;
+    if (epoch == 0 && dash && size - upstream == 1) return false;  // "-" alone
+    if (!dash && std::string_view(padded->bytes, size) == "<unknown>") return false;
+    const unsigned lastDash = 31u - unsigned(__builtin_clz(marks.dashes | 1));
+    padded->bytes[dash ? lastDash : VersionText::kInline - 1] = 0;
+    padded->epoch = epoch;
+    padded->upstream = upstream;
+    padded->revision = dash ? lastDash + 1 : unsigned(size);
+    return true;
+}
+
+[[gnu::always_inline]] inline int DebVersion::orderPadded(const Padded& a, const Padded& b) {
+    if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
+    const auto reader = [](const Padded& padded, unsigned offset) {
+        return TerminatedReader{reinterpret_cast<const unsigned char*>(padded.bytes) + offset};
+    };
+    if (int result = compareFragments(reader(a, a.upstream), reader(b, b.upstream))) return result;
+    return compareFragments(reader(a, a.revision), reader(b, b.revision));
+}
 
 DebVersion::DebVersion(const char* text) {
     assign(text ? std::string_view(text) : std::string_view());
@@ -306,31 +311,20 @@ DebVersion::DebVersion(const char* text) {
 DebVersion::DebVersion(const std::string& text) { assign(text); }
 
 DebVersion::DebVersion(const std::string& epochVersion, const std::string& release)
-    : Version(epochVersion, release), text_(joined(epochVersion, release)), parts_(split(text_)) {}
-
-Version* DebVersion::clone() const { return new DebVersion(*this); }
-
-int DebVersion::setRelease(const char* release) {
-    const int result = Version::setRelease(release);
-    if (result == 0) {
-        text_ = toString();
-        parts_ = split(text_);
-    }
-    return result;
+    : Version(epochVersion, release) {
+    split(text_.view(), scan(text_.view()), &parts_);
 }
 
-int DebVersion::compareEpoch(const Version&) const { throwNoPartialComparison(); }
-int DebVersion::compareVersion(const Version&) const { throwNoPartialComparison(); }
-int DebVersion::compareRelease(const Version&) const { throwNoPartialComparison(); }
-int DebVersion::compareStrings(const std::string&, const std::string&) const {
-    throwNoPartialComparison();
-}
-
-void DebVersion::assign(std::string_view text) {
-    text_.assign(text.data(), text.size());
-    const Landmarks found = scan(text_);
-    setBaseFields(found);
-    parts_ = split(text_, found);
+// The marks of the copy, for a text without blanks, control or NUL bytes:
+// the whole text is the token.
+DebVersion::Landmarks DebVersion::landmarks(const VersionText::Marks& marks, std::size_t size) {
+    Landmarks found;
+    found.tokenEnd = size;
+    const auto first = [](std::uint32_t bits) { return bits ? std::size_t(__builtin_ctz(bits)) : kNone; };
+    found.firstColon = first(marks.colons);
+    found.firstInnerDash = first(marks.dashes & ~1u);
+    found.lastDash = marks.dashes ? std::size_t(31 - __builtin_clz(marks.dashes)) : kNone;
+    return found;
 }
 
 // Almost every text is one token without a colon: it is read 16 bytes at a
@@ -348,6 +342,7 @@ void DebVersion::assign(std::string_view text) {
     Blocks blocks;
     if (readBlocks(bytes, size, &blocks)) {
         if (blocks.special) return scanByBytes(text);
+        found.firstInnerDash = blocks.firstInnerDash;
         found.lastDash = blocks.lastDash;
         found.firstColon = blocks.firstColon;
         return found;
@@ -361,6 +356,10 @@ void DebVersion::assign(std::string_view text) {
     }
     if (seen & (kBlank | kNul)) return scanByBytes(text);
     found.lastDash = dashEnd ? dashEnd - 1 : kNone;
+    if (size > 1 && dashEnd > 1) {
+        const void* dash = std::memchr(bytes + 1, '-', size - 1);
+        found.firstInnerDash = std::size_t(static_cast<const unsigned char*>(dash) - bytes);
+    }
     if (seen & kColon) {
         const void* colon = std::memchr(bytes, ':', size);
         found.firstColon = std::size_t(static_cast<const unsigned char*>(colon) - bytes);
@@ -398,50 +397,50 @@ DebVersion::Landmarks DebVersion::scanByBytes(std::string_view text) {
 void DebVersion::setBaseFields(const Landmarks& found) {
     const std::size_t size = text_.size();
     if (size == 0 || found.tokenBegin != 0 || found.tokenEnd != size || found.firstNul != kNone) {
-        parse(text_.c_str());  // throws "err_empty_version" for an empty text
+        parse(text_.view().substr(0, text_.view().find('\0')).size());  // "" throws
         return;
     }
-    const void* inner = size > 1 ? std::memchr(text_.data() + 1, '-', size - 1) : nullptr;
-    const std::size_t dash =
-        inner ? std::size_t(static_cast<const char*>(inner) - text_.data()) : kNone;
+    const std::size_t dash = found.firstInnerDash;
     const std::size_t versionEnd = dash == kNone ? size : dash;
     if (found.firstColon < versionEnd) {
-        // The conversion stops at the colon at the latest.
-        epoch_ = std::strtol(text_.c_str(), nullptr, 10);
-        hasEpoch_ = true;
-        version_.assign(text_, found.firstColon + 1, versionEnd - found.firstColon - 1);
-    } else {
-        version_.assign(text_, 0, versionEnd);
+        setEpoch(found.firstColon);
+        versionBegin_ = found.firstColon + 1;
     }
-    if (dash != kNone && dash + 1 < size) release_.assign(text_, dash + 1, kNone);
+    versionSize_ = versionEnd - versionBegin_;
+    if (dash != kNone && dash + 1 < size) setReleasePart(dash + 1, size);
 }
 
 [[gnu::always_inline]] inline DebVersion::Parts DebVersion::split(std::string_view text) {
-    return split(text, scan(text));
+    Parts parts;
+    split(text, scan(text), &parts);
+    return parts;
 }
 
-[[gnu::always_inline]] inline DebVersion::Parts DebVersion::split(std::string_view text,
-                                                                  const Landmarks& found) {
-    Parts parts;
-    if (text == "<unknown>") return parts;
+// Written in place: a Parts returned by value and copied was assembled from
+// small stores and read back in large loads, which stalls.
+[[gnu::always_inline]] inline void DebVersion::split(std::string_view text, const Landmarks& found,
+                                                     Parts* out) {
+    Parts& parts = *out;
+    parts = Parts();
+    if (text == "<unknown>") return;
     if (text.empty()) {
         parts.problem = "version string is empty";
-        return parts;
+        return;
     }
     if (found.junkAfterToken) {
         parts.problem = "version string has embedded spaces";
-        return parts;
+        return;
     }
     std::size_t rest = found.tokenBegin;
     if (found.firstColon != kNone) {
         const std::size_t colon = found.firstColon;
         if (!parseEpoch(text.substr(rest, colon - rest), &parts.epoch)) {
             parts.problem = "epoch in version is not number";
-            return parts;
+            return;
         }
         if (colon + 1 == found.tokenEnd) {
             parts.problem = "nothing after colon in version number";
-            return parts;
+            return;
         }
         rest = colon + 1;
     }
@@ -460,7 +459,6 @@ void DebVersion::setBaseFields(const Landmarks& found) {
                                       parts.revisionEnd - parts.revisionBegin);
         if (nul) parts.revisionEnd = std::size_t(static_cast<const char*>(nul) - text.data());
     }
-    return parts;
 }
 
 int DebVersion::compare(const Version& other) const {
@@ -469,18 +467,21 @@ int DebVersion::compare(const Version& other) const {
     const DebVersion* debian = typeid(other) == typeid(DebVersion)
                                    ? static_cast<const DebVersion*>(&other)
                                    : dynamic_cast<const DebVersion*>(&other);
-    if (debian) return order(text_, parts_, debian->text_, debian->parts_);
+    if (debian) {
+        if (parts_.padded && debian->parts_.padded) return orderPadded(padded_, debian->padded_);
+        return order(text_.view(), parts_, debian->text_.view(), debian->parts_);
+    }
     const std::string otherText = other.toString();
-    return order(text_, parts_, otherText, split(otherText));
+    return order(text_.view(), parts_, otherText, split(otherText));
 }
 
 int DebVersion::compareTexts(std::string_view a, std::string_view b) {
-#ifdef __SSE2__
     // Both texts copied to padded buffers and compared there: cheaper than
     // splitting them in place, for the texts almost every caller has.
-    PaddedText paddedA, paddedB;
-    if (padText(a, &paddedA) && padText(b, &paddedB)) return orderPadded(paddedA, paddedB);
-#endif
+    Padded paddedA, paddedB;
+    if (pad(VersionText::copyShort(a, paddedA.bytes), a.size(), &paddedA) &&
+        pad(VersionText::copyShort(b, paddedB.bytes), b.size(), &paddedB))
+        return orderPadded(paddedA, paddedB);
     return order(a, split(a), b, split(b));
 }
 

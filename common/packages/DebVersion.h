@@ -10,9 +10,9 @@
 /// "~" sorts before everything, even the end of the text).
 ///
 /// Its fields and text form are those of Version (the text split the RPM
-/// way), and it keeps the text it was made from: the Debian ordering reads
-/// that text (the other operand is read through its own text, or through
-/// toString() when it is a plain Version).
+/// way), and the Debian ordering reads the text it was made from, the one
+/// text both splits lie in (the other operand is read through its own text,
+/// or through toString() when it is a plain Version).
 ///
 /// Only the whole ordering is defined: compareEpoch, compareVersion,
 /// compareRelease and compareStrings throw `error` "err_no_debpartver"
@@ -26,8 +26,8 @@
 /// ends the part (upstream version or revision) it stands in.
 ///
 /// The text is read once, when it is set: one pass finds the places of both
-/// splits, the parts are kept as offsets into the text, and comparing two
-/// DebVersions allocates nothing and parses nothing.
+/// splits, the parts of both are kept as offsets into the one copy of the
+/// text, and comparing two DebVersions allocates nothing and parses nothing.
 class DebVersion : public Version {
   public:
     /// Throws "err_empty_version" for a null or empty text, as Version does.
@@ -43,7 +43,7 @@ class DebVersion : public Version {
     int compareVersion(const Version& other) const override;
     int compareRelease(const Version& other) const override;
     int compare(const Version& other) const override;
-    int compareStrings(const std::string& a, const std::string& b) const override;
+    int compareStrings(std::string_view a, std::string_view b) const override;
 
     /// The Debian ordering of two texts: for callers that hold only texts
     /// (the same result as comparing two DebVersions made from them, with no
@@ -52,14 +52,15 @@ class DebVersion : public Version {
     /// Empty texts are bad texts here.
     static int compareTexts(std::string_view a, std::string_view b);
 
-    /// The text the Debian ordering reads.
-    const std::string& getText() const { return text_; }
+    /// A copy of the text the Debian ordering reads.
+    std::string getText() const { return std::string(text_.view()); }
 
   private:
     /// Where the Debian rules split a text: offsets into it.
     struct Parts {
         const char* problem = nullptr;  ///< why the text has bad syntax, or null
         bool informative = false;       ///< epoch, upstream or revision present
+        bool padded = false;            ///< padded_ holds the text too
         std::uint64_t epoch = 0;
         std::size_t upstreamBegin = 0;
         std::size_t upstreamEnd = 0;
@@ -67,19 +68,32 @@ class DebVersion : public Version {
         std::size_t revisionEnd = 0;
     };
     struct Landmarks;
+    /// A short, plain text copied so that each part ends in a NUL byte (the
+    /// "-" before the revision overwritten, 0 after the text): comparing two
+    /// of them needs no end checks.
+    struct Padded {
+        alignas(16) char bytes[VersionText::kInline] = {};
+        std::uint64_t epoch = 0;
+        unsigned upstream = 0;  ///< where the upstream version begins
+        unsigned revision = 0;  ///< where the revision begins (at a 0 byte when there is none)
+    };
 
     static Landmarks scan(std::string_view text);
+    static Landmarks landmarks(const VersionText::Marks& marks, std::size_t size);
     static Landmarks scanByBytes(std::string_view text);
-    static Parts split(std::string_view text, const Landmarks& marks);
+    static void split(std::string_view text, const Landmarks& marks, Parts* parts);
     static Parts split(std::string_view text);
     static int order(std::string_view textA, const Parts& a, std::string_view textB,
                      const Parts& b);
+    static bool pad(VersionText::Marks marks, std::size_t size, Padded* padded);
+    static int orderPadded(const Padded& a, const Padded& b);
 
     /// Sets the text and both splits of it from one pass.
     void assign(std::string_view text);
+    bool splitPlain(const VersionText::Marks& marks);
     /// The RPM fields of the base, from the places the pass found.
     void setBaseFields(const Landmarks& marks);
 
-    std::string text_;
     Parts parts_;
+    Padded padded_;
 };

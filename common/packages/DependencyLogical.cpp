@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "common/base/Log.h"
 #include "common/base/StringPool.h"
@@ -61,6 +63,32 @@ const DependencyLogical* asLogical(const Dependency* dependency) {
     return dynamic_cast<const DependencyLogical*>(dependency);
 }
 
+/// The versions of dependencies, one per version text, made on first use
+/// and kept until the process ends, like the interned names. Relations
+/// repeat their versions a lot ("libc6 (>= 2.36)" in most packages of a
+/// system, a package's own version in its provides and its siblings'
+/// requirements): a dependency then costs a pointer instead of a parsed
+/// version of its own. Versions are never changed once made. Not locked,
+/// as the string pool: one thread at a time reads and builds packages.
+class VersionPool {
+  public:
+    const Version* intern(std::string_view text) {
+        const char* key = internString(text);
+        std::unique_ptr<Version>& version = versions_[key];
+        if (!version) version.reset(new Version(text));  // a text that is no version throws
+        return version.get();
+    }
+
+  private:
+    /// By the interned text.
+    std::unordered_map<const char*, std::unique_ptr<Version>> versions_;
+};
+
+const Version* internVersion(std::string_view text) {
+    static VersionPool* pool = new VersionPool;  // lives until the process ends
+    return pool->intern(text);
+}
+
 /// The interned empty name, looked up once.
 const char* emptyName() {
     static const char* const empty = internString("");
@@ -82,7 +110,7 @@ DependencyLogical::DependencyLogical(std::string_view text, Package* owner_)
 
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
     : Dependency(other),
-      version_(other.version_ ? other.version_->clone() : nullptr),
+      version_(other.version_),
       name_(other.name_),
       relation_(other.relation_) {}
 
@@ -91,18 +119,16 @@ DependencyLogical::~DependencyLogical() = default;
 DependencyLogical::DependencyLogical(std::string_view name, Relation relation,
                                      std::string_view version, Package* owner_)
     : Dependency(owner_),
-      version_(createVersion(version)),
+      version_(internVersion(version)),
       name_(internString(name)),
       relation_(relation) {}
 
-Version* DependencyLogical::createVersion(std::string_view text) const { return new Version(text); }
-
 const Version& DependencyLogical::getVersion() const {
-    return *checked_pointer<Version>(version_.get());
+    return *checked_pointer<const Version>(version_);
 }
 
 void DependencyLogical::parse(std::string_view text) {
-    version_.reset();
+    version_ = nullptr;
     relation_ = NONE;
     if (parseParenthesized(text)) return;
     name_ = internString(text);
@@ -124,7 +150,7 @@ void DependencyLogical::parse(std::string_view text) {
     std::size_t nameEnd = opStart;
     while (nameEnd > 0 && isBlank(text[nameEnd])) --nameEnd;
 
-    version_.reset(createVersion(text.substr(blank + 1)));
+    version_ = internVersion(text.substr(blank + 1));
     name_ = internString(text.substr(0, nameEnd + 1));
     relation_ = operatorRelation(op);
 }
@@ -143,7 +169,7 @@ bool DependencyLogical::parseParenthesized(std::string_view text) {
         std::any_of(versionText.begin(), versionText.end(), isBlankOrParenthesis)) {
         return false;
     }
-    version_.reset(createVersion(versionText));
+    version_ = internVersion(versionText);
     name_ = internString(name);
     relation_ = debianRelation(inside.substr(0, opLength));
     return true;

@@ -30,8 +30,6 @@ class DependencyLogical : public Dependency {
     /// "name (OP version)". Text without a recognisable relation is a name.
     /// An empty version text after the operator throws "err_empty_version".
     void parse(std::string_view text);
-    /// A new version in RPM ordering from text, owned by the caller.
-    virtual Version* createVersion(std::string_view text) const;
 
     std::string getName() const override { return name_; }
     /// The interned name.
@@ -57,7 +55,9 @@ class DependencyLogical : public Dependency {
     bool parseParenthesized(std::string_view text);
     int compareVersions(const DependencyLogical& other) const;
 
-    std::unique_ptr<Version> version_;
+    /// In RPM ordering, shared by every dependency on the same version text
+    /// (see the pool in DependencyLogical.cpp); null without a version.
+    const Version* version_ = nullptr;
     const char* name_;
     int relation_ = NONE;
 };

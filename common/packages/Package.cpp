@@ -42,8 +42,7 @@ bool Package::satisfies(const Dependency& dependency) const {
 }
 
 void Package::readInfo() {
-    error e =
-        error::unclassified(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+    error e = error::internal();
     e << Messages().get("err_basepkg_noread");
     throw e;
 }
@@ -91,7 +90,20 @@ void Package::setBuildTime(const std::string& text) {
 
 void Package::setSize(const std::string& text) { size_ = str_to_long(text); }
 
-void Package::setMD5(const char* text) { md5_ = FileDigest::fromText(text ? text : ""); }
+Package::Extras& Package::extras() {
+    if (!extras_) extras_.reset(new Extras);
+    return *extras_;
+}
+
+const FileDigest& Package::getMD5() const {
+    static const FileDigest absent;
+    return extras_ ? extras_->md5 : absent;
+}
+
+void Package::setMD5(const char* text) {
+    const FileDigest digest = FileDigest::fromText(text ? text : "");
+    if (extras_ || digest != FileDigest()) extras().md5 = digest;
+}
 
 std::ostream& Package::print(std::ostream& out) const {
     out << name_;
@@ -196,12 +208,13 @@ bool Package::requiresFrom(const Package& other) const {
 }
 
 void Package::setProperty(const std::string& name, const std::string& value) {
-    properties_[name] = value;
+    extras().properties[name] = value;
 }
 
 std::string Package::getProperty(const std::string& name) const {
-    auto found = properties_.find(name);
-    return found == properties_.end() ? std::string() : found->second;
+    if (!extras_) return std::string();
+    auto found = extras_->properties.find(name);
+    return found == extras_->properties.end() ? std::string() : found->second;
 }
 
 std::string Package::evaluateString(const std::string& text) const {
@@ -220,10 +233,14 @@ std::string Package::evaluateString(
         // "[a[b]" names the property b: a name never holds a bracket.
         const std::size_t start = text.rfind('[', close);
         const std::string name = text.substr(start + 1, close - start - 1);
-        auto found = properties_.find(name);
+        const std::string* value = nullptr;
+        if (extras_) {
+            auto found = extras_->properties.find(name);
+            if (found != extras_->properties.end()) value = &found->second;
+        }
         result.append(text, done, start - done);
-        if (found != properties_.end()) {
-            result += transform(found->second);
+        if (value) {
+            result += transform(*value);
         } else {
             Log(Log::DEBUG) << "Package::evaluateString: " << *this << " has no property '" << name
                             << "' for '" << text << "'";
@@ -234,11 +251,16 @@ std::string Package::evaluateString(
     return result + text.substr(done);
 }
 
+const std::set<std::string>& Package::getClasses() const {
+    static const std::set<std::string> none;
+    return extras_ ? extras_->classes : none;
+}
+
 void Package::setClasses(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        classes_.insert(text.substr(start, comma - start));
+        extras().classes.insert(text.substr(start, comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -106,7 +106,7 @@ class Package {
     std::int64_t getSize() const { return size_; }
     /// Strict decimal text; "err_non_digit" on anything else.
     void setSize(const std::string& text);
-    const FileDigest& getMD5() const { return md5_; }
+    const FileDigest& getMD5() const;
     /// 32 (MD5) or 64 (SHA-256) hexadecimal digits; null or empty clears.
     void setMD5(const char* text);
 
@@ -168,7 +168,7 @@ class Package {
         const std::function<std::string(const std::string&)>& transform) const;
     /// Adds each comma-separated piece (empty pieces too).
     void setClasses(const std::string& text);
-    const std::set<std::string>& getClasses() const { return classes_; }
+    const std::set<std::string>& getClasses() const;
 
     /// Accepts or refuses packages in the repository's filtered search.
     class Predicate {
@@ -183,21 +183,29 @@ class Package {
     void parseRequires();
 
   private:
+    /// What only some packages have (packages of build files, package
+    /// files): made when first set, so that the many installed and offered
+    /// packages of a repository carry one pointer for all of it.
+    struct Extras {
+        FileDigest md5;
+        std::map<std::string, std::string> properties;
+        std::set<std::string> classes;
+    };
+
     void addDependency(dependencies_t& list, std::string_view text);
+    Extras& extras();
 
     const char* name_;
     std::unique_ptr<Version> version_;
     type_t type_ = NO_TYPE;
     const char* arch_;
     std::uint64_t buildTime_ = 0;
-    FileDigest md5_;
     std::string fileName_;
     std::int64_t fileTime_ = 0;
     std::int64_t size_ = 0;
     const TiXmlElement* element_ = nullptr;
-    std::map<std::string, std::string> properties_;
     dependencies_t requires_, provides_, conflicts_, obsoletes_;
-    std::set<std::string> classes_;
+    std::unique_ptr<Extras> extras_;
     Source* source_ = nullptr;
     Dependency::ptr selfProvideCache_;
 };

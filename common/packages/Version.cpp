@@ -6,7 +6,6 @@
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
-#include "common/text/StringUtils.h"
 
 namespace {
 
@@ -22,72 +21,104 @@ bool isAlnum(char c) { return isDigit(c) || isLetter(c); }
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
-/// The epoch as strtol reads the text before the colon.
-std::int64_t epochOf(std::string_view text) {
-    return with_terminated_copy(text,
-                                [](const char* start) { return std::strtol(start, nullptr, 10); });
-}
+/// The text up to its first NUL byte.
+std::string_view upToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
-Version::Version() = default;
-
-Version::Version(const char* text) { parse(text); }
-
-Version::Version(const std::string& text) { parse(text.c_str()); }
-
-Version::Version(std::string_view text) { parse(text.substr(0, text.find('\0'))); }
-
-Version::Version(const std::string& epochVersion, const std::string& release) {
-    parseEpochVersion(epochVersion);
-    setRelease(release.c_str());
+Version::Version(const char* text) {
+    if (text == nullptr) throwEmptyVersion();
+    text_.assign(text);
+    parse(text_.size());
 }
 
-Version::~Version() = default;
+Version::Version(const std::string& text) : text_(text) { parse(upToNul(text_.view()).size()); }
+
+Version::Version(std::string_view text) : text_(text) { parse(upToNul(text_.view()).size()); }
+
+// The release is kept as given after a "-", though its part ends at a NUL
+// byte: a DebVersion orders the whole joined text.
+Version::Version(const std::string& epochVersion, const std::string& release) {
+    if (release.empty()) {
+        text_.assign(epochVersion);
+    } else {
+        text_.assign(epochVersion + "-" + release);
+        setReleasePart(epochVersion.size() + 1, epochVersion.size() + 1 + upToNul(release).size());
+    }
+    parseEpochVersion(epochVersion.size());
+}
 
 Version* Version::clone() const { return new Version(*this); }
 
-void Version::parse(const char* text) {
-    if (text == nullptr) throwEmptyVersion();
-    parse(std::string_view(text));
+void Version::parse(std::size_t size) {
+    if (size == 0) throwEmptyVersion();
+    const std::size_t dash = text_.view().substr(0, size).find('-', 1);
+    parseEpochVersion(dash == std::string_view::npos ? size : dash);
+    if (dash != std::string_view::npos && dash + 1 < size) setReleasePart(dash + 1, size);
 }
 
-void Version::parse(std::string_view text) {
-    if (text.empty()) throwEmptyVersion();
-    const std::size_t dash = text.find('-', 1);
-    parseEpochVersion(text.substr(0, dash));
-    if (dash != std::string_view::npos && dash + 1 < text.size())
-        release_.assign(text.substr(dash + 1));
-}
-
-void Version::parseEpochVersion(std::string_view text) {
-    if (text.empty()) throwEmptyVersion();
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) {
-        version_.assign(text);
+void Version::parseEpochVersion(std::size_t size) {
+    if (size == 0) throwEmptyVersion();
+    const void* found = std::memchr(text_.data(), ':', size);
+    if (found == nullptr) {
+        versionBegin_ = 0;
+        versionSize_ = size;
         return;
     }
-    epoch_ = epochOf(text.substr(0, colon));
-    hasEpoch_ = true;
-    version_.assign(text.substr(colon + 1));
+    const std::size_t colon = std::size_t(static_cast<const char*>(found) - text_.data());
+    setEpoch(colon);
+    versionBegin_ = colon + 1;
+    versionSize_ = size - colon - 1;
 }
 
+void Version::setEpoch(std::size_t colon) {
+    hasEpoch_ = true;
+    // Plain digits, too few to overflow: what strtol would read, directly.
+    if (colon != 0 && colon <= 18) {
+        std::int64_t value = 0;
+        std::size_t i = 0;
+        while (i < colon && isDigit(text_[i])) value = value * 10 + (text_[i++] - '0');
+        if (i == colon) {
+            epoch_ = value;
+            return;
+        }
+    }
+    // strtol stops at the colon at the latest (or at a NUL byte before it).
+    epoch_ = std::strtol(text_.data(), nullptr, 10);
+}
+
+// The text becomes the printed form with the new release, in which the
+// version part keeps its bytes.
 int Version::setRelease(const char* release) {
     if (release == nullptr || *release == '\0') return -1;
-    release_ = release;
+    const std::size_t versionSize = versionSize_;
+    std::string text = getEpochVersion();
+    const std::size_t versionEnd = text.size();
+    text += '-';
+    text += release;
+    text_.assign(text);
+    versionBegin_ = versionSize ? versionEnd - versionSize : 0;
+    versionSize_ = versionSize;
+    setReleasePart(versionEnd + 1, text_.size());
     return 0;
 }
 
 std::string Version::getEpochVersion() const {
     std::string text;
     if (hasEpoch_) text = std::to_string(epoch_) + ":";
-    text += version_.empty() ? "no_versioning_data" : version_;
+    if (versionSize_ == 0)
+        text += "no_versioning_data";
+    else
+        text += versionPart();
     return text;
 }
 
 std::string Version::toString() const {
     std::string text = getEpochVersion();
-    if (!release_.empty()) text += "-" + release_;
+    if (releaseSize_ != 0) {
+        text += '-';
+        text += releasePart();
+    }
     return text;
 }
 
@@ -100,11 +131,11 @@ int Version::compareEpoch(const Version& other) const {
 }
 
 int Version::compareVersion(const Version& other) const {
-    return compareStrings(version_, other.version_);
+    return compareStrings(versionPart(), other.versionPart());
 }
 
 int Version::compareRelease(const Version& other) const {
-    return compareStrings(release_, other.release_);
+    return compareStrings(releasePart(), other.releasePart());
 }
 
 int Version::compare(const Version& other) const {
@@ -118,25 +149,29 @@ int Version::compare(const Version& other) const {
 // still has a segment after separators is the newer one ('1.0.a' against
 // '1.0.'), from whichever side it is asked: sorting needs both directions to
 // agree.
-int Version::compareStrings(const std::string& a, const std::string& b) const {
+int Version::compareStrings(std::string_view a, std::string_view b) const {
+    a = upToNul(a);
+    b = upToNul(b);
     if (a == b) return 0;
-    const char* one = a.c_str();
-    const char* two = b.c_str();
+    const char* one = a.data();
+    const char* two = b.data();
+    const char* const lastOne = one + a.size();
+    const char* const lastTwo = two + b.size();
     for (;;) {
-        if (*one == '\0') return *two == '\0' ? 0 : -1;
-        if (*two == '\0') return 1;
-        while (*one && !isAlnum(*one)) ++one;
-        while (*two && !isAlnum(*two)) ++two;
-        if (*one == '\0' && *two == '\0') return 0;
-        if (*one == '\0') return -1;
-        if (*two == '\0') return 1;
+        if (one == lastOne) return two == lastTwo ? 0 : -1;
+        if (two == lastTwo) return 1;
+        while (one != lastOne && !isAlnum(*one)) ++one;
+        while (two != lastTwo && !isAlnum(*two)) ++two;
+        if (one == lastOne && two == lastTwo) return 0;
+        if (one == lastOne) return -1;
+        if (two == lastTwo) return 1;
 
         const bool digits = isDigit(*one);
         bool (*const inSegment)(char) = digits ? isDigit : isLetter;
         const char* endOne = one;
         const char* endTwo = two;
-        while (*endOne && inSegment(*endOne)) ++endOne;
-        while (*endTwo && inSegment(*endTwo)) ++endTwo;
+        while (endOne != lastOne && inSegment(*endOne)) ++endOne;
+        while (endTwo != lastTwo && inSegment(*endTwo)) ++endTwo;
         if (endTwo == two) return digits ? 1 : -1;  // digits rank above letters
 
         if (digits) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/packages/VersionText.h"
+
 /// A package version: an optional epoch, a version part and a release part,
 /// ordered the RPM way, segment by segment.
 ///
@@ -20,7 +22,7 @@
 class Version {
   public:
     /// An empty version (no epoch, empty parts); prints as "no_versioning_data".
-    Version();
+    Version() = default;
     /// Parses [epoch ":"] version ["-" release]. The release starts at the
     /// first "-" at index 1 or later; an epoch is whatever precedes the first
     /// ":" (converted like strtol; "0:" counts as an explicit epoch).
@@ -36,7 +38,7 @@ class Version {
     Version(const std::string& epochVersion, const std::string& release);
     Version(const Version& other) = default;
     Version& operator=(const Version&) = delete;
-    virtual ~Version();
+    virtual ~Version() = default;
 
     /// A copy of the same class.
     virtual Version* clone() const;
@@ -46,8 +48,9 @@ class Version {
 
     std::int64_t getEpoch() const { return epoch_; }
     bool hasEpoch() const { return hasEpoch_; }
-    const std::string& getVersion() const { return version_; }
-    const std::string& getRelease() const { return release_; }
+    /// Copies of the parts: the object keeps one text and their places in it.
+    std::string getVersion() const { return std::string(versionPart()); }
+    std::string getRelease() const { return std::string(releasePart()); }
 
     /// "epoch:" (only when an epoch was written) and the version part, or
     /// "no_versioning_data" for an empty version part; never the release.
@@ -70,18 +73,36 @@ class Version {
     virtual int compare(const Version& other) const;
     /// The segment comparison of two texts (runs of ASCII digits and letters,
     /// everything else separates; digits rank above letters; a trailing
-    /// separator makes a text newer).
-    virtual int compareStrings(const std::string& a, const std::string& b) const;
+    /// separator makes a text newer); a NUL byte ends a text.
+    virtual int compareStrings(std::string_view a, std::string_view b) const;
 
   protected:
-    void parse(const char* text);
-    void parse(std::string_view text);
-    void parseEpochVersion(std::string_view text);
+    /// Takes text_ as given: text_ holds the whole text; the parts are read
+    /// from its first `size` bytes.
+    void parse(std::size_t size);
+    /// The epoch and the version part from the first `size` bytes of text_
+    /// (a "-" there stays in the version part).
+    void parseEpochVersion(std::size_t size);
+    /// The epoch as strtol reads text_ up to the colon at `colon`.
+    void setEpoch(std::size_t colon);
+    /// The release part: text_ from `begin` to `end`.
+    void setReleasePart(std::size_t begin, std::size_t end) {
+        releaseBegin_ = begin;
+        releaseSize_ = end - begin;
+    }
 
+    std::string_view versionPart() const { return {text_.data() + versionBegin_, versionSize_}; }
+    std::string_view releasePart() const { return {text_.data() + releaseBegin_, releaseSize_}; }
+
+    /// The text the parts lie in: the text the object was made from, or the
+    /// printed form after a new release.
+    VersionText text_;
     std::int64_t epoch_ = 0;
+    std::size_t versionBegin_ = 0;
+    std::size_t versionSize_ = 0;
+    std::size_t releaseBegin_ = 0;
+    std::size_t releaseSize_ = 0;
     bool hasEpoch_ = false;
-    std::string version_;
-    std::string release_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Version& version);

@@ -55,9 +55,12 @@ Package* Repository::adoptPackage(std::unique_ptr<Package> package, Source* sour
 void Repository::adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source) {
     owned_.reserve(owned_.size() + packages.size());
     pkgList_.reserve(pkgList_.size() + packages.size());
-    for (std::unique_ptr<Package>& package : packages) {
-        owned_.emplace_back(std::move(package));
-        append(owned_.back().get(), source);
+    // One owner for the whole batch: each package's pointer shares it, so
+    // that taking a thousand packages costs no allocation per package.
+    const auto batch = std::make_shared<PackageBatch>(std::move(packages));
+    for (const std::unique_ptr<Package>& package : *batch) {
+        owned_.emplace_back(batch, package.get());
+        append(package.get(), source);
     }
     invalidateCaches();
 }

@@ -234,6 +234,9 @@ class Repository {
     std::vector<Source*> sources_;
     packages_t removedPackages_;
     std::map<std::string, Package*> removers_;
+    /// Packages taken together; their pointers in owned_ share the batch.
+    typedef std::vector<std::unique_ptr<Package>> PackageBatch;
+
     /// The packages this repository (and its copies) own.
     std::vector<std::shared_ptr<Package>> owned_;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "common/packages/Package.h"
@@ -39,16 +40,22 @@ void Repository::readRecords(std::FILE* stream, Package::type_t type, dups_mode_
         for (std::size_t i = 0; i < pkgList_.size(); ++i)
             positions[pkgList_[i]->getName()].push_back(i);
     }
+    // The packages kept share one owner (see adoptPackages).
+    const auto batch = std::make_shared<PackageBatch>();
+    auto keep = [&](std::unique_ptr<Package> package) {
+        batch->push_back(std::move(package));
+        owned_.emplace_back(batch, batch->back().get());
+        return batch->back().get();
+    };
     int lines = 0;
     for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
         Progress::interruption_point();
         if (std::isspace(c)) continue;
         std::ungetc(c, stream);
-        std::shared_ptr<Package> package(Package::createFromCache(stream, &lines));
+        std::unique_ptr<Package> package(Package::createFromCache(stream, &lines));
         package->setType(type);
         if (mode == DUPS_APPEND) {
-            owned_.push_back(package);
-            append(package.get(), source);
+            append(keep(std::move(package)), source);
             continue;
         }
         std::vector<std::size_t>& places = positions[package->getName()];
@@ -57,15 +64,14 @@ void Repository::readRecords(std::FILE* stream, Package::type_t type, dups_mode_
         });
         if (same == places.end()) {
             places.push_back(pkgList_.size());
-            owned_.push_back(package);
-            append(package.get(), source);
+            append(keep(std::move(package)), source);
         } else if (mode == DUPS_REPLACE) {
             Package* listed = pkgList_[*same];
             listed->setType(Package::REMOVED);
             removedPackages_.push_back(listed);
-            owned_.push_back(package);
-            pkgList_[*same] = package.get();
-            package->setSource(source);
+            Package* kept = keep(std::move(package));
+            pkgList_[*same] = kept;
+            kept->setSource(source);
         }
         // DUPS_SKIP with a duplicate: the record's package is dropped here.
     }

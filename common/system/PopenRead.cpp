@@ -115,7 +115,7 @@ std::vector<std::string> popen_read_lines(const std::string& command,
 std::string popen_read_line(const std::string& command, const std::string& arguments) {
     const std::vector<std::string> lines = popen_read_lines(command, arguments);
     if (lines.empty()) {
-        error e;
+        error e = error::system(error::REPEAT_MAY_HELP, error::STATE_UNSURE);
         e << format_message("err_empty_output", command_program_name(command))
           << format_message("err_exec_cmd", redact_secrets(command));
         throw e;

@@ -16,6 +16,6 @@
 /// command ended by a signal included).
 std::vector<std::string> popen_read_lines(const std::string& command, const std::string& arguments);
 
-/// The first line of popen_read_lines(); throws an error with no codes set
-/// "err_empty_output" + command when there is none.
+/// The first line of popen_read_lines(); throws error::system(REPEAT_MAY_HELP,
+/// STATE_UNSURE) "err_empty_output" + command when there is none.
 std::string popen_read_line(const std::string& command, const std::string& arguments);

@@ -62,7 +62,13 @@ std::string BackendProtocol::parseSetLocale(TagCursor root) {
 long BackendProtocol::parseLogSize(TagCursor root) {
     const std::string text = get_attribute_or_empty(child_element(root.node, "command"), "size");
     if (text.empty()) THROW_INTERNAL_ERROR(kParsersUnit);
-    const long size = str_to_long(text);
+    // A size that is no number is refused as one below 1 is: str_to_long
+    // leaves the class of its error to the caller, which knows the source.
+    long size = 0;
+    try {
+        size = str_to_long(text);
+    } catch (const error&) {
+    }
     if (size < 1) throw user_refusal("Invalid log size: " + text);
     return size;
 }

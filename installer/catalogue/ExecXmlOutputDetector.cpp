@@ -44,7 +44,7 @@ std::string ExecXmlOutputDetector::readValue(std::ostringstream& out) const {
     tinybind::Document document(tinybind::from_text, out.str());
     const TiXmlElement* root = document.RootElement();
     if (root == nullptr) {
-        error e;
+        error e = error::system();
         e << "no XML root node in output";
         throw e;
     }

@@ -311,7 +311,7 @@ int rowOf(const std::string& name) {
 [[noreturn]] void wordsLeft(int first, int argc, char** argv) {
     std::string text = Messages().get("err_unkn_arg");
     for (int i = first; i < argc; ++i) text += std::string(argv[i]) + "\n";
-    error e;
+    error e = error::user();
     e << text;
     throw e;
 }

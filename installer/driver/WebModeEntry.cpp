@@ -11,8 +11,7 @@
 #include "common/system/Sleep.h"
 #include "common/system/SystemCommandRunner.h"
 #include "installer/options/Options.h"
-#include "installer/run/ReportError.h"
-#include "installer/run/SelinuxNote.h"
+#include "installer/run/RunReports.h"
 #include "installer/run/SystemExit.h"
 #include "installer/sources/Downloader.h"
 #include "installer/sources/SelfUpgrade.h"
@@ -24,21 +23,6 @@
 namespace driver {
 
 namespace {
-
-/// The page server's settings from the options: the web port, the TLS
-/// settings (the certificate is the administrator's or the program's own
-/// self-signed one; none with "--without-ssl") and the reverse proxy whose
-/// forwarded scheme the server believes.
-PageServerSettings page_server_settings(const Options& options) {
-    PageServerSettings settings;
-    settings.port = options.webPort;
-    settings.ssl_cert = options.sslCert;
-    settings.ssl_protocols = options.sslProtocols;
-    settings.ssl_ciphers = options.sslCiphers;
-    settings.ssl_cipher_server_preference = options.sslCipherServerPreference;
-    settings.trusted_proxy = options.webTrustedProxy;
-    return settings;
-}
 
 /// The page server, run in the launcher's child until it is stopped.
 WebServerProcess::PageServer page_server(const Options& options) {
@@ -78,19 +62,6 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
     }
 }
 
-/// A failed installation of the web wizard: logged, and reported to the
-/// maker as the other front ends do when the operator's feedback choice
-/// allows it.
-void log_failed_installation(const error& e) {
-    log_selinux_mode();
-    Log(Log::ERROR) << "Error: " << e.report();
-    if (e.hasMark(error::NO_PROBLEM_REPORT)) return;
-    ReportError::Details details;
-    details.component = "installer";
-    details.summary = e.message();
-    ReportError::send(details);
-}
-
 /// The restart into the installer that a self-upgrade fetched: this run's own
 /// command line (a proxy password there moves into the environment) with the
 /// wizard's source, target and proxy of now, in the web mode again.
@@ -121,12 +92,23 @@ void set_self_upgrade(WebBackend& backend) {
 
 }  // namespace
 
+PageServerSettings page_server_settings(const Options& options) {
+    PageServerSettings settings;
+    settings.port = options.webPort;
+    settings.ssl_cert = options.sslCert;
+    settings.ssl_protocols = options.sslProtocols;
+    settings.ssl_ciphers = options.sslCiphers;
+    settings.ssl_cipher_server_preference = options.sslCipherServerPreference;
+    settings.trusted_proxy = options.webTrustedProxy;
+    return settings;
+}
+
 void web_ui() {
     const Options& options = Options::instance();
     SystemCommandRunner runner;
     RunWizardSession session(options);
     WebBackend backend(backend_settings(options), session, page_server(options), runner);
-    backend.setInstallationHandlers(log_failed_installation, saved_for_the_loop);
+    backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);
     set_self_upgrade(backend);
     try {
         backend.run();

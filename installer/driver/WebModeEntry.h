@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "web_ui/PageServer.h"
+
+class Options;
+
 namespace driver {
 
 /// The entry points of the web wizard's modes, which the run function
@@ -11,6 +15,13 @@ namespace driver {
 /// while the instance lock is held. Leaves through the exit functions or an
 /// exception, as every driver does.
 void web_ui();
+
+/// The page server's settings from the options: the web port, the TLS
+/// settings (the certificate is the administrator's or the program's own
+/// self-signed one; none with "--without-ssl") and the reverse proxy whose
+/// forwarded scheme the server believes (none unless WEB_TRUSTED_PROXY names
+/// one).
+PageServerSettings page_server_settings(const Options& options);
 
 /// The service mode's start of the web wizard: makes the access secret,
 /// exports it as WEB_SECRET, starts the command `command` (the program

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
@@ -9,6 +10,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/run/ReportError.h"
+#include "installer/run/SelinuxNote.h"
 
 namespace driver {
 
@@ -38,6 +40,12 @@ void send_failure_report(const error& failed) {
     details.component = "installer";
     details.summary = failed.message();
     ReportError::send(details);
+}
+
+void report_failed_installation(const error& failed) {
+    log_selinux_mode();
+    Log(Log::ERROR) << "Error: " << failed.report();
+    send_failure_report(failed);
 }
 
 void send_examination_report(const std::string& results, int user_continued) {

@@ -24,6 +24,11 @@ void record_packages_info(const cpkgs_t& packages, Repository& repository);
 /// is reported as well.
 void send_failure_report(const error& failed);
 
+/// The failure of the installation that the web wizard runs on a thread of
+/// its own: the SELinux mode and the error go to the log, and the error is
+/// reported as send_failure_report() does it.
+void report_failed_installation(const error& failed);
+
 /// The warning report of an examination before the installation that did
 /// not pass: its results and whether the operator went on (user_continued
 /// 0) or stopped (1).

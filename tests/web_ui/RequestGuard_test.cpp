@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 
 #include "common/base/Messages.h"
@@ -189,11 +190,13 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
 /// The password logins run against PAM with the test's own services.
 class PasswordLoginTest : public RequestGuardTest {
   protected:
-    std::string logIn(Browser& browser, const std::string& password) {
+    ~PasswordLoginTest() override { Messages::setLocale("en_US"); }
+    std::string logIn(Browser& browser, const std::string& password,
+                      const std::string& locale = "en_US") {
         const std::string token = tokenOf(request(browser, "GET", "/page"));
         return request(
             browser, "POST", "/page",
-            "login_locale=en_US&login=root&password=" + password + "&csrf_token=" + token);
+            "login_locale=" + locale + "&login=root&password=" + password + "&csrf_token=" + token);
     }
 };
 
@@ -236,6 +239,23 @@ TEST_F(PasswordLoginTest, RepeatedFailuresMakeTheAddressWait) {
     EXPECT_NE(log_.text().find("too many failed logins from 127.0.0.1"), std::string::npos)
         << log_.text();
     now_ += 2;
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(PasswordLoginTest, ChangingTheLanguageIsNoFailedLogin) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    // The language list submits the login form as it stands: the login
+    // filled in, no password.
+    for (const char* locale : {"de_DE", "fr_FR", "ar", "de_DE", "en_US"}) {
+        const std::string page = logIn(browser, "", locale);
+        EXPECT_TRUE(isLoginPage(page)) << locale;
+        EXPECT_EQ(page.find("class=\"msg-error\""), std::string::npos) << locale;
+        EXPECT_EQ(Messages().getLocale().substr(0, std::strlen(locale)), locale);
+    }
+    EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
 }

@@ -5,9 +5,10 @@
 // installation, and the packages then in the root's package database.
 //
 // The program, its root and the browser are shared by the walks of this
-// file, which go on from what the one before left: the installation in
-// English, then changes to it in German and in Arabic (right to left), each
-// page checked for its language and kept as a screenshot.
+// file, which go on from what the one before left: the selection walked in
+// Arabic (right to left) and in German up to the settings and cancelled
+// there, the installation in English, then changes to it in German and in
+// Arabic, each page checked for its language and kept as a screenshot.
 
 #include <gtest/gtest.h>
 
@@ -64,11 +65,8 @@ std::string messageIn(const Language& language, const char* key) {
     return catalogue->getMessage(key);
 }
 
-/// What the walk does on the components page (a script of the test), and
-/// on the pages that ask for settings.
-struct WalkChoices {
-    std::function<void()> components;
-};
+/// What the walk does on the components page before it goes on.
+using ComponentsChoice = std::function<void()>;
 
 class WebInstallInBrowser : public ::testing::Test {
   protected:
@@ -109,6 +107,7 @@ class WebInstallInBrowser : public ::testing::Test {
 
     /// The program in web mode; returns once it says where the wizard is.
     static void startInstaller() {
+        if (installer) return;
         // Under AddressSanitizer the interceptor of crypt() resolves the real
         // one at start-up: libcrypt, which PAM's modules load later, must be
         // there from the start, or pam_unix calls a null pointer.
@@ -156,30 +155,103 @@ class WebInstallInBrowser : public ::testing::Test {
     }
 
     /// Walks the wizard from page on, as the installer leads, until it is
-    /// back on the summary; answers the pages' paths, one a line.
-    std::string walk(BrowserPage page, const Language& language, const WalkChoices& choices,
-                     int step) {
+    /// back on the summary; answers the pages' paths, one a line. Screenshots
+    /// are named tag-<step>-<page>; on the page cancelOn (a path) the walk
+    /// leaves by the page's cancel.
+    std::string walk(BrowserPage page, const Language& language, const std::string& tag,
+                     const ComponentsChoice& choose, int step,
+                     const std::string& cancelOn = std::string()) {
         std::string walked;
         for (int steps = 0; steps < 15; ++steps, ++step) {
             const std::string path = pathOf(page);
             const std::string name = path.substr(path.rfind('/') + 1);
-            const std::string shot = std::string(language.tag) + "-" + std::to_string(step) + "-" +
-                                     name.substr(0, name.find('.'));
+            const std::string shot =
+                tag + "-" + std::to_string(step) + "-" + name.substr(0, name.find('.'));
             walked += path + "\n";
-            browser_.waitFor("return true", 1, shot);
+            browser_.waitFor("return true", 1, shot);  // the screenshot of the page as it came
             expectLanguage(page, language);
             if (path == kSummary) break;
-            page = leavePage(path, shot, choices);
+            page = path == cancelOn ? cancelPage() : leavePage(path, shot, choose);
             expectClean(page);
         }
         return walked;
+    }
+
+    /// The page's cancel posts the clearing of the wizard, which leads back
+    /// to the summary.
+    BrowserPage cancelPage() {
+        expectClean(browser_.click("#cancel"));
+        return browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+    }
+
+    /// A new browser session: the login page's list of languages turns it to
+    /// the language, then the operator logs in through PAM; answers the
+    /// summary. Screenshots are named tag-<1..4>-<what>.
+    BrowserPage logInThroughPamIn(const Language& language, const std::string& tag) {
+        browser_.forgetCookies();
+        BrowserPage page = browser_.open(url("/"), tag + "-1-login");
+        expectClean(page);
+        page = browser_.click(
+            std::string("select[name=login_locale] option[value=") + language.locale + "]",
+            tag + "-2-login-" + language.tag);
+        expectClean(page);
+        expectLanguage(page, language);
+        // A change of language is no failed login.
+        EXPECT_EQ(browser_.script("return document.querySelectorAll('.msg-error').length"), "0");
+        browser_.type("#login", "root");
+        browser_.type("#password", kRootPassword);
+        page = browser_.click("#submit_user", tag + "-3-after-login");
+        expectClean(page);
+        page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30,
+                                tag + "-4-summary");
+        expectLanguage(page, language);
+        return page;
+    }
+
+    /// The operator chooses the language among the preferences and saves
+    /// them; answers the summary. Screenshots are named tag-<1..2>-<what>.
+    BrowserPage chooseInPreferences(const Language& language, const std::string& tag) {
+        BrowserPage page = browser_.open(url("/installer/preferences.html"), tag + "-1-preferences");
+        expectClean(page);
+        browser_.click(
+            std::string("select[name=login_locale] option[value=") + language.locale + "]", "",
+            false);
+        page = browser_.click("#save_preferences", tag + "-2-summary");
+        expectClean(page);
+        page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+        expectLanguage(page, language);
+        return page;
+    }
+
+    /// From the summary through the product selection, the installation
+    /// types, the components (the webmail chosen as addWebmail says), the
+    /// examination and the settings, which the operator cancels: back on the
+    /// summary, nothing is installed.
+    void walkToTheSettingsAndCancel(const Language& language, const std::string& tag,
+                                    bool addWebmail) {
+        BrowserPage page = browser_.click("a[href*='iup.html']");
+        expectClean(page);
+        // A cancelled walk leaves no choice behind for the next one.
+        const ComponentsChoice choose = [this, addWebmail] {
+            EXPECT_EQ(browser_.script("return $('control_vexon_webmail').value"), "leave");
+            if (addWebmail)
+                browser_.click("#control_vexon_webmail option[value=install]", "", false);
+        };
+        const std::string walked = walk(page, language, tag, choose, 1, "/installer/cp.html");
+        EXPECT_EQ(walked,
+                  "/installer/iup.html\n/installer/installation_types.html\n"
+                  "/installer/select_components.html\n/installer/examine.html\n"
+                  "/installer/cp.html\n/installer/summary.html\n");
+        EXPECT_EQ(installed(), "") << "a cancelled installation installed packages";
+        EXPECT_NE(browser_.source().find("iup.html"), std::string::npos)
+            << "the summary no longer offers the installation after its cancel";
     }
 
     /// Does what the page asks and goes on to the next; shot names the
     /// screenshot of a page that changes by itself (the progress page, once
     /// the installation ended).
     BrowserPage leavePage(const std::string& path, const std::string& shot,
-                          const WalkChoices& choices) {
+                          const ComponentsChoice& choose) {
         if (path == "/installer/iup.html" || path == "/installer/installation_types.html") {
             chooseProduct();
             return browser_.click("#submit_button");
@@ -187,7 +259,7 @@ class WebInstallInBrowser : public ::testing::Test {
         if (path == "/installer/install_progress.html") return waitForInstallation(shot);
         if (path == "/installer/select_components.html" ||
             path == "/installer/add_components.html") {
-            choices.components();
+            choose();
         } else if (path == "/installer/examine.html") {
             browser_.click("input[name=strong_yes]", "", false);
         } else if (path == "/installer/cp.html") {
@@ -213,6 +285,7 @@ class WebInstallInBrowser : public ::testing::Test {
     BrowserPage waitForInstallation(const std::string& shot) {
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
+        EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(port));
         browser_.waitFor(
             "var ok = document.getElementById('ok_button');"
             "return ok !== null && ok.offsetParent !== null",
@@ -247,6 +320,16 @@ std::unique_ptr<sandbox::ChildProcess> WebInstallInBrowser::installer;
 std::string* WebInstallInBrowser::output = nullptr;
 bool WebInstallInBrowser::failed = false;
 
+TEST_F(WebInstallInBrowser, InArabicAndGermanTheSelectionIsWalkedToTheSettingsAndCancelled) {
+    startInstaller();
+    logInThroughPamIn(kArabic, "ar-cancelled-login");
+    walkToTheSettingsAndCancel(kArabic, "ar-cancelled", true);
+    chooseInPreferences(kGerman, "de-cancelled-preferences");
+    walkToTheSettingsAndCancel(kGerman, "de-cancelled", false);
+    // Back to English for the installation.
+    chooseInPreferences(kEnglish, "en-0");
+}
+
 TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) {
     browser_.forgetCookies();
     startInstaller();
@@ -269,12 +352,11 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     // and the webmail added, with the required settings.
     page = browser_.click("a[href*='iup.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         EXPECT_EQ(browser_.script("return $('control_vexon_webmail').value"), "leave");
         browser_.click("#control_vexon_webmail option[value=install]", "", false);
     };
-    const std::string walked = walk(page, kEnglish, choices, 4);
+    const std::string walked = walk(page, kEnglish, kEnglish.tag, choose, 4);
     EXPECT_EQ(walked,
               "/installer/iup.html\n/installer/installation_types.html\n"
               "/installer/select_components.html\n/installer/examine.html\n"
@@ -293,23 +375,16 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
 TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndExamination) {
     ASSERT_TRUE(has(installed(), "vx-web-apache")) << "the installation in English comes first";
     // The operator chooses German among the preferences.
-    BrowserPage page = browser_.open(url("/installer/preferences.html"), "de-1-preferences");
-    expectClean(page);
-    browser_.click("select[name=login_locale] option[value=de_DE]", "", false);
-    page = browser_.click("#save_preferences", "de-2-summary");
-    expectClean(page);
-    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
-    expectLanguage(page, kGerman);
+    BrowserPage page = chooseInPreferences(kGerman, "de");
 
     // nginx takes the place of Apache in the radio group of the web servers.
     page = browser_.click("a[href*='add_components.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         EXPECT_EQ(browser_.script("return $('control_vexon_apache').checked"), "True");
         browser_.click("#control_vexon_nginx", "", false);
     };
-    const std::string walked = walk(page, kGerman, choices, 3);
+    const std::string walked = walk(page, kGerman, kGerman.tag, choose, 3);
     EXPECT_EQ(walked,
               "/installer/add_components.html\n/installer/examine.html\n"
               "/installer/install_progress.html\n/installer/summary.html\n");
@@ -324,27 +399,14 @@ TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
     ASSERT_TRUE(has(installed(), "vx-mail-webmail")) << "the installation in English comes first";
     // A new browser: the login page's list of languages turns it Arabic,
     // then the operator logs in through PAM.
-    browser_.forgetCookies();
-    BrowserPage page = browser_.open(url("/"), "ar-1-login");
-    expectClean(page);
-    page = browser_.click("select[name=login_locale] option[value=ar]", "ar-2-login-arabic");
-    expectClean(page);
-    expectLanguage(page, kArabic);
-    browser_.type("#login", "root");
-    browser_.type("#password", kRootPassword);
-    page = browser_.click("#submit_user", "ar-3-after-login");
-    expectClean(page);
-    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30,
-                            "ar-4-summary");
-    expectLanguage(page, kArabic);
+    BrowserPage page = logInThroughPamIn(kArabic, "ar");
 
     page = browser_.click("a[href*='add_components.html']");
     expectClean(page);
-    WalkChoices choices;
-    choices.components = [this] {
+    const ComponentsChoice choose = [this] {
         browser_.click("#control_vexon_webmail option[value=remove]", "", false);
     };
-    const std::string walked = walk(page, kArabic, choices, 5);
+    const std::string walked = walk(page, kArabic, kArabic.tag, choose, 5);
     // Nothing is examined before a removal.
     EXPECT_EQ(walked,
               "/installer/add_components.html\n/installer/install_progress.html\n"

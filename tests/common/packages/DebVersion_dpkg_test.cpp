@@ -40,20 +40,31 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
-// Prints "<", "=" or ">" for each pair of lines, or "E" when dpkg refuses one.
+// Prints dpkg's answer ("<", "=" or ">") for each pair of lines, or "E" when
+// dpkg refuses one. The third line of each pair is the relation the test
+// expects ("lt", "eq" or "gt"): asked first, it settles the pair with one run
+// of dpkg when dpkg agrees; otherwise dpkg is asked until its answer is known.
 const char* const kCompareScript =
-    "while IFS= read -r a && IFS= read -r b; do\n"
-    "  if dpkg --compare-versions \"$a\" lt \"$b\" 2>/dev/null; then echo '<'\n"
-    "  else r=$?\n"
-    "    if [ $r -ne 1 ]; then echo E\n"
-    "    elif dpkg --compare-versions \"$a\" eq \"$b\" 2>/dev/null; then echo '='\n"
-    "    else echo '>'; fi\n"
-    "  fi\n"
+    "while IFS= read -r a && IFS= read -r b && IFS= read -r expected; do\n"
+    "  if dpkg --compare-versions \"$a\" \"$expected\" \"$b\" 2>/dev/null; then\n"
+    "    case $expected in lt) echo '<' ;; eq) echo '=' ;; *) echo '>' ;; esac\n"
+    "  elif [ $? -ne 1 ]; then echo E\n"
+    "  elif dpkg --compare-versions \"$a\" lt \"$b\" 2>/dev/null; then echo '<'\n"
+    "  elif dpkg --compare-versions \"$a\" eq \"$b\" 2>/dev/null; then echo '='\n"
+    "  else echo '>'; fi\n"
     "done\n";
 
+/// Two versions and the relation the test expects between them.
+struct Question {
+    std::string first;
+    std::string second;
+    int expected;
+};
+
+std::string relation(int order) { return order < 0 ? "lt" : order > 0 ? "gt" : "eq"; }
+
 /// dpkg's answer for each pair, run in four parallel batches.
-std::vector<std::string> askDpkg(const TempDir& dir,
-                                 const std::vector<std::pair<std::string, std::string>>& pairs) {
+std::vector<std::string> askDpkg(const TempDir& dir, const std::vector<Question>& pairs) {
     writeLines(dir.file("compare.sh"), {kCompareScript});
     const std::size_t batches = 4;
     std::string command;
@@ -62,6 +73,7 @@ std::vector<std::string> askDpkg(const TempDir& dir,
         for (std::size_t i = batch; i < pairs.size(); i += batches) {
             lines.push_back(pairs[i].first);
             lines.push_back(pairs[i].second);
+            lines.push_back(relation(pairs[i].expected));
         }
         const std::string in = dir.file("in" + std::to_string(batch));
         writeLines(in, lines);
@@ -109,9 +121,9 @@ std::string symbol(int order) { return order < 0 ? "<" : order > 0 ? ">" : "="; 
 TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
     TempDir dir("deckwright-dpkgcmp");
     // Which texts dpkg accepts at all.
-    std::vector<std::pair<std::string, std::string>> selfPairs;
+    std::vector<Question> selfPairs;
     const std::vector<std::string> all = corpus();
-    for (const std::string& text : all) selfPairs.emplace_back(text, text);
+    for (const std::string& text : all) selfPairs.push_back({text, text, 0});
     const std::vector<std::string> selfAnswers = askDpkg(dir, selfPairs);
     std::vector<std::shared_ptr<DebVersion>> accepted;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -148,31 +160,30 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
     }
 
     // dpkg agrees with every neighbouring step.
-    std::vector<std::pair<std::string, std::string>> steps;
+    std::vector<Question> steps;
     for (std::size_t i = 1; i < accepted.size(); ++i) {
-        steps.emplace_back(accepted[i - 1]->getText(), accepted[i]->getText());
+        steps.push_back({accepted[i - 1]->getText(), accepted[i]->getText(),
+                         rank[i - 1] < rank[i] ? -1 : 0});
     }
     const std::vector<std::string> stepAnswers = askDpkg(dir, steps);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(symbol(rank[i] < rank[i + 1] ? -1 : 0), stepAnswers[i])
+        EXPECT_EQ(symbol(steps[i].expected), stepAnswers[i])
             << "'" << steps[i].first << "' against '" << steps[i].second << "'";
     }
 
     // And a sample of pairs asked directly: it checks the preorder argument
     // above, which already covers every pair, so a thousand are plenty (each
-    // pair costs one or two runs of dpkg).
+    // pair costs a run of dpkg).
     std::mt19937 random(6);
-    std::vector<std::pair<std::string, std::string>> sample;
-    std::vector<int> ours;
+    std::vector<Question> sample;
     for (int n = 0; n < 1000; ++n) {
         const DebVersion& a = *accepted[random() % accepted.size()];
         const DebVersion& b = *accepted[random() % accepted.size()];
-        sample.emplace_back(a.getText(), b.getText());
-        ours.push_back(sign(a.compare(b)));
+        sample.push_back({a.getText(), b.getText(), sign(a.compare(b))});
     }
     const std::vector<std::string> sampleAnswers = askDpkg(dir, sample);
     for (std::size_t i = 0; i < sample.size(); ++i) {
-        EXPECT_EQ(symbol(ours[i]), sampleAnswers[i])
+        EXPECT_EQ(symbol(sample[i].expected), sampleAnswers[i])
             << "'" << sample[i].first << "' against '" << sample[i].second << "'";
     }
 }

@@ -233,7 +233,7 @@ TEST(DependencyTest, EqualityCopiesAndOwners) {
     EXPECT_EQ(original->owner, copy->owner);
     EXPECT_TRUE(copy->resolved.empty());
     EXPECT_TRUE(copy->isEqual(original));
-    copy.reset();  // the copy's version is its own
+    copy.reset();  // the version, shared by equal texts, stays
     EXPECT_EQ("foo >= 1.0-1", original->toString());
     EXPECT_EQ(original->resolved[0], original->getResolved(0));
     EXPECT_FALSE(original->getResolved(1));

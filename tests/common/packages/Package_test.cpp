@@ -268,7 +268,8 @@ TEST(PackageTest, TypeLettersAndProperties) {
 
     const error e = thrown([&] { package.readInfo(); }, "readInfo");
     EXPECT_EQ(Messages().get("err_basepkg_noread") + "\n", e.message());
-    EXPECT_EQ(0, e.e_class);
+    EXPECT_EQ(error::INTERNAL, e.e_class);
+    EXPECT_EQ(error::SUPPORT_NEEDED, e.e_support);
 
     Package versionless("bar", nullptr);
     EXPECT_EQ("bar", versionless.toString());

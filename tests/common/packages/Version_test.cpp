@@ -193,6 +193,43 @@ TEST(VersionTest, TwoTextFormAndRelease) {
     EXPECT_EQ(0, Version().compare(Version()));
 }
 
+/// A version keeps its parts, in copies and after a new release, whatever
+/// the length of its text: short texts stay in the object, long ones do not.
+template <class V>
+void expectPartsAtLength(std::size_t size) {
+    std::string upstream;
+    while (upstream.size() < size) upstream += "1.2+";
+    upstream.resize(size);
+    const std::string text = "7:" + upstream + "-3";
+    std::unique_ptr<Version> copy;
+    {
+        const V made(text);
+        EXPECT_EQ(7, made.getEpoch()) << text;
+        EXPECT_EQ(upstream, made.getVersion()) << text;
+        EXPECT_EQ("3", made.getRelease()) << text;
+        copy.reset(made.clone());
+    }
+    EXPECT_EQ(text, copy->toString());
+    EXPECT_EQ(0, copy->compare(V(text))) << text;
+    const std::string releases[] = {"4", upstream, "5"};
+    for (const std::string& release : releases) {
+        EXPECT_EQ(0, copy->setRelease(release.c_str()));
+        EXPECT_EQ("7:" + upstream + "-" + release, copy->toString());
+        EXPECT_EQ(upstream, copy->getVersion());
+        EXPECT_EQ(0, copy->compare(V("7:" + upstream + "-" + release))) << release;
+    }
+    const V twoTexts("7:" + upstream, "3");
+    EXPECT_EQ(text, twoTexts.toString());
+    EXPECT_EQ(0, twoTexts.compare(V(text)));
+}
+
+TEST(VersionTest, KeepsItsPartsAtEveryLength) {
+    for (std::size_t size : {1, 20, 26, 27, 28, 29, 30, 31, 32, 40, 200}) {
+        expectPartsAtLength<Version>(size);
+        expectPartsAtLength<DebVersion>(size);
+    }
+}
+
 void expectEmptyVersionError(const std::function<void()>& make, const char* what) {
     try {
         make();
@@ -418,13 +455,21 @@ TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
     SilentStderr silent;
     for (const std::string& a : texts) {
         const DebVersion objectA(a);
+        // Made from a text that ends a page (with its NUL byte), and read up
+        // to that NUL byte as a C string is.
+        const DebVersion cString(a.c_str());
+        const DebVersion atPageEnd(pageA.place(a + '\0').data());
         for (const std::string& b : texts) {
-            const int expected = sign(objectA.compare(DebVersion(b)));
+            const DebVersion objectB(b);
+            const int expected = sign(objectA.compare(objectB));
             EXPECT_EQ(expected, sign(DebVersion::compareTexts(a, b)))
                 << "'" << a << "' '" << b << "'";
             EXPECT_EQ(expected, sign(DebVersion::compareTexts(pageA.place(a), pageB.place(b))))
                 << "at a page's end: '" << a << "' '" << b << "'";
+            EXPECT_EQ(sign(cString.compare(objectB)), sign(atPageEnd.compare(objectB)))
+                << "made at a page's end: '" << a << "' '" << b << "'";
         }
+        EXPECT_EQ(cString.getText(), atPageEnd.getText());
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(PopenReadTest, FailuresNameTheProgram) {
     EXPECT_EQ(
         format_message("err_empty_output", "true") + format_message("err_exec_cmd", "true") + "\n",
         e.message());
-    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), error_codes(e));
+    EXPECT_EQ((std::vector<int>{4, 2, 2, 2}), error_codes(e)) << "as a failed execution";
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ TEST(BackendRequest, ErrorTable) {
          "user: Unsupported locale"},
         {"<request><command/><locale name='de_DE.UTF-8'/></request>", locale, ""},
         {"<request><command/><locale name='pt-BR'/></request>", locale, ""},
-        {"<request><command size='abc'/></request>", log_size, ": "},  // str_to_long's own text
-        {"<request><command size='12a'/></request>", log_size, ": "},
+        {"<request><command size='abc'/></request>", log_size, "user: Invalid log size: abc"},
+        {"<request><command size='12a'/></request>", log_size, "user: Invalid log size: 12a"},
         {"<request><command size='-5'/></request>", log_size, "user: Invalid log size: -5"},
         {"<request><command size=''/></request>", log_size, "internal: An internal error"},
         {"<request><command size='4096'/></request>", log_size, ""},

@@ -7,10 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/sandbox/AptRepoMaker.h"
 #include "tests/support/sandbox/GpgHome.h"
-#include "tests/support/sandbox/PackageSpec.h"
-#include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/SamplePackages.h"
 
 /// Copies the sample mirror to target and builds its repositories there,
@@ -18,18 +15,5 @@
 inline void buildSampleMirror(const std::string& mirror, const std::string& target,
                               sandbox::GpgHome* gpg = nullptr) {
     std::filesystem::copy(mirror, target, std::filesystem::copy_options::recursive);
-    for (const auto& folder : sandbox::samplePackagesByFolder(mirror)) {
-        const std::string dir = target + "/" + folder.first;
-        if (folder.first.find("debian") != std::string::npos) {
-            sandbox::AptRepoLayout flat;
-            flat.flat = true;
-            sandbox::AptRepoMaker apt(dir, gpg, flat);
-            for (const auto& spec : folder.second) apt.addPackage(spec);
-            apt.publish();
-        } else {
-            sandbox::RpmRepoMaker rpm(dir, gpg);
-            for (const auto& spec : folder.second) rpm.addPackage(spec);
-            rpm.publish();
-        }
-    }
+    sandbox::buildSampleRepositories(target, sandbox::samplePackagesByFolder(mirror), gpg);
 }

@@ -283,8 +283,9 @@ TEST(LegacyOptions, TheCodesOfTheParseErrors) {
     char* unknown_line[] = {program, unknown, nullptr};
     Options o;
     expectCodes(thrownError([&] { LegacyOptions::parse(o, 2, unknown_line); }), 2, 1, 1, 2);
+    // Words left over are the operator's mistake as much as an unknown option.
     char* word_line[] = {program, word, nullptr};
-    expectCodes(thrownError([&] { LegacyOptions::parse(o, 2, word_line); }), 0, 0, 0, 0);
+    expectCodes(thrownError([&] { LegacyOptions::parse(o, 2, word_line); }), 2, 1, 1, 2);
 }
 
 TEST(LegacyOptions, RetiredOptionsOnlyWarnInTheLog) {

@@ -16,8 +16,10 @@
 #include "common/text/TextEscape.h"
 #include "common/text/tinybind.h"
 #include "installer/run/RunReports.h"
+#include "installer/web/InstallationThread.h"
 #include "tests/support/ReportCollector.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 
 namespace {
 
@@ -210,6 +212,29 @@ TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSe
     const std::string text = base64Decoded(elementText(second, "message"));
     EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
     EXPECT_NE(std::string::npos, text.find("User continued installation: No\n")) << text;
+}
+
+TEST_F(ReportSendTest, AFailedWebInstallationIsReportedFromItsThread) {
+    configure(collector_.url(), "0");
+    TestLog log(dir_.path() + "/test.log");  // the thread keeps the console's messages
+    error refused = error::user();
+    refused << "stopped by the operator";
+    refused.addMark(error::NO_PROBLEM_REPORT);
+    error failed = error::packages();
+    failed << "dpkg failed on vx-base";
+    // As the web wizard runs its installation; nothing was collected before
+    // either failure.
+    for (const error& thrown : {refused, failed}) {
+        InstallationThread installation([thrown] { throw thrown; },
+                                        driver::report_failed_installation, nullptr);
+        installation.wait();
+        EXPECT_FALSE(installation.succeeded()) << thrown.message();
+    }
+    ASSERT_EQ(1u, collector_.waitFor(1).size()) << "the failed installation sent no report";
+    const std::string body = collector_.received()[0].body;
+    EXPECT_EQ("installer", elementText(body, "component"));
+    EXPECT_EQ(failed.message(), elementText(body, "summary")) << "the refusal was reported";
+    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(elementText(body, "message")));
 }
 
 TEST_F(ReportSendTest, OnlyTheDefaultProductsVersionReachesTheSender) {

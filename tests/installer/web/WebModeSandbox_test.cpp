@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/installer/catalogue/SampleRepositories.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/MirrorServer.h"
+#include "tests/support/sandbox/SamplePackages.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
@@ -46,22 +46,21 @@ class WebModeSandbox : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         scratch = new TempDir("deckwright-web");
-        gpg = new sandbox::GpgHome();
-        gpg->exportPublicKey(scratch->path() + "/vexon.gpg", sandbox::GpgHome::KeyFormat::kBinary);
-        buildSampleMirror(kMirror, scratch->path() + "/mirror", gpg);
-        mirror = new sandbox::MirrorServer(scratch->path() + "/mirror");
+        sandbox::copySignedSampleMirror(kMirror, signedMirror());
+        mirror = new sandbox::MirrorServer(signedMirror() + "/mirror");
     }
     static void TearDownTestSuite() {
         delete mirror;
-        delete gpg;
         delete scratch;
     }
+    /// The signed sample mirror ("mirror") and its signer's key ("signer.gpg").
+    static std::string signedMirror() { return scratch->file("signed"); }
 
     WebModeSandbox() {
         root_.copyIn(WEB_CLIENT, "/tmp/web_client.py");
         // The products' keyring, as the product's own packages would leave it.
         root_.runChecked("mkdir -p /etc/apt/keyrings /etc/vexon");
-        root_.copyIn(scratch->path() + "/vexon.gpg", "/etc/apt/keyrings/vexon.gpg");
+        root_.copyIn(signedMirror() + "/signer.gpg", "/etc/apt/keyrings/vexon.gpg");
         // The throwaway root has no Debian sources of its own to check.
         // The page server gets a port of its own, not the wizard's usual one
         // that tests running beside this one would share.
@@ -103,14 +102,12 @@ class WebModeSandbox : public ::testing::Test {
     }
 
     static TempDir* scratch;
-    static sandbox::GpgHome* gpg;
     static sandbox::MirrorServer* mirror;
     const int port_ = free_port();
     sandbox::ThrowawayRoot root_;
 };
 
 TempDir* WebModeSandbox::scratch = nullptr;
-sandbox::GpgHome* WebModeSandbox::gpg = nullptr;
 sandbox::MirrorServer* WebModeSandbox::mirror = nullptr;
 
 TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
@@ -186,7 +183,7 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
 TEST_F(WebModeSandbox, TheWizardUpgradesItselfToTheDemandedVersion) {
     const TempDir work("deckwright-web-upgrade");
     const sandbox::CommandResult made =
-        sandbox::runCommand({DEMANDING_MIRROR, DECKWRIGHT_PROGRAM, scratch->path() + "/mirror",
+        sandbox::runCommand({DEMANDING_MIRROR, DECKWRIGHT_PROGRAM, signedMirror() + "/mirror",
                              work.path() + "/mirror"});
     ASSERT_EQ(0, made.status) << made.output;
     std::string next = made.output.substr(0, made.output.find_last_not_of('\n') + 1);

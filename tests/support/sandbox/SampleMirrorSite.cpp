@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/PackageSpec.h"
-#include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/SampleNextReleases.h"
 #include "tests/support/sandbox/SamplePackages.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
+#include "tests/support/sandbox/TreeCache.h"
 
 namespace sandbox {
 
@@ -27,55 +28,9 @@ std::string readWhole(const std::string& path) {
     return text.str();
 }
 
-}  // namespace
-
-SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families families,
-                                   Variant variant)
-    : key_("Vexon Sample Mirror <mirror@example.invalid>"), dir_("deckwright-site") {
-    const std::string site = dir_.file(kSiteFolder);
-    std::filesystem::copy(sample_dir, site, std::filesystem::copy_options::recursive);
-    if (variant == NEXT_RELEASES) makeNextReleases(site);
-    buildPackages(families, variant);
-    addKeyToBuildFiles();
-    // The operating system's own repository: what apt-cache policy must show
-    // for the release the program runs on.
-    AptRepoLayout os;
-    os.version = "12.9";
-    AptRepoMaker system(site + "/debian-os", nullptr, os);
-    PackageSpec base;
-    base.name = "vx-os-base-files";
-    system.addPackage(base);
-    system.publish();
-    server_.reset(new MirrorServer(site));
-}
-
-SampleMirrorSite::~SampleMirrorSite() = default;
-
-void SampleMirrorSite::buildPackages(Families families, Variant variant) const {
-    const std::string site = dir_.file(kSiteFolder);
-    std::map<std::string, std::vector<PackageSpec>> folders = samplePackagesByFolder(site);
-    if (variant == NEXT_RELEASES) addNextReleasePackages(folders);
-    for (const auto& folder : folders) {
-        const std::string dir = site + "/" + folder.first;
-        const bool debian = folder.first.find("debian") != std::string::npos;
-        if (debian && (families & DEBIAN)) {
-            AptRepoLayout flat;
-            flat.flat = true;
-            AptRepoMaker apt(dir, &key_, flat);
-            for (const PackageSpec& spec : folder.second) apt.addPackage(spec);
-            apt.publish();
-        } else if (!debian && (families & RPM)) {
-            RpmRepoMaker rpm(dir, &key_);
-            for (const PackageSpec& spec : folder.second) rpm.addPackage(spec);
-            rpm.publish();
-        }
-    }
-}
-
-void SampleMirrorSite::addKeyToBuildFiles() const {
-    const std::string key = key_.armoredPublicKey();
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(dir_.file(kSiteFolder))) {
+void addKeyToBuildFiles(const std::string& site, const GpgHome& signer) {
+    const std::string key = signer.armoredPublicKey();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(site)) {
         const std::string path = entry.path().string();
         if (path.size() < 11 || path.compare(path.size() - 11, 11, ".build.inf3") != 0) continue;
         std::string text = readWhole(path);
@@ -87,6 +42,45 @@ void SampleMirrorSite::addKeyToBuildFiles() const {
         std::ofstream(path, std::ios::trunc) << text;
     }
 }
+
+/// The whole site into the folder site, signed with a key made for it.
+void buildSite(const std::string& sample_dir, const std::string& site,
+               SampleMirrorSite::Families families, SampleMirrorSite::Variant variant) {
+    const GpgHome key("Vexon Sample Mirror <mirror@example.invalid>");
+    std::filesystem::copy(sample_dir, site, std::filesystem::copy_options::recursive);
+    std::map<std::string, std::vector<PackageSpec>> folders = samplePackagesByFolder(site);
+    if (variant == SampleMirrorSite::NEXT_RELEASES) {
+        makeNextReleases(site);
+        addNextReleasePackages(folders);
+    }
+    buildSampleRepositories(site, folders, &key, static_cast<SampleFamilies>(families));
+    addKeyToBuildFiles(site, key);
+    // The operating system's own repository: what apt-cache policy must show
+    // for the release the program runs on.
+    AptRepoLayout os;
+    os.version = "12.9";
+    AptRepoMaker system(site + "/debian-os", nullptr, os);
+    PackageSpec base;
+    base.name = "vx-os-base-files";
+    system.addPackage(base);
+    system.publish();
+}
+
+}  // namespace
+
+SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families families,
+                                   Variant variant)
+    : dir_("deckwright-site") {
+    const std::string site = dir_.file(kSiteFolder);
+    const std::string name = "sample-site-" + std::to_string(families) +
+                             (variant == NEXT_RELEASES ? "-next" : "");
+    makeCachedTree(
+        name, {sample_dir},
+        [&](const std::string& folder) { buildSite(sample_dir, folder, families, variant); }, site);
+    server_.reset(new MirrorServer(site));
+}
+
+SampleMirrorSite::~SampleMirrorSite() = default;
 
 std::string SampleMirrorSite::catalogueUrl() const { return server_->httpUrl("/products.inf3"); }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "tests/support/TempDir.h"
-#include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/MirrorServer.h"
 
 namespace sandbox {
@@ -19,7 +18,9 @@ class ThrowawayRoot;
 /// operating system's own packages (Debian 12). Served over HTTP on
 /// 127.0.0.1 for as long as the object lives.
 ///
-/// The packages are those of samplePackagesByFolder.
+/// The packages are those of samplePackagesByFolder. The signed site is made
+/// once per build of the sandbox (makeCachedTree); each object serves a copy
+/// of its own.
 class SampleMirrorSite {
   public:
     /// Which package families to build (RPM signing takes a while).
@@ -44,13 +45,8 @@ class SampleMirrorSite {
 
     const std::string& folder() const { return dir_.path(); }
     MirrorServer& server() { return *server_; }
-    const GpgHome& key() const { return key_; }
 
   private:
-    void buildPackages(Families families, Variant variant) const;
-    void addKeyToBuildFiles() const;
-
-    GpgHome key_;
     TempDir dir_;
     std::unique_ptr<MirrorServer> server_;
 };

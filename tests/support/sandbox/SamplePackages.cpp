@@ -1,8 +1,14 @@
 #include "tests/support/sandbox/SamplePackages.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/GpgHome.h"
+#include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/TreeCache.h"
 
 namespace sandbox {
 
@@ -46,6 +52,40 @@ std::map<std::string, std::vector<PackageSpec>> samplePackagesByFolder(const std
         folders[folder].push_back(samplePackage(fields));
     }
     return folders;
+}
+
+void buildSampleRepositories(const std::string& site,
+                             const std::map<std::string, std::vector<PackageSpec>>& folders,
+                             const GpgHome* signer, SampleFamilies families) {
+    for (const auto& folder : folders) {
+        const std::string dir = site + "/" + folder.first;
+        const bool debian = folder.first.find("debian") != std::string::npos;
+        if (debian && (families & SAMPLE_DEBIAN)) {
+            AptRepoLayout flat;
+            flat.flat = true;
+            AptRepoMaker apt(dir, signer, flat);
+            for (const PackageSpec& spec : folder.second) apt.addPackage(spec);
+            apt.publish();
+        } else if (!debian && (families & SAMPLE_RPM)) {
+            RpmRepoMaker rpm(dir, signer);
+            for (const PackageSpec& spec : folder.second) rpm.addPackage(spec);
+            rpm.publish();
+        }
+    }
+}
+
+void copySignedSampleMirror(const std::string& sample_dir, const std::string& target) {
+    makeCachedTree(
+        "signed-sample-mirror", {sample_dir},
+        [&](const std::string& folder) {
+            std::filesystem::create_directories(folder);
+            const GpgHome signer;
+            signer.exportPublicKey(folder + "/signer.gpg", GpgHome::KeyFormat::kBinary);
+            std::filesystem::copy(sample_dir, folder + "/mirror",
+                                  std::filesystem::copy_options::recursive);
+            buildSampleRepositories(folder + "/mirror", samplePackagesByFolder(sample_dir), &signer);
+        },
+        target);
 }
 
 }  // namespace sandbox
