@@ -163,33 +163,43 @@ int main(int argc, char** argv) {
         return bench::timed(
             [&] { root.runChecked("rm -rf /var/lib/apt/lists/* && apt-get update -qq"); });
     };
-    const auto aptFull = [&] { return aptUpdate("/debian/"); };
-    const bench::Paired buildFile = bench::alternate(
-        kRounds, [&] { return bench::timed(fromServer); }, aptFull);
-    const bench::Paired catalogue = bench::alternate(
-        kRounds, [&] { return bench::timed(catalogueFromServer); }, aptFull);
-    std::vector<double> folder, catalogueFolder, floor;
+    // One round: our build file, apt-get update of the full index, our
+    // catalogue, apt-get update of an empty index. apt-get's work beyond its
+    // floor is taken within each round, so that a load that comes and goes
+    // falls on both of its runs alike.
+    bench::Paired buildFile, catalogue;
+    std::vector<double> folder, catalogueFolder, floor, aptWork;
     for (int round = 0; round < kRounds; ++round) {
+        buildFile.ours.push_back(bench::timed(fromServer));
+        const double full = aptUpdate("/debian/");
+        buildFile.theirs.push_back(full);
+        catalogue.ours.push_back(bench::timed(catalogueFromServer));
+        catalogue.theirs.push_back(full);
+        floor.push_back(aptUpdate("/empty/"));
+        aptWork.push_back(full - floor.back());
         folder.push_back(bench::timed(fromFolder));
         catalogueFolder.push_back(bench::timed(catalogueFromFolder));
-        floor.push_back(aptUpdate("/empty/"));
     }
 
     const int total = components * packages;
     std::printf(
         "build file of %d components and %d packages, catalogue of 5 products x 50 "
         "releases x 10 builds; apt-get update of an index of the same %d packages, "
-        "all from 127.0.0.1\n",
+        "all from 127.0.0.1, in alternating rounds\n",
         components, total, total);
     bench::printPaired("build_file",
                        "the build file fetched and read, against apt-get update (fetches the "
                        "index, reads it and the dpkg status, writes its caches)",
                        buildFile);
-    bench::printPaired("catalogue", "the catalogue fetched and read, against the same", catalogue);
+    bench::printPaired("catalogue",
+                       "the catalogue fetched and read, against the same apt-get update of "
+                       "the same round",
+                       catalogue);
     bench::printSpread("apt-get update floor (empty index)", bench::spreadOf(floor));
-    const double aptWork = bench::spreadOf(buildFile.theirs).median - bench::spreadOf(floor).median;
-    std::printf("  ratio build_file_over_apt_work      %9.3f (ours / apt-get beyond its floor)\n",
-                bench::spreadOf(buildFile.ours).median / aptWork);
+    bench::printSpread("apt-get update beyond its floor", bench::spreadOf(aptWork));
+    std::printf("  ratio build_file_over_apt_work      %9.3f (ours / apt-get beyond its floor, "
+                "medians)\n",
+                bench::spreadOf(buildFile.ours).median / bench::spreadOf(aptWork).median);
     bench::printSpread("build file from a folder", bench::spreadOf(folder));
     bench::printSpread("catalogue from a folder", bench::spreadOf(catalogueFolder));
     std::printf(
