@@ -1,7 +1,9 @@
 #include "installer/run/ReportError.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -118,6 +120,17 @@ class ReportSendTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Waits until no sender holds the lock: a sender keeps it until it
+    /// exits, some time after the collector has its report, and one started
+    /// meanwhile leaves its report unsent.
+    void waitForSenderToEnd() {
+        const std::string path = dir_.path() + "/bin/send-error-report.lock";
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_LE(0, fd) << path;
+        EXPECT_EQ(0, ::flock(fd, LOCK_EX));
+        ::close(fd);
+    }
+
     TempDir dir_;
     std::string sender_;
     ReportCollector collector_;
@@ -203,6 +216,7 @@ TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSe
     EXPECT_EQ(failed.message(), elementText(first, "summary"));
     EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(elementText(first, "message")));
 
+    waitForSenderToEnd();
     driver::send_examination_report("Mail server: port 25 is taken", 1);
     ASSERT_EQ(2u, collector_.waitFor(2).size()) << "the marked refusal sent nothing";
     const std::string second = collector_.received()[1].body;
