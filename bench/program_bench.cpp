@@ -7,7 +7,11 @@
 //   asks apt-get for a simulation and installs the bootstrapper before the
 //   rest; aim: at most 1.05 plus the catalogue read.
 // - "deckwright list vexon 18.0.1 --components" beside "apt-cache policy" of
-//   the same packages (with apt's index made beforehand, not timed).
+//   the same packages (with apt's index made beforehand, not timed). Both
+//   times hold a process start: each round also times each side's floor,
+//   the least work it does ("deckwright version", "apt-cache policy" of one
+//   package), and the ratio of what each side spends beyond its floor is
+//   printed beside the whole one.
 // Alternating pairs; the ratio is ours / theirs.
 #include <chrono>
 #include <cstdio>
@@ -20,7 +24,7 @@
 
 namespace {
 
-const int kPairs = 3;
+const int kPairs = 5;
 const std::string kPackages = "vx-bootstrap vx-base vx-web-apache vx-mail-postfix";
 
 double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
@@ -74,9 +78,27 @@ int main() {
     const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site, false);
     const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site, true);
     theirs->runChecked("apt-get update");
+    bench::Paired floors, beyond;
     const bench::Paired list = bench::alternate(
-        kPairs, [&] { return timed(*ours, program + " list vexon 18.0.1 --components" + source); },
-        [&] { return timed(*theirs, "apt-cache policy " + kPackages + " >/dev/null"); });
+        kPairs,
+        [&] {
+            const double whole =
+                timed(*ours, program + " list vexon 18.0.1 --components" + source);
+            floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
+            beyond.ours.push_back(whole - floors.ours.back());
+            return whole;
+        },
+        [&] {
+            const double whole = timed(*theirs, "apt-cache policy " + kPackages + " >/dev/null");
+            floors.theirs.push_back(timed(*theirs, "apt-cache policy vx-bootstrap >/dev/null"));
+            beyond.theirs.push_back(whole - floors.theirs.back());
+            return whole;
+        });
     bench::printPaired("list_ratio", "deckwright list of the components / apt-cache policy", list);
+    bench::printPaired("list_floor_ratio",
+                       "deckwright version / apt-cache policy of one package (the floors)",
+                       floors);
+    bench::printPaired("list_beyond_floor_ratio",
+                       "each side's list less its floor, within each round", beyond);
     return 0;
 }
