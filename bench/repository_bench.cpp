@@ -17,7 +17,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,11 +144,6 @@ struct FillRun {
     std::size_t listed = 0;
 };
 
-long minorFaults() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 
 FillRun fillOnce() {
     FillRun run;
@@ -157,7 +151,7 @@ FillRun fillOnce() {
     std::unique_ptr<SourceSysDeb> reader;
     SystemCommandRunner runner;
     const long peakBefore = bench::peakKiB();
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = bench::minorFaults();
     std::vector<double> cpu;
     run.wall = timedWithCpu(&cpu, [&] {
         repository.reset(new Repository);
@@ -166,7 +160,7 @@ FillRun fillOnce() {
     });
     run.cpu = cpu.front();
     run.growthKiB = bench::peakKiB() - peakBefore;
-    run.faults = minorFaults() - faultsBefore;
+    run.faults = bench::minorFaults() - faultsBefore;
     run.listed = repository->pkgList().size();
     return run;
 }
