@@ -30,10 +30,17 @@ bool hugePagesOnRequest() {
            text.find("[madvise]") != std::string::npos;
 }
 
-/// The VmFlags of the mapping of /proc/self/smaps that holds address.
-std::string mappingFlags(std::uintptr_t address) {
+/// A mapping of /proc/self/smaps: its range and its VmFlags line.
+struct Mapping {
+    std::uintptr_t begin = 0, end = 0;
+    std::string flags;
+};
+
+/// The mapping that holds address.
+Mapping mappingOf(std::uintptr_t address) {
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
+    Mapping found;
     bool inside = false;
     while (std::getline(smaps, line)) {
         unsigned long begin = 0, end = 0;
@@ -42,11 +49,13 @@ std::string mappingFlags(std::uintptr_t address) {
         if (line.find(' ') != std::string::npos && (head >> std::hex >> begin >> dash >> end) &&
             dash == '-') {
             inside = begin <= address && address < end;
+            if (inside) found.begin = begin, found.end = end;
         } else if (inside && line.compare(0, 8, "VmFlags:") == 0) {
-            return line;
+            found.flags = line;
+            return found;
         }
     }
-    return "";
+    return Mapping{};
 }
 
 std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
@@ -62,19 +71,24 @@ TEST(HeapReserveTest, TheAllocationsAfterItUseTheAdvisedRoom) {
     const std::size_t bytes = 16 << 20;
     const std::uintptr_t before = heapEnd();
     const HeapReserve reserve(bytes);
-    // At least the whole huge pages of all but the first and last 2 MiB.
-    EXPECT_GE(reserve.advised(), bytes - (4u << 20));
+    EXPECT_GE(reserve.advised(), bytes);
     const std::uintptr_t grown = heapEnd();
     EXPECT_GE(grown - before, bytes);
 
     // Small pieces, as a package list takes them, come from the room left
     // at the top: the heap does not grow, and the pieces lie where the
-    // kernel was asked for huge pages.
+    // kernel was asked for huge pages, from the first ones on.
     std::vector<std::unique_ptr<char[]>> pieces;
     for (std::size_t taken = 0; taken < bytes / 2; taken += 232) pieces.emplace_back(new char[232]);
     EXPECT_EQ(grown, heapEnd());
-    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(pieces.back().get());
-    EXPECT_NE(std::string::npos, mappingFlags(last).find(" hg")) << mappingFlags(last);
+    const Mapping advised = mappingOf(reinterpret_cast<std::uintptr_t>(pieces.back().get()));
+    EXPECT_NE(std::string::npos, advised.flags.find(" hg")) << advised.flags;
+    std::size_t outside = 0;
+    for (const std::unique_ptr<char[]>& piece : pieces) {
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(piece.get());
+        outside += address < advised.begin || address >= advised.end;
+    }
+    EXPECT_LT(outside, pieces.size() / 100) << outside << " of " << pieces.size();
 }
 
 TEST(HeapReserveTest, ALargerReserveIsCappedAtTheThresholdMallocAllows) {
