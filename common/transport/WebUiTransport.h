@@ -52,6 +52,13 @@ class WebUiTransport {
         /// time-out still counts from the start of the wait.
         std::function<void()> idle_check;
         std::chrono::milliseconds check_interval = std::chrono::seconds(1);
+        /// Called before every wait for a client and after every wake-up that
+        /// brought no request (a signal, the check interval); it may throw to
+        /// end receive(). A stop recorded while the server was busy, or by a
+        /// signal handled on another thread, cuts no wait short: it is seen
+        /// here, within a check interval. Null: the progress interruption
+        /// point.
+        std::function<void()> stop_check;
     };
 
     /// "/tmp/deckwright_webui/socket".
@@ -75,9 +82,10 @@ class WebUiTransport {
     /// Server: waits for one complete request. A connection still waiting
     /// for its answer is dropped first. Connections of another user, broken
     /// frames and clients that end before their message is complete are
-    /// dropped (logged) and the wait goes on. A signal passes the progress
-    /// interruption point and the wait starts again. Throws timeout after the
-    /// idle time-out, error::system "select: ..." when waiting fails.
+    /// dropped (logged) and the wait goes on. The stop check runs before
+    /// every wait and after every wake-up without a request. Throws timeout
+    /// after the idle time-out, error::system "select: ..." when waiting
+    /// fails, and what the stop check throws.
     void receive();
     /// The text of the request just received.
     std::string getRequest();

@@ -121,12 +121,23 @@ void WebUiTransport::tcp::receive() {
         Log(Log::ERROR) << "ERROR: complete read of xml_command: " << errno_text(errno);
 }
 
+void WebUiTransport::tcp::checkStop() {
+    if (settings_.stop_check)
+        settings_.stop_check();
+    else
+        Progress::interruption_point();
+}
+
 bool WebUiTransport::tcp::waitForActivity() {
     const auto deadline = std::chrono::steady_clock::now() + settings_.idle_timeout;
     for (;;) {
-        int wait = millis_left(deadline);
-        if (settings_.idle_check)
-            wait = std::min(wait, static_cast<int>(settings_.check_interval.count()));
+        // Before the wait, not only after a signal cut it short: the signal
+        // may have been handled before the wait began, or on another thread.
+        checkStop();
+        // Bounded also without an idle check: a signal handled between the
+        // check above and the poll cuts nothing short either.
+        const int wait =
+            std::min(millis_left(deadline), static_cast<int>(settings_.check_interval.count()));
         // While a connection is open only it is watched: a second client
         // waits in the backlog until this one is answered.
         pollfd watched{connection_.get() >= 0 ? connection_.get() : listener_.get(), POLLIN, 0};
@@ -142,7 +153,6 @@ bool WebUiTransport::tcp::waitForActivity() {
             e << "select: " << errno_text(errno);
             throw e;
         }
-        Progress::interruption_point();
     }
 }
 

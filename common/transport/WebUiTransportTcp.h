@@ -23,6 +23,8 @@ class WebUiTransport::tcp : public WebUiTransport::rep {
     void listenOnSocket();
     /// Waits for the listening or the connection socket; false on time-out.
     bool waitForActivity();
+    /// Runs the stop check of the settings, or the interruption point.
+    void checkStop();
     /// Reads what the connection has; true when the request is complete.
     bool readFromConnection();
     void acceptClient();

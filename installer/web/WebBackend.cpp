@@ -62,6 +62,7 @@ void WebBackend::setInstallationHandlers(ErrorHandler onError, InstallationThrea
 void WebBackend::run() {
     WebUiTransport::Settings transport = settings_.transport;
     transport.idle_check = [this] { restartEndedPageServer(); };
+    transport.stop_check = [this] { checkStop(); };
     transport_.reset(new WebUiTransport(WebUiTransport::SERVER, transport));
     server_.reset(new WebServerProcess(pageServerWithAccess(), settings_.server, runner_));
     server_->start();
@@ -111,6 +112,13 @@ void WebBackend::restartEndedPageServer() {
     }
 }
 
+void WebBackend::checkStop() {
+    // Once handed on, the request is the installation's: taking it again
+    // here would only log the stop anew at every wait.
+    if (installation_ && !installation_->finalStatusAsked() && stop_handed_on_) return;
+    Progress::interruption_point();
+}
+
 void WebBackend::turn() {
     if (!installation_ || installation_->finalStatusAsked()) Progress::interruption_point();
     if (timed_out_ && (!installation_ || installation_->finished()))
@@ -133,6 +141,7 @@ void WebBackend::receiveRequest() {
             << "and reinjecting it to be thrown in background installation thread instead "
             << "(signal=" << interrupted.signal_number << ")";
         Progress::request_stop(interrupted.signal_number);
+        stop_handed_on_ = true;
         cmd_get_releases_ = cmd_get_components_ = exit_requested_ = timed_out_ = false;
         return;
     } catch (const WebUiTransport::timeout&) {

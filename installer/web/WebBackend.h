@@ -78,6 +78,13 @@ class WebBackend {
     /// Starts the page server again when it has ended (a crash must not lock
     /// the operator out of a running installation).
     void restartEndedPageServer();
+    /// The loop's part of a stop (a signal, a stop request), run by the
+    /// transport while it waits. With no installation running it ends the
+    /// loop. While one runs, the loop says once that the stop was received
+    /// and hands it back to the installation's thread, which carries it out
+    /// at its next step; a stop that came while the loop was answering, or
+    /// on another thread, is handed on at the next wait too.
+    void checkStop();
     void turn();
     void receiveRequest();
     void handle(const std::string& text);
@@ -153,6 +160,7 @@ class WebBackend {
     bool cmd_get_components_ = false;
     bool exit_requested_ = false;
     bool timed_out_ = false;
+    bool stop_handed_on_ = false;  ///< the installation's thread has the loop's stop
     bool products_chosen_ = false;
     bool select_by_preset_ = false;
     bool go_to_examine_ = false;

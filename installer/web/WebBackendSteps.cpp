@@ -363,6 +363,7 @@ void WebBackend::stepStartInstallation() {
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";
         Progress::stage(2, 3);
+        stop_handed_on_ = false;
         installation_.reset(
             new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
         Log(Log::ERROR) << "Installation started in background";

@@ -288,6 +288,24 @@ TEST_F(TransportTest, TheIdleCheckRunsWhileTheServerWaits) {
     EXPECT_GE(checks, 3);
 }
 
+// A stop may have been recorded while the server was busy, or on another
+// thread, so that no wait was cut short: the stop check runs before the first
+// wait and at every wake-up, also without an idle check, and what it throws
+// ends receive() long before the idle time-out.
+TEST_F(TransportTest, TheStopCheckRunsBeforeTheWaitAndAtEveryWakeUp) {
+    struct Stopped {};
+    settings_.check_interval = milliseconds(10);
+    for (const int stopAt : {1, 3}) {
+        int checks = 0;
+        settings_.stop_check = [&checks, stopAt] {
+            if (++checks == stopAt) throw Stopped();
+        };
+        auto transport = server();
+        EXPECT_THROW(transport->receive(), Stopped) << "stop at check " << stopAt;
+        EXPECT_EQ(stopAt, checks);
+    }
+}
+
 TEST_F(TransportTest, AClientThatTheIdleCheckStartsIsServed) {
     std::unique_ptr<ClientProcess> peer;
     settings_.check_interval = milliseconds(10);

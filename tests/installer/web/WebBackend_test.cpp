@@ -30,6 +30,7 @@
 #include "tests/installer/loader/LoadedMirror.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/Rerun.h"
 #include "tests/support/ScopedVariable.h"
 
 // The names of this file are its own when it is compiled merged with others.
@@ -366,6 +367,53 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
         "<auth use=\"true\" user=\"joe\" password=\"********\"/></proxy></preferences>");
     EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
     Downloader::setProxy(ProxySettings());
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A stop that cut no wait of the loop short (its signal was handled while the
+// loop answered a request, or on the installation's thread) is seen at the
+// loop's next wait all the same: the loop says at once, and once, that the
+// program stops, and the installation's thread carries the stop out at its
+// next step.
+TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list");
+    ask("product_selection", "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+                             "installation_type=\"\"/></products>");
+    ask("get_components_list");
+    ask("component_selection", "<products><product id=\"vexon\"><components><component "
+                               "id=\"base\" state=\"install\"/></components></product></products>");
+    ask("set_component_params", "<products><product id=\"vexon\"><settings><setting "
+                                "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    const std::string page = ask("get_current_page");
+    ASSERT_NE(std::string::npos, page.find("<page id=\"installation\"")) << page;
+
+    // What the handler records, with no system call of the loop cut short.
+    Progress::request_stop(SIGTERM);
+    const std::string stopped = "received termination signal and will stop working (signal number 15)";
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (logText().find(stopped) == std::string::npos && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(1u, occurrences(logText(), stopped)) << "the waiting loop missed the stop";
+    for (int turn = 0; turn < 5; ++turn) ask("get_progress_delta");
+    EXPECT_EQ(1u, occurrences(logText(), stopped)) << "the loop took the stop back from the job";
+
+    session_.installing.open();
+    for (int turn = 0; turn < 10000 && !done_; ++turn) ask("get_progress_delta");
+    loop_.join();
+    EXPECT_EQ("interrupted", ended_);
+    const std::string log = logText();
+    EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
+        << log;
+    EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
 }
 
 TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
