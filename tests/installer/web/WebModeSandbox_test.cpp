@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,10 +76,13 @@ class WebModeSandbox : public ::testing::Test {
                         "#!/bin/sh\nenv >> /tmp/apt-get.env\n"
                         "case \" $* \" in *--just-print*|*--simulate*|*--print-uris*) ;;\n"
                         "*\" install \"*) if [ -e /tmp/slow-install ]; then\n"
-                        "  : > /tmp/installing\n"
+                        "  : > /tmp/installing; waited=0\n"
                         "  until grep -qs 'received termination signal' " +
                             kLog +
                             "; do\n"
+                            "    waited=$((waited + 1)); if [ $waited -gt 6000 ]; then\n"
+                            "      echo 'stand-in apt-get: no termination signal logged' >&2\n"
+                            "      exit 100; fi\n"
                             "    sleep 0.05; done; fi ;;\nesac\n"
                             "exec /usr/bin/apt-get \"$@\"\n");
         root_.runChecked("chmod 0755 /usr/local/bin/apt-get");
@@ -95,6 +100,22 @@ class WebModeSandbox : public ::testing::Test {
                            (source.empty() ? mirror->httpUrl("/products.inf3") : source) +
                            " --target /root/vexon 2>&1");
     }
+    /// The whole output of a program started in the root. When it has not
+    /// ended by the test's deadline, the test fails naming what still runs
+    /// in the root (which holds the output open), and the program is stopped.
+    std::string outputOf(sandbox::ChildProcess& child, const std::string& what) {
+        std::string output;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline_ - std::chrono::steady_clock::now());
+        if (child.readAllWithin(std::max(left, std::chrono::milliseconds(0)), &output))
+            return output;
+        ADD_FAILURE() << what << " had not ended after " << kPatience.count()
+                      << " s; still running in the root:\n"
+                      << root_.run("ps -eo pid,ppid,pgid,stat,args").output << what << " wrote:\n"
+                      << output;
+        child.stop();
+        return output;
+    }
     std::string client(const std::string& arguments) {
         const sandbox::CommandResult result =
             root_.run("python3 /tmp/web_client.py " + kSocket + " " + arguments + " 2>&1");
@@ -104,6 +125,10 @@ class WebModeSandbox : public ::testing::Test {
     static TempDir* scratch;
     static sandbox::MirrorServer* mirror;
     const int port_ = free_port();
+    /// Below the test's time-out, so that a hang says where it hangs.
+    const std::chrono::seconds kPatience{480};
+    const std::chrono::steady_clock::time_point deadline_ =
+        std::chrono::steady_clock::now() + kPatience;
     sandbox::ThrowawayRoot root_;
 };
 
@@ -113,7 +138,7 @@ sandbox::MirrorServer* WebModeSandbox::mirror = nullptr;
 TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
     std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
     const std::string steps = client("wizard");
-    const std::string output = installer->readAll();
+    const std::string output = outputOf(*installer, "the installer");
     EXPECT_EQ(0, installer->wait()) << output;
     EXPECT_TRUE(contains(steps, "releases warning vexon-18.0") ||
                 contains(steps, "releases ok vexon-18.0"))
@@ -146,7 +171,7 @@ TEST_F(WebModeSandbox, TheBrowserLogsInOverHttpsAndADeadPageServerComesBack) {
     const std::string restart = client("restart " + port);
     EXPECT_TRUE(contains(restart, "restarted True 200 True")) << restart;
     client("ask '<request><command value=\"exit\"/></request>'");
-    const std::string output = installer->readAll();
+    const std::string output = outputOf(*installer, "the installer");
     EXPECT_EQ(0, installer->wait()) << output;
     EXPECT_TRUE(contains(output, "https://")) << output;
     EXPECT_TRUE(root_.run("test -s /root/.deckwright/deckwright.pem").succeeded());
@@ -162,9 +187,9 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
         root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
     const std::string stopped = client("stop-when /tmp/installing");
     EXPECT_TRUE(contains(stopped, "signalled")) << stopped;
-    const std::string steps = wizard->readAll();
+    const std::string steps = outputOf(*wizard, "the wizard");
     wizard->wait();
-    const std::string output = installer->readAll();
+    const std::string output = outputOf(*installer, "the installer");
     const int status = installer->wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n" << output;
     EXPECT_TRUE(contains(output, "Interrupted by user")) << output;
@@ -193,7 +218,7 @@ TEST_F(WebModeSandbox, TheWizardUpgradesItselfToTheDemandedVersion) {
     std::unique_ptr<sandbox::ChildProcess> installer =
         startInstaller(" --disable-browser --no-daemon", "/srv/mirror/");
     const std::string steps = client("upgrade");
-    const std::string output = installer->readAll();
+    const std::string output = outputOf(*installer, "the installer");
     EXPECT_EQ(0, installer->wait()) << output;
     EXPECT_TRUE(contains(steps, "releases prepare_self_upgrade")) << steps;
     EXPECT_TRUE(contains(steps, "upgrade start_self_upgrade")) << steps;

@@ -23,6 +23,10 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
+# How long a step may take on a loaded machine before the client gives up
+# and says so: well below the test's own time-out, far above a quiet run.
+PATIENCE = 400
+
 
 def exchange(path, request):
     data = request.encode("utf-8")
@@ -104,7 +108,9 @@ def wizard(path):
             '</settings></product></products>'))
         report("set_component_params", answer, page(path))
     refused = False
-    for _ in range(20000):
+    answer, statuses = None, []
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
         answer = exchange(path, command("get_progress_delta"))
         if answer is None:
             break  # the installer ended without answering
@@ -117,6 +123,9 @@ def wizard(path):
         if answer.get("status") == "error" or "completed" in statuses or "failed" in statuses:
             break
         time.sleep(0.05)  # the page's own polling interval
+    else:
+        print("progress gave up after %d s: %s" % (PATIENCE, ",".join(statuses)), flush=True)
+        return
     report("progress", answer, ",".join(statuses))
     if answer is not None:
         report("exit", exchange(path, command("exit")))
@@ -190,11 +199,18 @@ def installer_pid():
 
 
 def stop_when(marker):
-    """SIGTERM to the installer once the marker file exists."""
-    deadline = time.monotonic() + 120
-    while not os.path.exists(marker) and time.monotonic() < deadline:
+    """SIGTERM to the installer once the marker file exists; nothing when it
+    never does, or when no installer runs."""
+    deadline = time.monotonic() + PATIENCE
+    while not os.path.exists(marker):
+        if time.monotonic() > deadline:
+            print("no %s after %d s: not signalled" % (marker, PATIENCE), flush=True)
+            return
         time.sleep(0.05)
     pid = installer_pid()
+    if pid == 0:
+        print("no installer running: not signalled", flush=True)
+        return
     os.kill(pid, signal.SIGTERM)
     print("signalled %d" % pid, flush=True)
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -247,6 +248,23 @@ std::string ChildProcess::readAll() {
     std::string text;
     text.swap(buffer_);
     return text;
+}
+
+bool ChildProcess::readAllWithin(std::chrono::milliseconds limit, std::string* text) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool ended = output_fd_ < 0;
+    while (!ended) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        struct pollfd entry = {output_fd_, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) break;
+        if (ready > 0) ended = !fillBuffer();
+    }
+    text->clear();
+    text->swap(buffer_);
+    return ended;
 }
 
 int ChildProcess::reap(bool stop_first) {

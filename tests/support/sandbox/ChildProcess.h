@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,10 @@ class ChildProcess {
     bool readLine(std::string* line);
     /// Reads the output to its end and returns what readLine has not.
     std::string readAll();
+    /// readAll() with a deadline: false, with what came so far in *text, when
+    /// the output has not ended within `limit` (a program still holds it
+    /// open: the child, or one it left running).
+    bool readAllWithin(std::chrono::milliseconds limit, std::string* text);
 
     /// Waits until the child ends, ends what is left of its process group and
     /// returns the wait status. Later calls return the same status.
