@@ -52,9 +52,10 @@ class WebUiTransport {
         /// time-out still counts from the start of the wait.
         std::function<void()> idle_check;
         std::chrono::milliseconds check_interval = std::chrono::seconds(1);
-        /// Called before every wait for a client and after every wake-up that
-        /// brought no request (a signal, the check interval); it may throw to
-        /// end receive(). A stop recorded while the server was busy, or by a
+        /// Called before every wait for a client, after every wake-up that
+        /// brought none (a signal, the check interval), and after a signal
+        /// cut short the wait for the rest of a request; it may throw to end
+        /// receive(). A stop recorded while the server was busy, or by a
         /// signal handled on another thread, cuts no wait short: it is seen
         /// here, within a check interval. Null: the progress interruption
         /// point.

@@ -130,10 +130,15 @@ void WebUiTransport::tcp::checkStop() {
 
 bool WebUiTransport::tcp::waitForActivity() {
     const auto deadline = std::chrono::steady_clock::now() + settings_.idle_timeout;
+    bool cut_short = false;
     for (;;) {
-        // Before the wait, not only after a signal cut it short: the signal
-        // may have been handled before the wait began, or on another thread.
-        checkStop();
+        // Before every wait for a client, not only after a signal cut a wait
+        // short: the signal may have been handled before the wait began, or
+        // on another thread. A request under way is read to its end first
+        // (unless a signal cuts its wait short), so that a stop does not drop
+        // the page server's request unanswered.
+        if (connection_.get() < 0 || cut_short) checkStop();
+        cut_short = false;
         // Bounded also without an idle check: a signal handled between the
         // check above and the poll cuts nothing short either.
         const int wait =
@@ -153,6 +158,7 @@ bool WebUiTransport::tcp::waitForActivity() {
             e << "select: " << errno_text(errno);
             throw e;
         }
+        cut_short = true;
     }
 }
 

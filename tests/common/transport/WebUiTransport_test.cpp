@@ -306,6 +306,41 @@ TEST_F(TransportTest, TheStopCheckRunsBeforeTheWaitAndAtEveryWakeUp) {
     }
 }
 
+// A stop seen while a request is under way would drop the request unanswered:
+// the check waits until the request is complete.
+TEST_F(TransportTest, AStopCheckWaitsForTheRequestUnderWay) {
+    struct Stopped {};
+    settings_.check_interval = milliseconds(10);
+    const std::string halfSent = dir_.file("half-sent");
+    settings_.stop_check = [&halfSent] {
+        if (::access(halfSent.c_str(), F_OK) == 0) throw Stopped();
+    };
+    auto transport = server();
+    const std::string request = "<request><command value=\"ping\"/></request>";
+    ClientProcess peer([this, &request, &halfSent] {
+        // Half the request, then the rest after many check intervals.
+        const std::string framed = frame_message(request);
+        FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, settings_.socket_path.c_str());
+        if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            return std::string("connect failed");
+        const std::size_t half = framed.size() / 2;
+        if (::write(fd.get(), framed.data(), half) != static_cast<ssize_t>(half))
+            return std::string("write failed");
+        FileDescriptor(::open(halfSent.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        std::this_thread::sleep_for(milliseconds(200));
+        const std::size_t rest = framed.size() - half;
+        if (::write(fd.get(), framed.data() + half, rest) != static_cast<ssize_t>(rest))
+            return std::string("write failed");
+        return std::string("sent");
+    });
+    transport->receive();
+    EXPECT_EQ(request, transport->getRequest());
+    EXPECT_EQ("sent", peer.result());
+}
+
 TEST_F(TransportTest, AClientThatTheIdleCheckStartsIsServed) {
     std::unique_ptr<ClientProcess> peer;
     settings_.check_interval = milliseconds(10);

@@ -386,19 +386,23 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     REQUIRE_PRIVATE_IPC();
     start();
     ask("get_releases_list");
-    ask("product_selection", "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
-                             "installation_type=\"\"/></products>");
+    ask("product_selection",
+        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+        "installation_type=\"\"/></products>");
     ask("get_components_list");
-    ask("component_selection", "<products><product id=\"vexon\"><components><component "
-                               "id=\"base\" state=\"install\"/></components></product></products>");
-    ask("set_component_params", "<products><product id=\"vexon\"><settings><setting "
-                                "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    ask("component_selection",
+        "<products><product id=\"vexon\"><components><component "
+        "id=\"base\" state=\"install\"/></components></product></products>");
+    ask("set_component_params",
+        "<products><product id=\"vexon\"><settings><setting "
+        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
     const std::string page = ask("get_current_page");
     ASSERT_NE(std::string::npos, page.find("<page id=\"installation\"")) << page;
 
     // What the handler records, with no system call of the loop cut short.
     Progress::request_stop(SIGTERM);
-    const std::string stopped = "received termination signal and will stop working (signal number 15)";
+    const std::string stopped =
+        "received termination signal and will stop working (signal number 15)";
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (logText().find(stopped) == std::string::npos && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
