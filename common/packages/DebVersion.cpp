@@ -213,8 +213,28 @@ Version* DebVersion::clone() const { return new DebVersion(*this); }
 
 int DebVersion::setRelease(const char* release) {
     const int result = Version::setRelease(release);
-    if (result == 0) split(text_.view(), scan(text_.view()), &parts_);
+    if (result == 0) resplit();
     return result;
+}
+
+void DebVersion::resplit() {
+    isPadded_ = false;
+    split(text_.view(), scan(text_.view()), &parts_);
+}
+
+DebVersion::Parts DebVersion::parts() const {
+    if (!isPadded_) return parts_;
+    Parts parts;
+    parts.problem = nullptr;
+    parts.informative = true;
+    parts.epoch = padded_.epoch;
+    parts.upstreamBegin = padded_.upstream;
+    // The "-" before the revision is a NUL byte in the padded copy.
+    const bool dash = padded_.bytes[padded_.revision - 1] == '\0';
+    parts.upstreamEnd = dash ? padded_.revision - 1 : text_.size();
+    parts.revisionBegin = padded_.revision;
+    parts.revisionEnd = text_.size();
+    return parts;
 }
 
 int DebVersion::compareEpoch(const Version&) const { throwNoPartialComparison(); }
@@ -224,13 +244,22 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     throwNoPartialComparison();
 }
 
-// The copy that stores a short text also says where its marks are; the text
-// is read again only where that copy could not say, or for an unusual text.
+// For a new object, whose fields are not set yet. The copy that stores a
+// short text also writes the padded copy and says where its marks are; the
+// text is read again only where that copy could not say, or for an unusual
+// text.
 [[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
-    VersionText::Marks copied = text_.assignShort(text);
+    VersionText::Marks copied;
+    if (!text_.assignShort(text, padded_.bytes, &copied) || !splitPlain(copied))
+        assignOther(text, copied);
+}
+
+// Kept apart, so that the common case above needs few registers.
+[[gnu::noinline]] void DebVersion::assignOther(std::string_view text, VersionText::Marks copied) {
     if (!copied.known) copied = text_.assign(text);
+    clearFields();
+    isPadded_ = false;
     const bool plain = copied.known && copied.low == 0;
-    if (plain && splitPlain(copied)) return;
     const Landmarks found = plain ? landmarks(copied, text_.size()) : scan(text_.view());
     setBaseFields(found);
     split(text_.view(), found, &parts_);
@@ -238,30 +267,26 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
 
 // The short texts almost every caller has (one token, a plain epoch if any,
 // something after it) are split straight from the marks of their copy and
-// kept padded for the comparison as well. Anything else takes the full split
+// kept padded for the comparison. Anything else takes the full split
 // (false). With a plain epoch, every "-" lies after its colon, so both
 // splits see the same epoch.
 [[gnu::always_inline]] inline bool DebVersion::splitPlain(const VersionText::Marks& marks) {
     const std::size_t size = text_.size();
-    std::memcpy(padded_.bytes, text_.data(), sizeof padded_.bytes);
     if (!pad(marks, size, &padded_)) return false;
-    parts_.problem = nullptr;
-    parts_.informative = true;
-    parts_.padded = true;
-    parts_.epoch = padded_.epoch;
-    parts_.upstreamBegin = padded_.upstream;
-    // The "-" before the revision is a NUL byte in the padded copy.
-    const bool dash = padded_.bytes[padded_.revision - 1] == '\0';
-    parts_.upstreamEnd = dash ? padded_.revision - 1 : size;
-    parts_.revisionBegin = padded_.revision;
-    parts_.revisionEnd = size;
-
-    const std::uint32_t inner = marks.dashes & ~1u;
-    const std::size_t versionEnd = inner ? std::size_t(__builtin_ctz(inner)) : size;
-    if (padded_.upstream != 0) setEpoch(padded_.upstream - 1);
-    versionBegin_ = padded_.upstream;
-    versionSize_ = versionEnd - padded_.upstream;
-    if (versionEnd + 1 < size) setReleasePart(versionEnd + 1, size);
+    isPadded_ = true;
+    // The version part ends at the first "-" after the first byte, or at
+    // the end of the text (size is below 32).
+    const std::size_t versionEnd = std::size_t(__builtin_ctz((marks.dashes & ~1u) | 1u << size));
+    const std::size_t upstream = padded_.upstream;
+    // Up to 18 digits the epoch is what strtol reads; 19 may overflow it.
+    hasEpoch_ = upstream != 0;
+    epoch_ = std::int64_t(padded_.epoch);
+    if (upstream > 19) setEpoch(upstream - 1);
+    versionBegin_ = upstream;
+    versionSize_ = versionEnd - upstream;
+    // An empty release (no "-", or one at the end) is empty wherever it lies.
+    releaseBegin_ = versionEnd + 1;
+    releaseSize_ = size - std::min(size, versionEnd + 1);
     return true;
 }
 
@@ -271,7 +296,7 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
 // information).
 [[gnu::always_inline]] inline bool DebVersion::pad(VersionText::Marks marks, std::size_t size,
                                                    Padded* padded) {
-    if (size == 0 || !marks.known || marks.low) return false;
+    if (size == 0 || marks.low) return false;
     std::uint64_t epoch = 0;
     unsigned upstream = 0;
     if (marks.colons != 0) {
@@ -304,15 +329,15 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     return compareFragments(reader(a, a.revision), reader(b, b.revision));
 }
 
-DebVersion::DebVersion(const char* text) {
+DebVersion::DebVersion(const char* text) : Version(Unset()) {
     assign(text ? std::string_view(text) : std::string_view());
 }
 
-DebVersion::DebVersion(const std::string& text) { assign(text); }
+DebVersion::DebVersion(const std::string& text) : Version(Unset()) { assign(text); }
 
 DebVersion::DebVersion(const std::string& epochVersion, const std::string& release)
     : Version(epochVersion, release) {
-    split(text_.view(), scan(text_.view()), &parts_);
+    resplit();
 }
 
 // The marks of the copy, for a text without blanks, control or NUL bytes:
@@ -467,21 +492,32 @@ int DebVersion::compare(const Version& other) const {
     const DebVersion* debian = typeid(other) == typeid(DebVersion)
                                    ? static_cast<const DebVersion*>(&other)
                                    : dynamic_cast<const DebVersion*>(&other);
-    if (debian) {
-        if (parts_.padded && debian->parts_.padded) return orderPadded(padded_, debian->padded_);
-        return order(text_.view(), parts_, debian->text_.view(), debian->parts_);
-    }
+    if (debian && isPadded_ && debian->isPadded_) return orderPadded(padded_, debian->padded_);
+    return compareOther(other, debian);
+}
+
+// Kept apart, so that the common case above needs few registers.
+[[gnu::noinline]] int DebVersion::compareOther(const Version& other,
+                                               const DebVersion* debian) const {
+    if (debian) return order(text_.view(), parts(), debian->text_.view(), debian->parts());
     const std::string otherText = other.toString();
-    return order(text_.view(), parts_, otherText, split(otherText));
+    return order(text_.view(), parts(), otherText, split(otherText));
 }
 
 int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     // Both texts copied to padded buffers and compared there: cheaper than
     // splitting them in place, for the texts almost every caller has.
     Padded paddedA, paddedB;
-    if (pad(VersionText::copyShort(a, paddedA.bytes), a.size(), &paddedA) &&
-        pad(VersionText::copyShort(b, paddedB.bytes), b.size(), &paddedB))
+    VersionText::Marks marksA, marksB;
+    if (VersionText::copyShort(a, nullptr, paddedA.bytes, &marksA) &&
+        pad(marksA, a.size(), &paddedA) &&
+        VersionText::copyShort(b, nullptr, paddedB.bytes, &marksB) &&
+        pad(marksB, b.size(), &paddedB))
         return orderPadded(paddedA, paddedB);
+    return compareTextsOther(a, b);
+}
+
+[[gnu::noinline]] int DebVersion::compareTextsOther(std::string_view a, std::string_view b) {
     return order(a, split(a), b, split(b));
 }
 

@@ -58,24 +58,23 @@ class DebVersion : public Version {
   private:
     /// Where the Debian rules split a text: offsets into it.
     struct Parts {
-        const char* problem = nullptr;  ///< why the text has bad syntax, or null
-        bool informative = false;       ///< epoch, upstream or revision present
-        bool padded = false;            ///< padded_ holds the text too
-        std::uint64_t epoch = 0;
-        std::size_t upstreamBegin = 0;
-        std::size_t upstreamEnd = 0;
-        std::size_t revisionBegin = 0;
-        std::size_t revisionEnd = 0;
+        const char* problem;  ///< why the text has bad syntax, or null
+        bool informative;     ///< epoch, upstream or revision present
+        std::uint64_t epoch;
+        std::size_t upstreamBegin;
+        std::size_t upstreamEnd;
+        std::size_t revisionBegin;
+        std::size_t revisionEnd;
     };
     struct Landmarks;
     /// A short, plain text copied so that each part ends in a NUL byte (the
     /// "-" before the revision overwritten, 0 after the text): comparing two
     /// of them needs no end checks.
     struct Padded {
-        alignas(16) char bytes[VersionText::kInline] = {};
-        std::uint64_t epoch = 0;
-        unsigned upstream = 0;  ///< where the upstream version begins
-        unsigned revision = 0;  ///< where the revision begins (at a 0 byte when there is none)
+        alignas(16) char bytes[VersionText::kInline];
+        std::uint64_t epoch;
+        unsigned upstream;  ///< where the upstream version begins
+        unsigned revision;  ///< where the revision begins (at a 0 byte when there is none)
     };
 
     static Landmarks scan(std::string_view text);
@@ -87,13 +86,29 @@ class DebVersion : public Version {
                      const Parts& b);
     static bool pad(VersionText::Marks marks, std::size_t size, Padded* padded);
     static int orderPadded(const Padded& a, const Padded& b);
+    /// compareTexts() for texts that are not both short and plain.
+    static int compareTextsOther(std::string_view a, std::string_view b);
 
     /// Sets the text and both splits of it from one pass.
     void assign(std::string_view text);
     bool splitPlain(const VersionText::Marks& marks);
+    /// The rest of assign(), for the texts splitPlain() does not take.
+    void assignOther(std::string_view text, VersionText::Marks copied);
+    /// compare() for a version that is not a DebVersion or not padded.
+    int compareOther(const Version& other, const DebVersion* debian) const;
     /// The RPM fields of the base, from the places the pass found.
     void setBaseFields(const Landmarks& marks);
+    /// The split of any text (worked out from the padded copy when there is one).
+    Parts parts() const;
+    /// Splits text_ again, after it changed.
+    void resplit();
 
-    Parts parts_;
-    Padded padded_;
+    /// Which of the two splits the object keeps: a short plain text is kept
+    /// padded, and its Parts are worked out only when it meets a version
+    /// that is not.
+    bool isPadded_;
+    union {
+        Parts parts_;
+        Padded padded_;
+    };
 };

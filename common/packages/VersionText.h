@@ -29,6 +29,10 @@ class VersionText {
     };
 
     VersionText() noexcept : inline_{} {}
+    /// An empty text whose inline bytes are left as they are, for an owner
+    /// that assigns a text right away (the bytes are written then).
+    struct Unset {};
+    explicit VersionText(Unset) noexcept {}
     explicit VersionText(std::string_view text);
     VersionText(const VersionText& other);
     VersionText& operator=(const VersionText&) = delete;
@@ -39,9 +43,10 @@ class VersionText {
     /// Replaces the text (which may not lie in this object's own bytes).
     Marks assign(std::string_view text);
     /// The same for a short text over a short text, inline where
-    /// VersionTextCopy.h is included; changes nothing and gives marks that
-    /// are not `known` where it cannot (call assign then).
-    Marks assignShort(std::string_view text);
+    /// VersionTextCopy.h is included; changes nothing and gives false where
+    /// it cannot (call assign then). With `second`, also writes the second
+    /// copy that copyShort writes there.
+    bool assignShort(std::string_view text, char* second, Marks* marks);
 
     const char* data() const { return isInline() ? inline_ : heap_; }
     std::size_t size() const { return size_; }
@@ -52,8 +57,10 @@ class VersionText {
     /// to 16), with NUL bytes after it, and classifies its bytes. Reads whole
     /// 16-byte blocks past the end of the text, as the C library's string
     /// functions do, but never across a page; where it cannot it copies
-    /// nothing and gives marks that are not `known`.
-    static Marks copyShort(std::string_view text, char* out);
+    /// nothing and gives false. Either output may be null; `second`
+    /// (kInline bytes, aligned to 16) gets the same copy, from the same
+    /// registers.
+    static bool copyShort(std::string_view text, char* out, char* second, Marks* marks);
 
   private:
     bool isInline() const { return size_ < kInline; }

@@ -15,15 +15,14 @@
 
 // The sanitizers would count the masked bytes past the end as read, so they
 // leave this function alone.
-__attribute__((no_sanitize("address", "thread"))) inline VersionText::Marks VersionText::copyShort(
-    std::string_view text, char* out) {
-    Marks marks;
+__attribute__((no_sanitize("address", "thread"), always_inline)) inline bool VersionText::copyShort(
+    std::string_view text, char* out, char* second, Marks* marks) {
 #ifdef __SSE2__
     constexpr std::uintptr_t kPage = 4096;
     const std::size_t size = text.size();
     const char* const bytes = text.data();
     if (size >= kInline || (reinterpret_cast<std::uintptr_t>(bytes) & (kPage - 1)) > kPage - kInline)
-        return marks;
+        return false;
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i sizes = _mm_set1_epi8(static_cast<char>(size));
     const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)),
@@ -31,8 +30,6 @@ __attribute__((no_sanitize("address", "thread"))) inline VersionText::Marks Vers
     const __m128i high =
         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16)),
                       _mm_cmplt_epi8(_mm_add_epi8(index, _mm_set1_epi8(16)), sizes));
-    _mm_store_si128(reinterpret_cast<__m128i*>(out), low);
-    _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), high);
     const auto mask = [](__m128i lanes) { return std::uint32_t(_mm_movemask_epi8(lanes)); };
     const auto equal = [&](char c) {
         const __m128i wanted = _mm_set1_epi8(c);
@@ -42,20 +39,31 @@ __attribute__((no_sanitize("address", "thread"))) inline VersionText::Marks Vers
         return mask(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes));
     };
     const std::uint32_t inside = std::uint32_t((std::uint64_t(1) << size) - 1);
-    marks.colons = equal(':');
-    marks.dashes = equal('-');
-    marks.low = (atMostBlank(low) | atMostBlank(high) << 16) & inside;
-    marks.known = true;
+    marks->colons = equal(':');
+    marks->dashes = equal('-');
+    marks->low = (atMostBlank(low) | atMostBlank(high) << 16) & inside;
+    marks->known = true;
+    if (out) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), low);
+        _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), high);
+    }
+    if (second) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(second), low);
+        _mm_store_si128(reinterpret_cast<__m128i*>(second + 16), high);
+    }
+    return true;
 #else
     (void)text;
     (void)out;
+    (void)second;
+    (void)marks;
+    return false;
 #endif
-    return marks;
 }
 
-inline VersionText::Marks VersionText::assignShort(std::string_view text) {
-    if (!isInline()) return Marks();
-    const Marks marks = copyShort(text, inline_);
-    if (marks.known) size_ = text.size();
-    return marks;
+[[gnu::always_inline]] inline bool VersionText::assignShort(std::string_view text, char* second,
+                                                            Marks* marks) {
+    if (!isInline() || !copyShort(text, inline_, second, marks)) return false;
+    size_ = text.size();
+    return true;
 }
