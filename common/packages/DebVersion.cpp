@@ -250,8 +250,8 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
 // text.
 [[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
     VersionText::Marks copied;
-    if (!text_.assignShort(text, padded_.bytes, &copied) || !splitPlain(copied))
-        assignOther(text, copied);
+    if (text_.assignShort(text, padded_.bytes, &copied) && splitPlain(copied)) return;
+    assignOther(text, copied);
 }
 
 // Kept apart, so that the common case above needs few registers.
@@ -259,7 +259,7 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     if (!copied.known) copied = text_.assign(text);
     clearFields();
     isPadded_ = false;
-    const bool plain = copied.known && copied.low == 0;
+    const bool plain = copied.known && !copied.low;
     const Landmarks found = plain ? landmarks(copied, text_.size()) : scan(text_.view());
     setBaseFields(found);
     split(text_.view(), found, &parts_);
@@ -278,28 +278,28 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     // the end of the text (size is below 32).
     const std::size_t versionEnd = std::size_t(__builtin_ctz((marks.dashes & ~1u) | 1u << size));
     const std::size_t upstream = padded_.upstream;
-    // Up to 18 digits the epoch is what strtol reads; 19 may overflow it.
     hasEpoch_ = upstream != 0;
     epoch_ = std::int64_t(padded_.epoch);
-    if (upstream > 19) setEpoch(upstream - 1);
     versionBegin_ = upstream;
     versionSize_ = versionEnd - upstream;
     // An empty release (no "-", or one at the end) is empty wherever it lies.
     releaseBegin_ = versionEnd + 1;
     releaseSize_ = size - std::min(size, versionEnd + 1);
+    // Up to 18 digits the epoch is what strtol reads; 19 may overflow it.
+    if (__builtin_expect(upstream > 19, 0)) setEpoch(upstream - 1);
     return true;
 }
 
-// From the marks of a short text copied to padded->bytes: false for anything
-// the full split must judge (empty, a blank, control or NUL byte, an epoch
-// other than plain digits, nothing after the colon, or a text without
-// information).
+// From the marks of a short text copied to padded->bytes (never empty:
+// copyShort refuses that): false for anything the full split must judge (a
+// blank, control or NUL byte, an epoch other than plain digits, nothing after
+// the colon, or a text without information).
 [[gnu::always_inline]] inline bool DebVersion::pad(VersionText::Marks marks, std::size_t size,
                                                    Padded* padded) {
-    if (size == 0 || marks.low) return false;
+    if (marks.low) return false;
     std::uint64_t epoch = 0;
     unsigned upstream = 0;
-    if (marks.colons != 0) {
+    if (__builtin_expect(marks.colons != 0, 0)) {
         const unsigned colon = unsigned(__builtin_ctz(marks.colons));
         if (colon == 0 || colon > 19 || colon + 1 == size) return false;
         for (unsigned i = 0; i < colon; ++i) {
@@ -310,13 +310,15 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
         marks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
     }
     const bool dash = marks.dashes != 0;
-    if (epoch == 0 && dash && size - upstream == 1) return false;  // "-" alone
-    if (!dash && std::string_view(padded->bytes, size) == "<unknown>") return false;
-    const unsigned lastDash = 31u - unsigned(__builtin_clz(marks.dashes | 1));
-    padded->bytes[dash ? lastDash : VersionText::kInline - 1] = 0;
+    if (size - upstream == 1 && dash && epoch == 0) return false;  // "-" alone
+    if (size == 9 && !dash && std::memcmp(padded->bytes, "<unknown>", 9) == 0) return false;
+    // The revision follows the last "-", which ends the upstream version;
+    // without one it is empty, at the NUL byte after the text.
+    const unsigned cut = dash ? 31u - unsigned(__builtin_clz(marks.dashes)) : unsigned(size);
+    padded->bytes[cut] = 0;
     padded->epoch = epoch;
     padded->upstream = upstream;
-    padded->revision = dash ? lastDash + 1 : unsigned(size);
+    padded->revision = cut + dash;
     return true;
 }
 

@@ -18,13 +18,13 @@ class VersionText {
     static constexpr std::size_t kInline = 32;
 
     /// The bytes of a short text that the splits look for, one bit each (bit
-    /// i for byte i). `known` is false when the copy could not classify the
+    /// i for byte i), and whether it has low bytes. `known` is false when the copy could not classify the
     /// text (a long one, or one that ends near the end of a memory page); the
     /// masks are 0 then.
     struct Marks {
         std::uint32_t colons = 0;
         std::uint32_t dashes = 0;
-        std::uint32_t low = 0;  ///< blanks, control bytes and NUL bytes (at most ' ')
+        bool low = false;  ///< blanks, control bytes or NUL bytes (at most ' ') occur
         bool known = false;
     };
 
@@ -53,8 +53,8 @@ class VersionText {
     std::string_view view() const { return {data(), size_}; }
     char operator[](std::size_t i) const { return data()[i]; }
 
-    /// Copies a text shorter than kInline to `out` (kInline bytes, aligned
-    /// to 16), with NUL bytes after it, and classifies its bytes. Reads whole
+    /// Copies a text of 1 to kInline - 1 bytes to `out` (kInline bytes,
+    /// aligned to 16), with NUL bytes after it, and classifies its bytes. Reads whole
     /// 16-byte blocks past the end of the text, as the C library's string
     /// functions do, but never across a page; where it cannot it copies
     /// nothing and gives false. Either output may be null; `second`

@@ -13,6 +13,14 @@
 
 #include "common/packages/VersionText.h"
 
+namespace version_text_detail {
+/// kInline bytes of 0xff and kInline of 0: the kInline bytes from
+/// kInline - n on keep the first n bytes of a block and clear the rest.
+alignas(64) inline constexpr unsigned char kKeep[2 * VersionText::kInline] = {
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+}  // namespace version_text_detail
+
 // The sanitizers would count the masked bytes past the end as read, so they
 // leave this function alone.
 __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool VersionText::copyShort(
@@ -21,28 +29,18 @@ __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool Ver
     constexpr std::uintptr_t kPage = 4096;
     const std::size_t size = text.size();
     const char* const bytes = text.data();
-    if (size >= kInline || (reinterpret_cast<std::uintptr_t>(bytes) & (kPage - 1)) > kPage - kInline)
+    // One comparison refuses both an empty text and a long one.
+    if (size - 1 >= kInline - 1 ||
+        (reinterpret_cast<std::uintptr_t>(bytes) & (kPage - 1)) > kPage - kInline)
         return false;
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i sizes = _mm_set1_epi8(static_cast<char>(size));
-    const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)),
-                                      _mm_cmplt_epi8(index, sizes));
-    const __m128i high =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16)),
-                      _mm_cmplt_epi8(_mm_add_epi8(index, _mm_set1_epi8(16)), sizes));
-    const auto mask = [](__m128i lanes) { return std::uint32_t(_mm_movemask_epi8(lanes)); };
-    const auto equal = [&](char c) {
-        const __m128i wanted = _mm_set1_epi8(c);
-        return mask(_mm_cmpeq_epi8(low, wanted)) | mask(_mm_cmpeq_epi8(high, wanted)) << 16;
+    const auto load = [](const void* at) {
+        return _mm_loadu_si128(static_cast<const __m128i*>(at));
     };
-    const auto atMostBlank = [&mask](__m128i lanes) {
-        return mask(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes));
-    };
-    const std::uint32_t inside = std::uint32_t((std::uint64_t(1) << size) - 1);
-    marks->colons = equal(':');
-    marks->dashes = equal('-');
-    marks->low = (atMostBlank(low) | atMostBlank(high) << 16) & inside;
-    marks->known = true;
+    const unsigned char* const keep = version_text_detail::kKeep + kInline - size;
+    const __m128i keepLow = load(keep);
+    const __m128i keepHigh = load(keep + 16);
+    const __m128i low = _mm_and_si128(load(bytes), keepLow);
+    const __m128i high = _mm_and_si128(load(bytes + 16), keepHigh);
     if (out) {
         _mm_store_si128(reinterpret_cast<__m128i*>(out), low);
         _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), high);
@@ -51,6 +49,19 @@ __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool Ver
         _mm_store_si128(reinterpret_cast<__m128i*>(second), low);
         _mm_store_si128(reinterpret_cast<__m128i*>(second + 16), high);
     }
+    const auto mask = [](__m128i lanes) { return std::uint32_t(_mm_movemask_epi8(lanes)); };
+    const auto equal = [&](char c) {
+        const __m128i wanted = _mm_set1_epi8(c);
+        return mask(_mm_cmpeq_epi8(low, wanted)) | mask(_mm_cmpeq_epi8(high, wanted)) << 16;
+    };
+    // Bytes up to ' ' inside the text (the cleared bytes after it are 0).
+    const auto atMostBlank = [](__m128i lanes, __m128i inside) {
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes), inside);
+    };
+    marks->colons = equal(':');
+    marks->dashes = equal('-');
+    marks->low = mask(_mm_or_si128(atMostBlank(low, keepLow), atMostBlank(high, keepHigh))) != 0;
+    marks->known = true;
     return true;
 #else
     (void)text;
