@@ -251,12 +251,13 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
 [[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
     VersionText::Marks copied;
     if (text_.assignShort(text, padded_.bytes, &copied) && splitPlain(copied)) return;
-    assignOther(text, copied);
+    assignOther(text);
 }
 
-// Kept apart, so that the common case above needs few registers.
-[[gnu::noinline]] void DebVersion::assignOther(std::string_view text, VersionText::Marks copied) {
-    if (!copied.known) copied = text_.assign(text);
+// Kept apart, so that the common case above needs few registers; the text
+// is copied again, which an unusual text can afford.
+[[gnu::noinline]] void DebVersion::assignOther(std::string_view text) {
+    const VersionText::Marks copied = text_.assign(text);
     clearFields();
     isPadded_ = false;
     const bool plain = copied.known && !copied.low;

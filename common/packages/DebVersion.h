@@ -93,7 +93,7 @@ class DebVersion : public Version {
     void assign(std::string_view text);
     bool splitPlain(const VersionText::Marks& marks);
     /// The rest of assign(), for the texts splitPlain() does not take.
-    void assignOther(std::string_view text, VersionText::Marks copied);
+    void assignOther(std::string_view text);
     /// compare() for a version that is not a DebVersion or not padded.
     int compareOther(const Version& other, const DebVersion* debian) const;
     /// The RPM fields of the base, from the places the pass found.

@@ -58,9 +58,19 @@ __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool Ver
     const auto atMostBlank = [](__m128i lanes, __m128i inside) {
         return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes), inside);
     };
-    marks->colons = equal(':');
+    const __m128i lowBytes =
+        _mm_or_si128(atMostBlank(low, keepLow), atMostBlank(high, keepHigh));
     marks->dashes = equal('-');
-    marks->low = mask(_mm_or_si128(atMostBlank(low, keepLow), atMostBlank(high, keepHigh))) != 0;
+    // Colons and low bytes are rare: one question says whether either occurs.
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i colons = _mm_or_si128(_mm_cmpeq_epi8(low, colon), _mm_cmpeq_epi8(high, colon));
+    if (__builtin_expect(mask(_mm_or_si128(lowBytes, colons)) != 0, 0)) {
+        marks->colons = equal(':');
+        marks->low = mask(lowBytes) != 0;
+    } else {
+        marks->colons = 0;
+        marks->low = false;
+    }
     marks->known = true;
     return true;
 #else
