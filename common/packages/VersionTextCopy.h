@@ -22,9 +22,15 @@ alignas(64) inline constexpr unsigned char kKeep[2 * VersionText::kInline] = {
 }  // namespace version_text_detail
 
 // The sanitizers would count the masked bytes past the end as read, so they
-// leave this function alone.
-__attribute__((no_sanitize("address", "thread"), always_inline)) inline bool VersionText::copyShort(
-    std::string_view text, char* out, char* second, Marks* marks) {
+// leave this function alone. Under them it must stay a function of its own:
+// inlined into a sanitized caller, its loads would be checked after all.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VERSION_TEXT_COPY_INLINE noinline
+#else
+#define VERSION_TEXT_COPY_INLINE always_inline
+#endif
+__attribute__((no_sanitize("address", "thread"), VERSION_TEXT_COPY_INLINE)) inline bool
+VersionText::copyShort(std::string_view text, char* out, char* second, Marks* marks) {
 #ifdef __SSE2__
     constexpr std::uintptr_t kPage = 4096;
     const std::size_t size = text.size();
@@ -33,14 +39,15 @@ __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool Ver
     if (size - 1 >= kInline - 1 ||
         (reinterpret_cast<std::uintptr_t>(bytes) & (kPage - 1)) > kPage - kInline)
         return false;
-    const auto load = [](const void* at) {
-        return _mm_loadu_si128(static_cast<const __m128i*>(at));
-    };
-    const unsigned char* const keep = version_text_detail::kKeep + kInline - size;
-    const __m128i keepLow = load(keep);
-    const __m128i keepHigh = load(keep + 16);
-    const __m128i low = _mm_and_si128(load(bytes), keepLow);
-    const __m128i high = _mm_and_si128(load(bytes + 16), keepHigh);
+    // The loads stay in this function (not in a lambda), which the
+    // sanitizers leave alone.
+    const auto* const keep =
+        reinterpret_cast<const __m128i*>(version_text_detail::kKeep + kInline - size);
+    const auto* const block = reinterpret_cast<const __m128i*>(bytes);
+    const __m128i keepLow = _mm_loadu_si128(keep);
+    const __m128i keepHigh = _mm_loadu_si128(keep + 1);
+    const __m128i low = _mm_and_si128(_mm_loadu_si128(block), keepLow);
+    const __m128i high = _mm_and_si128(_mm_loadu_si128(block + 1), keepHigh);
     if (out) {
         _mm_store_si128(reinterpret_cast<__m128i*>(out), low);
         _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), high);
@@ -88,3 +95,5 @@ __attribute__((no_sanitize("address", "thread"), always_inline)) inline bool Ver
     size_ = text.size();
     return true;
 }
+
+#undef VERSION_TEXT_COPY_INLINE
