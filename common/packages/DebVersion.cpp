@@ -12,7 +12,6 @@
 #endif
 
 #include "common/base/Messages.h"
-#include "common/packages/VersionTextCopy.h"
 #include "common/base/error.h"
 #include "common/text/StringUtils.h"
 
@@ -21,8 +20,7 @@ namespace {
 constexpr std::size_t kNone = std::string_view::npos;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigitByte(int c) { return unsigned(c - '0') < 10; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using padded_version_detail::isDigitByte;
 
 /// What a byte means to the splits, as bits: most bytes mean nothing.
 enum Mark : unsigned char { kPlain = 0, kBlank = 1, kColon = 2, kDash = 4, kNul = 8 };
@@ -84,30 +82,6 @@ __attribute__((no_sanitize("address", "thread"))) inline bool readBlocks(const u
 }
 #endif
 
-/// The weight of a byte in a fragment: "~" below the end, then digits and
-/// the end, then letters, then everything else (bytes from 128 count as
-/// signed chars, so they sit between the letters and the other ASCII bytes).
-/// Every byte but a digit and the end weighs something other than 0.
-struct Weights {
-    int of[256];
-
-    Weights() {
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            if (c == '\0' || isDigitByte(c))
-                of[byte] = 0;
-            else if (isLetter(c))
-                of[byte] = c;
-            else if (c == '~')
-                of[byte] = -1;
-            else
-                of[byte] = int(static_cast<signed char>(c)) + 256;
-        }
-    }
-};
-
-const Weights weights;
-
 /// Reads a fragment up to a given end (parts hold no NUL byte: it ends them).
 struct BoundedReader {
     const char* at;
@@ -116,43 +90,6 @@ struct BoundedReader {
     int byte() const { return at != end ? static_cast<unsigned char>(*at) : 0; }
     int next() { return ++at, byte(); }
 };
-
-/// Reads a fragment that ends at a NUL byte (a padded copy of a text).
-struct TerminatedReader {
-    const unsigned char* at;
-    int byte() const { return *at; }
-    int next() { return *++at; }
-};
-
-/// The Debian comparison of two fragments (an upstream version or a revision).
-template <class Reader>
-[[gnu::always_inline]] inline int compareFragments(Reader one, Reader two) {
-    int a = one.byte(), b = two.byte();
-    while (a | b) {
-        // Outside digit runs: byte against byte, while either side stands on
-        // a byte that weighs something (only digits and the end weigh 0). A
-        // side at its end weighs 0 against the other's non-zero weight, so
-        // both sides have a byte whenever the loop advances.
-        for (int weightA = weights.of[a], weightB = weights.of[b]; weightA | weightB;
-             weightA = weights.of[a], weightB = weights.of[b]) {
-            if (weightA != weightB) return weightA - weightB;
-            a = one.next();
-            b = two.next();
-        }
-        while (a == '0') a = one.next();
-        while (b == '0') b = two.next();
-        int firstDifference = 0;
-        while (isDigitByte(a) && isDigitByte(b)) {
-            if (!firstDifference) firstDifference = a - b;
-            a = one.next();
-            b = two.next();
-        }
-        if (isDigitByte(a)) return 1;
-        if (isDigitByte(b)) return -1;
-        if (firstDifference) return firstDifference;
-    }
-    return 0;
-}
 
 /// The epoch as the standard unsigned conversion reads it, which must use
 /// the whole text; false when it does not.
@@ -244,16 +181,6 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     throwNoPartialComparison();
 }
 
-// For a new object, whose fields are not set yet. The copy that stores a
-// short text also writes the padded copy and says where its marks are; the
-// text is read again only where that copy could not say, or for an unusual
-// text.
-[[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
-    VersionText::Marks copied;
-    if (text_.assignShort(text, padded_.bytes, &copied) && splitPlain(copied)) return;
-    assignOther(text);
-}
-
 // Kept apart, so that the common case above needs few registers; the text
 // is copied again, which an unusual text can afford.
 [[gnu::noinline]] void DebVersion::assignOther(std::string_view text) {
@@ -265,78 +192,6 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     setBaseFields(found);
     split(text_.view(), found, &parts_);
 }
-
-// The short texts almost every caller has (one token, a plain epoch if any,
-// something after it) are split straight from the marks of their copy and
-// kept padded for the comparison. Anything else takes the full split
-// (false). With a plain epoch, every "-" lies after its colon, so both
-// splits see the same epoch.
-[[gnu::always_inline]] inline bool DebVersion::splitPlain(const VersionText::Marks& marks) {
-    const std::size_t size = text_.size();
-    if (!pad(marks, size, &padded_)) return false;
-    isPadded_ = true;
-    // The version part ends at the first "-" after the first byte, or at
-    // the end of the text (size is below 32).
-    const std::size_t versionEnd = std::size_t(__builtin_ctz((marks.dashes & ~1u) | 1u << size));
-    const std::size_t upstream = padded_.upstream;
-    hasEpoch_ = upstream != 0;
-    epoch_ = std::int64_t(padded_.epoch);
-    versionBegin_ = upstream;
-    versionSize_ = versionEnd - upstream;
-    // An empty release (no "-", or one at the end) is empty wherever it lies.
-    releaseBegin_ = versionEnd + 1;
-    releaseSize_ = size - std::min(size, versionEnd + 1);
-    // Up to 18 digits the epoch is what strtol reads; 19 may overflow it.
-    if (__builtin_expect(upstream > 19, 0)) setEpoch(upstream - 1);
-    return true;
-}
-
-// From the marks of a short text copied to padded->bytes (never empty:
-// copyShort refuses that): false for anything the full split must judge (a
-// blank, control or NUL byte, an epoch other than plain digits, nothing after
-// the colon, or a text without information).
-[[gnu::always_inline]] inline bool DebVersion::pad(VersionText::Marks marks, std::size_t size,
-                                                   Padded* padded) {
-    if (marks.low) return false;
-    std::uint64_t epoch = 0;
-    unsigned upstream = 0;
-    if (__builtin_expect(marks.colons != 0, 0)) {
-        const unsigned colon = unsigned(__builtin_ctz(marks.colons));
-        if (colon == 0 || colon > 19 || colon + 1 == size) return false;
-        for (unsigned i = 0; i < colon; ++i) {
-            if (!isDigitByte(padded->bytes[i])) return false;
-            epoch = epoch * 10 + unsigned(padded->bytes[i] - '0');
-        }
-        upstream = colon + 1;
-        marks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
-    }
-    const bool dash = marks.dashes != 0;
-    if (size - upstream == 1 && dash && epoch == 0) return false;  // "-" alone
-    if (size == 9 && !dash && std::memcmp(padded->bytes, "<unknown>", 9) == 0) return false;
-    // The revision follows the last "-", which ends the upstream version;
-    // without one it is empty, at the NUL byte after the text.
-    const unsigned cut = dash ? 31u - unsigned(__builtin_clz(marks.dashes)) : unsigned(size);
-    padded->bytes[cut] = 0;
-    padded->epoch = epoch;
-    padded->upstream = upstream;
-    padded->revision = cut + dash;
-    return true;
-}
-
-[[gnu::always_inline]] inline int DebVersion::orderPadded(const Padded& a, const Padded& b) {
-    if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
-    const auto reader = [](const Padded& padded, unsigned offset) {
-        return TerminatedReader{reinterpret_cast<const unsigned char*>(padded.bytes) + offset};
-    };
-    if (int result = compareFragments(reader(a, a.upstream), reader(b, b.upstream))) return result;
-    return compareFragments(reader(a, a.revision), reader(b, b.revision));
-}
-
-DebVersion::DebVersion(const char* text) : Version(Unset()) {
-    assign(text ? std::string_view(text) : std::string_view());
-}
-
-DebVersion::DebVersion(const std::string& text) : Version(Unset()) { assign(text); }
 
 DebVersion::DebVersion(const std::string& epochVersion, const std::string& release)
     : Version(epochVersion, release) {
@@ -495,7 +350,8 @@ int DebVersion::compare(const Version& other) const {
     const DebVersion* debian = typeid(other) == typeid(DebVersion)
                                    ? static_cast<const DebVersion*>(&other)
                                    : dynamic_cast<const DebVersion*>(&other);
-    if (debian && isPadded_ && debian->isPadded_) return orderPadded(padded_, debian->padded_);
+    if (debian && isPadded_ && debian->isPadded_)
+        return PaddedVersion::order(padded_, debian->padded_);
     return compareOther(other, debian);
 }
 
@@ -510,13 +366,13 @@ int DebVersion::compare(const Version& other) const {
 int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     // Both texts copied to padded buffers and compared there: cheaper than
     // splitting them in place, for the texts almost every caller has.
-    Padded paddedA, paddedB;
+    PaddedVersion paddedA, paddedB;
     VersionText::Marks marksA, marksB;
     if (VersionText::copyShort(a, nullptr, paddedA.bytes, &marksA) &&
-        pad(marksA, a.size(), &paddedA) &&
+        paddedA.pad(marksA, a.size()) &&
         VersionText::copyShort(b, nullptr, paddedB.bytes, &marksB) &&
-        pad(marksB, b.size(), &paddedB))
-        return orderPadded(paddedA, paddedB);
+        paddedB.pad(marksB, b.size()))
+        return PaddedVersion::order(paddedA, paddedB);
     return compareTextsOther(a, b);
 }
 
@@ -538,6 +394,7 @@ int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
     const char* const dataA = textA.data();
     const char* const dataB = textB.data();
+    using padded_version_detail::compareFragments;
     if (int result =
             compareFragments(BoundedReader{dataA + a.upstreamBegin, dataA + a.upstreamEnd},
                              BoundedReader{dataB + b.upstreamBegin, dataB + b.upstreamEnd}))

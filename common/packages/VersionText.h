@@ -18,9 +18,9 @@ class VersionText {
     static constexpr std::size_t kInline = 32;
 
     /// The bytes of a short text that the splits look for, one bit each (bit
-    /// i for byte i), and whether it has low bytes. `known` is false when the copy could not classify the
-    /// text (a long one, or one that ends near the end of a memory page); the
-    /// masks are 0 then.
+    /// i for byte i), and whether it has low bytes. `known` is false when the copy could not
+    /// classify the text (a long one, or one that ends near the end of a memory page); the masks
+    /// are 0 then.
     struct Marks {
         std::uint32_t colons = 0;
         std::uint32_t dashes = 0;

@@ -26,7 +26,12 @@ alignas(64) inline constexpr unsigned char kKeep[2 * VersionText::kInline] = {
 // inlined into a sanitized caller, its loads would be checked after all.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VERSION_TEXT_COPY_INLINE noinline
-#else
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VERSION_TEXT_COPY_INLINE noinline
+#endif
+#endif
+#ifndef VERSION_TEXT_COPY_INLINE
 #define VERSION_TEXT_COPY_INLINE always_inline
 #endif
 __attribute__((no_sanitize("address", "thread"), VERSION_TEXT_COPY_INLINE)) inline bool
@@ -63,10 +68,10 @@ VersionText::copyShort(std::string_view text, char* out, char* second, Marks* ma
     };
     // Bytes up to ' ' inside the text (the cleared bytes after it are 0).
     const auto atMostBlank = [](__m128i lanes, __m128i inside) {
-        return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes), inside);
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(lanes, _mm_set1_epi8(' ')), lanes),
+                             inside);
     };
-    const __m128i lowBytes =
-        _mm_or_si128(atMostBlank(low, keepLow), atMostBlank(high, keepHigh));
+    const __m128i lowBytes = _mm_or_si128(atMostBlank(low, keepLow), atMostBlank(high, keepHigh));
     marks->dashes = equal('-');
     // Colons and low bytes are rare: one question says whether either occurs.
     const __m128i colon = _mm_set1_epi8(':');
