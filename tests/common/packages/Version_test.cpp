@@ -493,7 +493,8 @@ TEST(DebVersionTest, KeepsTheFieldsOfTheBaseSplit) {
         const Version base(text);
         const DebVersion debian(text);
         const std::unique_ptr<Version> copy(debian.clone());
-        for (const Version* made : {static_cast<const Version*>(&debian), copy.get()}) {
+        const Version* const both[] = {&debian, copy.get()};
+        for (const Version* made : both) {
             EXPECT_EQ(base.hasEpoch(), made->hasEpoch()) << text;
             EXPECT_EQ(base.getEpoch(), made->getEpoch()) << text;
             EXPECT_EQ(base.getVersion(), made->getVersion()) << text;
