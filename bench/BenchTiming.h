@@ -29,6 +29,13 @@ inline long peakKiB(int who = RUSAGE_SELF) {
     return usage.ru_maxrss;
 }
 
+/// Minor page faults of this process so far.
+inline long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 inline double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -169,6 +176,23 @@ inline void printPaired(const char* ratio, const char* sides, const Paired& pair
         "  ratio %-28s %9.3f (medians, %zu alternating pairs; fastest against fastest "
         "%.3f)\n",
         ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio());
+}
+
+/// Prints a growth measured in alternating runs of a larger and a smaller
+/// case (the larger as `ours`, the smaller as `theirs`): a line saying what
+/// both do, each case's median and spread under its own label, and the
+/// ratio of the medians (larger / smaller) under the name `ratio`, with what
+/// that ratio would be for linear and for quadratic growth (`scale`).
+inline void printGrowth(const char* ratio, const char* what, const char* larger,
+                        const char* smaller, const Paired& paired, const char* scale,
+                        const char* unit = "s") {
+    std::printf("%s: %s\n", ratio, what);
+    printSpread(larger, spreadOf(paired.ours), unit);
+    printSpread(smaller, spreadOf(paired.theirs), unit);
+    std::printf(
+        "  ratio %-28s %9.3f (medians, %zu alternating pairs; fastest against fastest "
+        "%.3f; %s)\n",
+        ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio(), scale);
 }
 
 }  // namespace bench
