@@ -29,6 +29,13 @@ inline long peakKiB(int who = RUSAGE_SELF) {
     return usage.ru_maxrss;
 }
 
+/// Minor page faults of this process so far.
+inline long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 inline double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -134,14 +134,16 @@ std::string writeDatabase(const std::string& dir, const std::string& name,
 }
 
 /// One fill by the dpkg reader: its wall and CPU seconds (this process and
-/// the dpkg-query it waited for), the peak memory growth and the packages
-/// read. The repository goes after the timer.
+/// the dpkg-query it waited for), the peak memory growth, the page faults of
+/// this process and the packages read. The repository goes after the timer.
 struct FillRun {
     double wall = 0;
     double cpu = 0;
     long growthKiB = 0;
+    long faults = 0;
     std::size_t listed = 0;
 };
+
 
 FillRun fillOnce() {
     FillRun run;
@@ -149,6 +151,7 @@ FillRun fillOnce() {
     std::unique_ptr<SourceSysDeb> reader;
     SystemCommandRunner runner;
     const long peakBefore = bench::peakKiB();
+    const long faultsBefore = bench::minorFaults();
     std::vector<double> cpu;
     run.wall = timedWithCpu(&cpu, [&] {
         repository.reset(new Repository);
@@ -157,6 +160,7 @@ FillRun fillOnce() {
     });
     run.cpu = cpu.front();
     run.growthKiB = bench::peakKiB() - peakBefore;
+    run.faults = bench::minorFaults() - faultsBefore;
     run.listed = repository->pkgList().size();
     return run;
 }
@@ -164,7 +168,8 @@ FillRun fillOnce() {
 /// The child's side of a fill in a fresh process: prints its FillRun.
 int fillInChild() {
     const FillRun run = fillOnce();
-    std::printf("%.6f %.6f %ld %zu\n", run.wall, run.cpu, run.growthKiB, run.listed);
+    std::printf("%.6f %.6f %ld %ld %zu\n", run.wall, run.cpu, run.growthKiB, run.faults,
+                run.listed);
     return 0;
 }
 
@@ -175,7 +180,7 @@ FillRun fillInFreshProcess(const std::string& program, const std::string& dir) {
     exec_command(shell_quote(program) + " --fill " + shell_quote(dir), false, true, &out, &err);
     FillRun run;
     std::istringstream fields(out.str());
-    if (!(fields >> run.wall >> run.cpu >> run.growthKiB >> run.listed))
+    if (!(fields >> run.wall >> run.cpu >> run.growthKiB >> run.faults >> run.listed))
         throw std::runtime_error("unexpected output of the fill: " + out.str() + err.str());
     return run;
 }
@@ -185,6 +190,7 @@ struct FillComparison {
     bench::Paired wall;
     bench::Paired cpu;
     std::vector<double> growthKiB;
+    std::vector<double> faults;
     std::size_t listed = 0;
 };
 
@@ -197,6 +203,7 @@ FillComparison compareFills(Fill fill) {
             const FillRun run = fill();
             result.cpu.ours.push_back(run.cpu);
             result.growthKiB.push_back(double(run.growthKiB));
+            result.faults.push_back(double(run.faults));
             result.listed = run.listed;
             return run.wall;
         },
@@ -212,8 +219,8 @@ void printFills(const char* ratio, const char* sides, const FillComparison& fill
                        "dpkg-query -W (a loaded machine disturbs it less than the wall time)",
                        fills.cpu, "s CPU");
     // The largest: a fill that reuses memory grows the peak only the first time.
-    std::printf("  peak memory growth of a fill: %.1f MiB\n",
-                bench::spreadOf(fills.growthKiB).high / 1024);
+    std::printf("  peak memory growth of a fill: %.1f MiB; page faults of a fill: %.0f (median)\n",
+                bench::spreadOf(fills.growthKiB).high / 1024, bench::spreadOf(fills.faults).median);
 }
 
 void fillBench(const std::string& dir, const std::string& program) {

@@ -153,18 +153,12 @@ struct OurRun {
     std::vector<std::string> names;  ///< the necessary list, sorted
 };
 
-long minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 /// The child's side: fills a repository from the records in path, resolves
 /// the request and prints what OurRun holds, one "key value" per line and a
 /// "pkg <name>" line per package of the answer.
 int fillAndResolve(const std::string& path) {
     const long peakBefore = bench::peakKiB();
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = bench::minorFaults();
     FilledRepository filled(path);
     Repository& repository = filled.repository;
 
@@ -181,7 +175,7 @@ int fillAndResolve(const std::string& path) {
     }
     const double resolve = bench::secondsSince(resolving);
     std::printf("fill %.6f\nresolve %.6f\ngrowth %ld\nfaults %ld\nblack %zu\n", filled.seconds,
-                resolve, bench::peakKiB() - peakBefore, minorFaults() - faultsBefore,
+                resolve, bench::peakKiB() - peakBefore, bench::minorFaults() - faultsBefore,
                 resolver.blackListSize());
     for (const Package* package : necessary) std::printf("pkg %s\n", package->getName());
     return 0;

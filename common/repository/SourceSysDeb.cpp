@@ -24,6 +24,7 @@
 #include "common/repository/ErrorContext.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
+#include "common/system/HeapReserve.h"
 
 // Fields are asked for by name and separated by tabs: names, versions and
 // architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
@@ -113,9 +114,14 @@ bool isInstalled(std::string_view status) {
            state != "config-files";
 }
 
+/// The packages read take about this much heap for each byte of the status
+/// file: 3.7 where the descriptions are short, as in a generated database,
+/// and about 1.2 on a real system, whose descriptions are long.
+const std::size_t kHeapPerStatusByte = 4;
+
 /// dpkg-query reports an empty database, and success, when the status file
-/// is missing; an installed system always has one.
-void checkStatusFile() {
+/// is missing; an installed system always has one. Returns its size.
+std::size_t checkStatusFile() {
     const char* dir = std::getenv("DPKG_ADMINDIR");
     const std::string path = std::string(dir && *dir ? dir : "/var/lib/dpkg") + "/status";
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -124,6 +130,7 @@ void checkStatusFile() {
     const bool regular = ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode);
     ::close(fd);
     if (!regular) fail("The dpkg status file " + path + " is not a regular file");
+    return std::size_t(facts.st_size);
 }
 
 /// Hands every package dpkg knows to visit, line by line while dpkg-query
@@ -132,7 +139,6 @@ void checkStatusFile() {
 /// until the exit code is known (later lines are read and left alone).
 template <class Visit>
 void queryDpkg(CommandRunner& runner, Visit visit) {
-    checkStatusFile();
     const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
     std::exception_ptr bad;
     command->eachLine([&](std::string_view line) {
@@ -265,6 +271,8 @@ void SourceSysDeb::readSystemPackagesBrief() {
     showProgressStep("check_system_packages", Messages().get("check_system_packages"));
     Log(Log::WARNING) << "DebRepository: readSystemPackagesBrief: execute " << kQueryCommand;
     withDebContext([this] {
+        // The whole list is read in one go: its heap is prepared at once.
+        const HeapReserve reserve(checkStatusFile() * kHeapPerStatusByte);
         std::vector<std::unique_ptr<Package>> packages;
         Scratch scratch;
         queryDpkg(runner_, [&](const DpkgEntry& entry) {
@@ -282,6 +290,7 @@ void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 std::string SourceSysDeb::installedVersion(const std::string& name) const {
     return withDebContext([this, &name] {
         std::string best;
+        checkStatusFile();
         queryDpkg(runner_, [&](const DpkgEntry& entry) {
             if (entry.name != name || !isInstalled(entry.status)) return;
             if (best.empty() || DebVersion::compareTexts(entry.version, best) > 0)
