@@ -178,4 +178,21 @@ inline void printPaired(const char* ratio, const char* sides, const Paired& pair
         ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio());
 }
 
+/// Prints a growth measured in alternating runs of a larger and a smaller
+/// case (the larger as `ours`, the smaller as `theirs`): a line saying what
+/// both do, each case's median and spread under its own label, and the
+/// ratio of the medians (larger / smaller) under the name `ratio`, with what
+/// that ratio would be for linear and for quadratic growth (`scale`).
+inline void printGrowth(const char* ratio, const char* what, const char* larger,
+                        const char* smaller, const Paired& paired, const char* scale,
+                        const char* unit = "s") {
+    std::printf("%s: %s\n", ratio, what);
+    printSpread(larger, spreadOf(paired.ours), unit);
+    printSpread(smaller, spreadOf(paired.theirs), unit);
+    std::printf(
+        "  ratio %-28s %9.3f (medians, %zu alternating pairs; fastest against fastest "
+        "%.3f; %s)\n",
+        ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio(), scale);
+}
+
 }  // namespace bench

@@ -1,8 +1,9 @@
 // Cost of resolving a changeset over a large component tree: 1,000
 // components in 50 groups (half radio groups, half sub-groups) with 2,000
 // requires and conflicts relations, against a quarter of that tree with a
-// quarter of the relations. A ratio near 4 shows the resolution grows about
-// linearly with the tree in what matters; near 16 would be quadratic.
+// quarter of the relations, in alternating pairs (the whole tree, the
+// quarter, ...). A ratio of the medians near 4 shows the resolution grows
+// about linearly with the tree in what matters; near 16 would be quadratic.
 // Usage: component_resolution_bench [components (1000)]
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "tests/installer/components/TestTree.h"
 
 namespace {
+
+const int kPairs = 15;
 
 /// A tree of `count` components of one product in 50 groups, each component
 /// requiring the next two of its group's neighbours or conflicting with one.
@@ -56,9 +59,9 @@ struct BigTree {
     std::vector<DwComponent::ptr> requested;
 };
 
-double resolveSeconds(int count) {
-    BigTree tree(count);
-    return bench::fastest(3, [&tree] {
+/// Seconds of one resolution of the tree's request.
+double resolveSeconds(BigTree& tree) {
+    return bench::timed([&tree] {
         ComponentsChangeset changeset;
         for (const DwComponent::ptr& c : tree.requested) changeset.setRequest(c, REQ_INSTALL);
         tree.manager.resolveComponents(&changeset);
@@ -69,10 +72,15 @@ double resolveSeconds(int count) {
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const double big = resolveSeconds(count);
-    const double small = resolveSeconds(count / 4);
-    std::printf("resolve %d components: %.4f s; %d components: %.4f s; ratio %.1f "
-                "(4 is linear, 16 quadratic)\n",
-                count, big, count / 4, small, big / small);
+    BigTree big(count);
+    BigTree small(count / 4);
+    const bench::Paired paired = bench::alternate(
+        kPairs, [&] { return resolveSeconds(big); }, [&] { return resolveSeconds(small); });
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "resolving a request of 3 components over a tree of %d components / of %d",
+                  count, count / 4);
+    bench::printGrowth("component_resolution_growth", what, "the whole tree", "a quarter",
+                       paired, "4 is linear, 16 quadratic");
     return 0;
 }

@@ -1,11 +1,13 @@
-// Requests per second and latency of the embedded HTTP server under wrk on
-// loopback, beside lighttpd serving the same small file from the same folder
-// in the same run (both one process, one thread serving):
+// Requests per second of the embedded HTTP server under wrk on loopback,
+// beside lighttpd serving the same small file from the same folder (both one
+// process, one thread serving), in alternating runs (ours, lighttpd, ours
+// ...):
 //  - a small static page from both servers;
-//  - a page handler of ours (lighttpd's row is its static page again, the
+//  - a page handler of ours (lighttpd's side is its static page again, the
 //    nearest thing it serves).
-// Prints each run's numbers and our rate as a ratio of lighttpd's (aim: at
-// least 1.0). Usage: httpd_bench [seconds per run (3)] [connections (32)]
+// Prints the median and the spread of each side's time per request (one over
+// its rate) and the ratio ours / lighttpd's (aim: at most 1.0).
+// Usage: httpd_bench [seconds per run (2)] [connections (32)]
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -21,12 +23,15 @@
 #include <string>
 #include <thread>
 
+#include "bench/BenchTiming.h"
 #include "httpd/dwhttpd.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 
 namespace {
+
+const int kPairs = 5;
 
 const char kPage[] =
     "<!DOCTYPE html>\n<html><head><title>Vexon installer</title></head>\n"
@@ -51,41 +56,37 @@ bool accepts(int port) {
     return ok;
 }
 
-struct WrkResult {
-    double requestsPerSecond = 0;
-    std::string latencyAverage = "?";
-    std::string latency99 = "?";
-};
-
-WrkResult runWrk(const std::string& url, int seconds, int connections) {
-    WrkResult result;
+/// Microseconds per request of one wrk run against url (one over its rate,
+/// so that a smaller figure is faster, as in the other benchmarks); 0 when
+/// wrk said nothing usable (its output then goes to standard error).
+double microsecondsPerRequest(const std::string& url, int seconds, int connections) {
     const sandbox::CommandResult run =
         sandbox::runCommand({"wrk", "-t2", "-c" + std::to_string(connections),
-                             "-d" + std::to_string(seconds) + "s", "--latency", url});
+                             "-d" + std::to_string(seconds) + "s", url});
     std::smatch match;
+    double rate = 0;
     if (std::regex_search(run.output, match, std::regex("Requests/sec:\\s+([0-9.]+)")))
-        result.requestsPerSecond = std::atof(match[1].str().c_str());
-    if (std::regex_search(run.output, match, std::regex("Latency\\s+([0-9.]+\\w+)")))
-        result.latencyAverage = match[1];
-    if (std::regex_search(run.output, match, std::regex("99%\\s+([0-9.]+\\w+)")))
-        result.latency99 = match[1];
-    if (result.requestsPerSecond == 0) std::fprintf(stderr, "wrk said:\n%s\n", run.output.c_str());
-    return result;
+        rate = std::atof(match[1].str().c_str());
+    if (rate == 0) {
+        std::fprintf(stderr, "wrk said:\n%s\n", run.output.c_str());
+        return 0;
+    }
+    return 1e6 / rate;
 }
 
-void print(const char* name, const WrkResult& ours, const WrkResult& theirs) {
-    std::printf(
-        "%-12s deckwright %9.0f req/s (latency avg %s, 99%% %s)   lighttpd %9.0f req/s "
-        "(latency avg %s, 99%% %s)   ratio %.2f\n",
-        name, ours.requestsPerSecond, ours.latencyAverage.c_str(), ours.latency99.c_str(),
-        theirs.requestsPerSecond, theirs.latencyAverage.c_str(), theirs.latency99.c_str(),
-        theirs.requestsPerSecond > 0 ? ours.requestsPerSecond / theirs.requestsPerSecond : 0.0);
+/// One comparison in alternating wrk runs (ours, lighttpd, ours ...).
+void compare(const char* ratio, const char* sides, const std::string& ours,
+             const std::string& theirs, int seconds, int connections) {
+    const bench::Paired paired = bench::alternate(
+        kPairs, [&] { return microsecondsPerRequest(ours, seconds, connections); },
+        [&] { return microsecondsPerRequest(theirs, seconds, connections); });
+    bench::printPaired(ratio, sides, paired, "us/request");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 2;
     const int connections = argc > 2 ? std::atoi(argv[2]) : 32;
     if (std::system("command -v wrk >/dev/null && command -v lighttpd >/dev/null") != 0) {
         std::printf("httpd_bench: wrk or lighttpd is missing (make deps); skipped\n");
@@ -125,11 +126,16 @@ int main(int argc, char** argv) {
     const std::string ours = "http://127.0.0.1:" + std::to_string(dwhttpd_get_port(ctx, 0));
     const std::string theirs = "http://127.0.0.1:" + std::to_string(lighttpdPort);
 
-    std::printf("wrk, 2 threads, %d connections, %d s a run, on loopback\n", connections, seconds);
-    print("static page", runWrk(ours + "/index.html", seconds, connections),
-          runWrk(theirs + "/index.html", seconds, connections));
-    print("handler page", runWrk(ours + "/page", seconds, connections),
-          runWrk(theirs + "/index.html", seconds, connections));
+    std::printf("wrk, 2 threads, %d connections, %d s a run, on loopback; microseconds per "
+                "request (one over the rate), so a ratio below 1 is ours faster\n",
+                connections, seconds);
+    compare("httpd_static",
+            "a small static page from ours (a thread of this process) / from lighttpd (one "
+            "process)",
+            ours + "/index.html", theirs + "/index.html", seconds, connections);
+    compare("httpd_handler",
+            "a page written by a handler of ours / lighttpd's static page of the same bytes",
+            ours + "/page", theirs + "/index.html", seconds, connections);
     stop = true;
     server.join();
     dwhttpd_fini(ctx);

@@ -26,16 +26,22 @@
 namespace {
 
 const int kPackages = 50;
-const int kPairs = 3;
+const int kPairs = 5;
 
 std::string packageName(int index) { return "tiny" + std::to_string(index); }
 
+/// Wall seconds each root took to set up (not timed in the comparison).
+std::vector<double> setUps;
+
 /// A root that sees the repository and has apt's index of it.
 std::unique_ptr<sandbox::ThrowawayRoot> freshRoot(const std::string& repository) {
-    std::unique_ptr<sandbox::ThrowawayRoot> root(new sandbox::ThrowawayRoot());
-    root->copyTreeIn(repository, "/srv/repo");
-    root->writeFile("/etc/apt/sources.list", "deb [trusted=yes] file:/srv/repo stable main\n");
-    root->runChecked("apt-get update");
+    std::unique_ptr<sandbox::ThrowawayRoot> root;
+    setUps.push_back(bench::timed([&] {
+        root.reset(new sandbox::ThrowawayRoot());
+        root->copyTreeIn(repository, "/srv/repo");
+        root->writeFile("/etc/apt/sources.list", "deb [trusted=yes] file:/srv/repo stable main\n");
+        root->runChecked("apt-get update");
+    }));
     return root;
 }
 
@@ -113,5 +119,6 @@ int main() {
                        "50 tiny packages: the apt installer's package step / apt-get install",
                        paired);
     bench::printSpread("our resolve (apt-get --just-print)", bench::spreadOf(resolves));
+    bench::printSpread("set-up of a root (not timed)", bench::spreadOf(setUps));
     return 0;
 }

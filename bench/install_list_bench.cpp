@@ -1,9 +1,10 @@
 // Cost of collecting the install list: a tree of 300 components, all to be
 // installed, over 5,000 build packages (a third of them installed at an
 // older version, each component with a key package), against the same tree
-// over twice the packages. Each name enters the list once, checked by a set
-// lookup: doubling the packages should about double the time (ratio near
-// 2); a scan of the list per package would make it near 4.
+// over twice the packages, in alternating pairs. Each name enters the list
+// once, checked by a set lookup: doubling the packages should about double
+// the time (a ratio of the medians near 2); a scan of the list per package
+// would make it near 4.
 // Usage: install_list_bench [packages (5000)] [components (300)]
 
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "tests/installer/components/TestTree.h"
 
 namespace {
+
+const int kPairs = 11;
 
 /// A tree of `components` components sharing `packages` build packages.
 struct BigPlan {
@@ -57,9 +60,10 @@ struct BigPlan {
     ComponentManager manager;
 };
 
-double collectSeconds(int packages, int components, std::size_t* listed) {
-    BigPlan plan(packages, components);
-    return bench::fastest(5, [&plan, listed] {
+/// Seconds of one collection of the plan's install list; `listed` gets its
+/// length.
+double collectSeconds(BigPlan& plan, std::size_t* listed) {
+    return bench::timed([&plan, listed] {
         cpkgs_t list;
         PackagesToInstall::collect(plan.manager, list, &plan.repository, nullptr);
         *listed = list.size();
@@ -74,11 +78,17 @@ int main(int argc, char** argv) {
     Log::console_level = -1;
     std::size_t small_listed = 0;
     std::size_t big_listed = 0;
-    const double small = collectSeconds(packages, components, &small_listed);
-    const double big = collectSeconds(2 * packages, components, &big_listed);
-    std::printf(
-        "install list of %d components: %d packages %.4f s (%zu listed); %d packages "
-        "%.4f s (%zu listed); ratio %.2f (2 is linear, 4 quadratic)\n",
-        components, packages, small, small_listed, 2 * packages, big, big_listed, big / small);
+    BigPlan big(2 * packages, components);
+    BigPlan small(packages, components);
+    const bench::Paired paired =
+        bench::alternate(kPairs, [&] { return collectSeconds(big, &big_listed); },
+                         [&] { return collectSeconds(small, &small_listed); });
+    char what[200];
+    std::snprintf(what, sizeof what,
+                  "the install list of %d components over %d build packages (%zu listed) / "
+                  "over %d (%zu listed)",
+                  components, 2 * packages, big_listed, packages, small_listed);
+    bench::printGrowth("install_list_growth", what, "twice the packages", "the packages", paired,
+                       "2 is linear, 4 quadratic");
     return 0;
 }

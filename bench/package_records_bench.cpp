@@ -1,14 +1,18 @@
 // Reading package description records: 5,000 packages with 300,000 file
-// provides, as the installed-package readers and the mirror produce them.
-// Prints the time, the rate and the growth of the peak resident memory.
+// provides, as the installed-package readers and the mirror produce them,
+// read in a fresh child process each round (so each round interns its texts
+// anew, as a run of the program does). Prints the median and the spread of
+// the time over the rounds, the rate and the growth of the peak resident
+// memory. Usage: package_records_bench [rounds (7)]
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,9 +61,66 @@ void writeRecords(std::FILE* file) {
     }
 }
 
+/// What one round measured in its child.
+struct Round {
+    double seconds = 0;
+    long peakGrowthKiB = 0;
+    std::size_t provides = 0;
+    int lines = 0;
+    std::size_t texts = 0;
+    std::size_t blocks = 0;
+};
+
+/// Reads every record of file once, in this process.
+Round readRecords(std::FILE* file) {
+    Round round;
+    std::rewind(file);
+    const long peakBefore = bench::peakKiB();
+    std::vector<std::unique_ptr<Package>> packages;
+    round.seconds = bench::timed([&] {
+        for (int i = 0; i < kPackages; ++i) {
+            packages.push_back(Package::createFromCache(file, &round.lines));
+            round.provides += packages.back()->getProvides().size();
+        }
+    });
+    round.peakGrowthKiB = bench::peakKiB() - peakBefore;
+    round.texts = stringPoolStats().texts;
+    round.blocks = stringPoolStats().blocks;
+    return round;
+}
+
+/// One round in a forked child, which hands its figures back through a pipe.
+Round roundInChild(std::FILE* file) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        Round round;
+        try {
+            round = readRecords(file);
+        } catch (...) {
+            ::_exit(1);
+        }
+        const bool sent = ::write(channel[1], &round, sizeof round) == ssize_t(sizeof round);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    Round round;
+    const bool received = child > 0 && ::read(channel[0], &round, sizeof round) == ssize_t(sizeof round);
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("a round of reading the records failed");
+    return round;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
     char path[] = "/tmp/deckwright-records-bench-XXXXXX";
     const int fd = mkostemp(path, O_CLOEXEC);
     if (fd < 0) {
@@ -69,36 +130,35 @@ int main() {
     std::FILE* file = fdopen(fd, "w+");
     writeRecords(file);
     const long fileSize = std::ftell(file);
-    std::rewind(file);
+    std::fflush(file);
     unlink(path);
 
     // Warm up the one-time set-ups (librpm configuration, pools).
     (void)Package::create("warm", "1", "warm.rpm");
-    const long peakBefore = bench::peakKiB();
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::unique_ptr<Package>> packages;
-    std::size_t provides = 0;
-    int lines = 0;
-    for (int i = 0; i < kPackages; ++i) {
-        packages.push_back(Package::createFromCache(file, &lines));
-        provides += packages.back()->getProvides().size();
+    std::vector<double> seconds;
+    std::vector<double> growth;
+    Round last;
+    for (int round = 0; round < rounds; ++round) {
+        last = roundInChild(file);
+        seconds.push_back(last.seconds);
+        growth.push_back(double(last.peakGrowthKiB) / 1024);
     }
-    const double seconds = bench::secondsSince(start);
-    const long peakAfter = bench::peakKiB();
     std::fclose(file);
 
     const std::size_t fileProvides = std::size_t(kPackages) * kFilesPerPackage;
+    const bench::Spread time = bench::spreadOf(seconds);
+    const double peakGrowth = bench::spreadOf(growth).median;
     std::printf(
-        "records: %d packages, %zu provides (%zu file provides), %d lines, %.1f MiB of text\n",
-        kPackages, provides, fileProvides, lines, double(fileSize) / 1048576);
-    std::printf("time: %.3f s, %.0f packages/s, %.0f file provides/s\n", seconds,
-                kPackages / seconds, double(fileProvides) / seconds);
+        "package records: %d packages, %zu provides (%zu file provides), %d lines, %.1f MiB of "
+        "text, read in a fresh child process each of %d rounds\n",
+        kPackages, last.provides, fileProvides, last.lines, double(fileSize) / 1048576, rounds);
+    bench::printSpread("reading the records", time);
+    std::printf("  rate at the median: %.0f packages/s, %.0f file provides/s\n",
+                kPackages / time.median, double(fileProvides) / time.median);
     std::printf(
-        "peak memory growth: %.1f MiB, %.0f bytes per file provide (text read: %.0f bytes per "
-        "line)\n",
-        double(peakAfter - peakBefore) / 1024,
-        double(peakAfter - peakBefore) * 1024 / double(fileProvides), double(fileSize) / lines);
-    std::printf("interned texts: %zu in %zu blocks\n", stringPoolStats().texts,
-                stringPoolStats().blocks);
+        "  peak memory growth: %.1f MiB (median), %.0f bytes per file provide (text read: %.0f "
+        "bytes per line)\n",
+        peakGrowth, peakGrowth * 1048576 / double(fileProvides), double(fileSize) / last.lines);
+    std::printf("  interned texts: %zu in %zu blocks\n", last.texts, last.blocks);
     return 0;
 }

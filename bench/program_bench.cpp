@@ -2,17 +2,28 @@
 // served on 127.0.0.1, each side in a fresh throwaway root:
 // - "deckwright install vexon --preset recommended" beside "apt-get update &&
 //   apt-get install" of the same four packages from the same mirror (the
-//   product's sources configured by hand for apt). The program also reads the
-//   catalogue and the build files, imports the keys, examines the system,
-//   asks apt-get for a simulation and installs the bootstrapper before the
-//   rest; aim: at most 1.05 plus the catalogue read.
+//   product's source configured by hand for apt, signed by the site's key as
+//   the program configures it). The program also reads the catalogue and the
+//   build files, imports the keys, examines the system, asks apt-get for a
+//   simulation and installs the bootstrapper before the rest; aim: at most
+//   1.05 plus the catalogue read.
 // - "deckwright list vexon 18.0.1 --components" beside "apt-cache policy" of
-//   the same packages (with apt's index made beforehand, not timed).
+//   the same packages with apt's index made beforehand (not timed), and
+//   beside the same work the listing does: "apt-get update" of the product's
+//   sources (which the program configures for the run and takes back after
+//   it) then "apt-cache policy" of the packages. Every time holds a process
+//   start: each round also times each side's floor, the least work it does
+//   ("deckwright version", "apt-cache policy" of one package), and what each
+//   side spends beyond it.
 // Alternating pairs; the ratio is ours / theirs.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/BenchTiming.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
@@ -20,8 +31,13 @@
 
 namespace {
 
-const int kPairs = 3;
+const int kPairs = 5;
 const std::string kPackages = "vx-bootstrap vx-base vx-web-apache vx-mail-postfix";
+/// What the listing asks apt-cache about: the packages of the components.
+const std::string kListed =
+    "vx-base vx-backup vx-web-apache vx-web-nginx vx-mail-postfix vx-mail-webmail";
+/// Where the bare side keeps the site's key.
+const char kKeyring[] = "/etc/apt/keyrings/bench-site.asc";
 
 double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
     const auto start = std::chrono::steady_clock::now();
@@ -32,19 +48,69 @@ double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
     return seconds;
 }
 
+/// The site's signing key, as its build files carry it.
+std::string siteKey(const sandbox::SampleMirrorSite& site) {
+    std::ifstream in(site.folder() + "/site/vexon/18.0/debian-12-x86_64.build.inf3");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string build = text.str();
+    const std::string open = "<gpg_public_key>", close = "</gpg_public_key>";
+    const std::size_t start = build.find(open);
+    const std::size_t end = build.find(close);
+    if (start == std::string::npos || end == std::string::npos)
+        throw std::runtime_error("no signing key in the sample site's build file");
+    return build.substr(start + open.size(), end - start - open.size());
+}
+
 /// A root whose apt sees the operating system's repository and, for the
-/// bare side, the product's, trusted through the site's key.
+/// bare side, the given product folders, signed by the site's key.
 std::unique_ptr<sandbox::ThrowawayRoot> freshRoot(const sandbox::SampleMirrorSite& site,
-                                                  bool product_sources) {
+                                                  const std::vector<std::string>& folders = {}) {
     std::unique_ptr<sandbox::ThrowawayRoot> root(new sandbox::ThrowawayRoot());
     site.prepareDebianRoot(*root);
-    if (product_sources) {
-        root->writeFile("/etc/apt/sources.list.d/vexon.list",
-                        "deb [trusted=yes] " +
-                            site.catalogueUrl().substr(0, site.catalogueUrl().rfind('/')) +
-                            "/vexon/18.0/debian-12 ./\n");
-    }
+    if (folders.empty()) return root;
+    const std::string base = site.catalogueUrl().substr(0, site.catalogueUrl().rfind('/'));
+    std::string lines;
+    for (const std::string& folder : folders)
+        lines += "deb [signed-by=" + std::string(kKeyring) + "] " + base + "/" + folder + " ./\n";
+    root->writeFile(kKeyring, siteKey(site));
+    root->writeFile("/etc/apt/sources.list.d/vexon.list", lines);
     return root;
+}
+
+/// The listing's rounds: each side's whole command and its floor.
+struct ListRounds {
+    bench::Paired whole;         ///< our listing / apt-cache policy on a made index
+    bench::Paired sameWork;      ///< our listing / apt-get update && apt-cache policy
+    bench::Paired floors;        ///< deckwright version / apt-cache policy of one package
+    bench::Paired beyondFloors;  ///< the same work less each side's floor
+};
+
+ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& program,
+                      const std::string& source) {
+    // Each side in a root of its own: the program configures the product's
+    // sources itself (and takes them back after a listing), apt gets them by
+    // hand.
+    const std::vector<std::string> folders = {"vexon/18.0/debian-12", "addons/backup/debian-12"};
+    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site);
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site, folders);
+    theirs->runChecked("apt-get update");
+    ListRounds rounds;
+    for (int round = 0; round < kPairs; ++round) {
+        const double listing =
+            timed(*ours, program + " list vexon 18.0.1 --components" + source);
+        rounds.whole.ours.push_back(listing);
+        rounds.sameWork.ours.push_back(listing);
+        rounds.whole.theirs.push_back(timed(*theirs, "apt-cache policy " + kListed + " >/dev/null"));
+        const double updated = timed(*theirs, "apt-get update >/dev/null && apt-cache policy " +
+                                                  kListed + " >/dev/null");
+        rounds.sameWork.theirs.push_back(updated);
+        rounds.floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
+        rounds.floors.theirs.push_back(timed(*theirs, "apt-cache policy vx-base >/dev/null"));
+        rounds.beyondFloors.ours.push_back(listing - rounds.floors.ours.back());
+        rounds.beyondFloors.theirs.push_back(updated - rounds.floors.theirs.back());
+    }
+    return rounds;
 }
 
 }  // namespace
@@ -56,27 +122,31 @@ int main() {
     const bench::Paired install = bench::alternate(
         kPairs,
         [&] {
-            return timed(*freshRoot(site, false),
-                         program + " install vexon --preset recommended" + source);
+            return timed(*freshRoot(site), program + " install vexon --preset recommended" + source);
         },
         [&] {
             return timed(
-                *freshRoot(site, true),
+                *freshRoot(site, {"vexon/18.0/debian-12"}),
                 "apt-get update >/dev/null && apt-get install -y " + kPackages + " >/dev/null");
         });
     bench::printPaired("install_ratio",
                        "deckwright install of the sample product / apt-get update && install",
                        install);
 
-    // Each side in a root of its own: the program configures the product's
-    // sources itself (and takes them back after a listing), apt gets them by
-    // hand with its index made beforehand.
-    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site, false);
-    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site, true);
-    theirs->runChecked("apt-get update");
-    const bench::Paired list = bench::alternate(
-        kPairs, [&] { return timed(*ours, program + " list vexon 18.0.1 --components" + source); },
-        [&] { return timed(*theirs, "apt-cache policy " + kPackages + " >/dev/null"); });
-    bench::printPaired("list_ratio", "deckwright list of the components / apt-cache policy", list);
+    const ListRounds list = listRounds(site, program, source);
+    bench::printPaired("list_ratio",
+                       "deckwright list of the components / apt-cache policy of their packages "
+                       "on an index made beforehand",
+                       list.whole);
+    bench::printPaired("list_same_work_ratio",
+                       "deckwright list of the components / apt-get update of the product's "
+                       "sources && apt-cache policy of their packages",
+                       list.sameWork);
+    bench::printPaired("list_floor_ratio",
+                       "deckwright version / apt-cache policy of one package (the floors)",
+                       list.floors);
+    bench::printPaired("list_beyond_floor_ratio",
+                       "the same work less each side's floor, within each round",
+                       list.beyondFloors);
     return 0;
 }

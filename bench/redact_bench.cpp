@@ -1,16 +1,18 @@
 // Cost of masking secrets, which the log does to every line it writes:
 // 1 MiB of mixed log lines (command lines, URLs with and without
 // credentials, plain text, a few registered secrets) with 100 registered
-// secrets, line by line as the log sees them and as one block. Prints lines
-// per second, MiB per second, and the ratio to copying the same lines.
-// Usage: redact_bench [rounds (20)]
+// secrets, line by line as the log sees them and as one block, beside
+// copying the same lines, in alternating samples (redact, copy, block, ...).
+// Prints the median and the spread of each in MiB per second, lines per
+// second at the median, and the ratio of redacting to copying.
+// Usage: redact_bench [samples (7)] [rounds a sample (8)]
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "common/base/Redact.h"
 
 namespace {
@@ -35,37 +37,53 @@ std::vector<std::string> mixedLines(std::size_t bytes) {
     return lines;
 }
 
+/// MiB per second of `rounds` runs of f over `mib` MiB.
 template <class F>
-double secondsFor(int rounds, F f) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int r = 0; r < rounds; ++r) f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double mibPerSecond(int rounds, double mib, F f) {
+    const double seconds = bench::timed([&] {
+        for (int r = 0; r < rounds; ++r) f();
+    });
+    return mib * rounds / seconds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int samples = argc > 1 ? std::atoi(argv[1]) : 7;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 8;
     for (int i = 0; i < 100; ++i) register_secret("secret-value-" + std::to_string(i) + "-x");
     const std::vector<std::string> lines = mixedLines(1u << 20);
     std::string block;
     for (const std::string& line : lines) block += line + "\n";
+    const double mib = static_cast<double>(block.size()) / (1 << 20);
 
     std::size_t sink = 0;
-    const double per_line = secondsFor(rounds, [&] {
-        for (const std::string& line : lines) sink += redact_secrets(line).size();
-    });
-    const double copied = secondsFor(rounds, [&] {
-        for (const std::string& line : lines) sink += std::string(line).size();
-    });
-    const double whole = secondsFor(rounds, [&] { sink += redact_secrets(block).size(); });
-
-    const double mib = static_cast<double>(block.size()) / (1 << 20) * rounds;
-    std::printf("redaction, 100 secrets, %zu lines (%.2f MiB) x %d rounds\n", lines.size(),
-                static_cast<double>(block.size()) / (1 << 20), rounds);
-    std::printf("  line by line: %.0f lines/s, %.1f MiB/s (%.1f x a plain copy)\n",
-                static_cast<double>(lines.size()) * rounds / per_line, mib / per_line,
-                per_line / copied);
-    std::printf("  one block:    %.1f MiB/s\n", mib / whole);
+    bench::Paired perLine;
+    std::vector<double> whole;
+    for (int sample = 0; sample < samples; ++sample) {
+        perLine.ours.push_back(mibPerSecond(rounds, mib, [&] {
+            for (const std::string& line : lines) sink += redact_secrets(line).size();
+        }));
+        perLine.theirs.push_back(mibPerSecond(rounds, mib, [&] {
+            for (const std::string& line : lines) sink += std::string(line).size();
+        }));
+        whole.push_back(mibPerSecond(rounds, mib, [&] { sink += redact_secrets(block).size(); }));
+    }
+    // Rates: the copy over the redaction is the redaction's time over the copy's.
+    char what[200];
+    std::snprintf(what, sizeof what,
+                  "redaction with 100 secrets of %zu log lines (%.2f MiB), line by line, against "
+                  "a plain copy of each line; %d rounds a sample",
+                  lines.size(), mib, rounds);
+    std::printf("redact_cost: %s\n", what);
+    const bench::Spread redacted = bench::spreadOf(perLine.ours);
+    bench::printSpread("redacted line by line", redacted, "MiB/s");
+    bench::printSpread("copied line by line", bench::spreadOf(perLine.theirs), "MiB/s");
+    bench::printSpread("redacted as one block", bench::spreadOf(whole), "MiB/s");
+    std::printf("  lines per second redacted at the median: %.0f\n",
+                static_cast<double>(lines.size()) * redacted.median / mib);
+    std::printf("  ratio %-28s %9.3f (the copy's median rate over the redaction's, %d samples; "
+                "the time of redacting a line as a multiple of copying it)\n",
+                "redact_cost", 1 / perLine.ratio(), samples);
     return sink == 0 ? 1 : 0;
 }

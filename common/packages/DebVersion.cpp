@@ -12,7 +12,6 @@
 #endif
 
 #include "common/base/Messages.h"
-#include "common/packages/VersionTextCopy.h"
 #include "common/base/error.h"
 #include "common/text/StringUtils.h"
 
@@ -21,8 +20,7 @@ namespace {
 constexpr std::size_t kNone = std::string_view::npos;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigitByte(int c) { return unsigned(c - '0') < 10; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using padded_version_detail::isDigitByte;
 
 /// What a byte means to the splits, as bits: most bytes mean nothing.
 enum Mark : unsigned char { kPlain = 0, kBlank = 1, kColon = 2, kDash = 4, kNul = 8 };
@@ -84,30 +82,6 @@ __attribute__((no_sanitize("address", "thread"))) inline bool readBlocks(const u
 }
 #endif
 
-/// The weight of a byte in a fragment: "~" below the end, then digits and
-/// the end, then letters, then everything else (bytes from 128 count as
-/// signed chars, so they sit between the letters and the other ASCII bytes).
-/// Every byte but a digit and the end weighs something other than 0.
-struct Weights {
-    int of[256];
-
-    Weights() {
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            if (c == '\0' || isDigitByte(c))
-                of[byte] = 0;
-            else if (isLetter(c))
-                of[byte] = c;
-            else if (c == '~')
-                of[byte] = -1;
-            else
-                of[byte] = int(static_cast<signed char>(c)) + 256;
-        }
-    }
-};
-
-const Weights weights;
-
 /// Reads a fragment up to a given end (parts hold no NUL byte: it ends them).
 struct BoundedReader {
     const char* at;
@@ -116,43 +90,6 @@ struct BoundedReader {
     int byte() const { return at != end ? static_cast<unsigned char>(*at) : 0; }
     int next() { return ++at, byte(); }
 };
-
-/// Reads a fragment that ends at a NUL byte (a padded copy of a text).
-struct TerminatedReader {
-    const unsigned char* at;
-    int byte() const { return *at; }
-    int next() { return *++at; }
-};
-
-/// The Debian comparison of two fragments (an upstream version or a revision).
-template <class Reader>
-[[gnu::always_inline]] inline int compareFragments(Reader one, Reader two) {
-    int a = one.byte(), b = two.byte();
-    while (a | b) {
-        // Outside digit runs: byte against byte, while either side stands on
-        // a byte that weighs something (only digits and the end weigh 0). A
-        // side at its end weighs 0 against the other's non-zero weight, so
-        // both sides have a byte whenever the loop advances.
-        for (int weightA = weights.of[a], weightB = weights.of[b]; weightA | weightB;
-             weightA = weights.of[a], weightB = weights.of[b]) {
-            if (weightA != weightB) return weightA - weightB;
-            a = one.next();
-            b = two.next();
-        }
-        while (a == '0') a = one.next();
-        while (b == '0') b = two.next();
-        int firstDifference = 0;
-        while (isDigitByte(a) && isDigitByte(b)) {
-            if (!firstDifference) firstDifference = a - b;
-            a = one.next();
-            b = two.next();
-        }
-        if (isDigitByte(a)) return 1;
-        if (isDigitByte(b)) return -1;
-        if (firstDifference) return firstDifference;
-    }
-    return 0;
-}
 
 /// The epoch as the standard unsigned conversion reads it, which must use
 /// the whole text; false when it does not.
@@ -213,8 +150,28 @@ Version* DebVersion::clone() const { return new DebVersion(*this); }
 
 int DebVersion::setRelease(const char* release) {
     const int result = Version::setRelease(release);
-    if (result == 0) split(text_.view(), scan(text_.view()), &parts_);
+    if (result == 0) resplit();
     return result;
+}
+
+void DebVersion::resplit() {
+    isPadded_ = false;
+    split(text_.view(), scan(text_.view()), &parts_);
+}
+
+DebVersion::Parts DebVersion::parts() const {
+    if (!isPadded_) return parts_;
+    Parts parts;
+    parts.problem = nullptr;
+    parts.informative = true;
+    parts.epoch = padded_.epoch;
+    parts.upstreamBegin = padded_.upstream;
+    // The "-" before the revision is a NUL byte in the padded copy.
+    const bool dash = padded_.bytes[padded_.revision - 1] == '\0';
+    parts.upstreamEnd = dash ? padded_.revision - 1 : text_.size();
+    parts.revisionBegin = padded_.revision;
+    parts.revisionEnd = text_.size();
+    return parts;
 }
 
 int DebVersion::compareEpoch(const Version&) const { throwNoPartialComparison(); }
@@ -224,95 +181,21 @@ int DebVersion::compareStrings(std::string_view, std::string_view) const {
     throwNoPartialComparison();
 }
 
-// The copy that stores a short text also says where its marks are; the text
-// is read again only where that copy could not say, or for an unusual text.
-[[gnu::always_inline]] inline void DebVersion::assign(std::string_view text) {
-    VersionText::Marks copied = text_.assignShort(text);
-    if (!copied.known) copied = text_.assign(text);
-    const bool plain = copied.known && copied.low == 0;
-    if (plain && splitPlain(copied)) return;
+// Kept apart, so that the common case above needs few registers; the text
+// is copied again, which an unusual text can afford.
+[[gnu::noinline]] void DebVersion::assignOther(std::string_view text) {
+    const VersionText::Marks copied = text_.assign(text);
+    clearFields();
+    isPadded_ = false;
+    const bool plain = copied.known && !copied.low;
     const Landmarks found = plain ? landmarks(copied, text_.size()) : scan(text_.view());
     setBaseFields(found);
     split(text_.view(), found, &parts_);
 }
 
-// The short texts almost every caller has (one token, a plain epoch if any,
-// something after it) are split straight from the marks of their copy and
-// kept padded for the comparison as well. Anything else takes the full split
-// (false). With a plain epoch, every "-" lies after its colon, so both
-// splits see the same epoch.
-[[gnu::always_inline]] inline bool DebVersion::splitPlain(const VersionText::Marks& marks) {
-    const std::size_t size = text_.size();
-    std::memcpy(padded_.bytes, text_.data(), sizeof padded_.bytes);
-    if (!pad(marks, size, &padded_)) return false;
-    parts_.problem = nullptr;
-    parts_.informative = true;
-    parts_.padded = true;
-    parts_.epoch = padded_.epoch;
-    parts_.upstreamBegin = padded_.upstream;
-    // The "-" before the revision is a NUL byte in the padded copy.
-    const bool dash = padded_.bytes[padded_.revision - 1] == '\0';
-    parts_.upstreamEnd = dash ? padded_.revision - 1 : size;
-    parts_.revisionBegin = padded_.revision;
-    parts_.revisionEnd = size;
-
-    const std::uint32_t inner = marks.dashes & ~1u;
-    const std::size_t versionEnd = inner ? std::size_t(__builtin_ctz(inner)) : size;
-    if (padded_.upstream != 0) setEpoch(padded_.upstream - 1);
-    versionBegin_ = padded_.upstream;
-    versionSize_ = versionEnd - padded_.upstream;
-    if (versionEnd + 1 < size) setReleasePart(versionEnd + 1, size);
-    return true;
-}
-
-// From the marks of a short text copied to padded->bytes: false for anything
-// the full split must judge (empty, a blank, control or NUL byte, an epoch
-// other than plain digits, nothing after the colon, or a text without
-// information).
-[[gnu::always_inline]] inline bool DebVersion::pad(VersionText::Marks marks, std::size_t size,
-                                                   Padded* padded) {
-    if (size == 0 || !marks.known || marks.low) return false;
-    std::uint64_t epoch = 0;
-    unsigned upstream = 0;
-    if (marks.colons != 0) {
-        const unsigned colon = unsigned(__builtin_ctz(marks.colons));
-        if (colon == 0 || colon > 19 || colon + 1 == size) return false;
-        for (unsigned i = 0; i < colon; ++i) {
-            if (!isDigitByte(padded->bytes[i])) return false;
-            epoch = epoch * 10 + unsigned(padded->bytes[i] - '0');
-        }
-        upstream = colon + 1;
-        marks.dashes &= ~((1u << upstream) - 1);  // the revision follows the last "-" after it
-    }
-    const bool dash = marks.dashes != 0;
-    if (epoch == 0 && dash && size - upstream == 1) return false;  // "-" alone
-    if (!dash && std::string_view(padded->bytes, size) == "<unknown>") return false;
-    const unsigned lastDash = 31u - unsigned(__builtin_clz(marks.dashes | 1));
-    padded->bytes[dash ? lastDash : VersionText::kInline - 1] = 0;
-    padded->epoch = epoch;
-    padded->upstream = upstream;
-    padded->revision = dash ? lastDash + 1 : unsigned(size);
-    return true;
-}
-
-[[gnu::always_inline]] inline int DebVersion::orderPadded(const Padded& a, const Padded& b) {
-    if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
-    const auto reader = [](const Padded& padded, unsigned offset) {
-        return TerminatedReader{reinterpret_cast<const unsigned char*>(padded.bytes) + offset};
-    };
-    if (int result = compareFragments(reader(a, a.upstream), reader(b, b.upstream))) return result;
-    return compareFragments(reader(a, a.revision), reader(b, b.revision));
-}
-
-DebVersion::DebVersion(const char* text) {
-    assign(text ? std::string_view(text) : std::string_view());
-}
-
-DebVersion::DebVersion(const std::string& text) { assign(text); }
-
 DebVersion::DebVersion(const std::string& epochVersion, const std::string& release)
     : Version(epochVersion, release) {
-    split(text_.view(), scan(text_.view()), &parts_);
+    resplit();
 }
 
 // The marks of the copy, for a text without blanks, control or NUL bytes:
@@ -467,21 +350,33 @@ int DebVersion::compare(const Version& other) const {
     const DebVersion* debian = typeid(other) == typeid(DebVersion)
                                    ? static_cast<const DebVersion*>(&other)
                                    : dynamic_cast<const DebVersion*>(&other);
-    if (debian) {
-        if (parts_.padded && debian->parts_.padded) return orderPadded(padded_, debian->padded_);
-        return order(text_.view(), parts_, debian->text_.view(), debian->parts_);
-    }
+    if (debian && isPadded_ && debian->isPadded_)
+        return PaddedVersion::order(padded_, debian->padded_);
+    return compareOther(other, debian);
+}
+
+// Kept apart, so that the common case above needs few registers.
+[[gnu::noinline]] int DebVersion::compareOther(const Version& other,
+                                               const DebVersion* debian) const {
+    if (debian) return order(text_.view(), parts(), debian->text_.view(), debian->parts());
     const std::string otherText = other.toString();
-    return order(text_.view(), parts_, otherText, split(otherText));
+    return order(text_.view(), parts(), otherText, split(otherText));
 }
 
 int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     // Both texts copied to padded buffers and compared there: cheaper than
     // splitting them in place, for the texts almost every caller has.
-    Padded paddedA, paddedB;
-    if (pad(VersionText::copyShort(a, paddedA.bytes), a.size(), &paddedA) &&
-        pad(VersionText::copyShort(b, paddedB.bytes), b.size(), &paddedB))
-        return orderPadded(paddedA, paddedB);
+    PaddedVersion paddedA, paddedB;
+    VersionText::Marks marksA, marksB;
+    if (VersionText::copyShort(a, nullptr, paddedA.bytes, &marksA) &&
+        paddedA.pad(marksA, a.size()) &&
+        VersionText::copyShort(b, nullptr, paddedB.bytes, &marksB) &&
+        paddedB.pad(marksB, b.size()))
+        return PaddedVersion::order(paddedA, paddedB);
+    return compareTextsOther(a, b);
+}
+
+[[gnu::noinline]] int DebVersion::compareTextsOther(std::string_view a, std::string_view b) {
     return order(a, split(a), b, split(b));
 }
 
@@ -499,6 +394,7 @@ int DebVersion::compareTexts(std::string_view a, std::string_view b) {
     if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
     const char* const dataA = textA.data();
     const char* const dataB = textB.data();
+    using padded_version_detail::compareFragments;
     if (int result =
             compareFragments(BoundedReader{dataA + a.upstreamBegin, dataA + a.upstreamEnd},
                              BoundedReader{dataB + b.upstreamBegin, dataB + b.upstreamEnd}))

@@ -26,19 +26,22 @@ std::string_view upToNul(std::string_view text) { return text.substr(0, text.fin
 
 }  // namespace
 
-Version::Version(const char* text) {
+Version::Version(const char* text) : Version() {
     if (text == nullptr) throwEmptyVersion();
     text_.assign(text);
     parse(text_.size());
 }
 
-Version::Version(const std::string& text) : text_(text) { parse(upToNul(text_.view()).size()); }
+Version::Version(const std::string& text) : Version(std::string_view(text)) {}
 
-Version::Version(std::string_view text) : text_(text) { parse(upToNul(text_.view()).size()); }
+Version::Version(std::string_view text) : Version() {
+    text_.assign(text);
+    parse(upToNul(text_.view()).size());
+}
 
 // The release is kept as given after a "-", though its part ends at a NUL
 // byte: a DebVersion orders the whole joined text.
-Version::Version(const std::string& epochVersion, const std::string& release) {
+Version::Version(const std::string& epochVersion, const std::string& release) : Version() {
     if (release.empty()) {
         text_.assign(epochVersion);
     } else {

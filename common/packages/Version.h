@@ -22,7 +22,7 @@
 class Version {
   public:
     /// An empty version (no epoch, empty parts); prints as "no_versioning_data".
-    Version() = default;
+    Version() noexcept : text_() { clearFields(); }
     /// Parses [epoch ":"] version ["-" release]. The release starts at the
     /// first "-" at index 1 or later; an epoch is whatever precedes the first
     /// ":" (converted like strtol; "0:" counts as an explicit epoch).
@@ -77,6 +77,16 @@ class Version {
     virtual int compareStrings(std::string_view a, std::string_view b) const;
 
   protected:
+    /// An empty text and fields left unset, for a derived class that sets
+    /// them all itself (or calls clearFields() first).
+    struct Unset {};
+    explicit Version(Unset) noexcept : text_(VersionText::Unset()) {}
+    void clearFields() {
+        epoch_ = 0;
+        versionBegin_ = versionSize_ = releaseBegin_ = releaseSize_ = 0;
+        hasEpoch_ = false;
+    }
+
     /// Takes text_ as given: text_ holds the whole text; the parts are read
     /// from its first `size` bytes.
     void parse(std::size_t size);
@@ -97,12 +107,12 @@ class Version {
     /// The text the parts lie in: the text the object was made from, or the
     /// printed form after a new release.
     VersionText text_;
-    std::int64_t epoch_ = 0;
-    std::size_t versionBegin_ = 0;
-    std::size_t versionSize_ = 0;
-    std::size_t releaseBegin_ = 0;
-    std::size_t releaseSize_ = 0;
-    bool hasEpoch_ = false;
+    std::int64_t epoch_;
+    std::size_t versionBegin_;
+    std::size_t versionSize_;
+    std::size_t releaseBegin_;
+    std::size_t releaseSize_;
+    bool hasEpoch_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Version& version);

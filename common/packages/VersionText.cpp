@@ -29,8 +29,7 @@ VersionText::Marks VersionText::assign(std::string_view text) {
     char* const old = isInline() ? nullptr : heap_;
     Marks marks;
     if (text.size() < kInline) {
-        marks = copyShort(text, inline_);
-        if (!marks.known) {
+        if (!copyShort(text, inline_, nullptr, &marks)) {
             std::memset(inline_, 0, kInline);
             if (!text.empty()) std::memcpy(inline_, text.data(), text.size());
         }

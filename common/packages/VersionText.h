@@ -18,17 +18,21 @@ class VersionText {
     static constexpr std::size_t kInline = 32;
 
     /// The bytes of a short text that the splits look for, one bit each (bit
-    /// i for byte i). `known` is false when the copy could not classify the
-    /// text (a long one, or one that ends near the end of a memory page); the
-    /// masks are 0 then.
+    /// i for byte i), and whether it has low bytes. `known` is false when the copy could not
+    /// classify the text (a long one, or one that ends near the end of a memory page); the masks
+    /// are 0 then.
     struct Marks {
         std::uint32_t colons = 0;
         std::uint32_t dashes = 0;
-        std::uint32_t low = 0;  ///< blanks, control bytes and NUL bytes (at most ' ')
+        bool low = false;  ///< blanks, control bytes or NUL bytes (at most ' ') occur
         bool known = false;
     };
 
     VersionText() noexcept : inline_{} {}
+    /// An empty text whose inline bytes are left as they are, for an owner
+    /// that assigns a text right away (the bytes are written then).
+    struct Unset {};
+    explicit VersionText(Unset) noexcept {}
     explicit VersionText(std::string_view text);
     VersionText(const VersionText& other);
     VersionText& operator=(const VersionText&) = delete;
@@ -39,21 +43,24 @@ class VersionText {
     /// Replaces the text (which may not lie in this object's own bytes).
     Marks assign(std::string_view text);
     /// The same for a short text over a short text, inline where
-    /// VersionTextCopy.h is included; changes nothing and gives marks that
-    /// are not `known` where it cannot (call assign then).
-    Marks assignShort(std::string_view text);
+    /// VersionTextCopy.h is included; changes nothing and gives false where
+    /// it cannot (call assign then). With `second`, also writes the second
+    /// copy that copyShort writes there.
+    bool assignShort(std::string_view text, char* second, Marks* marks);
 
     const char* data() const { return isInline() ? inline_ : heap_; }
     std::size_t size() const { return size_; }
     std::string_view view() const { return {data(), size_}; }
     char operator[](std::size_t i) const { return data()[i]; }
 
-    /// Copies a text shorter than kInline to `out` (kInline bytes, aligned
-    /// to 16), with NUL bytes after it, and classifies its bytes. Reads whole
+    /// Copies a text of 1 to kInline - 1 bytes to `out` (kInline bytes,
+    /// aligned to 16), with NUL bytes after it, and classifies its bytes. Reads whole
     /// 16-byte blocks past the end of the text, as the C library's string
     /// functions do, but never across a page; where it cannot it copies
-    /// nothing and gives marks that are not `known`.
-    static Marks copyShort(std::string_view text, char* out);
+    /// nothing and gives false. Either output may be null; `second`
+    /// (kInline bytes, aligned to 16) gets the same copy, from the same
+    /// registers.
+    static bool copyShort(std::string_view text, char* out, char* second, Marks* marks);
 
   private:
     bool isInline() const { return size_ < kInline; }

@@ -1,5 +1,7 @@
 // Filling the repository from a stream of package description records, as
 // the system readers, the product mirror and a package cache file give them.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -9,8 +11,23 @@
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 #include "common/repository/Repository.h"
+#include "common/system/HeapReserve.h"
 
 namespace {
+
+/// The packages of a stream of records take about this much heap for each
+/// byte of it: a record of one package is about a hundred bytes, the
+/// package and its dependencies one to two thousand.
+const std::size_t kHeapPerRecordByte = 16;
+
+/// The bytes left to read of a stream that is a regular file; 0 for a pipe
+/// or anything else whose size is not known beforehand.
+std::size_t bytesLeft(std::FILE* stream) {
+    struct stat facts {};
+    if (::fstat(::fileno(stream), &facts) != 0 || !S_ISREG(facts.st_mode)) return 0;
+    const long at = std::ftell(stream);
+    return at >= 0 && facts.st_size > at ? std::size_t(facts.st_size - at) : 0;
+}
 
 bool samePackage(const Package& a, const Package& b) {
     return a.getName() == b.getName() && a.getArch() == b.getArch() &&
@@ -22,6 +39,8 @@ bool samePackage(const Package& a, const Package& b) {
 
 void Repository::addFromCache(std::FILE* stream, Package::type_t type, dups_mode_t mode,
                               Source* source) {
+    // A file is read in one go: its packages' heap is prepared at once.
+    const HeapReserve reserve(bytesLeft(stream) * kHeapPerRecordByte);
     try {
         readRecords(stream, type, mode, source);
     } catch (...) {

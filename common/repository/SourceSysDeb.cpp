@@ -26,22 +26,36 @@
 #include "common/system/CommandRunner.h"
 #include "common/system/HeapReserve.h"
 
-// Fields are asked for by name and separated by tabs: names, versions and
-// architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
-// the relation fields as one line each, so each line is one package whatever
-// its values. The relations of installed packages reach the resolver, so
+// The records of every package dpkg knows, as dpkg itself writes them from
+// its database (the status file and its journal of updates): "Field: value"
+// lines, a continued value on lines that start with a blank, and a blank
+// line after each package. Asking for whole records costs dpkg-query less
+// than a format of the few fields read here, whose names it looks up for
+// every package. The relations of installed packages reach the resolver, so
 // that no plan breaks what dpkg would refuse: an installed package's
 // conflict, or a dependency of an installed package on what the plan
 // upgrades or removes.
-const char* const SourceSysDeb::kQueryCommand =
+const char* const SourceSysDeb::kQueryCommand = "dpkg-query --status";
+
+// Fields are asked for by name and separated by tabs: names, versions and
+// architectures cannot hold blanks, tabs or line ends, and dpkg-query writes
+// the relation fields as one line each, so each line is one package whatever
+// its values.
+const char* const SourceSysDeb::kFieldQueryCommand =
     "dpkg-query --show "
     "--showformat='${Status}\\t${Package}\\t${Version}\\t${Architecture}\\t${Provides}"
     "\\t${Depends}\\t${Pre-Depends}\\t${Conflicts}\\t${Breaks}\\n'";
 
 namespace {
 
-/// One package as dpkg-query lists it: the fields of its line, valid while
-/// the line is handed on.
+/// The fields of a package that the reader takes, in the order of the
+/// field query's line.
+const std::string_view kFieldNames[] = {"Status",   "Package",     "Version",
+                                        "Architecture", "Provides", "Depends",
+                                        "Pre-Depends",  "Conflicts", "Breaks"};
+const std::size_t kFields = sizeof(kFieldNames) / sizeof(kFieldNames[0]);
+
+/// One package as dpkg-query lists it, valid while it is handed on.
 struct DpkgEntry {
     std::string_view status;  ///< "want flag state", such as "install ok installed"
     std::string_view name;
@@ -60,20 +74,88 @@ struct DpkgEntry {
     throw e;
 }
 
+/// The entry of fields in the order of kFieldNames.
+DpkgEntry entryOf(const std::string_view (&fields)[kFields]) {
+    return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4],
+                     fields[5], fields[6], fields[7], fields[8]};
+}
+
+/// A line of the field query.
 DpkgEntry parseLine(std::string_view line) {
-    std::string_view fields[9];
+    std::string_view fields[kFields];
     std::size_t count = 0, start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        if (count == 9) fail("Unexpected output of dpkg-query: " + std::string(line));
+        if (count == kFields) fail("Unexpected output of dpkg-query: " + std::string(line));
         fields[count++] = line.substr(start, tab - start);
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    if (count != 9) fail("Unexpected output of dpkg-query: " + std::string(line));
-    return DpkgEntry{fields[0], fields[1], fields[2], fields[3], fields[4],
-                     fields[5], fields[6], fields[7], fields[8]};
+    if (count != kFields) fail("Unexpected output of dpkg-query: " + std::string(line));
+    return entryOf(fields);
 }
+
+/// Puts the packages of the record query together from its lines: the
+/// fields the reader takes are kept until the blank line that ends their
+/// package, the others passed over.
+class StatusRecords {
+  public:
+    /// Takes the next line; at the blank line after a package, hands it to
+    /// visit. A line that is neither a field, a continued value nor blank
+    /// is not dpkg-query's.
+    template <class Visit>
+    void take(std::string_view line, Visit& visit) {
+        if (line.empty()) return finish(visit);
+        if (line.front() == ' ' || line.front() == '\t') {
+            // A value continued: none of the fields taken is, as dpkg writes
+            // them, but one that was is read as one value.
+            if (current_ != nullptr) current_->append(" ").append(trimmed(line));
+            return;
+        }
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0)
+            fail("Unexpected output of dpkg-query: " + std::string(line));
+        current_ = field(line.substr(0, colon));
+        if (current_ != nullptr) current_->assign(trimmed(line.substr(colon + 1)));
+        open_ = true;
+    }
+
+    /// Hands the last package on when the output ends without a blank line.
+    template <class Visit>
+    void finish(Visit& visit) {
+        current_ = nullptr;
+        if (!open_) return;
+        open_ = false;
+        std::string_view fields[kFields];
+        for (std::size_t i = 0; i < kFields; ++i) fields[i] = values_[i];
+        visit(entryOf(fields));  // on an error, nothing more is taken
+        for (std::string& value : values_) value.clear();
+    }
+
+  private:
+    /// Where the value of the named field goes; null for a field not taken.
+    std::string* field(std::string_view name) {
+        // Most lines are fields not taken: their length and first letter
+        // settle it before a comparison of the whole name.
+        for (std::size_t i = 0; i < kFields; ++i) {
+            const std::string_view known = kFieldNames[i];
+            if (name.size() == known.size() && name.front() == known.front() && name == known)
+                return &values_[i];
+        }
+        return nullptr;
+    }
+
+    static std::string_view trimmed(std::string_view text) {
+        std::size_t first = 0, last = text.size();
+        while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
+        while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
+        return text.substr(first, last - first);
+    }
+
+    std::string values_[kFields];
+    std::string* current_ = nullptr;
+    bool open_ = false;  ///< a package has begun and not yet been handed on
+};
 
 // The small scans below test bytes directly: the standard find_first_of
 // calls memchr on its set once per byte, a cost that showed in every fill.
@@ -133,24 +215,67 @@ std::size_t checkStatusFile() {
     return std::size_t(facts.st_size);
 }
 
-/// Hands every package dpkg knows to visit, line by line while dpkg-query
-/// runs, and returns once dpkg-query ended well. A failing dpkg-query is
-/// reported as such whatever it wrote: the first error of a line waits
-/// until the exit code is known (later lines are read and left alone).
-template <class Visit>
-void queryDpkg(CommandRunner& runner, Visit visit) {
-    const std::unique_ptr<RunningCommand> command = runner.start(SourceSysDeb::kQueryCommand);
+/// How one query of dpkg-query went: its exit code, whether it wrote
+/// anything, and the first error of its output.
+struct QueryRun {
+    int code = 0;
+    bool wrote = false;
     std::exception_ptr bad;
+};
+
+/// Runs a query and hands each line of its output to take while it runs.
+/// The first error of a line waits until the exit code is known (later
+/// lines are read and left alone): a failing dpkg-query is reported as such
+/// whatever it wrote.
+template <class Take>
+QueryRun runQuery(CommandRunner& runner, const char* query, Take take) {
+    const std::unique_ptr<RunningCommand> command = runner.start(query);
+    QueryRun run;
     command->eachLine([&](std::string_view line) {
-        if (bad) return;
+        run.wrote = true;
+        if (run.bad) return;
         try {
-            visit(parseLine(line));
+            take(line);
         } catch (const error&) {
-            bad = std::current_exception();
+            run.bad = std::current_exception();
         }
     });
-    if (command->close() != 0) fail("dpkg-query command failed");
-    if (bad) std::rethrow_exception(bad);
+    run.code = command->close();
+    return run;
+}
+
+/// Names, versions and architectures hold no blanks; dpkg-query passes a
+/// bad architecture on with a warning.
+void checkWords(const DpkgEntry& entry) {
+    for (const std::string_view word : {entry.name, entry.version, entry.arch}) {
+        for (const char c : word)
+            if (c == ' ' || c == '\t')
+                fail("Unexpected output of dpkg-query: a blank in the package " +
+                     std::string(entry.name) + " " + std::string(entry.version) + " " +
+                     std::string(entry.arch));
+    }
+}
+
+/// Hands every package dpkg knows to visit while dpkg-query runs, and
+/// returns once dpkg-query ended well. dpkg-query before 1.19.1 lists
+/// records only for packages named to it: it refuses the record query, and
+/// writes nothing, and the field query takes its place.
+template <class Visit>
+void queryDpkg(CommandRunner& runner, Visit visit) {
+    auto checked = [&visit](const DpkgEntry& entry) {
+        checkWords(entry);
+        visit(entry);
+    };
+    StatusRecords records;
+    QueryRun run = runQuery(runner, SourceSysDeb::kQueryCommand,
+                            [&](std::string_view line) { records.take(line, checked); });
+    if (run.code == 0 && !run.bad) records.finish(checked);
+    if (run.code != 0 && !run.wrote) {
+        run = runQuery(runner, SourceSysDeb::kFieldQueryCommand,
+                       [&](std::string_view line) { checked(parseLine(line)); });
+    }
+    if (run.code != 0) fail("dpkg-query command failed");
+    if (run.bad) std::rethrow_exception(run.bad);
 }
 
 /// Calls visit with each entry of a relation field, trimmed, empty ones

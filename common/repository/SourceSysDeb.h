@@ -21,8 +21,9 @@ class SourceSysDeb : public Source {
     /// The runner must outlive the reader.
     SourceSysDeb(Repository* repository, CommandRunner& runner);
 
-    /// Shows the step "check_system_packages", runs dpkg-query (kQueryCommand)
-    /// and reads its output. A missing or unreadable status file, dpkg-query
+    /// Shows the step "check_system_packages", runs dpkg-query (kQueryCommand,
+    /// or kFieldQueryCommand where it fails without output) and reads its
+    /// output. A missing or unreadable status file, dpkg-query
     /// failing or listing no installed package
     /// (error::system(REPEAT_MAY_HELP, STATE_UNSURE)), output
     /// that is not dpkg-query's, a malformed record or the runner failing
@@ -38,9 +39,14 @@ class SourceSysDeb : public Source {
     /// empty text. Failures as readSystemPackagesBrief.
     std::string installedVersion(const std::string& name) const;
 
-    /// The query of the packages dpkg knows: one line per package, the
-    /// fields separated by tabs, which no field can hold.
+    /// The query of the packages dpkg knows: the whole record of each
+    /// package, as in dpkg's status file.
     static const char* const kQueryCommand;
+    /// The query that takes its place where dpkg-query refuses it (before
+    /// dpkg 1.19.1, which lists records only for packages named to it, and
+    /// writes nothing then): one line per package, the fields separated by
+    /// tabs, which no field can hold.
+    static const char* const kFieldQueryCommand;
 
   private:
     CommandRunner& runner_;

@@ -21,6 +21,12 @@ Pipe::~Pipe() {
         if (fd >= 0) ::close(fd);
 }
 
+void Pipe::widen() {
+    const int kBulkOutputRoom = 256 * 1024;
+    const int fd = fds_[0] >= 0 ? fds_[0] : fds_[1];
+    if (fd >= 0) ::fcntl(fd, F_SETPIPE_SZ, kBulkOutputRoom);
+}
+
 int Pipe::out() const {
     if (fds_[0] < 0) {
         error e = error::internal(error::REPEAT_MAY_HELP);

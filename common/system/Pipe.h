@@ -21,6 +21,14 @@ class Pipe {
     bool isOutOpen() const { return fds_[0] >= 0; }
     bool isInOpen() const { return fds_[1] >= 0; }
 
+    /// Asks for room for a command's bulk output (256 KiB) where the kernel
+    /// gives 64 KiB: the command rarely waits for its reader to be scheduled
+    /// on a busy machine, and the reader takes bigger reads and wakes less
+    /// often. Pages are taken only as the command writes; where the system
+    /// refuses the size (a user over its limit of pipe memory), the default
+    /// stays, which only costs speed. Does nothing on a closed pipe.
+    void widen();
+
     /// Close one end; a failing close() throws error::system(REPEAT_MAY_HELP, STATE_STABLE,
     /// SUPPORT_NONE). Closing a closed end does nothing.
     void closeOut();

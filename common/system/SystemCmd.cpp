@@ -22,11 +22,6 @@ namespace {
 const std::size_t kLoggerBlock = 4096;
 /// The stdio buffer of a command's output read by the program.
 const std::size_t kReadBuffer = 64 * 1024;
-/// The pipe of a command's output read by the program: a package listing
-/// passes in a few turns, so that the command rarely waits for
-/// the reader to be scheduled on a busy machine. Pages are taken only as the
-/// command writes; where the system refuses the size, the default stays.
-const int kOutputPipeSize = 256 * 1024;
 
 enum Read { LOGGED, NOTHING_NOW, ENDED };
 
@@ -83,7 +78,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode,
     const ShellExec shell(command_, environment);
     const int stdio[3] = {mode == OPEN_WRITE ? output_.out() : STDIN_FILENO,
                           mode == OPEN_READ ? output_.in() : STDOUT_FILENO, error_.in()};
-    if (mode == OPEN_READ) ::fcntl(output_.in(), F_SETPIPE_SZ, kOutputPipeSize);
+    if (mode == OPEN_READ) output_.widen();  // a package listing passes in a few turns
     int exec_errno = 0;
     const pid_t pid = shell.spawn(stdio, 127, &exec_errno);
     if (pid < 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <set>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
@@ -189,7 +190,11 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
     Log(Log::INFO) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     std::string command = "env LANG=C LC_ALL=C apt-cache policy ";
     bool any = false;
+    // A component names its key packages among its packages too: each name
+    // is asked once.
+    std::set<std::string> asked;
     for (const std::string& name : names) {
+        if (!asked.insert(name).second) continue;
         availableCache_[name] = nullptr;
         if (!isPackageNameText(name)) {
             Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";

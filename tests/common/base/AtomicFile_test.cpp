@@ -107,15 +107,22 @@ bool refuseUnnamedTemporaryFiles() {
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-/// The descriptors of this process open on regular files without a name in
-/// folder's file system.
+/// The descriptors of this process open on regular files without a name that
+/// were made in folder itself. The folder is told by the descriptor's link,
+/// not by the file system: the process may hold other unnamed files of the
+/// same disk that it did not open (ctest hands each test its log file, which
+/// a second ctest in the same tree replaces and so leaves without a name).
 std::vector<struct stat> unnamedFilesOpenIn(const std::string& folder) {
-    const struct stat where = statOf(folder);
+    const std::string inside = bfs::canonical(folder).string() + "/";
     std::vector<struct stat> found;
     for (const auto& entry : bfs::directory_iterator("/proc/self/fd")) {
         struct stat st;
-        if (::stat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0 &&
-            st.st_dev == where.st_dev)
+        boost::system::error_code failed;
+        const std::string link = bfs::read_symlink(entry.path(), failed).string();
+        if (failed || link.compare(0, inside.size(), inside) != 0 ||
+            link.find('/', inside.size()) != std::string::npos)
+            continue;
+        if (::stat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0)
             found.push_back(st);
     }
     return found;

@@ -413,11 +413,10 @@ class PageEnd {
     char* base_ = nullptr;
 };
 
-/// Texts around the size that the static comparison reads in one go, with
-/// and without epochs, revisions, blanks and control bytes: the static
-/// comparison of every pair agrees with two DebVersions, wherever the texts
-/// lie, even at the end of the readable memory.
-TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
+/// Texts around the size that the object keeps inside itself and the static
+/// comparison reads in one go, with and without epochs, revisions, blanks and
+/// control bytes.
+std::vector<std::string> edgeTexts() {
     std::vector<std::string> texts = {"1",
                                       "1.0",
                                       "1:1.0",
@@ -425,13 +424,18 @@ TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
                                       "1:",
                                       "1:-",
                                       "-",
+                                      "-1",
                                       "1-",
                                       "1.0-",
                                       "1.0-1-",
+                                      "1:2-3-4",
                                       "12345678901234567890:1",
                                       "1234567890123456789:1",
+                                      "9999999999999999999:1-1",
+                                      "123456789012345678:1",
                                       "<unknown>",
                                       "<unknown>-1",
+                                      "<unknowm>",
                                       "1.0\n",
                                       std::string("1.0\0-1", 6),
                                       " 1.0",
@@ -439,8 +443,9 @@ TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
                                       "1.0-1~",
                                       "0:-1",
                                       "a:1",
-                                      "+1:1"};
-    for (std::size_t size = 28; size <= 34; ++size) {
+                                      "+1:1",
+                                      "1-2:3"};
+    for (std::size_t size = 14; size <= 34; size += size < 28 ? 14 : 1) {
         std::string plain;
         while (plain.size() < size) plain += "1.2~";
         plain.resize(size);
@@ -450,6 +455,13 @@ TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
         texts.push_back(plain.substr(0, size - 3) + "-1 ");
         texts.push_back(plain.substr(0, size - 3) + "\t-1");
     }
+    return texts;
+}
+
+/// The static comparison of every pair agrees with two DebVersions, wherever
+/// the texts lie, even at the end of the readable memory.
+TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
+    const std::vector<std::string> texts = edgeTexts();
     PageEnd pageA, pageB;
     ASSERT_TRUE(pageA.ok() && pageB.ok());
     SilentStderr silent;
@@ -470,6 +482,26 @@ TEST(DebVersionTest, TextsCompareAsObjectsAtEveryLengthAndPlace) {
                 << "made at a page's end: '" << a << "' '" << b << "'";
         }
         EXPECT_EQ(cString.getText(), atPageEnd.getText());
+    }
+}
+
+/// A DebVersion keeps the fields of the base split (epoch, version and
+/// release as a Version reads them), however its own split goes, and keeps
+/// them in copies.
+TEST(DebVersionTest, KeepsTheFieldsOfTheBaseSplit) {
+    for (const std::string& text : edgeTexts()) {
+        const Version base(text);
+        const DebVersion debian(text);
+        const std::unique_ptr<Version> copy(debian.clone());
+        const Version* const both[] = {&debian, copy.get()};
+        for (const Version* made : both) {
+            EXPECT_EQ(base.hasEpoch(), made->hasEpoch()) << text;
+            EXPECT_EQ(base.getEpoch(), made->getEpoch()) << text;
+            EXPECT_EQ(base.getVersion(), made->getVersion()) << text;
+            EXPECT_EQ(base.getRelease(), made->getRelease()) << text;
+            EXPECT_EQ(base.toString(), made->toString()) << text;
+        }
+        EXPECT_EQ(text, debian.getText());
     }
 }
 

@@ -41,7 +41,13 @@ const std::string kStatus =
     entry("going", "deinstall ok installed", "amd64", "1.0") +
     entry("libx", "install ok installed", "amd64", "1.5-1", "Multi-Arch: same\n") +
     entry("libx", "install ok installed", "i386", "1.5-1", "Multi-Arch: same\n") +
-    entry("weird", "install ok installed", "amd64", "1.0", "Provides: a,b ,\n c\n");
+    entry("weird", "install ok installed", "amd64", "1.0", "Provides: a,b ,\n c\n") +
+    entry("broken", "install reinstreq half-installed", "amd64", "1.0") +
+    entry("configuring", "install ok half-configured", "amd64", "1.1") +
+    entry("triggered", "install ok triggers-pending", "amd64", "1.2",
+          "Triggers-Pending: /usr/share/man\n") +
+    entry("awaiting", "hold ok triggers-awaited", "amd64", "1.3", "Triggers-Awaited: triggered\n") +
+    entry("never", "install ok not-installed", "amd64", "");
 
 class SourceSysDebTest : public RepositoryTest {
   protected:
@@ -73,7 +79,8 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
                   package.second->getFileName());
     }
     EXPECT_EQ(
-        "held-5.0.all libfoo1-1.0-1.amd64 libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 "
+        "awaiting-1.3.amd64 configuring-1.1.amd64 held-5.0.all libfoo1-1.0-1.amd64 "
+        "libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 triggered-1.2.amd64 "
         "unpacked-0.9.amd64 weird-1.0.amd64 ",
         listed(read));
 
@@ -102,6 +109,24 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
     EXPECT_EQ(Messages().get("check_system_packages"), shm.block()->step_title);
 }
 
+// dpkg records each change in its journal of updates before it folds them
+// into the status file: what the journal says holds.
+TEST_F(SourceSysDebTest, ReadsTheJournalOfUpdatesOverTheStatusFile) {
+    dir_.write("dpkg/status", entry("tool", "install ok installed", "amd64", "1.0") +
+                                  entry("going", "install ok installed", "amd64", "2.0") +
+                                  entry("kept", "install ok installed", "all", "3.0"));
+    dir_.write("dpkg/updates/0001", entry("tool", "install ok installed", "amd64", "1.1"));
+    dir_.write("dpkg/updates/0002", entry("going", "deinstall ok config-files", "amd64", "2.0") +
+                                        entry("tool", "install ok unpacked", "amd64", "1.2"));
+    mountDatabase();
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    EXPECT_EQ("kept-3.0.all tool-1.2.amd64 ",
+              listed(installedPackages<DebPackage>(repository, &reader)));
+    EXPECT_EQ("1.2", reader.installedVersion("tool"));
+    EXPECT_EQ("", reader.installedVersion("going"));
+}
+
 TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
     const struct {
         const char* name;
@@ -112,7 +137,7 @@ TEST_F(SourceSysDebTest, AStatusFileThatCannotBeReadIsAnError) {
         {"not a status file",
          [](const TempDir& dir) { dir.write("dpkg/status", "garbage line\n"); }},
         // dpkg-query passes a tab of a bad architecture name on, with a warning.
-        {"a line of six fields",
+        {"a tab in an architecture",
          [](const TempDir& dir) {
              dir.write("dpkg/status", entry("odd", "install ok installed", "am\td64", "1.0"));
          }},

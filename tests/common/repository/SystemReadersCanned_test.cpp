@@ -1,6 +1,7 @@
 // The readers of the installed packages on canned output of dpkg-query and
 // rpm: the answers a real tool rarely gives (odd exit codes, output cut
-// short, a command that cannot start), through the recording runner. The
+// short, a command that cannot start, an older dpkg-query), through the
+// recording runner. The
 // real tools are driven in SourceSysDeb_test and SourceSysRPM_test.
 #include <gtest/gtest.h>
 
@@ -23,8 +24,19 @@ namespace {
 
 const std::vector<std::string> kDebQuery{SourceSysDeb::kQueryCommand};
 
-/// One line of the query: status, name, version, architecture, provides,
-/// then the relation fields (Depends, Pre-Depends, Conflicts, Breaks).
+/// One package's record as dpkg-query --status writes it, with fields the
+/// reader passes over around the ones it takes.
+std::string dpkgRecord(const std::string& status, const std::string& name,
+                       const std::string& version, const std::string& arch,
+                       const std::string& extra = "") {
+    return "Package: " + name + "\nStatus: " + status + "\nPriority: optional\nArchitecture: " +
+           arch + "\nVersion: " + version + "\n" + extra +
+           "Description: a test package\n a longer description\n .\n more of it\n\n";
+}
+
+/// One line of the field query: status, name, version, architecture,
+/// provides, then the relation fields (Depends, Pre-Depends, Conflicts,
+/// Breaks).
 std::string dpkgLine(const std::string& status, const std::string& name, const std::string& version,
                      const std::string& arch, const std::string& provides = "",
                      const std::string& depends = "") {
@@ -40,36 +52,71 @@ class CannedDebTest : public RepositoryTest {
         admin_dir_.write("status", "");
     }
 
+    /// The provides of a package read, as texts in brackets.
+    static std::string providesOf(const Package* package) {
+        std::string text;
+        for (const Dependency::ptr& provide : package->getProvides())
+            text += "[" + provide->toString() + "]";
+        return text;
+    }
+
     TempDir admin_dir_;
     ScopedVariable admin_;
     RecordingCommandRunner runner;
 };
 
 TEST_F(CannedDebTest, ReadsTheInstalledPackagesOfTheAnswer) {
-    std::string last = dpkgLine("install ok installed", "last", "0.1", "amd64");
-    last.pop_back();  // no line end at the end
+    std::string last = dpkgRecord("install ok installed", "last", "0.1", "amd64");
+    last.resize(last.size() - 2);  // no blank line and no line end at the end
     runner.answer(SourceSysDeb::kQueryCommand,
-                  dpkgLine("install ok installed", "tool", "1:2.0-3", "amd64", "foo, bar (= 1)",
-                           "libc6 (>= 2.36)") +
-                      dpkgLine("hold ok installed", "held", "5.0", "all") +
-                      dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64") + last);
+                  dpkgRecord("install ok installed", "tool", "1:2.0-3", "amd64",
+                             "Multi-Arch: foreign\nProvides: foo, bar (= 1)\n"
+                             "Depends: libc6 (>= 2.36),\n zlib1g\nConffiles:\n /etc/tool.conf "
+                             "0123456789abcdef0123456789abcdef\n") +
+                      dpkgRecord("hold ok installed", "held", "5.0", "all") +
+                      dpkgRecord("deinstall ok config-files", "gone", "1.0", "amd64") + last);
     SourceSysDeb reader(&repository, runner);
     reader.readSystemPackagesBrief();
 
     EXPECT_EQ(kDebQuery, runner.commands());
     const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
     EXPECT_EQ("held-5.0.all last-0.1.amd64 tool-1:2.0-3.amd64 ", listed(read));
-    std::string provides;
-    for (const Dependency::ptr& provide : read.at("tool.amd64")->getProvides())
-        provides += "[" + provide->toString() + "]";
-    EXPECT_EQ("[foo][bar = 1][tool = 1:2.0-3]", provides);
+    EXPECT_EQ("[foo][bar = 1][tool = 1:2.0-3]", providesOf(read.at("tool.amd64")));
+    EXPECT_EQ("[held = 5.0]", providesOf(read.at("held.all")));
+    // A value continued on the next line is one value.
+    const Package::dependencies_t& requires = read.at("tool.amd64")->getRequires();
+    ASSERT_EQ(2u, requires.size());
+    EXPECT_EQ("libc6 >= 2.36", requires[0]->toString());
+    EXPECT_EQ("zlib1g", requires[1]->toString());
+    EXPECT_TRUE(read.at("last.amd64")->getRequires().empty());
+}
+
+// dpkg-query before 1.19.1 lists records only for packages named to it: it
+// refuses the query of all records and writes nothing.
+TEST_F(CannedDebTest, AnOlderDpkgQueryIsAskedForTheFields) {
+    runner.answer(SourceSysDeb::kQueryCommand, "", 2);
+    runner.answer(SourceSysDeb::kFieldQueryCommand,
+                  dpkgLine("install ok installed", "tool", "1:2.0-3", "amd64", "foo, bar (= 1)",
+                           "libc6 (>= 2.36)") +
+                      dpkgLine("hold ok installed", "held", "5.0", "all") +
+                      dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64"));
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+
+    EXPECT_EQ((std::vector<std::string>{SourceSysDeb::kQueryCommand,
+                                        SourceSysDeb::kFieldQueryCommand}),
+              runner.commands());
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    EXPECT_EQ("held-5.0.all tool-1:2.0-3.amd64 ", listed(read));
+    EXPECT_EQ("[foo][bar = 1][tool = 1:2.0-3]", providesOf(read.at("tool.amd64")));
     ASSERT_EQ(1u, read.at("tool.amd64")->getRequires().size());
     EXPECT_EQ("libc6 >= 2.36", read.at("tool.amd64")->getRequires()[0]->toString());
+    EXPECT_EQ("5.0", reader.installedVersion("held"));
 }
 
 TEST_F(CannedDebTest, AnAnswerWithoutInstalledPackagesIsAnError) {
     runner.answer(SourceSysDeb::kQueryCommand,
-                  dpkgLine("deinstall ok config-files", "gone", "1.0", "amd64"));
+                  dpkgRecord("deinstall ok config-files", "gone", "1.0", "amd64"));
     SourceSysDeb reader(&repository, runner);
     const error e = thrownError([&] { reader.readSystemPackagesBrief(); });
     EXPECT_NE(std::string::npos, e.message().find("lists no installed package")) << e.message();
@@ -77,27 +124,43 @@ TEST_F(CannedDebTest, AnAnswerWithoutInstalledPackagesIsAnError) {
 }
 
 TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
+    const std::string tool = dpkgRecord("install ok installed", "tool", "1.0", "amd64");
+    const std::string toolLine = dpkgLine("install ok installed", "tool", "1.0", "amd64");
     const struct {
         const char* name;
         std::string output;
         int exit_code;
+        std::string field_output;  ///< the field query's, where it is asked
+        int field_exit_code;
         const char* cause;
     } cases[] = {
-        {"exit code 2", dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
-         "dpkg-query command failed"},
-        {"ended by a signal", "", 127, "dpkg-query command failed"},
+        // Output first: a failure, whatever it wrote, and no field query.
+        {"exit code 2", tool, 2, "", -1, "dpkg-query command failed"},
         // The exit code is the cause, whatever the lines before it held.
-        {"exit code 2 after a malformed line",
-         "garbage\n" + dpkgLine("install ok installed", "tool", "1.0", "amd64"), 2,
+        {"exit code 2 after a malformed line", "garbage\n" + tool, 2, "", -1,
          "dpkg-query command failed"},
-        {"a field missing", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\n", 0,
+        {"a line that is no field", "Package: tool\ngarbage\n\n", 0, "", -1,
          "Unexpected output of dpkg-query"},
-        {"a field too many", "install ok installed\ttool\t1.0\tamd64\t\t\t\t\t\textra\n", 0,
+        {"a blank in an architecture",
+         dpkgRecord("install ok installed", "tool", "1.0", "am\td64"), 0, "", -1,
+         "Unexpected output of dpkg-query"},
+        // Refused without output: the field query answers.
+        {"ended by a signal, the field query too", "", 127, "", 127, "dpkg-query command failed"},
+        {"the field query fails", "", 2, toolLine, 2, "dpkg-query command failed"},
+        {"the field query misses a field", "", 2, "install ok installed\ttool\t1.0\tamd64\t\t\t\t\n",
+         0, "Unexpected output of dpkg-query"},
+        {"the field query has a field too many", "", 2,
+         "install ok installed\ttool\t1.0\tamd64\t\t\t\t\t\textra\n", 0,
          "Unexpected output of dpkg-query"},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner failing;
         failing.answer(SourceSysDeb::kQueryCommand, c.output, c.exit_code);
+        std::vector<std::string> asked{SourceSysDeb::kQueryCommand};
+        if (c.field_exit_code >= 0) {
+            failing.answer(SourceSysDeb::kFieldQueryCommand, c.field_output, c.field_exit_code);
+            asked.push_back(SourceSysDeb::kFieldQueryCommand);
+        }
         SourceSysDeb reader(&repository, failing);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
                                thrownError([&] { reader.installedVersion("tool"); })}) {
@@ -109,7 +172,9 @@ TEST_F(CannedDebTest, AFailingOrMisbehavingDpkgQueryAddsNothing) {
         }
         EXPECT_TRUE(repository.pkgList().empty()) << c.name;
         EXPECT_FALSE(reader.isBriefRead()) << c.name;
-        EXPECT_EQ(2u, failing.commands().size()) << c.name;
+        std::vector<std::string> twice = asked;  // both calls ask the same
+        twice.insert(twice.end(), asked.begin(), asked.end());
+        EXPECT_EQ(twice, failing.commands()) << c.name;
     }
 }
 
@@ -124,10 +189,10 @@ TEST_F(CannedDebTest, ACommandThatCannotStartKeepsItsCodes) {
 
 TEST_F(CannedDebTest, InstalledVersionIsTheHighestInstalledOne) {
     runner.answer(SourceSysDeb::kQueryCommand,
-                  dpkgLine("install ok installed", "libx", "1.5-1", "amd64") +
-                      dpkgLine("install ok installed", "libx", "1.10-1", "i386") +
-                      dpkgLine("install ok config-files", "libx", "9.0", "arm64") +
-                      dpkgLine("install ok installed", "libxy", "7.0", "amd64"));
+                  dpkgRecord("install ok installed", "libx", "1.5-1", "amd64") +
+                      dpkgRecord("install ok installed", "libx", "1.10-1", "i386") +
+                      dpkgRecord("install ok config-files", "libx", "9.0", "arm64") +
+                      dpkgRecord("install ok installed", "libxy", "7.0", "amd64"));
     SourceSysDeb reader(&repository, runner);
     EXPECT_EQ("1.10-1", reader.installedVersion("libx"));
     EXPECT_EQ("", reader.installedVersion("lib"));

@@ -12,4 +12,19 @@ TEST(PipeTest, BothEndsAreCloseOnExec) {
     EXPECT_NE(0, ::fcntl(pipe.in(), F_GETFD) & FD_CLOEXEC) << "write end";
 }
 
+/// A widened pipe holds a command's bulk output; one end closed is enough
+/// to widen it, and a closed pipe is left alone.
+TEST(PipeTest, WidenedPipeHoldsBulkOutput) {
+    Pipe pipe;
+    const int before = ::fcntl(pipe.out(), F_GETPIPE_SZ);
+    pipe.closeIn();
+    pipe.widen();
+    EXPECT_GE(::fcntl(pipe.out(), F_GETPIPE_SZ), 256 * 1024) << "default " << before;
+
+    Pipe closed;
+    closed.closeOut();
+    closed.closeIn();
+    closed.widen();
+}
+
 }  // namespace

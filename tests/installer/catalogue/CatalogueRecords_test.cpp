@@ -74,6 +74,29 @@ TEST(TagSetTest, AssignReplaces) {
     EXPECT_EQ(1u, set.tags.size());
 }
 
+/// Makes a locale the global one of C++ and of the C library for its
+/// lifetime; then the locales from before are back, also for the tests that
+/// run after this one in the same process.
+class GlobalLocale {
+  public:
+    explicit GlobalLocale(const std::locale& locale)
+        // The C library's locale is read first: making a named locale global
+        // changes it too.
+        : previousC_(std::setlocale(LC_ALL, nullptr)), previous_(std::locale::global(locale)) {
+        std::setlocale(LC_ALL, locale.name().c_str());
+    }
+    ~GlobalLocale() {
+        std::locale::global(previous_);
+        std::setlocale(LC_ALL, previousC_.c_str());
+    }
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+
+  private:
+    const std::string previousC_;
+    const std::locale previous_;
+};
+
 // Case folding must not follow the locale: under a Turkish locale a locale
 // lower-casing turns "I" into a dotless i, and "BETA-II" would no longer
 // find "beta-ii".
@@ -90,18 +113,18 @@ TEST(TagSetTest, FoldsAsciiOnlyUnderTurkishLocale) {
         }
     }
     if (!found) GTEST_SKIP() << "no Turkish locale on this machine (make deps generates it)";
-    const std::locale previous = std::locale::global(turkish);
-    const std::string previousC = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, turkish.name().c_str());
-
-    TagSet set(true);
-    set.assign("BETA-II, STABLE");
-    const bool hasBeta = set.contains("beta-ii");
-    const bool hasCapital = set.contains("BETA-II");
-    const std::string normal = TagSet::normalize(" INTERNAL ");
-
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, previousC.c_str());
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    bool hasBeta, hasCapital;
+    std::string normal;
+    {
+        const GlobalLocale guard(turkish);
+        TagSet set(true);
+        set.assign("BETA-II, STABLE");
+        hasBeta = set.contains("beta-ii");
+        hasCapital = set.contains("BETA-II");
+        normal = TagSet::normalize(" INTERNAL ");
+    }
+    EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr)) << "the C library's locale was left changed";
     EXPECT_TRUE(hasBeta);
     EXPECT_TRUE(hasCapital);
     EXPECT_EQ("internal", normal);

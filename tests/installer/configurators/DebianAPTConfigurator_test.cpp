@@ -224,7 +224,10 @@ TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
                   "gone:\n  Installed: (none)\n  Candidate: (none)\n");
     auto configurator = make();
     configurator->configure();
-    configurator->prepareAvailablePackagesList({"alpha", "libfoo:amd64", "gone", "bad;name"});
+    // A name given twice (a component's key package is among its packages
+    // too) is asked once.
+    configurator->prepareAvailablePackagesList(
+        {"alpha", "libfoo:amd64", "alpha", "gone", "bad;name", "gone"});
 
     const Package* alpha = configurator->getAvailablePackage("alpha");
     ASSERT_NE(nullptr, alpha);

@@ -79,18 +79,50 @@ void fillListenPid(char* entry) noexcept {
     *out = '\0';
 }
 
-/// Everything the child does between fork and exec; async-signal-safe only.
-[[noreturn]] void execChild(const char* program, char* const* argv, char* const* envp,
-                            char* listen_pid_entry, int null_fd, int output_fd, int error_fd,
-                            int listen_socket, const char* directory, pid_t parent,
-                            int report_fd) noexcept {
-    ::setpgid(0, 0);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(127);
+/// What the child gets: everything prepared before the vfork.
+struct ChildSetup {
+    const char* program;
+    char* const* argv;
+    char* const* envp;
+    char* listen_pid_entry;
+    int null_fd;
+    int output_fd;
+    int error_fd;
+    int listen_socket;
+    const char* directory;
+    pid_t parent;
+    int report_fd;
+};
+
+/// Child side of the vfork: the child shares the test's memory until it
+/// execs, so no handler of the test may run in it. Every caught signal goes
+/// back to its default action, SIGPIPE too (the tests ignore it, the
+/// programs they start expect the default); other ignored ones stay ignored,
+/// as exec keeps them. Signals are unblocked only after this.
+void defaultSignalActions() noexcept {
     struct sigaction dfl;
     std::memset(&dfl, 0, sizeof dfl);
     dfl.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &dfl, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal == SIGKILL || signal == SIGSTOP) continue;
+        struct sigaction current;
+        if (::sigaction(signal, nullptr, &current) != 0) continue;
+        if (current.sa_handler == SIG_DFL || (current.sa_handler == SIG_IGN && signal != SIGPIPE))
+            continue;
+        ::sigaction(signal, &dfl, nullptr);
+    }
+}
+
+/// Everything the child does between vfork and exec: system calls only, and
+/// no write to the test's memory but the child's own LISTEN_PID entry.
+[[noreturn]] void execChild(const ChildSetup& setup) noexcept {
+    const char* const program = setup.program;
+    const int null_fd = setup.null_fd, output_fd = setup.output_fd, error_fd = setup.error_fd;
+    const int listen_socket = setup.listen_socket, report_fd = setup.report_fd;
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != setup.parent) ::_exit(127);
+    defaultSignalActions();
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -101,12 +133,12 @@ void fillListenPid(char* entry) noexcept {
     if (!failed && listen_socket >= 0) {
         if (listen_socket == 3 ? ::fcntl(3, F_SETFD, 0) != 0 : ::dup2(listen_socket, 3) < 0)
             failed = errno;
-        fillListenPid(listen_pid_entry);
+        fillListenPid(setup.listen_pid_entry);
     }
     ::close_range(listen_socket >= 0 ? 4 : 3, ~0U, CLOSE_RANGE_CLOEXEC);
-    if (!failed && directory[0] != '\0' && ::chdir(directory) != 0) failed = errno;
+    if (!failed && setup.directory[0] != '\0' && ::chdir(setup.directory) != 0) failed = errno;
     if (!failed) {
-        ::execve(program, argv, envp);
+        ::execve(program, setup.argv, setup.envp);
         failed = errno;
     }
     // report_fd is close-on-exec: the parent reads end of file after a
@@ -114,6 +146,26 @@ void fillListenPid(char* entry) noexcept {
     ssize_t ignored = ::write(report_fd, &failed, sizeof failed);
     (void)ignored;
     ::_exit(127);
+}
+
+/// Starts the child; answers its pid, or -1 with errno set.
+///
+/// vfork, not fork: the child borrows the test's memory until it execs,
+/// instead of a copy of it. A copy of a process under AddressSanitizer
+/// costs the copy of its page tables, and then a page fault on every page
+/// the test writes afterwards; a test that runs hundreds of commands in a
+/// root spent most of its time there. Every signal stays blocked in the
+/// parent meanwhile, so that none is handled in the child.
+pid_t spawn(const ChildSetup& setup) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::vfork();
+    if (pid == 0) execChild(setup);
+    const int saved = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = saved;
+    return pid;
 }
 
 /// Waits up to `milliseconds` for pid (a child) to end, without reaping it.
@@ -176,12 +228,18 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildOpti
         ::close(output[1]);
         throw std::runtime_error("cannot prepare " + program + ": " + std::strerror(saved));
     }
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ == 0)
-        execChild(program.c_str(), argv_pointers.data(), envp.data(), listen_pid_entry, null_fd,
-                  output[1], error_fd, options.listen_socket, options.directory.c_str(), parent,
-                  report[1]);
+    const ChildSetup setup = {program.c_str(),
+                              argv_pointers.data(),
+                              envp.data(),
+                              listen_pid_entry,
+                              null_fd,
+                              output[1],
+                              error_fd,
+                              options.listen_socket,
+                              options.directory.c_str(),
+                              ::getpid(),
+                              report[1]};
+    pid_ = spawn(setup);
     const int fork_errno = errno;
     ::close(null_fd);
     if (error_fd >= 0) ::close(error_fd);
@@ -190,7 +248,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildOpti
     if (pid_ < 0) {
         ::close(output[0]);
         ::close(report[0]);
-        throw std::runtime_error("cannot fork for " + program + ": " + std::strerror(fork_errno));
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(fork_errno));
     }
     ::setpgid(pid_, pid_);  // also here, so that a stop right away reaches the group
     output_fd_ = output[0];

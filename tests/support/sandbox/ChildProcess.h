@@ -38,7 +38,7 @@ struct ChildOptions {
     int listen_socket = -1;
 };
 
-/// A program started with fork and exec, in a process group of its own, its
+/// A program started with vfork and exec, in a process group of its own, its
 /// standard input on /dev/null and its standard output (and error, unless
 /// redirected) on a pipe that the caller reads.
 ///
