@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "common/base/PercentEncode.h"
@@ -38,13 +39,13 @@ bool isLineEndOrQuote(char c) { return c == '\n' || c == '\r' || c == '\'' || c 
 
 bool isBreak(char c) { return c == '/' || c == ' ' || c == '\t'; }
 
-bool holds(const std::string& text, std::size_t from, std::size_t to, char c) {
+bool holds(std::string_view text, std::size_t from, std::size_t to, char c) {
     for (std::size_t i = from; i < to; ++i)
         if (text[i] == c) return true;
     return false;
 }
 
-void mark(std::vector<char>& covered, std::size_t from, std::size_t to) {
+void mark(char* covered, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) covered[i] = 1;
 }
 
@@ -53,7 +54,7 @@ void mark(std::vector<char>& covered, std::size_t from, std::size_t to) {
 /// the line, a quote or the next URL ends. When it holds "/" or a blank, it is
 /// taken as credentials only if it starts like "user:"; otherwise only the
 /// part before the first "@" is, as in "https://token@host/a@b".
-void markUrlCredentials(const std::string& text, std::vector<char>& covered) {
+void markUrlCredentials(std::string_view text, char* covered) {
     for (std::size_t scheme = text.find("://"); scheme != std::string::npos;) {
         const std::size_t start = scheme + 3;
         const std::size_t next = text.find("://", start);
@@ -105,9 +106,15 @@ bool startsHost(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+/// Whether "://" starts at `at`, checked a byte at a time: this runs for every
+/// byte of a text that holds an "@".
+bool startsSchemeSeparator(std::string_view text, std::size_t at) {
+    return text[at] == ':' && at + 2 < text.size() && text[at + 1] == '/' && text[at + 2] == '/';
+}
+
 /// "user:password@host" written without a scheme, as proxy values often are:
 /// the part before the last "@" of a value that holds a ":" before it.
-void markSchemelessCredentials(const std::string& text, std::vector<char>& covered) {
+void markSchemelessCredentials(std::string_view text, char* covered) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t end = begin;
@@ -117,7 +124,7 @@ void markSchemelessCredentials(const std::string& text, std::vector<char>& cover
         while (end < text.size() && !separatesValues(text[end])) {
             if (text[end] == '@') last_at = end;
             if (text[end] == ':' && first_colon == std::string::npos) first_colon = end;
-            if (text.compare(end, 3, "://") == 0) url = true;
+            if (startsSchemeSeparator(text, end)) url = true;
             ++end;
         }
         const bool credentials = !url && last_at != std::string::npos && last_at > begin &&
@@ -126,6 +133,75 @@ void markSchemelessCredentials(const std::string& text, std::vector<char>& cover
         if (credentials) mark(covered, begin, last_at);
         begin = end + 1;
     }
+}
+
+/// Both kinds of credentials end where their line ends, so only the lines
+/// that hold an "@" are looked at, each on its own, whatever the size of the
+/// text.
+void markCredentials(const std::string& text, std::vector<char>& covered) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + begin, end - begin);
+        if (line.find('@') != std::string_view::npos) {
+            markUrlCredentials(line, covered.data() + begin);
+            markSchemelessCredentials(line, covered.data() + begin);
+        }
+        begin = end + 1;
+    }
+}
+
+/// Set once the thread's reusable marks are destroyed: a logger may still
+/// redact while the thread ends, and then takes marks of its own.
+thread_local bool reusable_marks_gone = false;
+
+/// The marks a thread reuses from one text to the next, so a large text does
+/// not cost fresh pages for them on every call.
+struct ReusableMarks {
+    std::vector<char> bytes;
+    ~ReusableMarks() { reusable_marks_gone = true; }
+};
+
+/// One mark per byte of a text, all clear: the thread's reusable marks for
+/// texts up to kReusedUpTo bytes, marks of its own for longer ones, which
+/// are not kept after the call.
+class CoveredBytes {
+  public:
+    explicit CoveredBytes(std::size_t size) {
+        static constexpr std::size_t kReusedUpTo = 4u << 20;
+        thread_local ReusableMarks reusable;
+        std::vector<char>& marks =
+            size <= kReusedUpTo && !reusable_marks_gone ? reusable.bytes : own_;
+        marks.assign(size, 0);
+        bytes_ = &marks;
+    }
+    CoveredBytes(const CoveredBytes&) = delete;
+    CoveredBytes& operator=(const CoveredBytes&) = delete;
+
+    std::vector<char>& bytes() { return *bytes_; }
+
+  private:
+    std::vector<char> own_;
+    std::vector<char>* bytes_ = nullptr;
+};
+
+/// The text with every run of covered bytes replaced by "***", copied a run
+/// of uncovered bytes at a time.
+std::string masked(const std::string& text, const std::vector<char>& covered) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = i;
+        while (end < text.size() && !covered[end]) ++end;
+        out.append(text, i, end - i);
+        if (end == text.size()) break;
+        out += "***";
+        while (end < text.size() && covered[end]) ++end;
+        i = end;
+    }
+    return out;
 }
 
 }  // namespace
@@ -149,21 +225,9 @@ std::string redact_secrets(const std::string& text) {
     const bool may_hold_credentials = text.find('@') != std::string::npos;
     if (!may_hold_credentials && !matcher) return text;
 
-    std::vector<char> covered(text.size(), 0);
-    if (may_hold_credentials) {
-        markUrlCredentials(text, covered);
-        markSchemelessCredentials(text, covered);
-    }
+    CoveredBytes scratch(text.size());
+    std::vector<char>& covered = scratch.bytes();
+    if (may_hold_credentials) markCredentials(text, covered);
     if (matcher) matcher->markOccurrences(text, covered);
-
-    std::string masked;
-    masked.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!covered[i]) {
-            masked += text[i];
-        } else if (i == 0 || !covered[i - 1]) {
-            masked += "***";
-        }
-    }
-    return masked;
+    return masked(text, covered);
 }

@@ -117,7 +117,12 @@ struct PaddedVersion {
     }
     const bool dash = marks.dashes != 0;
     if (size - begin == 1 && dash && parsedEpoch == 0) return false;  // "-" alone
-    if (size == 9 && !dash && std::memcmp(bytes, "<unknown>", 9) == 0) return false;
+    // "<unknown>", asked of the first eight bytes and the length together,
+    // not by a jump on the length alone; the few other texts of that form
+    // take the full split, which judges them alike.
+    std::uint64_t unknown;
+    std::memcpy(&unknown, "<unknown", sizeof unknown);
+    if ((marks.head == unknown) & (size == 9)) return false;
     // The revision follows the last "-", which ends the upstream version;
     // without one it is empty, at the NUL byte after the text.
     const unsigned cut = dash ? 31u - unsigned(__builtin_clz(marks.dashes)) : unsigned(size);

@@ -24,7 +24,8 @@ class VersionText {
     struct Marks {
         std::uint32_t colons = 0;
         std::uint32_t dashes = 0;
-        bool low = false;  ///< blanks, control bytes or NUL bytes (at most ' ') occur
+        bool low = false;        ///< blanks, control bytes or NUL bytes (at most ' ') occur
+        std::uint64_t head = 0;  ///< the first eight bytes, little-endian
         bool known = false;
     };
 

@@ -83,6 +83,7 @@ VersionText::copyShort(std::string_view text, char* out, char* second, Marks* ma
         marks->colons = 0;
         marks->low = false;
     }
+    marks->head = std::uint64_t(_mm_cvtsi128_si64(low));
     marks->known = true;
     return true;
 #else

@@ -1,10 +1,8 @@
 #include "common/system/RunningCommand.h"
 
-#include <sys/types.h>
-
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <vector>
 
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
@@ -12,18 +10,51 @@
 
 namespace {
 
-struct FreeLineBuffer {
-    void operator()(char* buffer) const { std::free(buffer); }
-};
+/// The size of one read. A line longer than that grows the buffer.
+constexpr std::size_t kBlock = 64 * 1024;
 
+[[noreturn]] void throwReadFailure() {
+    error e = error::system(error::REPEAT_MAY_HELP);
+    e << "Failed to read the output of a command";
+    throw e;
+}
+
+/// Hands visit each whole line of data[0, size), without its line end, and
+/// returns the length of the line begun at the end that is still open. The
+/// first `known` bytes hold no line end (the open line of the last read), so
+/// a long line is searched once, not again with every read that adds to it.
+std::size_t visitWholeLines(const char* data, std::size_t known, std::size_t size,
+                            const std::function<void(std::string_view)>& visit) {
+    const char* line = data;
+    const char* search = data + known;
+    const char* const end = data + size;
+    while (const void* found = std::memchr(search, '\n', std::size_t(end - search))) {
+        const char* const lineEnd = static_cast<const char*>(found);
+        Progress::interruption_point();
+        visit(std::string_view(line, std::size_t(lineEnd - line)));
+        line = search = lineEnd + 1;
+    }
+    return std::size_t(end - line);
+}
+
+/// Reads the stream in blocks and splits the lines in the buffer: the open
+/// line at the end of a block moves to the front and the next block goes
+/// after it. A last line without a line end is a line too.
 void readStreamLines(std::FILE* stream, const std::function<void(std::string_view)>& visit) {
-    std::unique_ptr<char, FreeLineBuffer> buffer;
-    std::size_t capacity = 0;
+    std::vector<char> buffer(kBlock);
+    std::size_t open = 0;  // the bytes of the open line, at the front
     for (;;) {
-        char* data = buffer.release();
-        const ssize_t length = ::getline(&data, &capacity, stream);
-        buffer.reset(data);
-        if (length < 0 && std::ferror(stream) && errno == EINTR) {
+        if (buffer.size() - open < kBlock) buffer.resize(open + kBlock);
+        const std::size_t got = std::fread(buffer.data() + open, 1, kBlock, stream);
+        const bool failed = std::ferror(stream) != 0;
+        const int failure = errno;
+        const std::size_t size = open + got;
+        const std::size_t rest = visitWholeLines(buffer.data(), open, size, visit);
+        if (rest > 0 && rest < size) std::memmove(buffer.data(), buffer.data() + size - rest, rest);
+        open = rest;
+        if (got == kBlock) continue;
+        if (failed) {
+            if (failure != EINTR) throwReadFailure();
             // A signal (the operator's stop) cut the read: a stop is an
             // interruption, never a failure of the command; anything else
             // reads on.
@@ -31,16 +62,11 @@ void readStreamLines(std::FILE* stream, const std::function<void(std::string_vie
             Progress::interruption_point();
             continue;
         }
-        if (length < 0) break;
-        Progress::interruption_point();
-        std::size_t size = std::size_t(length);
-        if (size > 0 && data[size - 1] == '\n') --size;
-        visit(std::string_view(data, size));
+        if (std::feof(stream)) break;
     }
-    if (std::ferror(stream)) {
-        error e = error::system(error::REPEAT_MAY_HELP);
-        e << "Failed to read the output of a command";
-        throw e;
+    if (open > 0) {
+        Progress::interruption_point();
+        visit(std::string_view(buffer.data(), open));
     }
 }
 

@@ -72,6 +72,55 @@ TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }
 
+/// The block redacted a line at a time, as the log sees it.
+std::string redactedLineByLine(const std::string& block) {
+    std::string out;
+    std::istringstream lines(block);
+    std::string line;
+    while (std::getline(lines, line)) out += redact_secrets(line) + "\n";
+    if (!block.empty() && block.back() != '\n') out.pop_back();
+    return out;
+}
+
+TEST(RedactTest, ABlockIsMaskedAsItsLinesAre) {
+    register_secret("blk-s3cret");
+    register_secret("tail-s3cret");
+    register_secret("two\nlines-s3cret");
+    const std::string line =
+        "curl -x http://joe:blk-s3cret@proxy:3128 http://mirror/x and joe:pw@proxy "
+        "HTTP_PROXY=tail-s3cret\n";
+    const std::string masked_line =
+        "curl -x http://***@proxy:3128 http://mirror/x and ***@proxy HTTP_PROXY=***\n";
+    std::string mebibyte, masked_mebibyte;
+    while (mebibyte.size() < (1u << 20)) {
+        mebibyte += line;
+        masked_mebibyte += masked_line;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        // secrets at the block's start and end
+        {"blk-s3cret opens\nthe block ends with blk-s3cret", "*** opens\nthe block ends with ***"},
+        {"\nblk-s3cret\n", "\n***\n"},
+        // several on one line
+        {"x http://a@c blk-s3cret joe:pw@proxy:3128 tail-s3cret\nnext",
+         "x http://***@c *** ***@proxy:3128 ***\nnext"},
+        {"pw=blk-s3cret\r\nuser=http://u:v@h\r\n", "pw=***\r\nuser=http://***@h\r\n"},
+        // credentials never run across a line end
+        {"curl http://joe:pa ss\nx@host/\r\nHTTP_PROXY=joe:pw\n@proxy:3128",
+         "curl http://joe:pa ss\nx@host/\r\nHTTP_PROXY=joe:pw\n@proxy:3128"},
+        {"see https://tok en/x@y\nmail a@b\nhttp://mirror/", "see https://tok en/x@y\nmail a@b\nhttp://mirror/"},
+        // nothing to mask
+        {"nothing to hide\nhere\n", "nothing to hide\nhere\n"},
+        {"\n\n", "\n\n"},
+        {mebibyte, masked_mebibyte},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first.substr(0, 200);
+        EXPECT_EQ(redactedLineByLine(c.first), redact_secrets(c.first)) << c.first.substr(0, 200);
+    }
+    // A registered value that holds a line end is masked whole in a block.
+    EXPECT_EQ("a *** b", redact_secrets("a two\nlines-s3cret b"));
+}
+
 /// The CPU time this thread has used, in seconds: the work of other
 /// processes on a busy machine does not count in it.
 double threadSeconds() {

@@ -436,6 +436,7 @@ std::vector<std::string> edgeTexts() {
                                       "<unknown>",
                                       "<unknown>-1",
                                       "<unknowm>",
+                                      "<unknown~",
                                       "1.0\n",
                                       std::string("1.0\0-1", 6),
                                       " 1.0",

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/system/POpen.h"
 #include "common/system/SystemCmd.h"
@@ -105,6 +106,51 @@ TEST_P(RunnerPromises, ExitCodesArriveAndASignalIsNoSuccess) {
             EXPECT_NE(0, code) << c.command;
         }
     }
+}
+
+/// The lines the command runner's reader hands on, and the exit code after.
+struct Lines {
+    std::vector<std::string> lines;
+    int code;
+};
+
+Lines readLinesOf(const std::string& command) {
+    SystemCommandRunner runner;
+    const std::unique_ptr<RunningCommand> running = runner.start(command);
+    Lines read{running->readLines(), 0};
+    read.code = running->close();
+    return read;
+}
+
+TEST(RunningCommandLines, ArriveAsWrittenWhateverTheirLengthAndEnd) {
+    const std::string longLine(200000, 'x');  // several reads long
+    const struct {
+        const char* name;
+        const char* command;
+        std::vector<std::string> lines;
+        int code;
+    } cases[] = {
+        {"nothing", "true", {}, 0},
+        {"one empty line", "echo", {""}, 0},
+        {"a last line without a line end", "printf 'a\\n\\nb'", {"a", "", "b"}, 0},
+        {"a zero byte inside a line", "printf 'a\\000b\\n'", {std::string("a\0b", 3)}, 0},
+        {"a line longer than a read", "head -c 200000 /dev/zero | tr '\\0' x; echo; echo y",
+         {longLine, "y"}, 0},
+        {"output of a command that fails midway", "printf 'a\\nb'; exit 3", {"a", "b"}, 3},
+    };
+    for (const auto& c : cases) {
+        const Lines read = readLinesOf(c.command);
+        EXPECT_TRUE(read.lines == c.lines) << c.name << ": " << read.lines.size() << " lines";
+        EXPECT_EQ(c.code, read.code) << c.name;
+    }
+}
+
+TEST(RunningCommandLines, ManyLinesAcrossReadsArriveWholeAndInOrder) {
+    const Lines read = readLinesOf("seq 1 200000");
+    ASSERT_EQ(0, read.code);
+    ASSERT_EQ(200000u, read.lines.size());
+    for (std::size_t n = 0; n < read.lines.size(); ++n)
+        ASSERT_EQ(std::to_string(n + 1), read.lines[n]) << "line " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runners, RunnerPromises, ::testing::ValuesIn(kRunners),
