@@ -10,9 +10,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 
-namespace {
-
+namespace build_manager_pruning {
 const char* const kUnit = "installer/catalogue/BuildManagerPruning";
+}  // namespace build_manager_pruning
+
+namespace {
 
 typedef std::map<std::string, std::string> installed_versions_t;
 
@@ -85,7 +87,8 @@ void BuildManager::removeReleasesHiddenForCleanInstall() {
         "DEBUG: Removing releases of products that are hidden for clean installation";
     Log{Log::DEBUG} << what << "...";
     for (const auto& release : releases)
-        if (release->update_mode == Release::MODE_NOT_CALCULATED) THROW_INTERNAL_ERROR(kUnit);
+        if (release->update_mode == Release::MODE_NOT_CALCULATED)
+            THROW_INTERNAL_ERROR(build_manager_pruning::kUnit);
     releases.erase(std::remove_if(releases.begin(), releases.end(),
                                   [](const release_ptr& r) {
                                       return r->update_mode == Release::MODE_INSTALL &&

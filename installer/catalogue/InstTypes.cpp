@@ -10,9 +10,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 
-namespace {
-
+namespace inst_types {
 const char* const kUnit = "installer/catalogue/InstTypes";
+}  // namespace inst_types
+
+namespace {
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -63,10 +65,11 @@ const InstTypes::type_t& InstTypes::product_t::getType(const std::string& tname)
 }
 
 void InstTypes::add(const Build& build, const type_t& type) {
-    if (type.names.empty()) throw internal_error(kUnit, 83);
-    if (type.kind == KIND_LISTED && type.components.empty()) throw internal_error(kUnit, 84);
+    if (type.names.empty()) throw internal_error(inst_types::kUnit, 83);
+    if (type.kind == KIND_LISTED && type.components.empty())
+        throw internal_error(inst_types::kUnit, 84);
     const boost::shared_ptr<Release> release = build.getRelease();
-    if (!release) throw internal_error(kUnit, __LINE__);
+    if (!release) throw internal_error(inst_types::kUnit, __LINE__);
     const Product& product = *release->product;
     auto entry = std::find_if(products_.begin(), products_.end(),
                               [&product](const product_t& p) { return p.prod_id == product.id; });

@@ -13,9 +13,11 @@
 #include "installer/catalogue/Release.h"
 #include "installer/settings/SubstituteVariables.h"
 
-namespace {
-
+namespace release_state {
 const char* const kUnit = "installer/catalogue/ReleaseState";
+}  // namespace release_state
+
+namespace {
 
 error notCheckedYet(const Release& release) {
     error e = error::internal();
@@ -91,7 +93,7 @@ bool Release::isCurrent() const {
 }
 
 int Release::getUpdateMode() const {
-    if (!isActual()) THROW_INTERNAL_ERROR(kUnit);
+    if (!isActual()) THROW_INTERNAL_ERROR(release_state::kUnit);
     return update_mode;
 }
 

@@ -9,9 +9,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 
-namespace {
-
+namespace releases_compatibility_checker {
 const char* const kUnit = "installer/catalogue/ReleasesCompatibilityChecker";
+}  // namespace releases_compatibility_checker
+
+namespace {
 
 bool sameProduct(const Release& a, const Release& b) { return a.product->id == b.product->id; }
 
@@ -73,7 +75,7 @@ bool ReleasesCompatibilityChecker::isBestWith(const Release& r, const Release& s
     Log log{Log::DEBUG};
     log << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << releaseLabel(r)
         << " and " << releaseLabel(s) << " any best with link?... ";
-    if (sameProduct(r, s)) THROW_INTERNAL_ERROR(kUnit);
+    if (sameProduct(r, s)) THROW_INTERNAL_ERROR(releases_compatibility_checker::kUnit);
     const bool linked = std::any_of(releases.begin(), releases.end(), [&](const release_ptr& own) {
         return sameProduct(*own, r) && own->best_with.count(s.product->id) != 0;
     });

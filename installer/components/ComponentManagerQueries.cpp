@@ -9,11 +9,9 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/EachComponent.h"
 
-namespace {
-
+namespace component_manager_queries {
 const char* const kUnit = "installer/components/ComponentManagerQueries";
-
-}  // namespace
+}  // namespace component_manager_queries
 
 bool ComponentManager::isAllInstalled() const {
     bool result = true;
@@ -95,7 +93,7 @@ DwComponent::ptr ComponentManager::getBaseComponent(const std::string& product_i
     }
     if (DwComponent::ptr base = findTopLevel(nodes_, product_id, true)) return base;
     if (DwComponent::ptr first = findTopLevel(nodes_, product_id, false)) return first;
-    THROW_INTERNAL_ERROR(kUnit);
+    THROW_INTERNAL_ERROR(component_manager_queries::kUnit);
 }
 
 void ComponentManager::selectBaseComponent() {

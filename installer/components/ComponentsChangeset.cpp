@@ -5,9 +5,11 @@
 
 #include "common/base/error.h"
 
-namespace {
-
+namespace components_changeset {
 const char* const kUnit = "installer/components/ComponentsChangeset";
+}  // namespace components_changeset
+
+namespace {
 
 ComponentsChangeset::mark_t markOf(const comp_cptr_t& comp) {
     return ComponentsChangeset::mark_t(comp->getProductId(), comp->getName());
@@ -15,7 +17,7 @@ ComponentsChangeset::mark_t markOf(const comp_cptr_t& comp) {
 
 // A programming error of the caller: the method and the condition it broke.
 [[noreturn]] void failPrecondition(const char* method, const char* condition, int line) {
-    error e = internal_error(kUnit, line);
+    error e = internal_error(components_changeset::kUnit, line);
     e.push_back(error::INTERNAL, error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
     e << method << ": " << condition;
     throw e;

@@ -5,9 +5,9 @@
 #include "installer/components/DwGroup.h"
 #include "installer/components/DwRadioGroup.h"
 
-namespace {
+namespace selected_counter {
 const char* const kUnit = "installer/components/SelectedCounter";
-}
+}  // namespace selected_counter
 
 void ComponentManager::SelectedCounter::count(bool selected) {
     std::pair<int, int>& counter = counters_[stack_.back()];
@@ -36,10 +36,10 @@ void ComponentManager::SelectedCounter::enterGroup(const boost::shared_ptr<DwGro
 }
 
 void ComponentManager::SelectedCounter::leaveGroup(const boost::shared_ptr<DwGroup>& group) {
-    if (stack_.empty()) THROW_INTERNAL_ERROR(kUnit);
-    if (stack_.back() != group->getName()) THROW_INTERNAL_ERROR(kUnit);
+    if (stack_.empty()) THROW_INTERNAL_ERROR(selected_counter::kUnit);
+    if (stack_.back() != group->getName()) THROW_INTERNAL_ERROR(selected_counter::kUnit);
     stack_.pop_back();
-    if (stack_.empty()) THROW_INTERNAL_ERROR(kUnit);
+    if (stack_.empty()) THROW_INTERNAL_ERROR(selected_counter::kUnit);
     const std::pair<int, int> inner = counters_[group->getName()];
     std::pair<int, int>& outer = counters_[stack_.back()];
     outer.first += inner.first;

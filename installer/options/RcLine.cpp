@@ -3,6 +3,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 
+namespace rc_line {
 namespace {
 
 // Byte classes of the C locale, whatever the process locale says.
@@ -79,15 +80,18 @@ std::string readValue(const std::string& line, std::size_t at) {
 }
 
 }  // namespace
+}  // namespace rc_line
 
 RcLine::RcLine(NameRule rule, SecretName secret_name) : rule_(rule), secret_name_(secret_name) {}
 
 bool RcLine::startsName(char c) const {
-    return isLetter(c) || (rule_ == SETTING_ID && (isDigit(c) || c == '_' || c == '-'));
+    return rc_line::isLetter(c) ||
+           (rule_ == SETTING_ID && (rc_line::isDigit(c) || c == '_' || c == '-'));
 }
 
 bool RcLine::continuesName(char c) const {
-    return isLetter(c) || isDigit(c) || c == '_' || (rule_ == SETTING_ID && c == '-');
+    return rc_line::isLetter(c) || rc_line::isDigit(c) || c == '_' ||
+           (rule_ == SETTING_ID && c == '-');
 }
 
 bool RcLine::isSecret(const std::string& name) const {
@@ -98,12 +102,12 @@ bool RcLine::isSecret(const std::string& name) const {
 bool RcLine::parse(const std::string& line, std::string& name, std::string& value) const {
     name.clear();
     value.clear();
-    std::size_t at = skipBlanks(line, 0);
+    std::size_t at = rc_line::skipBlanks(line, 0);
     if (at == line.size() || line[at] == '#') return false;
 
     if (!startsName(line[at])) {
         std::size_t end = at;
-        while (end < line.size() && !isBlank(line[end]) && line[end] != '=') ++end;
+        while (end < line.size() && !rc_line::isBlank(line[end]) && line[end] != '=') ++end;
         error e = error::user();
         e << format_message("err_rc_param") << line.substr(at, end - at);
         throw e;
@@ -112,19 +116,19 @@ bool RcLine::parse(const std::string& line, std::string& name, std::string& valu
     while (at < line.size() && continuesName(line[at])) ++at;
     const std::string parsed_name = line.substr(name_begin, at - name_begin);
 
-    at = skipBlanks(line, at);
-    if (at == line.size() || line[at] == '#') throw lineError("err_rc_line", line);
+    at = rc_line::skipBlanks(line, at);
+    if (at == line.size() || line[at] == '#') throw rc_line::lineError("err_rc_line", line);
     if (line[at] != '=') {
         // What follows the name may be the value itself: keep it out of the
         // error when that may be a secret.
-        throw lineError("err_rc_eqsign", isSecret(parsed_name)
-                                             ? line.substr(0, name_begin) + parsed_name + " ***"
-                                             : line);
+        throw rc_line::lineError(
+            "err_rc_eqsign",
+            isSecret(parsed_name) ? line.substr(0, name_begin) + parsed_name + " ***" : line);
     }
-    at = skipBlanks(line, at + 1);
-    if (at == line.size() || line[at] == '#') throw lineError("err_rc_value", line);
+    at = rc_line::skipBlanks(line, at + 1);
+    if (at == line.size() || line[at] == '#') throw rc_line::lineError("err_rc_value", line);
 
-    value = readValue(line, at);
+    value = rc_line::readValue(line, at);
     name = parsed_name;
     return true;
 }

@@ -16,7 +16,7 @@
 
 namespace sandbox {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 namespace {
 
@@ -53,11 +53,11 @@ class Fingerprint {
     }
     void addTree(const std::string& path) {
         add(path);
-        if (fs::is_symlink(path)) {
-            add("link:" + fs::read_symlink(path).string());
-        } else if (fs::is_directory(path)) {
+        if (stdfs::is_symlink(path)) {
+            add("link:" + stdfs::read_symlink(path).string());
+        } else if (stdfs::is_directory(path)) {
             std::vector<std::string> names;
-            for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            for (const stdfs::directory_entry& entry : stdfs::directory_iterator(path))
                 names.push_back(entry.path().filename().string());
             std::sort(names.begin(), names.end());
             for (const std::string& name : names) addTree(path + "/" + name);
@@ -91,14 +91,14 @@ bool linkedWithCurrentLibrary(const struct stat& library) {
 }
 
 void copyTree(const std::string& from, const std::string& to) {
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks);
 }
 
 /// Removes the entries of `name` made from other inputs, and a half-made one.
 void removeOldEntries(const std::string& cache, const std::string& name) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(cache)) {
+    for (const stdfs::directory_entry& entry : stdfs::directory_iterator(cache)) {
         const std::string file = entry.path().filename().string();
-        if (file.compare(0, name.size() + 1, name + ".") == 0) fs::remove_all(entry.path());
+        if (file.compare(0, name.size() + 1, name + ".") == 0) stdfs::remove_all(entry.path());
     }
 }
 
@@ -118,18 +118,18 @@ void makeCachedTree(const std::string& name, const std::vector<std::string>& sou
     for (const std::string& source : sources) inputs.addTree(source);
 
     const std::string cache = std::string(DECKWRIGHT_BUILD_TREE) + "/test-cache";
-    fs::create_directories(cache);
+    stdfs::create_directories(cache);
     const CacheLock lock(cache + "/lock");
     const std::string entry = cache + "/" + name + "." + inputs.hex();
-    if (!fs::is_directory(entry)) {
+    if (!stdfs::is_directory(entry)) {
         removeOldEntries(cache, name);
         const std::string part = cache + "/" + name + ".making";
         try {
             make(part);
-            fs::rename(part, entry);
+            stdfs::rename(part, entry);
         } catch (...) {
             std::error_code ignored;
-            fs::remove_all(part, ignored);
+            stdfs::remove_all(part, ignored);
             throw;
         }
     }
