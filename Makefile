@@ -75,11 +75,14 @@ build:
 
 # The optimised build as `make test` checks it: the same tree and flags as
 # `build`, less the debug information. That changes no warning and was about
-# a third of its compile.
+# a third of its compile. It also runs the tests of what the program asks of
+# the C library's allocator, which the sanitizer trees replace.
 check-build:
 	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF \
+		-DDECKWRIGHT_ALLOCATOR_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
+	cd $(CHECK_DIR) && ctest -L allocator --output-on-failure --no-tests=error
 
 # The program's main job on the bundled sample mirror, without touching this
 # machine: the mirror's packages built, signed and served on 127.0.0.1, and

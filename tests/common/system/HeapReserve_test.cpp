@@ -96,7 +96,10 @@ TEST(HeapReserveTest, ALargerReserveIsCappedAtTheThresholdMallocAllows) {
         GTEST_SKIP() << "no heap of malloc's own, or no huge pages on request";
     const HeapReserve reserve(std::size_t(1) << 40);
     EXPECT_GT(reserve.advised(), 0u);
-    EXPECT_LE(reserve.advised(), HeapReserve::kMost);
+    // The block asked of malloc is the room and one huge page more, so that
+    // the room can start on a boundary: where the heap's end lies close
+    // above one, nearly all of that page is advised too.
+    EXPECT_LE(reserve.advised(), HeapReserve::kMost + (std::size_t(2) << 20));
 }
 
 }  // namespace
