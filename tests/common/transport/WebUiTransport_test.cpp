@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -329,6 +331,15 @@ TEST_F(TransportTest, AStopCheckWaitsForTheRequestUnderWay) {
         const std::size_t half = framed.size() / 2;
         if (::write(fd.get(), framed.data(), half) != static_cast<ssize_t>(half))
             return std::string("write failed");
+        // Only a request the server has begun to read is under way: until
+        // then the connection waits in the backlog, and a stop seen there
+        // drops nothing. The half counts against this socket until it is read.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int unread = 1; unread > 0;) {
+            if (::ioctl(fd.get(), SIOCOUTQ, &unread) != 0) return std::string("ioctl failed");
+            if (std::chrono::steady_clock::now() > deadline) return std::string("half never read");
+            if (unread > 0) std::this_thread::sleep_for(milliseconds(1));
+        }
         FileDescriptor(::open(halfSent.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
         std::this_thread::sleep_for(milliseconds(200));
         const std::size_t rest = framed.size() - half;
