@@ -63,10 +63,10 @@ class DependencyFile : public Dependency {
     void print(std::ostream& out) const override;
 
   private:
+    int mode_;  ///< first, to share a word with the end of the base class
     const char* directory_;
     const char* fileName_;
     const char* content_;
     const unsigned char* digest_ = nullptr;
-    int mode_;
     std::uint8_t digestSize_ = 0;
 };

@@ -219,8 +219,8 @@ class Repository {
     void ensureProvides();
     void ensureConflicts();
     void ensureObsoletes();
-    void resolveRequiresOf(Package* package, PairIndexes& requires, RequireResolutions& resolved,
-                           std::vector<Dependency::ptr>& candidates);
+    void resolveRequiresOf(Package* package, const ProvidesIndex& provides, PairIndexes& requires,
+                           RequireResolutions& resolved, std::vector<Dependency::ptr>& candidates);
     /// Calls visit with the owner of every provide that one of the
     /// dependencies matches, in the order of the dependencies and provides.
     void forEachMatchingOwner(const Package::dependencies_t& dependencies,

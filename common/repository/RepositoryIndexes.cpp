@@ -54,33 +54,41 @@ void Repository::resolveRequires() {
     resolved.reserve(count);
     requires.forward.reserve(pkgList_.size());
     requires.reverse.reserve(pkgList_.size());
+    ensureProvides();
+    const ProvidesIndex& provides = provides_.read();
     std::vector<Dependency::ptr> candidates;  // one require's, its room reused
     for (Package* package : pkgList_) {
         Progress::interruption_point();
-        resolveRequiresOf(package, requires, resolved, candidates);
+        resolveRequiresOf(package, provides, requires, resolved, candidates);
     }
     requiresStale_ = false;
 }
 
-void Repository::resolveRequiresOf(Package* package, PairIndexes& requires,
-                                   RequireResolutions& resolved,
+void Repository::resolveRequiresOf(Package* package, const ProvidesIndex& provides,
+                                   PairIndexes& requires, RequireResolutions& resolved,
                                    std::vector<Dependency::ptr>& candidates) {
-    unsigned j = 0;
-    while (Dependency::ptr require = package->getRequire(j)) {
+    const Package::dependencies_t& own = package->getRequires();
+    for (std::size_t j = 0; j < own.size();) {
+        const Dependency::ptr& require = own[j];
         candidates.clear();
         bool selfSatisfied = false;
-        for (const Dependency::ptr& provide : findProvides(*require)) {
-            if (!require->matches(provide)) continue;
-            if (provide->owner == package) {
+        // What require->matches(provide) reads of a provide of the same name
+        // is in the index: only the providers found are visited.
+        const DependencyLogical* logical = DependencyLogical::cast(require.get());
+        const ProvidesIndex::Slice slice = provides.slice(*require);
+        for (std::uint32_t at = slice.first; at < slice.first + slice.count; ++at) {
+            const ProvidesIndex::Facts& provide = provides.facts(at);
+            if (logical != nullptr && !logical->meets(provide.relation, provide.version)) continue;
+            if (provide.owner == package) {
                 selfSatisfied = true;
                 break;
             }
             // Another version or architecture of the same package is no provider.
-            if (provide->owner->getName() == package->getName()) continue;
-            candidates.push_back(provide);
+            if (provide.ownerName == package->getName()) continue;
+            candidates.push_back(provides.provide(at));
         }
         if (selfSatisfied) {
-            package->removeRequire(j);  // the require now at j is next
+            package->removeRequire(unsigned(j));  // the require now at j is next
             continue;
         }
         for (const Dependency::ptr& candidate : candidates) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "common/packages/Dependency.h"
@@ -10,11 +12,26 @@
 
 /// The providers that one resolution of a repository's requires found for
 /// each require: the providers of all requires side by side in one array,
-/// each require's a slice of it, found through a flat table of the
-/// requires' addresses. Entering a require again replaces its providers.
+/// each require's a slice of it. Entering a require again replaces its
+/// providers.
+///
+/// Each require carries the number of its entry (Dependency::resolutionSlot),
+/// so entering and finding one reads its entry directly, without a table of
+/// addresses that every require would probe at random. Repositories that
+/// share a require (copies, a smaller repository of some of the packages)
+/// overwrite each other's numbers: a number is trusted only when its entry
+/// names the require, and a require whose number is another resolution's is
+/// found through a table of addresses made on the first such lookup.
+///
+/// Readers on several threads may share one (the copies of a repository);
+/// entering is for one thread on an unshared one.
 class RequireResolutions {
   public:
     typedef Range<Dependency::ptr> range_t;
+
+    RequireResolutions() = default;
+    RequireResolutions(const RequireResolutions&) = delete;
+    RequireResolutions& operator=(const RequireResolutions&) = delete;
 
     void clear();
     /// Makes room for that many requires.
@@ -32,8 +49,21 @@ class RequireResolutions {
         std::uint32_t offset;
         std::uint32_t count;
     };
+    /// The entries' requires by address, for requires whose number another
+    /// resolution has overwritten.
+    struct ByAddress {
+        PointerSlots slots;
+        std::vector<std::uint32_t> entries;  ///< by the number in slots
+    };
 
-    PointerSlots slots_;
-    std::vector<Entry> entries_;  ///< by the number of their require
+    /// The number of require's entry; kNoSlot when it has none.
+    std::uint32_t entryOf(const Dependency& require) const;
+    std::uint32_t entryByAddress(const Dependency& require) const;
+    /// Enters the require of that entry into byAddress_, which exists.
+    void enterByAddress(std::uint32_t slot) const;
+
+    std::vector<Entry> entries_;
     std::vector<Dependency::ptr> providers_;
+    mutable std::mutex byAddressMutex_;
+    mutable std::unique_ptr<ByAddress> byAddress_;  ///< made on first need
 };
