@@ -38,7 +38,7 @@ void DependencyFile::operator delete(void*) noexcept {}
 
 DependencyFile::DependencyFile(const std::string& path, int mode, const std::string& digestText,
                                Package* owner_)
-    : Dependency(owner_), mode_(mode), content_(internString("")) {
+    : Dependency(owner_), mode_(std::uint16_t(mode)), content_(internString("")) {
     setPath(path);
     setMd5(digestText);
 }

@@ -110,6 +110,5 @@ ProvidesIndex::Slice ProvidesIndex::slice(const Dependency& dependency) const {
 
 ProvidesIndex::range_t ProvidesIndex::find(const Dependency& dependency) const {
     const Slice found = slice(dependency);
-    const Dependency::ptr* first = provides_.data() + found.first;
-    return range_t(first, first + found.count);
+    return slice(found.first, found.count);
 }

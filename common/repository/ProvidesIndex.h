@@ -51,6 +51,11 @@ class ProvidesIndex {
     /// The positions of what find gives.
     Slice slice(const Dependency& dependency) const;
     const Dependency::ptr& provide(std::uint32_t at) const { return provides_[at]; }
+    /// The provides at first .. first + count - 1.
+    range_t slice(std::uint32_t first, std::uint32_t count) const {
+        const Dependency::ptr* begin = provides_.data() + first;
+        return range_t(begin, begin + count);
+    }
     const Facts& facts(std::uint32_t at) const { return facts_[at]; }
     std::size_t size() const { return provides_.size(); }
 

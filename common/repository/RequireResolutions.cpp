@@ -1,5 +1,7 @@
 #include "common/repository/RequireResolutions.h"
 
+#include "common/base/error.h"
+
 namespace {
 
 constexpr std::uint32_t kNoSlot = Dependency::kNoSlot;
@@ -9,7 +11,12 @@ constexpr std::uint32_t kNoSlot = Dependency::kNoSlot;
 void RequireResolutions::clear() {
     entries_.clear();
     providers_.clear();
+    index_.reset();
     byAddress_.reset();
+}
+
+void RequireResolutions::useIndex(std::shared_ptr<const ProvidesIndex> index) {
+    index_ = std::move(index);
 }
 
 void RequireResolutions::reserve(std::size_t requires) {
@@ -19,20 +26,30 @@ void RequireResolutions::reserve(std::size_t requires) {
 
 void RequireResolutions::add(const Dependency::ptr& require,
                              const std::vector<Dependency::ptr>& providers) {
+    enter(require, Entry{require, std::uint32_t(providers_.size()), std::uint32_t(providers.size())});
+    providers_.insert(providers_.end(), providers.begin(), providers.end());
+}
+
+void RequireResolutions::addFromIndex(const Dependency::ptr& require, std::uint32_t first,
+                                      std::uint32_t count) {
+    if (!index_ || first >= kInIndex || first + count > index_->size())
+        THROW_INTERNAL_ERROR("common/repository/RequireResolutions");
+    enter(require, Entry{require, first | kInIndex, count});
+}
+
+void RequireResolutions::enter(const Dependency::ptr& require, const Entry& entry) {
     // A require met again in this resolution (packages may share their
     // requires) carries this resolution's number; any other number is
     // another resolution's, so the require is new here.
     std::uint32_t slot = require->resolutionSlot.load(std::memory_order_relaxed);
-    const Entry entry{require, std::uint32_t(providers_.size()), std::uint32_t(providers.size())};
     if (slot < entries_.size() && entries_[slot].require == require) {
-        entries_[slot] = entry;  // the earlier slice stays unused
+        entries_[slot] = entry;  // an earlier slice of providers_ stays unused
     } else {
         slot = std::uint32_t(entries_.size());
         entries_.push_back(entry);
         if (byAddress_) enterByAddress(slot);
     }
     require->resolutionSlot.store(slot, std::memory_order_relaxed);
-    providers_.insert(providers_.end(), providers.begin(), providers.end());
 }
 
 std::uint32_t RequireResolutions::entryOf(const Dependency& require) const {
@@ -69,6 +86,7 @@ RequireResolutions::range_t RequireResolutions::find(const Dependency& require) 
     const std::uint32_t slot = entryOf(require);
     if (slot == kNoSlot) return range_t();
     const Entry& entry = entries_[slot];
+    if (entry.offset & kInIndex) return index_->slice(entry.offset & ~kInIndex, entry.count);
     const Dependency::ptr* first = providers_.data() + entry.offset;
     return range_t(first, first + entry.count);
 }
