@@ -5,7 +5,8 @@
 //    against a bare "dpkg-query -W" of the same database, both run through
 //    /bin/sh -c, in alternating pairs; dpkg-query's floor is its time for a
 //    database of one package. Twice: each fill in a fresh process of this
-//    benchmark (timed by that process after its start-up), whose pages are
+//    benchmark (timed by that process after its start-up, which builds the
+//    message catalogue as the program's own start does), whose pages are
 //    all new to it as in an operator's run; and fills in this process, each
 //    torn down before the next, which reuses its memory.
 // 2. Rebuilding the dependency indexes (provides, requires, conflicts,
@@ -33,6 +34,7 @@
 
 #include "bench/BenchTiming.h"
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/progress/Lock.h"
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
@@ -165,8 +167,12 @@ FillRun fillOnce() {
     return run;
 }
 
-/// The child's side of a fill in a fresh process: prints its FillRun.
+/// The child's side of a fill in a fresh process: prints its FillRun. The
+/// program has built its message catalogue before it reads any package (its
+/// first log line names it in the operator's language); the child builds it
+/// before the timer too, as part of its start-up.
 int fillInChild() {
+    Messages().get("Deckwright");
     const FillRun run = fillOnce();
     std::printf("%.6f %.6f %ld %ld %zu\n", run.wall, run.cpu, run.growthKiB, run.faults,
                 run.listed);

@@ -1,10 +1,11 @@
 #include "common/packages/DependencyLogical.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/StringPool.h"
@@ -70,18 +71,51 @@ const DependencyLogical* asLogical(const Dependency* dependency) {
 /// requirements): a dependency then costs a pointer instead of a parsed
 /// version of its own. Versions are never changed once made. Not locked,
 /// as the string pool: one thread at a time reads and builds packages.
+///
+/// The index is an open-addressing table by the interned text's address
+/// (linear probing, at most half full), as the string pool's own: a lookup
+/// reads one or two slots of one array.
 class VersionPool {
   public:
     const Version* intern(std::string_view text) {
         const char* key = internString(text);
-        std::unique_ptr<Version>& version = versions_[key];
-        if (!version) version.reset(new Version(text));  // a text that is no version throws
-        return version.get();
+        std::size_t at = slotOf(key);
+        for (; slots_[at].key; at = (at + 1) & mask_) {
+            if (slots_[at].key == key) return slots_[at].version.get();
+        }
+        // A text that is no version throws here, and nothing is stored.
+        slots_[at] = Slot{key, std::make_unique<Version>(text)};
+        const Version* version = slots_[at].version.get();
+        if (++count_ * 2 > slots_.size()) grow();
+        return version;
     }
 
   private:
-    /// By the interned text.
-    std::unordered_map<const char*, std::unique_ptr<Version>> versions_;
+    struct Slot {
+        const char* key;  ///< the interned text; null for a free slot
+        std::unique_ptr<Version> version;
+    };
+
+    std::size_t slotOf(const char* key) const {
+        const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key);
+        return std::size_t((address * 0x9e3779b97f4a7c15ull) >> 32) & mask_;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.key) continue;
+            std::size_t at = slotOf(slot.key);
+            while (slots_[at].key) at = (at + 1) & mask_;
+            slots_[at] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::size_t mask_ = 1023;
+    std::size_t count_ = 0;
 };
 
 const Version* internVersion(std::string_view text) {

@@ -152,6 +152,14 @@ void Package::addProvideDependency(const Dependency::ptr& dependency) {
     provides_.push_back(dependency);
 }
 
+void Package::addRequireDependency(Dependency::ptr dependency) {
+    requires_.push_back(std::move(dependency));
+}
+
+void Package::addConflictDependency(Dependency::ptr dependency) {
+    conflicts_.push_back(std::move(dependency));
+}
+
 void Package::reserveDependencies(std::size_t requires, std::size_t provides,
                                   std::size_t conflicts) {
     requires_.reserve(requires_.size() + requires);

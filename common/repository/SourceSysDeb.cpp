@@ -317,6 +317,77 @@ std::string_view withoutArchQualifier(std::string_view entry, std::string& scrat
     return scratch;
 }
 
+/// A relation entry in the form dpkg writes it: a name, an architecture
+/// qualifier perhaps, and a version relation perhaps ("libc6 (>= 2.36)",
+/// "python3:any"), split.
+struct PlainRelation {
+    std::string_view name;  ///< without the qualifier
+    DependencyLogical::Relation relation = DependencyLogical::NONE;
+    std::string_view version;  ///< empty without a relation
+};
+
+bool isAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+/// Bytes of package names and architectures.
+bool isNameByte(char c) {
+    return isAsciiAlnum(c) || c == '-' || c == '.' || c == '+' || c == '~' || c == '_';
+}
+
+/// Bytes of versions.
+bool isVersionByte(char c) {
+    return isAsciiAlnum(c) || c == '.' || c == '-' || c == '+' || c == '~' || c == ':';
+}
+
+/// The relation of an operator as dpkg writes it; NONE for any other text.
+DependencyLogical::Relation writtenRelation(std::string_view op) {
+    if (op == ">=") return DependencyLogical::GREATER_EQUAL;
+    if (op == "=") return DependencyLogical::EQUAL;
+    if (op == "<<") return DependencyLogical::LESS;
+    if (op == "<=") return DependencyLogical::LESS_EQUAL;
+    if (op == ">>") return DependencyLogical::GREATER;
+    return DependencyLogical::NONE;
+}
+
+/// Splits an entry of the form dpkg writes: "name", "name:arch" (only where
+/// the qualifier is dropped) or either followed by " (op version)" with one
+/// of dpkg's five operators. False for any other text, which the general
+/// parser of dependencies reads as before; both read such an entry alike.
+bool splitPlainRelation(std::string_view entry, bool dropQualifier, PlainRelation* out) {
+    std::size_t at = 0;
+    while (at < entry.size() && isNameByte(entry[at])) ++at;
+    if (at == 0) return false;
+    out->name = entry.substr(0, at);
+    if (at < entry.size() && entry[at] == ':') {
+        if (!dropQualifier) return false;
+        const std::size_t qualifier = ++at;
+        while (at < entry.size() && isNameByte(entry[at])) ++at;
+        if (at == qualifier) return false;
+    }
+    out->relation = DependencyLogical::NONE;
+    out->version = std::string_view();
+    if (at == entry.size()) return true;
+    // " (op version)"
+    if (entry.size() - at < 6 || entry[at] != ' ' || entry[at + 1] != '(' || entry.back() != ')')
+        return false;
+    const std::string_view inside = entry.substr(at + 2, entry.size() - at - 3);
+    const std::size_t blank = inside.find(' ');
+    if (blank == std::string_view::npos) return false;
+    out->relation = writtenRelation(inside.substr(0, blank));
+    out->version = inside.substr(blank + 1);
+    if (out->relation == DependencyLogical::NONE || out->version.empty()) return false;
+    return std::all_of(out->version.begin(), out->version.end(), isVersionByte);
+}
+
+/// The dependency of an entry split by splitPlainRelation, owned by owner.
+Dependency::ptr plainDependency(const PlainRelation& relation, Package* owner) {
+    if (relation.relation == DependencyLogical::NONE)
+        return std::make_shared<DependencyLogical>(relation.name, owner);
+    return std::make_shared<DependencyLogical>(relation.name, relation.relation, relation.version,
+                                               owner);
+}
+
 /// Room that the reader lends to the making of each package.
 struct Scratch {
     std::string text;
@@ -326,9 +397,12 @@ struct Scratch {
 /// The requirements: Depends and Pre-Depends. An entry of alternatives
 /// ("a | b") is left out: a requirement names one package here.
 void addRequires(Package& package, const DpkgEntry& entry, std::string& scratch) {
+    PlainRelation plain;
     for (const std::string_view field : {entry.pre_depends, entry.depends}) {
         forEachRelation(field, [&](std::string_view relation) {
-            if (relation.find('|') == std::string_view::npos)
+            if (splitPlainRelation(relation, true, &plain))
+                package.addRequireDependency(plainDependency(plain, &package));
+            else if (relation.find('|') == std::string_view::npos)
                 package.addRequire(withoutArchQualifier(relation, scratch));
         });
     }
@@ -343,7 +417,11 @@ void addConflicts(Package& package, const DpkgEntry& entry, Scratch& scratch) {
             const std::string_view name = relationName(relation);
             const std::vector<std::string_view>& own = scratch.own_names;
             if (std::find(own.begin(), own.end(), name) != own.end()) return;
-            package.addConflict(withoutArchQualifier(relation, scratch.text));
+            PlainRelation plain;
+            if (splitPlainRelation(relation, true, &plain))
+                package.addConflictDependency(plainDependency(plain, &package));
+            else
+                package.addConflict(withoutArchQualifier(relation, scratch.text));
         });
     }
 }
@@ -368,8 +446,12 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
     owner->reserveDependencies(entryCount(entry.pre_depends) + entryCount(entry.depends),
                                entryCount(entry.provides) + 1,
                                entryCount(entry.conflicts) + entryCount(entry.breaks));
+    PlainRelation plain;
     forEachRelation(entry.provides, [&](std::string_view provide) {
-        owner->addProvideDependency(std::make_shared<DependencyLogical>(provide, owner));
+        // Provides keep a qualifier as written, as the general parser does.
+        owner->addProvideDependency(splitPlainRelation(provide, false, &plain)
+                                        ? plainDependency(plain, owner)
+                                        : std::make_shared<DependencyLogical>(provide, owner));
         scratch.own_names.push_back(relationName(provide));
     });
     owner->addProvideDependency(std::make_shared<DependencyLogical>(

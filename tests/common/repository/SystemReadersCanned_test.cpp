@@ -11,6 +11,7 @@
 
 #include "common/base/Messages.h"
 #include "common/packages/DebPackage.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/RPMPackage.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
@@ -89,6 +90,62 @@ TEST_F(CannedDebTest, ReadsTheInstalledPackagesOfTheAnswer) {
     EXPECT_EQ("libc6 >= 2.36", requires[0]->toString());
     EXPECT_EQ("zlib1g", requires[1]->toString());
     EXPECT_TRUE(read.at("last.amd64")->getRequires().empty());
+}
+
+// The relations as dpkg writes them, and forms it does not write (an older
+// operator, other spacing, a tab), each read as one dependency with the
+// same name, relation and version whichever form it has.
+TEST_F(CannedDebTest, ReadsEveryFormOfARelationAlike) {
+    const struct {
+        const char* entry;
+        const char* read;  ///< the requirement and the conflict read from it
+    } cases[] = {
+        {"libc6", "libc6"},
+        {"libc6 (>= 2.36)", "libc6 >= 2.36"},
+        {"libc6 (<< 2:1.0~rc1+dfsg-1)", "libc6 < 2:1.0~rc1+dfsg-1"},
+        {"libc6 (<= 1.0)", "libc6 <= 1.0"},
+        {"libc6 (= 1.0-1)", "libc6 = 1.0-1"},
+        {"libc6 (>> 1.0)", "libc6 > 1.0"},
+        {"python3:any", "python3"},
+        {"python3:any (>= 3.9~)", "python3 >= 3.9~"},
+        {"Upper_Case.name+x (>= 1)", "Upper_Case.name+x >= 1"},
+        // Not dpkg's own forms: the older single operators mean "or equal".
+        {"libc6 (< 1.0)", "libc6 <= 1.0"},
+        {"libc6 (> 1.0)", "libc6 >= 1.0"},
+        {"libc6 ( >= 2.36 )", "libc6 >= 2.36"},
+        {"libc6 (>=2.36)", "libc6 >= 2.36"},
+        {"libc6\t(>= 2.36)", "libc6 >= 2.36"},
+        {"libc6 (== 2.36)", "libc6 = 2.36"},
+        {"libc6:any  (>= 2.36)", "libc6 >= 2.36"},
+        {"libc6 >= 2.36", "libc6 >= 2.36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        RecordingCommandRunner canned;
+        canned.answer(SourceSysDeb::kQueryCommand,
+                      dpkgRecord("install ok installed", "tool", "1.0", "amd64",
+                                 std::string("Depends: ") + c.entry + "\nConflicts: " + c.entry +
+                                     "\n") +
+                          dpkgRecord("install ok installed", "other", "1.0", "amd64",
+                                     std::string("Provides: ") + c.entry + "\n"));
+        Repository fresh;
+        SourceSysDeb reader(&fresh, canned);
+        reader.readSystemPackagesBrief();
+        const std::map<std::string, Package*> read = installedPackages<DebPackage>(fresh, &reader);
+        const Package* tool = read.at("tool.amd64");
+        ASSERT_EQ(1u, tool->getRequires().size());
+        EXPECT_EQ(c.read, tool->getRequires()[0]->toString());
+        ASSERT_EQ(1u, tool->getConflicts().size());
+        EXPECT_EQ(c.read, tool->getConflicts()[0]->toString());
+        // A provide keeps a qualifier as written.
+        const Dependency::ptr provide = read.at("other.amd64")->getProvide(0);
+        const DependencyLogical expected(c.entry, nullptr);
+        EXPECT_EQ(expected.toString(), provide->toString());
+        const auto* logical = dynamic_cast<const DependencyLogical*>(provide.get());
+        ASSERT_NE(nullptr, logical);
+        EXPECT_EQ(expected.getInternedName(), logical->getInternedName());
+        EXPECT_EQ(expected.getRelation(), logical->getRelation());
+    }
 }
 
 // dpkg-query before 1.19.1 lists records only for packages named to it: it
