@@ -23,10 +23,25 @@ std::uint64_t textHash(std::string_view text) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
     }
+    // The last bytes in loads of a fixed size (which need no call), the two
+    // halves overlapping where fewer than eight are left.
     std::uint64_t tail = 0;
-    if (left) std::memcpy(&tail, bytes, left);
+    if (left >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + left - 4, 4);
+        tail = low | std::uint64_t(high) << 32;
+    } else if (left > 0) {
+        tail =
+            bytes[0] | std::uint64_t(bytes[left / 2]) << 8 | std::uint64_t(bytes[left - 1]) << 16;
+    }
     hash = (hash ^ tail) * kMultiplier;
-    return hash ^ (hash >> 32);
+    // A product carries a difference only upwards: texts that differ in
+    // their last bytes alone (pkg1, pkg2 ...) would share the low bits that
+    // pick the slot, and cluster. One more round brings the high bits down.
+    hash ^= hash >> 32;
+    hash *= kMultiplier;
+    return hash ^ (hash >> 29);
 }
 
 /// Storage of the pool: blocks of 64 KiB handed out front to back; each text

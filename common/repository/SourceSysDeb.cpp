@@ -50,10 +50,27 @@ namespace {
 
 /// The fields of a package that the reader takes, in the order of the
 /// field query's line.
-const std::string_view kFieldNames[] = {"Status",   "Package",     "Version",
-                                        "Architecture", "Provides", "Depends",
-                                        "Pre-Depends",  "Conflicts", "Breaks"};
-const std::size_t kFields = sizeof(kFieldNames) / sizeof(kFieldNames[0]);
+constexpr std::string_view kFieldNames[] = {"Status",       "Package",   "Version",
+                                            "Architecture", "Provides",  "Depends",
+                                            "Pre-Depends",  "Conflicts", "Breaks"};
+constexpr std::size_t kFields = sizeof(kFieldNames) / sizeof(kFieldNames[0]);
+
+/// Where a field's name stands in kFieldNames.
+constexpr std::size_t fieldIndex(std::string_view name) {
+    std::size_t i = 0;
+    while (i < kFields && kFieldNames[i] != name) ++i;
+    return i;
+}
+
+constexpr std::size_t kStatus = fieldIndex("Status"), kPackage = fieldIndex("Package"),
+                      kVersion = fieldIndex("Version"), kArch = fieldIndex("Architecture"),
+                      kProvides = fieldIndex("Provides"), kDepends = fieldIndex("Depends"),
+                      kPreDepends = fieldIndex("Pre-Depends"), kConflicts = fieldIndex("Conflicts"),
+                      kBreaks = fieldIndex("Breaks");
+static_assert(kStatus < kFields && kPackage < kFields && kVersion < kFields && kArch < kFields &&
+                  kProvides < kFields && kDepends < kFields && kPreDepends < kFields &&
+                  kConflicts < kFields && kBreaks < kFields,
+              "every field the reader names is one it takes");
 
 /// One package as dpkg-query lists it, valid while it is handed on.
 struct DpkgEntry {
@@ -135,14 +152,38 @@ class StatusRecords {
   private:
     /// Where the value of the named field goes; null for a field not taken.
     std::string* field(std::string_view name) {
-        // Most lines are fields not taken: their length and first letter
-        // settle it before a comparison of the whole name.
-        for (std::size_t i = 0; i < kFields; ++i) {
-            const std::string_view known = kFieldNames[i];
-            if (name.size() == known.size() && name.front() == known.front() && name == known)
-                return &values_[i];
+        // Most lines are fields not taken: the first letter and the length
+        // name the one field the line can be before a comparison of the
+        // whole name.
+        std::size_t i = kFields;
+        switch (name.front()) {
+            case 'S':
+                i = kStatus;
+                break;
+            case 'P':
+                i = name.size() == kFieldNames[kPackage].size()    ? kPackage
+                    : name.size() == kFieldNames[kProvides].size() ? kProvides
+                                                                   : kPreDepends;
+                break;
+            case 'V':
+                i = kVersion;
+                break;
+            case 'A':
+                i = kArch;
+                break;
+            case 'D':
+                i = kDepends;
+                break;
+            case 'C':
+                i = kConflicts;
+                break;
+            case 'B':
+                i = kBreaks;
+                break;
+            default:
+                return nullptr;
         }
-        return nullptr;
+        return name == kFieldNames[i] ? &values_[i] : nullptr;
     }
 
     static std::string_view trimmed(std::string_view text) {
@@ -326,19 +367,34 @@ struct PlainRelation {
     std::string_view version;  ///< empty without a relation
 };
 
-bool isAsciiAlnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-}
+/// What a byte can be part of: bit 1 a package name or an architecture,
+/// bit 2 a version.
+class ByteClasses {
+  public:
+    constexpr ByteClasses() : classes_() {
+        for (int c = 0; c < 256; ++c) {
+            const bool alnum =
+                (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+            const bool name = alnum || c == '-' || c == '.' || c == '+' || c == '~' || c == '_';
+            const bool version = alnum || c == '.' || c == '-' || c == '+' || c == '~' || c == ':';
+            classes_[c] = (name ? kName : 0) | (version ? kVersion : 0);
+        }
+    }
+    constexpr bool isName(char c) const { return classes_[static_cast<unsigned char>(c)] & kName; }
+    constexpr bool isVersion(char c) const {
+        return classes_[static_cast<unsigned char>(c)] & kVersion;
+    }
 
-/// Bytes of package names and architectures.
-bool isNameByte(char c) {
-    return isAsciiAlnum(c) || c == '-' || c == '.' || c == '+' || c == '~' || c == '_';
-}
+  private:
+    static constexpr unsigned char kName = 1, kVersion = 2;
+    unsigned char classes_[256];
+};
 
-/// Bytes of versions.
-bool isVersionByte(char c) {
-    return isAsciiAlnum(c) || c == '.' || c == '-' || c == '+' || c == '~' || c == ':';
-}
+constexpr ByteClasses kByteClasses;
+
+bool isNameByte(char c) { return kByteClasses.isName(c); }
+
+bool isVersionByte(char c) { return kByteClasses.isVersion(c); }
 
 /// The relation of an operator as dpkg writes it; NONE for any other text.
 DependencyLogical::Relation writtenRelation(std::string_view op) {

@@ -204,6 +204,15 @@ TEST(DependencyTest, InternedTextsShareOneAddress) {
     const std::string withNul("ab\0", 3);
     EXPECT_NE(internString(std::string_view("ab")), internString(std::string_view(withNul)));
     EXPECT_NE(internString("abcdefgh1"), internString("abcdefgh2"));
+    // Short texts that differ in one byte anywhere: each its own address.
+    std::set<const char*> oneByteApart;
+    for (std::size_t length = 1; length <= 12; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string text(length, 'a');
+            if (at < length) text[at] = 'b';
+            ASSERT_TRUE(oneByteApart.insert(internString(text)).second) << text;
+        }
+    }
     EXPECT_EQ(internString(std::string_view()), internString(""));
     const std::string big(70000, 'x');
     const char* bigCopy = internString(big);
