@@ -22,7 +22,9 @@
 // the resolution, against apt-get's own peak (ru_maxrss) for the same request.
 // The growth of our fill from 5,000 over 10,000 to 20,000 packages, in fresh
 // processes of each size run in turn, is printed per package and as an
-// exponent (1 is linear).
+// exponent (1 is linear). --growth runs only that part, without apt-get;
+// --records <packages> <file> writes the records of one size, for a look at
+// one fill under a profiler (--fill reads them).
 //
 // apt-get -s reads only the index, so the index is written directly for
 // packages that exist only there: building 20,000 .deb files would take
@@ -36,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -372,7 +375,7 @@ void printFills(const char* ratio, const char* what, const SizedFills& fills) {
 /// by the next and the fill's own work shows.
 void printGrowth(const TempDir& dir, const std::string& program) {
     SizedFills fresh, warm;
-    writeRecords(dir, fresh.sizes[1]);
+    for (int size : fresh.sizes) writeRecords(dir, size);
     const std::string lock = dir.file("installer.lock");
     for (int round = 0; round < kRounds * 2; ++round) {
         for (int size = 0; size < SizedFills::kCount; ++size) {
@@ -395,11 +398,14 @@ void printGrowth(const TempDir& dir, const std::string& program) {
                warm);
 }
 
-int run() {
+/// growthOnly: only the fill's growth, without apt-get (a quick look after
+/// a change of the fill).
+int run(bool growthOnly) {
     TempDir dir("deckwright-resolver-bench");
     Lock::setPathForTests(dir.file("installer.lock"));
     const std::string program = bench::ownProgram();
-    for (int packages : kSizes) benchSize(dir, program, packages);
+    if (!growthOnly)
+        for (int packages : kSizes) benchSize(dir, program, packages);
     printGrowth(dir, program);
     return 0;
 }
@@ -418,12 +424,26 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (argc == 4 && std::string(argv[1]) == "--records") {
+        // The records of one size in a file of the caller's, for looking at
+        // one fill under a profiler (--fill then reads them).
+        try {
+            const std::string index = packagesIndex(std::atoi(argv[2]));
+            std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
+            file << sandbox::recordsFromPackagesIndex(index);
+            if (!file.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "resolver_bench --records: %s\n", e.what());
+            return 1;
+        }
+    }
     if (::unshare(CLONE_NEWIPC) != 0) {
         std::perror("unshare(CLONE_NEWIPC): the benchmark keeps the progress block private");
         return 1;
     }
     try {
-        return run();
+        return run(argc == 2 && std::string(argv[1]) == "--growth");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "resolver_bench: %s\n", e.what());
         return 1;

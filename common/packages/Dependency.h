@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -59,6 +61,14 @@ class Dependency {
     /// of the repository (Repository::getResolved), and leaves this alone.
     std::vector<ptr> resolved;
     Package* owner;
+
+    /// Where the last resolution of requires that entered this dependency
+    /// put it (RequireResolutions), so a lookup needs no table of
+    /// addresses; kNoSlot before any. Only a hint: repositories that share
+    /// the dependency overwrite each other's, so a reader checks it. A copy
+    /// starts without one.
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+    mutable std::atomic<std::uint32_t> resolutionSlot{kNoSlot};
 };
 
 std::ostream& operator<<(std::ostream& out, const Dependency& dependency);

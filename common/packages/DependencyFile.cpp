@@ -38,17 +38,17 @@ void DependencyFile::operator delete(void*) noexcept {}
 
 DependencyFile::DependencyFile(const std::string& path, int mode, const std::string& digestText,
                                Package* owner_)
-    : Dependency(owner_), content_(internString("")), mode_(mode) {
+    : Dependency(owner_), mode_(std::uint16_t(mode)), content_(internString("")) {
     setPath(path);
     setMd5(digestText);
 }
 
 DependencyFile::DependencyFile(const DependencyFile& other)
     : Dependency(other),
+      mode_(12345),
       directory_(other.directory_),
       fileName_(other.fileName_),
-      content_(internString("")),
-      mode_(12345) {}
+      content_(internString("")) {}
 
 DependencyFile::~DependencyFile() = default;
 

@@ -48,6 +48,7 @@ class DependencyFile : public Dependency {
     /// The file type of the mode, as librpm classifies it.
     bool isDirectory() const;
     bool isRegularFile() const;
+    /// The low 16 bits of the mode given.
     int getMode() const { return mode_; }
     const char* getDirectory() const { return directory_; }
     const char* getFileName() const { return fileName_; }
@@ -63,10 +64,12 @@ class DependencyFile : public Dependency {
     void print(std::ostream& out) const override;
 
   private:
+    // The two small fields first, to share a word with the end of the base
+    // class: file provides are the most numerous objects of a run.
+    std::uint16_t mode_;
+    std::uint8_t digestSize_ = 0;
     const char* directory_;
     const char* fileName_;
     const char* content_;
     const unsigned char* digest_ = nullptr;
-    int mode_;
-    std::uint8_t digestSize_ = 0;
 };

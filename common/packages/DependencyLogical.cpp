@@ -144,18 +144,18 @@ DependencyLogical::DependencyLogical(std::string_view text, Package* owner_)
 
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
     : Dependency(other),
+      relation_(other.relation_),
       version_(other.version_),
-      name_(other.name_),
-      relation_(other.relation_) {}
+      name_(other.name_) {}
 
 DependencyLogical::~DependencyLogical() = default;
 
 DependencyLogical::DependencyLogical(std::string_view name, Relation relation,
                                      std::string_view version, Package* owner_)
     : Dependency(owner_),
+      relation_(relation),
       version_(internVersion(version)),
-      name_(internString(name)),
-      relation_(relation) {}
+      name_(internString(name)) {}
 
 const Version& DependencyLogical::getVersion() const {
     return *checked_pointer<const Version>(version_);
@@ -211,9 +211,8 @@ bool DependencyLogical::parseParenthesized(std::string_view text) {
 
 // Epochs count only when both sides carry one, or when the one present is
 // not 0; a release missing on either side counts as equal.
-int DependencyLogical::compareVersions(const DependencyLogical& other) const {
+int DependencyLogical::compareVersions(const Version& theirs) const {
     const Version& mine = *version_;
-    const Version& theirs = *other.version_;
     int result = 0;
     if (mine.hasEpoch() && theirs.hasEpoch()) {
         result = mine.compareEpoch(theirs);
@@ -229,12 +228,20 @@ int DependencyLogical::compareVersions(const DependencyLogical& other) const {
     return mine.compareRelease(theirs);
 }
 
+const DependencyLogical* DependencyLogical::cast(const Dependency* dependency) {
+    return asLogical(dependency);
+}
+
 bool DependencyLogical::matches(const Dependency* other) const {
     const DependencyLogical* provide = asLogical(other);
     if (provide == nullptr || provide->name_ != name_) return false;
-    if (relation_ == NONE || provide->relation_ == NONE) return true;
-    const int mine = relation_, theirs = provide->relation_;
-    const int order = compareVersions(*provide);
+    return meets(provide->relation_, provide->version_);
+}
+
+bool DependencyLogical::meets(int relation, const Version* version) const {
+    if (relation_ == NONE || relation == NONE) return true;
+    const int mine = relation_, theirs = relation;
+    const int order = compareVersions(*version);
     if (order > 0) {
         return mine == LESS || mine == LESS_EQUAL || theirs == GREATER_EQUAL || theirs == GREATER;
     }

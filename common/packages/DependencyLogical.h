@@ -42,6 +42,15 @@ class DependencyLogical : public Dependency {
     using Dependency::hasSameName;
     using Dependency::matches;
     bool matches(const Dependency* other) const override;
+    /// Whether a provide of this name with that relation and version (null
+    /// exactly when the relation is NONE) meets this dependency: matches()
+    /// for a provide known only by those.
+    bool meets(int relation, const Version* version) const;
+    /// dependency as a logical one; null for another kind (or null).
+    static const DependencyLogical* cast(const Dependency* dependency);
+    /// The version pointer shared by the dependencies on the same version
+    /// text; null without a version.
+    const Version* sharedVersion() const { return version_; }
     std::size_t hash() const override;
     bool hasSameName(const Dependency* other) const override;
     bool isEqual(const ptr& other) const override;
@@ -53,11 +62,12 @@ class DependencyLogical : public Dependency {
 
   private:
     bool parseParenthesized(std::string_view text);
-    int compareVersions(const DependencyLogical& other) const;
+    int compareVersions(const Version& theirs) const;
 
+    /// First, to share a word with the end of the base class.
+    int relation_ = NONE;
     /// In RPM ordering, shared by every dependency on the same version text
     /// (see the pool in DependencyLogical.cpp); null without a version.
     const Version* version_ = nullptr;
     const char* name_;
-    int relation_ = NONE;
 };

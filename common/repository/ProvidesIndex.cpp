@@ -1,5 +1,8 @@
 #include "common/repository/ProvidesIndex.h"
 
+#include "common/base/error.h"
+#include "common/packages/DependencyFile.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 
@@ -12,36 +15,54 @@ std::uint64_t mixedHash(const Dependency& dependency) {
     return std::uint64_t(dependency.hash()) * UINT64_C(0x9E3779B97F4A7C15);
 }
 
+/// The facts of provide, owned by owner.
+ProvidesIndex::Facts factsOf(const Dependency& provide, Package* owner) {
+    const DependencyLogical* logical = DependencyLogical::cast(&provide);
+    if (logical == nullptr)
+        return ProvidesIndex::Facts{nullptr, owner->getName(), owner, DependencyLogical::NONE};
+    return ProvidesIndex::Facts{logical->sharedVersion(), owner->getName(), owner,
+                                logical->getRelation()};
+}
+
 }  // namespace
 
-std::size_t ProvidesIndex::cellOf(const Dependency& dependency, std::uint64_t mixed) const {
+ProvidesIndex::Name ProvidesIndex::nameOf(const Dependency& dependency) {
+    if (const DependencyLogical* logical = DependencyLogical::cast(&dependency))
+        return Name{logical->getInternedName(), nullptr};
+    if (const auto* file = dynamic_cast<const DependencyFile*>(&dependency))
+        return Name{file->getDirectory(), file->getFileName()};
+    THROW_INTERNAL_ERROR("common/repository/ProvidesIndex");
+}
+
+std::size_t ProvidesIndex::cellOf(const Name& name, std::uint64_t mixed) const {
     const std::size_t mask = cells_.size() - 1;
     for (std::size_t at = std::size_t(mixed >> 32) & mask;; at = (at + 1) & mask) {
         const Cell& cell = cells_[at];
         if (cell.group == kFree) return at;
-        if (cell.print == std::uint32_t(mixed) && groups_[cell.group].key->hasSameName(&dependency))
-            return at;
+        if (cell.print == std::uint32_t(mixed) && groups_[cell.group].name == name) return at;
     }
 }
 
 ProvidesIndex::Group& ProvidesIndex::enter(const Dependency& dependency) {
     const std::uint64_t mixed = mixedHash(dependency);
-    Cell& cell = cells_[cellOf(dependency, mixed)];
+    const Name name = nameOf(dependency);
+    Cell& cell = cells_[cellOf(name, mixed)];
     if (cell.group == kFree) {
         cell = Cell{std::uint32_t(mixed), std::uint32_t(groups_.size())};
-        groups_.push_back(Group{&dependency, 0, 0});
+        groups_.push_back(Group{name, 0, 0});
     }
     return groups_[cell.group];
 }
 
 const ProvidesIndex::Group* ProvidesIndex::lookup(const Dependency& dependency) const {
     if (groups_.empty()) return nullptr;
-    const Cell& cell = cells_[cellOf(dependency, mixedHash(dependency))];
+    const Cell& cell = cells_[cellOf(nameOf(dependency), mixedHash(dependency))];
     return cell.group == kFree ? nullptr : &groups_[cell.group];
 }
 
 void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
     provides_.clear();
+    facts_.clear();
     groups_.clear();
     // Room for as many names as there are provides, made once: growing the
     // table step by step costs more, the larger the repository, and a fixed
@@ -69,18 +90,25 @@ void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
         group.count = 0;
     }
     provides_.resize(total);
+    facts_.resize(total);
     for (auto package = packages.rbegin(); package != packages.rend(); ++package) {
         const Package::dependencies_t& provides = (*package)->getProvides();
         for (auto provide = provides.rbegin(); provide != provides.rend(); ++provide) {
             Group& group = enter(**provide);
-            provides_[group.offset + group.count++] = *provide;
+            const std::uint32_t at = group.offset + group.count++;
+            provides_[at] = *provide;
+            facts_[at] = factsOf(**provide, (*provide)->owner);
         }
     }
 }
 
-ProvidesIndex::range_t ProvidesIndex::find(const Dependency& dependency) const {
+ProvidesIndex::Slice ProvidesIndex::slice(const Dependency& dependency) const {
     const Group* group = lookup(dependency);
-    if (group == nullptr) return range_t();
-    const Dependency::ptr* first = provides_.data() + group->offset;
-    return range_t(first, first + group->count);
+    if (group == nullptr) return Slice();
+    return Slice{group->offset, group->count};
+}
+
+ProvidesIndex::range_t ProvidesIndex::find(const Dependency& dependency) const {
+    const Slice found = slice(dependency);
+    return slice(found.first, found.count);
 }

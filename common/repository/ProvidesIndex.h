@@ -8,6 +8,7 @@
 #include "common/repository/Range.h"
 
 class Package;
+class Version;
 
 /// Every provide of every package of a list, grouped by name: logical
 /// provides by their interned name, file provides by their interned
@@ -19,21 +20,58 @@ class Package;
 /// one probe of a flat, open-addressed table of names and the index costs
 /// little more than a pointer per provide (file provides, one per packaged
 /// file, are the bulk of it).
+///
+/// The names, and what matching a requirement against a provide reads (its
+/// relation and version, its owner and the owner's name), are kept in the
+/// index itself: resolving every require of a large repository then reads
+/// these compact arrays instead of a provide object and its owner somewhere
+/// in the heap for each candidate, and only a match is visited.
 class ProvidesIndex {
   public:
     typedef Range<Dependency::ptr> range_t;
+
+    /// What matching reads of one provide, taken when the index is built.
+    struct Facts {
+        const Version* version;  ///< a logical provide's shared version; else null
+        const char* ownerName;
+        Package* owner;
+        int relation;  ///< a logical provide's relation; DependencyLogical::NONE for a file
+    };
+    /// Positions first .. first + count - 1: the provides of one name.
+    struct Slice {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
 
     /// Builds the index from the packages' provides. Calls the interruption
     /// point once per package; an interruption leaves the index empty.
     void rebuild(const std::vector<Package*>& packages);
     /// The provides with the same name as `dependency`, newest first.
     range_t find(const Dependency& dependency) const;
+    /// The positions of what find gives.
+    Slice slice(const Dependency& dependency) const;
+    const Dependency::ptr& provide(std::uint32_t at) const { return provides_[at]; }
+    /// The provides at first .. first + count - 1.
+    range_t slice(std::uint32_t first, std::uint32_t count) const {
+        const Dependency::ptr* begin = provides_.data() + first;
+        return range_t(begin, begin + count);
+    }
+    const Facts& facts(std::uint32_t at) const { return facts_[at]; }
     std::size_t size() const { return provides_.size(); }
 
   private:
+    /// A name: a logical one's interned name and null, or a file's interned
+    /// directory and file name.
+    struct Name {
+        const void* first;
+        const void* second;
+        bool operator==(const Name& other) const {
+            return first == other.first && second == other.second;
+        }
+    };
     /// The provides of one name: a slice of provides_.
     struct Group {
-        const Dependency* key;  ///< the first provide met of the name
+        Name name;
         std::uint32_t offset;
         std::uint32_t count;
     };
@@ -46,15 +84,18 @@ class ProvidesIndex {
     };
     static constexpr std::uint32_t kFree = 0xffffffffu;
 
-    /// The cell of dependency's name (mixed: its mixed hash), or the free
-    /// cell where it would go.
-    std::size_t cellOf(const Dependency& dependency, std::uint64_t mixed) const;
+    static Name nameOf(const Dependency& dependency);
+    /// The cell of name (mixed: its mixed hash), or the free cell where it
+    /// would go.
+    std::size_t cellOf(const Name& name, std::uint64_t mixed) const;
     /// The group of dependency's name, entered (empty) when new.
     Group& enter(const Dependency& dependency);
     const Group* lookup(const Dependency& dependency) const;
 
-    /// The provides, grouped by name; they also keep the group keys alive.
+    /// The provides, grouped by name.
     std::vector<Dependency::ptr> provides_;
+    /// By the place of their provide.
+    std::vector<Facts> facts_;
     /// In the order their names were first met.
     std::vector<Group> groups_;
     /// A power of two long; at most half of them taken.

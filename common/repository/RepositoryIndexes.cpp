@@ -54,48 +54,79 @@ void Repository::resolveRequires() {
     resolved.reserve(count);
     requires.forward.reserve(pkgList_.size());
     requires.reverse.reserve(pkgList_.size());
-    std::vector<Dependency::ptr> candidates;  // one require's, its room reused
+    ensureProvides();
+    resolved.useIndex(provides_.share());
+    const ProvidesIndex& provides = provides_.read();
+    std::vector<std::uint32_t> candidates;  // one require's, its room reused
+    std::vector<Dependency::ptr> scattered;
     for (Package* package : pkgList_) {
         Progress::interruption_point();
-        resolveRequiresOf(package, requires, resolved, candidates);
+        resolveRequiresOf(package, provides, requires, resolved, candidates, scattered);
     }
     requiresStale_ = false;
 }
 
-void Repository::resolveRequiresOf(Package* package, PairIndexes& requires,
-                                   RequireResolutions& resolved,
-                                   std::vector<Dependency::ptr>& candidates) {
-    unsigned j = 0;
-    while (Dependency::ptr require = package->getRequire(j)) {
+void Repository::resolveRequiresOf(Package* package, const ProvidesIndex& provides,
+                                   PairIndexes& requires, RequireResolutions& resolved,
+                                   std::vector<std::uint32_t>& candidates,
+                                   std::vector<Dependency::ptr>& scattered) {
+    const Package::dependencies_t& own = package->getRequires();
+    for (std::size_t j = 0; j < own.size();) {
+        const Dependency::ptr& require = own[j];
         candidates.clear();
         bool selfSatisfied = false;
-        for (const Dependency::ptr& provide : findProvides(*require)) {
-            if (!require->matches(provide)) continue;
-            if (provide->owner == package) {
+        // What require->matches(provide) reads of a provide of the same name
+        // is in the index: only the providers found are visited.
+        const DependencyLogical* logical = DependencyLogical::cast(require.get());
+        const ProvidesIndex::Slice slice = provides.slice(*require);
+        for (std::uint32_t at = slice.first; at < slice.first + slice.count; ++at) {
+            const ProvidesIndex::Facts& provide = provides.facts(at);
+            if (logical != nullptr && !logical->meets(provide.relation, provide.version)) continue;
+            if (provide.owner == package) {
                 selfSatisfied = true;
                 break;
             }
             // Another version or architecture of the same package is no provider.
-            if (provide->owner->getName() == package->getName()) continue;
-            candidates.push_back(provide);
+            if (provide.ownerName == package->getName()) continue;
+            candidates.push_back(at);
         }
         if (selfSatisfied) {
-            package->removeRequire(j);  // the require now at j is next
+            package->removeRequire(unsigned(j));  // the require now at j is next
             continue;
         }
-        for (const Dependency::ptr& candidate : candidates) {
-            requires.forward.add(package, candidate->owner);
+        for (std::uint32_t at : candidates) {
+            Package* owner = provides.facts(at).owner;
+            requires.forward.add(package, owner);
             // Every provider of this package is entered before the next
             // package's: a pair seen before is the list's last entry.
-            requires.reverse.addUnlessLast(candidate->owner, package);
+            requires.reverse.addUnlessLast(owner, package);
         }
         if (candidates.empty() && !isArtificialRequire(require->toString())) {
             Log(Log::WARNING) << "Warning: unresolved requires '" << *require << "' from "
                               << *package;
         }
-        resolved.add(require, candidates);
+        recordProviders(require, provides, candidates, resolved, scattered);
         ++j;
     }
+}
+
+void Repository::recordProviders(const Dependency::ptr& require, const ProvidesIndex& provides,
+                                 const std::vector<std::uint32_t>& candidates,
+                                 RequireResolutions& resolved,
+                                 std::vector<Dependency::ptr>& scattered) {
+    // Almost always the providers lie side by side in the index (one, or
+    // every provide of the name): then the index's own slice is recorded.
+    bool together = true;
+    for (std::size_t i = 1; i < candidates.size() && together; ++i)
+        together = candidates[i] == candidates[i - 1] + 1;
+    if (together) {
+        resolved.addFromIndex(require, candidates.empty() ? 0 : candidates.front(),
+                              std::uint32_t(candidates.size()));
+        return;
+    }
+    scattered.clear();
+    for (std::uint32_t at : candidates) scattered.push_back(provides.provide(at));
+    resolved.add(require, scattered);
 }
 
 Repository::provides_range_t Repository::getResolved(const Dependency& require) const {

@@ -115,6 +115,50 @@ TEST(RequireResolutionsTest, ProvidersPerRequireAndAReplacedEntry) {
     EXPECT_FALSE(resolutions.contains(*a));
 }
 
+// Repositories that share packages (copies, a smaller repository of some of
+// them) resolve the same require objects in turn; each must still find its
+// own providers, also after another one resolved them since.
+TEST(RequireResolutionsTest, RequiresSharedWithAnotherResolutionKeepTheirProviders) {
+    std::unique_ptr<Package> owner = Package::create("owner", "1", "owner.rpm");
+    std::vector<Dependency::ptr> requires;
+    for (const char* name : {"a", "b", "c", "d"})
+        requires.push_back(std::make_shared<DependencyLogical>(name, owner.get()));
+    const Dependency::ptr x = std::make_shared<DependencyLogical>("x", owner.get());
+    const Dependency::ptr y = std::make_shared<DependencyLogical>("y", owner.get());
+    RequireResolutions whole, part;
+    for (const Dependency::ptr& require : requires) whole.add(require, {x});
+    part.add(requires[2], {y});  // the shared ones in another order
+    part.add(requires[0], {});
+    whole.add(requires[3], {y});  // entered again, after the other resolution
+    const Dependency::ptr clone = requires[1]->clone();
+
+    struct Case {
+        const RequireResolutions& resolutions;
+        const Dependency& require;
+        std::vector<Dependency::ptr> providers;  ///< empty with `entered` false: not found
+        bool entered;
+    };
+    const Case cases[] = {
+        {whole, *requires[0], {x}, true}, {whole, *requires[1], {x}, true},
+        {whole, *requires[2], {x}, true}, {whole, *requires[3], {y}, true},
+        {part, *requires[2], {y}, true},  {part, *requires[0], {}, true},
+        {part, *requires[1], {}, false},  {part, *requires[3], {}, false},
+        {whole, *clone, {}, false},       {whole, *x, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.require.getName());
+        EXPECT_EQ(c.entered, c.resolutions.contains(c.require));
+        const RequireResolutions::range_t found = c.resolutions.find(c.require);
+        EXPECT_EQ(c.providers, std::vector<Dependency::ptr>(found.begin(), found.end()));
+    }
+    // Entered again after another resolution renumbered it: the new
+    // providers hold there, and the other keeps its own.
+    whole.add(requires[0], {x, y});
+    EXPECT_EQ(2u, whole.find(*requires[0]).size());
+    EXPECT_TRUE(part.contains(*requires[0]));
+    EXPECT_TRUE(part.find(*requires[0]).empty());
+}
+
 TEST(NameIndexTest, PackagesOfANameComeNewestFirst) {
     std::vector<std::unique_ptr<Package>> owned;
     std::vector<Package*> list;

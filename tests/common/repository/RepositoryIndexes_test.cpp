@@ -129,6 +129,35 @@ TEST_F(RepositoryIndexesTest, SelfSatisfiedRequiresAreDroppedAndSameNameProvider
     EXPECT_EQ(1, logged("Warning: unresolved requires"));
 }
 
+// The providers found stay readable until the next resolution, also when
+// the provides index is built again in between; those that another version
+// of the requirer splits apart come in the order of the provides too.
+TEST_F(RepositoryIndexesTest, ResolvedProvidersOutliveARebuiltProvidesIndex) {
+    Package* foo = add("foo", "1");
+    foo->addRequire("x");
+    foo->addRequire("y");
+    Package* q = add("q", "1");
+    q->addProvide("x = 3");
+    q->addProvide("y");
+    Package* fooNext = add("foo", "2");
+    fooNext->addProvide("x = 2");
+    Package* r = add("r", "1");
+    r->addProvide("x = 1");
+    r->addProvide("y");
+
+    repository.resolveRequires();
+    repository.invalidateCaches();
+    EXPECT_EQ(3u, repository.findProvides(DependencyLogical("x", nullptr)).size());
+    EXPECT_EQ(2, logged("Regenerate packages provides cache."));
+    for (unsigned j = 0; j < 2; ++j) {
+        const Repository::provides_range_t found = repository.getResolved(*foo->getRequire(j));
+        SCOPED_TRACE(foo->getRequire(j)->getName());
+        ASSERT_EQ(2u, found.size());
+        EXPECT_EQ(r, found[0]->owner);
+        EXPECT_EQ(q, found[1]->owner);
+    }
+}
+
 TEST_F(RepositoryIndexesTest, DeclaredConflicts) {
     Package* a = add("a", "1");
     a->addConflict("b >= 2");
