@@ -15,11 +15,18 @@
 #include "common/base/error.h"
 #include "common/text/StringUtils.h"
 
+// The byte classes of this file, by name: sources merged into one unit keep
+// file-local helpers of their own under the same names.
+namespace deb_version {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace deb_version
+
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 using padded_version_detail::isDigitByte;
 
 /// What a byte means to the splits, as bits: most bytes mean nothing.
@@ -254,7 +261,7 @@ DebVersion::Landmarks DebVersion::scanByBytes(std::string_view text) {
     Landmarks found;
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && isBlank(text[i])) ++i;
+    while (i < size && deb_version::isBlank(text[i])) ++i;
     found.tokenBegin = i;
     for (; i < size; ++i) {
         const unsigned char mark = marks.of[static_cast<unsigned char>(text[i])];
@@ -269,7 +276,8 @@ DebVersion::Landmarks DebVersion::scanByBytes(std::string_view text) {
         }
     }
     found.tokenEnd = i;
-    for (; i < size && !found.junkAfterToken; ++i) found.junkAfterToken = !isBlank(text[i]);
+    for (; i < size && !found.junkAfterToken; ++i)
+        found.junkAfterToken = !deb_version::isBlank(text[i]);
     return found;
 }
 

@@ -325,8 +325,7 @@ template <class Visit>
 void forEachRelation(std::string_view field, Visit visit) {
     std::size_t start = 0;
     while (start < field.size()) {
-        std::size_t end = start;
-        while (end < field.size() && field[end] != ',') ++end;
+        const std::size_t end = std::min(field.find(',', start), field.size());
         std::size_t first = start, last = end;
         while (first < last && isRelationBlank(field[first])) ++first;
         while (last > first && isRelationBlank(field[last - 1])) --last;
@@ -337,7 +336,14 @@ void forEachRelation(std::string_view field, Visit visit) {
 
 /// How many entries a relation field has at most.
 std::size_t entryCount(std::string_view field) {
-    return field.empty() ? 0 : std::size_t(std::count(field.begin(), field.end(), ',')) + 1;
+    if (field.empty()) return 0;
+    std::size_t count = 1;
+    // Entries are tens of bytes long: a search finds each comma sooner
+    // than a test of every byte.
+    for (std::size_t comma = field.find(','); comma != std::string_view::npos;
+         comma = field.find(',', comma + 1))
+        ++count;
+    return count;
 }
 
 /// The name a relation entry names, without an architecture qualifier.

@@ -148,6 +148,24 @@ TEST_F(CannedDebTest, ReadsEveryFormOfARelationAlike) {
     }
 }
 
+// Empty entries of a relation field (two commas in a row, a comma at either
+// end) are passed over.
+TEST_F(CannedDebTest, PassesOverEmptyEntriesOfARelationField) {
+    runner.answer(SourceSysDeb::kQueryCommand,
+                  dpkgRecord("install ok installed", "tool", "1.0", "amd64",
+                             "Depends: , a,, b (>= 1) , \t,\nPre-Depends: ,\nBreaks: c,\n"));
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    const Package* tool = installedPackages<DebPackage>(repository, &reader).at("tool.amd64");
+    std::string requires, conflicts;
+    for (const Dependency::ptr& require : tool->getRequires())
+        requires += "[" + require->toString() + "]";
+    for (const Dependency::ptr& conflict : tool->getConflicts())
+        conflicts += "[" + conflict->toString() + "]";
+    EXPECT_EQ("[a][b >= 1]", requires);
+    EXPECT_EQ("[c]", conflicts);
+}
+
 // dpkg-query before 1.19.1 lists records only for packages named to it: it
 // refuses the query of all records and writes nothing.
 TEST_F(CannedDebTest, AnOlderDpkgQueryIsAskedForTheFields) {
