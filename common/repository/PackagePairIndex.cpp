@@ -32,6 +32,22 @@ void PackagePairIndex::addUnlessLast(const Package* from, Package* to) {
     if (list.empty() || list.back() != to) list.push_back(to);
 }
 
+void PackagePairIndex::assign(const std::vector<Package*>& keys, const std::vector<Pair>& pairs,
+                              bool unlessLast) {
+    clear();
+    slots_.reserve(keys.size());
+    std::vector<std::uint32_t> slotOf(keys.size());
+    for (std::size_t key = 0; key < keys.size(); ++key) slotOf[key] = slots_.insert(keys[key]);
+    lists_.resize(slots_.size());
+    std::vector<std::uint32_t> lengths(slots_.size(), 0);
+    for (const Pair& pair : pairs) ++lengths[slotOf[pair.key]];
+    for (std::size_t slot = 0; slot < lists_.size(); ++slot) lists_[slot].reserve(lengths[slot]);
+    for (const Pair& pair : pairs) {
+        std::vector<Package*>& list = lists_[slotOf[pair.key]];
+        if (!unlessLast || list.empty() || list.back() != pair.to) list.push_back(pair.to);
+    }
+}
+
 bool PackagePairIndex::contains(const Package* from, const Package* to) const {
     const std::uint32_t slot = slots_.find(from);
     if (slot == PointerSlots::kNone) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "common/repository/PointerSlots.h"
@@ -24,6 +25,11 @@ class Package;
 class PackagePairIndex {
   public:
     typedef Range<Package*> range_t;
+    /// A pair for assign: keys[key] to `to`.
+    struct Pair {
+        std::uint32_t key;
+        Package* to;
+    };
 
     void clear();
     /// Makes room for lists of that many packages.
@@ -37,6 +43,13 @@ class PackagePairIndex {
     /// (the providers of one requirer): for them it is addOnce at the cost
     /// of one comparison, however long the list.
     void addUnlessLast(const Package* from, Package* to);
+    /// Replaces the whole index with the pairs given, in their order, as
+    /// add (or with unlessLast, addUnlessLast) would enter them one by one;
+    /// each of keys gets a list, empty when no pair names it. Built in
+    /// passes over the pairs instead of a lookup per pair, and each list is
+    /// made at its final length.
+    void assign(const std::vector<Package*>& keys, const std::vector<Pair>& pairs,
+                bool unlessLast);
     bool contains(const Package* from, const Package* to) const;
     /// The packages entered for `from`, in the order entered. Stays valid
     /// while pairs of other packages are entered.

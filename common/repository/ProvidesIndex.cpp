@@ -15,13 +15,17 @@ std::uint64_t mixedHash(const Dependency& dependency) {
     return std::uint64_t(dependency.hash()) * UINT64_C(0x9E3779B97F4A7C15);
 }
 
-/// The facts of provide, owned by owner.
-ProvidesIndex::Facts factsOf(const Dependency& provide, Package* owner) {
+/// The facts of provide, listed by the package at place in the list.
+ProvidesIndex::Facts factsOf(const Dependency& provide, const Package* lister,
+                             std::uint32_t place) {
+    Package* owner = provide.owner;
+    if (owner != lister) place = ProvidesIndex::kNoPlace;
     const DependencyLogical* logical = DependencyLogical::cast(&provide);
     if (logical == nullptr)
-        return ProvidesIndex::Facts{nullptr, owner->getName(), owner, DependencyLogical::NONE};
+        return ProvidesIndex::Facts{nullptr, owner->getName(), owner, DependencyLogical::NONE,
+                                    place};
     return ProvidesIndex::Facts{logical->sharedVersion(), owner->getName(), owner,
-                                logical->getRelation()};
+                                logical->getRelation(), place};
 }
 
 }  // namespace
@@ -91,13 +95,13 @@ void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
     }
     provides_.resize(total);
     facts_.resize(total);
-    for (auto package = packages.rbegin(); package != packages.rend(); ++package) {
-        const Package::dependencies_t& provides = (*package)->getProvides();
+    for (std::size_t place = packages.size(); place-- > 0;) {
+        const Package::dependencies_t& provides = packages[place]->getProvides();
         for (auto provide = provides.rbegin(); provide != provides.rend(); ++provide) {
             Group& group = enter(**provide);
             const std::uint32_t at = group.offset + group.count++;
             provides_[at] = *provide;
-            facts_[at] = factsOf(**provide, (*provide)->owner);
+            facts_[at] = factsOf(**provide, packages[place], std::uint32_t(place));
         }
     }
 }

@@ -36,7 +36,11 @@ class ProvidesIndex {
         const char* ownerName;
         Package* owner;
         int relation;  ///< a logical provide's relation; DependencyLogical::NONE for a file
+        /// The owner's place in the list the index was built from; kNoPlace
+        /// when the provide's owner is not the package that lists it.
+        std::uint32_t ownerPlace;
     };
+    static constexpr std::uint32_t kNoPlace = 0xffffffffu;
     /// Positions first .. first + count - 1: the provides of one name.
     struct Slice {
         std::uint32_t first = 0;

@@ -219,15 +219,9 @@ class Repository {
     void ensureProvides();
     void ensureConflicts();
     void ensureObsoletes();
-    /// candidates and scattered: room reused from one package to the next.
-    void resolveRequiresOf(Package* package, const ProvidesIndex& provides, PairIndexes& requires,
-                           RequireResolutions& resolved, std::vector<std::uint32_t>& candidates,
-                           std::vector<Dependency::ptr>& scattered);
-    /// Records the provides at the positions candidates as require's providers.
-    static void recordProviders(const Dependency::ptr& require, const ProvidesIndex& provides,
-                                const std::vector<std::uint32_t>& candidates,
-                                RequireResolutions& resolved,
-                                std::vector<Dependency::ptr>& scattered);
+    struct RequireWork;
+    /// Resolves the requires of the package at place in the list.
+    void resolveRequiresOf(std::uint32_t place, RequireWork& work);
     /// Calls visit with the owner of every provide that one of the
     /// dependencies matches, in the order of the dependencies and provides.
     void forEachMatchingOwner(const Package::dependencies_t& dependencies,

@@ -39,6 +39,23 @@ Package* Repository::findBestProvider(const std::string& name) {
 
 // ---- Requires ---------------------------------------------------------------
 
+/// What one resolution of the requires collects on its way through the
+/// package list, and room reused from one require to the next.
+struct Repository::RequireWork {
+    RequireWork(const ProvidesIndex& provides_, RequireResolutions& resolved_)
+        : provides(provides_), resolved(resolved_) {}
+
+    const ProvidesIndex& provides;
+    RequireResolutions& resolved;
+    /// The requires index's pairs by the places of their keys in the list.
+    std::vector<PackagePairIndex::Pair> forward, reverse;
+    /// Reverse pairs of providers that the list no longer holds where the
+    /// provides index saw them: (provider, requirer).
+    std::vector<std::pair<Package*, Package*>> unplaced;
+    std::vector<std::uint32_t> candidates;  ///< places in the provides index
+    std::vector<Dependency::ptr> scattered;
+};
+
 void Repository::resolveRequires() {
     Log(Log::DEBUG) << "Resolve requires dependencies in repository.";
     PairIndexes& requires = requires_.renew();
@@ -52,24 +69,52 @@ void Repository::resolveRequires() {
     std::size_t count = 0;
     for (const Package* package : pkgList_) count += package->getRequires().size();
     resolved.reserve(count);
-    requires.forward.reserve(pkgList_.size());
-    requires.reverse.reserve(pkgList_.size());
     ensureProvides();
     resolved.useIndex(provides_.share());
-    const ProvidesIndex& provides = provides_.read();
-    std::vector<std::uint32_t> candidates;  // one require's, its room reused
-    std::vector<Dependency::ptr> scattered;
-    for (Package* package : pkgList_) {
+    RequireWork work(provides_.read(), resolved);
+    work.forward.reserve(count);
+    work.reverse.reserve(count);
+    for (std::size_t place = 0; place < pkgList_.size(); ++place) {
         Progress::interruption_point();
-        resolveRequiresOf(package, provides, requires, resolved, candidates, scattered);
+        resolveRequiresOf(std::uint32_t(place), work);
     }
+    // The pair indexes are built once every pair is known: in a pass over
+    // the pairs each, instead of a lookup of the provider's list per pair.
+    requires.forward.assign(pkgList_, work.forward, false);
+    // Every provider of a package is entered before the next package's: a
+    // pair seen before is the list's last entry.
+    requires.reverse.assign(pkgList_, work.reverse, true);
+    for (const auto& pair : work.unplaced) requires.reverse.addUnlessLast(pair.first, pair.second);
     requiresStale_ = false;
 }
 
-void Repository::resolveRequiresOf(Package* package, const ProvidesIndex& provides,
-                                   PairIndexes& requires, RequireResolutions& resolved,
-                                   std::vector<std::uint32_t>& candidates,
-                                   std::vector<Dependency::ptr>& scattered) {
+namespace {
+
+/// Records the provides at the places candidates as require's providers.
+void recordProviders(const Dependency::ptr& require, const ProvidesIndex& provides,
+                     const std::vector<std::uint32_t>& candidates, RequireResolutions& resolved,
+                     std::vector<Dependency::ptr>& scattered) {
+    // Almost always the providers lie side by side in the index (one, or
+    // every provide of the name): then the index's own slice is recorded.
+    bool together = true;
+    for (std::size_t i = 1; i < candidates.size() && together; ++i)
+        together = candidates[i] == candidates[i - 1] + 1;
+    if (together) {
+        resolved.addFromIndex(require, candidates.empty() ? 0 : candidates.front(),
+                              std::uint32_t(candidates.size()));
+        return;
+    }
+    scattered.clear();
+    for (std::uint32_t at : candidates) scattered.push_back(provides.provide(at));
+    resolved.add(require, scattered);
+}
+
+}  // namespace
+
+void Repository::resolveRequiresOf(std::uint32_t place, RequireWork& work) {
+    Package* package = pkgList_[place];
+    const ProvidesIndex& provides = work.provides;
+    std::vector<std::uint32_t>& candidates = work.candidates;
     const Package::dependencies_t& own = package->getRequires();
     for (std::size_t j = 0; j < own.size();) {
         const Dependency::ptr& require = own[j];
@@ -95,38 +140,23 @@ void Repository::resolveRequiresOf(Package* package, const ProvidesIndex& provid
             continue;
         }
         for (std::uint32_t at : candidates) {
-            Package* owner = provides.facts(at).owner;
-            requires.forward.add(package, owner);
-            // Every provider of this package is entered before the next
-            // package's: a pair seen before is the list's last entry.
-            requires.reverse.addUnlessLast(owner, package);
+            const ProvidesIndex::Facts& provider = provides.facts(at);
+            work.forward.push_back(PackagePairIndex::Pair{place, provider.owner});
+            // The list may have changed since the provides index was built
+            // (purged packages, removers): a place counts where it still holds.
+            const std::uint32_t ownerPlace = provider.ownerPlace;
+            if (ownerPlace < pkgList_.size() && pkgList_[ownerPlace] == provider.owner)
+                work.reverse.push_back(PackagePairIndex::Pair{ownerPlace, package});
+            else
+                work.unplaced.emplace_back(provider.owner, package);
         }
         if (candidates.empty() && !isArtificialRequire(require->toString())) {
             Log(Log::WARNING) << "Warning: unresolved requires '" << *require << "' from "
                               << *package;
         }
-        recordProviders(require, provides, candidates, resolved, scattered);
+        recordProviders(require, provides, candidates, work.resolved, work.scattered);
         ++j;
     }
-}
-
-void Repository::recordProviders(const Dependency::ptr& require, const ProvidesIndex& provides,
-                                 const std::vector<std::uint32_t>& candidates,
-                                 RequireResolutions& resolved,
-                                 std::vector<Dependency::ptr>& scattered) {
-    // Almost always the providers lie side by side in the index (one, or
-    // every provide of the name): then the index's own slice is recorded.
-    bool together = true;
-    for (std::size_t i = 1; i < candidates.size() && together; ++i)
-        together = candidates[i] == candidates[i - 1] + 1;
-    if (together) {
-        resolved.addFromIndex(require, candidates.empty() ? 0 : candidates.front(),
-                              std::uint32_t(candidates.size()));
-        return;
-    }
-    scattered.clear();
-    for (std::uint32_t at : candidates) scattered.push_back(provides.provide(at));
-    resolved.add(require, scattered);
 }
 
 Repository::provides_range_t Repository::getResolved(const Dependency& require) const {

@@ -96,6 +96,35 @@ TEST(PackagePairIndexTest, AHeldListStaysValidWhileTheTableGrows) {
     EXPECT_EQ(p[19999], index.find(p[19998]).front());
 }
 
+// Built at once from its pairs, an index holds what entering the pairs one
+// by one gives, and takes single pairs after.
+TEST(PackagePairIndexTest, AssignedPairsGiveWhatEnteringThemOneByOneGives) {
+    FakePackages p(8);
+    const std::vector<Package*> keys = {p[0], p[1], p[2], p[3]};
+    const std::vector<PackagePairIndex::Pair> pairs = {
+        {0, p[4]}, {2, p[5]}, {0, p[4]}, {0, p[6]}, {2, p[5]}, {0, p[4]}, {1, p[7]},
+    };
+    for (bool unlessLast : {false, true}) {
+        SCOPED_TRACE(unlessLast ? "unless last" : "every pair");
+        PackagePairIndex assigned, entered;
+        assigned.add(p[5], p[0]);  // replaced
+        assigned.assign(keys, pairs, unlessLast);
+        for (const PackagePairIndex::Pair& pair : pairs) {
+            if (unlessLast)
+                entered.addUnlessLast(keys[pair.key], pair.to);
+            else
+                entered.add(keys[pair.key], pair.to);
+        }
+        for (std::size_t key = 0; key < 8; ++key)
+            EXPECT_EQ(listOf(entered.find(p[key]), p), listOf(assigned.find(p[key]), p)) << key;
+        EXPECT_TRUE(assigned.find(p[3]).empty());
+        assigned.add(p[3], p[1]);
+        assigned.add(p[0], p[1]);
+        EXPECT_EQ("1", listOf(assigned.find(p[3]), p));
+        EXPECT_TRUE(assigned.contains(p[0], p[1]));
+    }
+}
+
 TEST(RequireResolutionsTest, ProvidersPerRequireAndAReplacedEntry) {
     std::unique_ptr<Package> owner = Package::create("owner", "1", "owner.rpm");
     const Dependency::ptr a = std::make_shared<DependencyLogical>("a", owner.get());

@@ -158,6 +158,28 @@ TEST_F(RepositoryIndexesTest, ResolvedProvidersOutliveARebuiltProvidesIndex) {
     }
 }
 
+// Purging leaves the provides index as it was, so providers may now stand
+// elsewhere in the list than the index saw them: they are still found.
+TEST_F(RepositoryIndexesTest, RequiresResolveAfterAPurgeMovedTheirProviders) {
+    Package* a = add("a", "1");
+    a->addRequire("x");
+    Package* gone = add("gone", "1");
+    Package* c = add("c", "1");
+    c->addProvide("x");
+    c->addRequire("a");
+    a->addProvide("a");
+    ASSERT_EQ(1u, repository.findProvides(DependencyLogical("x", nullptr)).size());
+    gone->setType(Package::REMOVED);
+    repository.purgeRemovedPackages();
+
+    repository.resolveRequires();
+    EXPECT_EQ(1, logged("Regenerate packages provides cache."));
+    EXPECT_EQ("a-1.x86_64", names(repository.findRequirersOf(c)));
+    EXPECT_EQ("c-1.x86_64", names(repository.findRequirersOf(a)));
+    EXPECT_EQ("c-1.x86_64", names(repository.findRequiredBy(a)));
+    EXPECT_TRUE(repository.findRequirersOf(gone).empty());
+}
+
 TEST_F(RepositoryIndexesTest, DeclaredConflicts) {
     Package* a = add("a", "1");
     a->addConflict("b >= 2");
