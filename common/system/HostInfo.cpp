@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/format.hpp>
@@ -92,4 +93,11 @@ int get_terminal_width() {
     std::memset(&size, 0, sizeof size);
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
     return size.ws_col;
+}
+
+bool selinux_enabled() {
+    struct stat status;
+    for (const char* enforce : {"/sys/fs/selinux/enforce", "/selinux/enforce"})
+        if (::stat(enforce, &status) == 0) return true;
+    return false;
 }

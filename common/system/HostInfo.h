@@ -27,6 +27,11 @@ std::string get_env(const std::string& name);
 /// Sets an environment variable, replacing its value; setenv's result.
 int set_env(const std::string& name, const std::string& value);
 
+/// True when SELinux is on: its file system is mounted (an "enforce" file
+/// in /sys/fs/selinux, or in /selinux on older systems). Where it is off,
+/// labelling a file (chcon) can only fail.
+bool selinux_enabled();
+
 /// The column count of the terminal on standard output; 0 when standard
 /// output is not a terminal or the terminal does not say.
 int get_terminal_width();

@@ -13,6 +13,7 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/CommandRunner.h"
+#include "common/system/HostInfo.h"
 #include "common/system/fileops.h"
 #include "common/text/Md5.h"
 #include "common/text/TextEscape.h"
@@ -232,9 +233,11 @@ bool ComponentsExamine::runOne(const Examination& e, int rc, std::size_t slot,
             program = folder.copyIn(fetcher_->getFile(e.launcherPath()), tag + "l");
             arguments = shell_quote(script_file) + " " + arguments;
         }
-        // Labels the copy for SELinux; fails harmlessly where there is none.
-        settings_.runner->start("chcon system_u:object_r:bin_t:s0 " + shell_quote(program))
-            ->close();
+        // Labels the copy for SELinux; where there is none the label cannot
+        // matter, and the command is not started at all.
+        if (selinux_enabled())
+            settings_.runner->start("chcon system_u:object_r:bin_t:s0 " + shell_quote(program))
+                ->close();
         const std::string command = shell_quote(program) + " " + arguments;
         const int code = runCommand(command, folder, slot, result);
         Log(Log::INFO) << "Examination executed [" << command << "] with code " << code

@@ -1,6 +1,5 @@
 #include "installer/run/ReportError.h"
 
-#include <sys/stat.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
 #include "common/system/ExecDetached.h"
+#include "common/system/HostInfo.h"
 #include "common/system/SystemCommandRunner.h"
 #include "common/system/fileops.h"
 #include "common/text/Base64.h"
@@ -147,8 +147,7 @@ std::string readWhole(const std::string& path) {
 }
 
 void labelForSelinux(const std::string& path) {
-    struct stat status;
-    if (::stat("/sys/fs/selinux/enforce", &status) != 0) return;  // no SELinux
+    if (!selinux_enabled()) return;
     SystemCommandRunner runner;
     runner.start("chcon system_u:object_r:bin_t:s0 " + shell_quote(path))->close();
 }
