@@ -442,30 +442,55 @@ bool splitPlainRelation(std::string_view entry, bool dropQualifier, PlainRelatio
     return std::all_of(out->version.begin(), out->version.end(), isVersionByte);
 }
 
-/// The dependency of an entry split by splitPlainRelation, owned by owner.
-Dependency::ptr plainDependency(const PlainRelation& relation, Package* owner) {
-    if (relation.relation == DependencyLogical::NONE)
-        return std::make_shared<DependencyLogical>(relation.name, owner);
-    return std::make_shared<DependencyLogical>(relation.name, relation.relation, relation.version,
-                                               owner);
-}
+/// The logical dependencies of one package, made in one block with one
+/// count: each dependency handed out shares the count of the block, which
+/// lives while any of them is referenced. A package's relations then cost
+/// two allocations, not one each. Entries never move: the block holds no
+/// more than it was sized for, and a dependency beyond that is made alone.
+class DependencyBlock {
+  public:
+    /// A new block for the next package, with room for capacity entries.
+    void start(std::size_t capacity) {
+        block_ = std::make_shared<std::vector<DependencyLogical>>();
+        block_->reserve(capacity);
+    }
+
+    template <class... Args>
+    Dependency::ptr make(Args&&... args) {
+        if (block_ == nullptr || block_->size() == block_->capacity())
+            return std::make_shared<DependencyLogical>(std::forward<Args>(args)...);
+        block_->emplace_back(std::forward<Args>(args)...);
+        return Dependency::ptr(block_, &block_->back());
+    }
+
+  private:
+    std::shared_ptr<std::vector<DependencyLogical>> block_;
+};
 
 /// Room that the reader lends to the making of each package.
 struct Scratch {
     std::string text;
     std::vector<std::string_view> own_names;
+    DependencyBlock dependencies;
 };
+
+/// The dependency of an entry split by splitPlainRelation, owned by owner.
+Dependency::ptr plainDependency(const PlainRelation& relation, Package* owner, Scratch& scratch) {
+    if (relation.relation == DependencyLogical::NONE)
+        return scratch.dependencies.make(relation.name, owner);
+    return scratch.dependencies.make(relation.name, relation.relation, relation.version, owner);
+}
 
 /// The requirements: Depends and Pre-Depends. An entry of alternatives
 /// ("a | b") is left out: a requirement names one package here.
-void addRequires(Package& package, const DpkgEntry& entry, std::string& scratch) {
+void addRequires(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     PlainRelation plain;
     for (const std::string_view field : {entry.pre_depends, entry.depends}) {
         forEachRelation(field, [&](std::string_view relation) {
             if (splitPlainRelation(relation, true, &plain))
-                package.addRequireDependency(plainDependency(plain, &package));
+                package.addRequireDependency(plainDependency(plain, &package, scratch));
             else if (relation.find('|') == std::string_view::npos)
-                package.addRequire(withoutArchQualifier(relation, scratch));
+                package.addRequire(withoutArchQualifier(relation, scratch.text));
         });
     }
 }
@@ -481,7 +506,7 @@ void addConflicts(Package& package, const DpkgEntry& entry, Scratch& scratch) {
             if (std::find(own.begin(), own.end(), name) != own.end()) return;
             PlainRelation plain;
             if (splitPlainRelation(relation, true, &plain))
-                package.addConflictDependency(plainDependency(plain, &package));
+                package.addConflictDependency(plainDependency(plain, &package, scratch));
             else
                 package.addConflict(withoutArchQualifier(relation, scratch.text));
         });
@@ -505,20 +530,22 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
     package->setType(Package::SYSTEM);
     scratch.own_names.assign(1, entry.name);
     Package* const owner = package.get();
-    owner->reserveDependencies(entryCount(entry.pre_depends) + entryCount(entry.depends),
-                               entryCount(entry.provides) + 1,
-                               entryCount(entry.conflicts) + entryCount(entry.breaks));
+    const std::size_t requires = entryCount(entry.pre_depends) + entryCount(entry.depends),
+                      provides = entryCount(entry.provides) + 1,
+                      conflicts = entryCount(entry.conflicts) + entryCount(entry.breaks);
+    owner->reserveDependencies(requires, provides, conflicts);
+    scratch.dependencies.start(requires + provides + conflicts);
     PlainRelation plain;
     forEachRelation(entry.provides, [&](std::string_view provide) {
         // Provides keep a qualifier as written, as the general parser does.
         owner->addProvideDependency(splitPlainRelation(provide, false, &plain)
-                                        ? plainDependency(plain, owner)
+                                        ? plainDependency(plain, owner, scratch)
                                         : std::make_shared<DependencyLogical>(provide, owner));
         scratch.own_names.push_back(relationName(provide));
     });
-    owner->addProvideDependency(std::make_shared<DependencyLogical>(
-        entry.name, DependencyLogical::EQUAL, entry.version, owner));
-    addRequires(*owner, entry, scratch.text);
+    owner->addProvideDependency(
+        scratch.dependencies.make(entry.name, DependencyLogical::EQUAL, entry.version, owner));
+    addRequires(*owner, entry, scratch);
     addConflicts(*owner, entry, scratch);
     return package;
 }

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <istream>
+#include <memory>
+#include <sstream>
+
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
@@ -23,10 +27,10 @@ error keyError() {
 }  // namespace
 
 AptGpgKeyManager::AptGpgKeyManager(const Context& context)
-    : GpgKeyManager(context), gpg_(findGpg(runner())), home_(context.root, kHomePattern) {}
+    : GpgKeyManager(context), gpg_(findGpg(context.root)), home_(context.root, kHomePattern) {}
 
-std::string AptGpgKeyManager::findGpg(CommandRunner& runner) {
-    const std::string name = findGpgCommand(runner);
+std::string AptGpgKeyManager::findGpg(const std::string& root) {
+    const std::string name = findGpgCommand(root);
     if (!name.empty()) return name;
     error e = keyError();
     e << "gnupg, gnupg2 and gnupg1 do not seem to be installed - unable to import GPG key.";
@@ -37,12 +41,14 @@ std::string AptGpgKeyManager::gpgBase() const {
     return gpg_ + " --no-options --homedir " + shell_quote(home_.path());
 }
 
-void AptGpgKeyManager::runGpg(const std::string& arguments, const char* failure) {
+std::vector<std::string> AptGpgKeyManager::runGpg(const std::string& arguments,
+                                                  const char* failure) {
     const std::string command = gpgBase() + " " + arguments;
     try {
         std::unique_ptr<RunningCommand> running = runner().start(command);
-        running->readLines();
+        std::vector<std::string> lines = running->readLines();
         running->closeChecked();
+        return lines;
     } catch (error& e) {
         e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
                     error::SUPPORT_MAYBE);
@@ -51,9 +57,24 @@ void AptGpgKeyManager::runGpg(const std::string& arguments, const char* failure)
     }
 }
 
-void AptGpgKeyManager::importKey(const std::string& key) {
-    const AutoremovedTempfile file(context().root, kKeyFilePattern, key);
-    runGpg("--batch --import " + shell_quote(file.path()), "Unable to import GPG key.");
+AptGpgKeyManager::ImportStatus AptGpgKeyManager::importFiles(const std::string& files) {
+    return parseImportStatus(
+        runGpg("--batch --status-fd 1 --import " + files, "Unable to import GPG key."));
+}
+
+void AptGpgKeyManager::importKey(const std::string& key) { importKeys({key}); }
+
+// One GnuPG run for all the keys: a key that does not import fails it, as
+// it failed its own run.
+AptGpgKeyManager::ImportStatus AptGpgKeyManager::importKeys(const std::set<std::string>& keys) {
+    std::vector<std::unique_ptr<AutoremovedTempfile>> files;
+    std::string names;
+    for (const std::string& key : keys) {
+        files.emplace_back(new AutoremovedTempfile(context().root, kKeyFilePattern, key));
+        if (!names.empty()) names += ' ';
+        names += shell_quote(files.back()->path());
+    }
+    return importFiles(names);
 }
 
 void AptGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
@@ -61,19 +82,71 @@ void AptGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
         Log(Log::DEBUG) << "DEBUG: no product GPG keys to add; the product keyring stays as it is";
         return;
     }
-    mergeExistingKeyring();
-    for (const std::string& key : keys) importKey(key);
-    exportKeyring(kKeyring);
-    const std::set<std::string> product = getKeyringFingerprints(kKeyring);
+    const ImportStatus present = mergeExistingKeyring();
+    const ImportStatus added = importKeys(keys);
+    // GnuPG compared each key with the keyring's copy: when the keyring has
+    // every key as it is, with nothing new (user id, subkey, signature,
+    // revocation), writing it again would change nothing.
+    if (present.fingerprints.empty() || added.changed) {
+        exportKeyring(kKeyring);
+    } else {
+        Log(Log::DEBUG) << "DEBUG: " << kKeyring << " already holds the product GPG keys";
+        openFolderOf(kKeyring);
+        ::chmod(hostPath(kKeyring).c_str(), 0644);
+    }
+    std::set<std::string> product = present.fingerprints;
+    product.insert(added.fingerprints.begin(), added.fingerprints.end());
+    // A GnuPG that names no key in its status: the keyring itself tells.
+    if (added.fingerprints.empty()) product = getKeyringFingerprints(kKeyring);
     removeTrustedCopy(product);
     removeKeysFromLegacyKeyring(product);
 }
 
 // The keyring is shared by the products: a run that loads one product keeps
 // the keys the others put there.
-void AptGpgKeyManager::mergeExistingKeyring() {
-    if (!fileops::exists(hostPath(kKeyring))) return;
-    runGpg(std::string("--batch --import ") + shell_quote(kKeyring), "Unable to import GPG key.");
+AptGpgKeyManager::ImportStatus AptGpgKeyManager::mergeExistingKeyring() {
+    if (!fileops::exists(hostPath(kKeyring))) return ImportStatus();
+    return importFiles(shell_quote(kKeyring));
+}
+
+AptGpgKeyManager::ImportStatus AptGpgKeyManager::parseImportStatus(
+    const std::vector<std::string>& lines) {
+    static const std::string prefix = "[GNUPG:] ";
+    ImportStatus status;
+    bool unchanged = false;
+    for (const std::string& line : lines) {
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        std::istringstream words(line.substr(prefix.size()));
+        std::string keyword;
+        words >> keyword;
+        if (keyword == "IMPORT_OK") {
+            std::string reason, fingerprint;
+            if (words >> reason >> fingerprint) status.fingerprints.insert(fingerprint);
+        } else if (keyword == "IMPORT_RES") {
+            unchanged = allUnchanged(words);
+        }
+    }
+    status.changed = !unchanged;
+    return status;
+}
+
+// IMPORT_RES <count> <no_user_id> <imported> <imported_rsa> <unchanged>
+// <n_uids> <n_subk> <n_sigs> <n_revoc> <sec_read> <sec_imported> <sec_dups>
+// <skipped_new_keys> <not_imported> ...: every key read was unchanged, and
+// nothing was new or refused. Anything unreadable counts as a change.
+bool AptGpgKeyManager::allUnchanged(std::istream& counts) {
+    std::vector<unsigned long> values;
+    for (std::string word; counts >> word;) {
+        if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos ||
+            word.size() > 9)
+            return false;
+        values.push_back(std::stoul(word));
+    }
+    if (values.size() < 14) return false;
+    const unsigned long count = values[0];
+    for (const std::size_t news : {2u, 5u, 6u, 7u, 8u, 13u})
+        if (values[news] != 0) return false;
+    return count > 0 && values[4] == count;
 }
 
 // Written beside the target and renamed over it: a failed export leaves the
@@ -81,9 +154,7 @@ void AptGpgKeyManager::mergeExistingKeyring() {
 void AptGpgKeyManager::exportKeyring(const std::string& target) {
     const std::string directory = fileops::dirname(target);
     fileops::create_directory(hostPath(directory));
-    struct stat status;
-    if (::stat(hostPath(directory).c_str(), &status) == 0)
-        ::chmod(hostPath(directory).c_str(), (status.st_mode & 07777) | 0755);
+    openFolderOf(target);
     const std::string temporary = target + ".new";
     fileops::remove(hostPath(temporary));
     runGpg("--batch --yes --export -o " + shell_quote(temporary), "Unable to export GPG keyring.");
@@ -94,6 +165,14 @@ void AptGpgKeyManager::exportKeyring(const std::string& target) {
     }
     ::chmod(hostPath(temporary).c_str(), 0644);
     fileops::rename(hostPath(temporary), hostPath(target));
+}
+
+// APT reads the keyring as its own unprivileged user.
+void AptGpgKeyManager::openFolderOf(const std::string& keyring) const {
+    const std::string directory = hostPath(fileops::dirname(keyring));
+    struct stat status;
+    if (::stat(directory.c_str(), &status) == 0)
+        ::chmod(directory.c_str(), (status.st_mode & 07777) | 0755);
 }
 
 std::set<std::string> AptGpgKeyManager::getKeyringFingerprints(const std::string& keyring) {
@@ -138,7 +217,9 @@ void AptGpgKeyManager::removeTrustedCopy(const std::set<std::string>& product) {
 }
 
 void AptGpgKeyManager::removeKeysFromLegacyKeyring(const std::set<std::string>& product) {
-    if (!isCommandAvailable(runner(), "apt-key")) return;
+    if (!fileops::exists(hostPath(kLegacyKeyring)) ||
+        !isCommandAvailable(context().root, "apt-key"))
+        return;
     const std::set<std::string> legacy = getKeyringFingerprints(kLegacyKeyring);
     std::string command = std::string("apt-key --keyring ") + kLegacyKeyring + " del";
     bool any = false;

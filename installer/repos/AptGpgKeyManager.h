@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,10 +26,23 @@ class AptGpgKeyManager : public GpgKeyManager {
     /// cannot be made.
     explicit AptGpgKeyManager(const Context& context);
 
-    /// Adds the keys to the product keyring. An empty set changes nothing.
+    /// Adds the keys to the product keyring. An empty set changes nothing, and
+    /// so does a set whose every key GnuPG finds in the keyring as it is (the
+    /// keyring is then not written again).
     void updateKeys(const std::set<std::string>& keys) override;
     /// Imports one key into the private home.
     void importKey(const std::string& key) override;
+
+    /// What GnuPG's status lines ("--status-fd") said about one import.
+    struct ImportStatus {
+        /// The primary-key fingerprints of the keys imported or found
+        /// unchanged (IMPORT_OK).
+        std::set<std::string> fingerprints;
+        /// False only when the summary (IMPORT_RES) says that every key read
+        /// was already there, unchanged, and nothing was new or refused.
+        bool changed = true;
+    };
+    static ImportStatus parseImportStatus(const std::vector<std::string>& lines);
 
     /// The primary-key fingerprints of a keyring file (none when it does not
     /// exist); only that keyring is read, never the private home's own keys.
@@ -45,13 +59,20 @@ class AptGpgKeyManager : public GpgKeyManager {
     const std::string& gpgCommand() const { return gpg_; }
 
   private:
-    static std::string findGpg(CommandRunner& runner);
+    static std::string findGpg(const std::string& root);
     /// The command name, " --no-options --homedir " and the home.
     std::string gpgBase() const;
-    /// Runs a GnuPG command; a failure throws with the line `failure` added.
-    void runGpg(const std::string& arguments, const char* failure);
-    void mergeExistingKeyring();
+    /// Runs a GnuPG command and returns its output lines; a failure throws
+    /// with the line `failure` added.
+    std::vector<std::string> runGpg(const std::string& arguments, const char* failure);
+    /// Imports the files (shell-quoted, blank-separated) in one run.
+    ImportStatus importFiles(const std::string& files);
+    ImportStatus importKeys(const std::set<std::string>& keys);
+    /// Imports the product keyring, when there is one, into the home.
+    ImportStatus mergeExistingKeyring();
+    static bool allUnchanged(std::istream& counts);
     void exportKeyring(const std::string& target);
+    void openFolderOf(const std::string& keyring) const;
     void removeTrustedCopy(const std::set<std::string>& product);
     void removeKeysFromLegacyKeyring(const std::set<std::string>& product);
     std::string hostPath(const std::string& path) const { return context().root + path; }

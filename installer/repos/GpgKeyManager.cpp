@@ -1,9 +1,8 @@
 #include "installer/repos/GpgKeyManager.h"
 
-#include <cctype>
-
 #include "common/base/error.h"
 #include "common/system/Opsys.h"
+#include "common/system/ProgramPath.h"
 #include "installer/repos/AptGpgKeyManager.h"
 #include "installer/repos/YumGpgKeyManager.h"
 
@@ -28,16 +27,13 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create(const Opsys& system, const 
     throw e;
 }
 
-bool isCommandAvailable(CommandRunner& runner, const std::string& name) {
-    for (const char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
-            return false;
-    return !name.empty() && runCommand(runner, "command -v " + name).status == 0;
+bool isCommandAvailable(const std::string& root, const std::string& name) {
+    return !find_program(name, root).empty();
 }
 
-std::string findGpgCommand(CommandRunner& runner) {
+std::string findGpgCommand(const std::string& root) {
     for (const char* name : {"gpg", "gpg2", "gpg1"})
-        if (isCommandAvailable(runner, name)) return name;
+        if (isCommandAvailable(root, name)) return name;
     return std::string();
 }
 

@@ -50,12 +50,14 @@ class GpgKeyManager {
     Context context_;
 };
 
-/// Whether "command -v <name>" finds the command (name checked as a plain
-/// command name).
-bool isCommandAvailable(CommandRunner& runner, const std::string& name);
+/// Whether the system below `root` ("" on a real run) has the command on
+/// PATH, as "command -v <name>" would find it (see find_program), without
+/// starting a shell to ask.
+bool isCommandAvailable(const std::string& root, const std::string& name);
 
-/// The first of "gpg", "gpg2" and "gpg1" that the system has; "" when none.
-std::string findGpgCommand(CommandRunner& runner);
+/// The first of "gpg", "gpg2" and "gpg1" that the system below `root` has;
+/// "" when none.
+std::string findGpgCommand(const std::string& root);
 
 /// The fields of a line of GnuPG's colon listing, empty ones kept.
 std::vector<std::string> gpgColonFields(const std::string& line);

@@ -110,7 +110,7 @@ void YumGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
 void YumGpgKeyManager::describeKey(const std::string& key, std::set<std::string>& ids,
                                    std::set<std::string>& user_ids) {
     try {
-        const std::string gpg = findGpgCommand(runner());
+        const std::string gpg = findGpgCommand(context().root);
         if (gpg.empty()) return;
         const AutoremovedTempdir home(context().root, "/tmp/vexon.deckwright.gpg.home.XXXXXXXX");
         const AutoremovedTempfile file(context().root, kKeyFilePattern, key);

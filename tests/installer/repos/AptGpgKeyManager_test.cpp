@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/base/error.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -35,15 +36,55 @@ TEST(AptGpgKeyListingTest, OnlyTheFingerprintAfterAPrimaryKeyCounts) {
               fingerprints);
 }
 
+TEST(AptGpgKeyListingTest, TheImportStatusNamesTheKeysAndWhetherAnyChanged) {
+    const std::string fpr = "D30D3C7EEAC5666A7AA577B5079B5FFC5CF19CB5";
+    const std::string ok_new = "[GNUPG:] IMPORT_OK 1 " + fpr;
+    const std::string ok_same = "[GNUPG:] IMPORT_OK 0 " + fpr;
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        bool changed;
+    } cases[] = {
+        {"a new key", {ok_new, "[GNUPG:] IMPORT_RES 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0"}, true},
+        {"all unchanged", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0"}, false},
+        {"a new user id", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0"}, true},
+        {"a new subkey", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 0 0 1 0 0 0 0 0 0 0 0"}, true},
+        {"a new signature", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 0 0 0 1 0 0 0 0 0 0 0"}, true},
+        {"a revocation", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 0 0 0 0 1 0 0 0 0 0 0"}, true},
+        {"one of two refused",
+         {ok_same, "[GNUPG:] IMPORT_RES 2 0 0 0 1 0 0 0 0 0 0 0 0 1 0"},
+         true},
+        {"nothing read", {"[GNUPG:] IMPORT_RES 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, true},
+        {"no summary", {ok_same}, true},
+        {"a short summary", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 1"}, true},
+        {"a summary that is no number",
+         {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 x 0 0 0 0 0 0 0 0 0 0"},
+         true},
+        {"a status-like line of another tool", {"IMPORT_RES 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0"}, true},
+    };
+    for (const auto& c : cases) {
+        const AptGpgKeyManager::ImportStatus status = AptGpgKeyManager::parseImportStatus(c.lines);
+        EXPECT_EQ(c.changed, status.changed) << c.what;
+    }
+    EXPECT_EQ((std::set<std::string>{fpr, "AAAA1111"}),
+              AptGpgKeyManager::parseImportStatus({"gpg: key 079B5FFC5CF19CB5: not changed",
+                                                   ok_same, "[GNUPG:] KEY_CONSIDERED " + fpr + " 0",
+                                                   "[GNUPG:] IMPORT_OK 17 AAAA1111",
+                                                   "[GNUPG:] IMPORT_OK 1"})
+                  .fingerprints);
+}
+
 TEST(AptGpgKeyListingTest, WithoutGnuPGTheManagerCannotBeMadeAndSaysWhy) {
+    // A root whose folders of PATH hold no GnuPG; no command is run to ask.
+    TempDir root{"deckwright-nogpg"};
     RecordingCommandRunner runner;
-    for (const char* name : {"gpg", "gpg2", "gpg1"})
-        runner.answer(std::string("command -v ") + name, "", 1);
     GpgKeyManager::Context context;
     context.runner = &runner;
+    context.root = root.path();
     const error e = thrownError([&] { AptGpgKeyManager manager(context); });
     EXPECT_EQ(error::SYSTEM, e.e_class);
     EXPECT_NE(std::string::npos, e.message().find("gnupg, gnupg2 and gnupg1"));
+    EXPECT_TRUE(runner.commands().empty());
 }
 
 /// Three signing keys made for the test, their armored texts, and a
@@ -113,6 +154,45 @@ TEST_F(AptGpgKeyManagerTest, TheProductKeyringCollectsTheKeysOfEveryProduct) {
         "644",
         root.runChecked(std::string("stat -c %a ") + AptGpgKeyManager::kKeyring).substr(0, 3));
     EXPECT_EQ("", root.ownEntries("/tmp")) << "temporary homes and key files are removed";
+}
+
+TEST_F(AptGpgKeyManagerTest, AKeyringThatHoldsTheKeysAsTheyAreIsNotWrittenAgain) {
+    sandbox::GpgHome product("Product C <c@example.invalid>");
+    const std::string first = product.armoredPublicKey();
+    update({first, keyA});
+    const std::string written = root.readFile(AptGpgKeyManager::kKeyring);
+    const auto exports = [&](std::size_t from) {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < runner.commands().size(); ++i)
+            if (runner.commands()[i].find("--export") != std::string::npos) ++n;
+        return n;
+    };
+
+    std::size_t before = runner.commands().size();
+    update({first});
+    EXPECT_EQ(0u, exports(before)) << "the keyring already held the key";
+    EXPECT_EQ(written, root.readFile(AptGpgKeyManager::kKeyring));
+    root.runChecked(std::string("chmod 600 ") + AptGpgKeyManager::kKeyring);
+    update({keyA});
+    EXPECT_EQ("644",
+              root.runChecked(std::string("stat -c %a ") + AptGpgKeyManager::kKeyring).substr(0, 3))
+        << "APT's own user can read the keyring kept as it was";
+
+    // The same key with a new user id: the keyring takes the new copy.
+    sandbox::runChecked([&] {
+        std::vector<std::string> command = product.gpgCommand();
+        command.insert(command.end(), {"--quick-add-uid", product.fingerprint(),
+                                       "Product C Signing <c2@example.invalid>"});
+        return command;
+    }());
+    before = runner.commands().size();
+    update({product.armoredPublicKey()});
+    EXPECT_EQ(1u, exports(before));
+    EXPECT_NE(written, root.readFile(AptGpgKeyManager::kKeyring));
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), product.fingerprint()}),
+              fingerprints(AptGpgKeyManager::kKeyring));
+    for (const std::string& command : runner.commands())
+        EXPECT_EQ(std::string::npos, command.find("command -v")) << command;
 }
 
 TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {
