@@ -87,9 +87,8 @@ void to_lower(std::string& text) {
 
 std::string before_first_dot(const std::string& text) { return text.substr(0, text.find('.')); }
 
-bool ends_with(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 int hex_digit_value(char c) {

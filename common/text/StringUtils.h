@@ -51,7 +51,7 @@ void to_lower(std::string& text);
 std::string before_first_dot(const std::string& text);
 
 /// Whether text ends with suffix; the empty suffix ends every text.
-bool ends_with(const std::string& text, const std::string& suffix);
+bool ends_with(std::string_view text, std::string_view suffix);
 
 /// The value of a hexadecimal digit (either case), or -1 for any other byte.
 int hex_digit_value(char c);
