@@ -19,9 +19,6 @@ class CopyOnWrite {
         : value_(std::make_shared<T>(std::forward<Args>(args)...)) {}
 
     const T& read() const { return *value_; }
-    /// The value, kept alive by the caller too: while the caller holds it,
-    /// the next change or renewal goes to a copy or a new value.
-    std::shared_ptr<const T> share() const { return value_; }
 
     /// The value to change: this holder's own (copied first while shared).
     T& edit() {

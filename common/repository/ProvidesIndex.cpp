@@ -65,7 +65,10 @@ const ProvidesIndex::Group* ProvidesIndex::lookup(const Dependency& dependency) 
 }
 
 void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
-    provides_.clear();
+    if (provides_.use_count() > 1)
+        provides_ = std::make_shared<provides_t>();
+    else
+        provides_->clear();
     facts_.clear();
     groups_.clear();
     // Room for as many names as there are provides, made once: growing the
@@ -93,14 +96,14 @@ void ProvidesIndex::rebuild(const std::vector<Package*>& packages) {
         offset += group.count;
         group.count = 0;
     }
-    provides_.resize(total);
+    provides_->resize(total);
     facts_.resize(total);
     for (std::size_t place = packages.size(); place-- > 0;) {
         const Package::dependencies_t& provides = packages[place]->getProvides();
         for (auto provide = provides.rbegin(); provide != provides.rend(); ++provide) {
             Group& group = enter(**provide);
             const std::uint32_t at = group.offset + group.count++;
-            provides_[at] = *provide;
+            (*provides_)[at] = *provide;
             facts_[at] = factsOf(**provide, packages[place], std::uint32_t(place));
         }
     }

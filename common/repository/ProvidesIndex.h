@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/packages/Dependency.h"
@@ -29,6 +30,7 @@ class Version;
 class ProvidesIndex {
   public:
     typedef Range<Dependency::ptr> range_t;
+    typedef std::vector<Dependency::ptr> provides_t;
 
     /// What matching reads of one provide, taken when the index is built.
     struct Facts {
@@ -54,14 +56,18 @@ class ProvidesIndex {
     range_t find(const Dependency& dependency) const;
     /// The positions of what find gives.
     Slice slice(const Dependency& dependency) const;
-    const Dependency::ptr& provide(std::uint32_t at) const { return provides_[at]; }
+    const Dependency::ptr& provide(std::uint32_t at) const { return (*provides_)[at]; }
     /// The provides at first .. first + count - 1.
     range_t slice(std::uint32_t first, std::uint32_t count) const {
-        const Dependency::ptr* begin = provides_.data() + first;
+        const Dependency::ptr* begin = provides_->data() + first;
         return range_t(begin, begin + count);
     }
     const Facts& facts(std::uint32_t at) const { return facts_[at]; }
-    std::size_t size() const { return provides_.size(); }
+    std::size_t size() const { return provides_->size(); }
+    /// The provides in the order of their places, for a holder that reads
+    /// slices of them after the index is built again: the next rebuild
+    /// leaves them to the holders and starts an array of its own.
+    std::shared_ptr<const provides_t> shareProvides() const { return provides_; }
 
   private:
     /// A name: a logical one's interned name and null, or a file's interned
@@ -97,7 +103,7 @@ class ProvidesIndex {
     const Group* lookup(const Dependency& dependency) const;
 
     /// The provides, grouped by name.
-    std::vector<Dependency::ptr> provides_;
+    std::shared_ptr<provides_t> provides_ = std::make_shared<provides_t>();
     /// By the place of their provide.
     std::vector<Facts> facts_;
     /// In the order their names were first met.

@@ -70,7 +70,7 @@ void Repository::resolveRequires() {
     for (const Package* package : pkgList_) count += package->getRequires().size();
     resolved.reserve(count);
     ensureProvides();
-    resolved.useIndex(provides_.share());
+    resolved.useIndex(provides_.read().shareProvides());
     RequireWork work(provides_.read(), resolved);
     work.forward.reserve(count);
     work.reverse.reserve(count);

@@ -15,8 +15,8 @@ void RequireResolutions::clear() {
     byAddress_.reset();
 }
 
-void RequireResolutions::useIndex(std::shared_ptr<const ProvidesIndex> index) {
-    index_ = std::move(index);
+void RequireResolutions::useIndex(std::shared_ptr<const ProvidesIndex::provides_t> provides) {
+    index_ = std::move(provides);
 }
 
 void RequireResolutions::reserve(std::size_t requires) {
@@ -86,7 +86,8 @@ RequireResolutions::range_t RequireResolutions::find(const Dependency& require) 
     const std::uint32_t slot = entryOf(require);
     if (slot == kNoSlot) return range_t();
     const Entry& entry = entries_[slot];
-    if (entry.offset & kInIndex) return index_->slice(entry.offset & ~kInIndex, entry.count);
-    const Dependency::ptr* first = providers_.data() + entry.offset;
+    const Dependency::ptr* first = (entry.offset & kInIndex)
+                                       ? index_->data() + (entry.offset & ~kInIndex)
+                                       : providers_.data() + entry.offset;
     return range_t(first, first + entry.count);
 }

@@ -16,8 +16,9 @@
 /// each require's a slice of it. Entering a require again replaces its
 /// providers. Providers that lie side by side in the provides index the
 /// resolution used (one provider, or all of a name) are a slice of that
-/// index instead, which this keeps alive: recording them copies no shared
-/// pointer, whose count lies with the provide somewhere in the heap.
+/// index's array of provides instead, which this keeps alive: recording them
+/// copies no shared pointer, whose count lies with the provide somewhere in
+/// the heap.
 ///
 /// Each require carries the number of its entry (Dependency::resolutionSlot),
 /// so entering and finding one reads its entry directly, without a table of
@@ -42,10 +43,11 @@ class RequireResolutions {
     void reserve(std::size_t requires);
     /// Records the providers of require (kept alive here with it).
     void add(const Dependency::ptr& require, const std::vector<Dependency::ptr>& providers);
-    /// The index that addFromIndex refers to; kept until clear().
-    void useIndex(std::shared_ptr<const ProvidesIndex> index);
+    /// The provides of the index that addFromIndex refers to
+    /// (ProvidesIndex::shareProvides); kept until clear().
+    void useIndex(std::shared_ptr<const ProvidesIndex::provides_t> provides);
     /// Records as require's providers the provides at first .. first +
-    /// count - 1 of the index given to useIndex.
+    /// count - 1 of those given to useIndex.
     void addFromIndex(const Dependency::ptr& require, std::uint32_t first, std::uint32_t count);
     /// Whether require was entered.
     bool contains(const Dependency& require) const;
@@ -75,7 +77,7 @@ class RequireResolutions {
 
     std::vector<Entry> entries_;
     std::vector<Dependency::ptr> providers_;
-    std::shared_ptr<const ProvidesIndex> index_;
+    std::shared_ptr<const ProvidesIndex::provides_t> index_;
     mutable std::mutex byAddressMutex_;
     mutable std::unique_ptr<ByAddress> byAddress_;  ///< made on first need
 };

@@ -129,9 +129,10 @@ TEST_F(RepositoryIndexesTest, SelfSatisfiedRequiresAreDroppedAndSameNameProvider
     EXPECT_EQ(1, logged("Warning: unresolved requires"));
 }
 
-// The providers found stay readable until the next resolution, also when
-// the provides index is built again in between; those that another version
-// of the requirer splits apart come in the order of the provides too.
+// The providers found stay as they were until the next resolution, also
+// when the provides index is built again in between with more provides;
+// those that another version of the requirer splits apart come in the order
+// of the provides too.
 TEST_F(RepositoryIndexesTest, ResolvedProvidersOutliveARebuiltProvidesIndex) {
     Package* foo = add("foo", "1");
     foo->addRequire("x");
@@ -146,8 +147,10 @@ TEST_F(RepositoryIndexesTest, ResolvedProvidersOutliveARebuiltProvidesIndex) {
     r->addProvide("y");
 
     repository.resolveRequires();
-    repository.invalidateCaches();
-    EXPECT_EQ(3u, repository.findProvides(DependencyLogical("x", nullptr)).size());
+    Package* s = add("s", "1");  // the provides of x and y take new places
+    s->addProvide("x = 4");
+    s->addProvide("y");
+    EXPECT_EQ(4u, repository.findProvides(DependencyLogical("x", nullptr)).size());
     EXPECT_EQ(2, logged("Regenerate packages provides cache."));
     for (unsigned j = 0; j < 2; ++j) {
         const Repository::provides_range_t found = repository.getResolved(*foo->getRequire(j));
