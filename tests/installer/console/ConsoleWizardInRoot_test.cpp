@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/base/Messages.h"
 #include "tests/installer/console/SampleRootTest.h"
 #include "tests/installer/console/TmuxSession.h"
 
@@ -51,7 +52,7 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     session->typeLine("a");
     session->waitFor("5 of 5 components selected");
     session->typeLine("f");
-    session->waitFor("Components Parameters Specification");
+    session->waitFor(Messages().get("options_page_hdr"));
     session->typeLine("f");
     session->waitFor("Administrator's e-mail address:");
     session->typeLine("admin@example.com");
