@@ -61,7 +61,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-/// How a row ends the run.
+/// How a row ends the run: SIGKILL of the program and everything it
+/// started, or a stop (SIGTERM, SIGINT, "deckwright stop --terminate").
 enum class Way { KILL, SIGTERM_, SIGINT_, STOP_TERMINATE };
 
 /// A stage of the installation and how a row reaches it.
@@ -148,12 +149,16 @@ class InterruptedRuns : public ::testing::Test {
             "ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort");
     }
 
-    /// Starts the installation in a session of its own (its pid in
-    /// /tmp/run.pid); the shell ends with "rc <exit code>".
+    /// Starts the installation (its pid in /tmp/run.pid once this returns);
+    /// the shell ends with "rc <exit code>".
     std::unique_ptr<sandbox::ChildProcess> startRun() {
-        return root->start("cd / && " + std::string(kPath) + " setsid " + ProgramInRoot::program() +
-                          " " + install() +
-                          " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait $!; echo \"rc $?\"");
+        std::unique_ptr<sandbox::ChildProcess> run = root->start(
+            "cd / && " + std::string(kPath) + " " + ProgramInRoot::program() + " " + install() +
+            " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; echo started; wait $!; "
+            "echo \"rc $?\"");
+        std::string line;
+        EXPECT_TRUE(run->readLine(&line) && line == "started") << line;
+        return run;
     }
 
     /// Waits until the run has reached the stage, or ended (a failure).
@@ -182,11 +187,16 @@ class InterruptedRuns : public ::testing::Test {
     void end(Way way) {
         switch (way) {
             case Way::KILL:
-                // Everything of the run at once: the program and the
-                // package tools, each of which leads a group of its own.
+                // Everything of the run at once: the program and every
+                // process it started, each command in a group of its own
+                // and dpkg in a session of its own (apt-get's terminal).
+                // Stopped first, so that none starts another meanwhile.
                 root->runChecked(
-                    "sid=$(cat /tmp/run.pid); for p in $(ps -eo pid=,sid= | awk -v s=$sid "
-                    "'$2 == s {print $1}'); do kill -9 $p 2>/dev/null; done; true");
+                    "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
+                    "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
+                    "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
+                    "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
+                    "kill -9 $all 2>/dev/null; true");
                 break;
             case Way::SIGTERM_:
                 root->runChecked("kill -TERM $(cat /tmp/run.pid)");
@@ -246,8 +256,10 @@ class InterruptedRuns : public ::testing::Test {
             stage.stalledPath.empty() ? 0 : site->server().requestsFor(stage.stalledPath).size();
         std::unique_ptr<sandbox::ChildProcess> run = startRun();
         ASSERT_TRUE(reach(stage, asked)) << row;
-        const auto sent = std::chrono::steady_clock::now();
+        auto sent = std::chrono::steady_clock::now();
         end(way);
+        // The stop command starts a program of its own first.
+        if (way == Way::STOP_TERMINATE) sent = std::chrono::steady_clock::now();
         if (way != Way::KILL && stage.stopWaits) root->writeFile("/tmp/go-on", "");
         const int code = exitOf(*run, std::chrono::seconds(120));
         const auto took = std::chrono::steady_clock::now() - sent;
@@ -290,7 +302,7 @@ class InterruptedRuns : public ::testing::Test {
 sandbox::SampleMirrorSite* InterruptedRuns::site = nullptr;
 std::string* InterruptedRuns::reference = nullptr;
 
-TEST_F(InterruptedRuns, KilledWithItsWholeSessionAtEachStage) { table(Way::KILL, "SIGKILL"); }
+TEST_F(InterruptedRuns, KilledWithAllItStartedAtEachStage) { table(Way::KILL, "SIGKILL"); }
 
 TEST_F(InterruptedRuns, SigtermAtEachStage) { table(Way::SIGTERM_, "SIGTERM"); }
 
