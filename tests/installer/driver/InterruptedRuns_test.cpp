@@ -4,10 +4,12 @@
 // Each stage is reached by an event: the mirror's stalled answer to the
 // catalogue or the build file, stand-ins for apt-get, the POST action and
 // the mail command that wait while a hold file exists, and the sample's
-// package whose configuration waits likewise. After each row the rerun must
+// package whose configuration waits likewise. After a kill the next run must
 // leave the system as an uninterrupted run does: dpkg's database clean, the
 // chosen components installed, POST run once to its end, no failure flag,
-// apt's lists and keyrings alike.
+// apt's lists and keyrings alike. A stop leaves that already where it waits
+// for the stage, and otherwise apt's configuration as before the run, within
+// a second where the stage changes nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -142,11 +144,15 @@ class InterruptedRuns : public ::testing::Test {
     }
 
     /// apt's source lists, keyrings and other files under /etc/apt by their
-    /// digests, and the names of the index files apt fetched.
+    /// digests.
+    static std::string aptConfiguration(const sandbox::ThrowawayRoot& root) {
+        return root.runChecked("cd /etc/apt && find . -type f | sort | xargs md5sum");
+    }
+
+    /// That, and the names of the index files apt fetched.
     static std::string aptState(const sandbox::ThrowawayRoot& root) {
-        return root.runChecked(
-            "cd /etc/apt && find . -type f | sort | xargs md5sum; "
-            "ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort");
+        return aptConfiguration(root) +
+               root.runChecked("ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort");
     }
 
     /// Starts the installation (its pid in /tmp/run.pid once this returns);
@@ -243,54 +249,71 @@ class InterruptedRuns : public ::testing::Test {
         EXPECT_EQ(*reference, aptState(*root)) << row;
     }
 
-    /// One row: the run ended at the stage, then run again.
+    /// One row: the run ended at the stage, then run again. A stopped run
+    /// needs no second run: what it leaves is checked as it is, the state
+    /// before it (a stage that changes nothing, whose work the run rolls
+    /// back) or a complete installation (a stage that a stop waits for),
+    /// either of which a second run, as the uninterrupted one, ends with.
     void row(const Stage& stage, Way way, const std::string& name) {
         const std::string row = name + " at the " + stage.name;
         root.reset(new sandbox::ThrowawayRoot());
         program.reset(new ProgramInRoot(*root));
         prepare(*root);
+        const std::string before = aptConfiguration(*root);
         if (!stage.stalledPath.empty())
             site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::drip(1, 60000)});
         if (!stage.hold.empty()) root->writeFile(stage.hold, "");
         const std::size_t asked =
             stage.stalledPath.empty() ? 0 : site->server().requestsFor(stage.stalledPath).size();
         std::unique_ptr<sandbox::ChildProcess> run = startRun();
-        ASSERT_TRUE(reach(stage, asked)) << row;
+        const bool reached = reach(stage, asked);
+        EXPECT_TRUE(reached) << row;
         auto sent = std::chrono::steady_clock::now();
-        end(way);
+        if (reached) end(way);
         // The stop command starts a program of its own first.
         if (way == Way::STOP_TERMINATE) sent = std::chrono::steady_clock::now();
         if (way != Way::KILL && stage.stopWaits) root->writeFile("/tmp/go-on", "");
         const int code = exitOf(*run, std::chrono::seconds(120));
         const auto took = std::chrono::steady_clock::now() - sent;
-        ASSERT_NE(-1, code) << row << ": the run did not end\n" << root->readFile("/tmp/run.out");
-        if (way != Way::KILL && stage.stopWithinASecond) {
-            EXPECT_LT(took, std::chrono::seconds(1))
+        if (!stage.stalledPath.empty())
+            site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::none()});
+        ASSERT_TRUE(reached && code != -1)
+            << row << ": the run did not end\n" << root->readFile("/tmp/run.out");
+        if (way == Way::KILL) {
+            // The next run, without holds.
+            root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
+            const ProgramOutcome again = program->run(install(), kPath);
+            if (again.exitCode != 0) {
+                EXPECT_TRUE(contains(again.out, "already installed"))
+                    << row << "\n"
+                    << again.out << program->log();
+            }
+            expectCompleteInstallation(row);
+            return;
+        }
+        if (code != 0) expectStatusShowsFailure(row);
+        if (stage.stopWaits) {
+            expectCompleteInstallation(row);
+            return;
+        }
+        EXPECT_EQ(2, code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
+        // Within a second, and a second more for the program's end under
+        // the sanitizers on a busy machine (its leak check at exit); the
+        // command itself is cut within a second (RunningCommandStop), and a
+        // stop that waited for it would not end the run at all here.
+        if (stage.stopWithinASecond) {
+            EXPECT_LT(took, std::chrono::seconds(2))
                 << row << ": the stop took "
                 << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
         }
-        if (code != 0 && way != Way::KILL) expectStatusShowsFailure(row);
-        if (way != Way::KILL && !stage.stopWaits) {
-            EXPECT_EQ(2, code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
-        }
-
-        // The next run, without stalls and holds.
-        if (!stage.stalledPath.empty())
-            site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::none()});
-        root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
-        const ProgramOutcome again = program->run(install(), kPath);
-        if (again.exitCode != 0) {
-            EXPECT_TRUE(contains(again.out, "already installed"))
-                << row << "\n"
-                << again.out << program->log();
-        }
-        expectCompleteInstallation(row);
+        EXPECT_EQ(before, aptConfiguration(*root))
+            << row << ": apt's configuration as before the run";
+        EXPECT_EQ("", root->run("dpkg-query -W 'vx-*' 2>/dev/null").output) << row;
+        EXPECT_FALSE(root->exists(kFlag)) << row;
     }
 
     void table(Way way, const std::string& name) {
-        for (const Stage& stage : stages())
-            if (!std::getenv("DW_STAGE") || std::string(std::getenv("DW_STAGE")) == stage.name)
-                row(stage, way, name);
+        for (const Stage& stage : stages()) row(stage, way, name);
     }
 
     static sandbox::SampleMirrorSite* site;
