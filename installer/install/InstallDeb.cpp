@@ -24,6 +24,7 @@ constexpr int InstallDeb::kLockRetries;
 namespace {
 
 const char* const kLockBusy = "E: Could not get lock ";
+const char* const kFetchFailed = "E: Unable to fetch some archives";
 
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
     DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
@@ -182,7 +183,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             e << Messages().get("err_deb_inst_exec");
             throw;
         }
-        if (code != 0) throw installFailure();
+        if (code != 0) throw installFailure(output);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
             << "Apt failed to install packages:" << std::endl
@@ -197,19 +198,28 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     Log(Log::DEBUG) << "DEBUG:  installed packages: " << words;
 }
 
-error InstallDeb::installFailure() {
-    error failure =
-        error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED);
+error InstallDeb::installFailure(const std::string& output) {
     std::vector<std::string> unfinished;
+    bool known = true;
     try {
         unfinished = SourceSysDeb::unfinishedPackages(runner());
     } catch (const error& e) {
+        known = false;
         Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
     }
+    // apt-get takes dpkg's lock and fetches every package before dpkg
+    // changes anything: a run that failed there left the system as it was.
+    const bool untouched = known && unfinished.empty() &&
+                           (output.find(kLockBusy) != std::string::npos ||
+                            output.find(kFetchFailed) != std::string::npos);
+    error failure = error::packages(error::REPEAT_USELESS,
+                                    untouched ? error::STATE_STABLE : error::STATE_BROKEN,
+                                    error::SUPPORT_NEEDED);
     if (!unfinished.empty()) {
         std::string names;
         for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
         failure << format_message("err_packages_unfinished", names);
+        failure.push_back();
     }
     // The lines print from the last added: the failure first, then what it left.
     return failure << Messages().get("err_debinstall");

@@ -45,9 +45,11 @@ class InstallDeb : public Installer {
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
     int runInstall(const std::string& command, std::string& output);
-    /// The error of a failed install run: "err_debinstall", and the
-    /// packages dpkg has not finished installing ("err_packages_unfinished").
-    error installFailure();
+    /// The error of a failed install run with that output: "err_debinstall",
+    /// and the packages dpkg has not finished installing
+    /// ("err_packages_unfinished"); the system is stable when apt-get ended
+    /// before dpkg began (a busy lock, packages it could not fetch).
+    error installFailure(const std::string& output);
 
     DebianAPTConfigurator* apt_;
 };
