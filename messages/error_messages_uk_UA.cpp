@@ -439,6 +439,10 @@ void fill_error_messages_uk_UA(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Не вдалося оновити кеш apt.";
     messages["err_debinstall"] = "Під час спроби встановити пакунки сталася помилка.";
     messages["err_deb_inst_exec"] = "Не вдалося виконати команду встановлення пакунків.";
+    messages["err_packages_unfinished"] =
+        "Встановлення цих пакетів не завершено: %s. Повідомлення менеджера пакетів "
+        "містяться в журналі; усуньте причину та знову виконайте ту саму команду, щоб "
+        "завершити встановлення.";
     messages["err_inst_rpms_cmd"] = "Не вдалося підготувати команду встановлення пакунків RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Не вдалося виконати команду встановлення пакунків RPM.";
     messages["err_rpmtrans_failed"] = "Транзакція RPM не вдалася.";

@@ -225,6 +225,29 @@ TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {
         EXPECT_NE(std::string::npos, packages.find(std::string("ii  ") + name)) << packages;
 }
 
+// A postinst that fails leaves its package half-configured: the component is
+// not up to date, and no run that selects it ends well while dpkg complains.
+TEST_F(NonInteractive, APackageLeftHalfConfiguredIsNeverTakenForInstalled) {
+    root.writeFile("/tmp/fail-configure", "");
+    EXPECT_NE(0, step("install vexon --preset recommended").exitCode) << transcript;
+    ASSERT_NE("", root.run("dpkg --audit").output) << "vx-web-apache is half-configured";
+
+    const ProgramOutcome listing = step("list vexon 18.0.1 --components");
+    EXPECT_NE(std::string::npos, listing.out.find("apache            [upgrade]")) << listing.out;
+    for (const char* again : {"add vexon --components apache", "update"}) {
+        const ProgramOutcome outcome = step(again);
+        EXPECT_NE(0, outcome.exitCode) << again << "\n" << transcript << program.log();
+        EXPECT_NE(std::string::npos, outcome.out.find("vx-web-apache")) << again << "\n"
+                                                                          << outcome.out;
+    }
+
+    root.runChecked("rm /tmp/fail-configure");
+    const ProgramOutcome repaired = step("add vexon --components apache");
+    EXPECT_EQ(0, repaired.exitCode) << transcript << program.log();
+    EXPECT_EQ("", root.run("dpkg --audit").output) << "the package database is consistent";
+    EXPECT_NE(std::string::npos, installed().find("ii  vx-web-apache 18.0.1-1"));
+}
+
 TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamily) {
     ProgramInRoot::privateIpc();
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
