@@ -210,14 +210,21 @@ class FlowTest(ScriptRun):
         self.assertEqual(0, self.world.processed)
 
     def test_every_downloaded_package_passes_the_signature_check_before_the_transaction(self):
+        self.world.available.append(yum.Package("delta", "1.0"))
         self.world.signatures = {
-            "beta": (1, "Public key for beta-1.0-1.noarch.rpm is not installed"),
+            "beta": (2, "Public key for beta-1.0-1.noarch.rpm is not installed"),
             "gamma": (2, "Package gamma-1.0-1.noarch.rpm is not signed"),
+            "delta": (1, "Public key for delta-1.0-1.noarch.rpm is not installed"),
         }
+        # delta's repository names a key that does not help at first, then one
+        # that does
+        self.world.repository_keys = {"delta": "Import of key(s) didn't help, wrong key(s)?"}
         cases = [
             (["-i", "alpha", "-r", "old"], None),
             (["-i", "beta"], ["Package beta-0:1.0-1.noarch from repository base: Public key for "
                               "beta-1.0-1.noarch.rpm is not installed"]),
+            (["-i", "delta"], ["Package delta-0:1.0-1.noarch from repository base: Import of "
+                               "key(s) didn't help, wrong key(s)?"]),
             (["-i", "alpha", "-i", "gamma", "-i", "beta"],
              ["Package gamma-0:1.0-1.noarch from repository base: Package "
               "gamma-1.0-1.noarch.rpm is not signed", "beta-0:1.0-1.noarch"]),
@@ -242,6 +249,11 @@ class FlowTest(ScriptRun):
             self.assertIn("GPG check FAILED", self.stderr.getvalue())
             for text in refused:
                 self.assertIn(text, self.stderr.getvalue())
+
+        self.world.repository_keys["delta"] = None
+        self.world.processed = 0
+        self.assertEqual(0, self.run_script("-p", "-i", "delta"), self.stderr.getvalue())
+        self.assertEqual(1, self.world.processed, "the key that the repository names helped")
 
     def test_download_problems_are_retried_and_name_the_package(self):
         package = self.world.available[2]

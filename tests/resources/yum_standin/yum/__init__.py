@@ -105,6 +105,7 @@ class World(object):
         self.process_steps = []    # per processTransaction(): (events, error or None, code)
         self.download_problems = []  # per downloadPkgs(): {package: [messages]}; then {}
         self.signatures = {}       # package name: (result, message) of sigCheckPkg; else (0, "")
+        self.repository_keys = {}  # package name: error of getKeyForPackage, None: the key helps
         self.calls = []            # what the script asked for, in order
         self.processed = 0
 
@@ -181,6 +182,17 @@ class YumBase(object):
         """0: verified or not asked for; 1: the key is not installed; 2: fatal."""
         self.world.calls.append(("sigcheck", po.name))
         return self.world.signatures.get(po.name, (0, ""))
+
+    def getKeyForPackage(self, po, askcb=None, fullaskcb=None):
+        """Imports the key that the package's repository names (assumeyes
+        set), and checks the package again; failures are yum errors."""
+        self.world.calls.append(("getkey", po.name))
+        if po.name not in self.world.repository_keys:
+            raise Errors.YumBaseError("No key URL configured for repository %s" % po.repoid)
+        failure = self.world.repository_keys[po.name]
+        if failure:
+            raise Errors.YumBaseError(failure)
+        self.world.signatures[po.name] = (0, "")
 
     def processTransaction(self, callback=None, rpmDisplay=None):
         self.world.calls.append("process")
