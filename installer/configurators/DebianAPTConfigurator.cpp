@@ -135,12 +135,17 @@ void DebianAPTConfigurator::updatePackageIndex() {
     }
 }
 
-std::string DebianAPTConfigurator::policyText() {
+
+namespace {
+
+/// The lines of a command's output as one text, each ended by a line end.
+std::string linesText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : runCommand(runner(), "apt-cache policy", runEnvironment()).lines)
-        text += line + "\n";
+    for (const std::string& line : lines) text += line + "\n";
     return text;
 }
+
+}  // namespace
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     Log(Log::DEBUG)
@@ -171,7 +176,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     if (!served) {
         const std::string text = "Not found source for system packages (release " +
                                  system_.version() + ") in APT software sources configuration:\n" +
-                                 policyText();
+                                 linesText(policy.lines);
         if (!context().skipRepositoriesCheck) {
             // A package source of the system is missing: the repository
             // class, so that reports name it; no advice beside the text.

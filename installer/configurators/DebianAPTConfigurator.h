@@ -73,7 +73,6 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     void importKeys();
     void updatePackageIndex();
     void checkSourceForCurrentRelease();
-    std::string policyText();
     const Package* makePackage(const std::string& name, const std::string& candidate);
 
     SourceManager* sources_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <string>
 #include <vector>
@@ -234,14 +235,18 @@ TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
                                                c.system);
             if (c.passes || skip) {
                 EXPECT_NO_THROW(configurator.configure());
-                continue;
+            } else {
+                const error e = thrownError([&] { configurator.configure(); });
+                EXPECT_NE(std::string::npos,
+                          e.message().find("Not found source for system packages"));
+                EXPECT_STREQ("repository", e.className());
+                EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
+                EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
+                EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
             }
-            const error e = thrownError([&] { configurator.configure(); });
-            EXPECT_NE(std::string::npos, e.message().find("Not found source for system packages"));
-            EXPECT_STREQ("repository", e.className());
-            EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
-            EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
-            EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
+            const std::vector<std::string> commands = own.commands();
+            EXPECT_EQ(1, std::count(commands.begin(), commands.end(), "apt-cache policy"))
+                << "the message shows the text of the one run that was read";
         }
     }
 }
