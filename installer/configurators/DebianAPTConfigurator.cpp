@@ -13,6 +13,7 @@
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
+#include "installer/configurators/AptLockHolder.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/AptAuthFile.h"
@@ -24,6 +25,7 @@ const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list
 const char* const DebianAPTConfigurator::kTemporaryList =
     "/etc/apt/sources.list.d/50vx_deckwright.list";
 const char* const DebianAPTConfigurator::kAuthFile = "/etc/apt/auth.conf.d/vexon.conf";
+const char* const DebianAPTConfigurator::kListsLock = "/var/lib/apt/lists/lock";
 
 DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManager* sources,
                                              Repository* repository, const Opsys& system)
@@ -111,13 +113,25 @@ void DebianAPTConfigurator::updatePackageIndex() {
     try {
         const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
         for (const std::string& line : result.lines) Log(Log::INFO) << line;
-        if (result.status != 0) Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        if (result.status != 0) {
+            checkListsLock();
+            Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        }
     } catch (error& e) {
         e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
                     error::SUPPORT_MAYBE);
         e << Messages().get("err_aptget_update_exec");
         throw;
     }
+}
+
+void DebianAPTConfigurator::checkListsLock() const {
+    // apt-get says so on its standard error alone; without its lists every
+    // later step would fail with less helpful words.
+    const std::string holder = aptLockHolder(hostPath(kListsLock));
+    if (holder.empty()) return;
+    throw error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE)
+        << format_message("err_apt_lock_held", kListsLock, holder);
 }
 
 std::string DebianAPTConfigurator::policyText() {

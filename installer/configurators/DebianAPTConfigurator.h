@@ -44,6 +44,8 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     static const char* const kSourcesFolder;
     static const char* const kTemporaryList;
     static const char* const kAuthFile;
+    /// The lock that apt-get update takes over apt's lists.
+    static const char* const kListsLock;
 
   protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -62,6 +64,9 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     void writeSourceLists();
     void importKeys();
     void updatePackageIndex();
+    /// After a failed apt-get update: another process holding apt's lists
+    /// lock is an error that names it ("err_apt_lock_held").
+    void checkListsLock() const;
     void checkSourceForCurrentRelease();
     std::string policyText();
     const Package* makePackage(const std::string& name, const std::string& candidate);
