@@ -1,6 +1,8 @@
 #include "installer/install/InstallDeb.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
@@ -51,6 +53,21 @@ std::string diagnosticOutput(CommandRunner& runner, const std::string& command) 
     }
 }
 
+/// The simulation of an install run: its output (standard error with it when
+/// the command adds it) and exit code. It changes nothing, so unlike the
+/// install run a stop ends it at once (Progress::Interrupted).
+PackageStepCommand::Result simulate(CommandRunner& runner, const std::string& command,
+                                    const CommandRunner::Environment& variables) {
+    std::unique_ptr<RunningCommand> running = runner.startWith(command, variables);
+    PackageStepCommand::Result result;
+    running->eachLine([&result](std::string_view line) {
+        result.output.append(line.data(), line.size());
+        result.output += '\n';
+    });
+    result.code = running->close();
+    return result;
+}
+
 }  // namespace
 
 InstallDeb::InstallDeb(Repository* repository, InstallerTree* tree,
@@ -86,8 +103,7 @@ cpkgs_t& InstallDeb::resolve() {
         getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
-        run = PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
-                                      PackageStepCommand::Echo::NONE);
+        run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
             throw error(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,

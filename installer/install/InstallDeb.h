@@ -12,7 +12,8 @@ class DebianAPTConfigurator;
 ///
 /// resolve() adds to the product's packages what apt-get would install
 /// besides them (UPSTREAM packages) and what it would remove (removers), so
-/// the reports show them before anything changes. installPackages() runs
+/// the reports show them before anything changes; the simulation changes
+/// nothing, so a stop ends it at once. installPackages() runs
 /// "apt-get install" with the list's words, again while another package
 /// manager holds dpkg's lock ("E: Could not get lock "), up to 30 more times
 /// after a wait of settings().lockRetrySeconds each; a failed run names the
