@@ -1,5 +1,6 @@
 #include "common/base/RedactedStreams.h"
 
+#include <cstring>
 #include <iostream>
 
 #include "common/base/Redact.h"
@@ -18,7 +19,9 @@ RedactingStreamBuf::int_type RedactingStreamBuf::overflow(int_type c) {
 std::streamsize RedactingStreamBuf::xsputn(const char* data, std::streamsize size) {
     std::lock_guard<std::mutex> guard(mutex_);
     held_.append(data, static_cast<std::size_t>(size));
-    passCompleteLines();
+    // Only a piece with a line end completes a line: a long line written a
+    // character at a time is not searched again for every character.
+    if (std::memchr(data, '\n', static_cast<std::size_t>(size))) passCompleteLines();
     return failed_ ? 0 : size;
 }
 
