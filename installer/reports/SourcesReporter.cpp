@@ -16,8 +16,8 @@ std::string withPasswordMasked(std::string configuration) {
          at = configuration.find(key, at + 1)) {
         const std::size_t value = at + key.size();
         const std::size_t end = configuration.find('\n', value);
-        configuration.replace(value, (end == std::string::npos ? configuration.size() : end) - value,
-                              "***");
+        configuration.replace(
+            value, (end == std::string::npos ? configuration.size() : end) - value, "***");
     }
     return configuration;
 }

@@ -39,7 +39,8 @@ TEST(RedactedStreams, SecretsSplitOverWritesAreMasked) {
         std::vector<std::string> pieces;
         std::string expected;
     } cases[] = {
-        {{"get http://joe:", "Pw9", "@mirror.test/x failed\n"}, "get http://***@mirror.test/x failed\n"},
+        {{"get http://joe:", "Pw9", "@mirror.test/x failed\n"},
+         "get http://***@mirror.test/x failed\n"},
         {{"value Spl1t", "SecretValue here\n", "next\n"}, "value *** here\nnext\n"},
         // A flush shows a line without its end, masked.
         {{"proxy joe:Pw9@proxy.test:3128"}, "proxy ***@proxy.test:3128"},

@@ -562,7 +562,8 @@ class GuardSquatter {
                 result = 'u';  // could not become nobody
             } else {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                if (fd >= 0 &&
+                    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
                     (!listens || ::listen(fd, 4) == 0))
                     result = 'y';
             }

@@ -55,8 +55,8 @@ class NoSecretLeaks : public ::testing::Test {
         script(arguments, source);
         const int status = root.run("sh /tmp/run.sh").exitCode();
         const std::string out = root.readFile("/tmp/dw.out");
-        seen += "=== " + arguments + "\n--- out\n" + out + "--- err\n" +
-                root.readFile("/tmp/dw.err");
+        seen +=
+            "=== " + arguments + "\n--- out\n" + out + "--- err\n" + root.readFile("/tmp/dw.err");
         return status;
     }
 
@@ -87,11 +87,14 @@ TEST_F(NoSecretLeaks, NoOutputOfListingInstallationOrFailedDownloadHoldsASecret)
     // Every process's command line, sampled for as long as the runs last;
     // the program's own once it runs: it masks its arguments before it opens
     // its log, and the words it was started with are shown until then.
-    root.writeFile("/tmp/sample.sh",
-                   "while [ -e /tmp/sampling ]; do for p in /proc/[0-9]*; do\n"
-                   "  if [ \"$(readlink $p/exe)\" = '" + ProgramInRoot::program() + "' ]; then\n"
-                   "    ls -l $p/fd 2>/dev/null | grep -q deckwright3.log || continue; fi\n"
-                   "  tr '\\0' ' ' < $p/cmdline; echo; done; done >> /tmp/cmdlines 2>/dev/null\n");
+    root.writeFile(
+        "/tmp/sample.sh",
+        "while [ -e /tmp/sampling ]; do for p in /proc/[0-9]*; do\n"
+        "  if [ \"$(readlink $p/exe)\" = '" +
+            ProgramInRoot::program() +
+            "' ]; then\n"
+            "    ls -l $p/fd 2>/dev/null | grep -q deckwright3.log || continue; fi\n"
+            "  tr '\\0' ' ' < $p/cmdline; echo; done; done >> /tmp/cmdlines 2>/dev/null\n");
     const std::unique_ptr<sandbox::ChildProcess> sampler =
         root.start("touch /tmp/sampling && sh /tmp/sample.sh");
 

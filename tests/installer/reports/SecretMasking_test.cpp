@@ -58,9 +58,9 @@ TEST(SecretMasking, TheSourcesListingShowsNoPassword) {
         RecordingCommandRunner runner;
         SourceManager manager(&repository, runner, product_builds::almalinux());
         const FileFetcher fetcher("http://joe:" + password + "@mirror.test/vx/", dir.file("cache"));
-        const auto build = product_builds::makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")",
-                                                     "", "vexon.build.inf3",
-                                                     product_builds::almalinux());
+        const auto build =
+            product_builds::makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")", "",
+                                      "vexon.build.inf3", product_builds::almalinux());
         manager.createSources(fetcher, build);
         ASSERT_FALSE(manager.getSources().empty());
         const std::string printed = printedBoth(SourcesReporter(&manager));
