@@ -26,6 +26,7 @@
 #include "installer/console/ConsoleWizard.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/NonInteractiveDriver.h"
+#include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
 #include "installer/driver/Signals.h"
 #include "installer/driver/WebModeEntry.h"
@@ -273,6 +274,8 @@ void recordExit(const SystemExit& exit, const Options& options) {
 void run(int argc, char** argv) {
     setenv("DECKWRIGHT_VERSION", build_info::version, 1);
     Options::setArguments(argc, argv);
+    // Any user may read the command line in /proc for as long as we run.
+    mask_own_arguments(argc, argv);
     const std::time_t start = std::time(nullptr);
     logBanner(start);
     ::umask(022);
