@@ -71,8 +71,15 @@ class PkgManagerImpl {
     int cmpPriority(const Package* best, const Package* test) const;
     int smartGravity(const Dependency::ptr& dependency, const Package* best, const Package* test,
                      int level);
-    int cmpByTrialResolution(const Package* best, const Package* test);
-    /// 0: black-list first, 1: black-list second, 2: no choice.
+    /// The level-4 rule for two providers of dependency. 0 (equal) without
+    /// trials when this resolver is a trial nested kMaxTrialDepth deep, or
+    /// when a trial it runs in already tries one of the two for the same
+    /// dependency: trials inside trials would otherwise go on without end.
+    int cmpByTrialResolution(const Dependency::ptr& dependency, const Package* best,
+                             const Package* test);
+    /// 0: black-list first, 1: black-list second, 2: no choice. Without
+    /// trials (by the fixed order of packages) where cmpByTrialResolution
+    /// runs none.
     int selectBlackPackage(const Package* first, const Package* second, const Reason::ptr& reason);
     summary_t getSummary(const cpkgs_t& list);
 
@@ -112,14 +119,36 @@ class PkgManagerImpl {
     static bool isPreferred(const char* name);
     typedef std::map<const Package*, Reason::ptr, PackageLess> blacks_t;
     enum class TrialMode { PREDICTED, PLAIN };
-    struct Trial;
+
+    /// What a trial tries: a candidate for a dependency (level 4), or the
+    /// black-listing of one of two conflicting packages (dependency null).
+    /// Each trial resolver knows the scope it runs in, and through it those
+    /// of the trials around it, up to the real resolver (outer null).
+    struct TrialScope {
+        const TrialScope* outer;
+        Dependency::ptr dependency;
+        const Package* package;
+        int depth;  ///< 1 for a trial of the real resolver
+    };
+    /// Trials run inside trials (a trial's deferred dependencies reach level
+    /// 4, its conflicts are settled by trials of their own) at most this
+    /// deep: each level runs two trials per choice, so the cost of a
+    /// choice grows with the power of the depth.
+    static constexpr int kMaxTrialDepth = 3;
+    /// Whether trials may be run from here for that dependency (null: a
+    /// conflict) and those packages; logs why not.
+    /// selectBlackPackage's last rule: the package earlier in the fixed
+    /// order of packages is black-listed (0 first, 1 second).
+    int byOrder(const Package* first, const Package* second) const;
+    bool mayRunTrials(const Dependency::ptr& dependency, const Package* first,
+                      const Package* second) const;
 
     /// Runs one alternative on a copy of the repository; the result is the
     /// summary, or false when the trial ended in a dependency error (its
     /// message in *failure when asked).
     bool runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
-                  const Reason::ptr& reason, TrialMode mode, summary_t* summary,
-                  std::string* failure);
+                  const Reason::ptr& reason, TrialMode mode, const Dependency::ptr& dependency,
+                  summary_t* summary, std::string* failure);
     void runPass(bool predicted, const Package** predictedPackage);
     /// Throws the dependency error "err_deps_resolve_build" when two
     /// packages of the start list conflict (either way): no plan can hold
@@ -154,4 +183,6 @@ class PkgManagerImpl {
     std::vector<Dependency::ptr> deferredList_;
     PackageOrder order_;
     blacks_t blackList_;
+    /// The trial this resolver runs, or null for the real resolver.
+    const TrialScope* trialScope_ = nullptr;
 };

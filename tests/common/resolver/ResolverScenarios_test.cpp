@@ -21,6 +21,7 @@ struct Scenario {
     const char* expected;  ///< the necessary list, printed; null when an error is expected
     const char* error;     ///< message key (or text) the error starts with
     const char* logged;    ///< a text the log must hold, or null
+    PackageFormat format = PackageFormat::RPM;
 };
 
 ResolveOptions engine() {
@@ -314,6 +315,19 @@ const Scenario kScenarios[] = {
      "lib-2.0.x86_64 lib-2.0.i686",
      nullptr,
      nullptr},
+    // Trials inside trials: the choice among the providers of v and w runs
+    // trials at level 4 whose own deferred dependencies reach level 4 again.
+    {"trials inside trials end",
+     {"u a 2.0-1 x86_64; R w; P v, x", "u f 2.0 x86_64", "u f 2.0-1 x86_64; C a",
+      "u b 2.0-1 x86_64; R a; P v", "u e 3.0-1 x86_64; R f; P w, x", "u d 1.0-1 x86_64; R x; P w",
+      "u d 1.0.1-1 x86_64; R nothere = 1.0-1; P v", "u g 1.1-1 x86_64; P w",
+      "u c 2.0-1 x86_64; R d >= 1.0-1; P v", "u top 2.0-1 x86_64; R v"},
+     {"top-2.0-1.x86_64"},
+     passes(),
+     "top-2.0-1.x86_64 a-2.0-1.x86_64 g-1.1-1.x86_64",
+     nullptr,
+     "no trial: a trial around this one tries",
+     PackageFormat::DEB},
 };
 
 class ResolverScenarios : public ::testing::Test {
@@ -327,7 +341,7 @@ TEST_F(ResolverScenarios, EachScenarioGivesItsListOrError) {
     for (const Scenario& scenario : kScenarios) {
         SCOPED_TRACE(scenario.name);
         log_.restart();
-        ScenarioRepository scenarioRepository(scenario.packages);
+        ScenarioRepository scenarioRepository(scenario.packages, scenario.format);
         cpkgs_t requested;
         for (const std::string& name : scenario.requested)
             requested.push_back(scenarioRepository.find(name));
