@@ -308,7 +308,7 @@ int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Pa
         const DependencyLogical* testProvide = satisfyingProvide(*dependency, test);
         int r = 0;
         if (bestProvide && testProvide) {
-            r = sign(bestProvide->getVersion().compare(testProvide->getVersion()));
+            r = sign(bestProvide->compareVersionWith(*testProvide));
         } else if (bestProvide || testProvide) {
             r = bestProvide ? 1 : -1;
         }
