@@ -104,7 +104,12 @@ class PkgManagerImpl {
     bool replaceModeSolution(const Dependency::ptr& dependency, const Package* old,
                              const Package* n);
     bool obsoleteModeSolution(const Package* removed);
-    void addToRemovableList(const Package* package);
+    /// Marks an installed package for removal (a remover of its name), for
+    /// reason. Without forceRemoveTree that fails with "err_deps_badpkg". A
+    /// package that the plan needs (requested, or in the necessary list) is
+    /// black-listed for reason instead, and the resolution starts again
+    /// without it (unhappy), or fails when it was requested.
+    void addToRemovableList(const Package* package, const Reason::ptr& reason);
     void createRemover(const std::string& name);
 
     // ---- Explanations -------------------------------------------------------

@@ -127,7 +127,7 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
                            << "' of package " << *requirer << ", add to removable list "
                            << requirer->getName();
         }
-        warnOnError([&] { addToRemovableList(requirer); },
+        warnOnError([&] { addToRemovableList(requirer, std::make_shared<ReasonUnresolved>(d)); },
                     [&] {
                         return "A dependency problem is found: an older version of required "
                                "package " +
@@ -177,7 +177,7 @@ void PkgManagerImpl::findIndirectObsoletes(const Package* n) {
 }
 
 void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
-                                     const Dependency::ptr& d) {
+                                         const Dependency::ptr& d) {
     const Repository::provides_range_t provides = repository_.findProvides(*d);
     const std::vector<Dependency::ptr> candidates(provides.begin(), provides.end());
     for (const Dependency::ptr& provide : candidates) {
@@ -216,7 +216,7 @@ void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, P
                        << *d << "' of package " << *requirer << " unresolved, add to removable "
                        << requirer->getName();
     }
-    warnOnError([&] { addToRemovableList(requirer); },
+    warnOnError([&] { addToRemovableList(requirer, std::make_shared<ReasonUnresolved>(d)); },
                 [&] {
                     return "A dependency problem is found: the required package " + n->toString() +
                            " obsoletes " + old->toString() +
@@ -237,7 +237,7 @@ void PkgManagerImpl::findIndirectBackConflicts(const Package* n) {
 }
 
 void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Package*>& others,
-                                     bool back) {
+                                         bool back) {
     for (const Package* q : others) {
         if (q->getType() != Package::SYSTEM) continue;
         if (!back) Log(Log::DEBUG) << "Found conflict with " << *q;
@@ -258,7 +258,7 @@ void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Pac
                                << ", adding to removable list " << name;
             }
         }
-        warnOnError([&] { addToRemovableList(q); },
+        warnOnError([&] { addToRemovableList(q, std::make_shared<ReasonClash>(q, n)); },
                     [&] {
                         if (back) {
                             return "A dependency problem was found: the package " + q->toString() +
@@ -319,7 +319,7 @@ bool PkgManagerImpl::upgradeModeSolution(const Package* newer) {
 }
 
 bool PkgManagerImpl::replaceModeSolution(const Dependency::ptr& d, const Package* old,
-                                     const Package* n) {
+                                         const Package* n) {
     Dependency::ptr solution = d->clone();
     Log(Log::DEBUG) << "   try search replace mode solution. select from:";
     for (const Dependency::ptr& resolver : repository_.getResolved(*d)) {
@@ -374,13 +374,20 @@ bool PkgManagerImpl::obsoleteModeSolution(const Package* removed) {
     return settle(solution);
 }
 
-void PkgManagerImpl::addToRemovableList(const Package* package) {
-    if (!settings_.forceRemoveTree) {
+void PkgManagerImpl::addToRemovableList(const Package* package, const Reason::ptr& reason) {
+    const bool needed = isRequested(package) || inNecessaryList(package);
+    if (settings_.forceRemoveTree && needed) {
+        // Removing it would break the plan that needs it: the plan must do
+        // without it, or there is none.
+        Log(Log::INFO) << "The package " << *package
+                       << " would have to be removed, but the packages to install need it";
+        appendBlackPackage(package, reason);
+    }
+    if (!settings_.forceRemoveTree || needed) {
         error e = error::dependencies();
         e << format_message("err_deps_badpkg", package->toString());
         throw e;
     }
-    if (isRequested(package)) return;
     createRemover(package->getName());
 }
 

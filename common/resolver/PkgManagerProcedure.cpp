@@ -7,8 +7,10 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
+#include "common/repository/RemoverMatch.h"
 #include "common/resolver/FunctionTrace.h"
 #include "common/resolver/PkgManagerImpl.h"
 #include "common/resolver/WarnOnError.h"
@@ -18,6 +20,13 @@ namespace {
 bool sameVersion(const Package* a, const Package* b) {
     if (a->hasVersion() != b->hasVersion()) return false;
     return !a->hasVersion() || a->getVersion().compare(b->getVersion()) == 0;
+}
+
+/// Whether entry is a remover of the packages named name (interned).
+bool removesName(const Package* entry, const char* name) {
+    if (!isRemoverPackage(*entry)) return false;
+    const DependencyLogical* removed = DependencyLogical::cast(entry->getObsoletes().front().get());
+    return removed != nullptr && removed->getInternedName() == name;
 }
 
 bool sameArch(const Package* a, const Package* b) {
@@ -150,7 +159,8 @@ void PkgManagerImpl::refuseConflictingStart() const {
                 continue;
             Log(Log::WARNING) << "The requested packages " << *first << " and " << *second
                               << " conflict with each other";
-            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                          error::SUPPORT_NEEDED);
             e << format_message("err_deps_resolve_build", second->toString());
             throw e;
         }
@@ -205,6 +215,12 @@ bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
         if (entry == package) {
             Log(Log::DEBUG) << " is already in list, skip.";
             return false;
+        }
+        if (removesName(entry, package->getName())) {
+            // The plan removes what this package is: it cannot also keep it.
+            Log(Log::INFO) << " - " << *entry << " in necessaryList removes it";
+            appendBlackPackage(package, std::make_shared<ReasonClash>(package, entry));
+            continue;
         }
         if (entry->getName() == package->getName()) {
             if (sameVersion(entry, package)) {
@@ -318,7 +334,7 @@ void PkgManagerImpl::appendBlackPackage(const Package* package, const Reason::pt
 }
 
 void PkgManagerImpl::blackSamePackages(blacks_t& newBlacks, const Package* package,
-                                   const Reason::ptr& reason) {
+                                       const Reason::ptr& reason) {
     FunctionTrace trace([&] { return "blackSamePackages for " + package->toString(); });
     Log(Log::DEBUG) << "DEBUG: blackSamePackages " << *package << " because \"" << *reason << "\"";
     const Repository::range_t found = repository_.findByName(package->getName());
