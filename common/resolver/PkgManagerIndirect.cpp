@@ -65,8 +65,11 @@ bool PkgManagerImpl::settle(const Dependency::ptr& dependency) {
 
 void PkgManagerImpl::findIndirectHardwired(const Package* n) {
     Log(Log::DEBUG) << "  find indirect hardwired dependencies for " << *n;
+    // Every installed version that n replaces, older or newer: a downgrade
+    // breaks what needs the newer version as surely as an upgrade breaks
+    // what needs the older one.
     for (Package* old : copyOf(repository_.findByName(n->getName()))) {
-        if (old->getType() != Package::SYSTEM || !lowerVersion(old, n) ||
+        if (old->getType() != Package::SYSTEM || equalVersion(old, n) ||
             !isArchCompatible(old->getArch(), n->getArch()))
             continue;
         bool found = false;
