@@ -204,8 +204,14 @@ void Repository::forEachMatchingOwner(const Package::dependencies_t& dependencie
 }
 
 void Repository::addConflictsOf(Package* package, PairIndexes& conflicts) {
-    // The owner may be the package itself: then it conflicts with itself.
-    forEachMatchingOwner(package->getConflicts(), [&conflicts, package](Package* owner) {
+    // The owner may be the package itself: then it conflicts with itself,
+    // except for a Debian package. dpkg never takes a package's conflicts to
+    // name the package itself (a conflict with a name it provides is one
+    // with every other provider), nor another version of it, which it
+    // replaces.
+    const bool debian = package->relationOrder() == Package::RelationOrder::DEBIAN;
+    forEachMatchingOwner(package->getConflicts(), [&conflicts, package, debian](Package* owner) {
+        if (debian && owner->getName() == package->getName()) return;
         if (conflicts.forward.addOnce(package, owner)) conflicts.reverse.add(owner, package);
     });
 }

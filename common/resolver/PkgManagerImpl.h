@@ -105,11 +105,15 @@ class PkgManagerImpl {
                              const Package* n);
     bool obsoleteModeSolution(const Package* removed);
     /// Marks an installed package for removal (a remover of its name), for
-    /// reason. Without forceRemoveTree that fails with "err_deps_badpkg". A
+    /// reason; nothing when the plan replaces it by another version anyway.
+    /// Without forceRemoveTree that fails with "err_deps_badpkg". A
     /// package that the plan needs (requested, or in the necessary list) is
     /// black-listed for reason instead, and the resolution starts again
     /// without it (unhappy), or fails when it was requested.
     void addToRemovableList(const Package* package, const Reason::ptr& reason);
+    /// Whether the necessary list holds another version of the installed
+    /// package (of a compatible architecture), which replaces it.
+    bool replacedInPlan(const Package* installed) const;
     void createRemover(const std::string& name);
 
     // ---- Explanations -------------------------------------------------------

@@ -377,7 +377,24 @@ bool PkgManagerImpl::obsoleteModeSolution(const Package* removed) {
     return settle(solution);
 }
 
+bool PkgManagerImpl::replacedInPlan(const Package* installed) const {
+    for (const Package* entry : *necessaryList_) {
+        const Package::type_t type = entry->getType();
+        if (entry->getName() == installed->getName() && type != Package::SYSTEM &&
+            type != Package::DUMMY && !equalVersion(entry, installed) &&
+            isArchCompatible(entry->getArch(), installed->getArch()))
+            return true;
+    }
+    return false;
+}
+
 void PkgManagerImpl::addToRemovableList(const Package* package, const Reason::ptr& reason) {
+    if (replacedInPlan(package)) {
+        // What stands in the way goes with the upgrade (or downgrade); a
+        // remover of its name would take the new version along.
+        Log(Log::DEBUG) << "  " << *package << " is replaced by another version in necessaryList";
+        return;
+    }
     const bool needed = isRequested(package) || inNecessaryList(package);
     if (settings_.forceRemoveTree && needed) {
         // Removing it would break the plan that needs it: the plan must do
