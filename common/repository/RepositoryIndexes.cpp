@@ -6,6 +6,7 @@
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/progress/Progress.h"
+#include "common/repository/RemoverMatch.h"
 #include "common/repository/Repository.h"
 
 // ---- Provides -------------------------------------------------------------
@@ -279,9 +280,15 @@ void Repository::ensureObsoletes() {
 void Repository::addObsoletesOf(Package* package) { addObsoletesOf(package, obsoletes_.edit()); }
 
 void Repository::addObsoletesOf(Package* package, PairIndexes& obsoletes) {
-    forEachMatchingOwner(package->getObsoletes(), [&obsoletes, package](Package* owner) {
+    // A remover takes away the packages of the name it obsoletes, not the
+    // other packages that provide that name.
+    const DependencyLogical* removed = isRemoverPackage(*package)
+                                           ? DependencyLogical::cast(package->getObsolete(0).get())
+                                           : nullptr;
+    forEachMatchingOwner(package->getObsoletes(), [&obsoletes, package, removed](Package* owner) {
         // An upgrade of the same package obsoletes nothing.
         if (owner->getName() == package->getName()) return;
+        if (removed != nullptr && owner->getName() != removed->getInternedName()) return;
         if (obsoletes.forward.addOnce(package, owner)) obsoletes.reverse.add(owner, package);
     });
 }

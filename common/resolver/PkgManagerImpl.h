@@ -160,10 +160,15 @@ class PkgManagerImpl {
                   summary_t* summary, std::string* failure);
     void runPass(bool predicted, const Package** predictedPackage);
     /// Throws the dependency error "err_deps_resolve_build" when two
-    /// packages of the start list conflict (either way): no plan can hold
-    /// both, and the passes only ever check packages they add.
+    /// packages of the start list conflict (either way) or are two versions
+    /// of one package: no plan can hold both, and the passes only ever
+    /// check packages they add.
     void refuseConflictingStart() const;
     void restoreAfterRestart(const Package* predictedPackage);
+    /// Takes out of the completed necessary list the requested packages
+    /// that were black-listed to let a newer version of their name replace
+    /// them (addBlackPackage): a plan never holds two versions of a name.
+    void dropReplacedRequests();
     bool settle(const Dependency::ptr& dependency);
     int cmpTypePriority(const Package* best, const Package* test) const;
     int cmpArchPriority(const Package* best, const Package* test) const;

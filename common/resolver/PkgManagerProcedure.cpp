@@ -90,8 +90,10 @@ void PkgManagerImpl::findRequiredFor(const Package* package) {
 }
 
 void PkgManagerImpl::addDeferredDependency(const Dependency::ptr& dependency) {
+    // Only an equal one (name, relation and version) takes its place: "e"
+    // settled says nothing of "e > 1.0", which would otherwise be dropped.
     for (const Dependency::ptr& deferred : deferredList_) {
-        if (deferred->hasSameName(dependency)) {
+        if (deferred->isEqual(dependency)) {
             Log(Log::DEBUG) << " is already in deffered list, skip";
             return;
         }
@@ -145,8 +147,31 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
         Log(Log::WARNING) << "passCount is reached passLimit";
         failDependencies("err_bad_deps");
     }
+    dropReplacedRequests();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
     dumpList(Log::INFO, *necessaryList_);
+}
+
+void PkgManagerImpl::dropReplacedRequests() {
+    cpkgs_t& list = *necessaryList_;
+    auto replaced = [&](const Package* entry) {
+        if (!isBlack(entry, Quiet::YES)) return false;
+        for (const Package* other : list) {
+            if (other != entry && other->getName() == entry->getName() &&
+                !isBlack(other, Quiet::YES) && other->hasVersion() && entry->hasVersion() &&
+                other->getVersion().compare(entry->getVersion()) > 0)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < list.size();) {
+        if (!replaced(list[i])) {
+            ++i;
+            continue;
+        }
+        Log(Log::INFO) << "The requested package " << *list[i] << " is replaced by a newer version";
+        list.erase(list.begin() + long(i));
+    }
 }
 
 void PkgManagerImpl::refuseConflictingStart() const {
@@ -154,7 +179,10 @@ void PkgManagerImpl::refuseConflictingStart() const {
         const Package* first = startList_[i];
         for (std::size_t j = i + 1; j < startList_.size(); ++j) {
             const Package* second = startList_[j];
-            if (!repository_.isConflicting(first, second) &&
+            // Two versions of one package cannot both be installed either.
+            const bool twoVersions = first->getName() == second->getName() &&
+                                     !sameVersion(first, second) && sameArch(first, second);
+            if (!twoVersions && !repository_.isConflicting(first, second) &&
                 !repository_.isConflicting(second, first))
                 continue;
             Log(Log::WARNING) << "The requested packages " << *first << " and " << *second
