@@ -109,7 +109,10 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
                                d->toString() + " is resolved " + " only by " + old->toString() +
                                " package";
                     });
-        if (solved) return;
+        // The other architecture's build or another provider settles this
+        // requirement only: the requirer's others are checked still. A
+        // newer version or an obsoleter replaces the requirer itself.
+        if (solved) continue;
         if (const Package* newer = findNewerNonBlackPackage(requirer)) {
             Log(Log::DEBUG) << "  newer non-blacklisted found: " << *newer;
             bool acceptable = true;
@@ -121,7 +124,7 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
             }
             if (acceptable && upgradeModeSolution(newer)) return;
         }
-        if (replaceModeSolution(d, old, n)) return;
+        if (replaceModeSolution(d, old, n)) continue;
         if (obsoleteModeSolution(requirer)) return;
         if (reported().upgradeBroken.insert(d).second) {
             Log(Log::INFO) << "Unresolved dependency: necessary package " << *n
@@ -242,7 +245,9 @@ void PkgManagerImpl::findIndirectBackConflicts(const Package* n) {
 void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Package*>& others,
                                          bool back) {
     for (const Package* q : others) {
-        if (q->getType() != Package::SYSTEM) continue;
+        // An installed package that another version in the plan replaces
+        // goes anyway.
+        if (q->getType() != Package::SYSTEM || replacedInPlan(q)) continue;
         if (!back) Log(Log::DEBUG) << "Found conflict with " << *q;
         const Package* newer = findNewerNonBlackPackage(q);
         if (newer && !repository_.isConflicting(n, newer) && upgradeModeSolution(newer)) continue;

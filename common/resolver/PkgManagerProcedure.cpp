@@ -250,6 +250,17 @@ bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
             appendBlackPackage(package, std::make_shared<ReasonClash>(package, entry));
             continue;
         }
+        if (removesName(package, entry->getName()) && !isRemoverPackage(*entry)) {
+            if (entry->getType() != Package::SYSTEM) {
+                // The installed package goes anyway: entry replaces it.
+                Log(Log::DEBUG) << " " << *entry
+                                << " in necessaryList replaces what it removes, skip.";
+                return false;
+            }
+            Log(Log::INFO) << " - it removes " << *entry << ", which necessaryList needs";
+            appendBlackPackage(entry, std::make_shared<ReasonClash>(entry, package));
+            continue;
+        }
         if (entry->getName() == package->getName()) {
             if (sameVersion(entry, package)) {
                 if (!sameArch(entry, package)) continue;
