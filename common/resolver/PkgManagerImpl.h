@@ -23,6 +23,10 @@
 /// Trials that compare alternatives run a second resolver on a copy of the
 /// repository: the packages and their dependencies are shared and only
 /// read, so nothing a trial does reaches the real repository.
+namespace pkg_manager_plan_check {
+class PlannedSystem;
+}
+
 class PkgManagerImpl {
   public:
     using settings_t = PkgManager::settings_t;
@@ -169,6 +173,15 @@ class PkgManagerImpl {
     /// that were black-listed to let a newer version of their name replace
     /// them (addBlackPackage): a plan never holds two versions of a name.
     void dropReplacedRequests();
+    /// Throws the dependency error "err_bad_deps" when the packages
+    /// installed once the completed necessary list is carried out would
+    /// not meet each other's requirements or would conflict (a step undid
+    /// what an earlier one settled): the package manager would refuse it.
+    void checkPlan();
+    /// The first broken relation of package among those after, as text;
+    /// empty when none.
+    std::string brokenRelationIn(const Package* package,
+                                 const pkg_manager_plan_check::PlannedSystem& after);
     bool settle(const Dependency::ptr& dependency);
     int cmpTypePriority(const Package* best, const Package* test) const;
     int cmpArchPriority(const Package* best, const Package* test) const;

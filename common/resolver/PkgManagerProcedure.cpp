@@ -148,6 +148,7 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
         failDependencies("err_bad_deps");
     }
     dropReplacedRequests();
+    checkPlan();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
     dumpList(Log::INFO, *necessaryList_);
 }
