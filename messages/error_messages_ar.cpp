@@ -409,6 +409,9 @@ void fill_error_messages_ar(MessageMap& messages) {
         "لم يكتمل تثبيت هذه الحزم: %s. رسائل مدير الحزم موجودة في "
         "السجل، وبعد تصحيح سببها، شغّل الأمر نفسه مرة أخرى لإكمال "
         "تثبيتها.";
+    messages["err_apt_lock_held"] =
+        "برنامج آخر يحتفظ بقفل apt %s: العملية %s. انتظر حتى تنتهي أو أنهِها، ثم شغّل "
+        "الأمر مرة أخرى.";
     messages["err_inst_rpms_cmd"] = "فشل إعداد أمر تثبيت حزم RPM.";
     messages["err_inst_rpms_cmd_exec"] = "فشل تنفيذ أمر تثبيت حزم RPM.";
     messages["err_rpmtrans_failed"] = "فشلت معاملة RPM.";

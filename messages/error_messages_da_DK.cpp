@@ -468,6 +468,9 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Disse pakker blev ikke installeret fuldstændigt: %s. Pakkehåndteringens "
         "meddelelser står i loggen; når årsagen er rettet, skal du køre den samme "
         "kommando igen for at fuldføre dem.";
+    messages["err_apt_lock_held"] =
+        "Et andet program holder apt's lås %s: processen %s. Vent, til den slutter, "
+        "eller afslut den, og kør derefter kommandoen igen.";
     messages["err_inst_rpms_cmd"] = "Kunne ikke forberede installationskommandoen til RPM-pakker.";
     messages["err_inst_rpms_cmd_exec"] =
         "Kunne ikke udføre installationskommandoen til RPM-pakker.";

@@ -458,6 +458,9 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Ezek a csomagok nem települtek teljesen: %s. A csomagkezelő üzenetei a naplóban "
         "találhatók; az ok kijavítása után futtassa újra ugyanazt a parancsot a "
         "telepítés befejezéséhez.";
+    messages["err_apt_lock_held"] =
+        "Egy másik program tartja az apt %s zárolását: a(z) %s folyamat. Várja meg, amíg "
+        "befejeződik, vagy állítsa le, majd futtassa újra a parancsot.";
     messages["err_inst_rpms_cmd"] =
         "Nem sikerült előkészíteni az RPM-csomagok telepítési parancsát.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -461,6 +461,9 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Paket-paket ini tidak terinstal sepenuhnya: %s. Pesan pengelola paket ada di "
         "log; setelah penyebabnya diperbaiki, jalankan perintah yang sama lagi untuk "
         "menyelesaikannya.";
+    messages["err_apt_lock_held"] =
+        "Program lain memegang kunci apt %s: proses %s. Tunggu hingga selesai, atau "
+        "hentikan, lalu jalankan perintah itu lagi.";
     messages["err_inst_rpms_cmd"] = "Gagal menyiapkan perintah pemasangan paket RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Gagal menjalankan perintah pemasangan paket RPM.";
     messages["err_rpmtrans_failed"] = "Transaksi RPM gagal.";

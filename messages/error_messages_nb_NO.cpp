@@ -468,6 +468,9 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "Disse pakkene ble ikke fullstendig installert: %s. Meldingene fra "
         "pakkebehandleren står i loggen; når årsaken er rettet, kjører du den samme "
         "kommandoen på nytt for å fullføre dem.";
+    messages["err_apt_lock_held"] =
+        "Et annet program holder apts lås %s: prosessen %s. Vent til den avsluttes, "
+        "eller avslutt den, og kjør deretter kommandoen på nytt.";
     messages["err_inst_rpms_cmd"] =
         "Kunne ikke klargjøre kommandoen for installasjon av RPM-pakker.";
     messages["err_inst_rpms_cmd_exec"] =

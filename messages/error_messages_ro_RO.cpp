@@ -493,6 +493,9 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Aceste pachete nu au fost instalate complet: %s. Mesajele managerului de "
         "pachete se află în jurnal; după ce corectați cauza, rulați din nou aceeași "
         "comandă pentru a le finaliza.";
+    messages["err_apt_lock_held"] =
+        "Alt program deține blocarea apt %s: procesul %s. Așteptați să se încheie sau "
+        "opriți-l, apoi rulați din nou comanda.";
     messages["err_inst_rpms_cmd"] = "Pregătirea comenzii de instalare a pachetelor RPM a eșuat.";
     messages["err_inst_rpms_cmd_exec"] =
         "Executarea comenzii de instalare a pachetelor RPM a eșuat.";

@@ -463,6 +463,9 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "De här paketen installerades inte fullständigt: %s. Pakethanterarens "
         "meddelanden finns i loggen; när orsaken är åtgärdad kör du samma kommando igen "
         "för att slutföra dem.";
+    messages["err_apt_lock_held"] =
+        "Ett annat program håller apts lås %s: processen %s. Vänta tills den avslutas, "
+        "eller avsluta den, och kör sedan kommandot igen.";
     messages["err_inst_rpms_cmd"] =
         "Det gick inte att förbereda kommandot för installation av RPM-paket.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -202,7 +202,10 @@ class Repository {
     range_t findRequiredBy(const Package* package);
 
     /// The packages package conflicts with (declared conflicts and files it
-    /// shares with different content).
+    /// shares with different content). A package whose declared conflict
+    /// matches its own provide conflicts with itself, unless it is a Debian
+    /// package: a Debian package's conflicts never match a package of its
+    /// own name, as dpkg reads them.
     range_t findConflictsOf(const Package* package);
     bool isConflicting(const Package* a, const Package* b);
     /// The packages that found package as their conflict.

@@ -365,12 +365,6 @@ std::size_t entryCount(std::string_view field) {
     return count;
 }
 
-/// The name a relation entry names, without an architecture qualifier.
-std::string_view relationName(std::string_view entry) {
-    const std::string_view name = entry.substr(0, nameEnd(entry));
-    return name.substr(0, name.find(':'));
-}
-
 /// A relation entry without the architecture qualifier of its name
 /// ("python3:any (>= 3.9)" is "python3 (>= 3.9)"): the entry itself when it
 /// has none, else the text put together in scratch.
@@ -489,7 +483,6 @@ class DependencyBlock {
 /// Room that the reader lends to the making of each package.
 struct Scratch {
     std::string text;
-    std::vector<std::string_view> own_names;
     DependencyBlock dependencies;
 };
 
@@ -514,15 +507,13 @@ void addRequires(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     }
 }
 
-/// The conflicts: Conflicts and Breaks. dpkg never takes a package to
-/// conflict with itself, which a conflict with a name it provides (the
-/// usual form of "only one provider at a time") would otherwise say.
+/// The conflicts: Conflicts and Breaks, those on names the package provides
+/// too (the usual form of "only one provider at a time"): they are conflicts
+/// with every other provider. dpkg never takes a package to conflict with
+/// itself; nor does the repository (Repository::findConflictsOf).
 void addConflicts(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     for (const std::string_view field : {entry.conflicts, entry.breaks}) {
         forEachRelation(field, [&](std::string_view relation) {
-            const std::string_view name = relationName(relation);
-            const std::vector<std::string_view>& own = scratch.own_names;
-            if (std::find(own.begin(), own.end(), name) != own.end()) return;
             PlainRelation plain;
             if (splitPlainRelation(relation, true, &plain))
                 package.addConflictDependency(plainDependency(plain, &package, scratch));
@@ -547,7 +538,6 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
     std::unique_ptr<Package> package = Package::create(name, version, name + "_installed.deb");
     package->setArch(entry.arch.empty() ? std::string("all") : std::string(entry.arch));
     package->setType(Package::SYSTEM);
-    scratch.own_names.assign(1, entry.name);
     Package* const owner = package.get();
     const std::size_t requires = entryCount(entry.pre_depends) + entryCount(entry.depends),
                       provides = entryCount(entry.provides) + 1,
@@ -560,7 +550,6 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
         owner->addProvideDependency(splitPlainRelation(provide, false, &plain)
                                         ? plainDependency(plain, owner, scratch)
                                         : std::make_shared<DependencyLogical>(provide, owner));
-        scratch.own_names.push_back(relationName(provide));
     });
     owner->addProvideDependency(
         scratch.dependencies.make(entry.name, DependencyLogical::EQUAL, entry.version, owner));

@@ -14,7 +14,7 @@ class CommandRunner;
 /// half configured or waiting for triggers is not installed), with its name, whole Debian version, architecture, provides (the
 /// declared ones and its own name at its version), requirements (Depends
 /// and Pre-Depends, without entries of alternatives) and conflicts
-/// (Conflicts and Breaks, without those on its own names), architecture
+/// (Conflicts and Breaks), architecture
 /// qualifiers of names dropped, read into the repository as SYSTEM
 /// packages. A run has one system reader. dpkg-query runs through the runner
 /// the reader is given.

@@ -26,6 +26,7 @@
 #include "installer/console/ConsoleWizard.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/NonInteractiveDriver.h"
+#include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
 #include "installer/driver/Signals.h"
 #include "installer/driver/WebModeEntry.h"
@@ -63,9 +64,23 @@ void switchToCached(const char* argv0) {
     SelfUpgrade::restart(newer, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
-[[noreturn]] void reportError(const error& e) {
+[[noreturn]] void reportError(const error& e, const std::string& text) {
     send_failure_report(e);
-    reportFailure("Error: " + e.report(), e.report(), e.className());
+    reportFailure("Error: " + text, text, e.className());
+}
+
+/// Whether the run may change packages: the wizards and the command line's
+/// changes. Listings, queries and dry runs change none.
+bool mayChangePackages(const Options& options) {
+    return options.mode != Options::MODE_NONINTERACTIVE ||
+           options.action == Options::ACTION_CHANGE;
+}
+
+/// The text of a working run's error: where the run changes no package,
+/// the error's lines alone, without the sentences about packages installed
+/// or not and about installing them again, which would mislead there.
+std::string failureText(const error& e, const Options& options) {
+    return mayChangePackages(options) ? e.report() : e.message();
 }
 
 /// Whether the command line asks for XML output, read from the words alone:
@@ -126,7 +141,7 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         return options;
     } catch (const error& e) {
         if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
-        reportError(e);
+        reportError(e, e.report());
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
@@ -230,8 +245,9 @@ void recordExit(const SystemExit& exit, const Options& options) {
                                     Options::kDefaultSource) == 0)
                 e.e_support = error::SUPPORT_NEEDED;
         }
-        Progress::fail(e.report());
-        reportError(e);
+        const std::string text = failureText(e, options);
+        Progress::fail(text);
+        reportError(e, text);
     } catch (const tinybind::err& e) {
         reportRunFailure("An error occurred while parsing XML data: " + e.message, e.message, "");
     } catch (const PkgManager::unhappy&) {
@@ -258,6 +274,8 @@ void recordExit(const SystemExit& exit, const Options& options) {
 void run(int argc, char** argv) {
     setenv("DECKWRIGHT_VERSION", build_info::version, 1);
     Options::setArguments(argc, argv);
+    // Any user may read the command line in /proc for as long as we run.
+    mask_own_arguments(argc, argv);
     const std::time_t start = std::time(nullptr);
     logBanner(start);
     ::umask(022);

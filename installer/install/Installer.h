@@ -123,6 +123,8 @@ class Installer {
     /// list and list (without requirers), and the installed packages.
     void fillTinyRepository(Repository& tiny, const cpkgs_t& list) const;
     void markGroupProgress(const cpkgs_t& group);
+    /// Marks REMOVED what the group's removers made in tiny erased.
+    void recordRemovedInTiny(const cpkgs_t& group, Repository& tiny) const;
     /// installGroup() of a group of removers and packages to install.
     void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();

@@ -235,9 +235,10 @@ TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
     EXPECT_EQ("[init-system-helpers >= 1.54~][lib = 1.0-1][python3 >= 3.9][libc6]",
               texts(app->getRequires()));
     EXPECT_EQ("[old][app-legacy < 2][tool < 3.0]", texts(app->getConflicts()));
-    // Conflicts on its own names are no conflicts; a qualified name loses
-    // its qualifier.
-    EXPECT_EQ("[sendmail]", texts(read.at("mailer.all")->getConflicts()));
+    // Conflicts on its own names stay (the repository never matches them
+    // with the package itself); a qualified name loses its qualifier.
+    EXPECT_EQ("[mail-transport-agent][mailer][sendmail]",
+              texts(read.at("mailer.all")->getConflicts()));
     EXPECT_EQ("", texts(read.at("plain.all")->getRequires()));
     EXPECT_EQ("", texts(read.at("plain.all")->getConflicts()));
 }

@@ -179,6 +179,23 @@ TEST_F(ProgramExits, SigintEndsARunWithTwoAndTheUserClass) {
     EXPECT_TRUE(contains(status.out, "failed=\"true\"")) << status.out;
 }
 
+// A run that never reached the package step says nothing of packages
+// installed or not: a listing, and a change whose catalogue is unreachable.
+TEST_F(ProgramExits, AnErrorBeforeAnyPackageSaysNothingOfPackages) {
+    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
+    for (const std::string& arguments :
+         {"list" + missing, "list --xml" + missing, "list vexon" + missing,
+          "install vexon --preset recommended" + missing}) {
+        const ProgramOutcome outcome = program.run(arguments);
+        EXPECT_TRUE(contains(outcome.out, "Failed to read product information from the file "))
+            << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "from the file :")) << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "Not all packages were installed"))
+            << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "inoperable")) << arguments << "\n" << outcome.out;
+    }
+}
+
 // The status query tells how the last run ended, a failed one too: in the
 // foreground, with XML output, and in the background, where nobody sees
 // the run's own report.
