@@ -60,7 +60,7 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
          },
          "1"},
         {"remove-package", parsed({"--remove-package", "vx-old", "--remove-package=vx-older"}),
-         removals, "vx-old vx-older "},
+         removals, "dummy_obsoleter_vx-old dummy_obsoleter_vx-older "},
         {"the cipher list and preference reach the page server", ciphers,
          [](const Options& o) {
              const PageServerSettings settings = driver::page_server_settings(o);

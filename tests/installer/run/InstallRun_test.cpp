@@ -150,7 +150,7 @@ TEST_F(FailedExaminations, StopTheRunBeforeAndFailItAfterTheInstallation) {
                                thrownError([&] { driver::check_post_examinations(after, false); })}) {
             EXPECT_EQ(error::PACKAGES, e.e_class);
             EXPECT_EQ(0u, e.message().find(Messages().get("examine_unpassed"))) << e.message();
-            EXPECT_NE(std::string::npos, e.message().find("exit 2")) << e.message();
+            EXPECT_NE(std::string::npos, e.message().find("_any 2\n")) << e.message();
         }
     }
 }

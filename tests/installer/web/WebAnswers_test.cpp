@@ -191,7 +191,9 @@ TEST_F(WebAnswers, ARefusedPasswordIsNeverSentBack) {
     SettingsById settings;
     mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
     for (const bool stored : {false, true}) {
-        if (stored) ASSERT_TRUE(settings.byId.at("admin_password")->setValue("correct-horse-battery"));
+        if (stored) {
+            ASSERT_TRUE(settings.byId.at("admin_password")->setValue("correct-horse-battery"));
+        }
         EXPECT_FALSE(settings.byId.at("admin_password")->setValue("short-pw")) << "too short";
         protocol_.newAnswer();
         sendComponentParams(protocol_, &mirror.run.params);
