@@ -131,7 +131,9 @@ tsan-build:
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests libraries
 
 tsan-run:
-	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency
+	@cd $(TSAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency \
+		-O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
+		exit $$status; }
 
 tsan: tsan-build tsan-run
 
@@ -141,8 +143,10 @@ asan-build:
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
+# Ends with the number of skipped tests and the reason each gave.
 asan-run:
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(ASAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -O ctest-output.log; \
+		status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
 
 asan: asan-build asan-run
 
