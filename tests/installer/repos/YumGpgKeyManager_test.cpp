@@ -131,7 +131,8 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
 // A key GnuPG cannot read gives no id to keep: rather than taking the key
 // just imported for an old one, every product key stays.
 TEST_F(YumGpgKeyManagerTest, AKeyThatGnuPGCannotReadIsNeverRemoved) {
-    YumGpgKeyManager keys(context);
+    // The product's keys are known by their summary, as the program's are.
+    YumGpgKeyManager keys(context, {"gpg(Vexon Test Team <test@example.invalid>)"});
     keys.setRetryPause(std::chrono::milliseconds(1));
     keys.importKey(older.armoredPublicKey());
     root.writeFile("/usr/local/bin/gpg", "#!/bin/sh\nexit 2\n", 0755);
