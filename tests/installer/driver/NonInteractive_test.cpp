@@ -173,10 +173,12 @@ TEST_F(NonInteractive, FailedExaminationsStopOrFailTheRun) {
     std::string text = readFile(build);
     boost::replace_all(text, "scope=\"pre_any\"", "scope=\"post_any\"");
     writeFile(build, text);
-    outcome = step(install + " --enable-xml-output --no-daemon", &failing);
+    outcome = step("--select-product-id vexon --select-release-latest --install-component apache "
+                   "--enable-xml-output --no-daemon",
+                   &failing);
     EXPECT_NE(std::string::npos, outcome.out.find("error\" error_message=")) << transcript;
     EXPECT_NE(std::string::npos, installed().find("ii  vx-web-apache")) << transcript;
-    root.runChecked("dpkg --purge vx-web-apache vx-mail-postfix vx-base vx-bootstrap >/dev/null");
+    root.runChecked("dpkg --purge $(dpkg-query -W -f='${Package} ' 'vx-*') >/dev/null");
     EXPECT_EQ(1, step(install, &failing).exitCode) << transcript << program.log();
 }
 
