@@ -17,7 +17,7 @@ find common headers installer httpd web_ui -name '*.h' | sort > "$work/headers"
 export compiler source_dir build_dir work
 xargs -P "$jobs" -I '{}' sh -c '
     if ! echo "#include \"{}\"" | "$compiler" -std=c++17 -fsyntax-only -Wall -Wextra -Werror \
-            -DTIXML_USE_STL -I"$source_dir" -I"$build_dir" -I/usr/include/rpm -x c++ - \
+            -DTIXML_USE_STL -I"$source_dir" -I"$build_dir/generated" -x c++ - \
             > "$work/$(echo {} | tr / _).log" 2>&1; then
         echo "{}" >> "$work/failed"
     fi' < "$work/headers"
