@@ -13,6 +13,7 @@
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
+#include "installer/configurators/AptLockHolder.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/AptAuthFile.h"
@@ -23,6 +24,7 @@
 const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list.d/";
 const char* const DebianAPTConfigurator::kTemporaryList =
     "/etc/apt/sources.list.d/50vx_deckwright.list";
+const char* const DebianAPTConfigurator::kListsLock = "/var/lib/apt/lists/lock";
 
 std::string DebianAPTConfigurator::loginFileOf(const std::string& list) {
     std::string name = fileops::basename(list);
@@ -126,7 +128,10 @@ void DebianAPTConfigurator::updatePackageIndex() {
     try {
         const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
         for (const std::string& line : result.lines) Log(Log::INFO) << line;
-        if (result.status != 0) Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        if (result.status != 0) {
+            checkListsLock();
+            Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        }
     } catch (error& e) {
         e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
                     error::SUPPORT_MAYBE);
@@ -135,6 +140,14 @@ void DebianAPTConfigurator::updatePackageIndex() {
     }
 }
 
+void DebianAPTConfigurator::checkListsLock() const {
+    // apt-get says so on its standard error alone; without its lists every
+    // later step would fail with less helpful words.
+    const std::string holder = aptLockHolder(hostPath(kListsLock));
+    if (holder.empty()) return;
+    throw error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE)
+        << format_message("err_apt_lock_held", kListsLock, holder);
+}
 
 namespace {
 

@@ -45,6 +45,8 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
     static const char* const kSourcesFolder;
     static const char* const kTemporaryList;
+    /// The lock that apt-get update takes over apt's lists.
+    static const char* const kListsLock;
 
     /// The login file that goes with a source list: the list's name with
     /// ".conf" instead of ".list" in apt's folder of login files
@@ -72,6 +74,9 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
                      bool persistent);
     void importKeys();
     void updatePackageIndex();
+    /// After a failed apt-get update: another process holding apt's lists
+    /// lock is an error that names it ("err_apt_lock_held").
+    void checkListsLock() const;
     void checkSourceForCurrentRelease();
     const Package* makePackage(const std::string& name, const std::string& candidate);
 

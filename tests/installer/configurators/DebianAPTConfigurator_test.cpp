@@ -1,6 +1,8 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
@@ -12,6 +14,7 @@
 #include "common/system/Opsys.h"
 #include "installer/sources/Downloader.h"
 #include "tests/installer/configurators/ProductSetup.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -273,6 +276,39 @@ TEST_F(AptConfiguratorTest, TheIndexUpdateFailsOnlyWhenAptGetCannotRun) {
     const error e = thrownError([&] { failed->configure(); });
     EXPECT_NE(std::string::npos, e.message().find("Failed to update the apt cache."))
         << e.message();
+}
+
+// apt-get update that cannot take the lock of apt's lists says so on its
+// standard error alone: the error names the lock and the process holding it
+// (here the test itself, the configurator running in a child of it).
+TEST_F(AptConfiguratorTest, ALockOfAptsListsHeldByAnotherProcessIsNamed) {
+    const std::string lock = root.path() + DebianAPTConfigurator::kListsLock;
+    boost::filesystem::create_directories(root.path() + "/var/lib/apt/lists");
+    writeFile(lock, "");
+    runner.answer("apt-get update", "", 100);
+    auto configure = [&] {
+        return runInChild([&] {
+            try {
+                make()->configure();
+            } catch (const error& e) {
+                return e.message();
+            }
+            return std::string("configured");
+        });
+    };
+    EXPECT_EQ("configured", configure()) << "with the lock free, the failure is a warning";
+
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_LE(0, fd);
+    struct flock held {};
+    held.l_type = F_WRLCK;
+    held.l_whence = SEEK_SET;
+    ASSERT_EQ(0, ::fcntl(fd, F_SETLK, &held));
+    const std::string message = configure();
+    ::close(fd);
+    EXPECT_NE(std::string::npos, message.find("/var/lib/apt/lists/lock")) << message;
+    EXPECT_NE(std::string::npos, message.find("the process " + std::to_string(::getpid()) + " ("))
+        << message;
 }
 
 TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
