@@ -3,6 +3,7 @@
 
 #include <tinyxml.h>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
@@ -48,8 +49,11 @@ std::string CatalogueReader::fetchCatalogue(const std::string& source_filename) 
             failures += "Can't process " + name + ": " + e.message() + "\n";
         }
     }
+    // The operator gave the source: the message names it and how to give
+    // another.
     throw error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-        << Messages().get("err_read_prodsinfo") << ": " << failures;
+        << Messages().get("err_read_prodsinfo") << ": " << failures
+        << format_message("err_source_unreachable", fetcher_.getSource());
 }
 
 void CatalogueReader::readCatalogue(const std::string& path) {

@@ -181,7 +181,7 @@ struct TierCase {
     strings_t setAside;
 };
 
-TEST_F(BuildManagerPruningTest, TierFilterKeepsTheFirstReleaseOfEachTier) {
+TEST_F(BuildManagerPruningTest, TierFilterKeepsTheNewestReleaseOfEachTier) {
     const std::vector<TierCase> cases = {
         {"first of the tier",
          {{"stable", ""}, {"", ""}, {"beta", ""}},
@@ -232,11 +232,18 @@ TEST_F(BuildManagerPruningTest, TierFilterKeepsTheFirstReleaseOfEachTier) {
          "2.0",
          {"vexon-1.0", "vexon-2.0"},
          {}},
-        {"two tiers",
+        {"two tiers, each by its newest release",
          {{"stable", ""}, {"beta", ""}, {"beta", ""}},
          {"beta", "stable"},
          {},
          "",
+         {"vexon-1.0", "vexon-3.0"},
+         {}},
+        {"the newest of the tier beside the installed one",
+         {{"stable", ""}, {"stable", ""}, {"", "-"}},
+         {"stable"},
+         {},
+         "1.0",
          {"vexon-1.0", "vexon-2.0"},
          {}},
         {"no tiers",
