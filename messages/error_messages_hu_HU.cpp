@@ -487,7 +487,7 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "másolatának abszolút elérési útját.";
     messages["err_source_unreachable"] =
         "A termékkatalógust nem sikerült beolvasni a(z) %s telepítési forrásból. "
-        "Ellenőrizze, hogy a forrás elérhető-e, vagy adjon meg egy másikat a '--source' "
+        "Ellenőrizze a forrás elérhetőségét, vagy adjon meg egy másikat a '--source' "
         "kapcsolóval.";
     messages["err_regexp_too_complex"] =
         "Az érték nem ellenőrizhető: a reguláris kifejezésnek ehhez túl sok lépésre van "
