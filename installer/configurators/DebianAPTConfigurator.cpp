@@ -23,7 +23,15 @@
 const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list.d/";
 const char* const DebianAPTConfigurator::kTemporaryList =
     "/etc/apt/sources.list.d/50vx_deckwright.list";
-const char* const DebianAPTConfigurator::kAuthFile = "/etc/apt/auth.conf.d/vexon.conf";
+
+std::string DebianAPTConfigurator::loginFileOf(const std::string& list) {
+    std::string name = fileops::basename(list);
+    const std::string suffix = ".list";
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.resize(name.size() - suffix.size());
+    return AptAuthFile::kFolder + name + ".conf";
+}
 
 DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManager* sources,
                                              Repository* repository, const Opsys& system)
@@ -70,7 +78,8 @@ DebianAPTConfigurator::Indexed DebianAPTConfigurator::currentSources() const {
 }
 
 void DebianAPTConfigurator::removeTemporarySources() {
-    if (fileops::exists(hostPath(kTemporaryList))) fileops::remove(hostPath(kTemporaryList));
+    for (const std::string& path : {std::string(kTemporaryList), loginFileOf(kTemporaryList)})
+        if (fileops::exists(hostPath(path))) fileops::remove(hostPath(path));
 }
 
 void DebianAPTConfigurator::writeSourceLists() {
@@ -80,20 +89,26 @@ void DebianAPTConfigurator::writeSourceLists() {
         throw e;
     }
     ProductSourceFiles lists(kSourcesFolder, ".list", kTemporaryList, "\n");
-    AptAuthFile logins(hostPath(kAuthFile));
-    for (const SourceVexonApt* source : productSourcesOf<SourceVexonApt>(*sources_)) {
+    for (const SourceVexonApt* source : productSourcesOf<SourceVexonApt>(*sources_))
         lists.add(*source, source->getSourceLine());
-        logins.add(*source);
-    }
     for (const auto& file : lists.files()) {
         if (file.second.persistent) backupFile(file.first);
         writeConfigurationFile(file.first, file.second.text);
+        writeLogins(file.first, file.second.sources, file.second.persistent);
     }
-    if (!logins.empty() || fileops::exists(hostPath(kAuthFile))) {
-        fileops::create_directory(fileops::dirname(hostPath(kAuthFile)));
-        backupFile(kAuthFile);
-        logins.write();
-    }
+}
+
+void DebianAPTConfigurator::writeLogins(const std::string& list,
+                                        const std::vector<const SourceVexon*>& sources,
+                                        bool persistent) {
+    const std::string path = loginFileOf(list);
+    AptAuthFile logins(hostPath(path));
+    for (const SourceVexon* source : sources)
+        logins.add(dynamic_cast<const SourceVexonApt&>(*source));
+    if (logins.empty() && !fileops::exists(hostPath(path))) return;
+    fileops::create_directory(fileops::dirname(hostPath(path)));
+    if (persistent) backupFile(path);
+    logins.write();
 }
 
 void DebianAPTConfigurator::importKeys() {
@@ -120,12 +135,17 @@ void DebianAPTConfigurator::updatePackageIndex() {
     }
 }
 
-std::string DebianAPTConfigurator::policyText() {
+
+namespace {
+
+/// The lines of a command's output as one text, each ended by a line end.
+std::string linesText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : runCommand(runner(), "apt-cache policy", runEnvironment()).lines)
-        text += line + "\n";
+    for (const std::string& line : lines) text += line + "\n";
     return text;
 }
+
+}  // namespace
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     Log(Log::DEBUG)
@@ -156,7 +176,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     if (!served) {
         const std::string text = "Not found source for system packages (release " +
                                  system_.version() + ") in APT software sources configuration:\n" +
-                                 policyText();
+                                 linesText(policy.lines);
         if (!context().skipRepositoriesCheck) {
             // A package source of the system is missing: the repository
             // class, so that reports name it; no advice beside the text.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <string>
 #include <vector>
@@ -149,6 +150,61 @@ TEST_F(AptConfiguratorTest, AListThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(error::SYSTEM, thrownError([&] { configurator->configure(); }).e_class);
 }
 
+/// Every login file of apt in the root, backups included, as one text.
+std::string aptLogins(const std::string& root) {
+    std::string text;
+    const boost::filesystem::path folder(root + "/etc/apt/auth.conf.d");
+    if (!boost::filesystem::is_directory(folder)) return text;
+    for (const auto& entry : boost::filesystem::directory_iterator(folder))
+        text += entry.path().filename().string() + ":\n" + readFile(entry.path().string());
+    return text;
+}
+
+// A login reaches apt while its source list is there: a temporary source's
+// goes with the temporary list at the end of the run, a persistent source's
+// stays with its list and is replaced or dropped with it.
+TEST_F(AptConfiguratorTest, LoginsLiveAsLongAsTheListOfTheirSource) {
+    const std::string temporary = R"(build_dir="dist" apt_source="VX/debian-12 tmp all")";
+    const std::string persistent =
+        R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")";
+    const struct {
+        const char* what;
+        const char* password;  // of the source location; empty: none
+        std::string attributes;
+        bool commit;
+        std::vector<const char*> kept, gone;  // after the run
+    } runs[] = {
+        {"a temporary source", "tmp-pw", temporary, true, {}, {"tmp-pw"}},
+        {"a persistent source", "old-pw", persistent, true, {"old-pw"}, {}},
+        {"a new password", "new-pw", persistent, true, {"new-pw"}, {"old-pw"}},
+        {"a failed run", "tmp2-pw", temporary + " " + persistent.substr(persistent.find(' ') + 1),
+         false, {"new-pw"}, {"tmp2-pw"}},
+        {"no password any more", "", persistent, true, {}, {"new-pw"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        const std::string password = run.password;
+        ProductSetup setup(runner, debian12(),
+                           password.empty() ? std::string(kMirror)
+                                            : "http://joe:" + password + "@mirror.example/vexon/");
+        setup.load("vexon", run.attributes);
+        DebianAPTConfigurator configurator(context, &setup.sources, &setup.repository, debian12());
+        configurator.configure();
+        if (!password.empty()) {
+            EXPECT_NE(std::string::npos, aptLogins(root.path()).find(password))
+                << "apt needs the login during the run";
+        }
+        configurator.removeTemporaryRepositories();
+        if (run.commit) configurator.setCommitChanges();
+        configurator.finish();
+        const std::string after = aptLogins(root.path());
+        for (const char* kept : run.kept)
+            EXPECT_NE(std::string::npos, after.find(kept)) << kept << " in\n" << after;
+        for (const char* gone : run.gone)
+            EXPECT_EQ(std::string::npos, after.find(gone)) << gone << " in\n" << after;
+    }
+}
+
 TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
     struct Case {
         const char* name;
@@ -179,14 +235,18 @@ TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
                                                c.system);
             if (c.passes || skip) {
                 EXPECT_NO_THROW(configurator.configure());
-                continue;
+            } else {
+                const error e = thrownError([&] { configurator.configure(); });
+                EXPECT_NE(std::string::npos,
+                          e.message().find("Not found source for system packages"));
+                EXPECT_STREQ("repository", e.className());
+                EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
+                EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
+                EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
             }
-            const error e = thrownError([&] { configurator.configure(); });
-            EXPECT_NE(std::string::npos, e.message().find("Not found source for system packages"));
-            EXPECT_STREQ("repository", e.className());
-            EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
-            EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
-            EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
+            const std::vector<std::string> commands = own.commands();
+            EXPECT_EQ(1, std::count(commands.begin(), commands.end(), "apt-cache policy"))
+                << "the message shows the text of the one run that was read";
         }
     }
 }
