@@ -521,7 +521,7 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "predefinides disponibles: %s.";
     messages["err_source_not_absolute"] =
         "L'origen d'instal·lació '%s' no és ni un URL ni un camí absolut. Doneu a '--source' "
-        "un URL (http://, https:// o ftp://) o el camí absolut d'una còpia local del mirall.";
+        "un URL o el camí absolut d'una còpia local del mirall.";
     messages["err_source_unreachable"] =
         "No s'ha pogut llegir el catàleg de productes de l'origen d'instal·lació %s. "
         "Comproveu que l'origen sigui accessible o indiqueu-ne un altre amb '--source'.";

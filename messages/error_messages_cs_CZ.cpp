@@ -491,8 +491,8 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "Předvolba '%s' v\u00a0produktu '%s' neexistuje. Dostupné předvolby: %s.";
     messages["err_source_not_absolute"] =
-        "Zdroj instalace '%s' není URL ani absolutní cesta. Zadejte pro '--source' URL "
-        "(http://, https:// nebo ftp://) nebo absolutní cestu k\u00a0místní kopii zrcadla.";
+        "Zdroj instalace '%s' není URL ani absolutní cesta. Zadejte pro '--source' URL nebo "
+        "absolutní cestu k\u00a0místní kopii zrcadla.";
     messages["err_source_unreachable"] =
         "Katalog produktů se nepodařilo načíst ze zdroje instalace %s. Ověřte, že je zdroj "
         "dostupný, nebo zadejte jiný pomocí '--source'.";

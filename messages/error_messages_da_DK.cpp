@@ -491,9 +491,8 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Der findes ingen forudindstilling '%s' i produktet '%s'. Tilgængelige "
         "forudindstillinger: %s.";
     messages["err_source_not_absolute"] =
-        "Installationskilden '%s' er hverken en URL eller en absolut sti. Angiv en URL "
-        "(http://, https:// eller ftp://) eller den absolutte sti til en lokal kopi af "
-        "spejlet til '--source'.";
+        "Installationskilden '%s' er hverken en URL eller en absolut sti. Angiv en URL eller "
+        "den absolutte sti til en lokal kopi af spejlet til '--source'.";
     messages["err_source_unreachable"] =
         "Produktkataloget kunne ikke læses fra installationskilden %s. Kontrollér, at kilden "
         "kan nås, eller angiv en anden med '--source'.";

@@ -554,8 +554,8 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Voreinstellungen: %s.";
     messages["err_source_not_absolute"] =
         "Die Installationsquelle \"%s\" ist weder eine URL noch ein absoluter Pfad. Geben "
-        "Sie für '--source' eine URL (http://, https:// oder ftp://) oder den absoluten Pfad "
-        "zu einer lokalen Kopie des Spiegels an.";
+        "Sie für '--source' eine URL oder den absoluten Pfad zu einer lokalen Kopie des "
+        "Spiegels an.";
     messages["err_source_unreachable"] =
         "Der Produktkatalog konnte nicht von der Installationsquelle %s gelesen werden. "
         "Prüfen Sie, ob die Quelle erreichbar ist, oder geben Sie mit '--source' eine andere "

@@ -491,8 +491,7 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "There is no preset '%s' in the product '%s'. Available presets: %s.";
     messages["err_source_not_absolute"] =
         "The installation source '%s' is neither a URL nor an absolute path. Give '--source' "
-        "a URL (http://, https:// or ftp://) or the absolute path to a local copy of the "
-        "mirror.";
+        "a URL or the absolute path to a local copy of the mirror.";
     messages["err_source_unreachable"] =
         "The product catalogue could not be read from the installation source %s. Check that "
         "the source is reachable, or give another one with '--source'.";

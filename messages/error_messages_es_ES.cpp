@@ -530,8 +530,7 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "No existe el preajuste '%s' en el producto '%s'. Preajustes disponibles: %s.";
     messages["err_source_not_absolute"] =
         "El origen de instalación '%s' no es ni una URL ni una ruta absoluta. Indique en "
-        "'--source' una URL (http://, https:// o ftp://) o la ruta absoluta de una copia "
-        "local del mirror.";
+        "'--source' una URL o la ruta absoluta de una copia local del mirror.";
     messages["err_source_unreachable"] =
         "No se ha podido leer el catálogo de productos del origen de instalación %s. "
         "Compruebe que el origen es accesible o indique otro con '--source'.";

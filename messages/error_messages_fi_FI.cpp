@@ -494,8 +494,7 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "Esiasetusta '%s' ei ole tuotteessa '%s'. Käytettävissä olevat esiasetukset: %s.";
     messages["err_source_not_absolute"] =
         "Asennuslähde '%s' ei ole URL-osoite eikä absoluuttinen polku. Anna valitsimelle "
-        "'--source' URL-osoite (http://, https:// tai ftp://) tai peilin paikallisen kopion "
-        "absoluuttinen polku.";
+        "'--source' URL-osoite tai peilin paikallisen kopion absoluuttinen polku.";
     messages["err_source_unreachable"] =
         "Tuoteluetteloa ei voitu lukea asennuslähteestä %s. Tarkista, että lähde on "
         "tavoitettavissa, tai anna toinen valitsimella '--source'.";

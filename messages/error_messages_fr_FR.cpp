@@ -549,8 +549,7 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "%s.";
     messages["err_source_not_absolute"] =
         "La source d'installation '%s' n'est ni une URL ni un chemin absolu. Indiquez à "
-        "'--source' une URL (http://, https:// ou ftp://) ou le chemin absolu d'une copie "
-        "locale du miroir.";
+        "'--source' une URL ou le chemin absolu d'une copie locale du miroir.";
     messages["err_source_unreachable"] =
         "Le catalogue des produits n'a pas pu être lu depuis la source d'installation %s. "
         "Vérifiez que la source est accessible ou indiquez-en une autre avec '--source'.";

@@ -432,8 +432,8 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "אין הגדרה מוגדרת מראש '%s' במוצר '%s'. הגדרות מוגדרות מראש זמינות: %s.";
     messages["err_source_not_absolute"] =
-        "מקור ההתקנה '%s' אינו כתובת URL ואינו נתיב מוחלט. תן ל-'--source' כתובת URL "
-        "(http://, https:// או ftp://) או נתיב מוחלט לעותק מקומי של האתר המשוכפל.";
+        "מקור ההתקנה '%s' אינו כתובת URL ואינו נתיב מוחלט. תן ל-'--source' כתובת URL או נתיב "
+        "מוחלט לעותק מקומי של האתר המשוכפל.";
     messages["err_source_unreachable"] =
         "לא ניתן היה לקרוא את קטלוג המוצרים ממקור ההתקנה %s. ודא שהמקור נגיש, או ציין מקור "
         "אחר עם '--source'.";

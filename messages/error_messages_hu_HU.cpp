@@ -483,8 +483,8 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Nincs '%s' nevű előbeállítás '%s' termékben. Elérhető előbeállítások: %s.";
     messages["err_source_not_absolute"] =
         "A(z) '%s' telepítési forrás se nem URL, se nem abszolút elérési út. Adjon meg a "
-        "'--source' kapcsolónak egy URL-t (http://, https:// vagy ftp://) vagy a tükör helyi "
-        "másolatának abszolút elérési útját.";
+        "'--source' kapcsolónak egy URL-t vagy a tükör helyi másolatának abszolút elérési "
+        "útját.";
     messages["err_source_unreachable"] =
         "A termékkatalógust nem sikerült beolvasni a(z) %s telepítési forrásból. "
         "Ellenőrizze a forrás elérhetőségét, vagy adjon meg egy másikat a '--source' "

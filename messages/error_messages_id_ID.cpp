@@ -483,7 +483,7 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Tidak ada preset '%s' dalam produk '%s'. Preset yang tersedia: %s.";
     messages["err_source_not_absolute"] =
         "Sumber instalasi '%s' bukan URL maupun path absolut. Berikan '--source' sebuah URL "
-        "(http://, https:// atau ftp://) atau path absolut ke salinan lokal mirror.";
+        "atau path absolut ke salinan lokal mirror.";
     messages["err_source_unreachable"] =
         "Katalog produk tidak dapat dibaca dari sumber instalasi %s. Periksa apakah sumber "
         "dapat dijangkau, atau berikan sumber lain dengan '--source'.";

@@ -538,8 +538,7 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "Non esiste alcun preset '%s' nel prodotto '%s'. Preset disponibili: %s.";
     messages["err_source_not_absolute"] =
         "L'origine di installazione '%s' non è né un URL né un percorso assoluto. Indicare "
-        "in '--source' un URL (http://, https:// o ftp://) o il percorso assoluto di una "
-        "copia locale del mirror.";
+        "in '--source' un URL o il percorso assoluto di una copia locale del mirror.";
     messages["err_source_unreachable"] =
         "Impossibile leggere il catalogo dei prodotti dall'origine di installazione %s. "
         "Verificare che l'origine sia raggiungibile oppure indicarne un'altra con '--source'.";

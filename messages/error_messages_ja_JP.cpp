@@ -493,8 +493,7 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "プリセット '%s' は製品 '%s' にありません。使用可能なプリセット：%s。";
     messages["err_source_not_absolute"] =
-        "インストールソース '%s' は URL でも絶対パスでもありません。'--source' には URL（http://、https:// または "
-        "ftp://）またはミラーのローカルコピーへの絶対パスを指定してください。";
+        "インストールソース '%s' は URL でも絶対パスでもありません。'--source' には URL またはミラーのローカルコピーへの絶対パスを指定してください。";
     messages["err_source_unreachable"] =
         "インストールソース %s から製品カタログを読み取れませんでした。ソースに到達できるか確認するか、'--source' で別のソースを指定してください。";
     messages["err_regexp_too_complex"] =

@@ -449,10 +449,9 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "사전 설정 '%s'이(가) '%s' 제품에 없습니다. 사용 가능한 사전 설정: %s.";
     messages["err_source_not_absolute"] =
-        "설치 소스 '%s'은(는) URL도 절대 경로도 아닙니다. '--source'에 URL(http://, https:// 또는 ftp://) 또는 "
-        "미러의 로컬 사본에 대한 절대 경로를 지정하십시오.";
+        "설치 소스 '%s'은(는) URL도 절대 경로도 아닙니다. '--source'에 URL 또는 미러의 로컬 사본에 대한 절대 경로를 지정하십시오.";
     messages["err_source_unreachable"] =
-        "설치 소스 %s에서 제품 카탈로그를 읽을 수 없습니다. 소스에 연결할 수 있는지 확인하거나 '--source'로 다른 소스를 지정하십시오.";
+        "설치 소스 %s에서 제품 카탈로그를 읽을 수 없습니다. 소스에 연결할 수 있는지 확인하거나 '--source' 옵션으로 다른 소스를 지정하십시오.";
     messages["err_regexp_too_complex"] =
         "값을 확인할 수 없습니다: 정규식에 필요한 단계가 너무 많습니다.";
     messages["err_unsafe_file_name"] =

@@ -491,7 +491,7 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Tiada praset '%s' dalam produk '%s'. Praset yang tersedia: %s.";
     messages["err_source_not_absolute"] =
         "Sumber pemasangan '%s' bukan URL mahupun laluan mutlak. Berikan '--source' satu URL "
-        "(http://, https:// atau ftp://) atau laluan mutlak ke salinan setempat cermin.";
+        "atau laluan mutlak ke salinan setempat cermin.";
     messages["err_source_unreachable"] =
         "Katalog produk tidak dapat dibaca daripada sumber pemasangan %s. Semak bahawa "
         "sumber boleh dicapai, atau berikan sumber lain dengan '--source'.";

@@ -494,8 +494,7 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "forhåndsinnstillinger: %s.";
     messages["err_source_not_absolute"] =
         "Installasjonskilden '%s' er verken en URL eller en absolutt bane. Gi '--source' en "
-        "URL (http://, https:// eller ftp://) eller den absolutte banen til en lokal kopi av "
-        "speilet.";
+        "URL eller den absolutte banen til en lokal kopi av speilet.";
     messages["err_source_unreachable"] =
         "Produktkatalogen kunne ikke leses fra installasjonskilden %s. Kontroller at kilden "
         "kan nås, eller angi en annen med '--source'.";

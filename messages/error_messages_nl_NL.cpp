@@ -534,8 +534,7 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "%s.";
     messages["err_source_not_absolute"] =
         "De installatiebron '%s' is geen URL en geen absoluut pad. Geef '--source' een URL "
-        "(http://, https:// of ftp://) of het absolute pad naar een lokale kopie van de "
-        "mirror.";
+        "of het absolute pad naar een lokale kopie van de mirror.";
     messages["err_source_unreachable"] =
         "De productcatalogus kon niet worden gelezen van de installatiebron %s. Controleer "
         "of de bron bereikbaar is, of geef een andere op met '--source'.";

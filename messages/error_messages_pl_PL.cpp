@@ -491,15 +491,15 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "Brak ustawienia wstępnego '%s' w produkcie '%s'. Dostępne ustawienia wstępne: %s.";
     messages["err_source_not_absolute"] =
-        "Źródło instalacji '%s' nie jest ani adresem URL, ani ścieżką bezwzględną. Podaj w "
-        "'--source' adres URL (http://, https:// lub ftp://) albo ścieżkę bezwzględną do "
-        "lokalnej kopii serwera lustrzanego.";
+        "Podane źródło instalacji '%s' nie jest ani adresem URL, ani ścieżką bezwzględną. "
+        "Podaj w '--source' adres URL albo ścieżkę bezwzględną do lokalnej kopii serwera "
+        "lustrzanego.";
     messages["err_source_unreachable"] =
         "Nie można odczytać katalogu produktów ze źródła instalacji %s. Sprawdź, czy źródło "
         "jest osiągalne, lub podaj inne za pomocą '--source'.";
     messages["err_regexp_too_complex"] =
         "Nie można sprawdzić wartości: wyrażenie regularne wymaga do tego zbyt wielu kroków.";
     messages["err_unsafe_file_name"] =
-        "Źródło pakietów podało nazwę pliku %s, która jest niedozwolona: pliki źródła muszą "
+        "Repozytorium pakietów podało nazwę pliku %s, która jest niedozwolona: pliki źródła muszą "
         "znajdować się w folderze %s, a ich nazwy nie mogą zawierać znaków sterujących.";
 }

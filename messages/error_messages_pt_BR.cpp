@@ -510,8 +510,7 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Não há predefinição '%s' no produto '%s'. Predefinições disponíveis: %s.";
     messages["err_source_not_absolute"] =
         "A origem de instalação '%s' não é um URL nem um caminho absoluto. Informe em "
-        "'--source' um URL (http://, https:// ou ftp://) ou o caminho absoluto de uma cópia "
-        "local do espelho.";
+        "'--source' um URL ou o caminho absoluto de uma cópia local do espelho.";
     messages["err_source_unreachable"] =
         "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
         "se a origem está acessível ou informe outra com '--source'.";

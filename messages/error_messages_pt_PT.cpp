@@ -523,8 +523,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Não existe a predefinição '%s' no produto '%s'. Predefinições disponíveis: %s.";
     messages["err_source_not_absolute"] =
         "A origem de instalação '%s' não é um URL nem um caminho absoluto. Indique em "
-        "'--source' um URL (http://, https:// ou ftp://) ou o caminho absoluto de uma cópia "
-        "local do espelho.";
+        "'--source' um URL ou o caminho absoluto de uma cópia local do espelho.";
     messages["err_source_unreachable"] =
         "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
         "se a origem está acessível ou indique outra com '--source'.";

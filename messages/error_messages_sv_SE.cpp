@@ -488,8 +488,7 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "förinställningar: %s.";
     messages["err_source_not_absolute"] =
         "Installationskällan '%s' är varken en URL eller en absolut sökväg. Ange en URL "
-        "(http://, https:// eller ftp://) eller den absoluta sökvägen till en lokal kopia av "
-        "spegeln för '--source'.";
+        "eller den absoluta sökvägen till en lokal kopia av spegeln för '--source'.";
     messages["err_source_unreachable"] =
         "Produktkatalogen kunde inte läsas från installationskällan %s. Kontrollera att "
         "källan kan nås, eller ange en annan med '--source'.";

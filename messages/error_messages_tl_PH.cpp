@@ -530,8 +530,7 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "Walang preset na '%s' sa produktong '%s'. Mga available na preset: %s.";
     messages["err_source_not_absolute"] =
         "Ang installation source na '%s' ay hindi URL at hindi rin absolute path. Bigyan ang "
-        "'--source' ng URL (http://, https:// o ftp://) o ng absolute path sa lokal na kopya "
-        "ng mirror.";
+        "'--source' ng URL o ng absolute path sa lokal na kopya ng mirror.";
     messages["err_source_unreachable"] =
         "Hindi mabasa ang katalogo ng produkto mula sa installation source na %s. Tiyaking "
         "naaabot ang source, o magbigay ng iba gamit ang '--source'.";

@@ -465,9 +465,8 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "'%s' ön ayarı '%s' ürününde yok. Kullanılabilir ön ayarlar: %s.";
     messages["err_source_not_absolute"] =
-        "'%s' yükleme kaynağı ne bir URL ne de mutlak bir yoldur. '--source' için bir URL "
-        "(http://, https:// veya ftp://) ya da yansının yerel bir kopyasının mutlak yolunu "
-        "verin.";
+        "'%s' yükleme kaynağı ne bir URL ne de mutlak bir yoldur. '--source' için bir URL ya "
+        "da yansının yerel bir kopyasının mutlak yolunu verin.";
     messages["err_source_unreachable"] =
         "Ürün kataloğu %s yükleme kaynağından okunamadı. Kaynağa erişilebildiğini denetleyin "
         "veya '--source' ile başka bir kaynak verin.";

@@ -473,8 +473,7 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Không có thiết lập sẵn '%s' trong sản phẩm '%s'. Các thiết lập sẵn hiện có: %s.";
     messages["err_source_not_absolute"] =
         "Nguồn cài đặt '%s' không phải là URL cũng không phải đường dẫn tuyệt đối. Hãy cho "
-        "'--source' một URL (http://, https:// hoặc ftp://) hoặc đường dẫn tuyệt đối tới bản "
-        "sao cục bộ của máy nhân bản.";
+        "'--source' một URL hoặc đường dẫn tuyệt đối tới bản sao cục bộ của máy nhân bản.";
     messages["err_source_unreachable"] =
         "Không thể đọc danh mục sản phẩm từ nguồn cài đặt %s. Hãy kiểm tra nguồn có truy cập "
         "được không, hoặc chỉ định nguồn khác bằng '--source'.";

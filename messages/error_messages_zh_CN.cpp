@@ -384,8 +384,7 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "预设 '%s' 在产品 '%s' 中不存在。可用的预设：%s。";
     messages["err_source_not_absolute"] =
-        "安装源 '%s' 既不是 URL 也不是绝对路径。请为 '--source' 指定 URL（http://、https:// 或 "
-        "ftp://）或镜像本地副本的绝对路径。";
+        "安装源 '%s' 既不是 URL 也不是绝对路径。请为 '--source' 指定 URL 或镜像本地副本的绝对路径。";
     messages["err_source_unreachable"] =
         "无法从安装源 %s 读取产品目录。请检查该源是否可以访问，或使用 '--source' 指定其他源。";
     messages["err_regexp_too_complex"] =

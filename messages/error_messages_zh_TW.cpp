@@ -381,8 +381,7 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["err_preset_not_found_in_prod"] =
         "預設 '%s' 在產品 '%s' 中不存在。可用的預設：%s。";
     messages["err_source_not_absolute"] =
-        "安裝來源 '%s' 既不是 URL 也不是絕對路徑。請為 '--source' 指定 URL（http://、https:// 或 "
-        "ftp://）或鏡像本機副本的絕對路徑。";
+        "安裝來源 '%s' 既不是 URL 也不是絕對路徑。請為 '--source' 指定 URL 或鏡像本機副本的絕對路徑。";
     messages["err_source_unreachable"] =
         "無法從安裝來源 %s 讀取產品目錄。請檢查該來源是否可以存取，或使用 '--source' 指定其他來源。";
     messages["err_regexp_too_complex"] =
