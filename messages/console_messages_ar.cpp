@@ -703,4 +703,6 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["cancel_uninstallation"] = "إلغاء الإزالة";
     messages["download_ext_catalog_feed"] = "يتم تنزيل موجز كتالوج الإضافات...";
     messages["comps_no_options"] = "لا يحتوي أي من المكونات على إعدادات تثبيت.";
+    messages["status_locked_holder"] =
+        "القفل محجوز بواسطة العملية %s. شغّل 'deckwright stop' لإيقافها.";
 }

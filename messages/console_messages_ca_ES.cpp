@@ -786,4 +786,6 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Descarregant el canal del catàleg d'extensions...";
     messages["comps_no_options"] =
         "Cap dels components no té opcions de configuració d'instal·lació.";
+    messages["status_locked_holder"] =
+        "El bloqueig el té el procés %s. Executeu 'deckwright stop' per aturar-lo.";
 }

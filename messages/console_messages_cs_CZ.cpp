@@ -770,4 +770,6 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Zrušit odebrání";
     messages["download_ext_catalog_feed"] = "Stahování kanálu Katalogu rozšíření...";
     messages["comps_no_options"] = "Žádná ze součástí nemá nastavení instalace.";
+    messages["status_locked_holder"] =
+        "Zámek drží proces %s. Zastavíte ho příkazem 'deckwright stop'.";
 }

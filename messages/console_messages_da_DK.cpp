@@ -760,4 +760,6 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Annuller fjernelsen";
     messages["download_ext_catalog_feed"] = "Downloader feedet fra udvidelseskataloget...";
     messages["comps_no_options"] = "Ingen af komponenterne har installationsindstillinger.";
+    messages["status_locked_holder"] =
+        "Låsen holdes af proces %s. Kør 'deckwright stop' for at stoppe den.";
 }

@@ -808,4 +808,7 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Entfernen abbrechen";
     messages["download_ext_catalog_feed"] = "Feed des Erweiterungskatalogs wird heruntergeladen...";
     messages["comps_no_options"] = "Keine der Komponenten hat Installationseinstellungen.";
+    messages["status_locked_holder"] =
+        "Die Sperre wird von Prozess %s gehalten. Führen Sie 'deckwright stop' aus, um ihn "
+        "zu beenden.";
 }

@@ -826,4 +826,7 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Ακύρωση της κατάργησης";
     messages["download_ext_catalog_feed"] = "Λήψη της ροής του καταλόγου επεκτάσεων...";
     messages["comps_no_options"] = "Κανένα από τα στοιχεία δεν έχει ρυθμίσεις εγκατάστασης.";
+    messages["status_locked_holder"] =
+        "Το κλείδωμα κρατείται από τη διεργασία %s. Εκτελέστε 'deckwright stop' για να τη "
+        "σταματήσετε.";
 }

@@ -711,4 +711,6 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "בטל את ההסרה";
     messages["download_ext_catalog_feed"] = "מוריד את ההזנה של קטלוג ההרחבות...";
     messages["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
+    messages["status_locked_holder"] =
+        "הנעילה מוחזקת על ידי תהליך %s. הפעל 'deckwright stop' כדי לעצור אותו.";
 }

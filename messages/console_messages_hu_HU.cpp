@@ -795,4 +795,7 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Az eltávolítás megszakítása";
     messages["download_ext_catalog_feed"] = "A Bővítménykatalógus hírcsatornájának letöltése...";
     messages["comps_no_options"] = "Egyik összetevőnek sincsenek telepítési beállításai.";
+    messages["status_locked_holder"] =
+        "A zárolást a(z) %s folyamat tartja. Leállításához futtassa a 'deckwright stop' "
+        "parancsot.";
 }

@@ -769,4 +769,6 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Batalkan pengalihan keluar";
     messages["download_ext_catalog_feed"] = "Memuat turun suapan Katalog Sambungan...";
     messages["comps_no_options"] = "Tiada komponen yang mempunyai tetapan pemasangan.";
+    messages["status_locked_holder"] =
+        "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
 }

@@ -762,4 +762,6 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Avbryt fjerningen";
     messages["download_ext_catalog_feed"] = "Laster ned strømmen fra utvidelseskatalogen...";
     messages["comps_no_options"] = "Ingen av komponentene har installasjonsinnstillinger.";
+    messages["status_locked_holder"] =
+        "Låsen holdes av prosess %s. Kjør 'deckwright stop' for å stoppe den.";
 }

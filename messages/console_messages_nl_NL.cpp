@@ -791,4 +791,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Het verwijderen annuleren";
     messages["download_ext_catalog_feed"] = "Feed van de Vexon-uitbreidingscatalogus downloaden...";
     messages["comps_no_options"] = "Geen van de componenten heeft installatie-instellingen.";
+    messages["status_locked_holder"] =
+        "De vergrendeling wordt vastgehouden door proces %s. Voer 'deckwright stop' uit om "
+        "het te stoppen.";
 }

@@ -758,4 +758,6 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Anuluj usuwanie";
     messages["download_ext_catalog_feed"] = "Pobieranie kanału katalogu rozszerzeń...";
     messages["comps_no_options"] = "Żaden z komponentów nie ma ustawień instalacji.";
+    messages["status_locked_holder"] =
+        "Blokadę utrzymuje proces %s. Uruchom 'deckwright stop', aby go zatrzymać.";
 }

@@ -779,4 +779,6 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Cancelar a remoção";
     messages["download_ext_catalog_feed"] = "Baixando o feed de Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
+    messages["status_locked_holder"] =
+        "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para interrompê-lo.";
 }

@@ -791,4 +791,6 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Revocarea eliminării";
     messages["download_ext_catalog_feed"] = "Se descarcă feedul catalogului de extensii...";
     messages["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
+    messages["status_locked_holder"] =
+        "Blocarea este deținută de procesul %s. Rulați „deckwright stop” pentru a-l opri.";
 }

@@ -730,4 +730,7 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Kaldırmayı iptal et";
     messages["download_ext_catalog_feed"] = "Uzantı Kataloğu akışı indiriliyor...";
     messages["comps_no_options"] = "Bileşenlerin hiçbirinin kurulum ayarı yok.";
+    messages["status_locked_holder"] =
+        "Kilit %s işlemi tarafından tutuluyor. Durdurmak için 'deckwright stop' komutunu "
+        "çalıştırın.";
 }

@@ -645,4 +645,6 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["cancel_uninstallation"] = "取消移除";
     messages["download_ext_catalog_feed"] = "正在下载扩展目录源...";
     messages["comps_no_options"] = "没有任何组件具有安装设置。";
+    messages["status_locked_holder"] =
+        "锁由进程 %s 持有。运行 'deckwright stop' 可将其停止。";
 }

@@ -645,4 +645,6 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["cancel_uninstallation"] = "取消移除";
     messages["download_ext_catalog_feed"] = "正在下載擴展目錄源...";
     messages["comps_no_options"] = "沒有任何組件具有安裝設定。";
+    messages["status_locked_holder"] =
+        "鎖由進程 %s 持有。執行 'deckwright stop' 可將其停止。";
 }

@@ -425,4 +425,23 @@ void fill_error_messages_ar(MessageMap& messages) {
     messages["err_installation_stopped"] = "لن تتم متابعة التثبيت";
     messages["err_prodpkg_read"] = "فشلت قراءة المعلومات حول حزم المنتج.";
     messages["err_passwds_missmatch"] = "كلمات المرور المحددة غير متطابقة";
+    messages["err_comps_remove_takes_others"] =
+        "ستؤدي الإزالة أيضًا إلى إزالة هذه المكونات المثبتة التي تحتاج إلى المكونات المحددة: "
+        "%s. أضفها إلى '--components' لإزالتها أيضًا: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "لم يتم العثور على الإعدادات التالية في المنتج '%s': %s. استخدم الأمر 'list' مع "
+        "الخيارين '--components --options' للتحقق من أسماء الإعدادات.";
+    messages["err_preset_not_found_in_prod"] =
+        "لا يوجد إعداد مسبق '%s' في المنتج '%s'. الإعدادات المسبقة المتاحة: %s.";
+    messages["err_source_not_absolute"] =
+        "مصدر التثبيت '%s' ليس عنوان URL ولا مسارًا مطلقًا. أعطِ الخيار '--source' عنوان URL "
+        "أو المسار المطلق لنسخة محلية من المرآة.";
+    messages["err_source_unreachable"] =
+        "تعذرت قراءة كتالوج المنتجات من مصدر التثبيت %s. تحقق من إمكانية الوصول إلى المصدر، "
+        "أو حدد مصدرًا آخر باستخدام '--source'.";
+    messages["err_regexp_too_complex"] =
+        "تعذر التحقق من القيمة: يحتاج التعبير النمطي إلى عدد كبير جدًا من الخطوات لها.";
+    messages["err_unsafe_file_name"] =
+        "أعطى مصدر الحزم اسم الملف %s، وهو غير مسموح به: يجب أن تقع ملفات المصدر داخل المجلد "
+        "%s وألا تحتوي أسماؤها على أحرف تحكم.";
 }

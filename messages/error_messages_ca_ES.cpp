@@ -516,4 +516,27 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
     messages["err_installation_stopped"] = "La instal·lació no continuarà";
     messages["err_prodpkg_read"] = "Error al llegir la informació sobre els paquets del producte.";
     messages["err_passwds_missmatch"] = "Les contrasenyes especificades no coincideixen";
+    messages["err_comps_remove_takes_others"] =
+        "L'eliminació també eliminaria aquests components instal·lats, que necessiten els "
+        "indicats: %s. Afegiu-los a '--components' per eliminar-los també: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "No s'han trobat els paràmetres següents al producte '%s': %s. Utilitzeu l'ordre "
+        "'list' amb les opcions '--components --options' per comprovar els noms dels "
+        "paràmetres.";
+    messages["err_preset_not_found_in_prod"] =
+        "No hi ha cap configuració predefinida '%s' al producte '%s'. Configuracions "
+        "predefinides disponibles: %s.";
+    messages["err_source_not_absolute"] =
+        "L'origen d'instal·lació '%s' no és ni un URL ni un camí absolut. Doneu a '--source' "
+        "un URL o el camí absolut d'una còpia local del mirall.";
+    messages["err_source_unreachable"] =
+        "No s'ha pogut llegir el catàleg de productes de l'origen d'instal·lació %s. "
+        "Comproveu que l'origen sigui accessible o indiqueu-ne un altre amb '--source'.";
+    messages["err_regexp_too_complex"] =
+        "No s'ha pogut comprovar el valor: l'expressió regular necessita massa passos per "
+        "fer-ho.";
+    messages["err_unsafe_file_name"] =
+        "L'origen de paquets ha donat el nom de fitxer %s, que no està permès: els fitxers "
+        "de l'origen han d'estar dins la carpeta %s i els seus noms no poden contenir "
+        "caràcters de control.";
 }

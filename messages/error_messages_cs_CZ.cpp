@@ -489,4 +489,23 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_installation_stopped"] = "Instalace nebude pokračovat";
     messages["err_prodpkg_read"] = "Nepodařilo se přečíst informace o balíčcích produktu.";
     messages["err_passwds_missmatch"] = "Zadaná hesla se neshodují";
+    messages["err_comps_remove_takes_others"] =
+        "Odebrání by odebralo také tyto nainstalované součásti, které uvedené součásti "
+        "potřebují: %s. Chcete-li je odebrat také, přidejte je do '--components': %s.";
+    messages["err_params_not_found_in_prod"] =
+        "V\u00a0produktu '%s' nebyla nalezena tato nastavení: %s. Názvy nastavení ověříte "
+        "příkazem 'list' s\u00a0volbami '--components --options'.";
+    messages["err_preset_not_found_in_prod"] =
+        "Předvolba '%s' v\u00a0produktu '%s' neexistuje. Dostupné předvolby: %s.";
+    messages["err_source_not_absolute"] =
+        "Zdroj instalace '%s' není URL ani absolutní cesta. Zadejte pro '--source' URL nebo "
+        "absolutní cestu k\u00a0místní kopii zrcadla.";
+    messages["err_source_unreachable"] =
+        "Katalog produktů se nepodařilo načíst ze zdroje instalace %s. Ověřte, že je zdroj "
+        "dostupný, nebo zadejte jiný pomocí '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Hodnotu nelze ověřit: regulární výraz k\u00a0tomu potřebuje příliš mnoho kroků.";
+    messages["err_unsafe_file_name"] =
+        "Zdroj balíčků uvedl název souboru %s, který není povolen: soubory zdroje musí ležet "
+        "uvnitř složky %s a jejich názvy nesmí obsahovat řídicí znaky.";
 }

@@ -487,4 +487,25 @@ void fill_error_messages_da_DK(MessageMap& messages) {
     messages["err_installation_stopped"] = "Installationen fortsætter ikke";
     messages["err_prodpkg_read"] = "Kunne ikke læse oplysningerne om produktpakkerne.";
     messages["err_passwds_missmatch"] = "De angivne adgangskoder stemmer ikke overens";
+    messages["err_comps_remove_takes_others"] =
+        "Fjernelsen ville også fjerne disse installerede komponenter, som kræver de angivne: "
+        "%s. Føj dem til '--components' for også at fjerne dem: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Følgende indstilling(er) blev ikke fundet i produktet '%s': %s. Brug kommandoen "
+        "'list' med indstillingerne '--components --options' til at kontrollere navnene på "
+        "indstillingerne.";
+    messages["err_preset_not_found_in_prod"] =
+        "Der findes ingen forudindstilling '%s' i produktet '%s'. Tilgængelige "
+        "forudindstillinger: %s.";
+    messages["err_source_not_absolute"] =
+        "Installationskilden '%s' er hverken en URL eller en absolut sti. Angiv en URL eller "
+        "den absolutte sti til en lokal kopi af spejlet til '--source'.";
+    messages["err_source_unreachable"] =
+        "Produktkataloget kunne ikke læses fra installationskilden %s. Kontrollér, at kilden "
+        "kan nås, eller angiv en anden med '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Værdien kunne ikke kontrolleres: det regulære udtryk kræver for mange trin til den.";
+    messages["err_unsafe_file_name"] =
+        "Pakkekilden angav filnavnet %s, som ikke er tilladt: kildens filer skal ligge i "
+        "mappen %s, og deres navne må ikke indeholde kontroltegn.";
 }

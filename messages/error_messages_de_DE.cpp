@@ -548,4 +548,30 @@ void fill_error_messages_de_DE(MessageMap& messages) {
     messages["err_installation_stopped"] = "Die Installation wird nicht fortgesetzt";
     messages["err_prodpkg_read"] = "Fehler beim Lesen der Informationen über die Produktpakete.";
     messages["err_passwds_missmatch"] = "Die angegebenen Passwörter stimmen nicht überein";
+    messages["err_comps_remove_takes_others"] =
+        "Das Entfernen würde auch diese installierten Komponenten entfernen, die die "
+        "genannten benötigen: %s. Fügen Sie sie zu '--components' hinzu, um sie ebenfalls zu "
+        "entfernen: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Die folgenden Einstellungen wurden im Produkt \"%s\" nicht gefunden: %s. Verwenden "
+        "Sie den Befehl 'list' mit den Optionen '--components --options', um die Namen der "
+        "Einstellungen zu prüfen.";
+    messages["err_preset_not_found_in_prod"] =
+        "Die Voreinstellung \"%s\" gibt es im Produkt \"%s\" nicht. Verfügbare "
+        "Voreinstellungen: %s.";
+    messages["err_source_not_absolute"] =
+        "Die Installationsquelle \"%s\" ist weder eine URL noch ein absoluter Pfad. Geben "
+        "Sie für '--source' eine URL oder den absoluten Pfad zu einer lokalen Kopie des "
+        "Spiegels an.";
+    messages["err_source_unreachable"] =
+        "Der Produktkatalog konnte nicht von der Installationsquelle %s gelesen werden. "
+        "Prüfen Sie, ob die Quelle erreichbar ist, oder geben Sie mit '--source' eine andere "
+        "an.";
+    messages["err_regexp_too_complex"] =
+        "Der Wert konnte nicht geprüft werden: Der reguläre Ausdruck benötigt dafür zu viele "
+        "Schritte.";
+    messages["err_unsafe_file_name"] =
+        "Die Paketquelle hat den Dateinamen %s angegeben, der nicht zulässig ist: Dateien "
+        "der Quelle müssen im Ordner %s liegen, und ihre Namen dürfen keine Steuerzeichen "
+        "enthalten.";
 }

@@ -487,4 +487,19 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_installation_stopped"] = "Installation will not continue";
     messages["err_prodpkg_read"] = "Failed to read the information about the product packages.";
     messages["err_passwds_missmatch"] = "The specified passwords do not match";
+    messages["err_comps_remove_takes_others"] =
+        "The removal would also remove these installed components, which need the named "
+        "ones: %s. Add them to '--components' to remove them as well: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "The following setting(s) were not found in the product '%s': %s. Use the 'list' "
+        "command with the '--components --options' options to check the names of the "
+        "settings.";
+    messages["err_preset_not_found_in_prod"] =
+        "There is no preset '%s' in the product '%s'. Available presets: %s.";
+    messages["err_source_not_absolute"] =
+        "The installation source '%s' is neither a URL nor an absolute path. Give '--source' "
+        "a URL or the absolute path to a local copy of the mirror.";
+    messages["err_source_unreachable"] =
+        "The product catalogue could not be read from the installation source %s. Check that "
+        "the source is reachable, or give another one with '--source'.";
 }

@@ -526,4 +526,26 @@ void fill_error_messages_es_ES(MessageMap& messages) {
     messages["err_installation_stopped"] = "La instalación no continuará";
     messages["err_prodpkg_read"] = "Error al leer la información sobre los paquetes del producto.";
     messages["err_passwds_missmatch"] = "Las contraseñas especificadas no coinciden";
+    messages["err_comps_remove_takes_others"] =
+        "La eliminación también eliminaría estos componentes instalados, que necesitan los "
+        "indicados: %s. Añádalos a '--components' para eliminarlos también: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "No se han encontrado los siguientes ajustes en el producto '%s': %s. Use el comando "
+        "'list' con las opciones '--components --options' para comprobar los nombres de los "
+        "ajustes.";
+    messages["err_preset_not_found_in_prod"] =
+        "No existe el preajuste '%s' en el producto '%s'. Preajustes disponibles: %s.";
+    messages["err_source_not_absolute"] =
+        "El origen de instalación '%s' no es ni una URL ni una ruta absoluta. Indique en "
+        "'--source' una URL o la ruta absoluta de una copia local del mirror.";
+    messages["err_source_unreachable"] =
+        "No se ha podido leer el catálogo de productos del origen de instalación %s. "
+        "Compruebe que el origen es accesible o indique otro con '--source'.";
+    messages["err_regexp_too_complex"] =
+        "No se ha podido comprobar el valor: la expresión regular necesita demasiados pasos "
+        "para ello.";
+    messages["err_unsafe_file_name"] =
+        "El origen de paquetes ha indicado el nombre de archivo %s, que no está permitido: "
+        "los archivos del origen deben estar dentro de la carpeta %s y sus nombres no deben "
+        "contener caracteres de control.";
 }

@@ -491,4 +491,24 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
     messages["err_installation_stopped"] = "Asennus ei jatku";
     messages["err_prodpkg_read"] = "Tuotteen pakettien tietojen luku epäonnistui.";
     messages["err_passwds_missmatch"] = "Määritetyt salasanat eivät täsmää";
+    messages["err_comps_remove_takes_others"] =
+        "Poisto poistaisi myös nämä asennetut komponentit, jotka tarvitsevat nimettyjä: %s. "
+        "Lisää ne kohtaan '--components', jos haluat poistaa myös ne: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Tuotteesta '%s' ei löytynyt seuraavia asetuksia: %s. Tarkista asetusten nimet "
+        "komennolla 'list' ja valitsimilla '--components --options'.";
+    messages["err_preset_not_found_in_prod"] =
+        "Esiasetusta '%s' ei ole tuotteessa '%s'. Käytettävissä olevat esiasetukset: %s.";
+    messages["err_source_not_absolute"] =
+        "Asennuslähde '%s' ei ole URL-osoite eikä absoluuttinen polku. Anna valitsimelle "
+        "'--source' URL-osoite tai peilin paikallisen kopion absoluuttinen polku.";
+    messages["err_source_unreachable"] =
+        "Tuoteluetteloa ei voitu lukea asennuslähteestä %s. Tarkista, että lähde on "
+        "tavoitettavissa, tai anna toinen valitsimella '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Arvoa ei voitu tarkistaa: säännöllinen lauseke tarvitsee siihen liian monta "
+        "vaihetta.";
+    messages["err_unsafe_file_name"] =
+        "Pakettilähde antoi tiedostonimen %s, joka ei ole sallittu: lähteen tiedostojen on "
+        "oltava kansiossa %s, eivätkä niiden nimet saa sisältää ohjausmerkkejä.";
 }

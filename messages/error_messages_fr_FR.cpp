@@ -544,4 +544,27 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
     messages["err_installation_stopped"] = "L'installation ne va pas continuer.";
     messages["err_prodpkg_read"] = "Échec de la lecture des informations sur les packs du produit.";
     messages["err_passwds_missmatch"] = "Les mots de passe indiqués ne correspondent pas.";
+    messages["err_comps_remove_takes_others"] =
+        "La suppression supprimerait aussi ces composants installés, qui dépendent de ceux "
+        "indiqués : %s. Ajoutez-les à '--components' pour les supprimer également : %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Les paramètres suivants sont introuvables dans le produit '%s' : %s. Utilisez la "
+        "commande 'list' avec les options '--components --options' pour vérifier les noms "
+        "des paramètres.";
+    messages["err_preset_not_found_in_prod"] =
+        "Il n'existe aucun préréglage '%s' dans le produit '%s'. Préréglages disponibles : "
+        "%s.";
+    messages["err_source_not_absolute"] =
+        "La source d'installation '%s' n'est ni une URL ni un chemin absolu. Indiquez à "
+        "'--source' une URL ou le chemin absolu d'une copie locale du miroir.";
+    messages["err_source_unreachable"] =
+        "Le catalogue des produits n'a pas pu être lu depuis la source d'installation %s. "
+        "Vérifiez que la source est accessible ou indiquez-en une autre avec '--source'.";
+    messages["err_regexp_too_complex"] =
+        "La valeur n'a pas pu être vérifiée : l'expression régulière nécessite trop d'étapes "
+        "pour elle.";
+    messages["err_unsafe_file_name"] =
+        "La source de paquets a fourni le nom de fichier %s, qui n'est pas autorisé : les "
+        "fichiers de la source doivent se trouver dans le dossier %s et leurs noms ne "
+        "doivent pas contenir de caractères de contrôle.";
 }

@@ -429,4 +429,23 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_installation_stopped"] = "ההתקנה לא תימשך";
     messages["err_prodpkg_read"] = "נכשלה קריאת המידע על חבילות המוצר.";
     messages["err_passwds_missmatch"] = "הסיסמאות שצוינו אינן תואמות";
+    messages["err_comps_remove_takes_others"] =
+        "ההסרה תסיר גם את הרכיבים המותקנים הבאים, הזקוקים לרכיבים שצוינו: %s. הוסף אותם "
+        "ל-'--components' כדי להסיר גם אותם: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "ההגדרות הבאות לא נמצאו במוצר '%s': %s. השתמש בפקודה 'list' עם האפשרויות "
+        "'--components --options' כדי לבדוק את שמות ההגדרות.";
+    messages["err_preset_not_found_in_prod"] =
+        "אין הגדרה מוגדרת מראש '%s' במוצר '%s'. הגדרות מוגדרות מראש זמינות: %s.";
+    messages["err_source_not_absolute"] =
+        "מקור ההתקנה '%s' אינו כתובת URL ואינו נתיב מוחלט. תן ל-'--source' כתובת URL או נתיב "
+        "מוחלט לעותק מקומי של האתר המשוכפל.";
+    messages["err_source_unreachable"] =
+        "לא ניתן היה לקרוא את קטלוג המוצרים ממקור ההתקנה %s. ודא שהמקור נגיש, או ציין מקור "
+        "אחר עם '--source'.";
+    messages["err_regexp_too_complex"] =
+        "לא ניתן היה לבדוק את הערך: הביטוי הרגולרי דורש יותר מדי צעדים עבורו.";
+    messages["err_unsafe_file_name"] =
+        "מקור החבילות נתן את שם הקובץ %s, שאינו מותר: קובצי המקור חייבים להימצא בתוך התיקייה "
+        "%s ושמותיהם אינם יכולים להכיל תווי בקרה.";
 }

@@ -479,4 +479,28 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
     messages["err_installation_stopped"] = "Nem folytatódik a telepítés";
     messages["err_prodpkg_read"] = "Nem sikerült beolvasni a termékcsomagok adatait.";
     messages["err_passwds_missmatch"] = "Nem egyeznek a megadott jelszavak";
+    messages["err_comps_remove_takes_others"] =
+        "Az eltávolítás ezeket a telepített összetevőket is eltávolítaná, amelyeknek "
+        "szükségük van a megnevezettekre: %s. Adja hozzá őket a '--components' listához, ha "
+        "ezeket is el szeretné távolítani: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Nem találhatók a következő beállítások '%s' termékben: %s. A beállítások nevét a "
+        "'list' paranccsal és a '--components --options' kapcsolókkal ellenőrizheti.";
+    messages["err_preset_not_found_in_prod"] =
+        "Nincs '%s' nevű előbeállítás '%s' termékben. Elérhető előbeállítások: %s.";
+    messages["err_source_not_absolute"] =
+        "A(z) '%s' telepítési forrás se nem URL, se nem abszolút elérési út. Adjon meg a "
+        "'--source' kapcsolónak egy URL-t vagy a tükör helyi másolatának abszolút elérési "
+        "útját.";
+    messages["err_source_unreachable"] =
+        "A termékkatalógust nem sikerült beolvasni a(z) %s telepítési forrásból. "
+        "Ellenőrizze a forrás elérhetőségét, vagy adjon meg egy másikat a '--source' "
+        "kapcsolóval.";
+    messages["err_regexp_too_complex"] =
+        "Az érték nem ellenőrizhető: a reguláris kifejezésnek ehhez túl sok lépésre van "
+        "szüksége.";
+    messages["err_unsafe_file_name"] =
+        "A csomagforrás a(z) %s fájlnevet adta meg, amely nem engedélyezett: a forrás "
+        "fájljainak a(z) %s mappán belül kell lenniük, és nevük nem tartalmazhat "
+        "vezérlőkaraktereket.";
 }

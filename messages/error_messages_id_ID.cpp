@@ -479,4 +479,25 @@ void fill_error_messages_id_ID(MessageMap& messages) {
     messages["err_installation_stopped"] = "Pemasangan tidak akan dilanjutkan";
     messages["err_prodpkg_read"] = "Gagal membaca informasi tentang paket produk.";
     messages["err_passwds_missmatch"] = "Kata sandi yang diberikan tidak cocok";
+    messages["err_comps_remove_takes_others"] =
+        "Penghapusan ini juga akan menghapus komponen terinstal berikut, yang membutuhkan "
+        "komponen yang disebutkan: %s. Tambahkan ke '--components' untuk menghapusnya juga: "
+        "%s.";
+    messages["err_params_not_found_in_prod"] =
+        "Pengaturan berikut tidak ditemukan dalam produk '%s': %s. Gunakan perintah 'list' "
+        "dengan opsi '--components --options' untuk memeriksa nama pengaturan.";
+    messages["err_preset_not_found_in_prod"] =
+        "Tidak ada preset '%s' dalam produk '%s'. Preset yang tersedia: %s.";
+    messages["err_source_not_absolute"] =
+        "Sumber instalasi '%s' bukan URL maupun path absolut. Berikan '--source' sebuah URL "
+        "atau path absolut ke salinan lokal mirror.";
+    messages["err_source_unreachable"] =
+        "Katalog produk tidak dapat dibaca dari sumber instalasi %s. Periksa apakah sumber "
+        "dapat dijangkau, atau berikan sumber lain dengan '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Nilai tidak dapat diperiksa: ekspresi reguler memerlukan terlalu banyak langkah "
+        "untuk itu.";
+    messages["err_unsafe_file_name"] =
+        "Sumber paket memberikan nama file %s, yang tidak diizinkan: file sumber harus "
+        "berada di dalam folder %s dan namanya tidak boleh berisi karakter kontrol.";
 }

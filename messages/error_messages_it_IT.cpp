@@ -534,4 +534,25 @@ void fill_error_messages_it_IT(MessageMap& messages) {
     messages["err_prodpkg_read"] =
         "Non è stato possibile leggere le informazioni sui pacchetti del prodotto.";
     messages["err_passwds_missmatch"] = "Le password specificate non corrispondono";
+    messages["err_comps_remove_takes_others"] =
+        "La rimozione eliminerebbe anche questi componenti installati, che richiedono quelli "
+        "indicati: %s. Aggiungerli a '--components' per rimuovere anche questi: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Le seguenti impostazioni non sono state trovate nel prodotto '%s': %s. Utilizzare "
+        "il comando 'list' con le opzioni '--components --options' per verificare i nomi "
+        "delle impostazioni.";
+    messages["err_preset_not_found_in_prod"] =
+        "Non esiste alcun preset '%s' nel prodotto '%s'. Preset disponibili: %s.";
+    messages["err_source_not_absolute"] =
+        "L'origine di installazione '%s' non è né un URL né un percorso assoluto. Indicare "
+        "in '--source' un URL o il percorso assoluto di una copia locale del mirror.";
+    messages["err_source_unreachable"] =
+        "Impossibile leggere il catalogo dei prodotti dall'origine di installazione %s. "
+        "Verificare che l'origine sia raggiungibile oppure indicarne un'altra con '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Impossibile verificare il valore: l'espressione regolare richiede troppi passaggi.";
+    messages["err_unsafe_file_name"] =
+        "L'origine dei pacchetti ha indicato il nome file %s, che non è consentito: i file "
+        "dell'origine devono trovarsi nella cartella %s e i loro nomi non devono contenere "
+        "caratteri di controllo.";
 }

@@ -489,4 +489,20 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
     messages["err_installation_stopped"] = "インストールは続行されません";
     messages["err_prodpkg_read"] = "製品パッケージの情報を読み取れませんでした";
     messages["err_passwds_missmatch"] = "指定したパスワードが一致しません";
+    messages["err_comps_remove_takes_others"] =
+        "この削除では、指定したコンポーネントを必要とする次のインストール済みコンポーネントも削除されます：%s。これらも削除する場合は '--components' "
+        "に追加してください：%s。";
+    messages["err_params_not_found_in_prod"] =
+        "製品 '%s' に以下の設定が見つかりませんでした：%s。設定の名前は 'list' コマンドに '--components --options' "
+        "オプションを付けて確認してください。";
+    messages["err_preset_not_found_in_prod"] =
+        "プリセット '%s' は製品 '%s' にありません。使用可能なプリセット：%s。";
+    messages["err_source_not_absolute"] =
+        "インストールソース '%s' は URL でも絶対パスでもありません。'--source' には URL またはミラーのローカルコピーへの絶対パスを指定してください。";
+    messages["err_source_unreachable"] =
+        "インストールソース %s から製品カタログを読み取れませんでした。ソースに到達できるか確認するか、'--source' で別のソースを指定してください。";
+    messages["err_regexp_too_complex"] =
+        "値を確認できませんでした：正規表現の処理に必要な手順が多すぎます。";
+    messages["err_unsafe_file_name"] =
+        "パッケージソースが指定したファイル名 %s は許可されていません：ソースのファイルはフォルダー %s 内にあり、名前に制御文字を含めてはなりません。";
 }

@@ -445,4 +445,20 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
     messages["err_installation_stopped"] = "설치를 계속하지 않습니다.";
     messages["err_prodpkg_read"] = "제품 패키지에 관한 정보를 읽지 못했습니다.";
     messages["err_passwds_missmatch"] = "지정한 암호가 일치하지 않습니다.";
+    messages["err_comps_remove_takes_others"] =
+        "이 제거 작업은 지정한 구성 요소를 필요로 하는 다음 설치된 구성 요소도 제거합니다: %s. 함께 제거하려면 '--components'에 "
+        "추가하십시오: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "'%s' 제품에서 다음 설정을 찾을 수 없습니다: %s. 설정 이름을 확인하려면 'list' 명령과 '--components --options' "
+        "옵션을 사용하십시오.";
+    messages["err_preset_not_found_in_prod"] =
+        "사전 설정 '%s'이(가) '%s' 제품에 없습니다. 사용 가능한 사전 설정: %s.";
+    messages["err_source_not_absolute"] =
+        "설치 소스 '%s'은(는) URL도 절대 경로도 아닙니다. '--source'에 URL 또는 미러의 로컬 사본에 대한 절대 경로를 지정하십시오.";
+    messages["err_source_unreachable"] =
+        "설치 소스 %s에서 제품 카탈로그를 읽을 수 없습니다. 소스에 연결할 수 있는지 확인하거나 '--source' 옵션으로 다른 소스를 지정하십시오.";
+    messages["err_regexp_too_complex"] =
+        "값을 확인할 수 없습니다: 정규식에 필요한 단계가 너무 많습니다.";
+    messages["err_unsafe_file_name"] =
+        "패키지 소스가 허용되지 않는 파일 이름 %s을(를) 지정했습니다: 소스의 파일은 %s 폴더 안에 있어야 하며 이름에 제어 문자를 포함할 수 없습니다.";
 }

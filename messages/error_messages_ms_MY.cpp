@@ -487,4 +487,25 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_installation_stopped"] = "Pemasangan tidak akan diteruskan";
     messages["err_prodpkg_read"] = "Gagal membaca maklumat tentang pakej produk.";
     messages["err_passwds_missmatch"] = "Kata laluan yang ditentukan tidak sepadan";
+    messages["err_comps_remove_takes_others"] =
+        "Penyingkiran ini juga akan menyingkirkan komponen terpasang berikut, yang "
+        "memerlukan komponen yang dinamakan: %s. Tambahkannya pada '--components' untuk "
+        "menyingkirkannya juga: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Tetapan berikut tidak ditemui dalam produk '%s': %s. Gunakan arahan 'list' dengan "
+        "pilihan '--components --options' untuk menyemak nama tetapan.";
+    messages["err_preset_not_found_in_prod"] =
+        "Tiada praset '%s' dalam produk '%s'. Praset yang tersedia: %s.";
+    messages["err_source_not_absolute"] =
+        "Sumber pemasangan '%s' bukan URL mahupun laluan mutlak. Berikan '--source' satu URL "
+        "atau laluan mutlak ke salinan setempat cermin.";
+    messages["err_source_unreachable"] =
+        "Katalog produk tidak dapat dibaca daripada sumber pemasangan %s. Semak bahawa "
+        "sumber boleh dicapai, atau berikan sumber lain dengan '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Nilai tidak dapat disemak: ungkapan nalar memerlukan terlalu banyak langkah "
+        "untuknya.";
+    messages["err_unsafe_file_name"] =
+        "Sumber pakej memberikan nama fail %s, yang tidak dibenarkan: fail sumber mesti "
+        "berada di dalam folder %s dan namanya tidak boleh mengandungi aksara kawalan.";
 }

@@ -489,4 +489,26 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
     messages["err_installation_stopped"] = "Installasjonen fortsetter ikke";
     messages["err_prodpkg_read"] = "Kunne ikke lese informasjonen om produktpakkene.";
     messages["err_passwds_missmatch"] = "De angitte passordene samsvarer ikke";
+    messages["err_comps_remove_takes_others"] =
+        "Fjerningen ville også fjerne disse installerte komponentene, som trenger de "
+        "angitte: %s. Legg dem til i '--components' for å fjerne dem også: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Følgende innstilling(er) ble ikke funnet i produktet '%s': %s. Bruk kommandoen "
+        "'list' med alternativene '--components --options' for å kontrollere navnene på "
+        "innstillingene.";
+    messages["err_preset_not_found_in_prod"] =
+        "Det finnes ingen forhåndsinnstilling '%s' i produktet '%s'. Tilgjengelige "
+        "forhåndsinnstillinger: %s.";
+    messages["err_source_not_absolute"] =
+        "Installasjonskilden '%s' er verken en URL eller en absolutt bane. Gi '--source' en "
+        "URL eller den absolutte banen til en lokal kopi av speilet.";
+    messages["err_source_unreachable"] =
+        "Produktkatalogen kunne ikke leses fra installasjonskilden %s. Kontroller at kilden "
+        "kan nås, eller angi en annen med '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Verdien kunne ikke kontrolleres: det regulære uttrykket trenger for mange trinn for "
+        "den.";
+    messages["err_unsafe_file_name"] =
+        "Pakkekilden oppga filnavnet %s, som ikke er tillatt: kildens filer må ligge i "
+        "mappen %s, og navnene må ikke inneholde kontrolltegn.";
 }

@@ -528,4 +528,27 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
     messages["err_installation_stopped"] = "De installatie wordt niet voortgezet";
     messages["err_prodpkg_read"] = "Kan de informatie over de productpakketten niet lezen.";
     messages["err_passwds_missmatch"] = "De opgegeven wachtwoorden komen niet overeen";
+    messages["err_comps_remove_takes_others"] =
+        "Het verwijderen zou ook deze geïnstalleerde componenten verwijderen, die de "
+        "genoemde nodig hebben: %s. Voeg ze toe aan '--components' om ze ook te verwijderen: "
+        "%s.";
+    messages["err_params_not_found_in_prod"] =
+        "De volgende instelling(en) zijn niet gevonden in het product '%s': %s. Gebruik de "
+        "opdracht 'list' met de opties '--components --options' om de namen van de "
+        "instellingen te controleren.";
+    messages["err_preset_not_found_in_prod"] =
+        "Er is geen voorinstelling '%s' in het product '%s'. Beschikbare voorinstellingen: "
+        "%s.";
+    messages["err_source_not_absolute"] =
+        "De installatiebron '%s' is geen URL en geen absoluut pad. Geef '--source' een URL "
+        "of het absolute pad naar een lokale kopie van de mirror.";
+    messages["err_source_unreachable"] =
+        "De productcatalogus kon niet worden gelezen van de installatiebron %s. Controleer "
+        "of de bron bereikbaar is, of geef een andere op met '--source'.";
+    messages["err_regexp_too_complex"] =
+        "De waarde kon niet worden gecontroleerd: de reguliere expressie heeft er te veel "
+        "stappen voor nodig.";
+    messages["err_unsafe_file_name"] =
+        "De pakketbron gaf de bestandsnaam %s, die niet is toegestaan: bestanden van de bron "
+        "moeten in de map %s staan en hun namen mogen geen stuurtekens bevatten.";
 }

@@ -489,4 +489,24 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
     messages["err_installation_stopped"] = "Instalacja nie będzie kontynuowana";
     messages["err_prodpkg_read"] = "Nie udało się odczytać informacji o pakietach produktu.";
     messages["err_passwds_missmatch"] = "Podane hasła nie są zgodne";
+    messages["err_comps_remove_takes_others"] =
+        "Usunięcie spowodowałoby również usunięcie tych zainstalowanych komponentów, które "
+        "wymagają wskazanych: %s. Dodaj je do '--components', aby je również usunąć: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Nie znaleziono następujących ustawień w produkcie '%s': %s. Użyj polecenia 'list' z "
+        "opcjami '--components --options', aby sprawdzić nazwy ustawień.";
+    messages["err_preset_not_found_in_prod"] =
+        "Brak ustawienia wstępnego '%s' w produkcie '%s'. Dostępne ustawienia wstępne: %s.";
+    messages["err_source_not_absolute"] =
+        "Podane źródło instalacji '%s' nie jest ani adresem URL, ani ścieżką bezwzględną. "
+        "Podaj w '--source' adres URL albo ścieżkę bezwzględną do lokalnej kopii serwera "
+        "lustrzanego.";
+    messages["err_source_unreachable"] =
+        "Nie można odczytać katalogu produktów ze źródła instalacji %s. Sprawdź, czy źródło "
+        "jest osiągalne, lub podaj inne za pomocą '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Nie można sprawdzić wartości: wyrażenie regularne wymaga do tego zbyt wielu kroków.";
+    messages["err_unsafe_file_name"] =
+        "Repozytorium pakietów podało nazwę pliku %s, która jest niedozwolona: pliki źródła muszą "
+        "znajdować się w folderze %s, a ich nazwy nie mogą zawierać znaków sterujących.";
 }

@@ -506,4 +506,26 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
     messages["err_installation_stopped"] = "A instalação não continuará";
     messages["err_prodpkg_read"] = "Falha ao ler as informações sobre os pacotes do produto.";
     messages["err_passwds_missmatch"] = "As senhas especificadas não coincidem";
+    messages["err_comps_remove_takes_others"] =
+        "A remoção também removeria estes componentes instalados, que precisam dos "
+        "indicados: %s. Adicione-os a '--components' para removê-los também: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "As seguintes configurações não foram encontradas no produto '%s': %s. Use o comando "
+        "'list' com as opções '--components --options' para verificar os nomes das "
+        "configurações.";
+    messages["err_preset_not_found_in_prod"] =
+        "Não há predefinição '%s' no produto '%s'. Predefinições disponíveis: %s.";
+    messages["err_source_not_absolute"] =
+        "A origem de instalação '%s' não é um URL nem um caminho absoluto. Informe em "
+        "'--source' um URL ou o caminho absoluto de uma cópia local do espelho.";
+    messages["err_source_unreachable"] =
+        "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
+        "se a origem está acessível ou informe outra com '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Não foi possível verificar o valor: a expressão regular precisa de passos demais "
+        "para isso.";
+    messages["err_unsafe_file_name"] =
+        "A origem de pacotes informou o nome de arquivo %s, que não é permitido: os arquivos "
+        "da origem devem ficar dentro da pasta %s e seus nomes não podem conter caracteres "
+        "de controle.";
 }

@@ -519,4 +519,26 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_prodpkg_read"] =
         "Não foi possível ler as informações sobre os pacotes do produto.";
     messages["err_passwds_missmatch"] = "As palavras-passe indicadas não coincidem";
+    messages["err_comps_remove_takes_others"] =
+        "A remoção também removeria estes componentes instalados, que necessitam dos "
+        "indicados: %s. Adicione-os a '--components' para os remover também: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Não foram encontradas as seguintes definições no produto '%s': %s. Utilize o "
+        "comando 'list' com as opções '--components --options' para verificar os nomes das "
+        "definições.";
+    messages["err_preset_not_found_in_prod"] =
+        "Não existe a predefinição '%s' no produto '%s'. Predefinições disponíveis: %s.";
+    messages["err_source_not_absolute"] =
+        "A origem de instalação '%s' não é um URL nem um caminho absoluto. Indique em "
+        "'--source' um URL ou o caminho absoluto de uma cópia local do espelho.";
+    messages["err_source_unreachable"] =
+        "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
+        "se a origem está acessível ou indique outra com '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Não foi possível verificar o valor: a expressão regular necessita de demasiados "
+        "passos para isso.";
+    messages["err_unsafe_file_name"] =
+        "A origem de pacotes indicou o nome de ficheiro %s, que não é permitido: os "
+        "ficheiros da origem têm de estar dentro da pasta %s e os seus nomes não podem "
+        "conter caracteres de controlo.";
 }

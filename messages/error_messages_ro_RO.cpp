@@ -513,4 +513,25 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
     messages["err_installation_stopped"] = "Instalarea nu va continua";
     messages["err_prodpkg_read"] = "Citirea informațiilor despre pachetele produsului a eșuat.";
     messages["err_passwds_missmatch"] = "Parolele specificate nu coincid";
+    messages["err_comps_remove_takes_others"] =
+        "Eliminarea ar elimina și aceste componente instalate, care au nevoie de cele "
+        "numite: %s. Adăugați-le la „--components” pentru a le elimina și pe ele: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Următoarele setări nu au fost găsite în produsul „%s”: %s. Utilizați comanda „list” "
+        "cu opțiunile „--components --options” pentru a verifica numele setărilor.";
+    messages["err_preset_not_found_in_prod"] =
+        "Nu există presetarea „%s” în produsul „%s”. Presetări disponibile: %s.";
+    messages["err_source_not_absolute"] =
+        "Sursa de instalare „%s” nu este nici URL, nici cale absolută. Dați pentru "
+        "„--source” un URL sau calea absolută a unei copii locale a oglinzii.";
+    messages["err_source_unreachable"] =
+        "Catalogul de produse nu a putut fi citit din sursa de instalare %s. Verificați dacă "
+        "sursa este accesibilă sau dați alta cu „--source”.";
+    messages["err_regexp_too_complex"] =
+        "Valoarea nu a putut fi verificată: expresia regulată are nevoie de prea mulți pași "
+        "pentru ea.";
+    messages["err_unsafe_file_name"] =
+        "Sursa de pachete a dat numele de fișier %s, care nu este permis: fișierele sursei "
+        "trebuie să se afle în folderul %s, iar numele lor nu trebuie să conțină caractere "
+        "de control.";
 }

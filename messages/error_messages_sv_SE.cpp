@@ -483,4 +483,26 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
     messages["err_installation_stopped"] = "Installationen fortsätter inte";
     messages["err_prodpkg_read"] = "Det gick inte att läsa informationen om produktpaketen.";
     messages["err_passwds_missmatch"] = "De angivna lösenorden stämmer inte överens";
+    messages["err_comps_remove_takes_others"] =
+        "Borttagningen skulle även ta bort dessa installerade komponenter, som behöver de "
+        "angivna: %s. Lägg till dem i '--components' för att ta bort även dem: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Följande inställning(ar) hittades inte i produkten '%s': %s. Använd kommandot "
+        "'list' med alternativen '--components --options' för att kontrollera namnen på "
+        "inställningarna.";
+    messages["err_preset_not_found_in_prod"] =
+        "Det finns ingen förinställning '%s' i produkten '%s'. Tillgängliga "
+        "förinställningar: %s.";
+    messages["err_source_not_absolute"] =
+        "Installationskällan '%s' är varken en URL eller en absolut sökväg. Ange en URL "
+        "eller den absoluta sökvägen till en lokal kopia av spegeln för '--source'.";
+    messages["err_source_unreachable"] =
+        "Produktkatalogen kunde inte läsas från installationskällan %s. Kontrollera att "
+        "källan kan nås, eller ange en annan med '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Värdet kunde inte kontrolleras: det reguljära uttrycket behöver för många steg för "
+        "det.";
+    messages["err_unsafe_file_name"] =
+        "Paketkällan angav filnamnet %s, som inte är tillåtet: källans filer måste ligga i "
+        "mappen %s och deras namn får inte innehålla kontrolltecken.";
 }

@@ -525,4 +525,27 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
     messages["err_prodpkg_read"] =
         "Hindi mabasa ang impormasyon tungkol sa mga package ng produkto.";
     messages["err_passwds_missmatch"] = "Hindi magkatugma ang mga isinaad na password";
+    messages["err_comps_remove_takes_others"] =
+        "Aalisin din ng pag-aalis na ito ang mga naka-install na component na ito, na "
+        "nangangailangan ng mga pinangalanan: %s. Idagdag ang mga ito sa '--components' "
+        "upang maalis din: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Hindi nakita sa produktong '%s' ang (mga) sumusunod na setting: %s. Gamitin ang "
+        "command na 'list' kasama ang mga opsyong '--components --options' upang suriin ang "
+        "mga pangalan ng setting.";
+    messages["err_preset_not_found_in_prod"] =
+        "Walang preset na '%s' sa produktong '%s'. Mga available na preset: %s.";
+    messages["err_source_not_absolute"] =
+        "Ang installation source na '%s' ay hindi URL at hindi rin absolute path. Bigyan ang "
+        "'--source' ng URL o ng absolute path sa lokal na kopya ng mirror.";
+    messages["err_source_unreachable"] =
+        "Hindi mabasa ang katalogo ng produkto mula sa installation source na %s. Tiyaking "
+        "naaabot ang source, o magbigay ng iba gamit ang '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Hindi masuri ang value: masyadong maraming hakbang ang kailangan ng regular "
+        "expression para dito.";
+    messages["err_unsafe_file_name"] =
+        "Ibinigay ng package source ang pangalan ng file na %s, na hindi pinapayagan: dapat "
+        "nasa loob ng folder na %s ang mga file ng source at hindi dapat maglaman ng mga "
+        "control character ang mga pangalan nito.";
 }

@@ -463,4 +463,23 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
     messages["err_installation_stopped"] = "Kurulum devam etmeyecek";
     messages["err_prodpkg_read"] = "Ürün paketleri hakkındaki bilgi okunamadı.";
     messages["err_passwds_missmatch"] = "Belirtilen parolalar eşleşmiyor";
+    messages["err_comps_remove_takes_others"] =
+        "Kaldırma işlemi, belirtilenlere ihtiyaç duyan şu yüklü bileşenleri de "
+        "kaldıracaktır: %s. Bunları da kaldırmak için '--components' listesine ekleyin: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "'%s' ürününde aşağıdaki ayarlar bulunamadı: %s. Ayarların adlarını denetlemek için "
+        "'list' komutunu '--components --options' seçenekleriyle kullanın.";
+    messages["err_preset_not_found_in_prod"] =
+        "'%s' ön ayarı '%s' ürününde yok. Kullanılabilir ön ayarlar: %s.";
+    messages["err_source_not_absolute"] =
+        "'%s' yükleme kaynağı ne bir URL ne de mutlak bir yoldur. '--source' için bir URL ya "
+        "da yansının yerel bir kopyasının mutlak yolunu verin.";
+    messages["err_source_unreachable"] =
+        "Ürün kataloğu %s yükleme kaynağından okunamadı. Kaynağa erişilebildiğini denetleyin "
+        "veya '--source' ile başka bir kaynak verin.";
+    messages["err_regexp_too_complex"] =
+        "Değer denetlenemedi: normal ifade bunun için çok fazla adım gerektiriyor.";
+    messages["err_unsafe_file_name"] =
+        "Paket kaynağı izin verilmeyen %s dosya adını verdi: kaynağın dosyaları %s "
+        "klasörünün içinde olmalı ve adları denetim karakterleri içermemelidir.";
 }

@@ -470,4 +470,23 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
     messages["err_installation_stopped"] = "Quá trình cài đặt sẽ không tiếp tục";
     messages["err_prodpkg_read"] = "Không thể đọc thông tin về các gói sản phẩm.";
     messages["err_passwds_missmatch"] = "Các mật khẩu đã xác định không khớp nhau";
+    messages["err_comps_remove_takes_others"] =
+        "Việc gỡ bỏ cũng sẽ gỡ các thành phần đã cài đặt sau, vốn cần các thành phần đã nêu: "
+        "%s. Thêm chúng vào '--components' để gỡ bỏ luôn: %s.";
+    messages["err_params_not_found_in_prod"] =
+        "Không tìm thấy (các) thiết lập sau trong sản phẩm '%s': %s. Dùng lệnh 'list' với "
+        "các tùy chọn '--components --options' để kiểm tra tên các thiết lập.";
+    messages["err_preset_not_found_in_prod"] =
+        "Không có thiết lập sẵn '%s' trong sản phẩm '%s'. Các thiết lập sẵn hiện có: %s.";
+    messages["err_source_not_absolute"] =
+        "Nguồn cài đặt '%s' không phải là URL cũng không phải đường dẫn tuyệt đối. Hãy cho "
+        "'--source' một URL hoặc đường dẫn tuyệt đối tới bản sao cục bộ của máy nhân bản.";
+    messages["err_source_unreachable"] =
+        "Không thể đọc danh mục sản phẩm từ nguồn cài đặt %s. Hãy kiểm tra nguồn có truy cập "
+        "được không, hoặc chỉ định nguồn khác bằng '--source'.";
+    messages["err_regexp_too_complex"] =
+        "Không thể kiểm tra giá trị: biểu thức chính quy cần quá nhiều bước cho giá trị này.";
+    messages["err_unsafe_file_name"] =
+        "Nguồn gói đã đưa ra tên tệp %s, tên này không được phép: các tệp của nguồn phải nằm "
+        "trong thư mục %s và tên của chúng không được chứa ký tự điều khiển.";
 }

@@ -381,4 +381,18 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
     messages["err_installation_stopped"] = "安装将不会继续。";
     messages["err_prodpkg_read"] = "读取有关产品程序包的信息失败。";
     messages["err_passwds_missmatch"] = "指定的密码不一致。";
+    messages["err_comps_remove_takes_others"] =
+        "此删除操作还会删除以下需要所指定组件的已安装组件：%s。如需一并删除，请将它们添加到 '--components'：%s。";
+    messages["err_params_not_found_in_prod"] =
+        "在产品 '%s' 中找不到以下设置：%s。使用 'list' 命令及 '--components --options' 选项检查设置的名称。";
+    messages["err_preset_not_found_in_prod"] =
+        "预设 '%s' 在产品 '%s' 中不存在。可用的预设：%s。";
+    messages["err_source_not_absolute"] =
+        "安装源 '%s' 既不是 URL 也不是绝对路径。请为 '--source' 指定 URL 或镜像本地副本的绝对路径。";
+    messages["err_source_unreachable"] =
+        "无法从安装源 %s 读取产品目录。请检查该源是否可以访问，或使用 '--source' 指定其他源。";
+    messages["err_regexp_too_complex"] =
+        "无法检查该值：正则表达式需要的步骤过多。";
+    messages["err_unsafe_file_name"] =
+        "软件包源给出的文件名 %s 不被允许：源中的文件必须位于文件夹 %s 内，且名称不得包含控制字符。";
 }

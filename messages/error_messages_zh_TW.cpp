@@ -378,4 +378,18 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["err_installation_stopped"] = "安裝將不會繼續。";
     messages["err_prodpkg_read"] = "讀取有關產品套裝程式的資訊失敗。";
     messages["err_passwds_missmatch"] = "指定的密碼不一致。";
+    messages["err_comps_remove_takes_others"] =
+        "此移除作業還會移除以下需要所指定組件的已安裝組件：%s。如需一併移除，請將它們加入 '--components'：%s。";
+    messages["err_params_not_found_in_prod"] =
+        "在產品 '%s' 中找不到以下設定：%s。使用 'list' 命令及 '--components --options' 選項檢查設定的名稱。";
+    messages["err_preset_not_found_in_prod"] =
+        "預設 '%s' 在產品 '%s' 中不存在。可用的預設：%s。";
+    messages["err_source_not_absolute"] =
+        "安裝來源 '%s' 既不是 URL 也不是絕對路徑。請為 '--source' 指定 URL 或鏡像本機副本的絕對路徑。";
+    messages["err_source_unreachable"] =
+        "無法從安裝來源 %s 讀取產品目錄。請檢查該來源是否可以存取，或使用 '--source' 指定其他來源。";
+    messages["err_regexp_too_complex"] =
+        "無法檢查該值：正規表示式需要的步驟過多。";
+    messages["err_unsafe_file_name"] =
+        "套件來源提供的檔案名稱 %s 不被允許：來源中的檔案必須位於資料夾 %s 內，且名稱不得包含控制字元。";
 }

@@ -116,8 +116,8 @@ class BuildManager {
     /// Drops the releases to install of products hidden for clean
     /// installation.
     void removeReleasesHiddenForCleanInstall();
-    /// The tier filter: per product and tier the first release carrying the
-    /// tier stays, current releases and those named in keep stay, a release
+    /// The tier filter: per product and tier the newest release carrying the
+    /// tier stays (by version, wherever the catalogue lists it), current releases and those named in keep stay, a release
     /// promoted to a tier no earlier one took is set aside, the rest go.
     /// No tiers: nothing changes.
     void cropReleasesByTags(const std::vector<std::string>& tiers,

@@ -1,8 +1,9 @@
-// The tier filter: for each product and requested tier, the first release
+// The tier filter: for each product and requested tier, the newest release
 // that carries the tier stays.
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "common/base/Log.h"
 #include "installer/catalogue/BuildManager.h"
@@ -30,9 +31,28 @@ struct ProductTiers {
     strings_t unclaimed;
 };
 
-bool matchTier(Release& release, ProductTiers& tiers) {
+/// For each product and tier, the release of the highest version that
+/// carries the tier: the one the tier stands for, wherever the catalogue
+/// lists it.
+typedef std::map<std::pair<std::string, std::string>, const Release*> newest_t;
+
+newest_t newestOfEachTier(const BuildManager::releases_t& releases, const strings_t& tiers) {
+    newest_t newest;
+    for (const auto& release : releases) {
+        for (const std::string& tier : tiers) {
+            if (!release->tags.contains(tier)) continue;
+            const Release*& best = newest[{release->product->id, tier}];
+            if (!best || best->version < release->version) best = release.get();
+        }
+    }
+    return newest;
+}
+
+bool matchTier(Release& release, ProductTiers& tiers, const newest_t& newest) {
     for (const std::string& tier : tiers.open) {
         if (!release.tags.contains(tier)) continue;
+        const auto best = newest.find({release.product->id, tier});
+        if (best != newest.end() && best->second != &release) continue;
         release.kept_by_tag = tier;
         const std::string taken = tier;
         erase(tiers.unclaimed, taken);
@@ -61,11 +81,12 @@ void cropReleaseList(BuildManager::releases_t& releases, BuildManager::releases_
     if (tiers.empty()) return;
     setAside.clear();
     std::map<std::string, ProductTiers> perProduct;
+    const newest_t newest = newestOfEachTier(releases, tiers);
     BuildManager::releases_t stayed;
     for (const auto& release : releases) {
         auto inserted = perProduct.insert({release->product->id, ProductTiers{tiers, tiers}});
         ProductTiers& own = inserted.first->second;
-        const bool matched = matchTier(*release, own);
+        const bool matched = matchTier(*release, own, newest);
         const bool promoted = !matched && promoteTier(*release, own);
         const bool kept = std::find(keep.begin(), keep.end(), release->id) != keep.end();
         if (kept || matched || release->isCurrent())

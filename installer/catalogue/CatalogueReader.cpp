@@ -3,6 +3,7 @@
 
 #include <tinyxml.h>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -50,9 +51,11 @@ std::string CatalogueReader::fetchCatalogue(const std::string& source_filename) 
         }
     }
     // Nothing was installed or changed yet: the error says nothing of the
-    // system's state.
+    // system's state. The operator gave the source: the message names it
+    // and how to give another.
     throw error::repository(error::REPEAT_USELESS, error::STATE_UNSET, error::SUPPORT_MAYBE)
-        << Messages().get("err_read_prodsinfo") << candidates.front() << ": " << failures;
+        << Messages().get("err_read_prodsinfo") << candidates.front() << ": " << failures
+        << format_message("err_source_unreachable", fetcher_.getSource());
 }
 
 void CatalogueReader::readCatalogue(const std::string& path) {

@@ -49,6 +49,8 @@ class ComponentManager {
     /// unknown: what an installation type that names components the tree
     /// does not hold comes to (the driver passes the options' strict mode).
     explicit ComponentManager(UnknownNames unknown) : unknown_names_(unknown) {}
+    /// What names the tree does not hold come to (the constructor's choice).
+    UnknownNames unknownNames() const { return unknown_names_; }
     ComponentManager(const ComponentManager&) = delete;
     ComponentManager& operator=(const ComponentManager&) = delete;
 

@@ -171,6 +171,26 @@ std::vector<comp_cptr_t> ComponentsChangeset::getDeniedImplicitRemovals() const 
     return denied;
 }
 
+std::vector<comp_cptr_t> ComponentsChangeset::getProtectedRemovals() const {
+    std::vector<comp_cptr_t> kept;
+    for (const auto& entry : requests) {
+        const DwComponent& component = *entry.first;
+        if (entry.second != REQ_REMOVE || !component.isInstalled()) continue;
+        if (!component.uninstall_support || !component.getBuild()->uninstall_support)
+            kept.push_back(entry.first);
+    }
+    return kept;
+}
+
+std::vector<comp_cptr_t> ComponentsChangeset::getImplicitRemovalsOfInstalled() const {
+    std::vector<comp_cptr_t> taken;
+    for (const auto& entry : requests) {
+        if (entry.second == REQ_REMOVE && !isExplicit(entry.first) && entry.first->isInstalled())
+            taken.push_back(entry.first);
+    }
+    return taken;
+}
+
 std::vector<std::string> ComponentsChangeset::getNamesByRequest(request_mode_t request) const {
     std::vector<std::string> names;
     for (const auto& entry : requests) {

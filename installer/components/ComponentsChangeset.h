@@ -79,6 +79,12 @@ class ComponentsChangeset {
     /// Components to be removed that deny implicit removal and are not
     /// explicit, in entry order.
     std::vector<comp_cptr_t> getDeniedImplicitRemovals() const;
+    /// Installed components to be removed that their build or the catalogue
+    /// keeps (uninstall support off), in entry order.
+    std::vector<comp_cptr_t> getProtectedRemovals() const;
+    /// Installed components to be removed that are not explicit, in entry
+    /// order: what a removal takes with it.
+    std::vector<comp_cptr_t> getImplicitRemovalsOfInstalled() const;
     /// Names of the components whose entry is the request, ascending by
     /// bytes, repeats kept.
     std::vector<std::string> getNamesByRequest(request_mode_t request) const;

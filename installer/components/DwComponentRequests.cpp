@@ -23,8 +23,11 @@ bool DwComponent::isInstalled() const {
 bool DwComponent::willBeRemoved() const { return isInstalled() && request_ == REQ_REMOVE; }
 
 bool DwComponent::willBeInstalledOrUpgraded() const {
+    // A component nobody asked to install is not installed, whatever its
+    // state; a run that lists the catalogue never checks that state.
+    if (request_ != REQ_INSTALL) return false;
     const install_mode_t mode = getInstallMode();
-    return request_ == REQ_INSTALL && (mode == INSTALL || mode == UPGRADE);
+    return mode == INSTALL || mode == UPGRADE;
 }
 
 bool DwComponent::willBeInstalled() const {

@@ -58,12 +58,15 @@ std::string ComponentsChangeset::MarkComponentsByName::joinedNamesLeft() const {
 
 void ComponentsChangeset::MarkComponentsByName::finish() {
     if (names_.empty()) return;
+    // In strict mode the operator named the components himself: a name left
+    // over is shown on the console too, not only in the log.
+    const Log::level_t level = unknown_ == UnknownNames::REFUSE ? Log::ERROR : Log::INFO;
     if (product_id_.empty()) {
-        Log{Log::INFO} << "Warning: the following component(s) were not found: "
-                       << quotedNamesLeft();
+        Log{level} << "Warning: the following component(s) were not found: "
+                   << quotedNamesLeft();
     } else {
-        Log{Log::INFO} << "Warning: the following component(s) were not found in product "
-                       << product_id_ << ": " << quotedNamesLeft();
+        Log{level} << "Warning: the following component(s) were not found in product "
+                   << product_id_ << ": " << quotedNamesLeft();
     }
     if (request_ != REQ_INSTALL || unknown_ != UnknownNames::REFUSE) return;
     const std::string names = joinedNamesLeft();

@@ -7,6 +7,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "installer/options/OptionValue.h"
 #include "installer/options/Options.h"
@@ -147,10 +148,21 @@ void addCommandGroup(const Command& command, Options& o, std::uint64_t level,
     group.addTo(all);
 }
 
+/// The source as the help promises it: a URL or an absolute path. A bare
+/// word that names no local folder would otherwise be tried as a host name,
+/// with every retry that a dead host costs, and fail far from its cause.
+void setSource(Options& o, const std::string& text) {
+    const bool url = text.find("://") != std::string::npos;
+    if (!text.empty() && !url && text[0] != '/' && !fileops::exists(text))
+        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << format_message("err_source_not_absolute", text);
+    o.source.set(text);
+}
+
 void addDownloadGroup(Options& o, std::uint64_t level, po::options_description& all) {
     OptionGroup group("usage_hdr_download_opts", o, level);
     group.add("source",
-              po::value<std::string>()->notifier([&o](const std::string& v) { o.source.set(v); }),
+              po::value<std::string>()->notifier([&o](const std::string& v) { setSource(o, v); }),
               "usage_opt_source");
     group.add("target", po::value<std::string>(&o.target), "usage_opt_target");
     // Read signed and then checked, so that "-1" is refused rather than

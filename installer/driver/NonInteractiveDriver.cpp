@@ -15,6 +15,7 @@
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
 #include "installer/driver/CatalogueSelectors.h"
+#include "installer/driver/CommandNames.h"
 #include "installer/driver/Selectors.h"
 #include "installer/install/InstallerFactory.h"
 #include "installer/install/InstallerTree.h"
@@ -122,8 +123,8 @@ void selectPreset(RunContext& run, const Options& options, const std::string& pr
     if (!run.catalogue->getInstalledVersion(product).empty())
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
     Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";
-    const InstTypes::type_t& type =
-        run.tree->getInstTypes().getProduct(product).getType(selection.installationType);
+    const InstTypes::type_t& type = command_names::presetOf(
+        run.tree->getInstTypes().getProduct(product), selection.installationType);
     if (type.kind == InstTypes::KIND_CUSTOM && options.command.empty())
         throw userError(error::SUPPORT_NONE)
             << Messages().get("err_custom_installation_in_non_interactive_mode");
@@ -261,6 +262,7 @@ void work_noninteractive() {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         upgrade_self(options.source.str());
     }
+    command_names::refuseUnknownSettings(*run.settings, options);
     if (options.action == Options::ACTION_INSTALLATION_TYPES)
         answer(InstallationTypesReporter(&run.tree->getInstTypes()));
     run.sources->addSystemExtensionsSource(run.tree.get());

@@ -151,9 +151,11 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
     }
 }
 
-/// Another process holds the instance lock: busy.
-[[noreturn]] void refuseBusy(const Options& options) {
-    const std::string& text = Messages().get("status_locked_by_another");
+/// Another process (holder) holds the instance lock: busy, and which
+/// process it is and how to stop it.
+[[noreturn]] void refuseBusy(const Options& options, int holder) {
+    const std::string text = Messages().get("status_locked_by_another") + " " +
+                             format_message("status_locked_holder", std::to_string(holder));
     Log(Log::WARNING) << text;
     if (options.action == Options::ACTION_RELEASES) {
         std::cout << Reporter(Reporter::STATUS_ERROR, "Installer is busy.", "");
@@ -175,7 +177,7 @@ void checkNotBusy(const Options& options) {
         std::cout << Reporter(Reporter::STATUS_ERROR, e.report(), "");
         exit_error();
     }
-    if (holder != 0) refuseBusy(options);
+    if (holder != 0) refuseBusy(options, holder);
 }
 
 void dispatch(const Options& options) {

@@ -133,6 +133,11 @@ void list(Options& o, const SelectorCatalog& catalog) {
 
 void install(Options& o, const SelectorCatalog& catalog) {
     Selectors::resolveVersion(o, catalog);
+    // A release id alone names its product too.
+    SelectorCatalog::Release named;
+    if (o.productSelector.empty() && !o.releaseIdSelector.empty() &&
+        catalog.findRelease(o.releaseIdSelector, named))
+        o.productSelector = named.productId;
     if (o.productSelector.empty()) o.productSelector = Options::kMainProductId;
     const std::string product = o.productSelector;
     if (!o.releaseIdSelector.empty()) {

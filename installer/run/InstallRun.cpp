@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -60,6 +61,36 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
     post_examine(run, installer, examine);
 }
 
+std::string descriptions(const std::vector<comp_cptr_t>& components) {
+    std::string text;
+    for (const comp_cptr_t& component : components)
+        text += (text.empty() ? "" : ", ") + component->description;
+    return text;
+}
+
+std::string names(const std::vector<comp_cptr_t>& components) {
+    std::string text;
+    for (const comp_cptr_t& component : components)
+        text += (text.empty() ? "" : " ") + component->name;
+    return text;
+}
+
+/// A component the catalogue keeps is never removed, named or not; and a
+/// removal that would take installed components the operator did not name
+/// with it lists them and waits until they are named too.
+void refuseUnwantedRemovals(const ComponentsChangeset& changeset, bool removal_asked) {
+    const std::vector<comp_cptr_t> kept = changeset.getProtectedRemovals();
+    if (!kept.empty())
+        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << format_message("err_comp_uninstall_not_supported", descriptions(kept));
+    if (!removal_asked) return;
+    const std::vector<comp_cptr_t> taken = changeset.getImplicitRemovalsOfInstalled();
+    if (!taken.empty())
+        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << format_message("err_comps_remove_takes_others", component_list_text(taken),
+                              names(taken));
+}
+
 }  // namespace
 
 std::string log_name_list(const std::vector<std::string>& names) {
@@ -88,12 +119,13 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
             << Messages().get("err_deps_conflict") << joined(both);
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, product, install, REQ_INSTALL,
-                                                       true);
+                                                       true, tree.unknownNames());
     tree.accept(installs);
     ComponentsChangeset::MarkComponentsByName removals(&changeset, product, remove, REQ_REMOVE,
-                                                       true);
+                                                       true, tree.unknownNames());
     tree.accept(removals);
     tree.resolveComponents(&changeset);
+    refuseUnwantedRemovals(changeset, !remove.empty());
     const std::vector<comp_cptr_t> denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty())
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)

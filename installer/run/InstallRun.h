@@ -25,7 +25,12 @@ std::string component_list_text(const std::vector<comp_cptr_t>& components);
 /// removal of others, with what their relations demand. Refuses an implicit
 /// removal that a component denies ("err_deps_deny_implicit_remove") and
 /// conflicting requests ("err_deps_conflict"), both error::dependencies();
-/// logs what the relations add or remove.
+/// the removal of an installed component that is not removable
+/// ("err_comp_uninstall_not_supported") and, when removals were named,
+/// one that takes installed components not named with it
+/// ("err_comps_remove_takes_others"), both error::user(); names the tree
+/// lacks as the tree's unknownNames() says. Logs what the relations add or
+/// remove.
 void apply_component_lists(ComponentManager& tree, const std::string& product,
                            const std::vector<std::string>& install,
                            const std::vector<std::string>& remove);

@@ -96,7 +96,7 @@ void RunContext::loadBuilds(bool keep_only_system) {
     configurator.reset();
     settings.reset();
     sources.reset();
-    tree.reset(new ComponentManager());
+    tree.reset(new ComponentManager(options.strict ? UnknownNames::REFUSE : UnknownNames::WARN));
     sources.reset(new SourceManager(&repository, runner));
     settings.reset(new ParamManager());
     BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),

@@ -7,8 +7,8 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 226, 224},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 261, 248},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 231, 231},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 262, 249},
         {MessageSet::WEB, "web", &MessageLanguage::web, 158, 132},
     };
     return shapes;
@@ -35,10 +35,6 @@ const MessageMap& englishTexts(MessageSet set) {
 
 const std::set<std::string>& englishOnlyKeys() {
     static const std::set<std::string> keys = {
-        // error: the refusal of a file name from the package source, a check
-        // that a pattern could not finish
-        "err_unsafe_file_name",
-        "err_regexp_too_complex",
         // console: the mail notification, retired operating systems, two
         // labels of the release page, one option, one log line
         "email_notification_body_err",

@@ -457,7 +457,7 @@ TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
     Messages messages;
     // English-only keys keep their English text
     for (const char* key : {"usage_opt_list_sources", "web_connection_error", "web_logo",
-                            "err_unsafe_file_name", "releases_install_latest_update"})
+                            "releases_install_latest_update"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
     EXPECT_EQ("", messages.get("error_rep_none"));
     EXPECT_EQ("Vexon Installer", messages.get("web_caption"));

@@ -150,6 +150,9 @@ TEST_F(ProgramExits, ARunningInstanceIsBusyForOthersAndStopsOnHangUp) {
     EXPECT_TRUE(
         contains(second.out, "BUSY: Update operation was locked by another update process."))
         << second.out;
+    // Which process holds the lock, and how to stop it.
+    EXPECT_TRUE(contains(second.out, "process " + holderPid + ". Run 'deckwright stop'"))
+        << second.out;
     const ProgramOutcome releases = program.run("--show-releases --select-release-latest");
     EXPECT_EQ(1, releases.exitCode);
     EXPECT_TRUE(contains(releases.out, "ERROR: Installer is busy.")) << releases.out;

@@ -166,6 +166,14 @@ TEST(Selectors, CommandRequests) {
          "mode=1 action=9 kind=1 releases=vexon/latest products=vexon:listed +a,b "
          "tiers=testing cltiers command=install selectors=testing product=vexon strict",
          ""},
+        // A release id alone names its product.
+        {{"install", "SB_5_1", "--preset", "Full"},
+         none,
+         false,
+         "mode=1 action=10 kind=1 releases=sitebuilder/id:SB_5_1 ids=SB_5_1 "
+         "products=sitebuilder:preset type=Full command=install selectors=SB_5_1 "
+         "product=sitebuilder release=SB_5_1 strict prefix=install_",
+         ""},
         {{"install", "12.5.30"},
          none,
          false,

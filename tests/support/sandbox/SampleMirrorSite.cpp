@@ -12,6 +12,7 @@
 #include "tests/support/sandbox/PackageSpec.h"
 #include "tests/support/sandbox/SampleNextReleases.h"
 #include "tests/support/sandbox/SamplePackages.h"
+#include "tests/support/sandbox/SampleSecondProduct.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 #include "tests/support/sandbox/TreeCache.h"
 
@@ -48,8 +49,9 @@ void buildSite(const std::string& sample_dir, const std::string& site,
                SampleMirrorSite::Families families, SampleMirrorSite::Variant variant) {
     const GpgHome key("Vexon Sample Mirror <mirror@example.invalid>");
     std::filesystem::copy(sample_dir, site, std::filesystem::copy_options::recursive);
+    if (variant == SampleMirrorSite::TWO_PRODUCTS) addSecondProduct(site);
     std::map<std::string, std::vector<PackageSpec>> folders = samplePackagesByFolder(site);
-    if (variant == SampleMirrorSite::NEXT_RELEASES) {
+    if (variant != SampleMirrorSite::SAMPLE) {
         makeNextReleases(site);
         addNextReleasePackages(folders);
     }
@@ -72,8 +74,8 @@ SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families famil
                                    Variant variant)
     : dir_("deckwright-site") {
     const std::string site = dir_.file(kSiteFolder);
-    const std::string name = "sample-site-" + std::to_string(families) +
-                             (variant == NEXT_RELEASES ? "-next" : "");
+    static const char* const kVariantNames[] = {"", "-next", "-two"};
+    const std::string name = "sample-site-" + std::to_string(families) + kVariantNames[variant];
     makeCachedTree(
         name, {sample_dir},
         [&](const std::string& folder) { buildSite(sample_dir, folder, families, variant); }, site);

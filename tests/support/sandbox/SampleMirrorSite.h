@@ -26,8 +26,9 @@ class SampleMirrorSite {
     /// Which package families to build (RPM signing takes a while).
     enum Families { DEBIAN = 1, RPM = 2, BOTH = 3 };
     /// The sample as it stands, or as makeNextReleases makes it: release
-    /// vexon-18.0 rebuilt and a release vexon-18.1.
-    enum Variant { SAMPLE, NEXT_RELEASES };
+    /// vexon-18.0 rebuilt and a release vexon-18.1; TWO_PRODUCTS is the
+    /// latter with a second product (addSecondProduct: mailer-2.1).
+    enum Variant { SAMPLE, NEXT_RELEASES, TWO_PRODUCTS };
 
     /// Builds the site from the sample mirror at sample_dir. Throws
     /// std::runtime_error with the tool's output when a step fails.
