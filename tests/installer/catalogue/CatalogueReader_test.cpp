@@ -272,7 +272,7 @@ TEST(CatalogueReader, ErrorTable) {
     const ErrorCase cases[] = {
         {"no catalogue at all",
          {},
-         {1, 1, 1, 2},
+         {1, 1, 0, 2},  // nothing was changed yet: no word on the system's state
          {Messages().get("err_read_prodsinfo"),
           "Can't process products.inf3: ", "Can't process versions.inf3: "}},
         {"unknown root",
