@@ -50,7 +50,7 @@ double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
 
 /// The site's signing key, as its build files carry it.
 std::string siteKey(const sandbox::SampleMirrorSite& site) {
-    std::ifstream in(site.folder() + "/site/vexon/18.0/debian-12-x86_64.build.inf3");
+    std::ifstream in(site.folder() + "/vexon/18.0/debian-12-x86_64.build.inf3");
     std::ostringstream text;
     text << in.rdbuf();
     const std::string build = text.str();

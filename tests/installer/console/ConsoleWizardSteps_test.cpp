@@ -198,7 +198,7 @@ TEST_F(ConsoleWizardSteps, PagesPassedOverUnchangedAnswersAndANewBuildAfterAFail
     // and reads the catalogue and the builds anew from the releases page on.
     sandbox::MirrorServer& server = site->server();
     const std::string build = "/vexon/18.0/debian-12-x86_64.build.inf3";
-    std::ifstream file(site->folder() + "/site" + build);
+    std::ifstream file(site->folder() + build);
     const std::string published =
         std::string((std::istreambuf_iterator<char>(file)), {}) + "<!-- rebuilt -->\n";
     ASSERT_GT(published.size(), 100u);

@@ -102,7 +102,7 @@ class InterruptedRuns : public ::testing::Test {
     static void SetUpTestSuite() {
         ProgramInRoot::privateIpc();
         site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-        addPostAction(site->folder() + "/site" + kBuildFile);
+        addPostAction(site->folder() + kBuildFile);
         // What an uninterrupted installation leaves of apt's configuration.
         sandbox::ThrowawayRoot root;
         prepare(root);
