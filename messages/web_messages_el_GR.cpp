@@ -201,4 +201,6 @@ void fill_web_messages_el_GR(MessageMap& messages) {
     messages["web_most_used_components"] = "Εγκατάσταση των πιο συχνά χρησιμοποιούμενων στοιχείων";
     messages["web_field_too_long"] =
         "Η τιμή του πεδίου %s είναι πολύ μεγάλη: επιτρέπονται έως %s χαρακτήρες.";
+    messages["web_login_wait"] =
+        "Πάρα πολλές αποτυχημένες συνδέσεις από τη διεύθυνσή σας. Περιμένετε %s δευτερόλεπτα πριν δοκιμάσετε ξανά.";
 }

@@ -183,4 +183,6 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Cài đặt các thành phần được dùng nhiều nhất";
     messages["web_field_too_long"] =
         "Giá trị của trường %s quá dài: chỉ chấp nhận tối đa %s ký tự.";
+    messages["web_login_wait"] =
+        "Có quá nhiều lần đăng nhập thất bại từ địa chỉ của bạn. Vui lòng đợi %s giây trước khi thử lại.";
 }

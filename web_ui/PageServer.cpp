@@ -16,6 +16,7 @@
 #include "web_ui/ExaminePage.h"
 #include "web_ui/InstallProgressPage.h"
 #include "web_ui/LogPage.h"
+#include "web_ui/LoginPage.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/ParamsPage.h"
 #include "web_ui/PreferencesPage.h"
@@ -120,7 +121,10 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
 }
 
 void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
-    if (arg->flags & DWHTTPD_CONNECTION_ERROR) return;
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
+        continue_login(arg);  // frees a login whose check was still running
+        return;
+    }
     try {
         page(arg);
     } catch (const error& failure) {
