@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
+#include "installer/web/PortHolder.h"
 
 namespace {
 
@@ -32,6 +34,20 @@ error start_failure(const char* text) {
     error e = error::system(error::REPEAT_MAY_HELP);
     e << text;
     return e;
+}
+
+/// Ends the page server when its installer goes, however it goes: the
+/// kernel's parent-death signal, and SIGTERM when the last write end of the
+/// lifeline closes (the installer holds it alone). Either may be missed if
+/// the installer went before they were set up: that is checked last. Runs in
+/// the child, before anything else.
+void follow_installer(pid_t installer, int lifeline) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::fcntl(lifeline, F_SETOWN, ::getpid());
+    ::fcntl(lifeline, F_SETSIG, SIGTERM);
+    ::fcntl(lifeline, F_SETFL, ::fcntl(lifeline, F_GETFL) | O_ASYNC);
+    pollfd watched{lifeline, POLLIN, 0};
+    if (::getppid() != installer || ::poll(&watched, 1, 0) != 0) ::_exit(1);
 }
 
 }  // namespace
@@ -53,15 +69,21 @@ std::string WebServerProcess::address(const std::string& host, int port, bool tl
 }
 
 void WebServerProcess::start() {
-    int fds[2];
+    int fds[2], life[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw start_failure("can't fork");
     FileDescriptor readyRead(fds[0]), readyWrite(fds[1]);
+    if (::pipe2(life, O_CLOEXEC) != 0) throw start_failure("can't fork");
+    FileDescriptor lifelineRead(life[0]);
+    lifeline_.reset(life[1]);
     std::cout.flush();
     std::cerr.flush();
+    const pid_t installer = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) throw start_failure("can't fork");
     if (pid == 0) {
         readyRead.reset();
+        lifeline_.reset();
+        follow_installer(installer, lifelineRead.release());
         runChild(readyWrite.release());
     }
     pid_ = pid;
@@ -71,9 +93,18 @@ void WebServerProcess::start() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
         pid_ = 0;
-        throw start_failure("Can't start build-in web-server");
+        lifeline_.reset();
+        throw portFailure();
     }
     announce();
+}
+
+error WebServerProcess::portFailure() const {
+    error e = start_failure("Can't start build-in web-server");
+    const std::string holder = port_holder(settings_.port);
+    if (!holder.empty())
+        e << ": the port " << settings_.port << " is in use by " << holder;
+    return e;
 }
 
 void WebServerProcess::runChild(int readyFd) {
@@ -143,6 +174,7 @@ bool WebServerProcess::stop(int /*milliseconds*/) {
     }
     Log(Log::INFO) << "DEBUG: web server PID=" << pid_ << " was stopped.";
     pid_ = 0;
+    lifeline_.reset();
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "common/base/FileDescriptor.h"
+#include "common/base/error.h"
+
 class CommandRunner;
 
 /// The page-server process of the web wizard: forked from the installer when
@@ -40,7 +43,9 @@ class WebServerProcess {
     /// "xdg-open <address>" through the runner (its result is not checked).
     /// Throws error::system "can't fork" when the fork fails and
     /// "Can't start build-in web-server" when the child ends before it is
-    /// ready or the start-up check ran out.
+    /// ready or the start-up check ran out (naming the process that holds
+    /// the port, when one does). The child ends when this process ends, by
+    /// whatever means, even SIGKILL.
     void start();
     /// Stops the child that start() made and has not been reaped yet: SIGTERM
     /// to it alone, then waits for it. Without such a child it does nothing:
@@ -60,11 +65,15 @@ class WebServerProcess {
     [[noreturn]] void runChild(int readyFd);
     bool waitForReadiness(int readyFd);
     void announce();
+    error portFailure() const;
 
     PageServer server_;
     Settings settings_;
     CommandRunner& runner_;
     pid_t pid_ = 0;
+    /// The write end of the child's lifeline: held by this process alone;
+    /// the child ends when it closes.
+    FileDescriptor lifeline_;
 };
 
 /// Makes a new access secret for the web wizard and exports it as WEB_SECRET
