@@ -79,6 +79,9 @@ struct dwhttpd_ctx {
     std::uint64_t maxPut = 64 * 1024 * 1024;
     long headerTimeout = 30;
     long idleTimeout = 30;
+    /// How long a new connection may take to send its first request byte
+    /// (its TLS handshake included); then the header time-out counts on.
+    long firstByteTimeout = 10;
     long maxPerAddress = 32;
 };
 
