@@ -191,4 +191,6 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
         "Hodnota pole %s je příliš dlouhá: povoleno je nejvýše %s znaků.";
     messages["web_login_wait"] =
         "Z vaší adresy přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
+    messages["web_wizard_refreshing"] =
+        "Instalační program obnovuje svá data. Tato stránka se za okamžik automaticky obnoví.";
 }

@@ -209,4 +209,6 @@ void fill_web_messages_de_DE(MessageMap& messages) {
         "Der Wert des Feldes %s ist zu lang: Es sind höchstens %s Zeichen zulässig.";
     messages["web_login_wait"] =
         "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse. Bitte warten Sie %s Sekunden, bevor Sie es erneut versuchen.";
+    messages["web_wizard_refreshing"] =
+        "Das Installationsprogramm aktualisiert seine Daten. Diese Seite wird in Kürze automatisch neu geladen.";
 }

@@ -222,4 +222,6 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "The value of the field %s is too long: at most %s characters are accepted.";
     messages["web_login_wait"] =
         "Too many failed logins from your address. Please wait %s seconds before you try again.";
+    messages["web_wizard_refreshing"] =
+        "The installer is refreshing its data. This page will refresh itself in a moment.";
 }

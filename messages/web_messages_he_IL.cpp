@@ -168,4 +168,6 @@ void fill_web_messages_he_IL(MessageMap& messages) {
     messages["web_field_too_long"] = "הערך של השדה %s ארוך מדי: מותרים לכל היותר %s תווים.";
     messages["web_login_wait"] =
         "יותר מדי כניסות כושלות מהכתובת שלך. נא להמתין %s שניות לפני ניסיון נוסף.";
+    messages["web_wizard_refreshing"] =
+        "תוכנית ההתקנה מרעננת את הנתונים שלה. דף זה יתרענן מעצמו בעוד רגע.";
 }

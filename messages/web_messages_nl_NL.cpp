@@ -199,4 +199,6 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
         "De waarde van het veld %s is te lang: er worden maximaal %s tekens geaccepteerd.";
     messages["web_login_wait"] =
         "Te veel mislukte aanmeldingen vanaf uw adres. Wacht %s seconden voordat u het opnieuw probeert.";
+    messages["web_wizard_refreshing"] =
+        "Het installatieprogramma vernieuwt zijn gegevens. Deze pagina wordt zo meteen automatisch vernieuwd.";
 }

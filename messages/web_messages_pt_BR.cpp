@@ -198,4 +198,6 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
         "O valor do campo %s é longo demais: são aceitos no máximo %s caracteres.";
     messages["web_login_wait"] =
         "Muitas tentativas de login malsucedidas do seu endereço. Aguarde %s segundos antes de tentar novamente.";
+    messages["web_wizard_refreshing"] =
+        "O instalador está atualizando seus dados. Esta página será atualizada automaticamente em instantes.";
 }

@@ -208,4 +208,6 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
         "Masyadong mahaba ang value ng field na %s: hanggang %s character lang ang tinatanggap.";
     messages["web_login_wait"] =
         "Masyadong maraming nabigong pag-login mula sa iyong address. Maghintay ng %s segundo bago subukang muli.";
+    messages["web_wizard_refreshing"] =
+        "Nire-refresh ng installer ang data nito. Kusang magre-refresh ang pahinang ito sa ilang sandali.";
 }

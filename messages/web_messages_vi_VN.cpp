@@ -185,4 +185,6 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Giá trị của trường %s quá dài: chỉ chấp nhận tối đa %s ký tự.";
     messages["web_login_wait"] =
         "Có quá nhiều lần đăng nhập thất bại từ địa chỉ của bạn. Vui lòng đợi %s giây trước khi thử lại.";
+    messages["web_wizard_refreshing"] =
+        "Trình cài đặt đang làm mới dữ liệu. Trang này sẽ tự làm mới trong giây lát.";
 }

@@ -9,7 +9,7 @@ const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 224, 222},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 261, 248},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 158, 132},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;
 }
