@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,8 +110,29 @@ bool readable(const std::string& path) {
     return true;
 }
 
+/// Whether path is a regular file that can be read (a folder opens, but
+/// holds no passwords).
+bool readablePasswordFile(const std::string& path) {
+    struct stat facts;
+    if (::stat(path.c_str(), &facts) != 0) return false;
+    if (!S_ISREG(facts.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return readable(path);
+}
+
+/// A password file that was named but cannot be read keeps its folder shut:
+/// never open to all for a file that went away.
+bool refuseUnreadable(Connection& connection, const std::string& file) {
+    dwhttpd_report(connection.ctx(), kReportLog, &connection, "check_auth: cannot open %s: %s",
+                   file.c_str(), std::strerror(errno));
+    connection.sendStatus(403, "Forbidden");
+    return false;
+}
+
 bool decideByFile(Connection& connection, const std::string& path) {
-    if (!readable(path)) return true;
+    if (!readablePasswordFile(path)) return refuseUnreadable(connection, path);
     bool stale = false;
     if (authorizedByFile(connection, path, &stale)) return true;
     sendChallenge(connection, stale);
@@ -178,11 +200,7 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
         const std::size_t equals = item.find('=');
         if (equals == std::string::npos) continue;
         if (connection.uri().compare(0, equals, item, 0, equals) != 0) continue;
-        const std::string file = item.substr(equals + 1);
-        if (readable(file)) return decideByFile(connection, file);
-        dwhttpd_report(ctx, kReportLog, &connection, "check_auth: cannot open %s: %s", file.c_str(),
-                       std::strerror(errno));
-        break;
+        return decideByFile(connection, item.substr(equals + 1));
     }
     if (ctx->options.has(ServerOptions::kAuthGpass))
         return decideByFile(connection, ctx->options.get(ServerOptions::kAuthGpass));
@@ -195,7 +213,8 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
     const unsigned generation = ctx->generation.load(std::memory_order_relaxed);
     if (cache.knownUnguarded(folder, now, generation)) return true;
     const std::string guard = folder + "/.htpasswd";
-    if (!readable(guard)) {
+    struct stat facts;
+    if (::lstat(guard.c_str(), &facts) != 0) {
         cache.rememberUnguarded(folder, now, generation);
         return true;
     }

@@ -55,7 +55,7 @@ TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreSe
     });
     const Clock::time_point asked = Clock::now();
     RawClient normal(server.port());
-    ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(normal.readResponse()));
     EXPECT_LT(secondsSince(asked), 1.0);
     const long during = residentKib();
@@ -79,22 +79,22 @@ TEST(SlowClientsTest, AnAddressHoldsNoMoreConnectionsThanItsCap) {
     std::vector<std::unique_ptr<RawClient>> held;
     for (int i = 0; i < 3; ++i) {
         held.emplace_back(new RawClient(server.port()));
-        ASSERT_TRUE(held.back()->send("GET /a.txt HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(held.back()->send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
         EXPECT_EQ(200, statusOf(held.back()->readResponse()));  // kept open after it
     }
     RawClient refused(server.port());
-    refused.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    refused.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_EQ("", refused.readAll());
     // Another address is not held back by this one.
     RawClient other(server.port(1), "::1");
-    ASSERT_TRUE(other.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(other.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(other.readResponse()));
     // A closed connection frees its place.
     held.pop_back();
     bool served = false;
     for (int attempt = 0; attempt < 100 && !served; ++attempt) {
         RawClient again(server.port());
-        again.send("GET /a.txt HTTP/1.1\r\n\r\n");
+        again.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n");
         served = statusOf(again.readResponse()) == 200;
         if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -106,7 +106,7 @@ TEST(SlowClientsTest, AnIdleKeptConnectionIsClosedAfterTheTimeOut) {
     dir.write("a.txt", "served");
     TestServer server(dir.path(), {{"root", dir.path()}, {"header_timeout", "1"}});
     RawClient client(server.port());
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     const Clock::time_point start = Clock::now();
     EXPECT_EQ("", client.readAll());

@@ -91,6 +91,19 @@ TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
         EXPECT_EQ(statusOf(get(path)), 404) << path;
 }
 
+TEST_F(PageServerTest, PagesAndAssetsRefuseWhatTheyDoNotServe) {
+    for (const char* path : {"/", "/installer/summary.html", "/installer/css/style.css"})
+        for (const char* method : {"DELETE", "PUT"}) {
+            RawClient client(server_->port());
+            client.send(std::string(method) + " " + path +
+                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n");
+            const std::string response = client.readAll();
+            EXPECT_EQ(statusOf(response), 405) << method << " " << path << "\n" << response;
+            EXPECT_NE(response.find("\r\nAllow: GET, HEAD, POST\r\n"), std::string::npos);
+        }
+}
+
 TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
     const std::string response = get("/?secret=letmein");
     EXPECT_EQ(statusOf(response), 303) << response;
