@@ -75,7 +75,7 @@ void send_backend_busy(dwhttpd_arg* arg) {
 void send_server_error(dwhttpd_arg* arg) {
     arg->out.num_bytes = 0;
     dwhttpd_printf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n%s\r\n",
-                   "X-Frame-Options: DENY\r\n");
+                   no_framing_header);
     dwhttpd_printf(
         arg,
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>500 Internal Server Error"

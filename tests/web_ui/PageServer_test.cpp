@@ -86,6 +86,12 @@ TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
         const std::string response = get(path);
         EXPECT_EQ(statusOf(response), 200) << path;
         EXPECT_NE(response.find("name=\"password\""), std::string::npos) << path;
+        // Never cached, never sniffed, and nothing from another host.
+        const std::string head = response.substr(0, response.find("\r\n\r\n") + 2);
+        for (const char* line :
+             {"\r\nCache-Control: no-store\r\n", "\r\nX-Content-Type-Options: nosniff\r\n",
+              "\r\nContent-Security-Policy: default-src 'self'; ", "frame-ancestors 'none'\r\n"})
+            EXPECT_NE(head.find(line), std::string::npos) << path << ": " << line << "\n" << head;
     }
     for (const char* path : {"/installer", "/index.html", "/test.log", "/installer/nothing"})
         EXPECT_EQ(statusOf(get(path)), 404) << path;
