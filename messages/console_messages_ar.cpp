@@ -703,4 +703,6 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["cancel_uninstallation"] = "إلغاء الإزالة";
     messages["download_ext_catalog_feed"] = "يتم تنزيل موجز كتالوج الإضافات...";
     messages["comps_no_options"] = "لا يحتوي أي من المكونات على إعدادات تثبيت.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  البصمة SHA-256 لشهادة واجهة الويب: %s\n";
 }

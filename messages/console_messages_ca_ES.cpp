@@ -786,4 +786,6 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Descarregant el canal del catàleg d'extensions...";
     messages["comps_no_options"] =
         "Cap dels components no té opcions de configuració d'instal·lació.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Empremta SHA-256 del certificat de la interfície web: %s\n";
 }

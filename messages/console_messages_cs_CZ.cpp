@@ -770,4 +770,6 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Zrušit odebrání";
     messages["download_ext_catalog_feed"] = "Stahování kanálu Katalogu rozšíření...";
     messages["comps_no_options"] = "Žádná ze součástí nemá nastavení instalace.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Otisk SHA-256 certifikátu webového rozhraní: %s\n";
 }

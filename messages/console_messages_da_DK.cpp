@@ -760,4 +760,6 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Annuller fjernelsen";
     messages["download_ext_catalog_feed"] = "Downloader feedet fra udvidelseskataloget...";
     messages["comps_no_options"] = "Ingen af komponenterne har installationsindstillinger.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Webgrænsefladens certifikats SHA-256-fingeraftryk: %s\n";
 }

@@ -808,4 +808,6 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Entfernen abbrechen";
     messages["download_ext_catalog_feed"] = "Feed des Erweiterungskatalogs wird heruntergeladen...";
     messages["comps_no_options"] = "Keine der Komponenten hat Installationseinstellungen.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-Fingerabdruck des Zertifikats der Weboberfläche: %s\n";
 }

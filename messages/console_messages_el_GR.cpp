@@ -826,4 +826,6 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Ακύρωση της κατάργησης";
     messages["download_ext_catalog_feed"] = "Λήψη της ροής του καταλόγου επεκτάσεων...";
     messages["comps_no_options"] = "Κανένα από τα στοιχεία δεν έχει ρυθμίσεις εγκατάστασης.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Αποτύπωμα SHA-256 του πιστοποιητικού της διεπαφής web: %s\n";
 }

@@ -782,4 +782,6 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Cancel the removal";
     messages["download_ext_catalog_feed"] = "Downloading Extensions Catalog feed...";
     messages["comps_no_options"] = "None of the components have installation settings.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256 fingerprint of the web interface's certificate: %s\n";
 }

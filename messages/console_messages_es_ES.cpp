@@ -791,4 +791,6 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Cancelar la eliminación";
     messages["download_ext_catalog_feed"] = "Descargando la fuente del catálogo de extensiones...";
     messages["comps_no_options"] = "Ninguno de los componentes tiene configuración de instalación.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Huella digital SHA-256 del certificado de la interfaz web: %s\n";
 }

@@ -760,4 +760,6 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Peruuta poisto";
     messages["download_ext_catalog_feed"] = "Ladataan tunnisteluettelon syötettä...";
     messages["comps_no_options"] = "Millään komponentilla ei ole asennusasetuksia.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Verkkokäyttöliittymän varmenteen SHA-256-sormenjälki: %s\n";
 }

@@ -823,4 +823,6 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Annuler la suppression";
     messages["download_ext_catalog_feed"] = "Téléchargement du flux du catalogue d'extensions...";
     messages["comps_no_options"] = "Aucun composant n'a de paramètres d'installation.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Empreinte SHA-256 du certificat de l'interface web : %s\n";
 }

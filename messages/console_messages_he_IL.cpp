@@ -711,4 +711,6 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "בטל את ההסרה";
     messages["download_ext_catalog_feed"] = "מוריד את ההזנה של קטלוג ההרחבות...";
     messages["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  טביעת האצבע SHA-256 של האישור של ממשק האינטרנט: %s\n";
 }

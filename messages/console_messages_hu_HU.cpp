@@ -795,4 +795,6 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Az eltávolítás megszakítása";
     messages["download_ext_catalog_feed"] = "A Bővítménykatalógus hírcsatornájának letöltése...";
     messages["comps_no_options"] = "Egyik összetevőnek sincsenek telepítési beállításai.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  A webes felület tanúsítványának SHA-256 ujjlenyomata: %s\n";
 }

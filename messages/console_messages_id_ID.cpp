@@ -765,4 +765,6 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Batalkan penghapusan";
     messages["download_ext_catalog_feed"] = "Mengunduh umpan Katalog Ekstensi...";
     messages["comps_no_options"] = "Tidak ada komponen yang memiliki pengaturan pemasangan.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Sidik jari SHA-256 sertifikat antarmuka web: %s\n";
 }

@@ -789,4 +789,6 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Annulla la rimozione";
     messages["download_ext_catalog_feed"] = "Download del feed del catalogo delle estensioni...";
     messages["comps_no_options"] = "Nessuno dei componenti ha impostazioni di installazione.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impronta digitale SHA-256 del certificato dell'interfaccia web: %s\n";
 }

@@ -785,4 +785,6 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["cancel_uninstallation"] = "削除のキャンセル";
     messages["download_ext_catalog_feed"] = "拡張機能カタログのフィードをダウンロードしています...";
     messages["comps_no_options"] = "インストール設定を持つコンポーネントはありません。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web インターフェイスの証明書の SHA-256 フィンガープリント: %s\n";
 }

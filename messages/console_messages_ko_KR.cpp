@@ -732,4 +732,6 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "제거 취소";
     messages["download_ext_catalog_feed"] = "Extensions Catalog 피드를 다운로드하는 중...";
     messages["comps_no_options"] = "설치 설정이 있는 구성 요소가 없습니다.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  웹 인터페이스 인증서의 SHA-256 지문: %s\n";
 }

@@ -769,4 +769,6 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Batalkan pengalihan keluar";
     messages["download_ext_catalog_feed"] = "Memuat turun suapan Katalog Sambungan...";
     messages["comps_no_options"] = "Tiada komponen yang mempunyai tetapan pemasangan.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Cap jari SHA-256 sijil antara muka web: %s\n";
 }

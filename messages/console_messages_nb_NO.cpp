@@ -762,4 +762,6 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Avbryt fjerningen";
     messages["download_ext_catalog_feed"] = "Laster ned strømmen fra utvidelseskatalogen...";
     messages["comps_no_options"] = "Ingen av komponentene har installasjonsinnstillinger.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-fingeravtrykk for webgrensesnittets sertifikat: %s\n";
 }

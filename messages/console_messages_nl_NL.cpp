@@ -791,4 +791,6 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Het verwijderen annuleren";
     messages["download_ext_catalog_feed"] = "Feed van de Vexon-uitbreidingscatalogus downloaden...";
     messages["comps_no_options"] = "Geen van de componenten heeft installatie-instellingen.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-vingerafdruk van het certificaat van de webinterface: %s\n";
 }

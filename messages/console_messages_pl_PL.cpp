@@ -758,4 +758,6 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Anuluj usuwanie";
     messages["download_ext_catalog_feed"] = "Pobieranie kanału katalogu rozszerzeń...";
     messages["comps_no_options"] = "Żaden z komponentów nie ma ustawień instalacji.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Odcisk SHA-256 certyfikatu interfejsu WWW: %s\n";
 }

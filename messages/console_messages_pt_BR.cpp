@@ -779,4 +779,6 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Cancelar a remoção";
     messages["download_ext_catalog_feed"] = "Baixando o feed de Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 }

@@ -784,4 +784,6 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Cancelar a remoção";
     messages["download_ext_catalog_feed"] = "A descarregar o feed do Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem definições de instalação.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 }

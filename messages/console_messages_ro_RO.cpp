@@ -791,4 +791,6 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Revocarea eliminării";
     messages["download_ext_catalog_feed"] = "Se descarcă feedul catalogului de extensii...";
     messages["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Amprenta SHA-256 a certificatului interfeței web: %s\n";
 }

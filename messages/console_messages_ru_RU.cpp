@@ -761,4 +761,6 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Отменить удаление";
     messages["download_ext_catalog_feed"] = "Скачиваются данные Каталога расширений...";
     messages["comps_no_options"] = "Ни у одного из компонентов нет настроек установки.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Отпечаток SHA-256 сертификата веб-интерфейса: %s\n";
 }

@@ -760,4 +760,6 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Avbryt borttagningen";
     messages["download_ext_catalog_feed"] = "Laddar ner flödet från tilläggskatalogen...";
     messages["comps_no_options"] = "Ingen av komponenterna har installationsinställningar.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-fingeravtryck för webbgränssnittets certifikat: %s\n";
 }

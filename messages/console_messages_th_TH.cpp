@@ -677,4 +677,6 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["cancel_uninstallation"] = "ยกเลิกการลบ";
     messages["download_ext_catalog_feed"] = "กำลังดาวน์โหลดฟีดของแคตตาล็อกส่วนขยาย...";
     messages["comps_no_options"] = "ไม่มีคอมโพเนนท์ใดที่มีการตั้งค่าการติดตั้ง";
+    messages["webinterface_certificate_fingerprint"] =
+        "  ลายนิ้วมือ SHA-256 ของใบรับรองของเว็บอินเทอร์เฟซ: %s\n";
 }

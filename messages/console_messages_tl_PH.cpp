@@ -715,4 +715,6 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Kanselahin ang pag-aalis";
     messages["download_ext_catalog_feed"] = "Dina-download ang feed ng Extensions Catalog...";
     messages["comps_no_options"] = "Wala sa mga component ang may mga setting ng installation.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256 fingerprint ng certificate ng web interface: %s\n";
 }

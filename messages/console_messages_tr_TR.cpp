@@ -730,4 +730,6 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Kaldırmayı iptal et";
     messages["download_ext_catalog_feed"] = "Uzantı Kataloğu akışı indiriliyor...";
     messages["comps_no_options"] = "Bileşenlerin hiçbirinin kurulum ayarı yok.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web arayüzü sertifikasının SHA-256 parmak izi: %s\n";
 }

@@ -683,4 +683,6 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Скасувати видалення";
     messages["download_ext_catalog_feed"] = "Завантаження стрічки каталогу розширень...";
     messages["comps_no_options"] = "Жоден з компонентів не має налаштувань встановлення.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Відбиток SHA-256 сертифіката веб-інтерфейсу: %s\n";
 }

@@ -709,4 +709,6 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["cancel_uninstallation"] = "Hủy việc gỡ bỏ";
     messages["download_ext_catalog_feed"] = "Đang tải feed Catalog phần mở rộng...";
     messages["comps_no_options"] = "Không thành phần nào có cài đặt dành cho việc cài đặt.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Dấu vân tay SHA-256 của chứng chỉ giao diện web: %s\n";
 }

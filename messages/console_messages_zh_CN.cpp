@@ -645,4 +645,6 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["cancel_uninstallation"] = "取消移除";
     messages["download_ext_catalog_feed"] = "正在下载扩展目录源...";
     messages["comps_no_options"] = "没有任何组件具有安装设置。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web 界面证书的 SHA-256 指纹：%s\n";
 }

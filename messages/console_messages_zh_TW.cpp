@@ -645,4 +645,6 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["cancel_uninstallation"] = "取消移除";
     messages["download_ext_catalog_feed"] = "正在下載擴展目錄源...";
     messages["comps_no_options"] = "沒有任何組件具有安裝設定。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web 介面憑證的 SHA-256 指紋：%s\n";
 }

@@ -7,9 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
@@ -18,6 +25,7 @@
 #include "common/base/error.h"
 #include "common/system/CommandRunner.h"
 #include "common/system/HostInfo.h"
+#include "common/system/NetworkInterfaces.h"
 #include "common/system/RunningCommand.h"
 #include "common/text/RandomToken.h"
 #include "common/text/TextEscape.h"
@@ -51,6 +59,26 @@ void follow_installer(pid_t installer, int lifeline) {
 }
 
 }  // namespace
+
+std::string certificate_fingerprint(const std::string& path) {
+    if (path.empty()) return std::string();
+    std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "r"), BIO_free);
+    if (!file) return std::string();
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr), X509_free);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!certificate || !X509_digest(certificate.get(), EVP_sha256(), digest, &length))
+        return std::string();
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        if (i) text += ':';
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 15];
+    }
+    return text;
+}
 
 WebServerProcess::WebServerProcess(PageServer server, const Settings& settings,
                                    CommandRunner& runner)
@@ -136,9 +164,31 @@ bool WebServerProcess::waitForReadiness(int readyFd) {
     return ::waitpid(pid_, nullptr, WNOHANG) == 0;
 }
 
+std::vector<std::string> WebServerProcess::addresses() const {
+    const bool tls = !settings_.certificate.empty();
+    // Without a certificate the page server listens on the loopback alone.
+    if (!tls) return {address("127.0.0.1", settings_.port, false)};
+    std::vector<std::string> hosts;
+    const std::string name = get_host_fqdn();
+    if (!name.empty()) hosts.push_back(name);
+    try {
+        for (const ifaceinfo& iface : get_ifaceinfo())
+            if (std::find(hosts.begin(), hosts.end(), iface.address_text) == hosts.end())
+                hosts.push_back(iface.address_text);
+    } catch (const error& e) {
+        Log(Log::DEBUG) << "DEBUG: no interface addresses: " << e.message();
+    }
+    if (hosts.empty()) hosts.push_back("127.0.0.1");
+    std::vector<std::string> urls;
+    for (const std::string& host : hosts) urls.push_back(address(host, settings_.port, true));
+    return urls;
+}
+
 void WebServerProcess::announce() {
-    const std::string url =
-        address(get_host_fqdn(), settings_.port, !settings_.certificate.empty());
+    const std::vector<std::string> urls = addresses();
+    const std::string& url = urls.front();
+    std::string all;
+    for (const std::string& each : urls) all += (all.empty() ? "" : ", ") + each;
     const char* display = std::getenv("DISPLAY");
     if (settings_.open_browser && display && *display) {
         try {
@@ -150,7 +200,10 @@ void WebServerProcess::announce() {
     if (xml_output_enabled()) {
         std::cout << Reporter(Reporter::STATUS_OK, "", "") << std::flush;
     } else {
-        Log(Log::ERROR) << format_message("goto_webinterface_url", url.c_str());
+        Log(Log::ERROR) << format_message("goto_webinterface_url", all.c_str());
+        const std::string fingerprint = certificate_fingerprint(settings_.certificate);
+        if (!fingerprint.empty())
+            Log(Log::ERROR) << format_message("webinterface_certificate_fingerprint", fingerprint.c_str());
     }
 }
 

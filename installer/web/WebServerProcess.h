@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/base/FileDescriptor.h"
 #include "common/base/error.h"
@@ -58,13 +59,17 @@ class WebServerProcess {
     pid_t pid() const { return pid_; }
 
     /// "https://" with a certificate, else "http://"; then host, ":", port and
-    /// "/installer/".
+    /// "/installer/". start() announces one for each address the wizard
+    /// listens on (the host's name first), and the certificate's SHA-256
+    /// fingerprint.
     static std::string address(const std::string& host, int port, bool tls);
 
   private:
     [[noreturn]] void runChild(int readyFd);
     bool waitForReadiness(int readyFd);
     void announce();
+    /// The addresses the wizard can be reached at; never empty.
+    std::vector<std::string> addresses() const;
     error portFailure() const;
 
     PageServer server_;
@@ -75,6 +80,11 @@ class WebServerProcess {
     /// the child ends when it closes.
     FileDescriptor lifeline_;
 };
+
+/// The SHA-256 fingerprint of the first certificate of the PEM file at path,
+/// as "AB:CD:..." (what a browser shows to compare with); empty when the file
+/// holds none or cannot be read.
+std::string certificate_fingerprint(const std::string& path);
 
 /// Makes a new access secret for the web wizard and exports it as WEB_SECRET
 /// (replacing any value), for the web mode that the service mode starts: 28

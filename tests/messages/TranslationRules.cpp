@@ -8,7 +8,7 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 224, 222},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 261, 248},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 262, 249},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;

@@ -18,6 +18,8 @@
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/HostInfo.h"
+#include "common/system/NetworkInterfaces.h"
+#include "tests/httpd/RawClient.h"
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/web/PageTracker.h"
@@ -175,6 +177,31 @@ TEST_F(WebServerProcessTest, AStartThatFindsThePortTakenSaysWhatHoldsIt) {
                                      " is in use by process " + std::to_string(::getpid());
         EXPECT_NE(e.message().find(expected), std::string::npos) << e.message();
     }
+}
+
+TEST_F(WebServerProcessTest, TheAnnouncementNamesEveryAddressAndTheCertificatesFingerprint) {
+    const std::string pem = dir_.path() + "/web.pem";
+    runCommand("cd " + dir_.path() +
+               " && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert -subj /CN=dw"
+               " -days 2 2>/dev/null && cat key cert > web.pem");
+    std::string fingerprint = runCommand("openssl x509 -in " + pem + " -noout -fingerprint -sha256");
+    fingerprint = fingerprint.substr(fingerprint.find('=') + 1);
+    fingerprint.erase(fingerprint.find_last_not_of("\n") + 1);
+    ASSERT_EQ(fingerprint.size(), 95u) << fingerprint;
+    EXPECT_EQ(certificate_fingerprint(pem), fingerprint);
+    EXPECT_EQ(certificate_fingerprint(dir_.path() + "/none.pem"), "");
+
+    WebServerProcess::Settings settings;
+    settings.certificate = pem;
+    settings.port = 8447;
+    WebServerProcess server(waitingServer, settings, runner_);
+    server.start();
+    const std::string text = log_.text();
+    EXPECT_EQ(text.find("https://:"), std::string::npos) << text;
+    for (const ifaceinfo& iface : get_ifaceinfo())
+        EXPECT_NE(text.find("https://" + iface.address_text + ":8447/installer/"), std::string::npos)
+            << text;
+    EXPECT_NE(text.find(fingerprint), std::string::npos) << text;
 }
 
 TEST_F(WebServerProcessTest, StopWithoutAChildSignalsNobody) {
