@@ -72,6 +72,11 @@ struct dwhttpd_ctx {
     std::atomic<unsigned> generation{0};
     /// Key of the Digest nonces: a nonce is a time and its keyed digest.
     unsigned char nonceKey[32];
+    /// The highest request count ("nc") each nonce was accepted with: a
+    /// count not above it is a replayed request. Workers share it.
+    std::atomic<unsigned long> nonceSerial{0};
+    std::mutex nonceCountsMutex;
+    std::map<std::string, unsigned long> nonceCounts;
 
     // Limits, read from the options at start-up.
     std::size_t maxHead = 16 * 1024;

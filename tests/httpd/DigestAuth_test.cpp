@@ -77,12 +77,13 @@ TEST_F(DigestAuthTest, AnAnswerCountsOnlyForItsUriAndAFreshNonceOfTheServer) {
         return statusOf(client.readAll());
     };
     EXPECT_EQ(200, request("/open.txt", "/open.txt", nonce));
+    EXPECT_EQ(401, request("/open.txt", "/open.txt", nonce));  // the same answer played back
     EXPECT_EQ(401, request("/private/doc.txt", "/open.txt", nonce));  // played back elsewhere
     EXPECT_EQ(401, request("/open.txt", "/open.txt", "12345-0000"));  // a nonce of its own
     EXPECT_EQ(401, request("/open.txt", "/open.txt", "1-" + nonce.substr(nonce.find('-') + 1)));
     // The global password file lies below the root, under a name of its own:
     // it is not served either.
-    EXPECT_EQ(403, request("/passwords", "/passwords", nonce));
+    EXPECT_EQ(403, request("/passwords", "/passwords", challengeNonce(curl(server.url("/open.txt")))));
 }
 
 TEST_F(DigestAuthTest, APasswordFileThatCannotBeReadRefusesInsteadOfOpening) {

@@ -194,10 +194,10 @@ TEST_F(PutDeleteTest, ABrokenOrRefusedUploadLeavesTheOldFileAndNoTemporaryFile) 
         std::string request;
         int status;
     } refused[] = {
-        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth + "Range: bytes=0-3\r\nContent-Length: 4\r\n\r\nabcd",
+        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "Range: bytes=0-3\r\nContent-Length: 4\r\n\r\nabcd",
          501},
-        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth + "\r\n", 411},
-        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth + "Content-Length: 5000\r\n\r\n", 413},
+        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "\r\n", 411},
+        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "Content-Length: 5000\r\n\r\n", 413},
     };
     for (const auto& c : refused) {
         RawClient client(server.port());
