@@ -3,7 +3,7 @@
 // Timing and memory helpers the benchmarks share.
 //
 // The machine is shared: a comparison with a peer runs both sides in
-// alternating pairs (ours, theirs, ours, theirs ...), so that a load that
+// alternating pairs (ours, theirs, theirs, ours ...), so that a load that
 // comes and goes falls on both, and prints the median and the spread of each
 // side and the ratio of the medians.
 
@@ -146,14 +146,21 @@ struct Paired {
     double fastestRatio() const { return spreadOf(ours).low / spreadOf(theirs).low; }
 };
 
-/// Runs `ours` and `theirs` in `pairs` alternating pairs; each returns the
-/// figure it measured (seconds, CPU seconds, bytes ...).
+/// Runs `ours` and `theirs` in `pairs` pairs in ABBA order (ours first in
+/// even pairs, theirs first in odd ones), so that neither side always runs
+/// on the caches, the page cache or the frequency the other left behind;
+/// each returns the figure it measured (seconds, CPU seconds, bytes ...).
 template <class Ours, class Theirs>
 Paired alternate(int pairs, Ours ours, Theirs theirs) {
     Paired paired;
     for (int pair = 0; pair < pairs; ++pair) {
-        paired.ours.push_back(ours());
-        paired.theirs.push_back(theirs());
+        if (pair % 2 == 0) {
+            paired.ours.push_back(ours());
+            paired.theirs.push_back(theirs());
+        } else {
+            paired.theirs.push_back(theirs());
+            paired.ours.push_back(ours());
+        }
     }
     return paired;
 }
@@ -176,6 +183,18 @@ inline void printPaired(const char* ratio, const char* sides, const Paired& pair
         "  ratio %-28s %9.3f (medians, %zu alternating pairs; fastest against fastest "
         "%.3f)\n",
         ratio, paired.ratio(), paired.ours.size(), paired.fastestRatio());
+}
+
+/// Prints what ours spends beyond theirs for the same work: the median of
+/// the differences within each pair, in milliseconds, under the name `cost`
+/// (`make bench | grep cost` lists them).
+inline void printOwnCost(const char* cost, const char* what, const Paired& paired) {
+    std::vector<double> differences;
+    for (std::size_t pair = 0; pair < paired.ours.size() && pair < paired.theirs.size(); ++pair)
+        differences.push_back((paired.ours[pair] - paired.theirs[pair]) * 1000);
+    const Spread spread = spreadOf(differences);
+    std::printf("%s: %s\n  cost %-29s %9.1f ms (%.1f .. %.1f, within each of %zu pairs)\n", cost,
+                what, cost, spread.median, spread.low, spread.high, differences.size());
 }
 
 /// Prints a growth measured in alternating runs of a larger and a smaller

@@ -4,10 +4,12 @@
 // a fresh throwaway root whose apt index was updated beforehand (not timed):
 // ours through InstallDeb::installPackages (the words pinned to their
 // versions, the output read line by line into the log, the lock-retry loop
-// around one run), theirs with "apt-get install -y" of the same names. Both
-// run in alternating pairs; the ratio is ours / theirs (aim: at most 1.05).
-// The time of our resolve (apt-get --just-print of the same set) is printed
-// apart: apt-get install resolves too, but only once.
+// around one run), theirs with "apt-get install -y" of the same names. Our
+// time holds our resolve (apt-get --just-print of the same set) and the
+// package step together, as apt-get install's time holds its own resolution
+// and installation; the resolve is also printed apart. Both run in
+// alternating pairs; the ratio is ours / theirs (aim: at most 1.05).
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -59,7 +61,7 @@ class NoActions : public InstallerTree {
 };
 
 struct Ours {
-    double install = 0;
+    double total = 0;  ///< resolve and package step
     double resolve = 0;
 };
 
@@ -73,9 +75,11 @@ Ours runOurs(const std::string& repository, Repository& packages, NoActions& tre
     std::unique_ptr<Installer> installer =
         createInstaller(configurator, &packages, &tree, InstallerSettings());
     Ours result;
-    result.resolve = bench::timed([&] { installer->resolve(); });
     cpkgs_t list = tree.packages;
-    result.install = bench::timed([&] { installer->installPackages(list); });
+    const auto start = std::chrono::steady_clock::now();
+    result.resolve = bench::timed([&] { installer->resolve(); });
+    installer->installPackages(list);
+    result.total = bench::secondsSince(start);
     return result;
 }
 
@@ -112,13 +116,15 @@ int main() {
         [&] {
             const Ours ours = runOurs(scratch.file("repo"), packages, tree);
             resolves.push_back(ours.resolve);
-            return ours.install;
+            return ours.total;
         },
         [&] { return runTheirs(scratch.file("repo")); });
-    bench::printPaired("install_ratio",
-                       "50 tiny packages: the apt installer's package step / apt-get install",
+    bench::printPaired("package_step_ratio",
+                       "50 tiny packages: the apt installer's resolve and package step / apt-get "
+                       "install",
                        paired);
-    bench::printSpread("our resolve (apt-get --just-print)", bench::spreadOf(resolves));
+    bench::printSpread("ours: of which the resolve (apt-get --just-print)",
+                       bench::spreadOf(resolves));
     bench::printSpread("set-up of a root (not timed)", bench::spreadOf(setUps));
     return 0;
 }

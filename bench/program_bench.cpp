@@ -97,16 +97,29 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
     theirs->runChecked("apt-get update");
     ListRounds rounds;
     for (int round = 0; round < kPairs; ++round) {
-        const double listing =
-            timed(*ours, program + " list vexon 18.0.1 --components" + source);
+        double listing = 0, updated = 0;
+        const auto runOurs = [&] {
+            listing = timed(*ours, program + " list vexon 18.0.1 --components" + source);
+            rounds.floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
+        };
+        const auto runTheirs = [&] {
+            rounds.whole.theirs.push_back(
+                timed(*theirs, "apt-cache policy " + kListed + " >/dev/null"));
+            updated = timed(*theirs, "apt-get update >/dev/null && apt-cache policy " + kListed +
+                                         " >/dev/null");
+            rounds.floors.theirs.push_back(timed(*theirs, "apt-cache policy vx-base >/dev/null"));
+        };
+        // ABBA: neither side always runs first.
+        if (round % 2 == 0) {
+            runOurs();
+            runTheirs();
+        } else {
+            runTheirs();
+            runOurs();
+        }
         rounds.whole.ours.push_back(listing);
         rounds.sameWork.ours.push_back(listing);
-        rounds.whole.theirs.push_back(timed(*theirs, "apt-cache policy " + kListed + " >/dev/null"));
-        const double updated = timed(*theirs, "apt-get update >/dev/null && apt-cache policy " +
-                                                  kListed + " >/dev/null");
         rounds.sameWork.theirs.push_back(updated);
-        rounds.floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
-        rounds.floors.theirs.push_back(timed(*theirs, "apt-cache policy vx-base >/dev/null"));
         rounds.beyondFloors.ours.push_back(listing - rounds.floors.ours.back());
         rounds.beyondFloors.theirs.push_back(updated - rounds.floors.theirs.back());
     }
@@ -132,6 +145,8 @@ int main() {
     bench::printPaired("install_ratio",
                        "deckwright install of the sample product / apt-get update && install",
                        install);
+    bench::printOwnCost("install_own_cost", "what the install costs beyond apt's same work",
+                        install);
 
     const ListRounds list = listRounds(site, program, source);
     bench::printPaired("list_ratio",
@@ -148,5 +163,8 @@ int main() {
     bench::printPaired("list_beyond_floor_ratio",
                        "the same work less each side's floor, within each round",
                        list.beyondFloors);
+    bench::printOwnCost("list_own_cost",
+                        "what the listing costs beyond apt's same work (update and policy)",
+                        list.sameWork);
     return 0;
 }

@@ -13,13 +13,15 @@
 // Each side runs in a fresh process of its own, in alternating pairs, as an
 // operator runs either program: ours is this benchmark started again with
 // --fill, which reads the index's package records from a file, fills a
-// repository from them and resolves the request, and times that itself after
-// its own start-up; apt-get is timed around its own process, whose start-up
-// and cache loading are in its time, so its floor (a one-package request, a
-// package without dependencies) is printed beside it. A process of its own
-// also keeps the copy-on-write faults of a forked parent out of our time.
-// Memory: the peak growth of our process from before the fill to the end of
-// the resolution, against apt-get's own peak (ru_maxrss) for the same request.
+// repository from them and resolves the request; apt-get -s install loads its
+// cache and resolves. Both are started the same way, by one small parent
+// (the same few lines of Python, kTimedProcess), which times each around its
+// whole process, start-up included, and reads its whole peak resident memory
+// (ru_maxrss of the waited-for child). The parent is small on purpose: Linux
+// keeps the high-water mark of the image a child was forked from across its
+// exec, so a child of this benchmark (which holds the generated index) would
+// start with the benchmark's peak. The floor of each side (ours: a fill of
+// one package; apt-get: a one-package request) is printed beside it.
 // The growth of our fill from 5,000 over 10,000 to 20,000 packages, in fresh
 // processes of each size run in turn, is printed per package and as an
 // exponent (1 is linear). --growth runs only that part, without apt-get;
@@ -51,6 +53,7 @@
 #include "common/repository/Repository.h"
 #include "common/repository/Source.h"
 #include "common/resolver/PkgManager.h"
+#include "common/text/TextEscape.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/PackageRecords.h"
@@ -150,7 +153,7 @@ struct OurRun {
     double fill = 0;
     double resolve = 0;
     double process = 0;  ///< the whole process, start-up included
-    long growthKiB = 0;  ///< peak memory growth from before the fill
+    long peakKiB = 0;    ///< the whole process's peak resident memory
     long faults = 0;     ///< page faults of the fill and the resolution
     std::size_t blackListed = 0;
     std::vector<std::string> names;  ///< the necessary list, sorted
@@ -160,7 +163,6 @@ struct OurRun {
 /// the request and prints what OurRun holds, one "key value" per line and a
 /// "pkg <name>" line per package of the answer.
 int fillAndResolve(const std::string& path) {
-    const long peakBefore = bench::peakKiB();
     const long faultsBefore = bench::minorFaults();
     FilledRepository filled(path);
     Repository& repository = filled.repository;
@@ -177,27 +179,46 @@ int fillAndResolve(const std::string& path) {
         necessary.clear();
     }
     const double resolve = bench::secondsSince(resolving);
-    std::printf("fill %.6f\nresolve %.6f\ngrowth %ld\nfaults %ld\nblack %zu\n", filled.seconds,
-                resolve, bench::peakKiB() - peakBefore, bench::minorFaults() - faultsBefore,
-                resolver.blackListSize());
+    std::printf("fill %.6f\nresolve %.6f\nfaults %ld\nblack %zu\n", filled.seconds, resolve,
+                bench::minorFaults() - faultsBefore, resolver.blackListSize());
     for (const Package* package : necessary) std::printf("pkg %s\n", package->getName());
     return 0;
 }
 
-/// Our side in a fresh process, timed by itself; its whole life timed here.
+/// The small parent that starts either side: it runs its arguments as a
+/// child, passes the child's output on and adds "seconds <wall seconds of the
+/// child's whole process>" and "peak <the child's ru_maxrss in KiB>".
+const char kTimedProcess[] =
+    "import resource, subprocess, sys, time\n"
+    "start = time.monotonic()\n"
+    "done = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, check=True)\n"
+    "seconds = time.monotonic() - start\n"
+    "sys.stdout.write(done.stdout.decode())\n"
+    "print('seconds', seconds)\n"
+    "print('peak', resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)\n";
+
+/// The command line of the small parent around a command.
+std::vector<std::string> timedProcess(const std::vector<std::string>& command) {
+    std::vector<std::string> argv = {"python3", "-c", kTimedProcess};
+    argv.insert(argv.end(), command.begin(), command.end());
+    return argv;
+}
+
+/// Our side in a fresh process, timed and measured by the small parent.
 OurRun runOurs(const std::string& program, const std::string& records, const std::string& lock) {
     OurRun run;
-    std::string output;
-    run.process = bench::timed(
-        [&] { output = sandbox::runChecked({program, "--fill", records, lock}); });
+    const std::string output =
+        sandbox::runChecked(timedProcess({program, "--fill", records, lock}));
     std::istringstream lines(output);
     for (std::string key, value; lines >> key >> value;) {
         if (key == "fill") {
             run.fill = std::atof(value.c_str());
         } else if (key == "resolve") {
             run.resolve = std::atof(value.c_str());
-        } else if (key == "growth") {
-            run.growthKiB = std::atol(value.c_str());
+        } else if (key == "seconds") {
+            run.process = std::atof(value.c_str());
+        } else if (key == "peak") {
+            run.peakKiB = std::atol(value.c_str());
         } else if (key == "faults") {
             run.faults = std::atol(value.c_str());
         } else if (key == "black") {
@@ -238,8 +259,8 @@ void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index) {
     root.runChecked("apt-get -s install bp-provider-b");  // the cache is built now
 }
 
-/// One run of apt-get in the root, timed around its own process by a small
-/// parent there, which also reads its peak resident memory.
+/// One run of apt-get in the root, started, timed and measured by the same
+/// small parent as ours.
 struct AptRun {
     double seconds = 0;
     long peakKiB = -1;
@@ -247,15 +268,10 @@ struct AptRun {
 };
 
 AptRun runApt(const sandbox::ThrowawayRoot& root, const std::string& request) {
-    const std::string output = root.runChecked(
-        "python3 -c 'import resource, subprocess, sys, time; "
-        "start = time.monotonic(); "
-        "done = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, check=True); "
-        "seconds = time.monotonic() - start; "
-        "sys.stdout.write(done.stdout.decode()); "
-        "print(\"seconds\", seconds); "
-        "print(\"peak\", resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' " +
-        request);
+    std::string command;
+    for (const std::string& word : timedProcess({}))
+        command += (command.empty() ? "" : " ") + shell_quote(word);
+    const std::string output = root.runChecked(command + " " + request);
     AptRun run;
     run.names = aptNames(output);
     const std::size_t seconds = output.rfind("\nseconds ");
@@ -287,7 +303,8 @@ void benchSize(const TempDir& dir, const std::string& program, int packages) {
     const std::string lock = dir.file("installer.lock");
     const std::string request = "apt-get -s install " + name(0);
 
-    std::vector<double> fills, resolves, processes, growths, faults, aptPeaks;
+    std::vector<double> fills, resolves, faults;
+    bench::Paired peaks;
     OurRun ours;
     AptRun theirs;
     const bench::Paired times = bench::alternate(
@@ -296,14 +313,13 @@ void benchSize(const TempDir& dir, const std::string& program, int packages) {
             ours = runOurs(program, records, lock);
             fills.push_back(ours.fill);
             resolves.push_back(ours.resolve);
-            processes.push_back(ours.process);
-            growths.push_back(double(ours.growthKiB));
             faults.push_back(double(ours.faults));
-            return ours.fill + ours.resolve;
+            peaks.ours.push_back(double(ours.peakKiB));
+            return ours.process;
         },
         [&] {
             theirs = runApt(root, request);
-            aptPeaks.push_back(double(theirs.peakKiB));
+            peaks.theirs.push_back(double(theirs.peakKiB));
             return theirs.seconds;
         });
     std::vector<double> floor;
@@ -315,13 +331,13 @@ void benchSize(const TempDir& dir, const std::string& program, int packages) {
     char ratio[32];
     std::snprintf(ratio, sizeof ratio, "resolver_%d", packages);
     bench::printPaired(ratio,
-                       "a fresh process of ours filling a repository from the index's records "
-                       "and resolving the request (timed after its start-up), against apt-get -s "
-                       "install loading its cache and resolving (timed around its process)",
+                       "the whole process of ours filling a repository from the index's records "
+                       "and resolving the request / the whole process of apt-get -s install "
+                       "loading its cache and resolving, both started and timed by one small "
+                       "parent",
                        times);
-    bench::printSpread("ours: filling", bench::spreadOf(fills));
-    bench::printSpread("ours: resolving", bench::spreadOf(resolves));
-    bench::printSpread("ours: whole process", bench::spreadOf(processes));
+    bench::printSpread("ours: filling (inside the process)", bench::spreadOf(fills));
+    bench::printSpread("ours: resolving (inside the process)", bench::spreadOf(resolves));
     bench::printSpread("apt-get floor (one-package request)", bench::spreadOf(floor));
     std::printf(
         "  answers: ours %zu packages (%zu black-listed), apt-get %zu; they %s; "
@@ -331,13 +347,13 @@ void benchSize(const TempDir& dir, const std::string& program, int packages) {
         std::binary_search(ours.names.begin(), ours.names.end(), "bp-provider-b")
             ? "bp-provider-b"
             : "not bp-provider-b");
-    const double growth = bench::spreadOf(growths).median;
-    const double aptPeak = bench::spreadOf(aptPeaks).median;
-    std::printf(
-        "  peak memory: ours grows %.1f MiB (%.0f page faults), apt-get's peak %.1f MiB, ratio "
-        "%s %.2f\n",
-        growth / 1024, bench::spreadOf(faults).median, aptPeak / 1024,
-        (std::string("resolver_memory_") + std::to_string(packages)).c_str(), growth / aptPeak);
+    std::printf("  ours: %.0f page faults in the fill and the resolution\n",
+                bench::spreadOf(faults).median);
+    std::snprintf(ratio, sizeof ratio, "resolver_memory_%d", packages);
+    bench::printPaired(ratio,
+                       "the whole peak resident memory of the same processes, ours / apt-get's, "
+                       "both children of the same small parent",
+                       peaks, "KiB");
 }
 
 /// The fill times of the three sizes, each size's samples apart.

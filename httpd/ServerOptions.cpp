@@ -48,7 +48,9 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kSslCert, "ssl_cert", "SSL certificate file", nullptr},
         {kSslProtocols, "ssl_protocols", "SSL protocols (if empty, enable TLS 1.2 and later only)",
          ""},
-        {kSslCiphers, "ssl_ciphers", "SSL ciphers list", "HIGH:!aNULL:!MD5"},
+        // TLS 1.2: forward secrecy and AEAD ciphers only (TLS 1.3 has its own).
+        {kSslCiphers, "ssl_ciphers", "SSL ciphers list",
+         "ECDHE+AESGCM:ECDHE+CHACHA20:DHE+AESGCM:DHE+CHACHA20:!aNULL"},
         {kSslCipherServerPreference, "ssl_cipher_server_preference",
          "SSL ciphers server's preference", "true"},
         {kPorts, "ports", "Listening ports", "80"},

@@ -45,6 +45,16 @@ void setDhParameters(SSL_CTX* ctx, const std::string& path) {
     SSL_CTX_set_dh_auto(ctx, 1);
 }
 
+/// TLS 1.0 and 1.1 have no AEAD cipher, so the default list offers them
+/// nothing: an operator who names them and leaves the cipher list at its
+/// default gets the forward-secret CBC suites too (in TLS 1.2 as well, after
+/// the default ones). A cipher list of the operator's stays as it is.
+void allowOlderProtocolSuites(SSL_CTX* ctx, const ServerOptions& options) {
+    const std::string& ciphers = options.get(ServerOptions::kSslCiphers);
+    if (ciphers != ServerOptions::find("ssl_ciphers")->defaultValue) return;
+    SSL_CTX_set_cipher_list(ctx, (ciphers + ":ECDHE+AES:DHE+AES").c_str());
+}
+
 }  // namespace
 
 long protocolDisableMask(const std::string& value, std::string* unknown, std::string* problem) {
@@ -112,8 +122,10 @@ SSL_CTX* createTlsContext(const ServerOptions& options, std::string* problem) {
         SSL_CTX_set_options(ctx, static_cast<uint64_t>(mask));
         // TLS 1.0 and 1.1 sign with SHA-1, which the library's default
         // security level refuses: only an operator who names them gets them.
-        if ((mask & (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1)) != (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1))
+        if ((mask & (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1)) != (SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1)) {
             SSL_CTX_set_security_level(ctx, 0);
+            allowOlderProtocolSuites(ctx, options);
+        }
     }
     if (options.flag(ServerOptions::kSslCipherServerPreference))
         SSL_CTX_set_options(ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);

@@ -10,7 +10,10 @@ class ServerOptions;
 /// key in one PEM file, optionally followed by Diffie-Hellman parameters),
 /// `ssl_ciphers`, `ssl_protocols` and `ssl_cipher_server_preference`.
 /// Without `ssl_protocols` only TLS 1.2 and later are offered; with it the
-/// named protocols ("TLSv1.2 TLSv1.3", blank-separated). Returns null with
+/// named protocols ("TLSv1.2 TLSv1.3", blank-separated). The default cipher
+/// list offers TLS 1.2 only forward-secret AEAD suites; an operator who names
+/// TLS 1.0 or 1.1 also gets the forward-secret CBC suites that they need,
+/// unless the cipher list is the operator's own. Returns null with
 /// *problem set (the fatal start-up message) when it cannot be made.
 SSL_CTX* createTlsContext(const ServerOptions& options, std::string* problem);
 

@@ -405,6 +405,13 @@ void fill_error_messages_ar(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "فشل تحديث ذاكرة التخزين المؤقت للأداة apt.";
     messages["err_debinstall"] = "حدث خطأ أثناء محاولة تثبيت الحزم.";
     messages["err_deb_inst_exec"] = "فشل تنفيذ أمر تثبيت الحزم.";
+    messages["err_packages_unfinished"] =
+        "لم يكتمل تثبيت هذه الحزم: %s. رسائل مدير الحزم موجودة في "
+        "السجل، وبعد تصحيح سببها، شغّل الأمر نفسه مرة أخرى لإكمال "
+        "تثبيتها.";
+    messages["err_apt_lock_held"] =
+        "برنامج آخر يحتفظ بقفل apt %s: العملية %s. انتظر حتى تنتهي أو أنهِها، ثم شغّل "
+        "الأمر مرة أخرى.";
     messages["err_inst_rpms_cmd"] = "فشل إعداد أمر تثبيت حزم RPM.";
     messages["err_inst_rpms_cmd_exec"] = "فشل تنفيذ أمر تثبيت حزم RPM.";
     messages["err_rpmtrans_failed"] = "فشلت معاملة RPM.";

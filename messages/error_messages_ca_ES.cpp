@@ -492,6 +492,13 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Error a l'actualitzar la memòria cau d'apt.";
     messages["err_debinstall"] = "S'ha produït un error en intentar instal·lar els paquets.";
     messages["err_deb_inst_exec"] = "Error a l'executar una ordre d'instal·lació de paquets.";
+    messages["err_packages_unfinished"] =
+        "Aquests paquets no s'han instal·lat completament: %s. Els missatges del gestor "
+        "de paquets són al registre; un cop corregida la causa, torneu a executar la "
+        "mateixa ordre per completar-los.";
+    messages["err_apt_lock_held"] =
+        "Un altre programa té el bloqueig d'apt %s: el procés %s. Espereu que acabi, o "
+        "atureu-lo, i torneu a executar l'ordre.";
     messages["err_inst_rpms_cmd"] = "Error al preparar l'ordre d'instal·lació de paquets RPM.";
     messages["err_inst_rpms_cmd_exec"] =
         "Error a l'executar l'ordre d'instal·lació de paquets RPM.";

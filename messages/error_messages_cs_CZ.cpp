@@ -466,6 +466,13 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Nepodařilo se aktualizovat mezipaměť apt.";
     messages["err_debinstall"] = "Při pokusu o instalaci balíčků došlo k\u00a0chybě.";
     messages["err_deb_inst_exec"] = "Nepodařilo se spustit příkaz k\u00a0instalaci balíčků.";
+    messages["err_packages_unfinished"] =
+        "Tyto balíčky nebyly úplně nainstalovány: %s. Zprávy správce balíčků jsou v "
+        "protokolu; po odstranění příčiny spusťte stejný příkaz znovu, aby se instalace "
+        "dokončila.";
+    messages["err_apt_lock_held"] =
+        "Zámek apt %s drží jiný program: proces %s. Počkejte, až skončí, nebo jej "
+        "ukončete, a pak spusťte příkaz znovu.";
     messages["err_inst_rpms_cmd"] = "Nepodařilo se připravit příkaz k\u00a0instalaci balíčků RPM.";
     messages["err_inst_rpms_cmd_exec"] =
         "Nepodařilo se spustit příkaz k\u00a0instalaci balíčků RPM.";

@@ -464,6 +464,13 @@ void fill_error_messages_da_DK(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Kunne ikke opdatere apt-cachen.";
     messages["err_debinstall"] = "Der opstod en fejl under forsøget på at installere pakker.";
     messages["err_deb_inst_exec"] = "Kunne ikke udføre en pakkeinstallationskommando.";
+    messages["err_packages_unfinished"] =
+        "Disse pakker blev ikke installeret fuldstændigt: %s. Pakkehåndteringens "
+        "meddelelser står i loggen; når årsagen er rettet, skal du køre den samme "
+        "kommando igen for at fuldføre dem.";
+    messages["err_apt_lock_held"] =
+        "Et andet program holder apt's lås %s: processen %s. Vent, til den slutter, "
+        "eller afslut den, og kør derefter kommandoen igen.";
     messages["err_inst_rpms_cmd"] = "Kunne ikke forberede installationskommandoen til RPM-pakker.";
     messages["err_inst_rpms_cmd_exec"] =
         "Kunne ikke udføre installationskommandoen til RPM-pakker.";

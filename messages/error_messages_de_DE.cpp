@@ -521,6 +521,13 @@ void fill_error_messages_de_DE(MessageMap& messages) {
     messages["err_debinstall"] =
         "Beim Versuch, Pakete zu installieren, ist ein Fehler aufgetreten.";
     messages["err_deb_inst_exec"] = "Fehler beim Ausführen eines Befehls zur Paketinstallation.";
+    messages["err_packages_unfinished"] =
+        "Diese Pakete wurden nicht vollständig installiert: %s. Die Meldungen der "
+        "Paketverwaltung stehen im Protokoll; beheben Sie die Ursache und führen Sie "
+        "denselben Befehl erneut aus, um die Installation abzuschließen.";
+    messages["err_apt_lock_held"] =
+        "Ein anderes Programm hält die Sperre %s von apt: der Prozess %s. Warten Sie, "
+        "bis er endet, oder beenden Sie ihn, und führen Sie den Befehl dann erneut aus.";
     messages["err_inst_rpms_cmd"] =
         "Fehler beim Vorbereiten des Befehls zur Installation der RPM-Pakete.";
     messages["err_inst_rpms_cmd_exec"] =

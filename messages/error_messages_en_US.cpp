@@ -465,6 +465,13 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Failed to update the apt cache.";
     messages["err_debinstall"] = "An error occurred on attempt to install packages.";
     messages["err_deb_inst_exec"] = "Failed to execute a package installation command.";
+    messages["err_packages_unfinished"] =
+        "These packages were not completely installed: %s. The package manager's "
+        "messages are in the log; once their cause is corrected, run the same command "
+        "again to complete them.";
+    messages["err_apt_lock_held"] =
+        "Another program holds apt's lock %s: the process %s. Wait until it ends, or end "
+        "it, then run the command again.";
     messages["err_inst_rpms_cmd"] = "Failed to prepare the RPM package installation command.";
     messages["err_inst_rpms_cmd_exec"] = "Failed to execute the RPM package installation command.";
     messages["err_rpmtrans_failed"] = "The RPM transaction failed.";

@@ -502,6 +502,13 @@ void fill_error_messages_es_ES(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Error al actualizar la caché de apt.";
     messages["err_debinstall"] = "Se ha producido un error al intentar instalar los paquetes.";
     messages["err_deb_inst_exec"] = "Error al ejecutar un comando de instalación de paquetes.";
+    messages["err_packages_unfinished"] =
+        "Estos paquetes no se instalaron por completo: %s. Los mensajes del gestor de "
+        "paquetes están en el registro; una vez corregida la causa, ejecute de nuevo el "
+        "mismo comando para completarlos.";
+    messages["err_apt_lock_held"] =
+        "Otro programa tiene el bloqueo de apt %s: el proceso %s. Espere a que termine, "
+        "o deténgalo, y ejecute de nuevo el comando.";
     messages["err_inst_rpms_cmd"] = "Error al preparar el comando de instalación de paquetes RPM.";
     messages["err_inst_rpms_cmd_exec"] =
         "Error al ejecutar el comando de instalación de paquetes RPM.";

@@ -469,6 +469,13 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "apt-välimuistin päivitys epäonnistui.";
     messages["err_debinstall"] = "Pakettien asennusyrityksessä tapahtui virhe.";
     messages["err_deb_inst_exec"] = "Paketin asennuskomennon suoritus epäonnistui.";
+    messages["err_packages_unfinished"] =
+        "Näiden pakettien asennus jäi kesken: %s. Paketinhallinnan viestit ovat lokissa; "
+        "kun syy on korjattu, suorita sama komento uudelleen asennuksen "
+        "viimeistelemiseksi.";
+    messages["err_apt_lock_held"] =
+        "Toinen ohjelma pitää aptin lukkoa %s: prosessi %s. Odota, kunnes se päättyy, "
+        "tai lopeta se ja suorita komento sitten uudelleen.";
     messages["err_inst_rpms_cmd"] = "RPM-paketin asennuskomennon valmistelu epäonnistui.";
     messages["err_inst_rpms_cmd_exec"] = "RPM-paketin asennuskomennon suoritus epäonnistui.";
     messages["err_rpmtrans_failed"] = "RPM-tapahtuma epäonnistui.";

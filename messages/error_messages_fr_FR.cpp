@@ -518,6 +518,13 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
     messages["err_debinstall"] =
         "Une erreur s'est produite lors de la tentative d'installation des packs.";
     messages["err_deb_inst_exec"] = "Échec de l'exécution d'une commande d'installation de packs.";
+    messages["err_packages_unfinished"] =
+        "Ces packs n'ont pas été complètement installés\u00a0: %s. Les messages du "
+        "gestionnaire de packs figurent dans le journal\u00a0; une fois la cause corrigée, "
+        "relancez la même commande pour les terminer.";
+    messages["err_apt_lock_held"] =
+        "Un autre programme détient le verrou d'apt %s\u00a0: le processus %s. Attendez qu'il "
+        "se termine, ou arrêtez-le, puis relancez la commande.";
     messages["err_inst_rpms_cmd"] =
         "Échec de la préparation de la commande d'installation des packs RPM.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -409,6 +409,12 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "נכשל עדכון המטמון של apt.";
     messages["err_debinstall"] = "אירעה שגיאה בניסיון להתקין חבילות.";
     messages["err_deb_inst_exec"] = "נכשלה הפעלת פקודה להתקנת חבילות.";
+    messages["err_packages_unfinished"] =
+        "התקנת החבילות האלה לא הושלמה: %s. הודעות מנהל החבילות נמצאות ביומן; לאחר תיקון "
+        "הסיבה, הפעל שוב את אותה פקודה כדי להשלים את התקנתן.";
+    messages["err_apt_lock_held"] =
+        "תוכנית אחרת מחזיקה בנעילה של apt %s: התהליך %s. המתן עד שיסתיים, או סיים אותו, "
+        "ואז הפעל שוב את הפקודה.";
     messages["err_inst_rpms_cmd"] = "נכשלה הכנת הפקודה להתקנת חבילות RPM.";
     messages["err_inst_rpms_cmd_exec"] = "נכשלה הפעלת הפקודה להתקנת חבילות RPM.";
     messages["err_rpmtrans_failed"] = "טרנזקציית ה-RPM נכשלה.";

@@ -454,6 +454,13 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Nem sikerült frissíteni az apt gyorsítótárát.";
     messages["err_debinstall"] = "Hiba történt a csomagok telepítésének kísérlete közben.";
     messages["err_deb_inst_exec"] = "Nem sikerült végrehajtani egy csomagtelepítési parancsot.";
+    messages["err_packages_unfinished"] =
+        "Ezek a csomagok nem települtek teljesen: %s. A csomagkezelő üzenetei a naplóban "
+        "találhatók; az ok kijavítása után futtassa újra ugyanazt a parancsot a "
+        "telepítés befejezéséhez.";
+    messages["err_apt_lock_held"] =
+        "Egy másik program tartja az apt %s zárolását: a(z) %s folyamat. Várja meg, amíg "
+        "befejeződik, vagy állítsa le, majd futtassa újra a parancsot.";
     messages["err_inst_rpms_cmd"] =
         "Nem sikerült előkészíteni az RPM-csomagok telepítési parancsát.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -457,6 +457,13 @@ void fill_error_messages_id_ID(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Gagal memperbarui cache apt.";
     messages["err_debinstall"] = "Kesalahan terjadi saat mencoba memasang paket.";
     messages["err_deb_inst_exec"] = "Gagal menjalankan perintah pemasangan paket.";
+    messages["err_packages_unfinished"] =
+        "Paket-paket ini tidak terinstal sepenuhnya: %s. Pesan pengelola paket ada di "
+        "log; setelah penyebabnya diperbaiki, jalankan perintah yang sama lagi untuk "
+        "menyelesaikannya.";
+    messages["err_apt_lock_held"] =
+        "Program lain memegang kunci apt %s: proses %s. Tunggu hingga selesai, atau "
+        "hentikan, lalu jalankan perintah itu lagi.";
     messages["err_inst_rpms_cmd"] = "Gagal menyiapkan perintah pemasangan paket RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Gagal menjalankan perintah pemasangan paket RPM.";
     messages["err_rpmtrans_failed"] = "Transaksi RPM gagal.";

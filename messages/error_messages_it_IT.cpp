@@ -506,6 +506,13 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "Si è verificato un errore durante il tentativo di installare i pacchetti.";
     messages["err_deb_inst_exec"] =
         "Non è stato possibile eseguire un comando di installazione dei pacchetti.";
+    messages["err_packages_unfinished"] =
+        "Questi pacchetti non sono stati installati completamente: %s. I messaggi del "
+        "gestore dei pacchetti si trovano nel registro; dopo aver corretto la causa, "
+        "eseguire di nuovo lo stesso comando per completarli.";
+    messages["err_apt_lock_held"] =
+        "Un altro programma detiene il blocco di apt %s: il processo %s. Attendere che "
+        "termini, o terminarlo, quindi eseguire di nuovo il comando.";
     messages["err_inst_rpms_cmd"] =
         "Non è stato possibile preparare il comando di installazione dei pacchetti RPM.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -467,6 +467,11 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "apt キャッシュをアップデートできませんでした";
     messages["err_debinstall"] = "パッケージのインストール中にエラーが発生しました。";
     messages["err_deb_inst_exec"] = "パッケージのインストールコマンドを実行できませんでした";
+    messages["err_packages_unfinished"] =
+        "次のパッケージのインストールが完了していません: %s。パッケージ "
+        "マネージャーのメッセージはログにあります。原因を解決してから同じコマンドをもう一度実行すると、インストールが完了します。";
+    messages["err_apt_lock_held"] =
+        "別のプログラムが apt のロック %s を保持しています: プロセス %s。終了するまで待つか終了させてから、コマンドをもう一度実行してください。";
     messages["err_inst_rpms_cmd"] = "RPM パッケージのインストールコマンドを準備できませんでした";
     messages["err_inst_rpms_cmd_exec"] =
         "RPM パッケージのインストールコマンドを実行できませんでした";

@@ -465,6 +465,13 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Gagal mengemas kini cache apt.";
     messages["err_debinstall"] = "Ralat berlaku semasa cubaan memasang pakej.";
     messages["err_deb_inst_exec"] = "Gagal melaksanakan perintah pemasangan pakej.";
+    messages["err_packages_unfinished"] =
+        "Pakej-pakej ini tidak dipasang sepenuhnya: %s. Mesej pengurus pakej terdapat "
+        "dalam log; selepas puncanya dibetulkan, jalankan arahan yang sama sekali lagi "
+        "untuk melengkapkannya.";
+    messages["err_apt_lock_held"] =
+        "Program lain memegang kunci apt %s: proses %s. Tunggu sehingga ia tamat, atau "
+        "tamatkannya, kemudian jalankan arahan itu sekali lagi.";
     messages["err_inst_rpms_cmd"] = "Gagal menyediakan perintah pemasangan pakej RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Gagal melaksanakan perintah pemasangan pakej RPM.";
     messages["err_rpmtrans_failed"] = "Transaksi RPM gagal.";

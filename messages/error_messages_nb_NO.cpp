@@ -464,6 +464,13 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Kunne ikke oppdatere apt-hurtigbufferen.";
     messages["err_debinstall"] = "Det oppstod en feil under forsøket på å installere pakker.";
     messages["err_deb_inst_exec"] = "Kunne ikke kjøre en kommando for pakkeinstallasjon.";
+    messages["err_packages_unfinished"] =
+        "Disse pakkene ble ikke fullstendig installert: %s. Meldingene fra "
+        "pakkebehandleren står i loggen; når årsaken er rettet, kjører du den samme "
+        "kommandoen på nytt for å fullføre dem.";
+    messages["err_apt_lock_held"] =
+        "Et annet program holder apts lås %s: prosessen %s. Vent til den avsluttes, "
+        "eller avslutt den, og kjør deretter kommandoen på nytt.";
     messages["err_inst_rpms_cmd"] =
         "Kunne ikke klargjøre kommandoen for installasjon av RPM-pakker.";
     messages["err_inst_rpms_cmd_exec"] =

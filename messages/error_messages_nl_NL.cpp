@@ -502,6 +502,13 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
     messages["err_debinstall"] =
         "Er is een fout opgetreden bij een poging pakketten te installeren.";
     messages["err_deb_inst_exec"] = "Kan een opdracht voor pakketinstallatie niet uitvoeren.";
+    messages["err_packages_unfinished"] =
+        "Deze pakketten zijn niet volledig geïnstalleerd: %s. De meldingen van het "
+        "pakketbeheer staan in het logboek; voer na het verhelpen van de oorzaak "
+        "dezelfde opdracht opnieuw uit om ze te voltooien.";
+    messages["err_apt_lock_held"] =
+        "Een ander programma houdt de vergrendeling %s van apt vast: het proces %s. "
+        "Wacht tot het klaar is, of beëindig het, en voer de opdracht daarna opnieuw uit.";
     messages["err_inst_rpms_cmd"] =
         "Kan de opdracht voor de installatie van RPM-pakketten niet voorbereiden.";
     messages["err_inst_rpms_cmd_exec"] =

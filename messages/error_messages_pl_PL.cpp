@@ -467,6 +467,13 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Nie udało się zaktualizować pamięci podręcznej apt.";
     messages["err_debinstall"] = "Wystąpił błąd podczas próby instalacji pakietów.";
     messages["err_deb_inst_exec"] = "Nie udało się wykonać polecenia instalacji pakietów.";
+    messages["err_packages_unfinished"] =
+        "Te pakiety nie zostały całkowicie zainstalowane: %s. Komunikaty menedżera "
+        "pakietów znajdują się w dzienniku; po usunięciu przyczyny uruchom to samo "
+        "polecenie ponownie, aby dokończyć instalację.";
+    messages["err_apt_lock_held"] =
+        "Inny program trzyma blokadę apt %s: proces %s. Poczekaj, aż się zakończy, lub "
+        "go zakończ, a następnie uruchom polecenie ponownie.";
     messages["err_inst_rpms_cmd"] = "Nie udało się przygotować polecenia instalacji pakietów RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Nie udało się wykonać polecenia instalacji pakietów RPM.";
     messages["err_rpmtrans_failed"] = "Transakcja RPM nie powiodła się.";

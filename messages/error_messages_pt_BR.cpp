@@ -482,6 +482,13 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Falha ao atualizar o cache do apt.";
     messages["err_debinstall"] = "Ocorreu um erro na tentativa de instalar os pacotes.";
     messages["err_deb_inst_exec"] = "Falha ao executar um comando de instalação de pacotes.";
+    messages["err_packages_unfinished"] =
+        "Estes pacotes não foram instalados completamente: %s. As mensagens do "
+        "gerenciador de pacotes estão no log; depois de corrigir a causa, execute o "
+        "mesmo comando novamente para concluí-los.";
+    messages["err_apt_lock_held"] =
+        "Outro programa mantém o bloqueio do apt %s: o processo %s. Aguarde até que ele "
+        "termine, ou encerre-o, e execute o comando novamente.";
     messages["err_inst_rpms_cmd"] = "Falha ao preparar o comando de instalação de pacotes RPM.";
     messages["err_inst_rpms_cmd_exec"] =
         "Falha ao executar o comando de instalação de pacotes RPM.";

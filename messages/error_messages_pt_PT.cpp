@@ -493,6 +493,13 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_debinstall"] = "Ocorreu um erro ao tentar instalar os pacotes.";
     messages["err_deb_inst_exec"] =
         "Não foi possível executar um comando de instalação de pacotes.";
+    messages["err_packages_unfinished"] =
+        "Estes pacotes não foram completamente instalados: %s. As mensagens do gestor de "
+        "pacotes estão no registo; depois de corrigir a causa, execute novamente o mesmo "
+        "comando para os concluir.";
+    messages["err_apt_lock_held"] =
+        "Outro programa detém o bloqueio do apt %s: o processo %s. Aguarde que termine, "
+        "ou termine-o, e execute novamente o comando.";
     messages["err_inst_rpms_cmd"] =
         "Não foi possível preparar o comando de instalação dos pacotes RPM.";
     messages["err_inst_rpms_cmd_exec"] =

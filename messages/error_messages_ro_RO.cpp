@@ -489,6 +489,13 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Actualizarea cache-ului apt a eșuat.";
     messages["err_debinstall"] = "A apărut o eroare la încercarea de a instala pachetele.";
     messages["err_deb_inst_exec"] = "Executarea unei comenzi de instalare a pachetelor a eșuat.";
+    messages["err_packages_unfinished"] =
+        "Aceste pachete nu au fost instalate complet: %s. Mesajele managerului de "
+        "pachete se află în jurnal; după ce corectați cauza, rulați din nou aceeași "
+        "comandă pentru a le finaliza.";
+    messages["err_apt_lock_held"] =
+        "Alt program deține blocarea apt %s: procesul %s. Așteptați să se încheie sau "
+        "opriți-l, apoi rulați din nou comanda.";
     messages["err_inst_rpms_cmd"] = "Pregătirea comenzii de instalare a pachetelor RPM a eșuat.";
     messages["err_inst_rpms_cmd_exec"] =
         "Executarea comenzii de instalare a pachetelor RPM a eșuat.";

@@ -458,6 +458,13 @@ void fill_error_messages_ru_RU(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Не удалось обновить кеш 'apt'.";
     messages["err_debinstall"] = "При попытке установить пакеты произошла ошибка.";
     messages["err_deb_inst_exec"] = "Не удалось выполнить команду установки пакетов.";
+    messages["err_packages_unfinished"] =
+        "Установка этих пакетов не завершена: %s. Сообщения менеджера пакетов находятся "
+        "в журнале; устраните причину и снова выполните ту же команду, чтобы завершить "
+        "установку.";
+    messages["err_apt_lock_held"] =
+        "Блокировку apt %s удерживает другая программа: процесс %s. Дождитесь его "
+        "завершения или завершите его, затем снова выполните команду.";
     messages["err_inst_rpms_cmd"] = "Не удалось подготовить команду установки пакетов RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Не удалось выполнить команду установки пакетов RPM.";
     messages["err_rpmtrans_failed"] = "Ошибка транзакции RPM.";

@@ -459,6 +459,13 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Det gick inte att uppdatera apt-cachen.";
     messages["err_debinstall"] = "Ett fel uppstod vid försöket att installera paket.";
     messages["err_deb_inst_exec"] = "Det gick inte att köra ett kommando för paketinstallation.";
+    messages["err_packages_unfinished"] =
+        "De här paketen installerades inte fullständigt: %s. Pakethanterarens "
+        "meddelanden finns i loggen; när orsaken är åtgärdad kör du samma kommando igen "
+        "för att slutföra dem.";
+    messages["err_apt_lock_held"] =
+        "Ett annat program håller apts lås %s: processen %s. Vänta tills den avslutas, "
+        "eller avsluta den, och kör sedan kommandot igen.";
     messages["err_inst_rpms_cmd"] =
         "Det gick inte att förbereda kommandot för installation av RPM-paket.";
     messages["err_inst_rpms_cmd_exec"] =

@@ -409,6 +409,12 @@ void fill_error_messages_th_TH(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "การอัพเดต apt cache ล้มเหลว";
     messages["err_debinstall"] = "เกิดข้อผิดพลาดขณะพยายามติดตั้งแพคเกจ";
     messages["err_deb_inst_exec"] = "การดำเนินการคำสั่งติดตั้งแพคเกจล้มเหลว";
+    messages["err_packages_unfinished"] =
+        "แพ็กเกจเหล่านี้ติดตั้งไม่สมบูรณ์: %s ข้อความของตัวจัดการแพ็กเกจอยู่ในบันทึก "
+        "เมื่อแก้ไขสาเหตุแล้ว ให้เรียกใช้คำสั่งเดิมอีกครั้งเพื่อติดตั้งให้เสร็จสมบูรณ์";
+    messages["err_apt_lock_held"] =
+        "โปรแกรมอื่นถือล็อกของ apt %s อยู่: โปรเซส %s รอจนกว่าจะสิ้นสุด "
+        "หรือหยุดการทำงานของโปรเซสนั้น แล้วเรียกใช้คำสั่งอีกครั้ง";
     messages["err_inst_rpms_cmd"] = "การเตรียมคำสั่งติดตั้งแพคเกจ RPM ล้มเหลว";
     messages["err_inst_rpms_cmd_exec"] = "การดำเนินการคำสั่งติดตั้งแพคเกจ RPM ล้มเหลว";
     messages["err_rpmtrans_failed"] = "ทรานแซคชัน RPM ล้มเหลว";

@@ -498,6 +498,13 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "Nagkaroon ng error habang sinusubukang mag-install ng mga package.";
     messages["err_deb_inst_exec"] =
         "Hindi napatakbo ang isang command sa pag-i-install ng package.";
+    messages["err_packages_unfinished"] =
+        "Hindi ganap na na-install ang mga package na ito: %s. Nasa log ang mga mensahe "
+        "ng package manager; kapag naayos na ang sanhi, patakbuhin muli ang parehong "
+        "command upang makumpleto ang mga ito.";
+    messages["err_apt_lock_held"] =
+        "May ibang program na may hawak ng lock ng apt na %s: ang process na %s. "
+        "Hintaying matapos ito, o tapusin ito, saka patakbuhin muli ang command.";
     messages["err_inst_rpms_cmd"] =
         "Hindi naihanda ang command sa pag-i-install ng mga RPM package.";
     messages["err_inst_rpms_cmd_exec"] =

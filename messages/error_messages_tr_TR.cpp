@@ -442,6 +442,13 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "apt önbelleği güncellenemedi.";
     messages["err_debinstall"] = "Paketler kurulmaya çalışılırken bir hata oluştu.";
     messages["err_deb_inst_exec"] = "Paket kurulum komutu çalıştırılamadı.";
+    messages["err_packages_unfinished"] =
+        "Bu paketlerin kurulumu tamamlanmadı: %s. Paket yöneticisinin iletileri günlükte "
+        "yer alıyor; nedeni düzelttikten sonra kurulumu tamamlamak için aynı komutu "
+        "yeniden çalıştırın.";
+    messages["err_apt_lock_held"] =
+        "apt kilidi %s başka bir program tarafından tutuluyor: %s işlemi. Bitmesini "
+        "bekleyin ya da sonlandırın, ardından komutu yeniden çalıştırın.";
     messages["err_inst_rpms_cmd"] = "RPM paketi kurulum komutu hazırlanamadı.";
     messages["err_inst_rpms_cmd_exec"] = "RPM paketi kurulum komutu çalıştırılamadı.";
     messages["err_rpmtrans_failed"] = "RPM işlemi başarısız oldu.";

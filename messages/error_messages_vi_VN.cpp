@@ -448,6 +448,13 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "Không thể cập nhật bộ nhớ đệm apt.";
     messages["err_debinstall"] = "Đã xảy ra lỗi khi cố gắng cài đặt các gói.";
     messages["err_deb_inst_exec"] = "Không thể thực thi lệnh cài đặt gói.";
+    messages["err_packages_unfinished"] =
+        "Các gói sau chưa được cài đặt hoàn tất: %s. Thông báo của trình quản lý gói nằm "
+        "trong nhật ký; sau khi khắc phục nguyên nhân, hãy chạy lại cùng lệnh đó để hoàn "
+        "tất cài đặt.";
+    messages["err_apt_lock_held"] =
+        "Một chương trình khác đang giữ khóa %s của apt: tiến trình %s. Hãy đợi đến khi "
+        "nó kết thúc, hoặc dừng nó, rồi chạy lại lệnh.";
     messages["err_inst_rpms_cmd"] = "Không thể chuẩn bị lệnh cài đặt gói RPM.";
     messages["err_inst_rpms_cmd_exec"] = "Không thể thực thi lệnh cài đặt gói RPM.";
     messages["err_rpmtrans_failed"] = "Giao dịch RPM thất bại.";

@@ -361,6 +361,10 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["err_aptget_update_exec"] = "更新 apt 緩存失敗。";
     messages["err_debinstall"] = "嘗試安裝套裝程式時出錯。";
     messages["err_deb_inst_exec"] = "執行套裝程式安裝命令失敗。";
+    messages["err_packages_unfinished"] =
+        "下列套件未完整安裝：%s。套件管理員的訊息記錄在日誌中。"
+        "排除原因後，請再次執行相同的命令以完成安裝。";
+    messages["err_apt_lock_held"] = "另一個程式持有 apt 的鎖定 %s：處理程序 %s。請等待其結束或將其終止，然後再次執行該命令。";
     messages["err_inst_rpms_cmd"] = "準備 RPM 套裝程式安裝命令失敗。";
     messages["err_inst_rpms_cmd_exec"] = "執行 RPM 套裝程式安裝命令失敗。";
     messages["err_rpmtrans_failed"] = "RPM 事務失敗。";

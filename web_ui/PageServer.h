@@ -18,7 +18,7 @@ struct PageServerSettings {
     std::string ssl_cipher_server_preference;
     /// The document root: a folder of root's own that stays empty, so that
     /// no address but the registered pages and assets serves anything.
-    std::string document_root = "/tmp/deckwright_webui/empty-root";
+    std::string document_root = "/run/deckwright_webui/empty-root";
     /// A reverse proxy whose "X-Forwarded-Proto" is believed (empty: none).
     std::string trusted_proxy;
     /// The server ends when this is set; null: never (the launcher ends the

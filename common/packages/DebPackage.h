@@ -6,9 +6,10 @@
 #include "common/packages/Package.h"
 
 /// A package of a Debian-based system; its version is a DebVersion and
-/// orders by the Debian rules.
+/// orders by the Debian rules, and so do the versions of its relations.
 class DebPackage : public Package {
   public:
     /// Takes ownership of version.
-    DebPackage(const std::string& name, DebVersion* version) : Package(name, version) {}
+    DebPackage(const std::string& name, DebVersion* version)
+        : Package(name, version, RelationOrder::DEBIAN) {}
 };

@@ -10,6 +10,7 @@
 #include "common/base/Log.h"
 #include "common/base/StringPool.h"
 #include "common/base/error.h"
+#include "common/packages/DebVersion.h"
 #include "common/packages/Package.h"
 #include "headers/checked_pointer.h"
 
@@ -123,6 +124,11 @@ const Version* internVersion(std::string_view text) {
     return pool->intern(text);
 }
 
+/// Whether the relations of owner (never null) compare in Debian's order.
+bool ordersDebian(const Package* owner) {
+    return owner->relationOrder() == Package::RelationOrder::DEBIAN;
+}
+
 /// The interned empty name, looked up once.
 const char* emptyName() {
     static const char* const empty = internString("");
@@ -132,7 +138,7 @@ const char* emptyName() {
 }  // namespace
 
 DependencyLogical::DependencyLogical(std::string_view text, Package* owner_)
-    : Dependency(owner_), name_(emptyName()) {
+    : Dependency(owner_), debianOrder_(ordersDebian(owner)), name_(emptyName()) {
     if (text.empty()) {
         Log entry(Log::ERROR);
         entry << "Error: empty data for dependency of package " << static_cast<const void*>(owner_);
@@ -145,6 +151,7 @@ DependencyLogical::DependencyLogical(std::string_view text, Package* owner_)
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
     : Dependency(other),
       relation_(other.relation_),
+      debianOrder_(other.debianOrder_),
       version_(other.version_),
       name_(other.name_) {}
 
@@ -154,6 +161,7 @@ DependencyLogical::DependencyLogical(std::string_view name, Relation relation,
                                      std::string_view version, Package* owner_)
     : Dependency(owner_),
       relation_(relation),
+      debianOrder_(ordersDebian(owner)),
       version_(internVersion(version)),
       name_(internString(name)) {}
 
@@ -238,10 +246,21 @@ bool DependencyLogical::matches(const Dependency* other) const {
     return meets(provide->relation_, provide->version_);
 }
 
+int DependencyLogical::compareVersionWith(const DependencyLogical& other) const {
+    const Version& theirs = *checked_pointer<const Version>(other.version_);
+    // Both texts are read where they lie: no copy, no allocation.
+    if (debianOrder_) return DebVersion::compareTexts(getVersion().text(), theirs.text());
+    return compareVersions(theirs);
+}
+
 bool DependencyLogical::meets(int relation, const Version* version) const {
-    if (relation_ == NONE || relation == NONE) return true;
+    if (relation_ == NONE) return true;
+    // dpkg takes a provide without a version to meet only unversioned
+    // relations; rpm takes it to meet any.
+    if (relation == NONE) return !debianOrder_;
     const int mine = relation_, theirs = relation;
-    const int order = compareVersions(*version);
+    const int order = debianOrder_ ? DebVersion::compareTexts(version_->text(), version->text())
+                                   : compareVersions(*version);
     if (order > 0) {
         return mine == LESS || mine == LESS_EQUAL || theirs == GREATER_EQUAL || theirs == GREATER;
     }

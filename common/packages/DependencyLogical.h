@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 
 /// A dependency on a name, optionally restricted by a version relation:
 /// "perl", "libfoo >= 1.2-3", or in the Debian form "libfoo (>= 1.2)".
+///
+/// The relations of a Debian package (its owner's relationOrder()) are
+/// checked as dpkg checks them: the versions compare in Debian's order
+/// (a missing revision is older than any, "~" sorts before the end of the
+/// text), and a provide without a version meets no requirement or conflict
+/// with one. All others compare by the RPM rules (epochs, then versions,
+/// then releases where both have one) and are met by a provide without a
+/// version.
 class DependencyLogical : public Dependency {
   public:
     /// Relation codes; NONE exactly when there is no version.
@@ -46,6 +55,12 @@ class DependencyLogical : public Dependency {
     /// exactly when the relation is NONE) meets this dependency: matches()
     /// for a provide known only by those.
     bool meets(int relation, const Version* version) const;
+    /// This dependency's version against another's, in this dependency's
+    /// order (see above): negative when this one is older. Both must have
+    /// a version.
+    int compareVersionWith(const DependencyLogical& other) const;
+    /// Whether the versions compare in Debian's order.
+    bool hasDebianOrder() const { return debianOrder_; }
     /// dependency as a logical one; null for another kind (or null).
     static const DependencyLogical* cast(const Dependency* dependency);
     /// The version pointer shared by the dependencies on the same version
@@ -65,7 +80,9 @@ class DependencyLogical : public Dependency {
     int compareVersions(const Version& theirs) const;
 
     /// First, to share a word with the end of the base class.
-    int relation_ = NONE;
+    std::uint8_t relation_ = NONE;
+    /// The owner's relations compare in Debian's order.
+    bool debianOrder_;
     /// In RPM ordering, shared by every dependency on the same version text
     /// (see the pool in DependencyLogical.cpp); null without a version.
     const Version* version_ = nullptr;

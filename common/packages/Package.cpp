@@ -27,6 +27,11 @@ const char* emptyArch() {
 Package::Package(const std::string& name, Version* version)
     : name_(internString(name)), version_(version), arch_(emptyArch()) {}
 
+Package::Package(const std::string& name, Version* version, RelationOrder order)
+    : Package(name, version) {
+    relationOrder_ = order;
+}
+
 Package::Package(const std::string& name, const std::string& versionText)
     : Package(name, new Version(versionText)) {}
 

@@ -44,6 +44,10 @@ class Package {
         REMOVED = 'z',     ///< dropped from the repository
     };
     typedef std::vector<Dependency::ptr> dependencies_t;
+    /// The rules by which the versions in the package's relations compare:
+    /// the RPM ones, or Debian's (as dpkg checks the relations of Debian
+    /// packages).
+    enum class RelationOrder : std::uint8_t { RPM, DEBIAN };
 
     /// Takes ownership of version (may be null: a package without version).
     Package(const std::string& name, Version* version);
@@ -86,6 +90,7 @@ class Package {
 
     const char* getName() const { return name_; }
     type_t getType() const { return type_; }
+    RelationOrder relationOrder() const { return relationOrder_; }
     void setType(type_t type) { type_ = type; }
     const char* getArch() const { return arch_; }
     /// Interns the architecture; the empty text stores "noarch".
@@ -186,6 +191,10 @@ class Package {
     /// file name or an "actions" child.
     void parseRequires();
 
+  protected:
+    /// For a class whose relations compare in another order.
+    Package(const std::string& name, Version* version, RelationOrder order);
+
   private:
     /// What only some packages have (packages of build files, package
     /// files): made when first set, so that the many installed and offered
@@ -202,6 +211,7 @@ class Package {
     const char* name_;
     std::unique_ptr<Version> version_;
     type_t type_ = NO_TYPE;
+    RelationOrder relationOrder_ = RelationOrder::RPM;  // beside type_: in its padding
     const char* arch_;
     std::uint64_t buildTime_ = 0;
     std::string fileName_;

@@ -50,6 +50,8 @@ class Version {
     bool hasEpoch() const { return hasEpoch_; }
     /// Copies of the parts: the object keeps one text and their places in it.
     std::string getVersion() const { return std::string(versionPart()); }
+    /// The whole text the parts lie in (valid while the object is).
+    std::string_view text() const { return text_.view(); }
     std::string getRelease() const { return std::string(releasePart()); }
 
     /// "epoch:" (only when an epoch was written) and the version part, or

@@ -4,11 +4,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
 #include "common/base/error.h"
 
 namespace {
@@ -38,24 +40,9 @@ socklen_t guardAddress(const std::string& lock_path, sockaddr_un& address) {
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
 }
 
-}  // namespace
-
-bool InstanceGuard::bind(const std::string& lock_path) {
-    sockaddr_un address;
-    const socklen_t length = guardAddress(lock_path, address);
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.get() < 0) failGuard(lock_path, errno);
-    if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        if (errno == EADDRINUSE) return false;
-        failGuard(lock_path, errno);
-    }
-    // Listening lets a waiting process connect and learn of the end.
-    if (::listen(socket.get(), 16) != 0) failGuard(lock_path, errno);
-    socket_.reset(socket.release());
-    return true;
-}
-
-void InstanceGuard::waitForHolder(const std::string& lock_path) {
+/// A connection to the process that listens on the guard's address, which
+/// the caller owns; -1 when nobody listens there.
+int connectToHolder(const std::string& lock_path) {
     sockaddr_un address;
     const socklen_t length = guardAddress(lock_path, address);
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -64,13 +51,68 @@ void InstanceGuard::waitForHolder(const std::string& lock_path) {
     do {
         result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length);
     } while (result != 0 && errno == EINTR);
-    // Nobody listens: the holder is gone already.
-    if (result != 0) {
-        if (errno == ECONNREFUSED || errno == ENOENT) return;
-        failGuard(lock_path, errno);
+    if (result == 0) return socket.release();
+    if (errno == ECONNREFUSED || errno == ENOENT) return -1;
+    failGuard(lock_path, errno);
+}
+
+/// Whether the kernel's credentials of the listening end show root.
+bool holderIsRoot(int connection) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == 0;
+}
+
+/// The holder of a bound name as far as it can be told: an installer binds
+/// and listens at once, so a name that nobody listens on after a few short
+/// tries was bound by someone else.
+bool boundByAnInstaller(const std::string& lock_path) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const FileDescriptor holder(connectToHolder(lock_path));
+        if (holder.get() >= 0) return holderIsRoot(holder.get());
+        const timespec pause = {0, 2000000};
+        ::nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+void warnForeignHolder(const std::string& lock_path) {
+    Log(Log::WARNING) << "Warning: the instance name of the lock file " << lock_path
+                      << " is held by a process that is not an installer running as root;"
+                         " it is ignored.";
+}
+
+}  // namespace
+
+bool InstanceGuard::bind(const std::string& lock_path) {
+    sockaddr_un address;
+    const socklen_t length = guardAddress(lock_path, address);
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) failGuard(lock_path, errno);
+    if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        if (errno != EADDRINUSE) failGuard(lock_path, errno);
+        // Abstract names have no permissions: any user may bind this one.
+        if (boundByAnInstaller(lock_path)) return false;
+        warnForeignHolder(lock_path);
+        return true;
+    }
+    // Listening lets a waiting process connect and learn of the end.
+    if (::listen(socket.get(), 16) != 0) failGuard(lock_path, errno);
+    socket_.reset(socket.release());
+    return true;
+}
+
+void InstanceGuard::waitForHolder(const std::string& lock_path) {
+    const FileDescriptor holder(connectToHolder(lock_path));
+    // Nobody listens: the holder is gone already, or was never an installer.
+    if (holder.get() < 0) return;
+    if (!holderIsRoot(holder.get())) {
+        warnForeignHolder(lock_path);
+        return;
     }
     // The holder never accepts: the connection ends when its socket closes.
-    pollfd ended = {socket.get(), POLLIN, 0};
+    pollfd ended = {holder.get(), POLLIN, 0};
     while (::poll(&ended, 1, -1) < 0) {
         if (errno != EINTR) failGuard(lock_path, errno);
     }

@@ -31,9 +31,11 @@
 ///
 /// That check comes only at the next take or test, so beside byte 0 the
 /// holder also binds an abstract socket name (InstanceGuard), which no
-/// removal of the file touches: while one process holds it, a take of byte
-/// 0 by another, on whatever file, fails with "err_lock_locked" (or, with
-/// `wait`, waits for the holder to let go). Tests of the bytes (the status
+/// removal of the file touches: while one process running as root holds it,
+/// a take of byte 0 by another, on whatever file, fails with
+/// "err_lock_locked" (or, with `wait`, waits for the holder to let go). A
+/// holder of the name that is not root is ignored with a warning: any user
+/// may bind an abstract name. Tests of the bytes (the status
 /// query, the stop) still look at the byte locks.
 ///
 /// Threads: the process's table of held bytes is guarded by a mutex, which a

@@ -14,6 +14,7 @@ namespace {
 std::atomic<int> stop_state{Progress::STOP_NONE};
 std::atomic<int> stop_signal{0};
 std::atomic<bool> cancel_safe{true};
+std::atomic<int> stops_held_count{0};
 
 static_assert(std::atomic<int>::is_always_lock_free,
               "the signal handler needs a lock-free stop state");
@@ -98,6 +99,7 @@ void Progress::finish() {
 }
 
 bool Progress::stop_allowed_now() {
+    if (stops_held_count.load() > 0) return false;
     const int signal = stop_signal.load();
     if (signal != 0 && signal != SIGHUP) return true;
     return cancel_safe.load();
@@ -155,6 +157,21 @@ bool Progress::is_cancel_safe() { return cancel_safe.load(); }
 void Progress::set_cancel_safe() {
     cancel_safe.store(true);
     Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as safe";
+}
+
+bool Progress::stops_held() { return stops_held_count.load() > 0; }
+
+Progress::StopsHeld::StopsHeld() {
+    if (stops_held_count.fetch_add(1) == 0)
+        Log(Log::DEBUG) << "DEBUG: Stops are held until the installation has finished";
+}
+
+Progress::StopsHeld::~StopsHeld() {
+    if (stops_held_count.fetch_sub(1) == 1) {
+        Log(Log::DEBUG) << "DEBUG: Stops are honoured again";
+        if (stop_state.load() == STOP_REQUESTED || stop_state.load() == STOP_ACKNOWLEDGED)
+            Log(Log::INFO) << "A stop came while the installation had to finish: it is honoured now";
+    }
 }
 
 void showProgressStep(const std::string& step_id, const std::string& text) {

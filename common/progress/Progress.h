@@ -16,7 +16,7 @@
 /// calls interruption_point(), which throws Interrupted once per request.
 /// SIGINT and SIGTERM are honoured at any time; SIGHUP and a stop without a
 /// signal only while the current operation is marked safe to cancel (see
-/// set_cancel_unsafe()).
+/// set_cancel_unsafe()); no stop at all while a StopsHeld guard lives.
 ///
 /// Threads and signals: the stop state, the signal number and the cancel-safe
 /// flag are lock-free atomics, so request_stop() is safe in a signal handler
@@ -70,6 +70,24 @@ class Progress {
     /// Whether the current operation may be cancelled by SIGHUP or a stop
     /// without a signal.
     static bool is_cancel_safe();
+
+    /// Whether a StopsHeld guard is alive.
+    static bool stops_held();
+
+    /// Holds every stop, SIGINT and SIGTERM too, for its scope: once the
+    /// package step has begun, what must follow it (the post-installation
+    /// actions, the failure flag removed) runs to its end, or the system is
+    /// left installed but not configured with no run to finish it. A stop
+    /// recorded meanwhile stays pending and is honoured at the first
+    /// interruption point after the outermost guard has gone. Guards nest.
+    /// (SIGKILL cannot be held: the failure flag tells the next run.)
+    class StopsHeld {
+      public:
+        StopsHeld();
+        ~StopsHeld();
+        StopsHeld(const StopsHeld&) = delete;
+        StopsHeld& operator=(const StopsHeld&) = delete;
+    };
 
     /// Holds the current operation unsafe to cancel for its scope. Guards
     /// nest: an inner one (the package step inside the whole installation

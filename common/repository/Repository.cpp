@@ -4,6 +4,7 @@
 #include "common/repository/Repository.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
@@ -108,6 +109,10 @@ void Repository::getBriefPackagesInfo() {
 void Repository::getFullPackagesInfo() {
     const std::vector<Source*> sources = sources_;
     for (Source* source : sources) source->readFullOnce();
+}
+
+void Repository::setUnfinishedPackages(std::set<std::string> names) {
+    unfinished_ = std::move(names);
 }
 
 std::string Repository::getPkgVersionFromSystemDirectly(const std::string& name) const {

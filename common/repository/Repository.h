@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,15 @@ class Repository {
     /// the empty text when there is neither or the package is not installed.
     /// A failing query throws the reader's `error`.
     std::string getPkgVersionFromSystemDirectly(const std::string& name) const;
+    /// The packages that the system's package manager has begun and not
+    /// finished installing (dpkg: unpacked, half installed, half configured,
+    /// waiting for triggers), by name: the system reader sets them at each
+    /// read, replacing the earlier ones. They are not installed packages of
+    /// the repository; a component that holds one is installed but not up
+    /// to date, so that a run selecting it has them finished.
+    void setUnfinishedPackages(std::set<std::string> names);
+    const std::set<std::string>& unfinishedPackages() const { return unfinished_; }
+    bool isUnfinished(const std::string& name) const { return unfinished_.count(name) != 0; }
 
     // ---- Removers ---------------------------------------------------------
 
@@ -192,7 +202,10 @@ class Repository {
     range_t findRequiredBy(const Package* package);
 
     /// The packages package conflicts with (declared conflicts and files it
-    /// shares with different content).
+    /// shares with different content). A package whose declared conflict
+    /// matches its own provide conflicts with itself, unless it is a Debian
+    /// package: a Debian package's conflicts never match a package of its
+    /// own name, as dpkg reads them.
     range_t findConflictsOf(const Package* package);
     bool isConflicting(const Package* a, const Package* b);
     /// The packages that found package as their conflict.
@@ -235,6 +248,7 @@ class Repository {
     std::vector<Source*> sources_;
     packages_t removedPackages_;
     std::map<std::string, Package*> removers_;
+    std::set<std::string> unfinished_;
     /// Packages taken together; their pointers in owned_ share the batch.
     typedef std::vector<std::unique_ptr<Package>> PackageBatch;
 

@@ -6,6 +6,7 @@
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/progress/Progress.h"
+#include "common/repository/RemoverMatch.h"
 #include "common/repository/Repository.h"
 
 // ---- Provides -------------------------------------------------------------
@@ -204,8 +205,14 @@ void Repository::forEachMatchingOwner(const Package::dependencies_t& dependencie
 }
 
 void Repository::addConflictsOf(Package* package, PairIndexes& conflicts) {
-    // The owner may be the package itself: then it conflicts with itself.
-    forEachMatchingOwner(package->getConflicts(), [&conflicts, package](Package* owner) {
+    // The owner may be the package itself: then it conflicts with itself,
+    // except for a Debian package. dpkg never takes a package's conflicts to
+    // name the package itself (a conflict with a name it provides is one
+    // with every other provider), nor another version of it, which it
+    // replaces.
+    const bool debian = package->relationOrder() == Package::RelationOrder::DEBIAN;
+    forEachMatchingOwner(package->getConflicts(), [&conflicts, package, debian](Package* owner) {
+        if (debian && owner->getName() == package->getName()) return;
         if (conflicts.forward.addOnce(package, owner)) conflicts.reverse.add(owner, package);
     });
 }
@@ -273,9 +280,15 @@ void Repository::ensureObsoletes() {
 void Repository::addObsoletesOf(Package* package) { addObsoletesOf(package, obsoletes_.edit()); }
 
 void Repository::addObsoletesOf(Package* package, PairIndexes& obsoletes) {
-    forEachMatchingOwner(package->getObsoletes(), [&obsoletes, package](Package* owner) {
+    // A remover takes away the packages of the name it obsoletes, not the
+    // other packages that provide that name.
+    const DependencyLogical* removed = isRemoverPackage(*package)
+                                           ? DependencyLogical::cast(package->getObsolete(0).get())
+                                           : nullptr;
+    forEachMatchingOwner(package->getObsoletes(), [&obsoletes, package, removed](Package* owner) {
         // An upgrade of the same package obsoletes nothing.
         if (owner->getName() == package->getName()) return;
+        if (removed != nullptr && owner->getName() != removed->getInternedName()) return;
         if (obsoletes.forward.addOnce(package, owner)) obsoletes.reverse.add(owner, package);
     });
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -224,17 +226,34 @@ std::string_view nextWord(std::string_view text, std::size_t* at) {
     return text.substr(begin, end - begin);
 }
 
-/// Wanted installed or held, without an error flag, and with its files on
-/// the system: a package whose configuration files alone are left (or that
-/// was never unpacked) is not installed, whatever is wanted of it.
+/// Wanted installed or held, without an error flag, and in dpkg's state
+/// "installed". Every other state is a package dpkg has not finished with:
+/// one whose configuration files alone are left or that was never unpacked,
+/// but also one that is unpacked, half installed, half configured (its
+/// postinst failed, or the run was cut) or waiting for triggers. Such a
+/// package is not installed, so that a component made of it is not taken
+/// for up to date and the next run that selects it has apt-get finish it.
 bool isInstalled(std::string_view status) {
     if (status == "install ok installed") return true;  // almost every package
     std::size_t at = 0;
     const std::string_view want = nextWord(status, &at);
     const std::string_view flag = nextWord(status, &at);
     const std::string_view state = nextWord(status, &at);
-    return (want == "install" || want == "hold") && flag == "ok" && state != "not-installed" &&
-           state != "config-files";
+    return (want == "install" || want == "hold") && flag == "ok" && state == "installed" &&
+           nextWord(status, &at).empty();
+}
+
+/// A package dpkg left in a state between not installed and installed
+/// (unpacked, half-installed, half-configured, triggers-awaited or
+/// triggers-pending), whatever is wanted of it, or one that it flags to be
+/// installed again.
+bool isUnfinished(std::string_view status) {
+    std::size_t at = 0;
+    nextWord(status, &at);
+    const std::string_view flag = nextWord(status, &at);
+    const std::string_view state = nextWord(status, &at);
+    if (state.empty() || state == "not-installed" || state == "config-files") return false;
+    return state != "installed" || flag == "reinstreq";
 }
 
 /// The packages read take about this much heap for each byte of the status
@@ -344,12 +363,6 @@ std::size_t entryCount(std::string_view field) {
          comma = field.find(',', comma + 1))
         ++count;
     return count;
-}
-
-/// The name a relation entry names, without an architecture qualifier.
-std::string_view relationName(std::string_view entry) {
-    const std::string_view name = entry.substr(0, nameEnd(entry));
-    return name.substr(0, name.find(':'));
 }
 
 /// A relation entry without the architecture qualifier of its name
@@ -470,7 +483,6 @@ class DependencyBlock {
 /// Room that the reader lends to the making of each package.
 struct Scratch {
     std::string text;
-    std::vector<std::string_view> own_names;
     DependencyBlock dependencies;
 };
 
@@ -495,15 +507,13 @@ void addRequires(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     }
 }
 
-/// The conflicts: Conflicts and Breaks. dpkg never takes a package to
-/// conflict with itself, which a conflict with a name it provides (the
-/// usual form of "only one provider at a time") would otherwise say.
+/// The conflicts: Conflicts and Breaks, those on names the package provides
+/// too (the usual form of "only one provider at a time"): they are conflicts
+/// with every other provider. dpkg never takes a package to conflict with
+/// itself; nor does the repository (Repository::findConflictsOf).
 void addConflicts(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     for (const std::string_view field : {entry.conflicts, entry.breaks}) {
         forEachRelation(field, [&](std::string_view relation) {
-            const std::string_view name = relationName(relation);
-            const std::vector<std::string_view>& own = scratch.own_names;
-            if (std::find(own.begin(), own.end(), name) != own.end()) return;
             PlainRelation plain;
             if (splitPlainRelation(relation, true, &plain))
                 package.addConflictDependency(plainDependency(plain, &package, scratch));
@@ -528,7 +538,6 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
     std::unique_ptr<Package> package = Package::create(name, version, name + "_installed.deb");
     package->setArch(entry.arch.empty() ? std::string("all") : std::string(entry.arch));
     package->setType(Package::SYSTEM);
-    scratch.own_names.assign(1, entry.name);
     Package* const owner = package.get();
     const std::size_t requires = entryCount(entry.pre_depends) + entryCount(entry.depends),
                       provides = entryCount(entry.provides) + 1,
@@ -541,7 +550,6 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
         owner->addProvideDependency(splitPlainRelation(provide, false, &plain)
                                         ? plainDependency(plain, owner, scratch)
                                         : std::make_shared<DependencyLogical>(provide, owner));
-        scratch.own_names.push_back(relationName(provide));
     });
     owner->addProvideDependency(
         scratch.dependencies.make(entry.name, DependencyLogical::EQUAL, entry.version, owner));
@@ -570,14 +578,23 @@ void SourceSysDeb::readSystemPackagesBrief() {
         // The whole list is read in one go: its heap is prepared at once.
         const HeapReserve reserve(checkStatusFile() * kHeapPerStatusByte);
         std::vector<std::unique_ptr<Package>> packages;
+        std::set<std::string> unfinished;
         Scratch scratch;
         queryDpkg(runner_, [&](const DpkgEntry& entry) {
-            if (isInstalled(entry.status)) packages.push_back(makePackage(entry, scratch));
+            if (isInstalled(entry.status)) {
+                packages.push_back(makePackage(entry, scratch));
+            } else if (isUnfinished(entry.status)) {
+                Log(Log::WARNING) << "dpkg has not finished with the package " << entry.name
+                                  << " " << entry.version << " (" << entry.status
+                                  << "): it is not taken as installed";
+                unfinished.insert(std::string(entry.name));
+            }
         });
         // An installed system has at least dpkg itself: an empty list is a
         // damaged or wrong database, never "nothing installed".
         if (packages.empty()) fail("The dpkg database lists no installed package");
         repository().adoptPackages(std::move(packages), this);
+        repository().setUnfinishedPackages(std::move(unfinished));
     });
 }
 
@@ -593,5 +610,21 @@ std::string SourceSysDeb::installedVersion(const std::string& name) const {
                 best = entry.version;
         });
         return best;
+    });
+}
+
+std::vector<std::string> SourceSysDeb::unfinishedPackages(CommandRunner& runner) {
+    return withDebContext([&runner] {
+        std::vector<std::string> unfinished;
+        checkStatusFile();
+        queryDpkg(runner, [&](const DpkgEntry& entry) {
+            if (!isUnfinished(entry.status)) return;
+            std::size_t at = 0;
+            nextWord(entry.status, &at);
+            nextWord(entry.status, &at);
+            unfinished.push_back(std::string(entry.name) + " " + std::string(entry.version) +
+                                 " (" + std::string(nextWord(entry.status, &at)) + ")");
+        });
+        return unfinished;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/repository/Source.h"
 
@@ -8,11 +9,12 @@ class CommandRunner;
 
 /// The packages installed in the system, as dpkg-query lists them from the
 /// dpkg database (the folder in DPKG_ADMINDIR, else /var/lib/dpkg): every
-/// package that is wanted installed or held and whose files are on the
-/// system, with its name, whole Debian version, architecture, provides (the
+/// package that is wanted installed or held and that dpkg has finished
+/// installing (the state "installed"; a package unpacked, half installed,
+/// half configured or waiting for triggers is not installed), with its name, whole Debian version, architecture, provides (the
 /// declared ones and its own name at its version), requirements (Depends
 /// and Pre-Depends, without entries of alternatives) and conflicts
-/// (Conflicts and Breaks, without those on its own names), architecture
+/// (Conflicts and Breaks), architecture
 /// qualifiers of names dropped, read into the repository as SYSTEM
 /// packages. A run has one system reader. dpkg-query runs through the runner
 /// the reader is given.
@@ -38,6 +40,12 @@ class SourceSysDeb : public Source {
     /// now (the highest when several architectures are installed), or the
     /// empty text. Failures as readSystemPackagesBrief.
     std::string installedVersion(const std::string& name) const;
+
+    /// The packages that dpkg has begun and not finished installing
+    /// (Repository::setUnfinishedPackages), as dpkg-query reports them now,
+    /// each as its name and state ("vx-web 1.0-1 (half-configured)"), in
+    /// dpkg's order. Failures as readSystemPackagesBrief.
+    static std::vector<std::string> unfinishedPackages(CommandRunner& runner);
 
     /// The query of the packages dpkg knows: the whole record of each
     /// package, as in dpkg's status file.

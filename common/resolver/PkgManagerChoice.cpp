@@ -42,6 +42,14 @@ const DependencyLogical* satisfyingProvide(const Dependency& dependency, const P
     return nullptr;
 }
 
+/// Whether two trials choose for the same dependency (by name, relation
+/// and version: the solution modes make theirs anew each time), or both
+/// between conflicting packages (null).
+bool sameChoice(const Dependency::ptr& a, const Dependency::ptr& b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    return a == b || a->isEqual(b);
+}
+
 }  // namespace
 
 bool PkgManagerImpl::selectBestResolvers(const Dependency::ptr& dependency, int atLevel,
@@ -238,7 +246,7 @@ int PkgManagerImpl::smartGravity(const Dependency::ptr& dependency, const Packag
             return 0;
         }
         case 4:
-            return cmpByTrialResolution(best, test);
+            return cmpByTrialResolution(dependency, best, test);
         default:
             return levelFiveGravity(dependency, best, test);
     }
@@ -300,7 +308,7 @@ int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Pa
         const DependencyLogical* testProvide = satisfyingProvide(*dependency, test);
         int r = 0;
         if (bestProvide && testProvide) {
-            r = sign(bestProvide->getVersion().compare(testProvide->getVersion()));
+            r = sign(bestProvide->compareVersionWith(*testProvide));
         } else if (bestProvide || testProvide) {
             r = bestProvide ? 1 : -1;
         }
@@ -398,8 +406,26 @@ PkgManagerImpl::summary_t PkgManagerImpl::getSummary(const cpkgs_t& list) {
     return summary;
 }
 
+bool PkgManagerImpl::mayRunTrials(const Dependency::ptr& dependency, const Package* first,
+                                  const Package* second) const {
+    if (trialScope_ != nullptr && trialScope_->depth >= kMaxTrialDepth) {
+        Log(Log::DEBUG) << "      no trial: trials are nested " << trialScope_->depth
+                        << " deep already.";
+        return false;
+    }
+    for (const TrialScope* scope = trialScope_; scope != nullptr; scope = scope->outer) {
+        if (scope->package != first && scope->package != second) continue;
+        if (!sameChoice(scope->dependency, dependency)) continue;
+        Log(Log::DEBUG) << "      no trial: a trial around this one tries " << *scope->package
+                        << " already.";
+        return false;
+    }
+    return true;
+}
+
 bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
-                              const Reason::ptr& reason, TrialMode mode, summary_t* summary,
+                              const Reason::ptr& reason, TrialMode mode,
+                              const Dependency::ptr& dependency, summary_t* summary,
                               std::string* failure) {
     cpkgs_t list = start;
     if (candidate) list.push_back(candidate);
@@ -408,6 +434,9 @@ bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, co
     Repository copy(repository_);
     PkgManagerImpl trial(copy, &list, settings_);
     trial.os_arch = os_arch;
+    const TrialScope scope{trialScope_, dependency, candidate ? candidate : black,
+                           trialScope_ ? trialScope_->depth + 1 : 1};
+    trial.trialScope_ = &scope;
     for (const auto& entry : blackList_) trial.blackList_.emplace(entry.first, entry.second);
     IndentGuard indent;
     try {
@@ -422,14 +451,17 @@ bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, co
     return true;
 }
 
-int PkgManagerImpl::cmpByTrialResolution(const Package* best, const Package* test) {
+int PkgManagerImpl::cmpByTrialResolution(const Dependency::ptr& dependency, const Package* best,
+                                         const Package* test) {
+    if (!mayRunTrials(dependency, best, test)) return 0;
     summary_t first, second;
-    if (!runTrial(*necessaryList_, best, nullptr, nullptr, TrialMode::PREDICTED, &first, nullptr)) {
+    if (!runTrial(*necessaryList_, best, nullptr, nullptr, TrialMode::PREDICTED, dependency, &first,
+                  nullptr)) {
         Log(Log::DEBUG) << "      reject currBest by resolving of branch error.";
         return -1;
     }
-    if (!runTrial(*necessaryList_, test, nullptr, nullptr, TrialMode::PREDICTED, &second,
-                  nullptr)) {
+    if (!runTrial(*necessaryList_, test, nullptr, nullptr, TrialMode::PREDICTED, dependency,
+                  &second, nullptr)) {
         Log(Log::DEBUG) << "      select currBest by resolving of currTest branch error.";
         return 1;
     }
@@ -461,15 +493,16 @@ int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* seco
                         << " is requested to install";
         return firstRequested ? 1 : 0;
     }
+    if (!mayRunTrials(nullptr, first, second)) return byOrder(first, second);
     Log(Log::DEBUG) << "selectBlackPackage: " << *first << " or " << *second
                     << ": select with pre-resolving";
     summary_t keepFirst, keepSecond;
     std::string failure;
-    const bool okA =
-        runTrial(startList_, nullptr, second, reason, TrialMode::PLAIN, &keepFirst, &failure);
+    const bool okA = runTrial(startList_, nullptr, second, reason, TrialMode::PLAIN, nullptr,
+                              &keepFirst, &failure);
     if (!okA) Log(Log::DEBUG) << "Resolving fake1 ends with error: " << failure;
-    const bool okB =
-        runTrial(startList_, nullptr, first, reason, TrialMode::PLAIN, &keepSecond, &failure);
+    const bool okB = runTrial(startList_, nullptr, first, reason, TrialMode::PLAIN, nullptr,
+                              &keepSecond, &failure);
     if (!okB) Log(Log::DEBUG) << "Resolving fake2 ends with error: " << failure;
     if (!okA && !okB) {
         Log(Log::INFO) << "selectBlackPackage: both branch of resolving ends with error";
@@ -492,6 +525,10 @@ int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* seco
                         << " great packages to install.";
         return firstMore ? 0 : 1;
     }
+    return byOrder(first, second);
+}
+
+int PkgManagerImpl::byOrder(const Package* first, const Package* second) const {
     Log(Log::DEBUG) << "  selectBlackPackage: compare by index.";
     // A fixed order of packages instead of where they lie in memory: the
     // earlier one in that order is black-listed, the same in every run.

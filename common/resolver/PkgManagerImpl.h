@@ -23,6 +23,10 @@
 /// Trials that compare alternatives run a second resolver on a copy of the
 /// repository: the packages and their dependencies are shared and only
 /// read, so nothing a trial does reaches the real repository.
+namespace pkg_manager_plan_check {
+class PlannedSystem;
+}
+
 class PkgManagerImpl {
   public:
     using settings_t = PkgManager::settings_t;
@@ -71,8 +75,15 @@ class PkgManagerImpl {
     int cmpPriority(const Package* best, const Package* test) const;
     int smartGravity(const Dependency::ptr& dependency, const Package* best, const Package* test,
                      int level);
-    int cmpByTrialResolution(const Package* best, const Package* test);
-    /// 0: black-list first, 1: black-list second, 2: no choice.
+    /// The level-4 rule for two providers of dependency. 0 (equal) without
+    /// trials when this resolver is a trial nested kMaxTrialDepth deep, or
+    /// when a trial it runs in already tries one of the two for the same
+    /// dependency: trials inside trials would otherwise go on without end.
+    int cmpByTrialResolution(const Dependency::ptr& dependency, const Package* best,
+                             const Package* test);
+    /// 0: black-list first, 1: black-list second, 2: no choice. Without
+    /// trials (by the fixed order of packages) where cmpByTrialResolution
+    /// runs none.
     int selectBlackPackage(const Package* first, const Package* second, const Reason::ptr& reason);
     summary_t getSummary(const cpkgs_t& list);
 
@@ -97,7 +108,16 @@ class PkgManagerImpl {
     bool replaceModeSolution(const Dependency::ptr& dependency, const Package* old,
                              const Package* n);
     bool obsoleteModeSolution(const Package* removed);
-    void addToRemovableList(const Package* package);
+    /// Marks an installed package for removal (a remover of its name), for
+    /// reason; nothing when the plan replaces it by another version anyway.
+    /// Without forceRemoveTree that fails with "err_deps_badpkg". A
+    /// package that the plan needs (requested, or in the necessary list) is
+    /// black-listed for reason instead, and the resolution starts again
+    /// without it (unhappy), or fails when it was requested.
+    void addToRemovableList(const Package* package, const Reason::ptr& reason);
+    /// Whether the necessary list holds another version of the installed
+    /// package (of a compatible architecture), which replaces it.
+    bool replacedInPlan(const Package* installed) const;
     void createRemover(const std::string& name);
 
     // ---- Explanations -------------------------------------------------------
@@ -112,20 +132,56 @@ class PkgManagerImpl {
     static bool isPreferred(const char* name);
     typedef std::map<const Package*, Reason::ptr, PackageLess> blacks_t;
     enum class TrialMode { PREDICTED, PLAIN };
-    struct Trial;
+
+    /// What a trial tries: a candidate for a dependency (level 4), or the
+    /// black-listing of one of two conflicting packages (dependency null).
+    /// Each trial resolver knows the scope it runs in, and through it those
+    /// of the trials around it, up to the real resolver (outer null).
+    struct TrialScope {
+        const TrialScope* outer;
+        Dependency::ptr dependency;
+        const Package* package;
+        int depth;  ///< 1 for a trial of the real resolver
+    };
+    /// Trials run inside trials (a trial's deferred dependencies reach level
+    /// 4, its conflicts are settled by trials of their own) at most this
+    /// deep: each level runs two trials per choice, so the cost of a
+    /// choice grows with the power of the depth.
+    static constexpr int kMaxTrialDepth = 3;
+    /// Whether trials may be run from here for that dependency (null: a
+    /// conflict) and those packages; logs why not.
+    /// selectBlackPackage's last rule: the package earlier in the fixed
+    /// order of packages is black-listed (0 first, 1 second).
+    int byOrder(const Package* first, const Package* second) const;
+    bool mayRunTrials(const Dependency::ptr& dependency, const Package* first,
+                      const Package* second) const;
 
     /// Runs one alternative on a copy of the repository; the result is the
     /// summary, or false when the trial ended in a dependency error (its
     /// message in *failure when asked).
     bool runTrial(const cpkgs_t& start, const Package* candidate, const Package* black,
-                  const Reason::ptr& reason, TrialMode mode, summary_t* summary,
-                  std::string* failure);
+                  const Reason::ptr& reason, TrialMode mode, const Dependency::ptr& dependency,
+                  summary_t* summary, std::string* failure);
     void runPass(bool predicted, const Package** predictedPackage);
     /// Throws the dependency error "err_deps_resolve_build" when two
-    /// packages of the start list conflict (either way): no plan can hold
-    /// both, and the passes only ever check packages they add.
+    /// packages of the start list conflict (either way) or are two versions
+    /// of one package: no plan can hold both, and the passes only ever
+    /// check packages they add.
     void refuseConflictingStart() const;
     void restoreAfterRestart(const Package* predictedPackage);
+    /// Takes out of the completed necessary list the requested packages
+    /// that were black-listed to let a newer version of their name replace
+    /// them (addBlackPackage): a plan never holds two versions of a name.
+    void dropReplacedRequests();
+    /// Throws the dependency error "err_bad_deps" when the packages
+    /// installed once the completed necessary list is carried out would
+    /// not meet each other's requirements or would conflict (a step undid
+    /// what an earlier one settled): the package manager would refuse it.
+    void checkPlan();
+    /// The first broken relation of package among those after, as text;
+    /// empty when none.
+    std::string brokenRelationIn(const Package* package,
+                                 const pkg_manager_plan_check::PlannedSystem& after);
     bool settle(const Dependency::ptr& dependency);
     int cmpTypePriority(const Package* best, const Package* test) const;
     int cmpArchPriority(const Package* best, const Package* test) const;
@@ -154,4 +210,6 @@ class PkgManagerImpl {
     std::vector<Dependency::ptr> deferredList_;
     PackageOrder order_;
     blacks_t blackList_;
+    /// The trial this resolver runs, or null for the real resolver.
+    const TrialScope* trialScope_ = nullptr;
 };

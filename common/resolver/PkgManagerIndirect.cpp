@@ -65,8 +65,11 @@ bool PkgManagerImpl::settle(const Dependency::ptr& dependency) {
 
 void PkgManagerImpl::findIndirectHardwired(const Package* n) {
     Log(Log::DEBUG) << "  find indirect hardwired dependencies for " << *n;
+    // Every installed version that n replaces, older or newer: a downgrade
+    // breaks what needs the newer version as surely as an upgrade breaks
+    // what needs the older one.
     for (Package* old : copyOf(repository_.findByName(n->getName()))) {
-        if (old->getType() != Package::SYSTEM || !lowerVersion(old, n) ||
+        if (old->getType() != Package::SYSTEM || equalVersion(old, n) ||
             !isArchCompatible(old->getArch(), n->getArch()))
             continue;
         bool found = false;
@@ -106,7 +109,10 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
                                d->toString() + " is resolved " + " only by " + old->toString() +
                                " package";
                     });
-        if (solved) return;
+        // The other architecture's build or another provider settles this
+        // requirement only: the requirer's others are checked still. A
+        // newer version or an obsoleter replaces the requirer itself.
+        if (solved) continue;
         if (const Package* newer = findNewerNonBlackPackage(requirer)) {
             Log(Log::DEBUG) << "  newer non-blacklisted found: " << *newer;
             bool acceptable = true;
@@ -118,7 +124,7 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
             }
             if (acceptable && upgradeModeSolution(newer)) return;
         }
-        if (replaceModeSolution(d, old, n)) return;
+        if (replaceModeSolution(d, old, n)) continue;
         if (obsoleteModeSolution(requirer)) return;
         if (reported().upgradeBroken.insert(d).second) {
             Log(Log::INFO) << "Unresolved dependency: necessary package " << *n
@@ -127,7 +133,7 @@ void PkgManagerImpl::checkHardwired(const Package* n, const Package* old, const 
                            << "' of package " << *requirer << ", add to removable list "
                            << requirer->getName();
         }
-        warnOnError([&] { addToRemovableList(requirer); },
+        warnOnError([&] { addToRemovableList(requirer, std::make_shared<ReasonUnresolved>(d)); },
                     [&] {
                         return "A dependency problem is found: an older version of required "
                                "package " +
@@ -177,7 +183,7 @@ void PkgManagerImpl::findIndirectObsoletes(const Package* n) {
 }
 
 void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
-                                     const Dependency::ptr& d) {
+                                         const Dependency::ptr& d) {
     const Repository::provides_range_t provides = repository_.findProvides(*d);
     const std::vector<Dependency::ptr> candidates(provides.begin(), provides.end());
     for (const Dependency::ptr& provide : candidates) {
@@ -216,7 +222,7 @@ void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, P
                        << *d << "' of package " << *requirer << " unresolved, add to removable "
                        << requirer->getName();
     }
-    warnOnError([&] { addToRemovableList(requirer); },
+    warnOnError([&] { addToRemovableList(requirer, std::make_shared<ReasonUnresolved>(d)); },
                 [&] {
                     return "A dependency problem is found: the required package " + n->toString() +
                            " obsoletes " + old->toString() +
@@ -237,9 +243,11 @@ void PkgManagerImpl::findIndirectBackConflicts(const Package* n) {
 }
 
 void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Package*>& others,
-                                     bool back) {
+                                         bool back) {
     for (const Package* q : others) {
-        if (q->getType() != Package::SYSTEM) continue;
+        // An installed package that another version in the plan replaces
+        // goes anyway.
+        if (q->getType() != Package::SYSTEM || replacedInPlan(q)) continue;
         if (!back) Log(Log::DEBUG) << "Found conflict with " << *q;
         const Package* newer = findNewerNonBlackPackage(q);
         if (newer && !repository_.isConflicting(n, newer) && upgradeModeSolution(newer)) continue;
@@ -258,7 +266,7 @@ void PkgManagerImpl::findConflictsCommon(const Package* n, const std::vector<Pac
                                << ", adding to removable list " << name;
             }
         }
-        warnOnError([&] { addToRemovableList(q); },
+        warnOnError([&] { addToRemovableList(q, std::make_shared<ReasonClash>(q, n)); },
                     [&] {
                         if (back) {
                             return "A dependency problem was found: the package " + q->toString() +
@@ -319,7 +327,7 @@ bool PkgManagerImpl::upgradeModeSolution(const Package* newer) {
 }
 
 bool PkgManagerImpl::replaceModeSolution(const Dependency::ptr& d, const Package* old,
-                                     const Package* n) {
+                                         const Package* n) {
     Dependency::ptr solution = d->clone();
     Log(Log::DEBUG) << "   try search replace mode solution. select from:";
     for (const Dependency::ptr& resolver : repository_.getResolved(*d)) {
@@ -374,13 +382,37 @@ bool PkgManagerImpl::obsoleteModeSolution(const Package* removed) {
     return settle(solution);
 }
 
-void PkgManagerImpl::addToRemovableList(const Package* package) {
-    if (!settings_.forceRemoveTree) {
+bool PkgManagerImpl::replacedInPlan(const Package* installed) const {
+    for (const Package* entry : *necessaryList_) {
+        const Package::type_t type = entry->getType();
+        if (entry->getName() == installed->getName() && type != Package::SYSTEM &&
+            type != Package::DUMMY && !equalVersion(entry, installed) &&
+            isArchCompatible(entry->getArch(), installed->getArch()))
+            return true;
+    }
+    return false;
+}
+
+void PkgManagerImpl::addToRemovableList(const Package* package, const Reason::ptr& reason) {
+    if (replacedInPlan(package)) {
+        // What stands in the way goes with the upgrade (or downgrade); a
+        // remover of its name would take the new version along.
+        Log(Log::DEBUG) << "  " << *package << " is replaced by another version in necessaryList";
+        return;
+    }
+    const bool needed = isRequested(package) || inNecessaryList(package);
+    if (settings_.forceRemoveTree && needed) {
+        // Removing it would break the plan that needs it: the plan must do
+        // without it, or there is none.
+        Log(Log::INFO) << "The package " << *package
+                       << " would have to be removed, but the packages to install need it";
+        appendBlackPackage(package, reason);
+    }
+    if (!settings_.forceRemoveTree || needed) {
         error e = error::dependencies();
         e << format_message("err_deps_badpkg", package->toString());
         throw e;
     }
-    if (isRequested(package)) return;
     createRemover(package->getName());
 }
 

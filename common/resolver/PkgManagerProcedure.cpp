@@ -7,8 +7,10 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
 #include "common/progress/Progress.h"
+#include "common/repository/RemoverMatch.h"
 #include "common/resolver/FunctionTrace.h"
 #include "common/resolver/PkgManagerImpl.h"
 #include "common/resolver/WarnOnError.h"
@@ -18,6 +20,13 @@ namespace {
 bool sameVersion(const Package* a, const Package* b) {
     if (a->hasVersion() != b->hasVersion()) return false;
     return !a->hasVersion() || a->getVersion().compare(b->getVersion()) == 0;
+}
+
+/// Whether entry is a remover of the packages named name (interned).
+bool removesName(const Package* entry, const char* name) {
+    if (!isRemoverPackage(*entry)) return false;
+    const DependencyLogical* removed = DependencyLogical::cast(entry->getObsoletes().front().get());
+    return removed != nullptr && removed->getInternedName() == name;
 }
 
 bool sameArch(const Package* a, const Package* b) {
@@ -81,8 +90,10 @@ void PkgManagerImpl::findRequiredFor(const Package* package) {
 }
 
 void PkgManagerImpl::addDeferredDependency(const Dependency::ptr& dependency) {
+    // Only an equal one (name, relation and version) takes its place: "e"
+    // settled says nothing of "e > 1.0", which would otherwise be dropped.
     for (const Dependency::ptr& deferred : deferredList_) {
-        if (deferred->hasSameName(dependency)) {
+        if (deferred->isEqual(dependency)) {
             Log(Log::DEBUG) << " is already in deffered list, skip";
             return;
         }
@@ -136,8 +147,32 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
         Log(Log::WARNING) << "passCount is reached passLimit";
         failDependencies("err_bad_deps");
     }
+    dropReplacedRequests();
+    checkPlan();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
     dumpList(Log::INFO, *necessaryList_);
+}
+
+void PkgManagerImpl::dropReplacedRequests() {
+    cpkgs_t& list = *necessaryList_;
+    auto replaced = [&](const Package* entry) {
+        if (!isBlack(entry, Quiet::YES)) return false;
+        for (const Package* other : list) {
+            if (other != entry && other->getName() == entry->getName() &&
+                !isBlack(other, Quiet::YES) && other->hasVersion() && entry->hasVersion() &&
+                other->getVersion().compare(entry->getVersion()) > 0)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < list.size();) {
+        if (!replaced(list[i])) {
+            ++i;
+            continue;
+        }
+        Log(Log::INFO) << "The requested package " << *list[i] << " is replaced by a newer version";
+        list.erase(list.begin() + long(i));
+    }
 }
 
 void PkgManagerImpl::refuseConflictingStart() const {
@@ -145,12 +180,16 @@ void PkgManagerImpl::refuseConflictingStart() const {
         const Package* first = startList_[i];
         for (std::size_t j = i + 1; j < startList_.size(); ++j) {
             const Package* second = startList_[j];
-            if (!repository_.isConflicting(first, second) &&
+            // Two versions of one package cannot both be installed either.
+            const bool twoVersions = first->getName() == second->getName() &&
+                                     !sameVersion(first, second) && sameArch(first, second);
+            if (!twoVersions && !repository_.isConflicting(first, second) &&
                 !repository_.isConflicting(second, first))
                 continue;
             Log(Log::WARNING) << "The requested packages " << *first << " and " << *second
                               << " conflict with each other";
-            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                          error::SUPPORT_NEEDED);
             e << format_message("err_deps_resolve_build", second->toString());
             throw e;
         }
@@ -205,6 +244,23 @@ bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
         if (entry == package) {
             Log(Log::DEBUG) << " is already in list, skip.";
             return false;
+        }
+        if (removesName(entry, package->getName())) {
+            // The plan removes what this package is: it cannot also keep it.
+            Log(Log::INFO) << " - " << *entry << " in necessaryList removes it";
+            appendBlackPackage(package, std::make_shared<ReasonClash>(package, entry));
+            continue;
+        }
+        if (removesName(package, entry->getName()) && !isRemoverPackage(*entry)) {
+            if (entry->getType() != Package::SYSTEM) {
+                // The installed package goes anyway: entry replaces it.
+                Log(Log::DEBUG) << " " << *entry
+                                << " in necessaryList replaces what it removes, skip.";
+                return false;
+            }
+            Log(Log::INFO) << " - it removes " << *entry << ", which necessaryList needs";
+            appendBlackPackage(entry, std::make_shared<ReasonClash>(entry, package));
+            continue;
         }
         if (entry->getName() == package->getName()) {
             if (sameVersion(entry, package)) {
@@ -318,7 +374,7 @@ void PkgManagerImpl::appendBlackPackage(const Package* package, const Reason::pt
 }
 
 void PkgManagerImpl::blackSamePackages(blacks_t& newBlacks, const Package* package,
-                                   const Reason::ptr& reason) {
+                                       const Reason::ptr& reason) {
     FunctionTrace trace([&] { return "blackSamePackages for " + package->toString(); });
     Log(Log::DEBUG) << "DEBUG: blackSamePackages " << *package << " because \"" << *reason << "\"";
     const Repository::range_t found = repository_.findByName(package->getName());

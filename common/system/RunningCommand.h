@@ -28,14 +28,24 @@ class RunningCommand {
     /// Later calls return the same code.
     virtual int close() = 0;
 
+    /// Ends the command now with everything it started (the real runner
+    /// signals its whole process group); close() then collects it. A command
+    /// that has no process (a test's canned answer) has nothing to end.
+    virtual void stop();
+
     /// close(), and throws error::system(REPEAT_MAY_HELP, STATE_UNSURE)
     /// "Error <code> in execution of <program>" for a code that is not 0.
     void closeChecked();
 
     /// Reads the output to its end, line by line without the line ends,
-    /// calling the interruption point per line. A failure to read throws
+    /// calling the interruption point per line. The read is cancellable: a
+    /// stop that may be honoured now ends the wait for output (within a
+    /// tenth of a second, whichever thread recorded it) and throws
+    /// Progress::Interrupted. A failure to read throws
     /// error::system(REPEAT_MAY_HELP); on any exception (a stop included) the
-    /// command is closed before it passes. The exit code is left to collect.
+    /// reader gives the output up, so the command is ended (stop()) and
+    /// collected before the exception passes. The exit code is left to
+    /// collect otherwise.
     std::vector<std::string> readLines();
 
     /// The same, handing each line to visit instead of keeping it (the text

@@ -7,6 +7,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
 #include "common/text/TextEscape.h"
@@ -54,8 +55,9 @@ void send_mail(const std::string& recipient, const std::string& subject, const s
     }
     if (status == -1) {
         std::fprintf(stderr, "Can't run 's-nail' command, mail was not sent.\n");
-        std::fprintf(stderr, "Failed command: %s\n", command.c_str());
-        std::fprintf(stderr, "The body of mail:\n%s\n", body.c_str());
+        // Written past the standard streams' masking: masked here.
+        std::fprintf(stderr, "Failed command: %s\n", redact_secrets(command).c_str());
+        std::fprintf(stderr, "The body of mail:\n%s\n", redact_secrets(body).c_str());
         return;
     }
     if (status != 0) Log(Log::WARNING) << Messages().get("err_send_mail");

@@ -53,6 +53,9 @@ class SystemCmd {
     /// close(), and throws error::system(REPEAT_MAY_HELP, STATE_UNSURE) "Error <code> in execution
     /// of <program>" for a code that is not 0.
     int closeChecked();
+    /// Starts ending the command with everything it started (SIGTERM now,
+    /// SIGKILL after the grace; see ChildGroup); close() reaps it.
+    void stop() { child_.stop(); }
 
     /// The caller's side of the child; null after close().
     FILE* stream;

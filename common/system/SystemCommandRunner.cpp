@@ -12,6 +12,7 @@ class SystemRunningCommand : public RunningCommand {
 
     std::FILE* output() override { return command_.stream; }
     int close() override { return command_.close(); }
+    void stop() override { command_.stop(); }
 
   private:
     SystemCmd command_;

@@ -23,7 +23,7 @@ std::string compact(const TiXmlNode& node) {
 
 }  // namespace
 
-std::string WebUiTransport::defaultSocketPath() { return "/tmp/deckwright_webui/socket"; }
+std::string WebUiTransport::defaultSocketPath() { return "/run/deckwright_webui/socket"; }
 
 WebUiTransport::WebUiTransport(int mode, const Settings& settings) {
     if (!g_object) g_object = new tcp(mode, settings);

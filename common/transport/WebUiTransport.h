@@ -62,7 +62,8 @@ class WebUiTransport {
         std::function<void()> stop_check;
     };
 
-    /// "/tmp/deckwright_webui/socket".
+    /// "/run/deckwright_webui/socket": only root can make entries in /run, so
+    /// no other user can take the folder first.
     static std::string defaultSocketPath();
 
     /// A handle; the first one of the process makes the transport object.

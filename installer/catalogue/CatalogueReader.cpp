@@ -48,8 +48,10 @@ std::string CatalogueReader::fetchCatalogue(const std::string& source_filename) 
             failures += "Can't process " + name + ": " + e.message() + "\n";
         }
     }
-    throw error::repository(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-        << Messages().get("err_read_prodsinfo") << ": " << failures;
+    // Nothing was installed or changed yet: the error says nothing of the
+    // system's state.
+    throw error::repository(error::REPEAT_USELESS, error::STATE_UNSET, error::SUPPORT_MAYBE)
+        << Messages().get("err_read_prodsinfo") << candidates.front() << ": " << failures;
 }
 
 void CatalogueReader::readCatalogue(const std::string& path) {

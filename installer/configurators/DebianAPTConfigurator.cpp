@@ -13,6 +13,7 @@
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
+#include "installer/configurators/AptLockHolder.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/ProductSourceFiles.h"
 #include "installer/repos/AptAuthFile.h"
@@ -23,7 +24,16 @@
 const char* const DebianAPTConfigurator::kSourcesFolder = "/etc/apt/sources.list.d/";
 const char* const DebianAPTConfigurator::kTemporaryList =
     "/etc/apt/sources.list.d/50vx_deckwright.list";
-const char* const DebianAPTConfigurator::kAuthFile = "/etc/apt/auth.conf.d/vexon.conf";
+const char* const DebianAPTConfigurator::kListsLock = "/var/lib/apt/lists/lock";
+
+std::string DebianAPTConfigurator::loginFileOf(const std::string& list) {
+    std::string name = fileops::basename(list);
+    const std::string suffix = ".list";
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.resize(name.size() - suffix.size());
+    return AptAuthFile::kFolder + name + ".conf";
+}
 
 DebianAPTConfigurator::DebianAPTConfigurator(const Context& context, SourceManager* sources,
                                              Repository* repository, const Opsys& system)
@@ -70,7 +80,8 @@ DebianAPTConfigurator::Indexed DebianAPTConfigurator::currentSources() const {
 }
 
 void DebianAPTConfigurator::removeTemporarySources() {
-    if (fileops::exists(hostPath(kTemporaryList))) fileops::remove(hostPath(kTemporaryList));
+    for (const std::string& path : {std::string(kTemporaryList), loginFileOf(kTemporaryList)})
+        if (fileops::exists(hostPath(path))) fileops::remove(hostPath(path));
 }
 
 void DebianAPTConfigurator::writeSourceLists() {
@@ -80,20 +91,26 @@ void DebianAPTConfigurator::writeSourceLists() {
         throw e;
     }
     ProductSourceFiles lists(kSourcesFolder, ".list", kTemporaryList, "\n");
-    AptAuthFile logins(hostPath(kAuthFile));
-    for (const SourceVexonApt* source : productSourcesOf<SourceVexonApt>(*sources_)) {
+    for (const SourceVexonApt* source : productSourcesOf<SourceVexonApt>(*sources_))
         lists.add(*source, source->getSourceLine());
-        logins.add(*source);
-    }
     for (const auto& file : lists.files()) {
         if (file.second.persistent) backupFile(file.first);
         writeConfigurationFile(file.first, file.second.text);
+        writeLogins(file.first, file.second.sources, file.second.persistent);
     }
-    if (!logins.empty() || fileops::exists(hostPath(kAuthFile))) {
-        fileops::create_directory(fileops::dirname(hostPath(kAuthFile)));
-        backupFile(kAuthFile);
-        logins.write();
-    }
+}
+
+void DebianAPTConfigurator::writeLogins(const std::string& list,
+                                        const std::vector<const SourceVexon*>& sources,
+                                        bool persistent) {
+    const std::string path = loginFileOf(list);
+    AptAuthFile logins(hostPath(path));
+    for (const SourceVexon* source : sources)
+        logins.add(dynamic_cast<const SourceVexonApt&>(*source));
+    if (logins.empty() && !fileops::exists(hostPath(path))) return;
+    fileops::create_directory(fileops::dirname(hostPath(path)));
+    if (persistent) backupFile(path);
+    logins.write();
 }
 
 void DebianAPTConfigurator::importKeys() {
@@ -111,7 +128,10 @@ void DebianAPTConfigurator::updatePackageIndex() {
     try {
         const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
         for (const std::string& line : result.lines) Log(Log::INFO) << line;
-        if (result.status != 0) Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        if (result.status != 0) {
+            checkListsLock();
+            Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+        }
     } catch (error& e) {
         e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
                     error::SUPPORT_MAYBE);
@@ -120,12 +140,25 @@ void DebianAPTConfigurator::updatePackageIndex() {
     }
 }
 
-std::string DebianAPTConfigurator::policyText() {
+void DebianAPTConfigurator::checkListsLock() const {
+    // apt-get says so on its standard error alone; without its lists every
+    // later step would fail with less helpful words.
+    const std::string holder = aptLockHolder(hostPath(kListsLock));
+    if (holder.empty()) return;
+    throw error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE)
+        << format_message("err_apt_lock_held", kListsLock, holder);
+}
+
+namespace {
+
+/// The lines of a command's output as one text, each ended by a line end.
+std::string linesText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : runCommand(runner(), "apt-cache policy", runEnvironment()).lines)
-        text += line + "\n";
+    for (const std::string& line : lines) text += line + "\n";
     return text;
 }
+
+}  // namespace
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     Log(Log::DEBUG)
@@ -156,7 +189,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     if (!served) {
         const std::string text = "Not found source for system packages (release " +
                                  system_.version() + ") in APT software sources configuration:\n" +
-                                 policyText();
+                                 linesText(policy.lines);
         if (!context().skipRepositoriesCheck) {
             // A package source of the system is missing: the repository
             // class, so that reports name it; no advice beside the text.

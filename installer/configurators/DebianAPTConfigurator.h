@@ -12,17 +12,19 @@
 class Package;
 class Repository;
 class SourceManager;
+class SourceVexon;
 class SourceVexonApt;
 
 /// The configurator of Debian and Ubuntu systems.
 ///
 /// It writes the product sources into APT source lists (one persistent list
 /// per product, "/etc/apt/sources.list.d/<product>.list", and the temporary
-/// list of the run), their logins into a file only root reads, makes the
-/// products' keys trusted through the product keyring, refreshes APT's
-/// index with "apt-get update", checks that APT also reaches the operating
-/// system's own packages of this release, and answers from "apt-cache
-/// policy" which version of a package APT would install.
+/// list of the run), their logins into files only root reads, one beside each
+/// list and removed with it (a temporary source's login goes at the end of
+/// the run), makes the products' keys trusted through the product keyring,
+/// refreshes APT's index with "apt-get update", checks that APT also reaches
+/// the operating system's own packages of this release, and answers from
+/// "apt-cache policy" which version of a package APT would install.
 class DebianAPTConfigurator : public SystemSpecificConfigurator {
   public:
     /// The source manager and the repository are not owned; they outlive the
@@ -43,7 +45,15 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
     static const char* const kSourcesFolder;
     static const char* const kTemporaryList;
-    static const char* const kAuthFile;
+    /// The lock that apt-get update takes over apt's lists.
+    static const char* const kListsLock;
+
+    /// The login file that goes with a source list: the list's name with
+    /// ".conf" instead of ".list" in apt's folder of login files
+    /// ("/etc/apt/auth.conf.d/vexon.conf" for "vexon.list"). It is written and
+    /// removed with its list, so a login lives as long as the source that
+    /// needs it.
+    static std::string loginFileOf(const std::string& list);
 
   protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -60,10 +70,14 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
     Indexed currentSources() const;
     void writeSourceLists();
+    void writeLogins(const std::string& list, const std::vector<const SourceVexon*>& sources,
+                     bool persistent);
     void importKeys();
     void updatePackageIndex();
+    /// After a failed apt-get update: another process holding apt's lists
+    /// lock is an error that names it ("err_apt_lock_held").
+    void checkListsLock() const;
     void checkSourceForCurrentRelease();
-    std::string policyText();
     const Package* makePackage(const std::string& name, const std::string& candidate);
 
     SourceManager* sources_;

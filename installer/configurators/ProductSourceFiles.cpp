@@ -63,4 +63,5 @@ void ProductSourceFiles::add(const SourceVexon& source, const std::string& text)
                       << "'";
     file.text += separator_ + text;
     file.secret = file.secret || source.carriesCredentials();
+    file.sources.push_back(&source);
 }

@@ -33,6 +33,7 @@ class ProductSourceFiles {
         std::string text;
         bool persistent = false;
         bool secret = false;  ///< some source in it carries a login
+        std::vector<const SourceVexon*> sources;  ///< in the order of their texts
     };
 
     ProductSourceFiles(std::string folder, std::string suffix, std::string temporary,

@@ -165,8 +165,22 @@ std::string YumConfigurator::helperCommand(const std::string& options) const {
            " --exit-on-lock";
 }
 
+std::string YumConfigurator::enabledRepositoryOptions() const {
+    std::string options;
+    for (const std::string& id : repositoryIds_) {
+        if (!isRepositoryIdText(id)) {
+            Log(Log::WARNING) << "Invalid repository id left out of the check: '" << id << "'";
+            continue;
+        }
+        options += " -e " + shell_quote(id);
+    }
+    return options;
+}
+
 std::string YumConfigurator::doCheckConfiguration() {
-    const std::string command = helperCommand("");
+    // The products' own repositories count: a system whose only enabled
+    // repositories are the products' is fit to install them.
+    const std::string command = helperCommand(enabledRepositoryOptions());
     HelperRun run;
     try {
         run = runHelper(runner(), command, runEnvironment());

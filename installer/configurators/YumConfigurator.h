@@ -76,6 +76,8 @@ class YumConfigurator : public SystemSpecificConfigurator {
     void configureWrapper();
     /// The helper's command line with its log option.
     std::string helperCommand(const std::string& options) const;
+    /// " -e 'id'" for each product repository the run configured.
+    std::string enabledRepositoryOptions() const;
     const Package* makePackage(const std::string& name, const std::string& version);
     void readInfoRecords(const std::vector<std::string>& lines);
 

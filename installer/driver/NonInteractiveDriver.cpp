@@ -141,8 +141,23 @@ void selectPreset(RunContext& run, const Options& options, const std::string& pr
                               selection.removeComponents);
 }
 
+/// An installation of a product that is installed already, while an earlier
+/// installation was cut after its package step: the run changes nothing
+/// and completes that one instead of refusing.
+bool completesInterruptedInstall(RunContext& run, const Options& options,
+                                 const std::string& product) {
+    if (options.commandKind != Options::COMMAND_INSTALL ||
+        run.catalogue->getInstalledVersion(product).empty() || !interrupted_run_found(run))
+        return false;
+    Log(Log::WARNING) << "Product '" << product
+                      << "' is installed, but an earlier installation did not finish: it is "
+                         "completed instead";
+    return true;
+}
+
 void applySelection(RunContext& run, const Options& options, const std::string& product,
                     const Options::ProductSelection& selection) {
+    if (completesInterruptedInstall(run, options, product)) return;
     checkCommandAgainstInstalled(run, options, product);
     Log(Log::DEBUG) << "Determining components selection from command line options for product '"
                     << product << "'";
@@ -227,6 +242,7 @@ void change(RunContext& run, const Options& options) {
         answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output));
     }
     if (resolved.empty()) {
+        if (complete_interrupted_run(run, *installer)) return;
         Log(Log::ERROR) << Messages().get("components_allready_installed");
         return;
     }

@@ -26,6 +26,7 @@
 #include "installer/console/ConsoleWizard.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/NonInteractiveDriver.h"
+#include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
 #include "installer/driver/Signals.h"
 #include "installer/driver/WebModeEntry.h"
@@ -63,9 +64,23 @@ void switchToCached(const char* argv0) {
     SelfUpgrade::restart(newer, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
-[[noreturn]] void reportError(const error& e) {
+[[noreturn]] void reportError(const error& e, const std::string& text) {
     send_failure_report(e);
-    reportFailure("Error: " + e.report(), e.report(), e.className());
+    reportFailure("Error: " + text, text, e.className());
+}
+
+/// Whether the run may change packages: the wizards and the command line's
+/// changes. Listings, queries and dry runs change none.
+bool mayChangePackages(const Options& options) {
+    return options.mode != Options::MODE_NONINTERACTIVE ||
+           options.action == Options::ACTION_CHANGE;
+}
+
+/// The text of a working run's error: where the run changes no package,
+/// the error's lines alone, without the sentences about packages installed
+/// or not and about installing them again, which would mislead there.
+std::string failureText(const error& e, const Options& options) {
+    return mayChangePackages(options) ? e.report() : e.message();
 }
 
 /// Whether the command line asks for XML output, read from the words alone:
@@ -126,7 +141,7 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         return options;
     } catch (const error& e) {
         if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
-        reportError(e);
+        reportError(e, e.report());
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
@@ -171,6 +186,8 @@ void dispatch(const Options& options) {
             Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
+            // A new run: the status block tells its outcome, not an earlier one's.
+            Progress::stage(0, 0);
             work_noninteractive();
             Progress::finish();
             return;
@@ -194,13 +211,31 @@ void dispatch(const Options& options) {
     exit_success();
 }
 
+/// A working run's failure: recorded in the status block (for the status
+/// query of another run), logged and reported.
+[[noreturn]] void reportRunFailure(const std::string& log_text, const std::string& message,
+                                   const char* error_class) {
+    Progress::fail(message);
+    reportFailure(log_text, message, error_class);
+}
+
+/// A working run that ends through SystemExit: the answers of the command
+/// line end it that way, and so does the wizard's end. The web wizard's
+/// installation keeps the outcome it recorded.
+void recordExit(const SystemExit& exit, const Options& options) {
+    if (exit.outcome == SystemExit::Outcome::SUCCEEDED && options.mode != Options::MODE_WEB)
+        Progress::finish();
+}
+
 [[noreturn]] void workGuarded(const std::time_t& start, Options& options,
                               BackgroundStart& background) {
     try {
         work(start, options, background);
-    } catch (const SystemExit&) {
+    } catch (const SystemExit& exit) {
+        recordExit(exit, options);
         throw;
-    } catch (const Progress::Interrupted&) {
+    } catch (const Progress::Interrupted& interrupted) {
+        Progress::fail(interrupted.message());
         throw;
     } catch (error& e) {
         log_selinux_mode();
@@ -210,24 +245,26 @@ void dispatch(const Options& options) {
                                     Options::kDefaultSource) == 0)
                 e.e_support = error::SUPPORT_NEEDED;
         }
-        reportError(e);
+        const std::string text = failureText(e, options);
+        Progress::fail(text);
+        reportError(e, text);
     } catch (const tinybind::err& e) {
-        reportFailure("An error occurred while parsing XML data: " + e.message, e.message, "");
+        reportRunFailure("An error occurred while parsing XML data: " + e.message, e.message, "");
     } catch (const PkgManager::unhappy&) {
-        reportFailure("Unexpected 'unhappy' exception caught",
-                      "Unexpected 'unhappy' exception caught", "");
+        reportRunFailure("Unexpected 'unhappy' exception caught",
+                         "Unexpected 'unhappy' exception caught", "");
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        reportFailure("Unexpected 'NeedSelfUpgrade' exception caught",
-                      "Unexpected 'NeedSelfUpgrade' exception caught", "");
+        reportRunFailure("Unexpected 'NeedSelfUpgrade' exception caught",
+                         "Unexpected 'NeedSelfUpgrade' exception caught", "");
     } catch (const std::exception& e) {
         log_selinux_mode();
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
         const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        reportFailure(text, text, "");
+        reportRunFailure(text, text, "");
     } catch (...) {
         log_selinux_mode();
-        reportFailure("Unexpected exception caught", "Unexpected exception caught", "");
+        reportRunFailure("Unexpected exception caught", "Unexpected exception caught", "");
     }
     THROW_INTERNAL_ERROR("installer/driver/ProgramRun");
 }
@@ -237,6 +274,8 @@ void dispatch(const Options& options) {
 void run(int argc, char** argv) {
     setenv("DECKWRIGHT_VERSION", build_info::version, 1);
     Options::setArguments(argc, argv);
+    // Any user may read the command line in /proc for as long as we run.
+    mask_own_arguments(argc, argv);
     const std::time_t start = std::time(nullptr);
     logBanner(start);
     ::umask(022);

@@ -8,6 +8,7 @@
 #include "common/base/BuildInfo.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/RedactedStreams.h"
 #include "common/progress/Lock.h"
 #include "installer/driver/CommandInterface.h"
 #include "installer/driver/LegacyOptions.h"
@@ -29,13 +30,14 @@ namespace {
     }
     const std::string secret = start_web_service(options.getServiceModeCommand());
     const std::string& launched = Messages().get("status_daemon_launched");
+    // Written past the masking of standard output: the secret is the answer.
+    std::ostream& out = unmasked_standard_output();
     if (RunSwitches::xml_output) {
-        // Written without the reporters' masking: the secret is the answer.
         TiXmlElement data("data");
         data.SetAttribute("secret", secret);
-        Reporter(Reporter::STATUS_OK, launched, "").putXml(std::cout, &data);
+        Reporter(Reporter::STATUS_OK, launched, "").putXml(out, &data);
     } else {
-        std::cout << launched << "\nSecret: " << secret << std::flush;
+        out << launched << "\nSecret: " << secret << std::flush;
     }
     exit_success();
 }

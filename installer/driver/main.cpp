@@ -1,12 +1,15 @@
 // The program operators run: deckwright.
 #include <signal.h>
 
+#include "common/base/RedactedStreams.h"
 #include "installer/driver/CommandLine.h"
 #include "installer/driver/ProgramRun.h"
 
 int main(int argc, char** argv) {
     // A write to a closed pipe is an ordinary failed write.
     signal(SIGPIPE, SIG_IGN);
+    // Whatever the program prints passes the log's masking of secrets.
+    redact_standard_streams();
     // The options read the command line with the drivers' grammars.
     CommandLine::install();
     try {

@@ -1,11 +1,17 @@
 #include "installer/install/InstallDeb.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
+#include "common/repository/SourceSysDeb.h"
 #include "common/system/Sleep.h"
 #include "common/system/fileops.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
@@ -20,6 +26,7 @@ constexpr int InstallDeb::kLockRetries;
 namespace {
 
 const char* const kLockBusy = "E: Could not get lock ";
+const char* const kFetchFailed = "E: Unable to fetch some archives";
 
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
     DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
@@ -44,6 +51,21 @@ std::string diagnosticOutput(CommandRunner& runner, const std::string& command) 
     } catch (const error& e) {
         return e.message();
     }
+}
+
+/// The simulation of an install run: its output (standard error with it when
+/// the command adds it) and exit code. It changes nothing, so unlike the
+/// install run a stop ends it at once (Progress::Interrupted).
+PackageStepCommand::Result simulate(CommandRunner& runner, const std::string& command,
+                                    const CommandRunner::Environment& variables) {
+    std::unique_ptr<RunningCommand> running = runner.startWith(command, variables);
+    PackageStepCommand::Result result;
+    running->eachLine([&result](std::string_view line) {
+        result.output.append(line.data(), line.size());
+        result.output += '\n';
+    });
+    result.code = running->close();
+    return result;
 }
 
 }  // namespace
@@ -81,8 +103,7 @@ cpkgs_t& InstallDeb::resolve() {
         getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
-        run = PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
-                                      PackageStepCommand::Echo::NONE);
+        run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
             throw error(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,
@@ -178,10 +199,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             e << Messages().get("err_deb_inst_exec");
             throw;
         }
-        if (code != 0) {
-            throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
-                << Messages().get("err_debinstall");
-        }
+        if (code != 0) throw installFailure(output);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
             << "Apt failed to install packages:" << std::endl
@@ -194,6 +212,33 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     }
     Progress::interruption_point();
     Log(Log::DEBUG) << "DEBUG:  installed packages: " << words;
+}
+
+error InstallDeb::installFailure(const std::string& output) {
+    std::vector<std::string> unfinished;
+    bool known = true;
+    try {
+        unfinished = SourceSysDeb::unfinishedPackages(runner());
+    } catch (const error& e) {
+        known = false;
+        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
+    }
+    // apt-get takes dpkg's lock and fetches every package before dpkg
+    // changes anything: a run that failed there left the system as it was.
+    const bool untouched = known && unfinished.empty() &&
+                           (output.find(kLockBusy) != std::string::npos ||
+                            output.find(kFetchFailed) != std::string::npos);
+    error failure = error::packages(error::REPEAT_USELESS,
+                                    untouched ? error::STATE_STABLE : error::STATE_BROKEN,
+                                    error::SUPPORT_NEEDED);
+    if (!unfinished.empty()) {
+        std::string names;
+        for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
+        failure << format_message("err_packages_unfinished", names);
+        failure.push_back();
+    }
+    // The lines print from the last added: the failure first, then what it left.
+    return failure << Messages().get("err_debinstall");
 }
 
 void InstallDeb::downloadPackages() {

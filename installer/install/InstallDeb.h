@@ -12,10 +12,12 @@ class DebianAPTConfigurator;
 ///
 /// resolve() adds to the product's packages what apt-get would install
 /// besides them (UPSTREAM packages) and what it would remove (removers), so
-/// the reports show them before anything changes. installPackages() runs
+/// the reports show them before anything changes; the simulation changes
+/// nothing, so a stop ends it at once. installPackages() runs
 /// "apt-get install" with the list's words, again while another package
 /// manager holds dpkg's lock ("E: Could not get lock "), up to 30 more times
-/// after a wait of settings().lockRetrySeconds each. The install run is
+/// after a wait of settings().lockRetrySeconds each; a failed run names the
+/// packages that dpkg has left unfinished. The install run is
 /// cancel-unsafe (PackageStepCommand): a stop takes effect after apt-get.
 /// Failures add their details (command, exit code, output) to the problem
 /// report and pass on unchanged.
@@ -44,6 +46,11 @@ class InstallDeb : public Installer {
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
     int runInstall(const std::string& command, std::string& output);
+    /// The error of a failed install run with that output: "err_debinstall",
+    /// and the packages dpkg has not finished installing
+    /// ("err_packages_unfinished"); the system is stable when apt-get ended
+    /// before dpkg began (a busy lock, packages it could not fetch).
+    error installFailure(const std::string& output);
 
     DebianAPTConfigurator* apt_;
 };

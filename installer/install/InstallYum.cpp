@@ -12,6 +12,7 @@
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/PackageStepCommand.h"
 #include "installer/install/ResolvedList.h"
+#include "installer/install/ScriptletWarnings.h"
 #include "installer/install/YumPackageArguments.h"
 #include "installer/install/YumSolveLine.h"
 
@@ -110,7 +111,9 @@ cpkgs_t& InstallYum::resolve() {
 
 void InstallYum::installPackages(cpkgs_t& list) {
     if (productsProgress()) productsProgress()->markInstallationStarted();
-    runHelper("perform", list, nullptr);
+    std::string output;
+    runHelper("perform", list, &output);
+    repeatScriptletWarnings(output);
     Progress::interruption_point();
 }
 

@@ -51,6 +51,10 @@ void Installer::install() {
     if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
     installPrep();
     const bool earlier_failure = processInstallationFailureFlag(true);
+    // From the package step on, the sequence runs to its end before a stop
+    // (SIGTERM and SIGINT too) is honoured: packages installed but never
+    // configured by POST would need a run that knows to repeat it.
+    Progress::StopsHeld held;
     runPackageStep();
     installPost(earlier_failure);
     processInstallationFailureFlag(false);
@@ -58,6 +62,20 @@ void Installer::install() {
     extensions.installExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
     Log(Log::WARNING) << "Install command successfully completed";
+}
+
+bool Installer::completeInterruptedRun() {
+    if (!fileops::exists(settings_.failureFlagFile)) return false;
+    Progress::stage(4, 1);
+    Progress::StopsHeld held;
+    // Logs that the earlier run's failure was found; the flag stays until
+    // POST has succeeded.
+    processInstallationFailureFlag(true);
+    recoverInterruptedRun();
+    installPost(true);
+    processInstallationFailureFlag(false);
+    Log(Log::WARNING) << "The POST actions of the interrupted installation were completed";
+    return true;
 }
 
 void Installer::runPackageStep() {

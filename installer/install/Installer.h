@@ -23,7 +23,9 @@ class SystemSpecificConfigurator;
 /// every component when the flag was already there); the flag removed; the
 /// new extensions. A failed package step runs the package-failure actions
 /// and rethrows the same error; a failed POST step leaves the flag file, so
-/// that the next run repeats the POST actions of all components.
+/// that the next run repeats the POST actions of all components. From the
+/// package step to the end no stop is honoured (Progress::StopsHeld): one
+/// that came meanwhile takes effect at the caller's next interruption point.
 ///
 /// The repository, the tree, the configurator and the runner are not owned
 /// and outlive the installer. The installer owns the run's ProductsProgress.
@@ -69,6 +71,15 @@ class Installer {
     /// half done, before anything else is installed. Nothing by default.
     virtual void recoverInterruptedRun();
 
+    /// For a run that has nothing to change: when an earlier run ended after
+    /// its package step began (the failure flag is there: killed, or a POST
+    /// action failed), finishes what the package manager left half done
+    /// (recoverInterruptedRun()), runs the POST actions of every installed
+    /// component and removes the flag; stops wait meanwhile, as in install().
+    /// False, with nothing done, without the flag. A failed POST action
+    /// throws "err_post_actions_failed" and leaves the flag.
+    bool completeInterruptedRun();
+
     /// The package list, valid after resolve().
     cpkgs_t& getPackages() { return packages_; }
     /// Asks the configurator to keep its repository changes.
@@ -112,6 +123,8 @@ class Installer {
     /// list and list (without requirers), and the installed packages.
     void fillTinyRepository(Repository& tiny, const cpkgs_t& list) const;
     void markGroupProgress(const cpkgs_t& group);
+    /// Marks REMOVED what the group's removers made in tiny erased.
+    void recordRemovedInTiny(const cpkgs_t& group, Repository& tiny) const;
     /// installGroup() of a group of removers and packages to install.
     void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();

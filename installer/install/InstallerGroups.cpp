@@ -12,6 +12,7 @@
 #include "installer/install/Installer.h"
 #include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
+#include "installer/install/ScriptletWarnings.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void runGroupCommand(CommandRunner& runner, GroupRun& run) {
         runner, run.command + " 2>&1", CommandRunner::Environment(), PackageStepCommand::Echo::LOG);
     run.code = result.code;
     run.output = result.output;
+    repeatScriptletWarnings(run.output);
     if (run.code != 0) {
         throw error::packages(error::REPEAT_USELESS, error::STATE_UNSURE, error::SUPPORT_NEEDED)
             << Messages().get("err_inst_rpms_cmd_exec");

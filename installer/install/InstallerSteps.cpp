@@ -198,6 +198,22 @@ void Installer::installPackages(cpkgs_t& list) {
             throw;
         }
         markGroupProgress(group);
+        recordRemovedInTiny(group, tiny);
         updateSystemRepository(group);
+    }
+}
+
+void Installer::recordRemovedInTiny(const cpkgs_t& group, Repository& tiny) const {
+    // The step's resolver makes its removers (a package that needs one being
+    // removed) in the tiny repository, whose obsoletes index alone knows
+    // them; the installed packages are the installer's own.
+    for (const Package* package : group) {
+        if (!isRemover(*package)) continue;
+        for (Package* removed : tiny.findObsoletedBy(package)) {
+            if (removed->getType() != Package::SYSTEM) continue;
+            Log(Log::DEBUG) << "DEBUG: The package " << *removed
+                            << " was removed from the system by " << *package;
+            removed->setType(Package::REMOVED);
+        }
     }
 }

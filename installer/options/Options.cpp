@@ -188,15 +188,17 @@ std::string Options::getLaunchString() const {
     return line;
 }
 
-std::string Options::getLoggedLaunchString() const {
+const std::vector<std::string>& Options::arguments() { return savedArguments(); }
+
+std::vector<std::string> Options::maskedArguments() {
     // Masked by the line's structure, whatever is registered as a secret:
     // a password shorter than the registry takes, or one in a form it does
     // not know, must not show either.
-    std::string line;
+    std::vector<std::string> words;
     bool mask_next = false, operands = false;
     for (const std::string& argument : savedArguments()) {
         if (mask_next) {
-            line += shell_quote("***") + " ";
+            words.push_back("***");
             mask_next = false;
             continue;
         }
@@ -204,14 +206,20 @@ std::string Options::getLoggedLaunchString() const {
         const std::string name = argument.substr(0, equals);
         operands = operands || argument == "--";
         if (operands || (!isProxyPasswordOption(name) && !isSetOption(name))) {
-            line += shell_quote(argument) + " ";
+            words.push_back(redact_secrets(argument));
         } else if (equals == std::string::npos) {
-            line += shell_quote(argument) + " ";
+            words.push_back(argument);
             mask_next = true;
         } else {
-            line += shell_quote(name + "=***") + " ";
+            words.push_back(name + "=***");
         }
     }
+    return words;
+}
+
+std::string Options::getLoggedLaunchString() const {
+    std::string line;
+    for (const std::string& word : maskedArguments()) line += shell_quote(word) + " ";
     return redact_secrets(line);
 }
 

@@ -218,6 +218,15 @@ class Options {
     /// the first instance() call (and before it logs them). A proxy password
     /// among them is registered as a secret at once.
     static void setArguments(int argc, char** argv);
+    /// The arguments stored by setArguments (empty before): the program's
+    /// own argument words may be masked meanwhile, these never are.
+    static const std::vector<std::string>& arguments();
+    /// The stored arguments as others may see them, one word for each: the
+    /// value of every proxy password option and of every set-option (given
+    /// apart or after "=", also abbreviated) is "***", whatever its length
+    /// or form, and each word has the registered secrets and the
+    /// credentials of URLs masked (redact_secrets).
+    static std::vector<std::string> maskedArguments();
     /// The process-wide object, built from the stored arguments on the first
     /// call. When that fails, the defaults alone become the instance and the
     /// error is thrown on; later calls answer that object and do not try again.

@@ -8,6 +8,7 @@
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
 #include "common/repository/Repository.h"
+#include "common/system/fileops.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/DwComponent.h"
@@ -117,7 +118,10 @@ void ComponentStatusChecker::checkPositiveKeypackages(const Component::package_e
     for (const std::string& name : entry.keypackages) {
         if (!flags.installed && !flags.available) break;
         Package* installed = ComponentLookup::findInstalledBase(repository_, name);
-        if (!installed) {
+        if (!installed && isUnfinished(name)) {
+            // Installed in part: the component is there, but not up to date.
+            flags.latest = false;
+        } else if (!installed) {
             Log(Log::DEBUG) << "  Package " << name << " is not installed";
             flags.installed = flags.latest = false;
         } else {
@@ -194,11 +198,22 @@ void ComponentStatusChecker::checkBuildPackages() {
             if (installed->getVersion() < p->getVersion()) is_comp_installed_latest_ = false;
             Log(Log::DEBUG) << "   currently is_comp_installed_latest="
                             << flagText(is_comp_installed_latest_);
+        } else if (isUnfinished(p->getName())) {
+            is_comp_installed_ = true;
+            is_comp_installed_latest_ = false;
         } else {
             Log(Log::DEBUG) << "  Package " << p->getName() << " is not installed";
             is_comp_installed_latest_ = false;
         }
     }
+}
+
+bool ComponentStatusChecker::isUnfinished(const std::string& name) const {
+    const std::string base = fileops::basename(name);
+    if (!repository_.isUnfinished(base)) return false;
+    Log(Log::WARNING) << "The package " << base << " of the component " << component_.name
+                      << " is installed in part: the component is not up to date";
+    return true;
 }
 
 int ComponentStatusChecker::decideMode() const {

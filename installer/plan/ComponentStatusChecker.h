@@ -21,7 +21,9 @@ class Version;
 /// component that is not installed.
 ///
 /// An installed component whose newer version is nowhere offered is shown
-/// as upgradable, as the release rating expects.
+/// as upgradable, as the release rating expects. So is a component with a
+/// package that the package manager has not finished installing
+/// (Repository::isUnfinished): it is there, but not up to date.
 class ComponentStatusChecker {
   public:
     /// Checks one component; a component already in mode ERROR is left as
@@ -54,6 +56,9 @@ class ComponentStatusChecker {
     void checkPositiveKeypackages(const Component::package_entry& entry, SectionFlags& flags);
     void checkKeyProvides(const Component::package_entry& entry, SectionFlags& flags);
     void checkBuildPackages();
+    /// Whether the package manager has begun and not finished installing
+    /// the named package (logged when so).
+    bool isUnfinished(const std::string& name) const;
     int decideMode() const;
     void storeResults(int mode);
     void tellRelease(int mode) const;

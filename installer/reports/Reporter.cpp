@@ -56,6 +56,18 @@ std::ostream& Reporter::putXml(std::ostream& out, const TiXmlNode* content) cons
     return out << printer.Str() << std::endl;
 }
 
-std::ostream& operator<<(std::ostream& out, const Reporter& reporter) { return reporter.put(out); }
+std::ostream& operator<<(std::ostream& out, const Reporter& reporter) {
+    // The whole report is masked, whatever the reporter put in it: a message,
+    // a source's configuration, a name read from the mirror.
+    // What a reporter printed before it failed is still shown.
+    std::ostringstream text;
+    try {
+        reporter.put(text);
+    } catch (...) {
+        out << redact_secrets(text.str()) << std::flush;
+        throw;
+    }
+    return out << redact_secrets(text.str()) << std::flush;
+}
 
 bool xml_output_enabled() { return RunSwitches::xml_output; }

@@ -37,7 +37,8 @@ class Reporter {
     std::string error_class_;
 };
 
-/// Prints the reporter through its put, with registered secrets masked.
+/// Prints the reporter through its put, with its whole text masked
+/// (redact_secrets): registered secrets and the credentials of URLs.
 std::ostream& operator<<(std::ostream& out, const Reporter& reporter);
 
 /// Whether the reporters write XML (the process-wide switch).

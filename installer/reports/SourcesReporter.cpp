@@ -6,6 +6,24 @@
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexon.h"
 
+namespace {
+
+/// The configuration with the value of its "password=" line masked: a
+/// password too short for the registry of secrets must not show either.
+std::string withPasswordMasked(std::string configuration) {
+    static const std::string key = "\npassword=";
+    for (std::size_t at = configuration.find(key); at != std::string::npos;
+         at = configuration.find(key, at + 1)) {
+        const std::size_t value = at + key.size();
+        const std::size_t end = configuration.find('\n', value);
+        configuration.replace(
+            value, (end == std::string::npos ? configuration.size() : end) - value, "***");
+    }
+    return configuration;
+}
+
+}  // namespace
+
 SourcesReporter::SourcesReporter(SourceManager* sources)
     : Reporter(STATUS_OK, "", ""), sources_(sources) {}
 
@@ -15,7 +33,7 @@ std::ostream& SourcesReporter::put(std::ostream& out) const {
     for (const std::shared_ptr<Source>& source : sources_->getSources()) {
         const SourceVexon* product = dynamic_cast<const SourceVexon*>(source.get());
         if (!product) continue;
-        const std::string line = product->getSourceLine();
+        const std::string line = withPasswordMasked(product->getSourceLine());
         if (!xml) {
             out << line << std::endl;
             continue;

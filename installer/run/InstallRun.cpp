@@ -12,6 +12,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/install/Installer.h"
+#include "installer/install/InstallerSettings.h"
 #include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
@@ -50,6 +51,9 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
         timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::FAILURE);
         throw;
     }
+    // The packages are in: their sources and keys stay, also when a stop
+    // that waited for the installation is honoured before the examination.
+    installer.commitConfiguratorChanges();
     timeReport.report(run.catalogue.get(), run.tree.get(), TimeReport::Outcome::SUCCESS);
     run.catalogue->calculateReleasesState(run.repository);
     post_examine(run, installer, examine);
@@ -121,6 +125,19 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
     Log(Log::INFO) << Messages().get("Deckwright") << ": installation time " << stopwatch.elapsed()
                    << " sec.";
     Log(Log::ERROR) << "\n" << Messages().get("install_ok");
+}
+
+bool interrupted_run_found(RunContext& run) {
+    return fileops::exists(run.configurator->get()->context().root + InstallerSettings().failureFlagFile);
+}
+
+bool complete_interrupted_run(RunContext& run, Installer& installer) {
+    Progress::UnsafeToCancel unsafe;
+    if (!installer.completeInterruptedRun()) return false;
+    installer.commitConfiguratorChanges();
+    if (!run.options.skipCleanup) fileops::remove(kSystemPackagesCache);
+    Log(Log::ERROR) << "\n" << Messages().get("install_ok");
+    return true;
 }
 
 void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine) {

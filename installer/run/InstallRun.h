@@ -37,6 +37,17 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
 /// logs their results before the error goes on unchanged.
 void install_run(RunContext& run, ComponentsExamine& examine, Installer& installer);
 
+/// Whether an earlier installation ended after its package step began and
+/// before its POST actions finished (its failure flag is there).
+bool interrupted_run_found(RunContext& run);
+
+/// For a run that has nothing to change: completes an interrupted earlier
+/// installation (Installer::completeInterruptedRun()), keeps the
+/// configurator's changes and says that the changes were applied. False,
+/// with nothing done, when there was none. SIGHUP waits meanwhile, and
+/// every stop while the POST actions run.
+bool complete_interrupted_run(RunContext& run, Installer& installer);
+
 /// After a successful installation: the configurator keeps its changes, the
 /// post-examinations run (a failed one is error::packages() "examine_unpassed"),
 /// and the system package cache goes unless the run keeps it.

@@ -22,7 +22,7 @@ void exit_error() {
     notify_by_email(false);
     // With XML output the document carries the error; the caller reads it
     // and not the exit status.
-    if (RunSwitches::xml_output) throw SystemExit(0);
+    if (RunSwitches::xml_output) throw SystemExit(0, SystemExit::Outcome::FAILED);
     Log(Log::DEBUG) << "Exit with error";
     press_enter_to_exit();
     throw SystemExit(1);

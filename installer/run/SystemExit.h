@@ -8,8 +8,14 @@ namespace driver {
 /// mistakes it for a failure.
 class SystemExit {
   public:
-    explicit SystemExit(int exit_code) : code(exit_code) {}
+    enum class Outcome { SUCCEEDED, FAILED };
+    /// An exit whose outcome follows its code: 0 is success.
+    explicit SystemExit(int exit_code)
+        : code(exit_code), outcome(exit_code == 0 ? Outcome::SUCCEEDED : Outcome::FAILED) {}
+    SystemExit(int exit_code, Outcome how) : code(exit_code), outcome(how) {}
     int code;
+    /// How the run ended: an error exit with XML output has the code 0.
+    Outcome outcome;
 };
 
 /// Mails the log when a notify address is set (the success texts), logs

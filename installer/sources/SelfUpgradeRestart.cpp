@@ -8,6 +8,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "installer/options/Options.h"
 #include "installer/sources/SelfUpgrade.h"
 
 const char* const SelfUpgrade::PROXY_PASSWORD_VARIABLE = "DW_RESTART_PROXY_PASSWORD";
@@ -53,6 +54,9 @@ SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
 }
 
 std::vector<std::string> SelfUpgrade::own_arguments() {
+    // The program masks the secrets among its own argument words once they
+    // are read: the stored copy holds them as they were given.
+    if (!Options::arguments().empty()) return Options::arguments();
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
     std::vector<std::string> arguments;
     std::string argument;

@@ -208,6 +208,7 @@ InstallationThread::Job RunWizardSession::installationJob() {
     return [this] {
         const cpkgs_t& resolved = installer_->resolve();
         if (resolved.empty()) {
+            if (driver::complete_interrupted_run(*run_, *installer_)) return;
             Log(Log::ERROR) << Messages().get("components_allready_installed");
             return;
         }

@@ -97,6 +97,42 @@ TEST_F(TlsTest, DiffieHellmanParametersAppendedToTheCertificateAreUsed) {
     EXPECT_EQ(std::string::npos, out.find("3072 bits")) << out;
 }
 
+// TLS 1.2 offers only suites with forward secrecy (ECDHE, DHE) and an AEAD
+// cipher unless the operator names others.
+TEST_F(TlsTest, TlsTwelveOffersOnlyForwardSecretAeadSuitesByDefault) {
+    const struct {
+        const char* setting;  // ssl_ciphers; null: not given
+        const char* suite;
+        bool accepted;
+    } cases[] = {
+        {nullptr, "AES128-GCM-SHA256", false},              // static RSA key exchange
+        {nullptr, "AES256-SHA", false},                     // static RSA, CBC with SHA-1
+        {nullptr, "ECDHE-RSA-AES128-SHA", false},           // CBC with SHA-1
+        {nullptr, "DHE-RSA-AES256-SHA", false},             // CBC with SHA-1
+        {nullptr, "ECDHE-RSA-AES256-SHA384", false},        // CBC
+        {nullptr, "ECDHE-RSA-AES128-GCM-SHA256", true},
+        {nullptr, "ECDHE-RSA-CHACHA20-POLY1305", true},
+        {nullptr, "DHE-RSA-AES256-GCM-SHA384", true},
+        {"AES128-GCM-SHA256", "AES128-GCM-SHA256", true},   // the operator's own list
+        {"AES128-GCM-SHA256", "ECDHE-RSA-AES128-GCM-SHA256", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suite) + " with " + (c.setting ? c.setting : "the default"));
+        std::vector<std::pair<std::string, std::string>> options = {{"ports", "127.0.0.1:0s"},
+                                                                    {"ssl_cert", certificate}};
+        if (c.setting) options.emplace_back("ssl_ciphers", c.setting);
+        TestServer server(dir.path(), options);
+        bool ok = false;
+        const std::string out =
+            handshake(server, std::string("-tls1_2 -cipher ") + c.suite + "@SECLEVEL=0", &ok);
+        EXPECT_EQ(c.accepted, ok) << out;
+    }
+    TestServer server(dir.path(), {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate}});
+    bool ok = false;
+    const std::string out = handshake(server, "-tls1_3", &ok);
+    EXPECT_TRUE(ok) << "TLS 1.3 as before\n" << out;
+}
+
 TEST(TlsProtocolsTest, UnknownAndCommaSeparatedWordsNameNoProtocol) {
     const struct {
         const char* value;

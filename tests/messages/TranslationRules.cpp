@@ -7,7 +7,7 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 224, 222},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 226, 224},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 262, 249},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };

@@ -209,6 +209,66 @@ class FlowTest(ScriptRun):
         self.assertEqual(0, self.run_script("-p", "-i", "gamma"))
         self.assertEqual(0, self.world.processed)
 
+    def test_every_downloaded_package_passes_the_signature_check_before_the_transaction(self):
+        self.world.available.append(yum.Package("delta", "1.0"))
+        self.world.signatures = {
+            "beta": (2, "Public key for beta-1.0-1.noarch.rpm is not installed"),
+            "gamma": (2, "Package gamma-1.0-1.noarch.rpm is not signed"),
+            "delta": (1, "Public key for delta-1.0-1.noarch.rpm is not installed"),
+        }
+        # delta's repository names a key that does not help at first, then one
+        # that does
+        self.world.repository_keys = {"delta": "Import of key(s) didn't help, wrong key(s)?"}
+        cases = [
+            (["-i", "alpha", "-r", "old"], None),
+            (["-i", "beta"], ["Package beta-0:1.0-1.noarch from repository base: Public key for "
+                              "beta-1.0-1.noarch.rpm is not installed"]),
+            (["-i", "delta"], ["Package delta-0:1.0-1.noarch from repository base: Import of "
+                               "key(s) didn't help, wrong key(s)?"]),
+            (["-i", "alpha", "-i", "gamma", "-i", "beta"],
+             ["Package gamma-0:1.0-1.noarch from repository base: Package "
+              "gamma-1.0-1.noarch.rpm is not signed", "beta-0:1.0-1.noarch"]),
+        ]
+        for packages, refused in cases:
+            self.world.calls, self.world.processed = [], 0
+            self.stderr = io.StringIO()
+            code = self.run_script("-p", *packages)
+            checked = sorted(c[1] for c in self.world.calls if c[0] == "sigcheck")
+            installed = sorted(p for p in packages if p != "-i" and p != "-r" and p != "old")
+            self.assertEqual(installed, checked, "each package to install, nothing removed")
+            downloaded = [c for c in self.world.calls if c[0] == "download"]
+            self.assertEqual([("download", installed)], downloaded)
+            if refused is None:
+                self.assertEqual(0, code, self.stderr.getvalue())
+                self.assertEqual(1, self.world.processed)
+                self.assertLess(self.world.calls.index(("sigcheck", "alpha")),
+                                self.world.calls.index("process"))
+                continue
+            self.assertEqual(1, code, packages)
+            self.assertEqual(0, self.world.processed, "no transaction after a failed check")
+            self.assertIn("GPG check FAILED", self.stderr.getvalue())
+            for text in refused:
+                self.assertIn(text, self.stderr.getvalue())
+
+        self.world.repository_keys["delta"] = None
+        self.world.processed = 0
+        self.assertEqual(0, self.run_script("-p", "-i", "delta"), self.stderr.getvalue())
+        self.assertEqual(1, self.world.processed, "the key that the repository names helped")
+
+    def test_download_problems_are_retried_and_name_the_package(self):
+        package = self.world.available[2]
+        self.world.download_problems = [{package: ["mirror gone"]}]
+        self.assertEqual(0, self.run_script("-p", "-i", "gamma"))
+        self.assertIn("gamma-0:1.0-1.noarch: mirror gone", self.stderr.getvalue())
+        self.assertIn("Trying again.", self.stderr.getvalue())
+        self.assertEqual(1, self.world.processed)
+
+        self.world.download_problems = [{package: ["mirror gone"]}] * 2
+        self.world.processed = 0
+        self.assertEqual(1, self.run_script("-p", "-t", "2", "-i", "gamma"))
+        self.assertIn("Number of retries is exceeded.", self.stderr.getvalue())
+        self.assertEqual(0, self.world.processed)
+
     def test_a_conflict_removes_the_installed_package_unless_it_is_requested(self):
         self.world.build_results = [(1, ["beta-0:1.0-1.noarch conflicts with old"]), (2, [])]
         self.assertEqual(0, self.run_script("-s", "-i", "beta"))

@@ -188,6 +188,40 @@ TEST(DependencyLogicalTest, MatchesWithEpochsAndReleases) {
     }
 }
 
+// The same relation read for an RPM package and for a Debian package: the
+// Debian one is checked as dpkg checks it.
+TEST(DependencyLogicalTest, RelationsOfDebianPackagesCompareInDebiansOrder) {
+    const std::unique_ptr<Package> rpm = Package::create("owner", "1.0", "owner.rpm");
+    const std::unique_ptr<Package> deb = Package::create("owner", "1.0", "owner.deb");
+    const struct {
+        const char* require;
+        const char* provide;
+        bool rpmMatches;
+        bool debMatches;
+    } cases[] = {
+        {"foo (<< 2.0~)", "foo = 2.0-1", true, false},     // "~" sorts before the end
+        {"foo (<= 1.0)", "foo = 1.0-1", true, false},      // a missing revision is older
+        {"foo (>= 2.0~rc1)", "foo = 2.0-1", false, true},  // "~" is no separator
+        {"foo (>= 1.0)", "foo", true, false},              // an unversioned provide
+        {"foo", "foo", true, true},
+        {"foo", "foo = 1.0", true, true},
+        {"foo (= 1.0)", "foo = 1.0-0", true, true},
+        {"foo (>> 1.0)", "foo = 1.0+b1", true, true},
+        {"foo (>= 1:0.5)", "foo = 2.0", false, false},
+        {"foo (<< 1:0.5)", "foo = 2.0", true, true},
+    };
+    for (const auto& c : cases) {
+        for (const Package* owner : {rpm.get(), deb.get()}) {
+            const bool debian = owner == deb.get();
+            const DependencyLogical require(c.require, const_cast<Package*>(owner));
+            const DependencyLogical provide(c.provide, const_cast<Package*>(owner));
+            EXPECT_EQ(debian ? c.debMatches : c.rpmMatches, require.matches(&provide))
+                << (debian ? "Debian" : "RPM") << " require '" << c.require << "', provide '"
+                << c.provide << "'";
+        }
+    }
+}
+
 TEST(DependencyTest, InternedTextsShareOneAddress) {
     const char* abc = internString("abc");
     EXPECT_EQ(abc, internString(std::string("abc")));

@@ -4,7 +4,9 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,8 @@
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -528,6 +532,94 @@ TEST(LockFileTest, AWaitingTakeGrantedOnARemovedFileWaitsAgainOnTheNewOne) {
     next.release();
     waiter.join();
     EXPECT_TRUE(taken);
+}
+
+/// A child process that, as the unprivileged user nobody, binds the abstract
+/// name of the instance guard of the lock file at path (and listens on it
+/// when told), as any local user could; it keeps the name until the object
+/// ends.
+class GuardSquatter {
+  public:
+    GuardSquatter(const std::string& path, bool listens) {
+        struct stat folder;
+        if (::stat(boost::filesystem::path(path).parent_path().c_str(), &folder) != 0) return;
+        const std::string name = "deckwright-instance/" + std::to_string(folder.st_dev) + ":" +
+                                 std::to_string(folder.st_ino) + "/" +
+                                 boost::filesystem::path(path).filename().string();
+        int answer[2], go[2];
+        if (::pipe2(answer, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(answer[0]);
+            ::close(go[1]);
+            char result = 'n';  // could not bind the name
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, name.data(), name.size());
+            const socklen_t length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                result = 'u';  // could not become nobody
+            } else {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                if (fd >= 0 &&
+                    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                    (!listens || ::listen(fd, 4) == 0))
+                    result = 'y';
+            }
+            char ignored;
+            if (::write(answer[1], &result, 1) == 1)
+                while (::read(go[0], &ignored, 1) > 0) {
+                }
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        if (::read(answer[0], &result_, 1) != 1) result_ = '?';
+        ::close(answer[0]);
+    }
+    ~GuardSquatter() {
+        ::close(go_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    GuardSquatter(const GuardSquatter&) = delete;
+    GuardSquatter& operator=(const GuardSquatter&) = delete;
+
+    /// 'y' bound, 'n' not bound, 'u' not nobody.
+    char result() const { return result_; }
+
+  private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    char result_ = '?';
+};
+
+// Any local user may bind the guard's name before the installer: that
+// holder is ignored, whether it listens or not, and neither a take nor a
+// waiting take is kept out or kept waiting.
+TEST_F(LockTest, AGuardNameBoundByAnotherUserKeepsNoInstallerOut) {
+    for (bool listens : {true, false}) {
+        SCOPED_TRACE(listens ? "listening" : "bound only");
+        GuardSquatter squatter(path_, listens);
+        ASSERT_EQ('y', squatter.result());
+        for (bool wait : {false, true}) {
+            // In a child that a bounded wait ends, so a take kept waiting
+            // fails the test instead of hanging it.
+            const int status = run_in_child([wait] {
+                ::alarm(30);
+                try {
+                    Lock instance(0, wait);
+                    return 0;
+                } catch (const error& e) {
+                    std::fprintf(stderr, "%s", e.message().c_str());
+                    return 1;
+                }
+            });
+            EXPECT_EQ(0, status) << (wait ? "waiting" : "") << " take: 1 kept out, "
+                                 << 128 + SIGALRM << " kept waiting";
+        }
+    }
 }
 
 }  // namespace

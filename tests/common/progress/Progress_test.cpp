@@ -124,6 +124,27 @@ TEST_F(ProgressTest, NestedUnsafeGuardsLeaveTheMarkToTheOutermost) {
     EXPECT_TRUE(Progress::is_cancel_safe());
 }
 
+// While stops are held (the package step has begun) no stop is honoured,
+// SIGTERM and SIGINT included, also inside a nested guard; the request waits
+// for the first point after the outermost guard.
+TEST_F(ProgressTest, HeldStopsWaitForTheOutermostGuardWhateverTheSignal) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, 0}) {
+        {
+            Progress::StopsHeld installation;
+            Progress::request_stop(signal);
+            {
+                Progress::StopsHeld post;
+                EXPECT_TRUE(Progress::stops_held());
+            }
+            EXPECT_FALSE(Progress::stop_allowed_now()) << signal;
+            EXPECT_FALSE(Progress::take_stop_request()) << signal;
+            EXPECT_EQ(-1, interruptedWith()) << signal;
+        }
+        EXPECT_FALSE(Progress::stops_held());
+        EXPECT_EQ(signal, interruptedWith()) << "honoured after the guard";
+    }
+}
+
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
     for (int round = 0; round < 50; ++round) {
         std::atomic<int> taken{0};

@@ -39,6 +39,7 @@ class RepositoryIndexesTest : public RepositoryTest {
         repository.addPackage(package, nullptr);
         return package;
     }
+    std::vector<std::unique_ptr<Package>> debianPackages_;
 };
 
 TEST_F(RepositoryIndexesTest, ProvidesComeNewestFirstAndByKind) {
@@ -181,6 +182,32 @@ TEST_F(RepositoryIndexesTest, RequiresResolveAfterAPurgeMovedTheirProviders) {
     EXPECT_EQ("c-1.x86_64", names(repository.findRequirersOf(a)));
     EXPECT_EQ("c-1.x86_64", names(repository.findRequiredBy(a)));
     EXPECT_TRUE(repository.findRequirersOf(gone).empty());
+}
+
+// dpkg never takes a package's Conflicts or Breaks to name the package
+// itself, nor another version of it, which it replaces: "Provides: mta,
+// Conflicts: mta" is one provider of mta at a time.
+TEST_F(RepositoryIndexesTest, DebianPackagesConflictWithOthersOnly) {
+    auto debian = [this](const std::string& name, const std::string& version) {
+        debianPackages_.push_back(Package::create(name, version, name + ".deb"));
+        Package* package = debianPackages_.back().get();
+        package->setArch("amd64");
+        package->addProvide("mta");
+        package->addConflict("mta");
+        package->addProvide((name + " (= " + version + ")").c_str());
+        repository.addPackage(package, nullptr);
+        return package;
+    };
+    Package* installed = debian("postfix", "3.7-1");
+    Package* upgrade = debian("postfix", "3.8-1");
+    Package* other = debian("exim4", "4.96-1");
+
+    EXPECT_EQ("exim4-4.96-1.amd64", names(repository.findConflictsOf(installed)));
+    EXPECT_EQ("exim4-4.96-1.amd64", names(repository.findConflictsOf(upgrade)));
+    EXPECT_FALSE(repository.isConflicting(installed, installed));
+    EXPECT_FALSE(repository.isConflicting(upgrade, installed));
+    EXPECT_TRUE(repository.isConflicting(other, installed));
+    EXPECT_TRUE(repository.isConflicting(other, upgrade));
 }
 
 TEST_F(RepositoryIndexesTest, DeclaredConflicts) {

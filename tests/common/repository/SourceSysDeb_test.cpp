@@ -79,9 +79,8 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
                   package.second->getFileName());
     }
     EXPECT_EQ(
-        "awaiting-1.3.amd64 configuring-1.1.amd64 held-5.0.all libfoo1-1.0-1.amd64 "
-        "libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 triggered-1.2.amd64 "
-        "unpacked-0.9.amd64 weird-1.0.amd64 ",
+        "held-5.0.all libfoo1-1.0-1.amd64 libx-1.5-1.amd64 libx-1.5-1.i386 tool-1:2.0-3.amd64 "
+        "weird-1.0.amd64 ",
         listed(read));
 
     auto provides = [&read](const std::string& key) {
@@ -101,12 +100,65 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
     EXPECT_EQ(DependencyLogical::EQUAL, libfoo->getRelation());
     EXPECT_EQ("1.0", libfoo->getVersion().toString());
 
-    EXPECT_TRUE(read.at("tool.amd64")->getVersion() > read.at("unpacked.amd64")->getVersion());
     EXPECT_NE(std::string::npos,
               logText().find("DebRepository: readSystemPackagesBrief: execute dpkg-query"));
     ProgressShm shm;
     EXPECT_STREQ("check_system_packages", shm.block()->step_id);
     EXPECT_EQ(Messages().get("check_system_packages"), shm.block()->step_title);
+}
+
+// Only what dpkg has finished installing is installed: a package whose
+// postinst failed, or whose run was cut, must not make its component look
+// up to date.
+TEST_F(SourceSysDebTest, OnlyTheStateInstalledIsInstalled) {
+    // unfinished: begun and not finished, so its component is not up to date.
+    const struct {
+        const char* status;
+        bool installed;
+        bool unfinished;
+    } cases[] = {
+        {"install ok installed", true, false},
+        {"hold ok installed", true, false},
+        {"install ok half-configured", false, true},
+        {"install ok unpacked", false, true},
+        {"install reinstreq half-installed", false, true},
+        {"install ok half-installed", false, true},
+        {"install ok triggers-awaited", false, true},
+        {"install ok triggers-pending", false, true},
+        {"hold ok half-configured", false, true},
+        {"purge ok half-configured", false, true},
+        {"install reinstreq installed", false, true},
+        {"deinstall ok installed", false, false},
+        {"deinstall ok config-files", false, false},
+        {"install ok not-installed", false, false},
+    };
+    std::string status = entry("dpkg", "install ok installed", "amd64", "1.21");
+    for (std::size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        const std::string extra = std::string(cases[i].status).find("triggers-awaited") !=
+                                          std::string::npos
+                                      ? "Triggers-Awaited: dpkg\n"
+                                  : std::string(cases[i].status).find("triggers-pending") !=
+                                          std::string::npos
+                                      ? "Triggers-Pending: /usr/share/man\n"
+                                      : "";
+        status += entry("p" + std::to_string(i), cases[i].status, "amd64", "1.0", extra);
+    }
+    dir_.write("dpkg/status", status);
+    mountDatabase();
+    SourceSysDeb reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    const std::map<std::string, Package*> read = installedPackages<DebPackage>(repository, &reader);
+    for (std::size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        const std::string name = "p" + std::to_string(i);
+        EXPECT_EQ(cases[i].installed, read.count(name + ".amd64") == 1) << cases[i].status;
+        EXPECT_EQ(cases[i].installed ? "1.0" : "", reader.installedVersion(name))
+            << cases[i].status;
+        EXPECT_EQ(cases[i].unfinished, repository.isUnfinished(name)) << cases[i].status;
+    }
+    EXPECT_NE(std::string::npos,
+              logText().find("dpkg has not finished with the package p2 1.0 "
+                             "(install ok half-configured)"))
+        << logText();
 }
 
 // dpkg records each change in its journal of updates before it folds them
@@ -121,9 +173,9 @@ TEST_F(SourceSysDebTest, ReadsTheJournalOfUpdatesOverTheStatusFile) {
     mountDatabase();
     SourceSysDeb reader(&repository, runner);
     reader.readSystemPackagesBrief();
-    EXPECT_EQ("kept-3.0.all tool-1.2.amd64 ",
-              listed(installedPackages<DebPackage>(repository, &reader)));
-    EXPECT_EQ("1.2", reader.installedVersion("tool"));
+    // The journal's last word on tool: unpacked, so no longer installed.
+    EXPECT_EQ("kept-3.0.all ", listed(installedPackages<DebPackage>(repository, &reader)));
+    EXPECT_EQ("", reader.installedVersion("tool"));
     EXPECT_EQ("", reader.installedVersion("going"));
 }
 
@@ -183,9 +235,10 @@ TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
     EXPECT_EQ("[init-system-helpers >= 1.54~][lib = 1.0-1][python3 >= 3.9][libc6]",
               texts(app->getRequires()));
     EXPECT_EQ("[old][app-legacy < 2][tool < 3.0]", texts(app->getConflicts()));
-    // Conflicts on its own names are no conflicts; a qualified name loses
-    // its qualifier.
-    EXPECT_EQ("[sendmail]", texts(read.at("mailer.all")->getConflicts()));
+    // Conflicts on its own names stay (the repository never matches them
+    // with the package itself); a qualified name loses its qualifier.
+    EXPECT_EQ("[mail-transport-agent][mailer][sendmail]",
+              texts(read.at("mailer.all")->getConflicts()));
     EXPECT_EQ("", texts(read.at("plain.all")->getRequires()));
     EXPECT_EQ("", texts(read.at("plain.all")->getConflicts()));
 }

@@ -167,11 +167,9 @@ TEST_F(SystemReadersSandbox, DpkgReaderListsWhatDpkgQueryListsAfterAptGet) {
     std::vector<std::string> expected;
     for (const std::string& entry : split(listing, '\n')) {
         const std::vector<std::string> fields = split(entry + "\t", '\t');
-        // Installed ("i") or half-configured states with their files; not
-        // "c" (configuration files only) or "n" (not installed).
-        if (fields.size() < 2 || fields[0].size() < 2 ||
-            std::string("nc").find(fields[0][1]) != std::string::npos)
-            continue;
+        // Installed ("i") only: not "c" (configuration files only), "n" (not
+        // installed), nor a state dpkg has not finished ("U", "F", "H", "W", "t").
+        if (fields.size() < 2 || fields[0].size() < 2 || fields[0][1] != 'i') continue;
         const std::vector<std::string> package = split(fields[1], ' ');
         std::vector<std::string> provides = split(fields.size() > 2 ? fields[2] : "", ',');
         // The reader adds the package's own name at its version.

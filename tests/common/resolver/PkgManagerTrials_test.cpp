@@ -71,10 +71,11 @@ TEST_F(TrialsTest, RealRepositoryIsUnchangedAfterAThousandTrials) {
     resolver.os_arch = "x86_64";
     const Package* nginxish = s.find("nginxish-1.0.x86_64");
     const Package* lighty = s.find("lighty-1.0.x86_64");
+    const Dependency::ptr web = s.find("app-1.0.x86_64")->getRequires().front();
     int first = 0;
     for (int trial = 0; trial < 500; ++trial) {
         // Two trials per comparison: 1,000 in all.
-        const int result = resolver.cmpByTrialResolution(nginxish, lighty);
+        const int result = resolver.cmpByTrialResolution(web, nginxish, lighty);
         if (trial == 0) first = result;
         ASSERT_EQ(first, result) << "trial " << trial;
     }

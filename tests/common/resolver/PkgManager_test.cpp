@@ -109,13 +109,17 @@ TEST_F(PkgManagerTest, LevelOneTieIsNotSettledAndLevelFiveBlackListsTheRequirer)
     EXPECT_EQ(1u, resolver.blackListSize());
 }
 
-TEST_F(PkgManagerTest, DeferredDependencyOfTheSameNameIsKeptOnce) {
-    ScenarioRepository s({"u app 1.0 x86_64; R lib >= 1, lib < 3"});
+// A dependency is deferred once; another of the same name with another
+// relation is a requirement of its own, which settling the first leaves open.
+TEST_F(PkgManagerTest, DeferredDependencyIsKeptOnce) {
+    ScenarioRepository s(
+        {"u app 1.0 x86_64; R lib >= 1, lib < 3", "u tool 1.0 x86_64; R lib >= 1"});
     cpkgs_t list;
     PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
-    Package* app = s.find("app-1.0.x86_64");
-    resolver.addDeferredDependency(app->getRequire(0));
-    resolver.addDeferredDependency(app->getRequire(1));
+    resolver.addDeferredDependency(s.find("app-1.0.x86_64")->getRequire(0));
+    resolver.addDeferredDependency(s.find("app-1.0.x86_64")->getRequire(1));
+    EXPECT_EQ(0, logged(" is already in deffered list, skip"));
+    resolver.addDeferredDependency(s.find("tool-1.0.x86_64")->getRequire(0));
     EXPECT_EQ(1, logged(" is already in deffered list, skip"));
 }
 

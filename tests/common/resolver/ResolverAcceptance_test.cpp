@@ -81,6 +81,26 @@ std::vector<PackageSpec> fixturePackages() {
     packages.push_back(spec("acc-keeper"));
     packages.back().depends = {"acc-old"};
     packages.push_back(spec("acc-new"));
+    // A removal that would take along what the request needs.
+    packages.push_back(spec("acc-cbase"));
+    packages.push_back(spec("acc-cmid"));
+    packages.back().depends = {"acc-cbase"};
+    packages.push_back(spec("acc-ctop"));
+    packages.back().depends = {"acc-cmid"};
+    packages.back().conflicts = {"acc-cbase"};
+    // acc-smtp-a wants to be the only provider of acc-smtp.
+    packages.push_back(spec("acc-smtp-a"));
+    packages.back().provides = {"acc-smtp"};
+    packages.back().conflicts = {"acc-smtp"};
+    packages.push_back(spec("acc-smtp-b"));
+    packages.back().provides = {"acc-smtp"};
+    // A downgrade that an installed package does not allow.
+    packages.push_back(spec("acc-dlib", "1.0-1"));
+    packages.push_back(spec("acc-dlib", "2.0-1"));
+    packages.push_back(spec("acc-duser"));
+    packages.back().depends = {"acc-dlib (>= 2.0)"};
+    packages.push_back(spec("acc-dapp"));
+    packages.back().depends = {"acc-dlib (<< 2.0)"};
     return packages;
 }
 
@@ -174,7 +194,9 @@ const Request kRequests[] = {
 
 /// Requests that meet the relations of installed packages: acc-base 1.0-1,
 /// acc-pinned (which needs exactly that version), acc-old (which conflicts
-/// with acc-new) and acc-keeper (which needs acc-old) are installed.
+/// with acc-new), acc-keeper (which needs acc-old), acc-cbase and acc-cmid
+/// (which needs it), acc-smtp-a (which provides and conflicts with
+/// acc-smtp), acc-dlib 2.0-1 and acc-duser (which needs it) are installed.
 const Request kInstalledRelations[] = {
     {"an installed package conflicts with the request, no removals",
      "acc-new",
@@ -198,6 +220,31 @@ const Request kInstalledRelations[] = {
      "acc-newer",
      Removals::ALLOWED,
      "-acc-pinned acc-base=2.0-1 acc-newer=1.0-1",
+     {},
+     {}},
+    {"a removal would take along what the request needs",
+     "acc-ctop",
+     Removals::ALLOWED,
+     "fails",
+     {},
+     {}},
+    {"another provider of what an installed package provides and conflicts with, no removals",
+     "acc-smtp-b",
+     Removals::REFUSED,
+     "fails",
+     {"-acc-smtp-a acc-smtp-b=1.0-1", kAptRemovesFreely},
+     {}},
+    {"another provider of what an installed package provides and conflicts with, removals "
+     "allowed",
+     "acc-smtp-b",
+     Removals::ALLOWED,
+     "-acc-smtp-a acc-smtp-b=1.0-1",
+     {},
+     {}},
+    {"a downgrade that an installed package does not allow",
+     "acc-dapp",
+     Removals::REFUSED,
+     "fails",
      {},
      {}},
 };
@@ -359,7 +406,7 @@ TEST_F(ResolverAcceptance, AgreesWithAptGet) {
     sandbox::addAptFileRepository(root, "acc", fixturePackages());
     root.runChecked(
         "apt-get update -q && apt-get install -y -q acc-lib=1.0-1 acc-legacy acc-base=1.0-1 "
-        "acc-pinned acc-old acc-keeper");
+        "acc-pinned acc-old acc-keeper acc-cmid acc-smtp-a acc-dlib=2.0-1 acc-duser");
     const std::string records = sandbox::recordsFromPackagesIndex(
         root.readFile("/srv/acc/dists/stable/main/binary-amd64/Packages"));
 

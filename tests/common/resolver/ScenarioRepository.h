@@ -29,6 +29,10 @@ class ScenarioSource : public Source {
     bool downloadable_;
 };
 
+/// The kind of packages a scenario is made of: their version order and the
+/// order their relations are compared in.
+enum class PackageFormat { RPM, DEB };
+
 /// A repository built from short package texts, one per package:
 ///
 ///   "<type>[!] <name> <version> <arch>[; R dep, dep][; P ...][; C ...][; O ...]"
@@ -38,10 +42,14 @@ class ScenarioSource : public Source {
 /// and the lists after ";" are its requires (R), provides (P), conflicts (C)
 /// and obsoletes (O), comma-separated dependency texts. Each package also
 /// provides its own name at its version. Requires are
-/// resolved once all packages are in.
+/// resolved once all packages are in. The packages are RPM packages, or
+/// Debian packages with PackageFormat::DEB (relations still written "lib >=
+/// 1.0", or the Debian way "lib (>= 1.0)").
 class ScenarioRepository {
   public:
-    explicit ScenarioRepository(const std::vector<std::string>& texts) {
+    explicit ScenarioRepository(const std::vector<std::string>& texts,
+                                PackageFormat format = PackageFormat::RPM)
+        : suffix_(format == PackageFormat::DEB ? ".deb" : ".rpm") {
         for (const std::string& text : texts) add(text);
         repository.resolveRequires();
     }
@@ -57,7 +65,7 @@ class ScenarioRepository {
         std::string type, name, version, arch;
         fields >> type >> name >> version >> arch;
         packages_.push_back(
-            Package::create(name, version, name + "-" + version + "." + arch + ".rpm"));
+            Package::create(name, version, name + "-" + version + "." + arch + suffix_));
         Package* package = packages_.back().get();
         package->setArch(arch);
         package->setType(Package::type_t(type[0]));
@@ -122,6 +130,7 @@ class ScenarioRepository {
         }
     }
 
+    const char* suffix_;
     std::vector<std::unique_ptr<Package>> packages_;
     std::unique_ptr<ScenarioSource> plain_{new ScenarioSource(&repository, false)};
     std::unique_ptr<ScenarioSource> downloadable_{new ScenarioSource(&repository, true)};

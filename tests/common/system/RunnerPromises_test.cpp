@@ -6,17 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/progress/Progress.h"
 #include "common/system/POpen.h"
 #include "common/system/SystemCmd.h"
 #include "common/system/SystemCommandRunner.h"
 #include "tests/support/Base64.h"
+#include "tests/support/ProcessGroups.h"
 #include "tests/support/ProcessTestSupport.h"
 
 // The names of this file are its own when it is compiled merged with others.
@@ -151,6 +156,75 @@ TEST(RunningCommandLines, ManyLinesAcrossReadsArriveWholeAndInOrder) {
     ASSERT_EQ(200000u, read.lines.size());
     for (std::size_t n = 0; n < read.lines.size(); ++n)
         ASSERT_EQ(std::to_string(n + 1), read.lines[n]) << "line " << n;
+}
+
+// A command read through the runner that a stop ends: the read gives up at
+// once, whatever thread the stop came from and although the command writes
+// nothing meanwhile, and every process of the command ends with it. A stop
+// that may not cut the current operation (SIGHUP while it is marked unsafe)
+// lets the command run to its end.
+class RunningCommandStop : public ::testing::Test, protected PrivateRunTest {};
+
+TEST_F(RunningCommandStop, EndsASilentCommandAndItsGroupAtOnce) {
+    REQUIRE_PRIVATE_IPC();
+    const struct {
+        const char* name;
+        int signal;
+        bool unsafe;
+        bool cut;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, false, true},
+        {"SIGINT while unsafe", SIGINT, true, true},
+        {"SIGHUP while unsafe", SIGHUP, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir_.file(std::string("group-") + std::to_string(c.signal));
+        // Silent until told to go on (a stalled mirror); bounded, so that a
+        // read that is never cut ends the test instead of hanging it.
+        const std::string go = file + ".go";
+        const std::string command = reporting_group(
+            file, "i=0; while [ ! -e " + go + " ] && [ $i -lt 400 ]; do sleep 0.05; "
+                  "i=$((i+1)); done; echo end | cat");
+        if (c.unsafe) Progress::set_cancel_unsafe();
+        long group = -1;
+        std::chrono::steady_clock::time_point stopped;
+        std::thread stopper([&] {
+            group = wait_for_sleeping_group(file);
+            stopped = std::chrono::steady_clock::now();
+            Progress::request_stop(c.signal);
+            if (!c.cut) writeFile(go, "");
+        });
+        SystemCommandRunner runner;
+        const std::unique_ptr<RunningCommand> running = runner.start(command);
+        bool interrupted = false;
+        std::vector<std::string> lines;
+        try {
+            lines = running->readLines();
+            running->close();
+        } catch (const Progress::Interrupted& stop) {
+            interrupted = true;
+            EXPECT_EQ(c.signal, stop.signal_number) << c.name;
+        }
+        const auto took = std::chrono::steady_clock::now() - stopped;
+        stopper.join();
+        ASSERT_GT(group, 0) << c.name << ": the command never ran";
+        EXPECT_EQ(c.cut, interrupted) << c.name;
+        if (c.cut) {
+            EXPECT_LT(took, std::chrono::seconds(1))
+                << c.name << ": the stop waited "
+                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                << " ms for the command";
+            EXPECT_EQ(std::vector<std::string>(), running_in_group(group)) << c.name;
+        } else {
+            EXPECT_EQ(std::vector<std::string>{"end"}, lines) << c.name;
+            // The stop waits for the first point where it may be honoured.
+            EXPECT_NO_THROW(Progress::interruption_point()) << c.name;
+        }
+        if (c.unsafe) Progress::set_cancel_safe();
+        if (!c.cut) {
+            EXPECT_THROW(Progress::interruption_point(), Progress::Interrupted) << c.name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runners, RunnerPromises, ::testing::ValuesIn(kRunners),

@@ -1,7 +1,10 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "common/system/Opsys.h"
 #include "installer/sources/Downloader.h"
 #include "tests/installer/configurators/ProductSetup.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -149,6 +153,61 @@ TEST_F(AptConfiguratorTest, AListThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(error::SYSTEM, thrownError([&] { configurator->configure(); }).e_class);
 }
 
+/// Every login file of apt in the root, backups included, as one text.
+std::string aptLogins(const std::string& root) {
+    std::string text;
+    const boost::filesystem::path folder(root + "/etc/apt/auth.conf.d");
+    if (!boost::filesystem::is_directory(folder)) return text;
+    for (const auto& entry : boost::filesystem::directory_iterator(folder))
+        text += entry.path().filename().string() + ":\n" + readFile(entry.path().string());
+    return text;
+}
+
+// A login reaches apt while its source list is there: a temporary source's
+// goes with the temporary list at the end of the run, a persistent source's
+// stays with its list and is replaced or dropped with it.
+TEST_F(AptConfiguratorTest, LoginsLiveAsLongAsTheListOfTheirSource) {
+    const std::string temporary = R"(build_dir="dist" apt_source="VX/debian-12 tmp all")";
+    const std::string persistent =
+        R"(build_dir="dist" persistent_apt_source="VX/debian-12 main all")";
+    const struct {
+        const char* what;
+        const char* password;  // of the source location; empty: none
+        std::string attributes;
+        bool commit;
+        std::vector<const char*> kept, gone;  // after the run
+    } runs[] = {
+        {"a temporary source", "tmp-pw", temporary, true, {}, {"tmp-pw"}},
+        {"a persistent source", "old-pw", persistent, true, {"old-pw"}, {}},
+        {"a new password", "new-pw", persistent, true, {"new-pw"}, {"old-pw"}},
+        {"a failed run", "tmp2-pw", temporary + " " + persistent.substr(persistent.find(' ') + 1),
+         false, {"new-pw"}, {"tmp2-pw"}},
+        {"no password any more", "", persistent, true, {}, {"new-pw"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        const std::string password = run.password;
+        ProductSetup setup(runner, debian12(),
+                           password.empty() ? std::string(kMirror)
+                                            : "http://joe:" + password + "@mirror.example/vexon/");
+        setup.load("vexon", run.attributes);
+        DebianAPTConfigurator configurator(context, &setup.sources, &setup.repository, debian12());
+        configurator.configure();
+        if (!password.empty()) {
+            EXPECT_NE(std::string::npos, aptLogins(root.path()).find(password))
+                << "apt needs the login during the run";
+        }
+        configurator.removeTemporaryRepositories();
+        if (run.commit) configurator.setCommitChanges();
+        configurator.finish();
+        const std::string after = aptLogins(root.path());
+        for (const char* kept : run.kept)
+            EXPECT_NE(std::string::npos, after.find(kept)) << kept << " in\n" << after;
+        for (const char* gone : run.gone)
+            EXPECT_EQ(std::string::npos, after.find(gone)) << gone << " in\n" << after;
+    }
+}
+
 TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
     struct Case {
         const char* name;
@@ -179,14 +238,18 @@ TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
                                                c.system);
             if (c.passes || skip) {
                 EXPECT_NO_THROW(configurator.configure());
-                continue;
+            } else {
+                const error e = thrownError([&] { configurator.configure(); });
+                EXPECT_NE(std::string::npos,
+                          e.message().find("Not found source for system packages"));
+                EXPECT_STREQ("repository", e.className());
+                EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
+                EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
+                EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
             }
-            const error e = thrownError([&] { configurator.configure(); });
-            EXPECT_NE(std::string::npos, e.message().find("Not found source for system packages"));
-            EXPECT_STREQ("repository", e.className());
-            EXPECT_EQ(e.message(), e.report()) << "no advice beside the text";
-            EXPECT_NE(std::string::npos, e.message().find(c.policy)) << "the policy is shown";
-            EXPECT_TRUE(configurator.isConfigured()) << "the end of the run still rolls back";
+            const std::vector<std::string> commands = own.commands();
+            EXPECT_EQ(1, std::count(commands.begin(), commands.end(), "apt-cache policy"))
+                << "the message shows the text of the one run that was read";
         }
     }
 }
@@ -213,6 +276,39 @@ TEST_F(AptConfiguratorTest, TheIndexUpdateFailsOnlyWhenAptGetCannotRun) {
     const error e = thrownError([&] { failed->configure(); });
     EXPECT_NE(std::string::npos, e.message().find("Failed to update the apt cache."))
         << e.message();
+}
+
+// apt-get update that cannot take the lock of apt's lists says so on its
+// standard error alone: the error names the lock and the process holding it
+// (here the test itself, the configurator running in a child of it).
+TEST_F(AptConfiguratorTest, ALockOfAptsListsHeldByAnotherProcessIsNamed) {
+    const std::string lock = root.path() + DebianAPTConfigurator::kListsLock;
+    boost::filesystem::create_directories(root.path() + "/var/lib/apt/lists");
+    writeFile(lock, "");
+    runner.answer("apt-get update", "", 100);
+    auto configure = [&] {
+        return runInChild([&] {
+            try {
+                make()->configure();
+            } catch (const error& e) {
+                return e.message();
+            }
+            return std::string("configured");
+        });
+    };
+    EXPECT_EQ("configured", configure()) << "with the lock free, the failure is a warning";
+
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_LE(0, fd);
+    struct flock held {};
+    held.l_type = F_WRLCK;
+    held.l_whence = SEEK_SET;
+    ASSERT_EQ(0, ::fcntl(fd, F_SETLK, &held));
+    const std::string message = configure();
+    ::close(fd);
+    EXPECT_NE(std::string::npos, message.find("/var/lib/apt/lists/lock")) << message;
+    EXPECT_NE(std::string::npos, message.find("the process " + std::to_string(::getpid()) + " ("))
+        << message;
 }
 
 TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {

@@ -194,6 +194,16 @@ TEST_F(YumConfiguratorTest, TheCheckTellsTheHelpersEnd) {
     EXPECT_EQ("", unstartable->checkSystemRepositories());
 }
 
+// The products' repositories are enabled for the check as for the
+// transaction: a system that has no other enabled repository is fine.
+TEST_F(YumConfiguratorTest, TheCheckEnablesTheProductsRepositories) {
+    products.load("vexon", R"(build_dir="dist" persistent_repo="no" yum_repo_id="vx18")");
+    runner.answer(helperLine(" -e 'vx18'"), "", 0);
+    auto configurator = make();
+    configurator->configure();
+    EXPECT_EQ("", configurator->checkSystemRepositories());
+}
+
 TEST_F(YumConfiguratorTest, InfoRecordsGiveTheCandidatesAndTheLastOneWins) {
     products.load("vexon", R"(build_dir="dist" persistent_repo="yes" yum_repo_id="vx18")");
     runner.answer(helperLine(" -s", " --tries=3"), "");

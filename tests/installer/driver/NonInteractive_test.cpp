@@ -225,23 +225,49 @@ TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {
         EXPECT_NE(std::string::npos, packages.find(std::string("ii  ") + name)) << packages;
 }
 
-TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamily) {
-    ProgramInRoot::privateIpc();
-    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
-    sandbox::ThrowawayRoot root;
+// A postinst that fails leaves its package half-configured: the component is
+// not up to date, and no run that selects it ends well while dpkg complains.
+TEST_F(NonInteractive, APackageLeftHalfConfiguredIsNeverTakenForInstalled) {
+    root.writeFile("/tmp/fail-configure", "");
+    EXPECT_NE(0, step("install vexon --preset recommended").exitCode) << transcript;
+    ASSERT_NE("", root.run("dpkg --audit").output) << "vx-web-apache is half-configured";
+
+    const ProgramOutcome listing = step("list vexon 18.0.1 --components");
+    EXPECT_NE(std::string::npos, listing.out.find("apache            [upgrade]")) << listing.out;
+    for (const char* again : {"add vexon --components apache", "update"}) {
+        const ProgramOutcome outcome = step(again);
+        EXPECT_NE(0, outcome.exitCode) << again << "\n" << transcript << program.log();
+        EXPECT_NE(std::string::npos, outcome.out.find("vx-web-apache")) << again << "\n"
+                                                                          << outcome.out;
+    }
+
+    root.runChecked("rm /tmp/fail-configure");
+    const ProgramOutcome repaired = step("add vexon --components apache");
+    EXPECT_EQ(0, repaired.exitCode) << transcript << program.log();
+    EXPECT_EQ("", root.run("dpkg --audit").output) << "the package database is consistent";
+    EXPECT_NE(std::string::npos, installed().find("ii  vx-web-apache 18.0.1-1"));
+}
+
+/// What an AlmaLinux 9 system has and this Debian root lacks: the release
+/// package in the RPM database, the platform's Python and dnf's folder of
+/// repositories; and the operating system the program sees: AlmaLinux 9.
+void prepareAlmaRoot(sandbox::ThrowawayRoot& root) {
     TempDir scratch;
-    // What an AlmaLinux 9 system has and this Debian root lacks: the release
-    // package in the RPM database, the platform's Python and dnf's folder of
-    // repositories.
     root.copyIn(
         sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
         "/tmp/base.rpm");
     root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm");
     root.runChecked("mkdir -p /usr/libexec && ln -s /usr/bin/python3 /usr/libexec/platform-python");
     root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
-    // The operating system the program sees: AlmaLinux 9.
     root.writeFile("/root/.deckwrightrc",
                    "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
+}
+
+TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamily) {
+    ProgramInRoot::privateIpc();
+    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
+    sandbox::ThrowawayRoot root;
+    prepareAlmaRoot(root);
     ProgramInRoot program(root);
     const std::string source = " --source " + site.catalogueUrl();
     const ProgramOutcome install = program.run("install vexon --preset recommended" + source);
@@ -253,6 +279,24 @@ TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamil
     const ProgramOutcome remove = program.run("remove vexon --components postfix" + source);
     EXPECT_EQ(0, remove.exitCode) << remove.out << remove.err << program.log();
     EXPECT_EQ("", root.run("rpm -q vx-mail-postfix >/dev/null && echo installed").output);
+}
+
+// rpm keeps a package whose %post failed installed, with a warning: the
+// operator sees that warning, naming the package.
+TEST(NonInteractiveRpm, AFailingPostScriptletIsShownNamingItsPackage) {
+    ProgramInRoot::privateIpc();
+    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
+    sandbox::ThrowawayRoot root;
+    prepareAlmaRoot(root);
+    root.writeFile("/tmp/fail-configure", "");
+    ProgramInRoot program(root);
+    const ProgramOutcome install =
+        program.run("install vexon --preset recommended --source " + site.catalogueUrl());
+    EXPECT_NE(std::string::npos, root.runChecked("rpm -q vx-web-apache").find("vx-web-apache"));
+    // The console (standard error) shows it after the transaction's lines.
+    const std::size_t warning = install.err.rfind("%post(vx-web-apache-18.0.1-1");
+    EXPECT_NE(std::string::npos, warning) << install.err << program.log();
+    EXPECT_GT(warning, install.err.rfind("Verifying: ")) << install.err;
 }
 
 }  // namespace

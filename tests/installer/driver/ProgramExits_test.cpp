@@ -175,6 +175,63 @@ TEST_F(ProgramExits, SigintEndsARunWithTwoAndTheUserClass) {
     const std::string out = root->readFile("/tmp/holder.out");
     EXPECT_TRUE(contains(out, "status=\"error\"")) << out;
     EXPECT_TRUE(contains(out, "error_class=\"user\"")) << out;
+    const ProgramOutcome status = program.run("--query-status --enable-xml-output");
+    EXPECT_TRUE(contains(status.out, "failed=\"true\"")) << status.out;
+}
+
+// A run that never reached the package step says nothing of packages
+// installed or not: a listing, and a change whose catalogue is unreachable.
+TEST_F(ProgramExits, AnErrorBeforeAnyPackageSaysNothingOfPackages) {
+    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
+    for (const std::string& arguments :
+         {"list" + missing, "list --xml" + missing, "list vexon" + missing,
+          "install vexon --preset recommended" + missing}) {
+        const ProgramOutcome outcome = program.run(arguments);
+        EXPECT_TRUE(contains(outcome.out, "Failed to read product information from the file "))
+            << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "from the file :")) << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "Not all packages were installed"))
+            << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "inoperable")) << arguments << "\n" << outcome.out;
+    }
+}
+
+// The status query tells how the last run ended, a failed one too: in the
+// foreground, with XML output, and in the background, where nobody sees
+// the run's own report.
+TEST_F(ProgramExits, TheStatusTellsHowTheLastRunEnded) {
+    mirror->setFaults("/products.inf3", {sandbox::MirrorFault::none()});
+    const std::string good = " --source " + mirror->httpUrl("/products.inf3");
+    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
+    const struct {
+        std::string failing;
+        bool background;
+    } cases[] = {
+        {"list" + missing, false},
+        {"list --xml" + missing, false},
+        {"install vexon --preset recommended --xml" + missing, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(0, program.run("list" + good).exitCode);
+        EXPECT_TRUE(contains(program.run("--query-status").out, "Deckwright finished."))
+            << c.failing;
+
+        const ProgramOutcome failed = program.run(c.failing);
+        if (c.background) {
+            EXPECT_TRUE(contains(failed.out, "Installation started")) << failed.out;
+            // The detached run has ended once it no longer holds the lock.
+            root->runChecked("for i in $(seq 600); do " + ProgramInRoot::program() +
+                             " --query-status | grep -q 'is not running' && exit 0; "
+                             "sleep 0.05; done; echo 'the background run never ended'; exit 1");
+        }
+        const ProgramOutcome text = program.run("--query-status");
+        EXPECT_TRUE(contains(text.out, "Deckwright failed: ")) << c.failing << "\n" << text.out;
+        EXPECT_TRUE(contains(text.out, "/missing/products.inf3")) << c.failing << "\n" << text.out;
+        EXPECT_FALSE(contains(text.out, "Deckwright finished.")) << c.failing << "\n" << text.out;
+        const ProgramOutcome xml = program.run("--query-status --enable-xml-output");
+        EXPECT_TRUE(contains(xml.out, "failed=\"true\"")) << c.failing << "\n" << xml.out;
+        EXPECT_TRUE(contains(xml.out, "<error>")) << c.failing << "\n" << xml.out;
+    }
 }
 
 // Another installer that takes the instance between the check and the

@@ -12,7 +12,9 @@
 #include "common/system/HostInfo.h"
 #include "common/system/POpen.h"
 #include "installer/driver/CommandLine.h"
+#include "installer/driver/OwnArguments.h"
 #include "installer/options/Options.h"
+#include "installer/sources/SelfUpgrade.h"
 #include "tests/installer/options/OptionsDigest.h"
 #include "tests/support/ArgumentVector.h"
 #include "tests/support/PrivateHome.h"
@@ -173,6 +175,44 @@ TEST(RelaunchLine, ValuesOfPasswordAndSetOptionsAreMaskedByTheirPlace) {
         Options::setArguments(static_cast<int>(c.arguments.size()), argv.data());
         EXPECT_EQ(c.logged, Options().getLoggedLaunchString());
     }
+    Options::setArguments(0, nullptr);
+}
+
+// The program's own argument words, which any user can read in /proc, are
+// masked in place; a restart still hands the secrets on.
+TEST(RelaunchLine, OwnArgumentWordsAreMaskedInPlaceAndARestartKeepsThem) {
+    std::vector<std::string> arguments = {"deckwright",
+                                          "--proxy-password",
+                                          "xy",
+                                          "--source",
+                                          "http://joe:Pw0rd-Src@mirror.test/",
+                                          "--set-option=admin_password=Adm1n-77",
+                                          "--proxy-pa=Pw-Secret-921",
+                                          "--debug"};
+    const std::vector<std::string> given = arguments;
+    std::vector<char*> argv = argumentVector(arguments);
+    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
+    driver::mask_own_arguments(static_cast<int>(arguments.size()), argv.data());
+
+    const std::vector<std::string> shown = {
+        "deckwright",       "--proxy-password", "**",     "--source", "http://***@mirror.test/",
+        "--set-option=***", "--proxy-pa=***",   "--debug"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], std::string(argv[i])) << i;
+        EXPECT_EQ(given[i].size(), arguments[i].size()) << "the word keeps its room";
+        for (const char* secret : {"Pw0rd", "Adm1n-77", "Pw-Secret-921"})
+            EXPECT_EQ(std::string::npos, arguments[i].find(secret)) << printable(arguments[i]);
+    }
+
+    const SelfUpgrade::Restart restart = SelfUpgrade::restart_with(SelfUpgrade::own_arguments());
+    EXPECT_EQ(
+        (std::vector<std::string>{"deckwright", "--source", "http://joe:Pw0rd-Src@mirror.test/",
+                                  "--set-option=admin_password=Adm1n-77", "--debug"}),
+        restart.arguments);
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
+                  {SelfUpgrade::PROXY_PASSWORD_VARIABLE, "xy"},
+                  {SelfUpgrade::PROXY_PASSWORD_VARIABLE, "Pw-Secret-921"}}),
+              restart.environment);
     Options::setArguments(0, nullptr);
 }
 

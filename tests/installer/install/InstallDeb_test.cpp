@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
 #include "common/packages/Package.h"
+#include "common/repository/SourceSysDeb.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
 #include "installer/sources/Downloader.h"
@@ -114,22 +116,40 @@ TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
     }
 }
 
+// A failed run names what dpkg left unfinished, and says the software may
+// be inoperable only when dpkg may have changed something: apt-get that never
+// got its lock or its packages has changed nothing.
 TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
     const std::string command = std::string(kBase) + " install 'foo=1:2.0-3' 2>&1";
+    const std::string configuring =
+        "Package: foo\nStatus: install ok half-configured\nArchitecture: amd64\n"
+        "Version: 1:2.0-3\n\nPackage: bash\nStatus: install ok installed\n"
+        "Architecture: amd64\nVersion: 5.2\n\n";
+    const std::string untouched =
+        "Package: bash\nStatus: install ok installed\nArchitecture: amd64\nVersion: 5.2\n\n";
     const struct {
         const char* output;
         int code;
-        std::size_t runs;
+        std::size_t runs;  ///< of apt-get
         bool fails;
+        std::string status;  ///< what dpkg-query lists after the failure
+        int state;
+        const char* names;  ///< the unfinished packages the error names
     } cases[] = {
-        {"Setting up foo\n", 0, 1, false},
-        {"E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 100, 1, true},
+        {"Setting up foo\n", 0, 1, false, "", 0, ""},
+        {"E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 100, 1, true, configuring,
+         error::STATE_BROKEN, "foo 1:2.0-3 (half-configured)"},
         {"E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7\n", 100, 31,
-         true},
+         true, untouched, error::STATE_STABLE, ""},
+        {"E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n"
+         "E: Unable to fetch some archives, maybe run apt-get update or try with "
+         "--fix-missing?\n",
+         100, 1, true, untouched, error::STATE_STABLE, ""},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner local;
         local.answer(command, c.output, c.code);
+        local.answer(SourceSysDeb::kQueryCommand, c.status);
         context.runner = &local;
         configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
         std::unique_ptr<Installer> installer = make();
@@ -139,13 +159,21 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
             installer->installPackages(list);
         } catch (const error& e) {
             failed = true;
-            EXPECT_NE(std::string::npos,
-                      e.message().find("An error occurred on attempt to install"))
+            EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install"))
                 << e.message();
             EXPECT_EQ(error::PACKAGES, e.e_class);
+            EXPECT_EQ(c.state, e.e_state) << c.output;
+            if (*c.names) {
+                EXPECT_NE(std::string::npos,
+                          e.message().find(format_message("err_packages_unfinished", c.names)))
+                    << e.message();
+            } else {
+                EXPECT_EQ(std::string::npos, e.message().find("not completely installed"))
+                    << e.message();
+            }
         }
         EXPECT_EQ(c.fails, failed) << c.output;
-        EXPECT_EQ(c.runs, local.commands().size()) << c.output;
+        EXPECT_EQ(c.runs + (c.fails ? 1 : 0), local.commands().size()) << c.output;
     }
     const std::string report = ReportErrorStream::takeReport();
     EXPECT_NE(std::string::npos, report.find("Apt failed to install packages:\n"));

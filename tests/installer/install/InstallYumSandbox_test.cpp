@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/MirrorServer.h"
 #include "tests/support/sandbox/RootCommandRunner.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
@@ -179,6 +181,78 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
                   none.output.find("There are no enabled Yum repositories, installation is not "
                                    "possible."))
             << none.output;
+    }
+}
+
+/// Repositories with "gpgcheck=1" and no key URL, as the program writes them,
+/// whose packages are signed by the product's key (imported into the rpm
+/// database, as the key manager does), by a key the root does not know, and
+/// not at all; and an operator's repository whose "gpgkey" names its key.
+class DnfSignatureTest : public DnfScriptTest {
+  protected:
+    DnfSignatureTest() {
+        productKey.exportPublicKey(dir.file("product.asc"), sandbox::GpgHome::KeyFormat::kArmored);
+        foreignKey.exportPublicKey(dir.file("foreign.asc"), sandbox::GpgHome::KeyFormat::kArmored);
+        root.copyIn(dir.file("product.asc"), "/tmp/product.asc");
+        root.copyIn(dir.file("foreign.asc"), "/tmp/foreign.asc");
+        root.runChecked("rpm --import /tmp/product.asc");
+        std::string sections;
+        const struct {
+            const char* id;
+            const sandbox::GpgHome* signer;
+            std::vector<const char*> packages;
+            const char* keyLine;
+        } repos[] = {{"vxsigned", &productKey, {"trusted", "companion"}, ""},
+                     {"vxforeign", &foreignKey, {"foreign"}, ""},
+                     {"vxunsigned", nullptr, {"unsigned"}, ""},
+                     {"operators", &foreignKey, {"keyed"}, "gpgkey=file:///tmp/foreign.asc\n"}};
+        for (const auto& repo : repos) {
+            sandbox::RpmRepoMaker maker(mirrorDir.file(repo.id), repo.signer);
+            for (const char* name : repo.packages) maker.addPackage(spec(name, "1.0-1"));
+            maker.publish();
+            sections += std::string("[") + repo.id + "]\nname=" + repo.id +
+                        "\nbaseurl=" + mirror.httpUrl(std::string("/") + repo.id + "/") +
+                        "\nenabled=1\ngpgcheck=1\n" + repo.keyLine + "\n";
+        }
+        root.writeFile("/etc/yum.repos.d/signed.repo", sections);
+    }
+
+    sandbox::GpgHome productKey{"Vexon Product <product@example.invalid>"};
+    sandbox::GpgHome foreignKey{"Someone Else <else@example.invalid>"};
+};
+
+TEST_F(DnfSignatureTest, OnlyPackagesSignedByAKnownKeyAreInstalled) {
+    std::string foreignId = foreignKey.keyId();
+    for (char& c : foreignId) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const struct {
+        const char* arguments;
+        const char* package;
+        std::string refusal;  // empty: installed
+    } cases[] = {
+        {"-e vxforeign -i foreign", "foreign", foreignId},
+        {"-e vxunsigned -i unsigned", "unsigned", "is not signed"},
+        {"-e vxsigned -e vxforeign -i companion -i foreign", "foreign", foreignId},
+        {"-e vxsigned -i trusted", "trusted", ""},
+        // dnf's own rule, as its command line applies it: the key that the
+        // repository names is imported, and the package checked with it.
+        {"-e operators -i keyed", "keyed", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const sandbox::CommandResult run = script(std::string("--perform -t 1 ") + c.arguments);
+        if (c.refusal.empty()) {
+            ASSERT_EQ(0, run.exitCode()) << run.output;
+            EXPECT_EQ("1.0-1", installed(c.package));
+            continue;
+        }
+        EXPECT_EQ(1, run.exitCode()) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("GPG check FAILED")) << run.output;
+        EXPECT_NE(std::string::npos,
+                  run.output.find(std::string("Package ") + c.package + "-1.0-1"))
+            << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(c.refusal)) << run.output;
+        EXPECT_EQ("", root.run("rpm -qa | grep -v -e sandbox-base-system -e gpg-pubkey").output)
+            << "nothing is installed";
     }
 }
 

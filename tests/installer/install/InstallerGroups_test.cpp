@@ -222,6 +222,24 @@ TEST_F(InstallerGroupingTest, ARemoverRunsRpmErase) {
     EXPECT_EQ(Package::REMOVED, s.at(0)->getType());
 }
 
+// Removing a package that an installed one needs removes that one too (the
+// whole tree, when asked): the resolver of the step makes that remover in
+// its own repository, and what rpm erased must be recorded as removed all
+// the same.
+TEST_F(InstallerGroupingTest, WhatTheStepsResolverRemovesIsRecordedRemoved) {
+    settings.forceRemovePackagesTree = true;
+    ScenarioRepository s({"s old 1.0 x86_64", "s user 1.0 x86_64; R old"});
+    const std::vector<std::string> erase = {rpmRun("-e --allmatches -- 'user'"),
+                                            rpmRun("-e --allmatches -- 'old'")};
+    for (const std::string& run : erase) runner.answer(run, "");
+    cpkgs_t list{s.repository.addRemoverFor("old", "")};
+    DefaultStepInstaller installer(&s.repository, runner, settings);
+    installer.installPackages(list);
+    EXPECT_EQ(erase, runner.commands()) << "the package that needs old goes first";
+    EXPECT_EQ(Package::REMOVED, s.at(0)->getType());
+    EXPECT_EQ(Package::REMOVED, s.at(1)->getType()) << "user was erased with old";
+}
+
 TEST_F(InstallerGroupingTest, AMissingRequirementStopsBeforeRpm) {
     ScenarioRepository s({"b app 1.0 x86_64; R nowhere"});
     cpkgs_t list{s.at(0)};

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "common/packages/Package.h"
+#include <csignal>
+
 #include "common/progress/Lock.h"
+#include "common/progress/Progress.h"
 #include "common/system/fileops.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TextFiles.h"
@@ -29,14 +32,29 @@ class StandInInstaller : public Installer {
     void installPackages(cpkgs_t& list) override {
         journal_.push_back("packages " + std::to_string(list.size()) +
                            (fileops::exists(settings().failureFlagFile) ? " flagged" : ""));
+        if (stopDuring == "packages") stopHere();
         if (fail) throw failure;
+    }
+    void installPost(bool all_components) override {
+        if (stopDuring == "post") stopHere();
+        Installer::installPost(all_components);
     }
     void downloadPackages() override { journal_.push_back("download"); }
 
+    /// The operator's stop arrives during this step ("packages", "post"),
+    /// which then reaches an interruption point, as the real steps do
+    /// after apt-get and within the commands of the actions.
+    std::string stopDuring;
+    int stopSignal = 0;
     bool fail = false;
     error failure = error::packages() << "apt broke";
 
   private:
+    void stopHere() {
+        Progress::request_stop(stopSignal);
+        Progress::interruption_point();
+    }
+
     std::vector<std::string>& journal_;
 };
 
@@ -122,6 +140,47 @@ TEST_F(InstallerSequenceTest, FailedPrepOrPostStopsTheRun) {
         EXPECT_EQ(c.journal, journal) << c.sequence;
         EXPECT_EQ(c.flag_left, fileops::exists(settings.failureFlagFile)) << c.sequence;
     }
+}
+
+// Once the package step has begun, a stop (SIGTERM and SIGINT too) lets the
+// POST actions and the flag's removal finish: otherwise the packages stay
+// installed but not configured and no later run that changes nothing
+// repeats POST. The stop is honoured right after the sequence.
+TEST_F(InstallerSequenceTest, AStopOnceThePackageStepBeganWaitsForPostAndTheFlag) {
+    for (const char* step : {"packages", "post"}) {
+        for (int signal : {SIGTERM, SIGINT}) {
+            journal.clear();
+            StandInInstaller& installer = make();
+            installer.stopDuring = step;
+            installer.stopSignal = signal;
+            EXPECT_NO_THROW(installer.install()) << step << " " << signal;
+            EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post"}),
+                      journal)
+                << step << " " << signal;
+            EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << step << " " << signal;
+            EXPECT_THROW(Progress::interruption_point(), Progress::Interrupted)
+                << "honoured after the sequence: " << step << " " << signal;
+        }
+    }
+}
+
+// A run with nothing to change that finds the flag of a run cut after its
+// package step began repeats the POST actions of every component and
+// removes the flag; without the flag it does nothing.
+TEST_F(InstallerSequenceTest, ARunWithNothingToChangeCompletesAnInterruptedOne) {
+    EXPECT_FALSE(make().completeInterruptedRun());
+    EXPECT_EQ(std::vector<std::string>(), journal);
+
+    dir.write("failure.flag", "");
+    EXPECT_TRUE(make().completeInterruptedRun());
+    EXPECT_EQ((std::vector<std::string>{"post all"}), journal);
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
+
+    journal.clear();
+    dir.write("failure.flag", "");
+    tree.failingSequence = "post";
+    EXPECT_THROW(make().completeInterruptedRun(), error);
+    EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "POST is still to repeat";
 }
 
 TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {

@@ -23,7 +23,7 @@
 namespace {
 
 const std::string kMirror = SAMPLE_MIRROR_DIR;
-const std::string kSocket = "/tmp/deckwright_webui/socket";
+const std::string kSocket = "/run/deckwright_webui/socket";
 const std::string kLog = "/var/log/vexon/install/deckwright3.log";
 
 bool contains(const std::string& text, const std::string& part) {
@@ -155,6 +155,24 @@ TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
     EXPECT_FALSE(environment.empty()) << "apt-get never ran";
     EXPECT_FALSE(contains(environment, "WEB_SECRET")) << environment;
     EXPECT_FALSE(contains(environment, "DW_WEB_UI_SESSION_ID")) << environment;
+}
+
+// Any local user may make folders in /tmp before the wizard starts: none
+// of them keeps it from starting, and the user can make none where its
+// socket and its page server's folder are.
+TEST_F(WebModeSandbox, FoldersAnotherUserMadeFirstStopNoWizard) {
+    root_.runChecked(
+        "setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c "
+        "'mkdir -p /tmp/deckwright_webui/empty-root; mkdir /run/deckwright_webui; true' 2>&1");
+    ASSERT_TRUE(root_.exists("/tmp/deckwright_webui/empty-root"));
+    EXPECT_FALSE(root_.exists("/run/deckwright_webui")) << "a user made the wizard's folder";
+    std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
+    const std::string login =
+        client("browser " + std::to_string(port_) + " websecretwebsecretwebsecret");
+    EXPECT_TRUE(contains(login, "current_page 200 True")) << login;
+    client("ask '<request><command value=\"exit\"/></request>'");
+    const std::string output = outputOf(*installer, "the installer");
+    EXPECT_EQ(0, installer->wait()) << output;
 }
 
 // The page server the program starts: HTTPS with the program's own

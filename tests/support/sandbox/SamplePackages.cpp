@@ -28,7 +28,9 @@ PackageSpec samplePackage(std::istringstream& fields) {
     if (spec.name == "vx-web-apache")
         spec.postinst =
             "if [ -e /tmp/hold-configure ]; then touch /tmp/configuring\n"
-            "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
+            "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
+            "if [ -e /tmp/fail-configure ]; then echo 'vx-web-apache: cannot configure' >&2;\n"
+            "exit 1; fi\n";
     if (spec.name == "vx-bootstrap")
         spec.files.push_back({"/usr/lib/vexon/bootstrap/prepare",
                               "#!/bin/sh\nmkdir -p /var/lib/vexon\n"

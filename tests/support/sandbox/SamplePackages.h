@@ -16,7 +16,9 @@ namespace sandbox {
 /// (/usr/lib/vexon/bootstrap/prepare, which records its run in
 /// /var/lib/vexon/bootstrap-prepared). The configuration of vx-web-apache
 /// waits, while /tmp/hold-configure exists, until /tmp/go-on does, and says
-/// so with /tmp/configuring: a test can stop a run in the package step.
+/// so with /tmp/configuring: a test can stop a run in the package step;
+/// while /tmp/fail-configure exists it fails (dpkg leaves the package
+/// half-configured; rpm keeps it installed with a warning).
 /// Throws std::runtime_error when the list cannot be read.
 std::map<std::string, std::vector<PackageSpec>> samplePackagesByFolder(const std::string& mirror);
 

@@ -10,9 +10,9 @@ from yum import Errors, constants  # noqa: F401  (the script reaches them as yum
 
 
 class Package(object):
-    def __init__(self, name, version, release="1", epoch="0", arch="noarch"):
+    def __init__(self, name, version, release="1", epoch="0", arch="noarch", repoid="base"):
         self.name, self.version, self.release = name, version, release
-        self.epoch, self.arch = epoch, arch
+        self.epoch, self.arch, self.repoid = epoch, arch, repoid
         self.pkgtup = (name, arch, epoch, version, release)
 
     def __str__(self):
@@ -22,6 +22,8 @@ class Package(object):
 class Member(object):
     def __init__(self, po, state):
         self.po, self.output_state, self.pkgtup, self.name = po, state, po.pkgtup, po.name
+        # yum's state for rpm: "u" installs or updates, "e" erases.
+        self.ts_state = "e" if state == constants.TS_ERASE else "u"
 
 
 class TsInfo(object):
@@ -101,6 +103,9 @@ class World(object):
         self.lock_errors = []      # LockError instances, one per doLock() call
         self.build_results = []    # (rc, messages) per buildTransaction(); then (2, [])
         self.process_steps = []    # per processTransaction(): (events, error or None, code)
+        self.download_problems = []  # per downloadPkgs(): {package: [messages]}; then {}
+        self.signatures = {}       # package name: (result, message) of sigCheckPkg; else (0, "")
+        self.repository_keys = {}  # package name: error of getKeyForPackage, None: the key helps
         self.calls = []            # what the script asked for, in order
         self.processed = 0
 
@@ -168,6 +173,26 @@ class YumBase(object):
         if self.world.build_results:
             return self.world.build_results.pop(0)
         return 2, []
+
+    def downloadPkgs(self, pkglist, callback=None, callback_total=None):
+        self.world.calls.append(("download", sorted(po.name for po in pkglist)))
+        return self.world.download_problems.pop(0) if self.world.download_problems else {}
+
+    def sigCheckPkg(self, po):
+        """0: verified or not asked for; 1: the key is not installed; 2: fatal."""
+        self.world.calls.append(("sigcheck", po.name))
+        return self.world.signatures.get(po.name, (0, ""))
+
+    def getKeyForPackage(self, po, askcb=None, fullaskcb=None):
+        """Imports the key that the package's repository names (assumeyes
+        set), and checks the package again; failures are yum errors."""
+        self.world.calls.append(("getkey", po.name))
+        if po.name not in self.world.repository_keys:
+            raise Errors.YumBaseError("No key URL configured for repository %s" % po.repoid)
+        failure = self.world.repository_keys[po.name]
+        if failure:
+            raise Errors.YumBaseError(failure)
+        self.world.signatures[po.name] = (0, "")
 
     def processTransaction(self, callback=None, rpmDisplay=None):
         self.world.calls.append("process")

@@ -1,0 +1,338 @@
+// An installation killed or stopped at each of its stages, then run again:
+// deckwright as a process in a throwaway Debian root against the signed
+// sample mirror on 127.0.0.1, with a POST action added to its build file.
+// Each stage is reached by an event: the mirror's stalled answer to the
+// catalogue or the build file, stand-ins for apt-get, the POST action and
+// the mail command that wait while a hold file exists, and the sample's
+// package whose configuration waits likewise. After a kill the next run must
+// leave the system as an uninterrupted run does: dpkg's database clean, the
+// chosen components installed, POST run once to its end, no failure flag,
+// apt's lists and keyrings alike. A stop leaves that already where it waits
+// for the stage, and otherwise apt's configuration as before the run, within
+// a second where the stage changes nothing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/support/sandbox/SampleMirrorSite.h"
+
+namespace {
+
+const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
+const char kBuildFile[] = "/vexon/18.0/debian-12-x86_64.build.inf3";
+const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
+
+/// apt-get as the program calls it, holding "update" and the simulation
+/// while /tmp/hold-update or /tmp/hold-simulation exists (and saying so with
+/// /tmp/at-<stage>) until /tmp/go-on exists.
+const char kAptGetStandIn[] =
+    "#!/bin/sh\n"
+    "case \" $* \" in\n"
+    "  *\" update \"*) stage=update ;;\n"
+    "  *\" --just-print \"*) stage=simulation ;;\n"
+    "  *) stage=none ;;\n"
+    "esac\n"
+    "if [ -e /tmp/hold-$stage ]; then touch /tmp/at-$stage\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
+    "exec /usr/bin/apt-get \"$@\"\n";
+
+/// The POST action: records its start and its end, and waits in between
+/// while /tmp/hold-post exists.
+const char kPostAction[] =
+    "#!/bin/sh\n"
+    "mkdir -p /var/lib/vexon; echo started >> /var/lib/vexon/post.log\n"
+    "if [ -e /tmp/hold-post ]; then touch /tmp/at-post\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
+    "echo finished >> /var/lib/vexon/post.log\n";
+
+/// The mail command of "--email", the last thing a run does.
+const char kMailStandIn[] =
+    "#!/bin/sh\n"
+    "cat >/dev/null\n"
+    "if [ -e /tmp/hold-report ]; then touch /tmp/at-report\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+/// How a row ends the run: SIGKILL of the program and everything it
+/// started, or a stop (SIGTERM, SIGINT, "deckwright stop --terminate").
+enum class Way { KILL, SIGTERM_, SIGINT_, STOP_TERMINATE };
+
+/// A stage of the installation and how a row reaches it.
+struct Stage {
+    const char* name;
+    /// The mirror path whose answer stalls (the run is there once it asked
+    /// for it), or empty.
+    std::string stalledPath;
+    /// Otherwise the hold file that makes the stand-in wait, and the file
+    /// it touches when it does.
+    std::string hold;
+    std::string reached;
+    /// A stop waits for this stage (the package step and what must follow
+    /// it, the mail of the report): the hold is lifted after the stop.
+    bool stopWaits;
+    /// The stage changes nothing: a stop ends the program within a second.
+    bool stopWithinASecond;
+};
+
+const std::vector<Stage>& stages() {
+    static const std::vector<Stage> all = {
+        {"catalogue", "/products.inf3", "", "", false, false},
+        {"build file", kBuildFile, "", "", false, false},
+        {"apt-get update", "", "/tmp/hold-update", "/tmp/at-update", false, true},
+        {"simulation", "", "/tmp/hold-simulation", "/tmp/at-simulation", false, true},
+        {"package step", "", "/tmp/hold-configure", "/tmp/configuring", true, false},
+        {"POST", "", "/tmp/hold-post", "/tmp/at-post", true, false},
+        {"report", "", "/tmp/hold-report", "/tmp/at-report", true, false},
+    };
+    return all;
+}
+
+class InterruptedRuns : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ProgramInRoot::privateIpc();
+        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
+        addPostAction(site->folder() + "/site" + kBuildFile);
+        // What an uninterrupted installation leaves of apt's configuration.
+        sandbox::ThrowawayRoot root;
+        prepare(root);
+        const ProgramOutcome outcome = ProgramInRoot(root).run(install());
+        if (outcome.exitCode != 0)
+            throw std::runtime_error("the uninterrupted installation failed:\n" + outcome.out);
+        reference = new std::string(aptState(root));
+    }
+    static void TearDownTestSuite() {
+        delete reference;
+        delete site;
+    }
+
+    static void addPostAction(const std::string& path) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string build = text.str();
+        const std::size_t end = build.find("</bootstrapper>");
+        if (end == std::string::npos) throw std::runtime_error("no bootstrapper in " + path);
+        build.insert(end,
+                     "  <action sequence=\"post\" stage=\"execute\" sequence-order=\"20\" "
+                     "critical=\"true\" exec-cmd=\"/usr/local/bin/vx-post-setup\"/>\n  ");
+        std::ofstream(path, std::ios::trunc) << build;
+    }
+
+    /// The system's sources and the stand-ins of a row's root.
+    static void prepare(const sandbox::ThrowawayRoot& root) {
+        site->prepareDebianRoot(root);
+        root.writeFile("/usr/local/sbin/apt-get", kAptGetStandIn, 0755);
+        root.writeFile("/usr/local/bin/vx-post-setup", kPostAction, 0755);
+        root.writeFile("/usr/local/bin/s-nail", kMailStandIn, 0755);
+    }
+
+    /// The command line of the installation (the program's arguments).
+    static std::string install() {
+        return "install vexon --preset recommended --email root@example.com --source " +
+               site->catalogueUrl();
+    }
+
+    /// apt's source lists, keyrings and other files under /etc/apt by their
+    /// digests.
+    static std::string aptConfiguration(const sandbox::ThrowawayRoot& root) {
+        return root.runChecked("cd /etc/apt && find . -type f | sort | xargs md5sum");
+    }
+
+    /// That, and the names of the index files apt fetched.
+    static std::string aptState(const sandbox::ThrowawayRoot& root) {
+        return aptConfiguration(root) +
+               root.runChecked("ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort");
+    }
+
+    /// Starts the installation (its pid in /tmp/run.pid once this returns);
+    /// the shell ends with "rc <exit code>".
+    std::unique_ptr<sandbox::ChildProcess> startRun() {
+        std::unique_ptr<sandbox::ChildProcess> run = root->start(
+            "cd / && " + std::string(kPath) + " " + ProgramInRoot::program() + " " + install() +
+            " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; echo started; wait $!; "
+            "echo \"rc $?\"");
+        std::string line;
+        EXPECT_TRUE(run->readLine(&line) && line == "started") << line;
+        return run;
+    }
+
+    /// Waits until the run has reached the stage, or ended (a failure).
+    /// asked: how often the stalled path had been asked for before the run.
+    ::testing::AssertionResult reach(const Stage& stage, std::size_t asked) {
+        if (!stage.stalledPath.empty()) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (site->server().requestsFor(stage.stalledPath).size() <= asked) {
+                if (std::chrono::steady_clock::now() > end)
+                    return ::testing::AssertionFailure()
+                           << "no request for " << stage.stalledPath << "\n"
+                           << root->readFile("/tmp/run.out");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            return ::testing::AssertionSuccess();
+        }
+        const sandbox::CommandResult waited = root->run(
+            "pid=$(cat /tmp/run.pid); while [ ! -e " + stage.reached +
+            " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; [ -e " + stage.reached + " ]");
+        if (waited.succeeded()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the run ended before the " << stage.name << ":\n"
+                                             << root->readFile("/tmp/run.out");
+    }
+
+    /// Ends the run the row's way.
+    void end(Way way) {
+        switch (way) {
+            case Way::KILL:
+                // Everything of the run at once: the program and every
+                // process it started, each command in a group of its own
+                // and dpkg in a session of its own (apt-get's terminal).
+                // Stopped first, so that none starts another meanwhile.
+                root->runChecked(
+                    "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
+                    "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
+                    "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
+                    "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
+                    "kill -9 $all 2>/dev/null; true");
+                break;
+            case Way::SIGTERM_:
+                root->runChecked("kill -TERM $(cat /tmp/run.pid)");
+                break;
+            case Way::SIGINT_:
+                root->runChecked("kill -INT $(cat /tmp/run.pid)");
+                break;
+            case Way::STOP_TERMINATE: {
+                const ProgramOutcome stop = program->run("stop --terminate");
+                EXPECT_EQ("Requested Vexon Installer shutdown.\n", stop.out);
+                break;
+            }
+        }
+    }
+
+    /// The exit code the run ended with; -1 when it did not end in time.
+    static int exitOf(sandbox::ChildProcess& run, std::chrono::milliseconds limit) {
+        std::string text;
+        if (!run.readAllWithin(limit, &text)) return -1;
+        const std::size_t rc = text.rfind("rc ");
+        return rc == std::string::npos ? -1 : std::stoi(text.substr(rc + 3));
+    }
+
+    /// The status queries after a run that failed say so, in text and XML.
+    void expectStatusShowsFailure(const std::string& row) {
+        const std::string text = program->run("--query-status").out;
+        EXPECT_TRUE(contains(text, "Deckwright failed")) << row << "\n" << text;
+        const std::string xml = program->run("--query-status --enable-xml-output").out;
+        EXPECT_TRUE(contains(xml, "failed=\"true\"")) << row << "\n" << xml;
+    }
+
+    /// What an uninterrupted run leaves, or what is not so.
+    void expectCompleteInstallation(const std::string& row) {
+        EXPECT_EQ("", root->run("dpkg --audit").output) << row;
+        const std::string packages = root->runChecked(
+            "dpkg-query -W -f='${db:Status-Abbrev} ${Package}\\n' 'vx-*' 2>/dev/null | grep '^ii' "
+            "| sort || true");
+        EXPECT_EQ("ii  vx-base\nii  vx-bootstrap\nii  vx-mail-postfix\nii  vx-web-apache\n",
+                  packages)
+            << row;
+        const std::string post = root->run("grep -c finished /var/lib/vexon/post.log").output;
+        EXPECT_EQ("1\n", post) << row << ": POST to its end, once";
+        EXPECT_FALSE(root->exists(kFlag)) << row;
+        EXPECT_EQ(*reference, aptState(*root)) << row;
+    }
+
+    /// One row: the run ended at the stage, then run again. A stopped run
+    /// needs no second run: what it leaves is checked as it is, the state
+    /// before it (a stage that changes nothing, whose work the run rolls
+    /// back) or a complete installation (a stage that a stop waits for),
+    /// either of which a second run, as the uninterrupted one, ends with.
+    void row(const Stage& stage, Way way, const std::string& name) {
+        const std::string row = name + " at the " + stage.name;
+        root.reset(new sandbox::ThrowawayRoot());
+        program.reset(new ProgramInRoot(*root));
+        prepare(*root);
+        const std::string before = aptConfiguration(*root);
+        if (!stage.stalledPath.empty())
+            site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::drip(1, 60000)});
+        if (!stage.hold.empty()) root->writeFile(stage.hold, "");
+        const std::size_t asked =
+            stage.stalledPath.empty() ? 0 : site->server().requestsFor(stage.stalledPath).size();
+        std::unique_ptr<sandbox::ChildProcess> run = startRun();
+        const bool reached = reach(stage, asked);
+        EXPECT_TRUE(reached) << row;
+        auto sent = std::chrono::steady_clock::now();
+        if (reached) end(way);
+        // The stop command starts a program of its own first.
+        if (way == Way::STOP_TERMINATE) sent = std::chrono::steady_clock::now();
+        if (way != Way::KILL && stage.stopWaits) root->writeFile("/tmp/go-on", "");
+        const int code = exitOf(*run, std::chrono::seconds(120));
+        const auto took = std::chrono::steady_clock::now() - sent;
+        if (!stage.stalledPath.empty())
+            site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::none()});
+        ASSERT_TRUE(reached && code != -1)
+            << row << ": the run did not end\n" << root->readFile("/tmp/run.out");
+        if (way == Way::KILL) {
+            // The next run, without holds.
+            root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
+            const ProgramOutcome again = program->run(install(), kPath);
+            if (again.exitCode != 0) {
+                EXPECT_TRUE(contains(again.out, "already installed"))
+                    << row << "\n"
+                    << again.out << program->log();
+            }
+            expectCompleteInstallation(row);
+            return;
+        }
+        if (code != 0) expectStatusShowsFailure(row);
+        if (stage.stopWaits) {
+            expectCompleteInstallation(row);
+            return;
+        }
+        EXPECT_EQ(2, code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
+        // Within a second, and a second more for the program's end under
+        // the sanitizers on a busy machine (its leak check at exit); the
+        // command itself is cut within a second (RunningCommandStop), and a
+        // stop that waited for it would not end the run at all here.
+        if (stage.stopWithinASecond) {
+            EXPECT_LT(took, std::chrono::seconds(2))
+                << row << ": the stop took "
+                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        }
+        EXPECT_EQ(before, aptConfiguration(*root))
+            << row << ": apt's configuration as before the run";
+        EXPECT_EQ("", root->run("dpkg-query -W 'vx-*' 2>/dev/null").output) << row;
+        EXPECT_FALSE(root->exists(kFlag)) << row;
+    }
+
+    void table(Way way, const std::string& name) {
+        for (const Stage& stage : stages()) row(stage, way, name);
+    }
+
+    static sandbox::SampleMirrorSite* site;
+    static std::string* reference;
+    std::unique_ptr<sandbox::ThrowawayRoot> root;
+    std::unique_ptr<ProgramInRoot> program;
+};
+
+sandbox::SampleMirrorSite* InterruptedRuns::site = nullptr;
+std::string* InterruptedRuns::reference = nullptr;
+
+TEST_F(InterruptedRuns, KilledWithAllItStartedAtEachStage) { table(Way::KILL, "SIGKILL"); }
+
+TEST_F(InterruptedRuns, SigtermAtEachStage) { table(Way::SIGTERM_, "SIGTERM"); }
+
+TEST_F(InterruptedRuns, SigintAtEachStage) { table(Way::SIGINT_, "SIGINT"); }
+
+TEST_F(InterruptedRuns, StopTerminateAtEachStage) {
+    table(Way::STOP_TERMINATE, "deckwright stop --terminate");
+}
+
+}  // namespace
