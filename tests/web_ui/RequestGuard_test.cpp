@@ -63,19 +63,20 @@ class RequestGuardTest : public ::testing::Test {
         if (method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         client.send(text + "\r\n" + body);
         const std::string response = client.readAll();
-        std::smatch cookie;
-        if (std::regex_search(response, cookie,
-                              std::regex("Set-Cookie: (sessionID_insecure=[a-z]+);")))
-            browser.cookie = cookie[1];
+        // Read without std::regex: tests send from several threads at once.
+        const std::string mark = "Set-Cookie: sessionID_insecure=";
+        const std::size_t at = response.find(mark);
+        if (at != std::string::npos)
+            browser.cookie = response.substr(at + 12, response.find(';', at) - at - 12);
         return response;
     }
 
     static std::string tokenOf(const std::string& page) {
-        std::smatch token;
-        return std::regex_search(page, token,
-                                 std::regex("name=\"csrf_token\" value=\"([0-9a-f-]+)\""))
-                   ? token[1].str()
-                   : std::string();
+        const std::string mark = "name=\"csrf_token\" value=\"";
+        const std::size_t at = page.find(mark);
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = at + mark.size();
+        return page.substr(start, page.find('"', start) - start);
     }
     static bool isLoginPage(const std::string& response) {
         return statusOf(response) == 200 && response.find("name=\"password\"") != std::string::npos;
