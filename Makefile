@@ -30,6 +30,12 @@ TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_S
 FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
                 catalogue settings download_bounds http_request cookies resolver_plans
 FUZZ_SECONDS ?= 60
+# The string pool never frees (by design), so a long run of the targets that
+# intern every name they read grows until libFuzzer's memory limit stops it,
+# with no fault in the code: those run in slices of FUZZ_POOL_SLICE seconds,
+# each a fresh process that starts from the corpus the slices before it grew.
+FUZZ_POOL_TARGETS := dependency_text package_records
+FUZZ_POOL_SLICE ?= 300
 
 # Where `make test` writes the time each phase took (`make ci-time` prints it).
 TIMES_FILE ?= $(ASAN_DIR)/phase-times.txt
@@ -125,7 +131,9 @@ tsan-build:
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests libraries
 
 tsan-run:
-	cd $(TSAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency
+	@cd $(TSAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency \
+		-O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
+		exit $$status; }
 
 tsan: tsan-build tsan-run
 
@@ -135,8 +143,10 @@ asan-build:
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
+# Ends with the number of skipped tests and the reason each gave.
 asan-run:
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(ASAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -O ctest-output.log; \
+		status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
 
 asan: asan-build asan-run
 
@@ -158,10 +168,17 @@ fuzz: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$t; \
-		$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
-			-close_fd_mask=3 -print_final_stats=1 \
-			-artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
-			$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+		slice=$(FUZZ_SECONDS); \
+		case " $(FUZZ_POOL_TARGETS) " in *" $$t "*) slice=$(FUZZ_POOL_SLICE);; esac; \
+		left=$(FUZZ_SECONDS); \
+		while [ $$left -gt 0 ]; do \
+			run=$$slice; [ $$run -gt $$left ] && run=$$left; \
+			$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$$run -max_len=8192 \
+				-close_fd_mask=3 -print_final_stats=1 \
+				-artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
+				$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+			left=$$((left - run)); \
+		done; \
 	done
 
 bench: build

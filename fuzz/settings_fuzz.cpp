@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const error&) {
     } catch (const tinybind::err&) {
     }
+    // One pass over all settings, as a walk of the program's makes it.
+    ParamManager::ResolutionPass pass;
     for (const ParamPtr& param : manager.getSettings()) {
         try {
             // A default comes from the input; what placeholders add to it is

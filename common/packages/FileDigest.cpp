@@ -1,6 +1,5 @@
 #include "common/packages/FileDigest.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/base/error.h"
@@ -10,7 +9,7 @@ FileDigest::Kind FileDigest::kindOfText(const std::string& text) {
     if (text.empty()) return NONE;
     if (text.size() == 32) return MD5;
     if (text.size() == 64) return SHA256;
-    error e = error::internal();
+    error e = error::repository();
     e << "MD5 string size is not 32- " << text.size() << " " << text;
     throw e;
 }
@@ -19,8 +18,7 @@ void FileDigest::parseHex(const std::string& text, unsigned char* out, std::size
     for (std::size_t i = 0; i < size * 2; ++i) {
         const int value = hex_digit_value(text[i]);
         if (value < 0) {
-            std::fprintf(stderr, "%x\n", unsigned(static_cast<unsigned char>(text[i])));
-            error e = error::internal();
+            error e = error::repository();
             e << "MD5 string contains non-hex symbol: " << text[i] << " ("
               << int(static_cast<signed char>(text[i])) << ")";
             throw e;

@@ -13,10 +13,10 @@ class FileDigest {
     FileDigest() = default;
 
     /// Converts 32 or 64 hexadecimal digits (either case); the empty text
-    /// gives the absent digest. Any other length throws error::internal()
-    /// "MD5 string size is not 32- <length> <text>"; a character that is not
-    /// a hexadecimal digit writes its code in hexadecimal on a line of its
-    /// own to standard error and throws error::internal()
+    /// gives the absent digest. Digests come from the mirror, so a bad one is
+    /// a repository error: any other length throws error::repository()
+    /// "MD5 string size is not 32- <length> <text>", a character that is not
+    /// a hexadecimal digit throws error::repository()
     /// "MD5 string contains non-hex symbol: <c> (<code>)".
     static FileDigest fromText(const std::string& text);
 

@@ -44,7 +44,9 @@ BuildInfFile::component_t::ptr BuildInfFileReader::readComponent(const TiXmlElem
 }
 
 BuildInfFile::component_t::ptr BuildInfFileReader::readInclude(const TiXmlElement* element) {
-    required(element, "config");
+    // An empty name would be accepted as a safe path and asked of the mirror.
+    refuseUnless(!required(element, "config").empty(), element, "config",
+                 "the included file must be named");
     auto include = boost::make_shared<component_t>();
     include->name = BuildInfFile::INCLUDE_NAME;
     include->description = relativePath(element, "config");

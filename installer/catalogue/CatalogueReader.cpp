@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"

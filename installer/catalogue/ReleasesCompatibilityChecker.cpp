@@ -111,3 +111,13 @@ ReleasesCompatibilityChecker::BestWithReport& ReleasesCompatibilityChecker::repo
     bestWithReports.push_back({r.product->id, r.product->name, r.version.getVersion(), {}});
     return bestWithReports.back();
 }
+
+void ReleasesCompatibilityChecker::refuseIncompatible(BuildManager& manager,
+                                                      Repository* repository) {
+    ReleasesCompatibilityChecker checker(manager, repository);
+    manager.accept(checker);
+    if (checker.isWarning()) Log(Log::ERROR) << "Warning: " << checker.getWarnings();
+    if (checker.isError())
+        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << checker.getErrors();
+}

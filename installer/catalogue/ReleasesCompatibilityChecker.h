@@ -47,6 +47,11 @@ class ReleasesCompatibilityChecker : public BuildManager::Visitor {
     ReleasesCompatibilityChecker(const BuildManager& manager, Repository* repository);
     ~ReleasesCompatibilityChecker() override;
 
+    /// Checks the selected releases of manager's catalogue before a change:
+    /// logs the warnings, and refuses incompatible products with
+    /// error::user() (support none) of the error lines.
+    static void refuseIncompatible(BuildManager& manager, Repository* repository);
+
     /// The repository the checker was made with, for the walk's users.
     Repository* getRepository() const { return repository; }
 

@@ -7,6 +7,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/error.h"
 #include "common/system/POpen.h"
 #include "installer/console/ConsoleIo.h"
 

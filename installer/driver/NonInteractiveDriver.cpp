@@ -20,7 +20,6 @@
 #include "installer/install/InstallerTree.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
-#include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/reports/ComponentsReporter.h"
 #include "installer/reports/InstallationTypesReporter.h"
@@ -87,13 +86,6 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         throw;
     }
     if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue));
-}
-
-void checkCompatibility(RunContext& run) {
-    ReleasesCompatibilityChecker checker(*run.catalogue, &run.repository);
-    run.catalogue->accept(checker);
-    if (checker.isWarning()) Log(Log::ERROR) << "Warning: " << checker.getWarnings();
-    if (checker.isError()) throw userError(error::SUPPORT_NONE) << checker.getErrors();
 }
 
 /// The listings of the loaded builds and the system's state.
@@ -194,41 +186,18 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
     }
 }
 
-void examineBefore(ComponentsExamine& examine, const Options& options) {
-    if (examine.doPreExamine(options.skipComponentsCheck)) return;
-    if (ComponentsExamine::isAnyFailed(examine.pre_results))
-        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
-            << Messages().get("examine_unpassed") << "\n"
-            << ComponentsExamine::formatResults(ExamineResultFormatter(), examine.pre_results);
-}
-
-void reportAffectedComponents(RunContext& run, const Options& options, const cpkgs_t& resolved) {
-    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(*run.tree, resolved);
-    if (!added.empty())
-        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
-    bool denied = false;
-    const std::vector<comp_cptr_t> removed =
-        AffectedComponents::needAlsoRemove(*run.tree, resolved, run.repository, &denied);
-    if (removed.empty()) return;
-    if (denied && !options.removeEverything)
-        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-            << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
-    Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
-}
-
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
     for (const auto& selection : options.productSelections)
         applySelection(run, options, selection.first, selection.second);
-    for (const std::string& name : options.removePackages)
-        run.tree->addExplicitRemoval(run.repository.addRemoverFor(name, ""));
+    request_package_removals(*run.tree, run.repository, options.removePackages);
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());
     run.tree->accept(processor);
     ComponentsExamine examine(run.tree.get(), run.fetcher.get(),
                               ComponentsExamine::Settings::fromOptions(
                                   options, &run.runner, options.target + "/examine", Opsys()));
-    examineBefore(examine, options);
+    pre_examine(examine, options.skipComponentsCheck);
     run.settings->applyOptions();
     record_install_info(*run.catalogue, *run.tree);
     Progress::stage(2, 3);
@@ -247,7 +216,7 @@ void change(RunContext& run, const Options& options) {
         return;
     }
     installer->checkPackageSet();
-    reportAffectedComponents(run, options, resolved);
+    report_affected_components(*run.tree, resolved, run.repository, options.removeEverything);
     install_run(run, examine, *installer);
 }
 
@@ -285,7 +254,7 @@ void work_noninteractive() {
         upgrade_self(options.source.str());
     }
     answerCatalogueQueries(run, options);
-    checkCompatibility(run);
+    ReleasesCompatibilityChecker::refuseIncompatible(*run.catalogue, &run.repository);
     try {
         // A build file may demand another installer as well.
         run.loadBuilds(false);

@@ -3,17 +3,21 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <boost/make_shared.hpp>
 
 #include "common/base/Log.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/BootstrapperExecCmd.h"
 #include "installer/catalogue/Build.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/DwRadioGroup.h"
 #include "installer/components/DwSubGroup.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/loader/ComponentParamOwner.h"
 #include "installer/settings/ParamManager.h"
+#include "installer/sources/FileFetcher.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/base/error.h"
 #include "installer/loader/ComponentParamOwner.h"
 #include "installer/settings/ParamEnum.h"
 #include "installer/settings/SubParams.h"

@@ -15,6 +15,7 @@
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
+#include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/ReportError.h"
@@ -142,15 +143,47 @@ bool complete_interrupted_run(RunContext& run, Installer& installer) {
 
 void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine) {
     installer.commitConfiguratorChanges();
-    if (!examine.doPostExamine(run.options.skipComponentsCheck)) {
-        if (ComponentsExamine::isAnyFailed(examine.post_results))
-            throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-                << Messages().get("examine_unpassed") << "\n"
-                << examinationText(examine.post_results);
-        Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
-                        << examinationText(examine.post_results);
-    }
+    check_post_examinations(examine, run.options.skipComponentsCheck);
     if (!run.options.skipCleanup) fileops::remove(kSystemPackagesCache);
+}
+
+void check_post_examinations(ComponentsExamine& examine, bool only_always) {
+    if (examine.doPostExamine(only_always)) return;
+    if (ComponentsExamine::isAnyFailed(examine.post_results))
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << Messages().get("examine_unpassed") << "\n"
+            << examinationText(examine.post_results);
+    Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
+                    << examinationText(examine.post_results);
+}
+
+void request_package_removals(ComponentManager& tree, Repository& repository,
+                              const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        tree.addExplicitRemoval(repository.addRemoverFor(name, ""));
+}
+
+void pre_examine(ComponentsExamine& examine, bool only_always) {
+    if (examine.doPreExamine(only_always)) return;
+    if (ComponentsExamine::isAnyFailed(examine.pre_results))
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+            << Messages().get("examine_unpassed") << "\n"
+            << examinationText(examine.pre_results);
+}
+
+void report_affected_components(ComponentManager& tree, const cpkgs_t& resolved,
+                                Repository& repository, bool remove_everything) {
+    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(tree, resolved);
+    if (!added.empty())
+        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
+    bool denied = false;
+    const std::vector<comp_cptr_t> removed =
+        AffectedComponents::needAlsoRemove(tree, resolved, repository, &denied);
+    if (removed.empty()) return;
+    if (denied && !remove_everything)
+        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
+    Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
 }
 
 }  // namespace driver

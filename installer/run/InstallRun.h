@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/repository/Repository.h"
 #include "installer/components/DwComponent.h"
 
 class ComponentManager;
@@ -29,6 +30,23 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
                            const std::vector<std::string>& install,
                            const std::vector<std::string>& remove);
 
+/// The explicit removal of each named package (the "remove-package"
+/// option), whether or not a component owns it.
+void request_package_removals(ComponentManager& tree, Repository& repository,
+                              const std::vector<std::string>& names);
+
+/// Runs the pre-installation examinations (only those marked "always" with
+/// only_always); a failed one stops the run before anything changes:
+/// error::packages() "examine_unpassed" with the results.
+void pre_examine(ComponentsExamine& examine, bool only_always);
+
+/// Logs the components that the resolved packages install or remove beyond
+/// the requests. Removing a component that denies an implicit removal is
+/// refused (error::packages() "components_deny_implicit_remove") unless
+/// remove_everything is set.
+void report_affected_components(ComponentManager& tree, const cpkgs_t& resolved,
+                                Repository& repository, bool remove_everything);
+
 /// The installation: the settings exported, the product sources switched
 /// to the selection, the installer's sequence, the catalogue's installed
 /// state renewed and the post-installation examination. Neither SIGHUP nor
@@ -49,8 +67,13 @@ bool interrupted_run_found(RunContext& run);
 bool complete_interrupted_run(RunContext& run, Installer& installer);
 
 /// After a successful installation: the configurator keeps its changes, the
-/// post-examinations run (a failed one is error::packages() "examine_unpassed"),
-/// and the system package cache goes unless the run keeps it.
+/// post-examinations run (check_post_examinations), and the system package
+/// cache goes unless the run keeps it.
 void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine);
+
+/// Runs the post-installation examinations (only those marked "always" with
+/// only_always): a failed one fails the run (error::packages()
+/// "examine_unpassed"), other results are logged.
+void check_post_examinations(ComponentsExamine& examine, bool only_always);
 
 }  // namespace driver

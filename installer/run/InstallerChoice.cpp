@@ -15,13 +15,18 @@ std::unique_ptr<Installer> make_installer(RunContext& run, InstallerTree& tree) 
         throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << "No package manager of this system can install the selected components: the "
                "builds offer neither Debian packages nor packages for this system's yum or dnf.";
+    return createInstaller(*run.configurator->get(), &run.repository, &tree,
+                           installer_settings(run.options));
+}
+
+InstallerSettings installer_settings(const Options& options) {
     InstallerSettings settings;
-    settings.downloadOnly = run.options.downloadOnly;
-    settings.packageCacheFile = run.options.packageCacheFile;
-    settings.debug = run.options.debug;
+    settings.downloadOnly = options.downloadOnly;
+    settings.packageCacheFile = options.packageCacheFile;
+    settings.debug = options.debug;
     settings.osArch = Opsys().arch();
-    settings.forceRemovePackagesTree = run.options.forceRemovePackagesTree;
-    return createInstaller(*run.configurator->get(), &run.repository, &tree, settings);
+    settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
+    return settings;
 }
 
 }  // namespace driver

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "installer/install/InstallerSettings.h"
+
 class Installer;
+class Options;
 class InstallerTree;
 
 namespace driver {
@@ -15,5 +18,10 @@ class RunContext;
 /// force-remove switch. A system without a package manager the builds can
 /// use (the stand-in configurator) cannot install anything: error::system.
 std::unique_ptr<Installer> make_installer(RunContext& run, InstallerTree& tree);
+
+/// The installers' settings that the options give: download only, the
+/// package cache file, debug, the system's architecture and the
+/// force-remove switch.
+InstallerSettings installer_settings(const Options& options);
 
 }  // namespace driver

@@ -21,6 +21,11 @@ void Param::setTexts(const std::string& name, const std::string& description,
 void Param::setDefault(const std::string& text) {
     default_ = text;
     has_default_ = true;
+    forgetResolvedDefaults();
+}
+
+void Param::forgetResolvedDefaults() {
+    if (ParamManager* manager = ParamManager::current()) manager->settingChanged();
 }
 
 bool Param::isSecret() const {
@@ -87,6 +92,7 @@ bool Param::setValue(const std::string& text) {
     if (accepted) {
         storeValue(text);
         defined_ = true;
+        forgetResolvedDefaults();
     }
     valid_ = accepted;
     return accepted;

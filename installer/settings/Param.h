@@ -81,6 +81,9 @@ class Param {
     void setCheckDetail(const std::string& detail) { check_detail_ = detail; }
 
   private:
+    /// Defaults may name this setting: the values the current pass kept go.
+    static void forgetResolvedDefaults();
+
     std::string value_;
     std::string input_;
     std::string check_detail_;

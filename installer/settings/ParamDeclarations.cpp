@@ -118,6 +118,7 @@ void ParamManager::create(const Param::owner_t& component, const TiXmlElement* e
     } else {
         Log(Log::DEBUG) << "ParamManager::create: push back " << param->getId();
         settings_.push_back(param);
+        by_id_.emplace(param->getId(), param);
     }
     if (std::dynamic_pointer_cast<SubParams>(param)) fileChildren(component, element, param);
 }

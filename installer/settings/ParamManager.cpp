@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -20,15 +21,16 @@ ParamManager* current_manager = nullptr;
 /// Marks an id as being resolved for as long as it lives.
 class Resolving {
   public:
-    Resolving(std::vector<std::string>& ids, const std::string& id) : ids_(ids) {
-        ids_.push_back(id);
+    Resolving(std::unordered_set<std::string>& ids, const std::string& id) : ids_(ids), id_(id) {
+        ids_.insert(id_);
     }
-    ~Resolving() { ids_.pop_back(); }
+    ~Resolving() { ids_.erase(id_); }
     Resolving(const Resolving&) = delete;
     Resolving& operator=(const Resolving&) = delete;
 
   private:
-    std::vector<std::string>& ids_;
+    std::unordered_set<std::string>& ids_;
+    const std::string& id_;
 };
 
 }  // namespace
@@ -54,6 +56,8 @@ bool ParamManager::editable(const ParamPtr& param) const {
 }
 
 void ParamManager::accept(Visitor& visitor, const ParamPtr& start, Walk walk) {
+    // A walk is one pass: each setting named by defaults is resolved once.
+    ResolutionPass pass;
     bool active = !start;
     visitor.start();
     for (const ParamPtr& param : settings_) {
@@ -112,47 +116,73 @@ int ParamManager::countComponentsWithCompleteSettings() const {
 }
 
 ParamPtr ParamManager::topLevel(const std::string& id) const {
-    for (const ParamPtr& param : settings_)
-        if (param->getId() == id) return param;
-    return ParamPtr();
+    const auto found = by_id_.find(id);
+    return found == by_id_.end() ? ParamPtr() : found->second;
+}
+
+ParamManager::ResolutionPass::ResolutionPass() : manager_(ParamManager::current()) {
+    if (manager_) manager_->openPass();
+}
+
+ParamManager::ResolutionPass::~ResolutionPass() {
+    if (manager_) manager_->closePass();
+}
+
+void ParamManager::openPass() {
+    if (passes_open_++ > 0) return;
+    resolved_.clear();
+    resolution_steps_ = 0;
+}
+
+void ParamManager::closePass() {
+    if (--passes_open_ == 0) resolved_.clear();
 }
 
 void ParamManager::substituteParams(std::string& text) {
-    // One resolution, from the outermost call on, keeps what each setting
-    // resolved to: defaults that name one setting many times ("[c0][c0]",
-    // each of those "[c1][c1]", ...) then cost one resolution per setting,
-    // not one per path. It also counts its steps and keeps every text below
-    // a length, leaving the placeholder beyond either limit: doubling
-    // defaults would otherwise fill the memory.
-    const bool outermost = resolving_.empty();
-    if (outermost) {
-        resolved_.clear();
-        resolution_steps_ = 0;
-    }
+    // One pass keeps what each setting resolved to: defaults that name one
+    // setting many times ("[c0][c0]", each of those "[c1][c1]", ...) or a
+    // long chain of them then cost one resolution per setting, not one per
+    // path or per top-level default. It also counts its steps and keeps
+    // every text below a length, leaving the placeholder beyond either
+    // limit: doubling defaults would otherwise fill the memory, and cycles
+    // (whose cut values are not kept) take the time.
+    ResolutionPass pass;
     substitute_variables(text);
     substitute_placeholders(text, [this, &text](const std::string& name, std::string& value) {
-        const ParamPtr param = topLevel(name);
-        if (!param || ++resolution_steps_ > kMaxResolutionSteps) return false;
-        // A default that leads back to a setting being resolved keeps its placeholder.
-        if (std::find(resolving_.begin(), resolving_.end(), name) != resolving_.end()) {
-            ++cycles_cut_;
-            return false;
-        }
-        const auto known = resolved_.find(name);
-        if (known != resolved_.end()) {
-            value = known->second;
-        } else {
-            const unsigned cuts = cycles_cut_;
-            {
-                Resolving guard(resolving_, name);
-                value = param->getValueOrDefault();
-            }
-            // What a cut cycle left depends on where the resolution started.
-            if (cuts == cycles_cut_) resolved_[name] = value;
-        }
-        return text.size() - name.size() - 2 + value.size() <= kMaxResolvedLength;
+        return resolvePlaceholder(name, value) &&
+               text.size() - name.size() - 2 + value.size() <= kMaxResolvedLength;
     });
-    if (outermost) resolved_.clear();
+}
+
+bool ParamManager::resolvePlaceholder(const std::string& name, std::string& value) {
+    const ParamPtr param = topLevel(name);
+    if (!param) return false;
+    if (++resolution_steps_ > kMaxResolutionSteps) {
+        if (resolution_steps_ == kMaxResolutionSteps + 1)
+            Log(Log::WARNING) << "Warning: the defaults of the settings name each other more than "
+                              << kMaxResolutionSteps
+                              << " times; the placeholders after that are left as they stand.";
+        ++cuts_;
+        return false;
+    }
+    // A default that leads back to a setting being resolved keeps its placeholder.
+    if (resolving_.count(name) != 0) {
+        ++cuts_;
+        return false;
+    }
+    const auto known = resolved_.find(name);
+    if (known != resolved_.end()) {
+        value = known->second;
+        return true;
+    }
+    const unsigned cuts = cuts_;
+    {
+        Resolving guard(resolving_, name);
+        value = param->getValueOrDefault();
+    }
+    // What a cut left depends on where the resolution started.
+    if (cuts == cuts_) resolved_.emplace(name, value);
+    return true;
 }
 
 std::vector<std::string> ParamManager::getExportedFiles() const {

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "installer/settings/Param.h"
@@ -89,10 +91,32 @@ class ParamManager {
     /// placeholder met again while its own setting is being resolved stays,
     /// and so does one whose value would make the text longer than
     /// kMaxResolvedLength bytes, or any met after kMaxResolutionSteps
-    /// placeholders of one resolution.
+    /// placeholders of one pass. A call outside a ResolutionPass is a pass
+    /// of its own.
     void substituteParams(std::string& text);
     static constexpr std::size_t kMaxResolvedLength = 16384;
     static constexpr unsigned kMaxResolutionSteps = 10000;
+
+    /// While one lives, the defaults resolved through the current manager
+    /// share one pass: what a setting resolved to is kept (until a setting's
+    /// value or default changes) and the steps of all of them count against
+    /// one limit, so resolving every setting of a long chain of defaults
+    /// costs one step per placeholder. Passes nest; the outermost counts.
+    class ResolutionPass {
+      public:
+        ResolutionPass();
+        ~ResolutionPass();
+        ResolutionPass(const ResolutionPass&) = delete;
+        ResolutionPass& operator=(const ResolutionPass&) = delete;
+
+      private:
+        ParamManager* manager_;
+    };
+    /// Placeholders met in the running pass, or in the last one when none runs.
+    unsigned resolutionSteps() const { return resolution_steps_; }
+    /// Forgets the values kept by the running pass: called by a setting
+    /// whose value or default changed.
+    void settingChanged() { resolved_.clear(); }
 
     /// Applies the values given by product to the settings. All refusals are
     /// collected into one error::user(REPEAT_USELESS, STATE_STABLE, SUPPORT_NONE), one line each.
@@ -125,15 +149,23 @@ class ParamManager {
     bool editable(const ParamPtr& param) const;
     void removeExportedFiles() noexcept;
 
+    void openPass();
+    void closePass();
+    bool resolvePlaceholder(const std::string& name, std::string& value);
+
     std::vector<ParamPtr> settings_;
+    /// The top-level settings by id (the first of each id).
+    std::unordered_map<std::string, ParamPtr> by_id_;
     std::vector<Written> exported_;
     const values_t* values_;
     std::string saved_settings_path_;
     /// Ids of settings whose value is being substituted, to stop cycles.
-    std::vector<std::string> resolving_;
-    /// Of the running resolution: the values found so far (by id), the
-    /// placeholders met, and how many cycles were cut.
-    std::map<std::string, std::string> resolved_;
+    std::unordered_set<std::string> resolving_;
+    /// Of the running pass: how many are open, the values found so far (by
+    /// id; only those that no cut placeholder shaped), the placeholders met,
+    /// and how many placeholders a cycle or the step limit left.
+    unsigned passes_open_ = 0;
+    std::unordered_map<std::string, std::string> resolved_;
     unsigned resolution_steps_ = 0;
-    unsigned cycles_cut_ = 0;
+    unsigned cuts_ = 0;
 };

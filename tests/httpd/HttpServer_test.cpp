@@ -230,6 +230,9 @@ TEST_F(HttpServerTest, BadRequestsGetTheirStatus) {
         {"two different lengths",
          "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
         {"length with a sign", "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: +3\r\n\r\nabc", 400},
+        // 2^64 + 1 would wrap to a length of 1.
+        {"twenty digits",
+         "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 18446744073709551617\r\n\r\nx", 400},
         {"body over the cap", "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n", 413},
         // A bare CR is no line end: within a value it would end the line
         // for one reader and not for another.

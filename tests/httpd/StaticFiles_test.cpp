@@ -109,6 +109,7 @@ TEST_F(StaticFilesTest, RangesAreServedAndCheckedAsHttpSays) {
         {"bytes=-50", 206, "0123456789abcdefghij", "bytes 0-19/20"},
         {"bytes=15-100", 206, "fghij", "bytes 15-19/20"},
         {"bytes=50-10", 416, nullptr, "bytes */20"},
+        {"bytes=9-3", 416, nullptr, "bytes */20"},  // reversed inside the file
         {"bytes=20-", 416, nullptr, "bytes */20"},
         {"bytes=-0", 416, nullptr, "bytes */20"},
         {"bytes=0-1,5-6", 200, "0123456789abcdefghij", ""},

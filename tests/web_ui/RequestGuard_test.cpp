@@ -228,6 +228,42 @@ TEST_F(PasswordLoginTest, RightPasswordOfTheServersOwnAccount) {
     EXPECT_EQ(log_.text().find("horse"), std::string::npos) << log_.text();
 }
 
+// What a failed login shows and what it takes: the name is escaped, only
+// the account the installer runs as gets in (another local account with its
+// right password does not), and only with the form's own token.
+TEST_F(PasswordLoginTest, RefusedLogins) {
+    if (!wrapped())
+        return PamServices("root:right horse:common-auth\nalice:her horse:common-auth\n").rerun();
+    PamServices::enter();
+    const struct {
+        const char* what;
+        std::string login;
+        std::string password;
+        bool formToken;
+        const char* shown;
+    } rows[] = {
+        {"a name with markup", "%3Cb%3Ex", "wrong", true, "&lt;b&gt;x"},
+        {"another local account", "alice", "her+horse", true, nullptr},
+        {"a wrong form token", "root", "right+horse", false, nullptr},
+    };
+    for (const auto& row : rows) {
+        Browser browser;
+        std::string token = tokenOf(request(browser, "GET", "/page"));
+        ASSERT_FALSE(token.empty());
+        if (!row.formToken) token[0] = token[0] == '0' ? '1' : '0';
+        const std::string answer = request(browser, "POST", "/page",
+                                           "login_locale=en_US&login=" + row.login +
+                                               "&password=" + row.password + "&csrf_token=" + token);
+        EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
+        EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
+        if (row.shown) {
+            EXPECT_NE(answer.find(row.shown), std::string::npos) << row.what << "\n" << answer;
+            EXPECT_EQ(answer.find("<b>x"), std::string::npos) << row.what;
+        }
+        now_ += 60;  // no row waits for the failures of the one before
+    }
+}
+
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {
     if (!wrapped()) return PamServices("root:right horse:no-such-service\n").rerun();
     PamServices::enter();

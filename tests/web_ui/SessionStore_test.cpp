@@ -51,6 +51,8 @@ TEST_F(SessionStoreTest, CookieHeaders) {
         {"sessionID=" + id, SessionStore::NOT_LOGGED_IN},
         {"sessionID=" + id + " ; a=1", SessionStore::UNKNOWN},
         {"sessionID=other", SessionStore::UNKNOWN},
+        // A store made without a restore id: the empty id restores nothing.
+        {"sessionID=", SessionStore::UNKNOWN},
         {"a=1; sessionID_insecure=" + id, SessionStore::BAD_COOKIE},
         {"noequals; sessionID=" + id, SessionStore::BAD_COOKIE},
         {"sessionID=" + std::string(5001, 'x'), SessionStore::BAD_COOKIE},

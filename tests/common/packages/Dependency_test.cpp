@@ -361,6 +361,8 @@ TEST(DependencyFileTest, BadDigestsAreRefused) {
         {"g" + kMd5.substr(1), "MD5 string contains non-hex symbol: g (103)\n"},
         {kSha256.substr(0, 63) + "x", "MD5 string contains non-hex symbol: x (120)\n"},
     };
+    // The digests come from the mirror: a bad one is the repository's fault,
+    // and nothing is written beside the error.
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();
         try {
@@ -368,9 +370,9 @@ TEST(DependencyFileTest, BadDigestsAreRefused) {
             ADD_FAILURE() << "no error for '" << c.digest << "'";
         } catch (const error& e) {
             EXPECT_EQ(c.message, e.message()) << c.digest;
-            EXPECT_EQ(3, e.e_class) << c.digest;
+            EXPECT_EQ(error::REPOSITORY, e.e_class) << c.digest;
         }
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ("", testing::internal::GetCapturedStderr()) << c.digest;
     }
 }
 

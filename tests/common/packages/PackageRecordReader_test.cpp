@@ -241,9 +241,9 @@ TEST(PackageRecordTest, MalformedRecordsAreRefusedWithTheirLine) {
         {"F:foo.tar\nV:1\nR:x\nX:\n", "Unable to create package object from file foo.tar\n",
          ctx + "3: R:x", 1, nullptr},
         {"V:1\nf:12a\nX:\n", text("err_non_digit"), ctx + "3: X:", 1, nullptr},
-        {"V:1\nM:abc\nX:\n", "MD5 string size is not 32- 3 abc\n", ctx + "3: X:", 3, nullptr},
+        {"V:1\nM:abc\nX:\n", "MD5 string size is not 32- 3 abc\n", ctx + "3: X:", 1, nullptr},
         {"V:1\nP:/f\nm:33188\n5:xyz\nX:\n", "MD5 string size is not 32- 3 xyz\n", ctx + "4: 5:xyz",
-         3, nullptr},
+         1, nullptr},
         {"V:1\nP:/f\nm:abc\nX:\n", text("err_non_digit"), ctx + "3: m:abc", 1, nullptr},
     };
     for (const ErrorCase& c : cases) {

@@ -1,6 +1,7 @@
 #include "common/transport/WebUiTransport.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <linux/sockios.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -78,6 +80,14 @@ TEST(MessageFrame, AHeaderSplitAnywhereCompletesWithTheLastByte) {
 
 // ---- the transport between two processes -------------------------------------
 
+/// The address of a Unix socket at path (shorter than the address holds).
+sockaddr_un unixAddress(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    return address;
+}
+
 /// A raw client of its own: writes the framed request in pieces of the given
 /// size, half-closes and reads the whole answer.
 std::string raw_exchange(const std::string& path, const std::string& bytes, std::size_t piece) {
@@ -95,8 +105,13 @@ std::string raw_exchange(const std::string& path, const std::string& bytes, std:
     ::shutdown(fd.get(), SHUT_WR);
     std::string answer;
     char buffer[256];
-    ssize_t got;
-    while ((got = ::read(fd.get(), buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+    for (;;) {
+        pollfd watched{fd.get(), POLLIN, 0};
+        if (::poll(&watched, 1, 20000) != 1) return answer + "[no end of the answer within 20 s]";
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got <= 0) break;
+        answer.append(buffer, got);
+    }
     return answer;
 }
 
@@ -414,6 +429,85 @@ TEST_F(TransportTest, BrokenFramesAreDroppedAndTheNextClientServed) {
     EXPECT_EQ("<deckwright status=\"ok\" />", good->result());
     serving.join();
     EXPECT_EQ("<request/>", request);
+}
+
+// A client whose frame is broken is dropped at once, although it keeps its
+// side open: it never holds the server until it goes.
+TEST_F(TransportTest, ABrokenFrameDropsTheClientThatSentIt) {
+    auto transport = server();
+    std::thread serving([&] {
+        transport->receive();
+        answer(*transport, "ok");
+    });
+    const std::string path = settings_.socket_path;
+    ClientProcess broken([&] {
+        FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const sockaddr_un address = unixAddress(path);
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return std::string("connect failed");
+        const std::string bytes = "3\ntoo long";
+        if (::write(fd.get(), bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+            return std::string("write failed");
+        pollfd watched{fd.get(), POLLIN, 0};
+        char byte;
+        if (::poll(&watched, 1, 20000) == 1 && ::read(fd.get(), &byte, 1) <= 0)
+            return std::string("dropped");
+        return std::string("not dropped within 20 seconds");
+    });
+    EXPECT_EQ("dropped", broken.result());
+    auto good = client("<request/>");
+    EXPECT_EQ("<deckwright status=\"ok\" />", good->result());
+    serving.join();
+}
+
+// An answer cut short (the backend went in the middle of it) is refused,
+// never taken for the part that came.
+TEST_F(TransportTest, ATruncatedAnswerIsRefused) {
+    ASSERT_EQ(0, ::mkdir((dir_.path() + "/webui").c_str(), 0700));
+    FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_un address = unixAddress(settings_.socket_path);
+    ASSERT_EQ(0, ::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address),
+                        sizeof address));
+    ASSERT_EQ(0, ::listen(listener.get(), 1));
+    std::thread backend([&] {
+        FileDescriptor connection(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        char buffer[256];
+        while (::read(connection.get(), buffer, sizeof buffer) > 0) {
+        }
+        const std::string cut = "40\n<deckwright status=\"ok\"";
+        if (::write(connection.get(), cut.data(), cut.size()) < 0) return;
+    });
+    settings_.exchange_timeout = std::chrono::seconds(20);
+    WebUiTransport handle(WebUiTransport::CLIENT, settings_);
+    const error e = thrownError([&] { handle.exchange("<request/>"); });
+    backend.join();
+    EXPECT_EQ(error::SYSTEM, e.e_class);
+    EXPECT_NE(std::string::npos, e.message().find("The backend's answer is incomplete"))
+        << e.message();
+}
+
+// The socket address holds 107 bytes and the terminating NUL: a path of
+// 108 bytes is refused on both sides, whole, instead of being cut or
+// written past the address.
+TEST_F(TransportTest, ASocketPathOfTheAddressesFullSizeIsRefused) {
+    std::string path = dir_.path() + "/webui/";
+    ASSERT_LT(path.size(), 100u);
+    path += std::string(sizeof(sockaddr_un::sun_path) - path.size(), 's');
+    ASSERT_EQ(108u, path.size());
+    settings_.socket_path = path;
+    for (const error& e :
+         {thrownError([&] { server(); }), thrownError([&] {
+              WebUiTransport handle(WebUiTransport::CLIENT, settings_);
+              handle.exchange("<request/>");
+          })})
+        EXPECT_NE(std::string::npos, e.message().find("socket path too long: " + path))
+            << e.message();
+    settings_.socket_path = path.substr(0, 107);
+    auto transport = server();
+    auto peer = client("<request/>");
+    transport->receive();
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
 }
 
 TEST_F(TransportTest, AnswersAreMaskedLikeTheLog) {

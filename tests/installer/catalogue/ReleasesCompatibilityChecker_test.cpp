@@ -73,6 +73,19 @@ TEST_F(ReleasesCompatibilityCheckerTest, ReportsIncompatibleProductsFromEitherSi
     }
 }
 
+// Before a change: incompatible selected releases stop the run.
+TEST_F(ReleasesCompatibilityCheckerTest, IncompatibleSelectedReleasesAreRefused) {
+    offer(alpha, "1.0");
+    offer(beta, "2.0");
+    EXPECT_NO_THROW(ReleasesCompatibilityChecker::refuseIncompatible(*manager, &repository));
+    alpha->incompatible_with = {"beta"};
+    const error e = thrownError(
+        [&] { ReleasesCompatibilityChecker::refuseIncompatible(*manager, &repository); });
+    EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_EQ(std::string(kAlphaBeta) + "\n", e.message());
+    alpha->incompatible_with.clear();
+}
+
 TEST_F(ReleasesCompatibilityCheckerTest, LeavesOutInstalledAndUnselectedReleases) {
     alpha->incompatible_with = {"beta"};
     beta->incompatible_with = {"alpha"};

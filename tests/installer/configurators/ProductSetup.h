@@ -23,9 +23,10 @@ class ProductSetup {
         : sources(&repository, runner, system), system_(system), mirror_(mirror) {}
 
     /// Loads a build of product whose build file has these root attributes
-    /// and sections, and adds its sources.
+    /// and sections, and adds its sources (from mirror, the setup's when empty).
     boost::shared_ptr<Build> load(const std::string& product_id, const std::string& attributes,
-                                  const std::string& sections = "") {
+                                  const std::string& sections = "",
+                                  const std::string& mirror = "") {
         auto product = boost::make_shared<Product>();
         product->id = product_id;
         auto release = boost::make_shared<Release>(product, product_id + "-1.0", product_id, "",
@@ -37,7 +38,8 @@ class ProductSetup {
         build->gpg_public_key = build->build_file->gpg_public_key;
         releases_.push_back(release);
         builds_.push_back(build);
-        sources.createSources(FileFetcher(mirror_, dir.file("cache")), build);
+        sources.createSources(FileFetcher(mirror.empty() ? mirror_ : mirror, dir.file("cache")),
+                              build);
         return build;
     }
 

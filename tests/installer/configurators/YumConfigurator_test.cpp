@@ -15,6 +15,7 @@
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/ThrownError.h"
 
@@ -192,6 +193,32 @@ TEST_F(YumConfiguratorTest, TheCheckTellsTheHelpersEnd) {
     auto unstartable = make();
     unstartable->configure();
     EXPECT_EQ("", unstartable->checkSystemRepositories());
+}
+
+// The run's repository file holds a section with a login: root's alone,
+// also when a plain section follows it.
+TEST_F(YumConfiguratorTest, AFileWithALoginIsRootsAloneWhateverSharesIt) {
+    products.load("vexon", R"(build_dir="dist" yum_repo_id="vx18")", "",
+                  "http://joe:s3cret-pw@mirror.example/vexon/");
+    products.load("pagefoundry", R"(build_dir="pf" yum_repo_id="pf1")");
+    make()->configure();
+    const std::string path = "/etc/yum.repos.d/deckwright-sources.repo";
+    ASSERT_NE(std::string::npos, file(path).find("password=s3cret-pw")) << file(path);
+    ASSERT_NE(std::string::npos, file(path).find("[pf1]")) << file(path);
+    struct stat status;
+    ASSERT_EQ(0, ::stat((root.path() + path).c_str(), &status));
+    EXPECT_EQ(0600u, status.st_mode & 07777);
+}
+
+// A product id names the file of its persistent repositories: one that
+// cannot be a file name of the folder gives no file, only a warning.
+TEST_F(YumConfiguratorTest, AProductIdThatCannotNameAFileGetsNone) {
+    TestLog log(root.file("test.log"));
+    products.load("vx 18", R"(build_dir="dist" persistent_repo="yes" yum_repo_id="vx18")");
+    make()->configure();
+    EXPECT_FALSE(exists("/etc/yum.repos.d/vx 18.repo"));
+    EXPECT_NE(std::string::npos, log.text().find("belongs to no product; it is left out"))
+        << log.text();
 }
 
 // The products' repositories are enabled for the check as for the

@@ -237,6 +237,26 @@ TEST_F(PagesTest, OneProductsComponentsWithGroupsHiddenOnesAndAConfirmedSelectAl
     expectScreen("components_one_product.txt", console.screen());
 }
 
+// A hidden component between the shown ones takes no number: the numbers
+// the operator types are those on the screen.
+TEST_F(PagesTest, AHiddenComponentTakesNoNumber) {
+    TestProducts p;
+    p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "", true})->selected = true;
+    p.tree.addNode(p.component("vx-18", "base", "Vexon base"));
+    DwComponent::ptr agent = p.component("vx-18", "agent", "Monitoring agent");
+    agent->hidden = true;
+    p.tree.addNode(agent);
+    DwComponent::ptr dns = p.component("vx-18", "dns", "DNS server");
+    p.tree.addNode(dns);
+    ConsoleScript console({"2", "f"});
+    auto page = console.maker().makeComponents(&p.tree, &p.catalogue);
+    page->productIds = {"vx"};
+    EXPECT_EQ(FORWARD, page->run()) << console.screen();
+    EXPECT_EQ(REQ_INSTALL, dns->getRequest()) << console.screen();
+    EXPECT_EQ(REQ_LEAVE, agent->getRequest());
+    EXPECT_EQ(std::string::npos, console.screen().find("Monitoring agent")) << console.screen();
+}
+
 TEST_F(PagesTest, TwoProductsComponentsSwitchProductByNumberAndDeselectAll) {
     TestProducts p;
     VexonTree vexon(p, true);

@@ -312,9 +312,15 @@ class InterruptedRuns : public ::testing::Test {
         EXPECT_FALSE(root->exists(kFlag)) << row;
     }
 
-    void table(Way way, const std::string& name) {
-        for (const Stage& stage : stages()) row(stage, way, name);
+    /// The rows of the stages [first, last) of stages(), ended one way.
+    void table(Way way, const std::string& name, std::size_t first = 0,
+               std::size_t last = stages().size()) {
+        for (std::size_t stage = first; stage < last; ++stage) row(stages()[stage], way, name);
     }
+
+    /// Where the package step is in stages(): a killed run is run again,
+    /// and the two halves of its table run apart.
+    static const std::size_t kPackageStep = 4;
 
     static sandbox::SampleMirrorSite* site;
     static std::string* reference;
@@ -325,7 +331,14 @@ class InterruptedRuns : public ::testing::Test {
 sandbox::SampleMirrorSite* InterruptedRuns::site = nullptr;
 std::string* InterruptedRuns::reference = nullptr;
 
-TEST_F(InterruptedRuns, KilledWithAllItStartedAtEachStage) { table(Way::KILL, "SIGKILL"); }
+TEST_F(InterruptedRuns, KilledWithAllItStartedBeforeThePackageStep) {
+    ASSERT_STREQ("package step", stages()[kPackageStep].name);
+    table(Way::KILL, "SIGKILL", 0, kPackageStep);
+}
+
+TEST_F(InterruptedRuns, KilledWithAllItStartedFromThePackageStepOn) {
+    table(Way::KILL, "SIGKILL", kPackageStep);
+}
 
 TEST_F(InterruptedRuns, SigtermAtEachStage) { table(Way::SIGTERM_, "SIGTERM"); }
 

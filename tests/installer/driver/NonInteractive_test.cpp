@@ -86,6 +86,10 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
         "ii  vx-web-apache 18.0.1-1\n",
         installed());
     EXPECT_TRUE(root.exists("/var/lib/vexon/bootstrap-prepared")) << "the prep action ran";
+    // A successful run keeps what it configured: the product's keyring
+    // stays, and no backup copy is left to put back.
+    EXPECT_TRUE(root.exists("/etc/apt/keyrings/vexon.gpg"));
+    EXPECT_EQ("", root.runChecked("find /etc/apt -name '*.dw_back'"));
     EXPECT_EQ("drwxr-xr-x root\n", root.runChecked("stat -c '%A %U' /etc/vexon"));
 
     EXPECT_EQ(0, step("add vexon --components webmail").exitCode) << transcript;
@@ -150,6 +154,32 @@ TEST_F(NonInteractive, RefusalsGiveOneInTextAndZeroWithXml) {
         EXPECT_NE(std::string::npos, outcome.out.find("error\" error_message=")) << transcript;
     }
     EXPECT_EQ(expectedText("debian-refusals.txt", transcript), transcript);
+}
+
+// The web servers' examination of a mirror of its own fails (exit 2): before
+// the installation it stops the run with nothing installed; moved after the
+// installation it makes the run fail, in text and in XML.
+TEST_F(NonInteractive, FailedExaminationsStopOrFailTheRun) {
+    sandbox::SampleMirrorSite failing(SAMPLE_MIRROR_DIR);
+    const std::string build = failing.folder() + "/vexon/18.0/debian-12-x86_64.build.inf3";
+    writeFile(failing.folder() + "/vexon/18.0/checks/check-ports.sh",
+              "#!/bin/sh\necho 'Port 80 is taken'\nexit 2\n");
+    const std::string install = "install vexon --preset recommended";
+    ProgramOutcome outcome = step(install, &failing);
+    EXPECT_EQ(1, outcome.exitCode) << transcript << program.log();
+    EXPECT_NE(std::string::npos, program.log().find("Port 80 is taken")) << program.log();
+    EXPECT_EQ("", installed()) << "the failed examination stops the run";
+
+    std::string text = readFile(build);
+    boost::replace_all(text, "scope=\"pre_any\"", "scope=\"post_any\"");
+    writeFile(build, text);
+    outcome = step("--select-product-id vexon --select-release-latest --install-component apache "
+                   "--enable-xml-output --no-daemon",
+                   &failing);
+    EXPECT_NE(std::string::npos, outcome.out.find("error\" error_message=")) << transcript;
+    EXPECT_NE(std::string::npos, installed().find("ii  vx-web-apache")) << transcript;
+    root.runChecked("dpkg --purge $(dpkg-query -W -f='${Package} ' 'vx-*') >/dev/null");
+    EXPECT_EQ(1, step(install, &failing).exitCode) << transcript << program.log();
 }
 
 TEST_F(NonInteractive, NoProxyPasswordInTheLogTheMailOrAnyCommandLine) {

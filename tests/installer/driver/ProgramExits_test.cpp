@@ -257,16 +257,19 @@ TEST_F(ProgramExits, ABackgroundStartThatLosesTheRaceForTheLockIsAnError) {
 }
 
 // With a log file per run, a run leaves the keep count of them: the new
-// one and the newest of the earlier ones.
+// one and the newest of the earlier ones. In a root of its own: a program
+// an earlier test of the fixture left ending could still write its log
+// into the shared root's folder.
 TEST_F(ProgramExits, ARunWithSeparateLogsKeepsTheNewestOfThem) {
-    root->runChecked(
+    sandbox::ThrowawayRoot own;
+    const ProgramInRoot ownProgram(own);
+    own.runChecked(
         "mkdir -p /var/log/vexon/install && for i in $(seq -w 0 24); do "
         "echo old > /var/log/vexon/install/deckwright3_2020-01-01_00$i.log; done");
-    root->writeFile("/root/.deckwrightrc", "SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=20\n");
+    own.writeFile("/root/.deckwrightrc", "SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=20\n");
     const ProgramOutcome outcome =
-        program.run("list --source " + mirror->httpUrl("/products.inf3"));
-    const std::string logs = root->runChecked("cd /var/log/vexon/install && ls deckwright3_*");
-    root->runChecked("rm -f /root/.deckwrightrc /var/log/vexon/install/deckwright3_*");
+        ownProgram.run("list --source " + mirror->httpUrl("/products.inf3"));
+    const std::string logs = own.runChecked("cd /var/log/vexon/install && ls deckwright3_*");
     EXPECT_EQ(0, outcome.exitCode) << outcome.out << outcome.err;
     EXPECT_EQ(20, std::count(logs.begin(), logs.end(), '\n')) << logs;
     EXPECT_TRUE(contains(logs, "deckwright3_2020-01-01_0006.log")) << logs;

@@ -171,8 +171,14 @@ TEST_F(BootstrapperTest, RemovedComponentsContributeNothingAndTheirProductGetsRe
     component("kept", "k1", kUp2date, REQ_REMOVE, {at("k1-own", 0)});
     component("kept", "k2", kUp2date, REQ_LEAVE);
     buildActions("kept", {at("kept-install", 0), keptRemove});
+    // The same with the component that stays met first.
+    Declared backRemove = at("back-remove", 0);
+    backRemove.operation = "remove";
+    component("back", "b1", kUp2date, REQ_LEAVE);
+    component("back", "b2", kUp2date, REQ_REMOVE, {at("b2-own", 0)});
+    buildActions("back", {at("back-install", 0), backRemove});
     EXPECT_TRUE(Bootstrapper::performActions(manager, "prep", false));
-    EXPECT_EQ("gone-remove kept-install ", ran());
+    EXPECT_EQ("back-install gone-remove kept-install ", ran());
 }
 
 TEST_F(BootstrapperTest, InstalledComponentsTakePartWithTheFlagOrWhenPartiallyUpgraded) {

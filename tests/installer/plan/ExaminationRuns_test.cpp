@@ -143,6 +143,19 @@ TEST_F(ExaminationRunsTest, ScriptsRunFromRootsOwnFolderOnly) {
     ASSERT_EQ(1u, results.size());
     EXPECT_EQ(dir_.file("examine") + "/0-where.sh\n700\n700\n", results[0].output);
 
+    // A folder of root's that an earlier run or an operator left open is
+    // closed before anything is copied into it.
+    ASSERT_EQ(0, ::mkdir(dir_.file("open").c_str(), 0755));
+    ASSERT_EQ(0, ::chmod(dir_.file("open").c_str(), 0777));
+    ComponentsExamine::Settings open;
+    open.runner = &runner_;
+    open.work_dir = dir_.file("open");
+    std::vector<Result> inOpen;
+    ComponentsExamine(&manager_, &fetcher_, open)
+        .runExaminations({examination("where", "", "where.sh")}, false, 0, inOpen);
+    ASSERT_EQ(1u, inOpen.size());
+    EXPECT_EQ(dir_.file("open") + "/0-where.sh\n700\n700\n", inOpen[0].output);
+
     // A link in the folder's place, or a folder of another user, is refused.
     ::symlink(dir_.file("elsewhere").c_str(), dir_.file("link").c_str());
     ::mkdir(dir_.file("elsewhere").c_str(), 0700);

@@ -128,6 +128,20 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
     EXPECT_EQ(expected, installedIds());
 }
 
+// A key GnuPG cannot read gives no id to keep: rather than taking the key
+// just imported for an old one, every product key stays.
+TEST_F(YumGpgKeyManagerTest, AKeyThatGnuPGCannotReadIsNeverRemoved) {
+    // The product's keys are known by their summary, as the program's are.
+    YumGpgKeyManager keys(context, {"gpg(Vexon Test Team <test@example.invalid>)"});
+    keys.setRetryPause(std::chrono::milliseconds(1));
+    keys.importKey(older.armoredPublicKey());
+    root.writeFile("/usr/local/bin/gpg", "#!/bin/sh\nexit 2\n", 0755);
+    keys.updateKeys({newer.armoredPublicKey()});
+    std::vector<std::string> expected{shortId(older), shortId(newer)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, installedIds());
+}
+
 TEST_F(YumGpgKeyManagerTest, AMalformedKeyFailsAtOnceAndTheOldKeyStays) {
     YumGpgKeyManager keys(context);
     keys.setRetryPause(std::chrono::milliseconds(1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,61 @@ TEST_F(ParamManagerTest, DoublingDefaultsStayBounded) {
         EXPECT_LE(resolved.size(), ParamManager::kMaxResolvedLength) << id;
         EXPECT_NE(std::string::npos, resolved.find("[")) << id << ": a placeholder stays";
     }
+}
+
+// A build file from the mirror may hold a long chain of defaults, each
+// naming the next: resolving every setting of it is one pass, each setting
+// resolved once, and a cycle at its end is held to the limit of the pass.
+TEST_F(ParamManagerTest, LongChainsOfDefaultsResolveOnceEach) {
+    const int kLength = 1000;
+    for (const bool cycle : {false, true}) {
+        TempDir root;
+        ParamManager chain(values, root.file("options.ini"));
+        std::string body;
+        for (int i = 0; i < kLength; ++i) {
+            const std::string next = i + 1 < kLength ? "[s" + std::to_string(i + 1) + "]"
+                                                     : (cycle ? "[s0]" : "");
+            body += "<setting id='s" + std::to_string(i) + "' type='string' default-value='" +
+                    next + "x'/>";
+        }
+        tinybind::Document document(tinybind::from_text, "<settings>" + body + "</settings>");
+        chain.createAll(panel, document.root("settings"));
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<std::string> resolved;
+        {
+            ParamManager::ResolutionPass pass;
+            for (const ParamPtr& param : chain.getSettings())
+                resolved.push_back(param->getValueOrDefault());
+        }
+        const auto took = std::chrono::steady_clock::now() - started;
+        // Counted work: one step per placeholder and setting without a
+        // cycle; with one, the pass's limit and then one refused step per
+        // setting.
+        EXPECT_LE(chain.resolutionSteps(),
+                  cycle ? ParamManager::kMaxResolutionSteps + kLength : 2u * kLength)
+            << "cycle: " << cycle;
+        // A generous bound: the quadratic form took minutes here.
+        EXPECT_LT(took, std::chrono::seconds(20)) << "cycle: " << cycle;
+        ASSERT_EQ(size_t(kLength), resolved.size());
+        if (!cycle) {
+            for (int i : {0, 1, 500, kLength - 1})
+                EXPECT_EQ(std::string(kLength - i, 'x'), resolved[i]) << i;
+        } else {
+            // From the top, the chain comes round to the placeholder met again.
+            EXPECT_EQ("[s1]" + std::string(kLength + 1, 'x'), resolved[0]);
+        }
+    }
+}
+
+// A value set within a pass is what later defaults see.
+TEST_F(ParamManagerTest, APassSeesValuesSetDuringIt) {
+    load(panel,
+         "<setting id='host' type='string' default-value='localhost'/>"
+         "<setting id='url' type='string' default-value='http://[host]/'/>");
+    ParamManager::ResolutionPass pass;
+    EXPECT_EQ("http://localhost/", find("url")->getDefault());
+    ASSERT_TRUE(find("host")->setValue("example.com"));
+    EXPECT_EQ("http://example.com/", find("url")->getDefault());
 }
 
 }  // namespace

@@ -179,6 +179,31 @@ TEST_F(WebAnswers, SettingsOfTheComponentsBeingInstalled) {
     keepUnchangedSecrets(values, mirror.run.params);
     EXPECT_EQ(0u, values["vexon"].count("admin_password")) << "the stored password stays";
     EXPECT_EQ(1u, values["vexon"].count("hostname")) << "not a secret";
+    // A new password replaces the stored one.
+    values["vexon"]["admin_password"] = "new-horse-battery";
+    keepUnchangedSecrets(values, mirror.run.params);
+    EXPECT_EQ("new-horse-battery", values["vexon"]["admin_password"]);
+}
+
+TEST_F(WebAnswers, ARefusedPasswordIsNeverSentBack) {
+    LoadedMirror mirror(kMirror, {});
+    mirror.component("base")->setRequest(REQ_INSTALL);
+    SettingsById settings;
+    mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
+    for (const bool stored : {false, true}) {
+        if (stored) {
+            ASSERT_TRUE(settings.byId.at("admin_password")->setValue("correct-horse-battery"));
+        }
+        EXPECT_FALSE(settings.byId.at("admin_password")->setValue("short-pw")) << "too short";
+        protocol_.newAnswer();
+        sendComponentParams(protocol_, &mirror.run.params);
+        const std::string answer = printed(protocol_);
+        EXPECT_EQ(std::string::npos, answer.find("short-pw")) << answer;
+        EXPECT_EQ(std::string::npos, answer.find("correct-horse-battery")) << answer;
+        EXPECT_NE(std::string::npos,
+                  answer.find("<setting id=\"admin_password\" type=\"password\" value=\"\">"))
+            << answer;
+    }
 }
 
 TEST_F(WebAnswers, WithoutSettingsManagerTheAnswerIsAnInternalError) {

@@ -5,6 +5,7 @@
 #include "installer/web/WebBackend.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
@@ -23,6 +25,7 @@
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
+#include "common/base/Redact.h"
 #include "common/progress/Progress.h"
 #include "common/text/tinybind.h"
 #include "common/transport/MessageFrame.h"
@@ -152,10 +155,20 @@ std::string exchange(const std::string& socket, const std::string& request) {
     if (::write(fd.get(), framed.data(), framed.size()) != static_cast<ssize_t>(framed.size()))
         return "write failed";
     ::shutdown(fd.get(), SHUT_WR);
+    // A backend that blocks (on its installation, say) fails the test here.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string answer;
     char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fd.get(), buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd watched{fd.get(), POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) == 0)
+            return "no answer within 60 seconds to " + request;
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got <= 0) break;
+        answer.append(buffer, got);
+    }
     return frame_payload(answer);
 }
 
@@ -252,6 +265,7 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     EXPECT_NE(std::string::npos,
               releases.find("<warning>apt&apos;s sources list has problems</warning>"));
     EXPECT_EQ(nullptr, std::getenv("WEB_SECRET")) << "the secret left the environment";
+    EXPECT_EQ("***", redact_secrets("abcdefghijklmnopqrstuvwxyzab")) << "and is masked";
 
     EXPECT_EQ("ok", status_of(ask("product_selection",
                                   "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
@@ -276,9 +290,13 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     EXPECT_EQ("panel.example", session_.applied["vexon"]["hostname"]);
     EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
 
-    // While the installation runs.
+    // While the installation runs. A reload of the home page neither waits
+    // for the installation nor takes its objects away.
     EXPECT_NE(std::string::npos, ask("clear").find("status=\"bad_page\""));
-    EXPECT_NE(std::string::npos, ask("get_releases_list").find("status=\"bad_page\""));
+    const std::string reload = ask("get_releases_list", "", " session_id=\"browser-session-1\"");
+    EXPECT_NE(std::string::npos, reload.find("status=\"bad_page\"")) << reload;
+    EXPECT_NE(nullptr, session_.catalogue()) << "the installation's catalogue stays";
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
     for (const char* refused : {"set_locale", "product_selection", "set_preferences"}) {
         const std::string answer = ask(refused, "<locale name=\"de_DE\"/>");
         EXPECT_NE(std::string::npos, answer.find("background installation task in progress"))
@@ -386,6 +404,26 @@ TEST_F(WebBackendTest, TheFeedbackChoiceIsAskedUntilTheProductSelectionMakesIt) 
     EXPECT_EQ(std::string::npos, decided.find("customer_feedback_required")) << decided;
 }
 
+// A source the command line named (and not the default mirror) is locked:
+// the preferences page shows it and cannot change it.
+TEST_F(WebBackendTest, ASourceLockedByTheCommandLineStays) {
+    REQUIRE_PRIVATE_IPC();
+    settings_.source_from_options = true;
+    start();
+    const std::string shown = ask("get_preferences");
+    EXPECT_NE(std::string::npos, shown.find("locked=\"true\"")) << shown;
+    EXPECT_EQ("ok", status_of(ask("set_preferences",
+                                  "<preferences><source type=\"mirror\"><mirror "
+                                  "src=\"http://elsewhere.example/m/\"/><target path=\"" +
+                                      dir_.path() + "\"/></source></preferences>")));
+    const std::string after = ask("get_preferences");
+    EXPECT_EQ(std::string::npos, after.find("elsewhere.example")) << after;
+    ask("get_releases_list");
+    ASSERT_FALSE(session_.reads.empty());
+    for (const std::string& read : session_.reads)
+        EXPECT_EQ(std::string::npos, read.find("elsewhere.example")) << read;
+}
+
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     REQUIRE_PRIVATE_IPC();
     start();
@@ -398,6 +436,7 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     EXPECT_EQ(std::string::npos, shown.find("s3cret-pass")) << shown;
     EXPECT_NE(std::string::npos, shown.find("user=\"joe\"")) << shown;
     EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    EXPECT_EQ("proxy ***", redact_secrets("proxy s3cret-pass")) << "masked wherever it goes";
     // The page sends back what it was shown: the stored password stays.
     ask("set_preferences",
         "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"

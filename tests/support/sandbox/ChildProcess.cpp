@@ -350,8 +350,14 @@ int ChildProcess::stop() { return reap(true); }
 CommandResult runCommand(const std::vector<std::string>& argv, const ChildOptions& options) {
     CommandResult result;
     ChildProcess child(argv, options);
-    result.output = child.readAll();
-    result.status = child.wait();
+    if (child.readAllWithin(options.limit, &result.output)) {
+        result.status = child.wait();
+        return result;
+    }
+    child.stop();
+    result.status = 124 << 8;  // as timeout(1) reports it
+    result.output += "\n[" + describeCommand(argv) + " did not end within " +
+                     std::to_string(options.limit.count() / 1000) + " seconds; it was stopped]\n";
     return result;
 }
 

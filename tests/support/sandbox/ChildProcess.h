@@ -37,6 +37,10 @@ struct ChildOptions {
     /// LISTEN_PID set to the child, the usual socket-activation convention;
     /// -1: none.
     int listen_socket = -1;
+    /// runCommand's limit: a command whose output has not ended by then is
+    /// stopped, and its result says so (exit code 124, and a last line
+    /// naming the command) instead of holding the test until its time-out.
+    std::chrono::milliseconds limit{std::chrono::minutes(5)};
 };
 
 /// A program started with vfork and exec, in a process group of its own, its
@@ -87,7 +91,7 @@ class ChildProcess {
     std::string buffer_;
 };
 
-/// Runs argv to its end and collects its output.
+/// Runs argv to its end (or options.limit) and collects its output.
 CommandResult runCommand(const std::vector<std::string>& argv,
                          const ChildOptions& options = ChildOptions());
 

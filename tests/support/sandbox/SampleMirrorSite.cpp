@@ -82,6 +82,8 @@ SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families famil
 
 SampleMirrorSite::~SampleMirrorSite() = default;
 
+std::string SampleMirrorSite::folder() const { return dir_.file(kSiteFolder); }
+
 std::string SampleMirrorSite::catalogueUrl() const { return server_->httpUrl("/products.inf3"); }
 
 void SampleMirrorSite::prepareDebianRoot(const ThrowawayRoot& root) const {

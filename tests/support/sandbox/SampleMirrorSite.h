@@ -43,7 +43,8 @@ class SampleMirrorSite {
     /// /etc/apt/sources.list, nothing else.
     void prepareDebianRoot(const ThrowawayRoot& root) const;
 
-    const std::string& folder() const { return dir_.path(); }
+    /// The folder the server serves: a test may change the site's files.
+    std::string folder() const;
     MirrorServer& server() { return *server_; }
 
   private:

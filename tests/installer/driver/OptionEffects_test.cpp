@@ -1,0 +1,74 @@
+// Options that must not be lost on their way: each row sets options as the
+// command line or the rc file does and checks what they configure, from
+// the installers' settings to the page server's and the run's requests.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/packages/Package.h"
+#include "common/repository/Repository.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/driver/LegacyOptions.h"
+#include "installer/driver/WebModeEntry.h"
+#include "installer/options/Options.h"
+#include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
+
+namespace option_effects_test {
+
+/// Options parsed from a legacy command line.
+Options parsed(std::vector<std::string> words) {
+    words.insert(words.begin(), "deckwright");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    Options options;
+    LegacyOptions::parse(options, static_cast<int>(words.size()), argv.data());
+    return options;
+}
+
+/// The packages the run removes explicitly for these options.
+std::string removals(const Options& options) {
+    Repository repository;
+    ComponentManager tree;
+    driver::request_package_removals(tree, repository, options.removePackages);
+    std::string names;
+    for (const Package* package : tree.getExplicitRemovals()) names += std::string(package->getName()) + " ";
+    return names;
+}
+
+TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
+    Options ciphers;  // rc keys SSL_CIPHERS and SSL_CIPHER_SERVER_PREFERENCE
+    ciphers.sslCiphers = "ECDHE+AESGCM";
+    ciphers.sslCipherServerPreference = "yes";
+    Options downloadOnly;  // no option sets it; a front end may
+    downloadOnly.downloadOnly = true;
+    const struct {
+        const char* what;
+        Options options;
+        std::function<std::string(const Options&)> effect;
+        std::string expected;
+    } rows[] = {
+        {"download only: the installers stop after the download", downloadOnly,
+         [](const Options& o) { return std::to_string(driver::installer_settings(o).downloadOnly); },
+         "1"},
+        {"force-remove-packages-tree", parsed({"--force-remove-packages-tree"}),
+         [](const Options& o) {
+             return std::to_string(driver::installer_settings(o).forceRemovePackagesTree);
+         },
+         "1"},
+        {"remove-package", parsed({"--remove-package", "vx-old", "--remove-package=vx-older"}),
+         removals, "dummy_obsoleter_vx-old dummy_obsoleter_vx-older "},
+        {"the cipher list and preference reach the page server", ciphers,
+         [](const Options& o) {
+             const PageServerSettings settings = driver::page_server_settings(o);
+             return settings.ssl_ciphers + " " + settings.ssl_cipher_server_preference;
+         },
+         "ECDHE+AESGCM yes"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.expected, row.effect(row.options)) << row.what;
+}
+
+}  // namespace option_effects_test

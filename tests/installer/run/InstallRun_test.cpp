@@ -1,0 +1,158 @@
+// The refusals and stops of an installation run that protect the server:
+// component lists and resolved packages that would remove a component which
+// denies an implicit removal, and failed examinations before and after the
+// installation.
+#include "installer/run/InstallRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/system/SystemCommandRunner.h"
+#include "installer/plan/ComponentsExamine.h"
+#include "installer/sources/FileFetcher.h"
+#include "tests/installer/components/ScenarioTree.h"
+#include "tests/installer/plan/PlanTestSupport.h"
+#include "tests/support/ThrownError.h"
+
+namespace install_run_test {
+
+struct ListCase {
+    const char* what;
+    bool denies;
+    std::vector<std::string> install, remove;
+    const char* refusal;  ///< message key of the refusal, null: accepted
+};
+
+// Product p: base, and mail (installed) which requires base.
+TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
+    const ListCase cases[] = {
+        {"removing base would remove the denying mail", true, {}, {"base"},
+         "err_deps_deny_implicit_remove"},
+        {"mail allows it", false, {}, {"base"}, nullptr},
+        {"mail named itself", true, {}, {"base", "mail"}, nullptr},
+        {"installed and removed at once", false, {"mail"}, {"mail"}, "err_deps_conflict"},
+    };
+    for (const ListCase& c : cases) {
+        ScenarioTree tree({{"p", "base", kUp2date}, {"p", "mail", kUp2date, {"base"}}});
+        tree["p/mail"]->deny_implicit_removal = c.denies;
+        if (!c.refusal) {
+            EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", c.install, c.remove))
+                << c.what;
+            EXPECT_EQ(REQ_REMOVE, tree["p/mail"]->getRequest()) << c.what;
+            continue;
+        }
+        const error e = thrownError(
+            [&] { driver::apply_component_lists(tree.manager, "p", c.install, c.remove); });
+        EXPECT_EQ(error::DEPENDENCIES, e.e_class) << c.what;
+        EXPECT_EQ(0u, e.message().find(Messages().get(c.refusal))) << c.what << ": " << e.message();
+        EXPECT_NE(REQ_REMOVE, tree["p/base"]->getRequest()) << c.what << ": nothing applied";
+    }
+}
+
+class AffectedByPackages : public PlanTest {
+  protected:
+    void node(const std::string& name, const std::string& key, bool denies) {
+        add(key + "=1.0", Package::SYSTEM);
+        DwComponent::ptr c = component(name, {entry({key})});
+        c->setInstallMode(kUp2date);
+        c->deny_implicit_removal = denies;
+        manager.addNode(c);
+    }
+};
+
+// The resolver's answer takes away a key package of an installed component.
+TEST_F(AffectedByPackages, RemovingADenyingComponentIsRefusedUnlessEverythingMayGo) {
+    node("guarded", "kg", true);
+    node("plain", "kp", false);
+    const struct {
+        const char* what;
+        const char* removed;
+        bool removeEverything;
+        bool refused;
+    } rows[] = {
+        {"the denying one", "kg", false, true},
+        {"the denying one, everything may go", "kg", true, false},
+        {"one that allows it", "kp", false, false},
+    };
+    for (const auto& row : rows) {
+        const cpkgs_t resolved{repository.addRemoverFor(row.removed, "")};
+        if (!row.refused) {
+            EXPECT_NO_THROW(driver::report_affected_components(manager, resolved, repository,
+                                                               row.removeEverything))
+                << row.what;
+            continue;
+        }
+        const error e = thrownError([&] {
+            driver::report_affected_components(manager, resolved, repository,
+                                               row.removeEverything);
+        });
+        EXPECT_EQ(error::PACKAGES, e.e_class) << row.what;
+        EXPECT_NE(std::string::npos, e.message().find("guarded component (guarded)"))
+            << row.what << ": " << e.message();
+    }
+}
+
+/// An examiner over an empty tree whose examinations the test sets, each a
+/// script of the local source that exits with the code of its options.
+class FailedExaminations : public ::testing::Test, protected PrivateRunTest {
+  protected:
+    FailedExaminations()
+        : source_(dir_.file("mirror")), fetcher_(source_ + "/products.inf3", dir_.file("fetched")) {
+        ::mkdir(source_.c_str(), 0755);
+        ::mkdir(dir_.file("fetched").c_str(), 0755);
+        std::ofstream(source_ + "/exit.sh") << "#!/bin/sh\necho \"exit $1\"\nexit $1\n";
+    }
+    ComponentsExamine examiner() {
+        ComponentsExamine::Settings settings;
+        settings.runner = &runner_;
+        settings.work_dir = dir_.file("examine");
+        settings.launch_string = "'deckwright' ";
+        settings.work_mode = 1;
+        return ComponentsExamine(&manager_, &fetcher_, settings);
+    }
+    static ComponentsExamine::Examination examination(const std::string& scope,
+                                                      const std::string& code) {
+        ComponentsExamine::Examination e;
+        e.scope = scope;
+        e.name = scope + " " + code;
+        e.script = "exit.sh";
+        e.options = code;
+        return e;
+    }
+
+    std::string source_;
+    FileFetcher fetcher_;
+    SystemCommandRunner runner_;
+    ComponentManager manager_;
+};
+
+TEST_F(FailedExaminations, StopTheRunBeforeAndFailItAfterTheInstallation) {
+    const struct {
+        const char* code;
+        bool fails;
+    } rows[] = {{"0", false}, {"1", false}, {"2", true}};
+    for (const auto& row : rows) {
+        ComponentsExamine before = examiner();
+        before.pre_examinations = {examination("pre_any", row.code)};
+        ComponentsExamine after = examiner();
+        after.post_examinations = {examination("post_any", row.code)};
+        if (!row.fails) {
+            EXPECT_NO_THROW(driver::pre_examine(before, false)) << row.code;
+            EXPECT_NO_THROW(driver::check_post_examinations(after, false)) << row.code;
+            continue;
+        }
+        for (const error& e : {thrownError([&] { driver::pre_examine(before, false); }),
+                               thrownError([&] { driver::check_post_examinations(after, false); })}) {
+            EXPECT_EQ(error::PACKAGES, e.e_class);
+            EXPECT_EQ(0u, e.message().find(Messages().get("examine_unpassed"))) << e.message();
+            EXPECT_NE(std::string::npos, e.message().find("_any 2\n")) << e.message();
+        }
+    }
+}
+
+}  // namespace install_run_test
