@@ -31,7 +31,10 @@ Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
       localPort_(localPort),
       input_(ctx->maxHead + ctx->maxBody),
       output_(kOutputSize),
-      deadline_(Clock::now() + std::chrono::seconds(ctx->headerTimeout)),
+      deadline_(Clock::now() + std::chrono::seconds(ctx->firstByteTimeout < ctx->headerTimeout
+                                                        ? ctx->firstByteTimeout
+                                                        : ctx->headerTimeout)),
+      headStart_(Clock::now()),
       birth_(std::time(nullptr)) {}
 
 Connection::~Connection() {
@@ -123,6 +126,12 @@ void Connection::readClient() {
             const bool filled = static_cast<std::size_t>(n) == input_.room();
             input_.produced(static_cast<std::size_t>(n));
             if (phase_ == kLinger) input_.clear();
+            if (phase_ == kHead && !firstByteSeen_) {
+                // A client that has begun its request gets the whole
+                // header time-out, counted from its start.
+                firstByteSeen_ = true;
+                deadline_ = headStart_ + std::chrono::seconds(ctx_->headerTimeout);
+            }
             if (phase_ == kResponse) touch(ctx_->idleTimeout);
             // A short read took all the socket had; TLS may hold more.
             if (!filled && !socket_.isTls()) break;
@@ -220,6 +229,7 @@ bool Connection::startNextRequest() {
     pathInfo_.clear();
     user_.clear();
     touch(ctx_->headerTimeout);
+    headStart_ = Clock::now();
     parseHead();
     return true;
 }

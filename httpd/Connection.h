@@ -48,6 +48,11 @@ class Connection {
     short producerEvents() const;
     /// When the connection's current time-out ends.
     Clock::time_point deadline() const { return deadline_; }
+    /// Whether the connection waits for a request it has not wholly sent
+    /// (or is closing): one the server may close when it runs out of room.
+    bool awaitingRequest() const { return phase_ != kResponse; }
+    /// Since when it has been waiting for its request.
+    Clock::time_point waitingSince() const { return headStart_; }
 
     /// One turn: reads, parses, produces and writes as far as possible.
     /// Returns false when the connection has ended and can be destroyed.
@@ -144,6 +149,8 @@ class Connection {
     bool clientFailed_ = false;
     Clock::time_point deadline_;
     Clock::time_point lingerEnd_;
+    Clock::time_point headStart_;
+    bool firstByteSeen_ = false;
 
     HttpRequest request_;
     std::uint64_t bodyUnread_ = 0;    ///< body bytes not consumed or dropped yet

@@ -5,13 +5,18 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <mutex>
 
 #include "httpd/Connection.h"
 #include "httpd/FileCache.h"
@@ -97,7 +102,7 @@ void sendChallenge(Connection& connection, bool stale) {
     dwhttpd_ctx* ctx = connection.ctx();
     const std::string header = "WWW-Authenticate: Digest qop=\"auth\", realm=\"" +
                                ctx->options.get(ServerOptions::kAuthRealm) + "\", nonce=\"" +
-                               makeNonce(ctx->nonceKey, std::time(nullptr)) + "\"" +
+                               makeNonce(ctx->nonceKey, std::time(nullptr), ++ctx->nonceSerial) + "\"" +
                                (stale ? ", stale=true" : "") + "\r\n";
     connection.sendStatus(401, "Unauthorized", header);
 }
@@ -109,8 +114,53 @@ bool readable(const std::string& path) {
     return true;
 }
 
+/// Whether path is a regular file that can be read (a folder opens, but
+/// holds no passwords).
+bool readablePasswordFile(const std::string& path) {
+    struct stat facts;
+    if (::stat(path.c_str(), &facts) != 0) return false;
+    if (!S_ISREG(facts.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return readable(path);
+}
+
+/// A password file that was named but cannot be read keeps its folder shut:
+/// never open to all for a file that went away.
+bool refuseUnreadable(Connection& connection, const std::string& file) {
+    dwhttpd_report(connection.ctx(), kReportLog, &connection, "check_auth: cannot open %s: %s",
+                   file.c_str(), std::strerror(errno));
+    connection.sendStatus(403, "Forbidden");
+    return false;
+}
+
+/// Whether the request count of an answer with a fresh nonce of ours is new:
+/// above every count that nonce was accepted with (an answer without a count
+/// is good once). A replayed answer is refused as if its nonce were stale, so
+/// that a client that did reuse one asks for a new nonce without a new
+/// password. Forgets the counts of nonces too old to be accepted.
+bool newRequestCount(dwhttpd_ctx* ctx, const std::string& nonce, const std::string& nc,
+                     std::time_t now) {
+    unsigned long count = 0;
+    if (!nc.empty()) {
+        char* end = nullptr;
+        count = std::strtoul(nc.c_str(), &end, 16);
+        if (nc.size() != 8 || *end != '\0' || count == 0) return false;
+    }
+    std::lock_guard<std::mutex> lock(ctx->nonceCountsMutex);
+    if (ctx->nonceCounts.size() > 4096)
+        for (auto at = ctx->nonceCounts.begin(); at != ctx->nonceCounts.end();)
+            at = std::atoll(at->first.c_str()) + kNonceSeconds < now ? ctx->nonceCounts.erase(at)
+                                                                    : std::next(at);
+    const auto seen = ctx->nonceCounts.find(nonce);
+    if (seen != ctx->nonceCounts.end() && count <= seen->second) return false;
+    ctx->nonceCounts[nonce] = count;
+    return true;
+}
+
 bool decideByFile(Connection& connection, const std::string& path) {
-    if (!readable(path)) return true;
+    if (!readablePasswordFile(path)) return refuseUnreadable(connection, path);
     bool stale = false;
     if (authorizedByFile(connection, path, &stale)) return true;
     sendChallenge(connection, stale);
@@ -119,8 +169,11 @@ bool decideByFile(Connection& connection, const std::string& path) {
 
 }  // namespace
 
-std::string makeNonce(const unsigned char* key, std::time_t now) {
-    const std::string stamp = std::to_string(static_cast<long long>(now));
+std::string makeNonce(const unsigned char* key, std::time_t now, unsigned long serial) {
+    // The serial makes every challenge's nonce its own, so that the request
+    // counts of two clients never meet on one nonce.
+    const std::string stamp =
+        std::to_string(static_cast<long long>(now)) + "." + std::to_string(serial);
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     HMAC(EVP_sha256(), key, 32, reinterpret_cast<const unsigned char*>(stamp.data()), stamp.size(),
@@ -132,11 +185,15 @@ bool nonceIsFresh(const unsigned char* key, const std::string& nonce, std::time_
                   bool* ours) {
     *ours = false;
     const std::size_t dash = nonce.find('-');
-    if (dash == std::string::npos || dash == 0 || dash > 19) return false;
+    if (dash == std::string::npos || dash == 0 || dash > 40) return false;
+    const std::size_t dot = nonce.find('.');
+    if (dot == std::string::npos || dot == 0 || dot > 19 || dot > dash) return false;
     char* end = nullptr;
     const long long stamp = std::strtoll(nonce.c_str(), &end, 10);
+    if (end != nonce.c_str() + dot) return false;
+    const unsigned long serial = std::strtoul(nonce.c_str() + dot + 1, &end, 10);
     if (end != nonce.c_str() + dash) return false;
-    const std::string expected = makeNonce(key, static_cast<std::time_t>(stamp));
+    const std::string expected = makeNonce(key, static_cast<std::time_t>(stamp), serial);
     *ours = expected.size() == nonce.size() &&
             CRYPTO_memcmp(expected.data(), nonce.data(), nonce.size()) == 0;
     return *ours && stamp <= now && now - stamp <= maxAge;
@@ -164,8 +221,13 @@ bool authorizedByFile(Connection& connection, const std::string& path, bool* non
         md5Hex(joinPresent({&ha1, &p["nonce"], &p["nc"], &p["cnonce"], &p["qop"], &ha2}));
     if (CRYPTO_memcmp(expected.data(), p["response"].data(), 32) != 0) return false;
     bool ours = false;
-    if (!nonceIsFresh(ctx->nonceKey, p["nonce"], std::time(nullptr), kNonceSeconds, &ours)) {
+    const std::time_t now = std::time(nullptr);
+    if (!nonceIsFresh(ctx->nonceKey, p["nonce"], now, kNonceSeconds, &ours)) {
         *nonceIsStale = ours;
+        return false;
+    }
+    if (!newRequestCount(ctx, p["nonce"], p["nc"], now)) {
+        *nonceIsStale = true;
         return false;
     }
     connection.setUser(user);
@@ -178,11 +240,7 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
         const std::size_t equals = item.find('=');
         if (equals == std::string::npos) continue;
         if (connection.uri().compare(0, equals, item, 0, equals) != 0) continue;
-        const std::string file = item.substr(equals + 1);
-        if (readable(file)) return decideByFile(connection, file);
-        dwhttpd_report(ctx, kReportLog, &connection, "check_auth: cannot open %s: %s", file.c_str(),
-                       std::strerror(errno));
-        break;
+        return decideByFile(connection, item.substr(equals + 1));
     }
     if (ctx->options.has(ServerOptions::kAuthGpass))
         return decideByFile(connection, ctx->options.get(ServerOptions::kAuthGpass));
@@ -195,7 +253,8 @@ bool checkAuthorization(Connection& connection, const std::string& path) {
     const unsigned generation = ctx->generation.load(std::memory_order_relaxed);
     if (cache.knownUnguarded(folder, now, generation)) return true;
     const std::string guard = folder + "/.htpasswd";
-    if (!readable(guard)) {
+    struct stat facts;
+    if (::lstat(guard.c_str(), &facts) != 0) {
         cache.rememberUnguarded(folder, now, generation);
         return true;
     }

@@ -23,7 +23,7 @@ bool checkPutAuthorization(Connection& connection);
 bool authorizedByFile(Connection& connection, const std::string& path, bool* nonceIsStale);
 
 /// A nonce of the server for the time now: the time and a keyed digest of it.
-std::string makeNonce(const unsigned char* key, std::time_t now);
+std::string makeNonce(const unsigned char* key, std::time_t now, unsigned long serial = 0);
 /// Whether nonce was made by makeNonce with key no longer than maxAge ago;
 /// *wellFormed tells whether it was ours at all.
 bool nonceIsFresh(const unsigned char* key, const std::string& nonce, std::time_t now, long maxAge,

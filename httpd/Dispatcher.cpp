@@ -78,6 +78,14 @@ void dispatchRequest(Connection& connection) {
     connection.setFilePath(path);
     if (!checkAuthorization(connection, path)) return;
     if (const UriRegistration* page = registeredPage(ctx, uri)) {
+        // A page answers reads and forms; a PUT or DELETE meant for a file
+        // must not reach it as if it were one of those.
+        const HttpMethod asked = connection.request().method;
+        if (asked != HttpMethod::kGet && asked != HttpMethod::kHead &&
+            asked != HttpMethod::kPost) {
+            connection.sendStatus(405, "Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
+            return;
+        }
         startPageHandler(connection, *page);
         return;
     }

@@ -176,10 +176,19 @@ HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t
     const std::vector<std::string> lines = headLines(data, static_cast<std::size_t>(length));
     if (lines.empty()) return refused(400, "Bad request");
     request->requestLine = lines[0];
+    // A CR anywhere but before its LF is no line end here, and may be one
+    // to a proxy in front: such a head is refused, never read two ways.
+    for (const std::string& line : lines)
+        if (line.find('\r') != std::string::npos) return refused(400, "Bad request");
     HttpParseResult result = parseRequestLine(lines[0], request);
     for (std::size_t i = 1; result.kind == HttpParseResult::kIncomplete && i < lines.size(); ++i)
         result = takeHeader(lines[i], request);
     if (result.kind == HttpParseResult::kRefused) return result;
+    // HTTP/1.1 names its host exactly once; no version may name two.
+    std::size_t hosts = 0;
+    for (const auto& entry : request->headers) hosts += strcasecmp(entry.first.c_str(), "Host") == 0;
+    if (hosts > 1 || (hosts == 0 && request->major == 1 && request->minor >= 1))
+        return refused(400, "Bad request");
     if (request->header("Transfer-Encoding")) {
         if (request->hasContentLength) return refused(400, "Bad request");
         return refused(501, "Transfer-Encoding Not Implemented");

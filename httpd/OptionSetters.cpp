@@ -179,6 +179,7 @@ void readLimits(dwhttpd_ctx* ctx) {
     const ServerOptions& options = ctx->options;
     ctx->headerTimeout = options.number(ServerOptions::kHeaderTimeout, 30);
     ctx->idleTimeout = options.number(ServerOptions::kIdleTimeout, 30);
+    ctx->firstByteTimeout = options.number(ServerOptions::kFirstByteTimeout, 10);
     ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
     ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
     ctx->maxPut = static_cast<std::uint64_t>(options.number(ServerOptions::kMaxPutSize, 64L << 20));

@@ -1,5 +1,6 @@
 #include "httpd/PageHandler.h"
 
+#include <poll.h>
 #include <strings.h>
 
 #include <cstdio>
@@ -45,10 +46,16 @@ class HandlerProducer : public ResponseProducer {
         }
         // A handler that waits for the rest of a form neither writes nor
         // consumes: call it again when more of the body has come, instead
-        // of spinning.
+        // of spinning. One that waits for work of another thread names the
+        // descriptor that tells when it is done.
+        waitFd_ = written == 0 && consumed == 0 ? arg.wait_fd : -1;
+        if (waitFd_ >= 0) return kWait;
         if (waitingForBody && written == 0 && consumed == 0) return kWait;
         return kMore;
     }
+
+    int waitFd() const override { return finished_ ? -1 : waitFd_; }
+    short waitEvents() const override { return POLLIN; }
 
     void abandon(Connection& connection) override {
         if (finished_) return;
@@ -121,6 +128,7 @@ class HandlerProducer : public ResponseProducer {
         arg->out.buf = output.spaceFor(output.capacity());
         arg->out.len = static_cast<int>(output.room());
         arg->flags = flags;
+        arg->wait_fd = -1;
         if (connection.bodyIncomplete()) arg->flags |= DWHTTPD_MORE_POST_DATA;
         if (connection.bodyBufferFull()) arg->flags |= DWHTTPD_POST_BUFFER_FULL;
     }
@@ -130,6 +138,7 @@ class HandlerProducer : public ResponseProducer {
     const UriRegistration page_;
     void* state_ = nullptr;
     bool finished_ = false;
+    int waitFd_ = -1;
     std::string head_;
     bool headSeen_ = false;
     int status_ = 0;

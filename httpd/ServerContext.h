@@ -72,6 +72,11 @@ struct dwhttpd_ctx {
     std::atomic<unsigned> generation{0};
     /// Key of the Digest nonces: a nonce is a time and its keyed digest.
     unsigned char nonceKey[32];
+    /// The highest request count ("nc") each nonce was accepted with: a
+    /// count not above it is a replayed request. Workers share it.
+    std::atomic<unsigned long> nonceSerial{0};
+    std::mutex nonceCountsMutex;
+    std::map<std::string, unsigned long> nonceCounts;
 
     // Limits, read from the options at start-up.
     std::size_t maxHead = 16 * 1024;
@@ -79,6 +84,9 @@ struct dwhttpd_ctx {
     std::uint64_t maxPut = 64 * 1024 * 1024;
     long headerTimeout = 30;
     long idleTimeout = 30;
+    /// How long a new connection may take to send its first request byte
+    /// (its TLS handshake included); then the header time-out counts on.
+    long firstByteTimeout = 10;
     long maxPerAddress = 32;
 };
 

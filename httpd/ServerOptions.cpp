@@ -78,6 +78,8 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kMaxConnsPerAddress, "max_conns_per_ip", "Connections one client address may hold", "32"},
         {kMaxBodySize, "max_body_size", "Largest request body in bytes", "1048576"},
         {kMaxPutSize, "max_put_size", "Largest file that PUT stores, in bytes", "67108864"},
+        {kFirstByteTimeout, "first_byte_timeout",
+         "Seconds a new connection may take to send its first byte (TLS handshake included)", "10"},
     };
     return rows;
 }

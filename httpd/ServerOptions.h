@@ -45,7 +45,8 @@ class ServerOptions {
         kMaxConnsPerAddress = 29,
         kMaxBodySize = 30,
         kMaxPutSize = 31,
-        kOptionCount = 32,
+        kFirstByteTimeout = 32,
+        kOptionCount = 33,
     };
 
     struct Row {

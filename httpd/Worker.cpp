@@ -114,6 +114,22 @@ void Worker::serve(const std::vector<struct pollfd>& fds) {
     slots_.clear();
 }
 
+bool Worker::closeLongestWaiting() {
+    std::size_t longest = connections_.size();
+    for (std::size_t i = 0; i < connections_.size(); ++i)
+        if (connections_[i]->awaitingRequest() &&
+            (longest == connections_.size() ||
+             connections_[i]->waitingSince() < connections_[longest]->waitingSince()))
+            longest = i;
+    if (longest == connections_.size()) return false;
+    connections_[longest]->abort();
+    // Called between collect() and serve(): the slots keep step with the
+    // connections.
+    if (longest < slots_.size()) slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(longest));
+    remove(longest);
+    return true;
+}
+
 void Worker::remove(std::size_t index) {
     ctx_->perAddress.give(connections_[index]->peerAddress());
     connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(index));

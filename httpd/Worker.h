@@ -34,6 +34,10 @@ class Worker {
     /// control channel; call this from the listener's thread.
     void hand(int fd, bool tls, const struct sockaddr_storage& peer);
     int connectionCount() const { return count_.load(); }
+    /// Closes the connection that has waited longest for a request it has
+    /// not wholly sent; false when every connection is serving a request.
+    /// Only for a worker without a thread of its own.
+    bool closeLongestWaiting();
 
     /// Adds this worker's descriptors to fds and lowers *timeoutMs to what
     /// its connections need (0 when one can go on at once).

@@ -1,6 +1,7 @@
 // Start-up, the poll loop and the end of a server.
 #include "httpd/dwhttpd.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,19 +30,36 @@ Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
     return best;
 }
 
+/// A descriptor below the limit for the accepted socket fd: fd itself, or,
+/// on a server that has run out of them, one that the connection waiting
+/// longest for its request gave up. -1 (fd closed) when there is none: every
+/// connection is serving a request.
+int descriptorInRange(dwhttpd_ctx* ctx, int fd) {
+    if (fd < kMaxDescriptor) return fd;
+    // Idle connections cannot lock everyone out: the one that has waited
+    // longest goes. A server with threads of its own cannot reach theirs.
+    if (!ctx->threaded && ctx->workers.front()->closeLongestWaiting()) {
+        const int lower = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        ::close(fd);
+        if (lower >= 0 && lower < kMaxDescriptor) return lower;
+        if (lower >= 0) ::close(lower);
+        return -1;
+    }
+    dwhttpd_report(ctx, kReportLog, nullptr, "ctx %p: discarding socket %d, too busy",
+                   static_cast<void*>(ctx), fd);
+    ::close(fd);
+    return -1;
+}
+
 void acceptClients(dwhttpd_ctx* ctx, const Listener& listener) {
     while (true) {
         struct sockaddr_storage peer = {};
         socklen_t length = sizeof peer;
-        const int fd = ::accept4(listener.fd, reinterpret_cast<sockaddr*>(&peer), &length,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        int fd = ::accept4(listener.fd, reinterpret_cast<sockaddr*>(&peer), &length,
+                           SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         const std::string address = clientAddressText(peer);
-        if (fd >= kMaxDescriptor) {
-            dwhttpd_report(ctx, kReportLog, nullptr, "ctx %p: discarding socket %d, too busy",
-                           static_cast<void*>(ctx), fd);
-            ::close(fd);
-        } else if (!ctx->acl.allows(peer)) {
+        if (!ctx->acl.allows(peer)) {
             dwhttpd_report(ctx, kReportLog, nullptr, "%s is not allowed to connect",
                            address.c_str());
             ::close(fd);
@@ -49,6 +67,8 @@ void acceptClients(dwhttpd_ctx* ctx, const Listener& listener) {
             dwhttpd_report(ctx, kReportLog, nullptr, "%s has too many connections",
                            address.c_str());
             ::close(fd);
+        } else if ((fd = descriptorInRange(ctx, fd)) < 0) {
+            ctx->perAddress.give(address);
         } else {
             leastBusyWorker(ctx)->hand(fd, listener.tls, peer);
         }

@@ -49,6 +49,11 @@ struct dwhttpd_arg {
         int num_bytes;  ///< bytes the handler put there (dwhttpd_printf keeps it)
     } out;
     unsigned int flags;
+    /// Set by a handler that wrote nothing and has not ended its output
+    /// because it waits for work done elsewhere (another thread): it is
+    /// called again when this descriptor is readable, not at every turn.
+    /// -1 (the value the server sets before every call): not waiting.
+    int wait_fd;
 };
 
 /// A page handler. It writes the whole HTTP response (status line, headers,
@@ -60,7 +65,9 @@ struct dwhttpd_arg {
 /// output it is called again at every turn of the server's loop without
 /// waiting, except while it waits for more of the request body (it consumed
 /// nothing and wrote nothing while DWHTTPD_MORE_POST_DATA was set): then it
-/// is called again when more body bytes have come.
+/// is called again when more body bytes have come; and except while it waits
+/// for a descriptor (wait_fd): then the server serves the other connections
+/// and calls it again when the descriptor is readable.
 typedef void (*dwhttpd_callback_t)(struct dwhttpd_arg*);
 
 /// Starts a server from an argument vector: argv[0] the program name, then

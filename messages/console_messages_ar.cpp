@@ -705,4 +705,6 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["comps_no_options"] = "لا يحتوي أي من المكونات على إعدادات تثبيت.";
     messages["status_locked_holder"] =
         "القفل محجوز بواسطة العملية %s. شغّل 'deckwright stop' لإيقافها.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  البصمة SHA-256 لشهادة واجهة الويب: %s\n";
 }

@@ -788,4 +788,6 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "Cap dels components no té opcions de configuració d'instal·lació.";
     messages["status_locked_holder"] =
         "El bloqueig el té el procés %s. Executeu 'deckwright stop' per aturar-lo.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Empremta SHA-256 del certificat de la interfície web: %s\n";
 }

@@ -772,4 +772,6 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["comps_no_options"] = "Žádná ze součástí nemá nastavení instalace.";
     messages["status_locked_holder"] =
         "Zámek drží proces %s. Zastavíte ho příkazem 'deckwright stop'.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Otisk SHA-256 certifikátu webového rozhraní: %s\n";
 }

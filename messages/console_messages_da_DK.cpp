@@ -762,4 +762,6 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["comps_no_options"] = "Ingen af komponenterne har installationsindstillinger.";
     messages["status_locked_holder"] =
         "Låsen holdes af proces %s. Kør 'deckwright stop' for at stoppe den.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Webgrænsefladens certifikats SHA-256-fingeraftryk: %s\n";
 }

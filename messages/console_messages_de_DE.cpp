@@ -811,4 +811,6 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["status_locked_holder"] =
         "Die Sperre wird von Prozess %s gehalten. Führen Sie 'deckwright stop' aus, um ihn "
         "zu beenden.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-Fingerabdruck des Zertifikats der Weboberfläche: %s\n";
 }

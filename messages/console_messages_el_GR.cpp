@@ -829,4 +829,6 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["status_locked_holder"] =
         "Το κλείδωμα κρατείται από τη διεργασία %s. Εκτελέστε 'deckwright stop' για να τη "
         "σταματήσετε.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Αποτύπωμα SHA-256 του πιστοποιητικού της διεπαφής web: %s\n";
 }

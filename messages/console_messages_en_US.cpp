@@ -784,4 +784,6 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["comps_no_options"] = "None of the components have installation settings.";
     messages["status_locked_holder"] =
         "The lock is held by process %s. Run 'deckwright stop' to stop it.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256 fingerprint of the web interface's certificate: %s\n";
 }

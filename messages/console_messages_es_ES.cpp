@@ -793,4 +793,6 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["comps_no_options"] = "Ninguno de los componentes tiene configuración de instalación.";
     messages["status_locked_holder"] =
         "El bloqueo lo tiene el proceso %s. Ejecute 'deckwright stop' para detenerlo.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Huella digital SHA-256 del certificado de la interfaz web: %s\n";
 }

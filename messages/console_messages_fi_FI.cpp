@@ -762,4 +762,6 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["comps_no_options"] = "Millään komponentilla ei ole asennusasetuksia.";
     messages["status_locked_holder"] =
         "Lukkoa pitää prosessi %s. Pysäytä se komennolla 'deckwright stop'.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Verkkokäyttöliittymän varmenteen SHA-256-sormenjälki: %s\n";
 }

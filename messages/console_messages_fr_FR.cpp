@@ -825,4 +825,6 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["comps_no_options"] = "Aucun composant n'a de paramètres d'installation.";
     messages["status_locked_holder"] =
         "Le verrou est détenu par le processus %s. Exécutez 'deckwright stop' pour l'arrêter.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Empreinte SHA-256 du certificat de l'interface web : %s\n";
 }

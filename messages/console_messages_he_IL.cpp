@@ -713,4 +713,6 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
     messages["status_locked_holder"] =
         "הנעילה מוחזקת על ידי תהליך %s. הפעל 'deckwright stop' כדי לעצור אותו.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  טביעת האצבע SHA-256 של האישור של ממשק האינטרנט: %s\n";
 }

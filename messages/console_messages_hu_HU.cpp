@@ -798,4 +798,6 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["status_locked_holder"] =
         "A zárolást a(z) %s folyamat tartja. Leállításához futtassa a 'deckwright stop' "
         "parancsot.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  A webes felület tanúsítványának SHA-256 ujjlenyomata: %s\n";
 }

@@ -767,4 +767,6 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["comps_no_options"] = "Tidak ada komponen yang memiliki pengaturan pemasangan.";
     messages["status_locked_holder"] =
         "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Sidik jari SHA-256 sertifikat antarmuka web: %s\n";
 }

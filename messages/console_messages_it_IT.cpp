@@ -791,4 +791,6 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["comps_no_options"] = "Nessuno dei componenti ha impostazioni di installazione.";
     messages["status_locked_holder"] =
         "Il blocco è detenuto dal processo %s. Eseguire 'deckwright stop' per arrestarlo.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impronta digitale SHA-256 del certificato dell'interfaccia web: %s\n";
 }

@@ -787,4 +787,6 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["comps_no_options"] = "インストール設定を持つコンポーネントはありません。";
     messages["status_locked_holder"] =
         "ロックはプロセス %s が保持しています。停止するには 'deckwright stop' を実行してください。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web インターフェイスの証明書の SHA-256 フィンガープリント: %s\n";
 }

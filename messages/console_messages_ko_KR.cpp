@@ -734,4 +734,6 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["comps_no_options"] = "설치 설정이 있는 구성 요소가 없습니다.";
     messages["status_locked_holder"] =
         "프로세스 %s이(가) 잠금을 보유하고 있습니다. 중지하려면 'deckwright stop'을 실행하십시오.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  웹 인터페이스 인증서의 SHA-256 지문: %s\n";
 }

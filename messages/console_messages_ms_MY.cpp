@@ -771,4 +771,6 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["comps_no_options"] = "Tiada komponen yang mempunyai tetapan pemasangan.";
     messages["status_locked_holder"] =
         "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Cap jari SHA-256 sijil antara muka web: %s\n";
 }

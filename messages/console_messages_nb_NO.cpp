@@ -764,4 +764,6 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["comps_no_options"] = "Ingen av komponentene har installasjonsinnstillinger.";
     messages["status_locked_holder"] =
         "Låsen holdes av prosess %s. Kjør 'deckwright stop' for å stoppe den.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-fingeravtrykk for webgrensesnittets sertifikat: %s\n";
 }

@@ -794,4 +794,6 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["status_locked_holder"] =
         "De vergrendeling wordt vastgehouden door proces %s. Voer 'deckwright stop' uit om "
         "het te stoppen.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-vingerafdruk van het certificaat van de webinterface: %s\n";
 }

@@ -760,4 +760,6 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["comps_no_options"] = "Żaden z komponentów nie ma ustawień instalacji.";
     messages["status_locked_holder"] =
         "Blokadę utrzymuje proces %s. Uruchom 'deckwright stop', aby go zatrzymać.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Odcisk SHA-256 certyfikatu interfejsu WWW: %s\n";
 }

@@ -781,4 +781,6 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
     messages["status_locked_holder"] =
         "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para interrompê-lo.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 }

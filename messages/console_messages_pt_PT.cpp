@@ -786,4 +786,6 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["comps_no_options"] = "Nenhum dos componentes tem definições de instalação.";
     messages["status_locked_holder"] =
         "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para o parar.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 }

@@ -793,4 +793,6 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
     messages["status_locked_holder"] =
         "Blocarea este deținută de procesul %s. Rulați „deckwright stop” pentru a-l opri.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Amprenta SHA-256 a certificatului interfeței web: %s\n";
 }

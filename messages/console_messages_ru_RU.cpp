@@ -763,4 +763,6 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["comps_no_options"] = "Ни у одного из компонентов нет настроек установки.";
     messages["status_locked_holder"] =
         "Блокировку удерживает процесс %s. Чтобы остановить его, выполните 'deckwright stop'.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Отпечаток SHA-256 сертификата веб-интерфейса: %s\n";
 }

@@ -762,4 +762,6 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["comps_no_options"] = "Ingen av komponenterna har installationsinställningar.";
     messages["status_locked_holder"] =
         "Låset hålls av process %s. Kör 'deckwright stop' för att stoppa den.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256-fingeravtryck för webbgränssnittets certifikat: %s\n";
 }

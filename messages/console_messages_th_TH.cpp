@@ -679,4 +679,6 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["comps_no_options"] = "ไม่มีคอมโพเนนท์ใดที่มีการตั้งค่าการติดตั้ง";
     messages["status_locked_holder"] =
         "กระบวนการ %s ถือการล็อคอยู่ เรียกใช้ 'deckwright stop' เพื่อหยุดกระบวนการนั้น";
+    messages["webinterface_certificate_fingerprint"] =
+        "  ลายนิ้วมือ SHA-256 ของใบรับรองของเว็บอินเทอร์เฟซ: %s\n";
 }

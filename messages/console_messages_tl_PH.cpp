@@ -717,4 +717,6 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["comps_no_options"] = "Wala sa mga component ang may mga setting ng installation.";
     messages["status_locked_holder"] =
         "Hawak ng prosesong %s ang lock. Patakbuhin ang 'deckwright stop' upang ihinto ito.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  SHA-256 fingerprint ng certificate ng web interface: %s\n";
 }

@@ -733,4 +733,6 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["status_locked_holder"] =
         "Kilit %s işlemi tarafından tutuluyor. Durdurmak için 'deckwright stop' komutunu "
         "çalıştırın.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web arayüzü sertifikasının SHA-256 parmak izi: %s\n";
 }

@@ -685,4 +685,6 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["comps_no_options"] = "Жоден з компонентів не має налаштувань встановлення.";
     messages["status_locked_holder"] =
         "Блокування утримує процес %s. Щоб зупинити його, виконайте 'deckwright stop'.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Відбиток SHA-256 сертифіката веб-інтерфейсу: %s\n";
 }

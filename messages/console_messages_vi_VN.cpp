@@ -711,4 +711,6 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["comps_no_options"] = "Không thành phần nào có cài đặt dành cho việc cài đặt.";
     messages["status_locked_holder"] =
         "Khóa đang do tiến trình %s giữ. Chạy 'deckwright stop' để dừng tiến trình đó.";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Dấu vân tay SHA-256 của chứng chỉ giao diện web: %s\n";
 }

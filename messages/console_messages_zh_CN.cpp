@@ -647,4 +647,6 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["comps_no_options"] = "没有任何组件具有安装设置。";
     messages["status_locked_holder"] =
         "锁由进程 %s 持有。运行 'deckwright stop' 可将其停止。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web 界面证书的 SHA-256 指纹：%s\n";
 }

@@ -647,4 +647,6 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["comps_no_options"] = "沒有任何組件具有安裝設定。";
     messages["status_locked_holder"] =
         "鎖由進程 %s 持有。執行 'deckwright stop' 可將其停止。";
+    messages["webinterface_certificate_fingerprint"] =
+        "  Web 介面憑證的 SHA-256 指紋：%s\n";
 }

@@ -175,4 +175,8 @@ void fill_web_messages_ar(MessageMap& messages) {
     messages["web_select_product"] = "تحديد %s";
     messages["web_most_used_components"] = "تثبيت المكونات الأكثر استخدامًا";
     messages["web_field_too_long"] = "قيمة الحقل %s طويلة جدًا: الحد الأقصى المقبول هو %s حرفًا.";
+    messages["web_login_wait"] =
+        "محاولات تسجيل دخول فاشلة كثيرة من عنوانك. يرجى الانتظار %s ثانية قبل المحاولة مرة أخرى.";
+    messages["web_wizard_refreshing"] =
+        "يقوم المثبت بتحديث بياناته. سيتم تحديث هذه الصفحة تلقائيًا بعد لحظات.";
 }

@@ -189,4 +189,8 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
     messages["web_most_used_components"] = "Nainstalovat nejpoužívanější komponenty";
     messages["web_field_too_long"] =
         "Hodnota pole %s je příliš dlouhá: povoleno je nejvýše %s znaků.";
+    messages["web_login_wait"] =
+        "Z vaší adresy přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
+    messages["web_wizard_refreshing"] =
+        "Instalační program obnovuje svá data. Tato stránka se za okamžik automaticky obnoví.";
 }

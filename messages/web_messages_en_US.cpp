@@ -220,4 +220,8 @@ void fill_web_messages_en_US(MessageMap& messages) {
     messages["web_most_used_components"] = "Install the most used components";
     messages["web_field_too_long"] =
         "The value of the field %s is too long: at most %s characters are accepted.";
+    messages["web_login_wait"] =
+        "Too many failed logins from your address. Please wait %s seconds before you try again.";
+    messages["web_wizard_refreshing"] =
+        "The installer is refreshing its data. This page will refresh itself in a moment.";
 }

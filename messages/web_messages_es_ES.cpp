@@ -202,4 +202,8 @@ void fill_web_messages_es_ES(MessageMap& messages) {
     messages["web_most_used_components"] = "Instalar los componentes más utilizados";
     messages["web_field_too_long"] =
         "El valor del campo %s es demasiado largo: se aceptan como máximo %s caracteres.";
+    messages["web_login_wait"] =
+        "Demasiados inicios de sesión fallidos desde su dirección. Espere %s segundos antes de volver a intentarlo.";
+    messages["web_wizard_refreshing"] =
+        "El instalador está actualizando sus datos. Esta página se actualizará automáticamente en un momento.";
 }

@@ -197,4 +197,8 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
     messages["web_most_used_components"] = "De meest gebruikte componenten installeren";
     messages["web_field_too_long"] =
         "De waarde van het veld %s is te lang: er worden maximaal %s tekens geaccepteerd.";
+    messages["web_login_wait"] =
+        "Te veel mislukte aanmeldingen vanaf uw adres. Wacht %s seconden voordat u het opnieuw probeert.";
+    messages["web_wizard_refreshing"] =
+        "Het installatieprogramma vernieuwt zijn gegevens. Deze pagina wordt zo meteen automatisch vernieuwd.";
 }

@@ -183,4 +183,8 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Cài đặt các thành phần được dùng nhiều nhất";
     messages["web_field_too_long"] =
         "Giá trị của trường %s quá dài: chỉ chấp nhận tối đa %s ký tự.";
+    messages["web_login_wait"] =
+        "Có quá nhiều lần đăng nhập thất bại từ địa chỉ của bạn. Vui lòng đợi %s giây trước khi thử lại.";
+    messages["web_wizard_refreshing"] =
+        "Trình cài đặt đang làm mới dữ liệu. Trang này sẽ tự làm mới trong giây lát.";
 }

@@ -72,7 +72,7 @@ std::string gauge_html(const RowFacts& row) {
 /// The console so far: the installer marks its line ends with "<br />";
 /// everything else is the output of programs and is escaped here.
 std::string console_html(const TiXmlElement* console) {
-    std::string text = first_text(console);
+    std::string text = last_line_pieces(first_text(console));
     const std::string mark = "<br />\n";
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
         text.replace(at, mark.size(), "\n");

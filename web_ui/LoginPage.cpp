@@ -3,7 +3,9 @@
 #include <openssl/crypto.h>
 
 #include <cstring>
+#include <memory>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -13,12 +15,17 @@
 #include "web_ui/HtmlText.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/PasswordChecker.h"
+#include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/WebTemplates.h"
 #include "web_ui/password_check.h"
 
 namespace {
+
+/// How long a browser is asked to wait when the queue of checks is full.
+const long busy_seconds = 5;
 
 /// A posted form field, trimmed; empty when absent or too long.
 std::string form_field(dwhttpd_arg* arg, const char* name, std::size_t size) {
@@ -37,19 +44,56 @@ class PasswordText {
     ~PasswordText() { OPENSSL_cleanse(&text_[0], text_.size()); }
     PasswordText(const PasswordText&) = delete;
     PasswordText& operator=(const PasswordText&) = delete;
-    const char* c_str() const { return text_.c_str(); }
+    const std::string& text() const { return text_; }
     bool empty() const { return text_.empty(); }
 
   private:
     std::string text_;
 };
 
+/// A login whose password is being checked: what its answer needs.
+struct PendingLogin {
+    std::shared_ptr<PasswordCheck> check;
+    std::string login;
+    std::string locale;
+    std::string address;
+    bool language_change = false;
+};
+
 std::string language_of(const std::string& locale) { return locale.substr(0, locale.find('.')); }
 
-void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values) {
-    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n");
+/// The values of the form that every answer of the login page fills in.
+PageValues form_values(const Session& session, const std::string& login) {
+    PageValues values;
+    set_version_value(values);
+    values["language_selector"] = language_selector(true);
+    values["csrf_token"] = html_escape(session.csrf_token);
+    values["current_login"] = html_escape(login);
+    return values;
+}
+
+std::string own_login() {
+    try {
+        return current_user_name();
+    } catch (const error& failure) {
+        Log(Log::ERROR) << failure.message();
+        return std::string();
+    }
+}
+
+/// The login page; a wait greater than 0 makes it an answer that tells the
+/// browser how long to wait (429 for an address that must wait, 503 for a
+/// full queue of checks).
+void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values, long wait = 0,
+                const char* status = "200 OK") {
+    dwhttpd_printf(arg, "HTTP/1.1 %s\r\n", status);
     dwhttpd_printf(arg, "Content-Type: text/html\r\n");
     dwhttpd_printf(arg, "%s", no_framing_header);
+    if (wait > 0) {
+        dwhttpd_printf(arg, "Retry-After: %ld\r\n", wait);
+        values["login_wait"] =
+            html_escape(format_message("web_login_wait", std::to_string(wait).c_str()));
+    }
     write_session_cookie(arg, session);
     dwhttpd_printf(arg, "\r\n");
     // Set last: a language chosen on this very form turns the page too.
@@ -57,16 +101,6 @@ void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values) {
     const std::string& page = loginTemplate();
     send_html_chunk(arg, page.data(), page.size(), values);
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
-}
-
-bool password_accepted(const std::string& login, const PasswordText& password) {
-    try {
-        return !login.empty() && is_current_user(login.c_str()) &&
-               checkPassword(login.c_str(), password.c_str());
-    } catch (const error& failure) {
-        Log(Log::ERROR) << failure.message();
-        return false;
-    }
 }
 
 void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
@@ -79,20 +113,44 @@ void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
     send_refresh_to_summary(arg);
 }
 
+/// The answer to a login whose check is done.
+void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
+    Session& session = request_session(arg);
+    LoginThrottle& throttle = login_throttle();
+    if (pending.check->accepted()) {
+        throttle.succeeded(pending.address);
+        return log_in(arg, session, pending.locale);
+    }
+    Log(Log::WARNING) << "Failed login from " + pending.address;
+    PageValues values = form_values(session, pending.login);
+    if (pending.language_change && switch_locale(pending.locale))
+        values["language_selector"] = language_selector(true);
+    else
+        values["login_failed"] = "1";
+    write_page(arg, session, values);
+}
+
 }  // namespace
 
-void page_login(dwhttpd_arg* arg, Session& session) {
-    PageValues values;
-    set_version_value(values);
-    values["language_selector"] = language_selector(true);
-    values["csrf_token"] = html_escape(session.csrf_token);
-    try {
-        values["current_login"] = html_escape(current_user_name());
-    } catch (const error& failure) {
-        Log(Log::ERROR) << failure.message();
+bool continue_login(dwhttpd_arg* arg) {
+    if (!arg->state) return false;
+    auto* pending = static_cast<PendingLogin*>(arg->state);
+    if (!(arg->flags & DWHTTPD_CONNECTION_ERROR) && !pending->check->done()) {
+        arg->wait_fd = pending->check->fd();
+        return true;
     }
+    std::unique_ptr<PendingLogin> owned(pending);
+    arg->state = nullptr;
+    if (!(arg->flags & DWHTTPD_CONNECTION_ERROR)) answer_login(arg, *owned);
+    return true;
+}
+
+void page_login(dwhttpd_arg* arg, Session& session) {
     const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
-    if (!method || std::strcmp(method, "POST") != 0) return write_page(arg, session, values);
+    if (!method || std::strcmp(method, "POST") != 0) {
+        PageValues values = form_values(session, own_login());
+        return write_page(arg, session, values);
+    }
 
     const std::string locale = form_field(arg, "login_locale", 20);
     const std::string login = form_field(arg, "login", 1024);
@@ -100,7 +158,7 @@ void page_login(dwhttpd_arg* arg, Session& session) {
     const std::string token = form_field(arg, "csrf_token", 41);
     const char* remote = dwhttpd_get_env(arg, "REMOTE_ADDR");
     const std::string address = remote ? remote : "";
-    values["current_login"] = html_escape(login);
+    PageValues values = form_values(session, login);
     // A form from another site (or an old page) logs nobody in.
     if (token.size() != session.csrf_token.size() ||
         CRYPTO_memcmp(token.data(), session.csrf_token.data(), token.size()) != 0)
@@ -112,24 +170,28 @@ void page_login(dwhttpd_arg* arg, Session& session) {
     // and the password most often not: such a post only changes the
     // language, and is no failed login that would make the address wait.
     const bool attempt = !languageChange || (!login.empty() && !password.empty());
-    LoginThrottle& throttle = login_throttle();
-    if (attempt) {
-        if (!throttle.allowed(address, login_clock())) {
-            Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
+    if (!attempt) {
+        if (switch_locale(locale))
+            values["language_selector"] = language_selector(true);
+        else
             values["login_failed"] = "1";
-            return write_page(arg, session, values);
-        }
-        if (password_accepted(login, password)) {
-            throttle.succeeded(address);
-            return log_in(arg, session, locale);
-        }
-        throttle.failed(address, login_clock());
-        Log(Log::WARNING) << "Failed login from " + address;
+        return write_page(arg, session, values);
     }
-    if (languageChange && switch_locale(locale)) {
-        values["language_selector"] = language_selector(true);
-    } else {
-        values["login_failed"] = "1";
+    LoginThrottle& throttle = login_throttle();
+    const long wait = static_cast<long>(throttle.waitFor(address, login_clock()));
+    if (wait > 0) {
+        Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
+        return write_page(arg, session, values, wait, "429 Too Many Requests");
     }
-    write_page(arg, session, values);
+    std::unique_ptr<PendingLogin> pending(new PendingLogin{
+        password_checker().submit(login, password.text()), login, locale, address, languageChange});
+    if (!pending->check) {
+        Log(Log::WARNING) << "Login refused: too many logins are being checked";
+        return write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
+    }
+    // Counted as a failure until the check says otherwise: a client that
+    // drops its connection, or sends many at once, gains no extra tries.
+    throttle.failed(address, login_clock());
+    arg->wait_fd = pending->check->fd();
+    arg->state = pending.release();
 }

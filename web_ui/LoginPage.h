@@ -10,4 +10,17 @@ struct Session;
 /// browser to the summary page. A posted language change shows the form
 /// again in the new language. The password is never written back into a
 /// page.
+///
+/// The password is checked on the password checker's thread: the request
+/// waits (its handler holds the pending login in arg->state and names the
+/// check's descriptor in arg->wait_fd) while the server goes on serving
+/// everyone else. An address that must wait after failed logins, or a full
+/// queue of checks, gets status 429 or 503 with "Retry-After" and a page that
+/// says how long to wait.
 void page_login(dwhttpd_arg* arg, Session& session);
+
+/// Goes on with the login that page_login left waiting in arg->state: answers
+/// it when its check is done, waits again when not, and frees it when the
+/// connection ended (DWHTTPD_CONNECTION_ERROR). Returns false, doing
+/// nothing, for a request without a pending login.
+bool continue_login(dwhttpd_arg* arg);

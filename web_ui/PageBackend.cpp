@@ -1,5 +1,13 @@
 #include "web_ui/PageBackend.h"
 
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include "common/transport/WebUiTransport.h"
 
 namespace {
@@ -14,17 +22,105 @@ class TransportBackend : public PageBackend {
     }
 };
 
+/// Carries exchanges to the backend on a thread of its own, one at a time, so
+/// that the page server waits for an answer no longer than it chooses. An
+/// exchange given up on goes on until the backend answers; its answer is
+/// dropped.
+class BackendCourier {
+  public:
+    BackendCourier() : thread_(&BackendCourier::run, this) { thread_.detach(); }
+    BackendCourier(const BackendCourier&) = delete;
+    BackendCourier& operator=(const BackendCourier&) = delete;
+
+    std::string exchange(PageBackend& backend, const std::string& request,
+                         std::chrono::milliseconds patience) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (busy_) throw BackendBusy();
+        backend_ = &backend;
+        request_ = request;
+        busy_ = true;
+        const std::uint64_t ticket = ++asked_;
+        wake_.notify_all();
+        if (!done_.wait_for(lock, patience, [&] { return answered_ == ticket; }))
+            throw BackendBusy();
+        if (failure_) std::rethrow_exception(failure_);
+        return answer_;
+    }
+
+  private:
+    /// The thread runs for the life of the process: an exchange cannot be
+    /// cut short, and the process may end while one waits.
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return asked_ != answered_; });
+            PageBackend* backend = backend_;
+            const std::string request = request_;
+            const std::uint64_t ticket = asked_;
+            lock.unlock();
+            std::string answer;
+            std::exception_ptr failure;
+            try {
+                answer = backend->exchange(request);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            answer_ = std::move(answer);
+            failure_ = failure;
+            answered_ = ticket;
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    PageBackend* backend_ = nullptr;
+    std::string request_;
+    std::string answer_;
+    std::exception_ptr failure_;
+    std::uint64_t asked_ = 0;
+    std::uint64_t answered_ = 0;
+    bool busy_ = false;
+    std::thread thread_;
+};
+
 PageBackend*& chosen_backend() {
     static PageBackend* backend = nullptr;
     return backend;
+}
+
+std::chrono::milliseconds& patience() {
+    static std::chrono::milliseconds value(2000);
+    return value;
+}
+
+/// The courier of this process. A process forked from one that had a courier
+/// has its object but not its thread: it makes one of its own. Couriers are
+/// never deleted, as their threads may wait on them until the process ends.
+BackendCourier& courier() {
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    static pid_t owner = 0;
+    static BackendCourier* made = nullptr;
+    if (!made || owner != ::getpid()) {
+        made = new BackendCourier();
+        owner = ::getpid();
+    }
+    return *made;
 }
 
 }  // namespace
 
 void set_page_backend(PageBackend* backend) { chosen_backend() = backend; }
 
+void set_backend_patience(std::chrono::milliseconds value) { patience() = value; }
+
 std::string backend_exchange(const std::string& request) {
     static TransportBackend transport;
     PageBackend* backend = chosen_backend();
-    return (backend ? *backend : static_cast<PageBackend&>(transport)).exchange(request);
+    return courier().exchange(backend ? *backend : static_cast<PageBackend&>(transport), request,
+                              patience());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <stdexcept>
 #include <string>
 
 /// Where the page server's requests go: the installer process, over the web
@@ -12,8 +14,25 @@ class PageBackend {
     virtual std::string exchange(const std::string& request) = 0;
 };
 
+/// Thrown by backend_exchange when the installer is busy with a step of its
+/// own (fetching the catalogue, say) and has not answered within the
+/// patience: the page tells the browser that the wizard is refreshing
+/// itself instead of holding the page server up.
+class BackendBusy : public std::runtime_error {
+  public:
+    BackendBusy() : std::runtime_error("the installer is busy") {}
+};
+
 /// Makes backend the one the pages ask; null puts the installer process back.
 void set_page_backend(PageBackend* backend);
 
-/// One exchange with the current backend.
+/// How long backend_exchange waits for an answer before it gives up with
+/// BackendBusy (the default: two seconds).
+void set_backend_patience(std::chrono::milliseconds patience);
+
+/// One exchange with the current backend, carried out on a thread of its own:
+/// the caller waits at most the patience. Throws what the backend throws, and
+/// BackendBusy when no answer came within the patience or an earlier
+/// exchange that gave up is still waiting for its answer (the installer has
+/// not got round to it yet).
 std::string backend_exchange(const std::string& request);

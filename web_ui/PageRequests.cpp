@@ -166,6 +166,8 @@ std::string current_page_url() {
         text = backend_exchange(request_text("get_current_page"));
     } catch (const error&) {
         return summary;
+    } catch (const BackendBusy&) {
+        return summary;  // which says so once it is asked for
     }
     const std::unique_ptr<tinybind::Document> answer = parse_answer(text);
     const TiXmlElement* root = answer->RootElement();
@@ -191,6 +193,7 @@ bool switch_locale(const std::string& locale) {
         backend_exchange(request_text("set_locale", "locale", "name", locale));
     } catch (const error&) {
         // The page server still switches; the installer keeps its language.
+    } catch (const BackendBusy&) {
     }
     Messages::setLocale(locale);
     return true;

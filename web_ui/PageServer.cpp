@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <exception>
 #include <memory>
 
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
@@ -14,8 +16,11 @@
 #include "web_ui/ClearPage.h"
 #include "web_ui/ComponentsPage.h"
 #include "web_ui/ExaminePage.h"
+#include "web_ui/HtmlText.h"
 #include "web_ui/InstallProgressPage.h"
+#include "web_ui/PageBackend.h"
 #include "web_ui/LogPage.h"
+#include "web_ui/LoginPage.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/ParamsPage.h"
 #include "web_ui/PreferencesPage.h"
@@ -24,12 +29,16 @@
 #include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
+#include "web_ui/ResponseWriters.h"
 #include "web_ui/SummaryPage.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
 
 int user_data = 1234567;
+
+/// How soon a browser that the installer could not answer yet asks again.
+const int busy_retry_seconds = 2;
 
 void reap_children(int signal_number) {
     if (signal_number != SIGCHLD) return;
@@ -38,11 +47,35 @@ void reap_children(int signal_number) {
     }
 }
 
+/// The answer of a request that the installer cannot answer yet: a page that
+/// says the wizard is refreshing itself and asks again in a moment (a form
+/// post: the wizard's current page, the form is not posted twice).
+void send_backend_busy(dwhttpd_arg* arg) {
+    arg->out.num_bytes = 0;
+    const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
+    const char* uri = dwhttpd_get_env(arg, "REQUEST_URI");
+    const bool get = method && std::strcmp(method, "GET") == 0 && uri;
+    const std::string again = html_escape(get ? uri : "/installer/");
+    dwhttpd_printf(arg,
+                   "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/html\r\n"
+                   "Retry-After: %d\r\n%s\r\n",
+                   busy_retry_seconds, no_framing_header);
+    dwhttpd_printf(arg,
+                   "<!DOCTYPE html><html dir=\"%s\"><head><meta charset=\"utf-8\">"
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                   "<meta http-equiv=\"refresh\" content=\"%d; url='%s'\"><title>%s</title>"
+                   "</head><body><p id=\"refreshing\">%s</p></body></html>\r\n",
+                   text_direction().c_str(), busy_retry_seconds, again.c_str(),
+                   html_escape(Messages().get("web_caption")).c_str(),
+                   html_escape(Messages().get("web_wizard_refreshing")).c_str());
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
 /// The answer of a request whose page failed; the server goes on.
 void send_server_error(dwhttpd_arg* arg) {
     arg->out.num_bytes = 0;
     dwhttpd_printf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n%s\r\n",
-                   "X-Frame-Options: DENY\r\n");
+                   no_framing_header);
     dwhttpd_printf(
         arg,
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>500 Internal Server Error"
@@ -120,9 +153,14 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
 }
 
 void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
-    if (arg->flags & DWHTTPD_CONNECTION_ERROR) return;
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
+        continue_login(arg);  // frees a login whose check was still running
+        return;
+    }
     try {
         page(arg);
+    } catch (const BackendBusy&) {
+        send_backend_busy(arg);
     } catch (const error& failure) {
         Log(Log::ERROR) << "A page failed: " + failure.message();
         send_server_error(arg);
@@ -153,6 +191,7 @@ int run_web_server(const PageServerSettings& settings) {
     std::signal(SIGCHLD, reap_children);
     load_web_secret();
     set_trusted_proxy_address(settings.trusted_proxy);
+    set_backend_patience(std::chrono::milliseconds(settings.backend_patience_milliseconds));
     const std::string refused = make_private_directory(settings.document_root);
     if (!refused.empty())
         throw error::system() << "The web server's document root " << settings.document_root << ": "

@@ -27,6 +27,9 @@ struct PageServerSettings {
     /// How long one turn of the server waits for work, in milliseconds: the
     /// longest a set stop flag goes unnoticed.
     int poll_milliseconds = 1000;
+    /// How long a page waits for the installer's answer before it tells the
+    /// browser that the wizard is refreshing itself, in milliseconds.
+    int backend_patience_milliseconds = 2000;
     /// Called once the server listens, with the port of its listener.
     std::function<void(int port)> ready;
 };

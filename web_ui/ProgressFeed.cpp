@@ -48,10 +48,18 @@ void write_feed_console(JsonWriter& json, const TiXmlElement* console) {
     if (has_text(console)) {
         json.begin_object();
         json.key("output");
-        json.string(script_string_text(first_text(console)));
+        json.string(last_line_pieces(script_string_text(first_text(console))));
         json.end_object();
     }
     json.end_array();
+}
+
+std::string last_piece(const std::string& line) {
+    std::size_t end = line.size();
+    while (end > 0 && line[end - 1] == '\r') --end;
+    const std::string kept = line.substr(0, end);
+    const std::size_t cr = kept.rfind('\r');
+    return cr == std::string::npos ? kept : kept.substr(cr + 1);
 }
 
 char unescaped(char c) {
@@ -133,4 +141,17 @@ void page_percentage(dwhttpd_arg* arg) {
                "X-Content-Type-Options: nosniff\r\nPragma: No-cache\r\n"
                "Cache-Control: no-store, no-cache, must-revalidate\r\n",
                feed.data(), feed.size());
+}
+
+std::string last_line_pieces(const std::string& text) {
+    if (text.find('\r') == std::string::npos) return text;
+    std::string shown;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t newline = text.find('\n', start);
+        shown += last_piece(text.substr(start, newline - start));
+        if (newline == std::string::npos) return shown;
+        shown += '\n';
+        start = newline + 1;
+    }
 }

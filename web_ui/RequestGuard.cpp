@@ -130,7 +130,18 @@ bool checkCsrfToken(dwhttpd_arg* arg) {
     return true;
 }
 
+Session& request_session(dwhttpd_arg* arg) {
+    const std::string wanted = is_https_request(arg) ? "sessionID" : "sessionID_insecure";
+    SessionStore& store = session_store();
+    store.checkSession(wanted, dwhttpd_get_header(arg, "Cookie"));
+    if (!store.current()) store.createSession(wanted);
+    return *store.current();
+}
+
 bool guard_request(dwhttpd_arg* arg) {
+    // A login waiting for its password check goes on where it stopped.
+    if (continue_login(arg)) return false;
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) return false;
     const char* query = dwhttpd_get_env(arg, "QUERY_STRING");
     if (is_post(arg) && (arg->flags & DWHTTPD_MORE_POST_DATA)) return false;
     const std::string wanted = is_https_request(arg) ? "sessionID" : "sessionID_insecure";

@@ -33,6 +33,10 @@ std::time_t login_clock();
 /// error page) or the request must wait for more of its body.
 bool guard_request(dwhttpd_arg* arg);
 
+/// The session of the request's cookie; a new one (not logged in) for a
+/// request without a usable cookie. Made the store's current session.
+Session& request_session(dwhttpd_arg* arg);
+
 /// Logs the session in when the query string carries the secret, which then
 /// stops working, and answers with a redirect that sets the new cookie.
 bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg);

@@ -6,7 +6,17 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/HtmlText.h"
 
-const char* const no_framing_header = "X-Frame-Options: DENY\r\n";
+// Pages hold secrets of the session (its form token) and must not be kept
+// by a cache; the policy lets a page load nothing from another host and be
+// framed by no page. The scripts of the pages are inline and the script
+// library evaluates the scripts it loads, which the policy allows.
+const char* const no_framing_header =
+    "X-Frame-Options: DENY\r\n"
+    "Cache-Control: no-store\r\n"
+    "X-Content-Type-Options: nosniff\r\n"
+    "Content-Security-Policy: default-src 'self'; script-src 'self' 'unsafe-inline' "
+    "'unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; object-src 'none'; "
+    "base-uri 'self'; form-action 'self'; frame-ancestors 'none'\r\n";
 
 namespace {
 

@@ -9,7 +9,9 @@ struct dwhttpd_arg;
 // output; those that end the response set DWHTTPD_END_OF_OUTPUT. Every HTML
 // response tells the browser never to show it inside a frame of another page.
 
-/// The anti-framing header line every HTML response carries.
+/// The header lines every HTML response carries: no framing, no caching,
+/// no type sniffing, and a policy that lets the page load nothing from another
+/// host.
 extern const char* const no_framing_header;
 
 /// The bytes, when they all fit in the space left; otherwise nothing. Either

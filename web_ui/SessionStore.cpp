@@ -1,7 +1,12 @@
 #include "web_ui/SessionStore.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <cstdio>
 #include <utility>
 
+#include "common/base/error.h"
 #include "common/text/RandomToken.h"
 
 namespace {
@@ -14,13 +19,23 @@ bool before(const struct timeval& a, const struct timeval& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_usec < b.tv_usec);
 }
 
-/// A random version-4 UUID in its 36-character text form.
-std::string random_uuid() {
-    std::string hex = random_hex(16);
+/// 16 bytes (32 hexadecimal digits) in the text form of a version-4 UUID.
+std::string uuid_form(std::string hex) {
     hex[12] = '4';
     hex[16] = "89ab"[std::stoi(hex.substr(16, 1), nullptr, 16) & 3];
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20);
+}
+
+/// A random version-4 UUID in its 36-character text form.
+std::string random_uuid() { return uuid_form(random_hex(16)); }
+
+/// Whether value has the form of the ids the store makes.
+bool looks_like_id(const std::string& value) {
+    if (value.size() != id_letters) return false;
+    for (char c : value)
+        if (c < 'a' || c > 'z') return false;
+    return true;
 }
 
 bool ends_value(char c) { return c == '\0' || c == '\n' || c == '\r' || c == ';'; }
@@ -32,7 +47,57 @@ SessionStore::SessionStore(std::string restore_id, Clock clock, long lifetime_se
     : restore_id_(std::move(restore_id)),
       clock_(std::move(clock)),
       lifetime_(lifetime_seconds),
-      capacity_(capacity) {}
+      capacity_(capacity) {
+    tokenKey_ = random_hex(32);
+}
+
+SessionStore::SessionStore(SessionStore&& other)
+    : sessions_(std::move(other.sessions_)),
+      tokenKey_(std::move(other.tokenKey_)),
+      restore_id_(std::move(other.restore_id_)),
+      clock_(std::move(other.clock_)),
+      lifetime_(other.lifetime_),
+      capacity_(other.capacity_) {
+    other.current_ = nullptr;
+}
+
+SessionStore& SessionStore::operator=(SessionStore&& other) {
+    sessions_ = std::move(other.sessions_);
+    tokenKey_ = std::move(other.tokenKey_);
+    restore_id_ = std::move(other.restore_id_);
+    clock_ = std::move(other.clock_);
+    lifetime_ = other.lifetime_;
+    capacity_ = other.capacity_;
+    current_ = other.current_ = nullptr;
+    return *this;
+}
+
+std::string SessionStore::tokenOf(const std::string& cookie_name, const std::string& id) const {
+    const std::string text = cookie_name + "=" + id;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), tokenKey_.data(), static_cast<int>(tokenKey_.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length) ||
+        length < 16)
+        throw error::system() << "Cannot make a form token";
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < 16; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return uuid_form(hex);
+}
+
+Session& SessionStore::anonymous(const std::string& cookie_name, const std::string& id) {
+    anonymous_ = Session();
+    anonymous_.cookie_name = cookie_name;
+    anonymous_.cookies[cookie_name] = id;
+    anonymous_.csrf_token = tokenOf(cookie_name, id);
+    extendSession(anonymous_);
+    current_ = &anonymous_;
+    return anonymous_;
+}
 
 struct timeval SessionStore::now() const {
     if (clock_) return clock_();
@@ -73,7 +138,9 @@ SessionStore::Result SessionStore::checkSession(const std::string& wanted_cookie
     if (found == sessions_.end()) {
         if (!restore_id_.empty() && restore_id_ == cookie->second)
             return restoreSession(wanted_cookie, cookie->second);
-        return UNKNOWN;
+        if (!looks_like_id(cookie->second)) return UNKNOWN;
+        anonymous(wanted_cookie, cookie->second).cookies = cookies;
+        return NOT_LOGGED_IN;
     }
     Session& session = found->second;
     current_ = &session;
@@ -99,8 +166,7 @@ Session& SessionStore::add(const std::string& cookie_name, const std::string& id
 }
 
 bool SessionStore::createSession(const std::string& cookie_name) {
-    if (!makeRoom()) return false;
-    add(cookie_name, newId());
+    anonymous(cookie_name, newId());
     return true;
 }
 
@@ -121,15 +187,17 @@ std::string SessionStore::newId() const {
 }
 
 void SessionStore::loginSession(Session& session) {
-    for (auto& entry : sessions_) entry.second.logged_in = false;
-    auto node = sessions_.extract(session.id());
+    // Every other session is logged out, and a logged-out session need not
+    // be kept: its cookie still names a session not logged in.
+    Session kept = session;
+    current_ = nullptr;
+    sessions_.clear();
     const std::string id = newId();
-    node.key() = id;
-    node.mapped().cookies[node.mapped().cookie_name] = id;
-    Session& moved = sessions_.insert(std::move(node)).position->second;
-    moved.logged_in = true;
-    extendSession(moved);
-    current_ = &moved;
+    kept.cookies[kept.cookie_name] = id;
+    kept.logged_in = true;
+    Session& stored = sessions_[id] = kept;
+    extendSession(stored);
+    current_ = &stored;
 }
 
 bool SessionStore::touchSession(Session& session) {

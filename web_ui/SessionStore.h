@@ -29,6 +29,12 @@ struct Session {
 /// tokens come from the kernel's random source; a session gets a new id
 /// whenever it is logged in, so an id that a browser had before it logged in
 /// is worth nothing afterwards.
+///
+/// A browser that is not logged in costs the store nothing: its session is
+/// made afresh from its cookie at each request, and its form token is an
+/// HMAC of its id under a key of this store's own, so no number of strangers'
+/// requests can push out the session of a browser that has the login form
+/// open. Only logged-in sessions are kept.
 class SessionStore {
   public:
     /// Results of checkSession.
@@ -37,7 +43,7 @@ class SessionStore {
         UNKNOWN = 2,        ///< the cookie names no session of the store
         NOT_LOGGED_IN = 3,  ///< a new session, or one not (or no longer) logged in
         BAD_COOKIE = 4,     ///< the Cookie header is malformed or lacks the wanted cookie
-        FULL = 5,           ///< the store is full; no session
+        FULL = 5,           ///< the store has no room for a restored session
         RESTORED = 6,       ///< the session of the restore id was made and logged in
     };
     typedef std::function<struct timeval()> Clock;
@@ -46,12 +52,21 @@ class SessionStore {
     /// keep logged in (from DW_WEB_UI_SESSION_ID); it works once.
     explicit SessionStore(std::string restore_id = std::string(), Clock clock = Clock(),
                           long lifetime_seconds = 3600, std::size_t capacity = 32);
+    /// A moved store has no current session (the current one belongs to a
+    /// request of the old one).
+    SessionStore(SessionStore&& other);
+    SessionStore& operator=(SessionStore&& other);
+    SessionStore(const SessionStore&) = delete;
+    SessionStore& operator=(const SessionStore&) = delete;
 
     /// Finds the browser's session from its "Cookie" header (null when none)
     /// and makes it the current one, or makes a new session for a browser
-    /// without cookies.
+    /// without cookies. A cookie of the store's own form that names no kept
+    /// session is a session not logged in (NOT_LOGGED_IN); any other unknown
+    /// value is UNKNOWN, with no current session.
     Result checkSession(const std::string& wanted_cookie, const char* cookie_header);
-    /// A new session, made current: false when the store is full.
+    /// A new session not logged in, made current. Always true: such a
+    /// session takes no room.
     bool createSession(const std::string& cookie_name);
     /// Logs the session in under a new id and every other session out.
     void loginSession(Session& session);
@@ -59,8 +74,8 @@ class SessionStore {
     /// lapsed one is logged out.
     bool touchSession(Session& session);
     void extendSession(Session& session);
-    /// Removes the session that is not logged in and lapses first; none when
-    /// all are logged in.
+    /// Removes the kept session that is not logged in and lapses first; none
+    /// when all are logged in.
     void evictSession();
 
     Session* current() const { return current_; }
@@ -74,10 +89,16 @@ class SessionStore {
     Result restoreSession(const std::string& cookie_name, const std::string& id);
     bool makeRoom();
     Session& add(const std::string& cookie_name, const std::string& id);
+    Session& anonymous(const std::string& cookie_name, const std::string& id);
+    std::string tokenOf(const std::string& cookie_name, const std::string& id) const;
     std::string newId() const;
     struct timeval now() const;
 
     std::map<std::string, Session> sessions_;
+    /// The session of the current request when it is not logged in.
+    Session anonymous_;
+    /// The key of the form tokens of sessions not logged in.
+    std::string tokenKey_;
     Session* current_ = nullptr;
     std::string restore_id_;
     Clock clock_;

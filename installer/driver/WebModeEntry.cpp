@@ -42,6 +42,7 @@ WebBackend::Settings backend_settings(const Options& options) {
     settings.start_page = options.webUiDefaultPage;
     settings.progress_timeout = options.webProgressInfoConnectionTimeout;
     settings.command_line_releases = options.releaseSelections;
+    settings.all_versions = options.allVersions;
     settings.server.certificate = options.sslCert;
     settings.server.port = options.webPort;
     settings.server.open_browser = options.openBrowser;

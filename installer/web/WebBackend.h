@@ -47,6 +47,9 @@ class WebBackend {
         /// installed release), applied once when the start page is
         /// "releases" or "installation-types".
         std::vector<Options::ReleaseSelection> command_line_releases;
+        /// The options' "all versions": no tier filter on the releases'
+        /// tags, as on the command line and in the console.
+        bool all_versions = false;
         WebUiTransport::Settings transport;
         WebServerProcess::Settings server;
     };

@@ -8,6 +8,7 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
+#include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -79,7 +80,12 @@ void WebBackend::startSelfUpgrade() {
 }
 
 void WebBackend::sendReleasesAnswer() {
+    // The releases the command line and the console would offer: with a
+    // build for this system, tags shown as the tier filter says.
+    const Opsys system;
     ReleasesAnswerSettings answer;
+    answer.system = &system;
+    answer.noTierFilter = settings_.all_versions;
     answer.feedbackUndecided = is_customer_feedback_undecided();
     sendReleases(protocol_, *session_.catalogue(), session_.tree(), answer);
 }

@@ -3,12 +3,20 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
@@ -17,11 +25,13 @@
 #include "common/base/error.h"
 #include "common/system/CommandRunner.h"
 #include "common/system/HostInfo.h"
+#include "common/system/NetworkInterfaces.h"
 #include "common/system/RunningCommand.h"
 #include "common/text/RandomToken.h"
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
+#include "installer/web/PortHolder.h"
 
 namespace {
 
@@ -34,7 +44,41 @@ error start_failure(const char* text) {
     return e;
 }
 
+/// Ends the page server when its installer goes, however it goes: the
+/// kernel's parent-death signal, and SIGTERM when the last write end of the
+/// lifeline closes (the installer holds it alone). Either may be missed if
+/// the installer went before they were set up: that is checked last. Runs in
+/// the child, before anything else.
+void follow_installer(pid_t installer, int lifeline) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::fcntl(lifeline, F_SETOWN, ::getpid());
+    ::fcntl(lifeline, F_SETSIG, SIGTERM);
+    ::fcntl(lifeline, F_SETFL, ::fcntl(lifeline, F_GETFL) | O_ASYNC);
+    pollfd watched{lifeline, POLLIN, 0};
+    if (::getppid() != installer || ::poll(&watched, 1, 0) != 0) ::_exit(1);
+}
+
 }  // namespace
+
+std::string certificate_fingerprint(const std::string& path) {
+    if (path.empty()) return std::string();
+    std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "r"), BIO_free);
+    if (!file) return std::string();
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr), X509_free);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!certificate || !X509_digest(certificate.get(), EVP_sha256(), digest, &length))
+        return std::string();
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        if (i) text += ':';
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 15];
+    }
+    return text;
+}
 
 WebServerProcess::WebServerProcess(PageServer server, const Settings& settings,
                                    CommandRunner& runner)
@@ -53,15 +97,21 @@ std::string WebServerProcess::address(const std::string& host, int port, bool tl
 }
 
 void WebServerProcess::start() {
-    int fds[2];
+    int fds[2], life[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw start_failure("can't fork");
     FileDescriptor readyRead(fds[0]), readyWrite(fds[1]);
+    if (::pipe2(life, O_CLOEXEC) != 0) throw start_failure("can't fork");
+    FileDescriptor lifelineRead(life[0]);
+    lifeline_.reset(life[1]);
     std::cout.flush();
     std::cerr.flush();
+    const pid_t installer = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) throw start_failure("can't fork");
     if (pid == 0) {
         readyRead.reset();
+        lifeline_.reset();
+        follow_installer(installer, lifelineRead.release());
         runChild(readyWrite.release());
     }
     pid_ = pid;
@@ -71,9 +121,18 @@ void WebServerProcess::start() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
         pid_ = 0;
-        throw start_failure("Can't start build-in web-server");
+        lifeline_.reset();
+        throw portFailure();
     }
     announce();
+}
+
+error WebServerProcess::portFailure() const {
+    error e = start_failure("Can't start build-in web-server");
+    const std::string holder = port_holder(settings_.port);
+    if (!holder.empty())
+        e << ": the port " << settings_.port << " is in use by " << holder;
+    return e;
 }
 
 void WebServerProcess::runChild(int readyFd) {
@@ -105,9 +164,31 @@ bool WebServerProcess::waitForReadiness(int readyFd) {
     return ::waitpid(pid_, nullptr, WNOHANG) == 0;
 }
 
+std::vector<std::string> WebServerProcess::addresses() const {
+    const bool tls = !settings_.certificate.empty();
+    // Without a certificate the page server listens on the loopback alone.
+    if (!tls) return {address("127.0.0.1", settings_.port, false)};
+    std::vector<std::string> hosts;
+    const std::string name = get_host_fqdn();
+    if (!name.empty()) hosts.push_back(name);
+    try {
+        for (const ifaceinfo& iface : get_ifaceinfo())
+            if (std::find(hosts.begin(), hosts.end(), iface.address_text) == hosts.end())
+                hosts.push_back(iface.address_text);
+    } catch (const error& e) {
+        Log(Log::DEBUG) << "DEBUG: no interface addresses: " << e.message();
+    }
+    if (hosts.empty()) hosts.push_back("127.0.0.1");
+    std::vector<std::string> urls;
+    for (const std::string& host : hosts) urls.push_back(address(host, settings_.port, true));
+    return urls;
+}
+
 void WebServerProcess::announce() {
-    const std::string url =
-        address(get_host_fqdn(), settings_.port, !settings_.certificate.empty());
+    const std::vector<std::string> urls = addresses();
+    const std::string& url = urls.front();
+    std::string all;
+    for (const std::string& each : urls) all += (all.empty() ? "" : ", ") + each;
     const char* display = std::getenv("DISPLAY");
     if (settings_.open_browser && display && *display) {
         try {
@@ -119,7 +200,10 @@ void WebServerProcess::announce() {
     if (xml_output_enabled()) {
         std::cout << Reporter(Reporter::STATUS_OK, "", "") << std::flush;
     } else {
-        Log(Log::ERROR) << format_message("goto_webinterface_url", url.c_str());
+        Log(Log::ERROR) << format_message("goto_webinterface_url", all.c_str());
+        const std::string fingerprint = certificate_fingerprint(settings_.certificate);
+        if (!fingerprint.empty())
+            Log(Log::ERROR) << format_message("webinterface_certificate_fingerprint", fingerprint.c_str());
     }
 }
 
@@ -143,6 +227,7 @@ bool WebServerProcess::stop(int /*milliseconds*/) {
     }
     Log(Log::INFO) << "DEBUG: web server PID=" << pid_ << " was stopped.";
     pid_ = 0;
+    lifeline_.reset();
     return true;
 }
 

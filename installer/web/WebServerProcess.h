@@ -5,6 +5,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "common/base/FileDescriptor.h"
+#include "common/base/error.h"
 
 class CommandRunner;
 
@@ -40,7 +44,9 @@ class WebServerProcess {
     /// "xdg-open <address>" through the runner (its result is not checked).
     /// Throws error::system "can't fork" when the fork fails and
     /// "Can't start build-in web-server" when the child ends before it is
-    /// ready or the start-up check ran out.
+    /// ready or the start-up check ran out (naming the process that holds
+    /// the port, when one does). The child ends when this process ends, by
+    /// whatever means, even SIGKILL.
     void start();
     /// Stops the child that start() made and has not been reaped yet: SIGTERM
     /// to it alone, then waits for it. Without such a child it does nothing:
@@ -53,19 +59,32 @@ class WebServerProcess {
     pid_t pid() const { return pid_; }
 
     /// "https://" with a certificate, else "http://"; then host, ":", port and
-    /// "/installer/".
+    /// "/installer/". start() announces one for each address the wizard
+    /// listens on (the host's name first), and the certificate's SHA-256
+    /// fingerprint.
     static std::string address(const std::string& host, int port, bool tls);
 
   private:
     [[noreturn]] void runChild(int readyFd);
     bool waitForReadiness(int readyFd);
     void announce();
+    /// The addresses the wizard can be reached at; never empty.
+    std::vector<std::string> addresses() const;
+    error portFailure() const;
 
     PageServer server_;
     Settings settings_;
     CommandRunner& runner_;
     pid_t pid_ = 0;
+    /// The write end of the child's lifeline: held by this process alone;
+    /// the child ends when it closes.
+    FileDescriptor lifeline_;
 };
+
+/// The SHA-256 fingerprint of the first certificate of the PEM file at path,
+/// as "AB:CD:..." (what a browser shows to compare with); empty when the file
+/// holds none or cannot be read.
+std::string certificate_fingerprint(const std::string& path);
 
 /// Makes a new access secret for the web wizard and exports it as WEB_SECRET
 /// (replacing any value), for the web mode that the service mode starts: 28

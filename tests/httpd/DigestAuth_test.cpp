@@ -71,18 +71,31 @@ TEST_F(DigestAuthTest, AnAnswerCountsOnlyForItsUriAndAFreshNonceOfTheServer) {
     auto request = [&](const std::string& path, const std::string& uri,
                        const std::string& useNonce) {
         RawClient client(server.port());
-        client.send("GET " + path + " HTTP/1.1\r\n" +
+        client.send("GET " + path + " HTTP/1.1\r\nHost: x\r\n" +
                     digestAuthorization("GET", uri, useNonce, "alice", "secret") +
                     "Connection: close\r\n\r\n");
         return statusOf(client.readAll());
     };
     EXPECT_EQ(200, request("/open.txt", "/open.txt", nonce));
+    EXPECT_EQ(401, request("/open.txt", "/open.txt", nonce));  // the same answer played back
     EXPECT_EQ(401, request("/private/doc.txt", "/open.txt", nonce));  // played back elsewhere
     EXPECT_EQ(401, request("/open.txt", "/open.txt", "12345-0000"));  // a nonce of its own
     EXPECT_EQ(401, request("/open.txt", "/open.txt", "1-" + nonce.substr(nonce.find('-') + 1)));
     // The global password file lies below the root, under a name of its own:
     // it is not served either.
-    EXPECT_EQ(403, request("/passwords", "/passwords", nonce));
+    EXPECT_EQ(403, request("/passwords", "/passwords", challengeNonce(curl(server.url("/open.txt")))));
+}
+
+TEST_F(DigestAuthTest, APasswordFileThatCannotBeReadRefusesInsteadOfOpening) {
+    // The folder was meant to be protected: a file that is gone, or is no
+    // file, keeps it closed rather than open to all.
+    for (const std::string& file : {dir.file("gone.htpasswd"), dir.file("www")}) {
+        TestServer protectedServer(dir.path(), {{"root", dir.file("www")},
+                                                {"protect", "/open.txt=" + file}});
+        EXPECT_EQ(403, statusOf(curl(protectedServer.url("/open.txt")))) << file;
+        TestServer global(dir.path(), {{"root", dir.file("www")}, {"auth_gpass", file}});
+        EXPECT_EQ(403, statusOf(curl(global.url("/open.txt")))) << file;
+    }
 }
 
 TEST(NonceTest, ANonceIsFreshOnlyWhileYoungAndWithTheServersKey) {

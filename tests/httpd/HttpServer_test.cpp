@@ -123,8 +123,8 @@ TEST_F(HttpServerTest, KeepAliveServesPipelinedRequestsInOrder) {
     TestServer server(dir.path(), {{"root", dir.path()}});
     RawClient client(server.port());
     ASSERT_TRUE(
-        client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /missing HTTP/1.1\r\n\r\n"
-                    "HEAD /b.txt HTTP/1.1\r\n\r\nGET /b.txt HTTP/1.1\r\n\r\n"));
+        client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /missing HTTP/1.1\r\nHost: x\r\n\r\n"
+                    "HEAD /b.txt HTTP/1.1\r\nHost: x\r\n\r\nGET /b.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     const std::string first = client.readResponse();
     EXPECT_EQ(200, statusOf(first));
     EXPECT_NE(std::string::npos, first.find("\r\n\r\nfirst")) << first;
@@ -137,7 +137,7 @@ TEST_F(HttpServerTest, KeepAliveServesPipelinedRequestsInOrder) {
     EXPECT_EQ(200, statusOf(second)) << head << second;
     EXPECT_NE(std::string::npos, second.find("\r\n\r\nsecond!")) << second;
     // And the connection still serves a request sent later.
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     EXPECT_EQ("", client.readAll());  // closed after "Connection: close"
 }
@@ -149,15 +149,15 @@ TEST_F(HttpServerTest, AHandlerResponseThatKeepsToItsLengthKeepsTheConnection) {
         dwhttpd_register_uri(ctx, "/lying", lengthPage, &lying);
     });
     RawClient kept(server.port());
-    ASSERT_TRUE(kept.send("GET /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(kept.send("GET /truthful HTTP/1.1\r\nHost: x\r\n\r\nGET /truthful HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
     // A HEAD request gets the head alone, and the connection goes on after it.
-    ASSERT_TRUE(kept.send("HEAD /truthful HTTP/1.1\r\n\r\nGET /truthful HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(kept.send("HEAD /truthful HTTP/1.1\r\nHost: x\r\n\r\nGET /truthful HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", kept.readResponse(true));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!", kept.readResponse());
     RawClient closed(server.port());
-    ASSERT_TRUE(closed.send("GET /lying HTTP/1.1\r\n\r\nGET /lying HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(closed.send("GET /lying HTTP/1.1\r\nHost: x\r\n\r\nGET /lying HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nfive!", closed.readAll());
 }
 
@@ -165,7 +165,7 @@ TEST_F(HttpServerTest, Http10AndConnectionCloseEndTheConnection) {
     dir.write("a.txt", "first");
     TestServer server(dir.path(), {{"root", dir.path()}});
     for (const char* request :
-         {"GET /a.txt HTTP/1.0\r\n\r\n", "GET /a.txt HTTP/1.1\r\nConnection: Close\r\n\r\n"}) {
+         {"GET /a.txt HTTP/1.0\r\n\r\n", "GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: Close\r\n\r\n"}) {
         RawClient client(server.port());
         ASSERT_TRUE(client.send(request));
         const std::string all = client.readAll();
@@ -179,10 +179,10 @@ TEST_F(HttpServerTest, TheUnreadBodyOfARequestIsNeverTakenForTheNextRequest) {
     dir.write("b.txt", "second");
     TestServer server(dir.path(), {{"root", dir.path()}});
     RawClient client(server.port());
-    const std::string smuggled = "GET /b.txt HTTP/1.1\r\n\r\n";
+    const std::string smuggled = "GET /b.txt HTTP/1.1\r\nHost: x\r\n\r\n";
     ASSERT_TRUE(
-        client.send("POST /a.txt HTTP/1.1\r\nContent-Length: " + std::to_string(smuggled.size()) +
-                    "\r\n\r\n" + smuggled + "GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+        client.send("POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                    "\r\n\r\n" + smuggled + "GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     const std::string all = client.readAll();
     EXPECT_EQ(std::string::npos, all.find("second")) << all;
     std::size_t answers = 0;
@@ -204,36 +204,44 @@ TEST_F(HttpServerTest, BadRequestsGetTheirStatus) {
     const std::string tooLongUri = "/" + std::string(16400, 'a');
     const BadRequest cases[] = {
         // A tab is white space, as HTTP says, not a forbidden byte.
-        {"tab in a header line", "GET /a.txt HTTP/1.1\r\nX-Test:\tvalue\r\n\r\n", 200},
+        {"tab in a header line", "GET /a.txt HTTP/1.1\r\nHost: x\r\nX-Test:\tvalue\r\n\r\n", 200},
         {"under 16 bytes", "GET /\r\n\r\n", 400},
         {"control byte",
-         "GET /a.txt HTTP/1.1\r\nX-Test: a\x01"
+         "GET /a.txt HTTP/1.1\r\nHost: x\r\nX-Test: a\x01"
          "b\r\n\r\n",
          400},
-        {"unknown method", "BREW /a.txt HTTP/1.1\r\n\r\n", 501},
-        {"method as a prefix", "GETX /a.txt HTTP/1.1\r\n\r\n", 501},
+        {"unknown method", "BREW /a.txt HTTP/1.1\r\nHost: x\r\n\r\n", 501},
+        {"method as a prefix", "GETX /a.txt HTTP/1.1\r\nHost: x\r\n\r\n", 501},
         {"HTTP/1.2", "GET /a.txt HTTP/1.2\r\n\r\n", 505},
         {"HTTP/2.0", "GET /a.txt HTTP/2.0\r\n\r\n", 505},
         {"HTTP/1.0x", "GET /a.txt HTTP/1.0x\r\n\r\n", 400},
         {"no version", "GET /a.txt\r\nHost: x\r\n\r\n", 400},
         {"empty URI", "GET  HTTP/1.1\r\nHost: somewhere\r\n\r\n", 400},
-        {"relative URI", "GET a.txt HTTP/1.1\r\n\r\n", 400},
-        {"NUL encoded in the path", "GET /a.txt%00.html HTTP/1.1\r\n\r\n", 400},
-        {"root and URI over 16383 bytes", "GET " + longUri + " HTTP/1.1\r\n\r\n", 400},
-        {"head over 16 KiB", "GET " + tooLongUri + " HTTP/1.1\r\n\r\n", 431},
-        {"header line without colon", "GET /a.txt HTTP/1.1\r\nno colon here\r\n\r\n", 400},
-        {"folded header line", "GET /a.txt HTTP/1.1\r\nX-A: b\r\n c\r\n\r\n", 400},
-        {"blank before the colon", "GET /a.txt HTTP/1.1\r\nContent-Length : 0\r\n\r\n", 400},
-        {"Transfer-Encoding", "POST /a.txt HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+        {"relative URI", "GET a.txt HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"NUL encoded in the path", "GET /a.txt%00.html HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"root and URI over 16383 bytes", "GET " + longUri + " HTTP/1.0\r\n\r\n", 400},
+        {"head over 16 KiB", "GET " + tooLongUri + " HTTP/1.1\r\nHost: x\r\n\r\n", 431},
+        {"header line without colon", "GET /a.txt HTTP/1.1\r\nHost: x\r\nno colon here\r\n\r\n", 400},
+        {"folded header line", "GET /a.txt HTTP/1.1\r\nHost: x\r\nX-A: b\r\n c\r\n\r\n", 400},
+        {"blank before the colon", "GET /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length : 0\r\n\r\n", 400},
+        {"Transfer-Encoding", "POST /a.txt HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
         {"Transfer-Encoding and Content-Length",
-         "POST /a.txt HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\nabc", 400},
+         "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\nabc", 400},
         {"two different lengths",
-         "POST /a.txt HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
-        {"length with a sign", "POST /a.txt HTTP/1.1\r\nContent-Length: +3\r\n\r\nabc", 400},
+         "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
+        {"length with a sign", "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: +3\r\n\r\nabc", 400},
         // 2^64 + 1 would wrap to a length of 1.
-        {"twenty digits", "POST /a.txt HTTP/1.1\r\nContent-Length: 18446744073709551617\r\n\r\nx",
-         400},
-        {"body over the cap", "POST /a.txt HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413},
+        {"twenty digits",
+         "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 18446744073709551617\r\n\r\nx", 400},
+        {"body over the cap", "POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n", 413},
+        // A bare CR is no line end: within a value it would end the line
+        // for one reader and not for another.
+        {"bare CR in a header value", "GET /a.txt HTTP/1.1\r\nHost: x\r\nX-A: a\rb\r\n\r\n", 400},
+        {"bare CR in the request line", "GET /a.txt\rX HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"HTTP/1.1 without Host", "GET /a.txt HTTP/1.1\r\nX-A: b\r\n\r\n", 400},
+        {"two Host lines", "GET /a.txt HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", 400},
+        {"two Host lines in HTTP/1.0", "GET /a.txt HTTP/1.0\r\nHost: x\r\nhost: x\r\n\r\n", 400},
+        {"HTTP/1.0 without Host", "GET /a.txt HTTP/1.0\r\n\r\n", 200},
     };
     TestServer server(dir.path(), {{"root", dir.path()}});
     for (const BadRequest& c : cases) {
@@ -246,7 +254,7 @@ TEST_F(HttpServerTest, BadRequestsGetTheirStatus) {
 TEST_F(HttpServerTest, AHeadOfAMebibyteWithoutItsBlankLineIsRefusedWhileItIsSent) {
     TestServer server(dir.path(), {{"root", dir.path()}});
     RawClient client(server.port());
-    std::string request = "GET / HTTP/1.1\r\n";
+    std::string request = "GET / HTTP/1.1\r\nHost: x\r\n";
     while (request.size() < 1024 * 1024) request += "X-Filler: " + std::string(100, 'x') + "\r\n";
     // The server answers and closes while the client still sends: the
     // client must still read the answer rather than a reset.
@@ -263,7 +271,7 @@ TEST_F(HttpServerTest, AHandlerWaitingForTheBodyIsCalledAgainWhenMoreComesNotInA
         dwhttpd_register_uri(ctx, "/form", echoFormPage, &log);
     });
     RawClient client(server.port());
-    ASSERT_TRUE(client.send("POST /form HTTP/1.1\r\nContent-Length: 10\r\n\r\nabcde"));
+    ASSERT_TRUE(client.send("POST /form HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nabcde"));
     ASSERT_TRUE(log.waitFor([&] { return log.callsWaitingForBody >= 1; }));
     // A handler called in a loop would be called thousands of times here.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -281,7 +289,7 @@ TEST_F(HttpServerTest, AnUnfinishedHandlerGetsOneLastCallWhenTheClientGoes) {
     });
     {
         RawClient client(server.port());
-        ASSERT_TRUE(client.send("GET /endless HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(client.send("GET /endless HTTP/1.1\r\nHost: x\r\n\r\n"));
         ASSERT_TRUE(client.readUntil("more\nmore\n"));
     }
     ASSERT_TRUE(log.waitFor([&] { return log.lastCalls >= 1; }));

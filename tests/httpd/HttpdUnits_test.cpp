@@ -63,11 +63,11 @@ TEST(HttpRequestTest, KeepAliveNeedsHttp11WithoutClose) {
         const char* head;
         bool keep;
     } cases[] = {
-        {"GET / HTTP/1.1\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", true},
         {"GET / HTTP/1.0\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: CLOSE\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: x\r\nConnection: CLOSE\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n", true},
     };
     for (const auto& c : cases) {
         HttpRequest request;

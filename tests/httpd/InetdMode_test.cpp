@@ -74,9 +74,9 @@ TEST(InetdModeTest, TheConnectionOnStandardInputIsServedAndTheProcessEnds) {
     ASSERT_GT(pid, 0);
     pair.server.reset();
     RawClient& client = *pair.client;
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\ninetd served"));
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     EXPECT_TRUE(client.closedByServer());
     pair.client.reset();  // the server waits for the client's end, then ends
@@ -96,7 +96,7 @@ TEST(InetdModeTest, AClientThatTheAccessListRefusesGetsNothing) {
         startInetdServer(pair.server.get(), {"-root", dir.path(), "-acl", "-0.0.0.0/0"});
     ASSERT_GT(pid, 0);
     pair.server.reset();
-    pair.client->send("GET /a.txt HTTP/1.1\r\n\r\n");
+    pair.client->send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_EQ("", pair.client->readAll());
     EXPECT_EQ(0, exitStatusOf(pid));
 }

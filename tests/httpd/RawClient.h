@@ -18,9 +18,19 @@
 /// hanging the test.
 class RawClient {
   public:
-    explicit RawClient(int port, const std::string& address = "127.0.0.1") {
+    /// from: the IPv4 address the client sends from (empty: the system's
+    /// choice); any 127.0.0.x address is the loopback's own.
+    explicit RawClient(int port, const std::string& address = "127.0.0.1",
+                       const std::string& from = std::string()) {
         const bool six = address.find(':') != std::string::npos;
         fd_ = ::socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (!from.empty()) {
+            sockaddr_in source = {};
+            source.sin_family = AF_INET;
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            if (::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0)
+                throw std::runtime_error("cannot send from " + from);
+        }
         int result = -1;
         if (six) {
             sockaddr_in6 to = {};

@@ -55,7 +55,7 @@ TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreSe
     });
     const Clock::time_point asked = Clock::now();
     RawClient normal(server.port());
-    ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(normal.readResponse()));
     EXPECT_LT(secondsSince(asked), 1.0);
     const long during = residentKib();
@@ -79,22 +79,22 @@ TEST(SlowClientsTest, AnAddressHoldsNoMoreConnectionsThanItsCap) {
     std::vector<std::unique_ptr<RawClient>> held;
     for (int i = 0; i < 3; ++i) {
         held.emplace_back(new RawClient(server.port()));
-        ASSERT_TRUE(held.back()->send("GET /a.txt HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(held.back()->send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
         EXPECT_EQ(200, statusOf(held.back()->readResponse()));  // kept open after it
     }
     RawClient refused(server.port());
-    refused.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    refused.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_EQ("", refused.readAll());
     // Another address is not held back by this one.
     RawClient other(server.port(1), "::1");
-    ASSERT_TRUE(other.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(other.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(other.readResponse()));
     // A closed connection frees its place.
     held.pop_back();
     bool served = false;
     for (int attempt = 0; attempt < 100 && !served; ++attempt) {
         RawClient again(server.port());
-        again.send("GET /a.txt HTTP/1.1\r\n\r\n");
+        again.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n");
         served = statusOf(again.readResponse()) == 200;
         if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -106,11 +106,59 @@ TEST(SlowClientsTest, AnIdleKeptConnectionIsClosedAfterTheTimeOut) {
     dir.write("a.txt", "served");
     TestServer server(dir.path(), {{"root", dir.path()}, {"header_timeout", "1"}});
     RawClient client(server.port());
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     const Clock::time_point start = Clock::now();
     EXPECT_EQ("", client.readAll());
     EXPECT_GE(secondsSince(start), 0.9);
+}
+
+/// Whether a client from address gets the file within a second.
+bool servedWithinASecond(int port, const std::string& address) {
+    const Clock::time_point asked = Clock::now();
+    try {
+        RawClient client(port, "127.0.0.1", address);
+        if (!client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"))
+            return false;
+        return statusOf(client.readResponse()) == 200 && secondsSince(asked) < 1.0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+TEST(SlowClientsTest, AThousandIdleConnectionsLockNoOneOut) {
+    TempDir dir;
+    dir.write("a.txt", "served");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    // 30 silent connections from each of 40 addresses: more than the
+    // server's descriptors allow, each address within its cap.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    int refused = 0;
+    for (int address = 0; address < 40; ++address) {
+        for (int i = 0; i < 30; ++i)
+            idle.emplace_back(new RawClient(server.port(), "127.0.0.1",
+                                            "127.0.1." + std::to_string(address + 1)));
+        if (!servedWithinASecond(server.port(), "127.0.2.1")) ++refused;
+    }
+    EXPECT_EQ(refused, 0) << "times a client was locked out among 40 rounds of idle connections";
+    EXPECT_TRUE(servedWithinASecond(server.port(), "127.0.2.2"));
+}
+
+TEST(SlowClientsTest, ANewConnectionHasLittleTimeForItsFirstByte) {
+    TempDir dir;
+    dir.write("a.txt", "served");
+    TestServer server(dir.path(), {{"root", dir.path()},
+                                   {"first_byte_timeout", "1"},
+                                   {"header_timeout", "60"}});
+    const Clock::time_point start = Clock::now();
+    RawClient silent(server.port());
+    RawClient started(server.port());
+    ASSERT_TRUE(started.send("GET /a.txt HTTP/1.1\r\n"));
+    EXPECT_TRUE(silent.closedByServer());
+    EXPECT_LT(secondsSince(start), 10.0);
+    // One that has begun its head keeps the header time-out.
+    ASSERT_TRUE(started.send("Host: x\r\n\r\n"));
+    EXPECT_EQ(statusOf(started.readResponse()), 200);
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(StaticFilesTest, DatesAreGmtAndAnUnchangedFileIs304) {
     // A 304 has no body: on a kept connection one would be read as the
     // start of the next response.
     RawClient client(server.port());
-    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nIf-Modified-Since: " + modified +
-                            "\r\n\r\nGET /a.txt HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\nIf-Modified-Since: " + modified +
+                            "\r\n\r\nGET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(304, statusOf(client.readResponse(true)));
     EXPECT_EQ("0123456789abcdefghij", body(client.readResponse()));
     EXPECT_EQ(200,

@@ -8,8 +8,8 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 231, 231},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 262, 249},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 158, 132},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 263, 250},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;
 }

@@ -4,7 +4,10 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "common/system/SelfSignedCertificate.h"
@@ -15,6 +18,9 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "common/base/Messages.h"
+#include "web_ui/HtmlText.h"
+#include "web_ui/PageBackend.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
 
@@ -80,9 +86,28 @@ TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
         const std::string response = get(path);
         EXPECT_EQ(statusOf(response), 200) << path;
         EXPECT_NE(response.find("name=\"password\""), std::string::npos) << path;
+        // Never cached, never sniffed, and nothing from another host.
+        const std::string head = response.substr(0, response.find("\r\n\r\n") + 2);
+        for (const char* line :
+             {"\r\nCache-Control: no-store\r\n", "\r\nX-Content-Type-Options: nosniff\r\n",
+              "\r\nContent-Security-Policy: default-src 'self'; ", "frame-ancestors 'none'\r\n"})
+            EXPECT_NE(head.find(line), std::string::npos) << path << ": " << line << "\n" << head;
     }
     for (const char* path : {"/installer", "/index.html", "/test.log", "/installer/nothing"})
         EXPECT_EQ(statusOf(get(path)), 404) << path;
+}
+
+TEST_F(PageServerTest, PagesAndAssetsRefuseWhatTheyDoNotServe) {
+    for (const char* path : {"/", "/installer/summary.html", "/installer/css/style.css"})
+        for (const char* method : {"DELETE", "PUT"}) {
+            RawClient client(server_->port());
+            client.send(std::string(method) + " " + path +
+                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n");
+            const std::string response = client.readAll();
+            EXPECT_EQ(statusOf(response), 405) << method << " " << path << "\n" << response;
+            EXPECT_NE(response.find("\r\nAllow: GET, HEAD, POST\r\n"), std::string::npos);
+        }
 }
 
 TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
@@ -207,6 +232,78 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
         EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
         EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
     }
+}
+
+/// An installer busy with a long step of its own (a catalogue that does not
+/// answer): it answers nothing until the test lets it, or until a deadline
+/// that only a broken page server reaches.
+class BusyInstaller : public PageBackend {
+  public:
+    BusyInstaller() { set_page_backend(this); }
+    ~BusyInstaller() override {
+        finish();
+        set_page_backend(nullptr);
+    }
+    std::string exchange(const std::string&) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; });
+        return answerText("ok", "<page id=\"releases\"/>");
+    }
+    void finish() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+        done_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+};
+
+TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    reset_login_state(SessionStore());
+    BusyInstaller installer;
+    PageServerSettings settings;
+    settings.backend_patience_milliseconds = 300;
+    PageServerThread server(work / "empty", "letmein", settings);
+    typedef std::chrono::steady_clock Clock;
+    auto timed = [&server](const std::string& path, const std::string& headers, long* took) {
+        const Clock::time_point start = Clock::now();
+        const std::string response = server.get(path, headers);
+        *took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        return response;
+    };
+    long took = 0;
+    // The secret link logs the browser in although the installer is busy.
+    const std::string entry = timed("/?secret=letmein", "", &took);
+    EXPECT_LT(took, 1000) << entry;
+    EXPECT_EQ(statusOf(entry), 303) << entry;
+    const std::size_t at = entry.find("Set-Cookie: ");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string cookie =
+        "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
+    // Its next page says what the wizard is doing, and asks again.
+    const std::string page = timed("/installer/summary.html", cookie, &took);
+    EXPECT_LT(took, 1000);
+    EXPECT_EQ(statusOf(page), 503) << page;
+    EXPECT_NE(page.find("\r\nRetry-After: 2\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("url='/installer/summary.html'"), std::string::npos) << page;
+    EXPECT_NE(page.find(html_escape(Messages().get("web_wizard_refreshing"))), std::string::npos)
+        << page;
+    // Everyone else is served meanwhile.
+    EXPECT_EQ(statusOf(timed("/installer/css/style.css", "", &took)), 200);
+    EXPECT_LT(took, 1000);
+    EXPECT_EQ(statusOf(timed("/", "", &took)), 200);
+    EXPECT_LT(took, 1000);
+    // Once the installer answers, the wizard goes on.
+    installer.finish();
+    std::string again;
+    for (int i = 0; i < 100 && statusOf(again = server.get("/installer/", cookie)) == 503; ++i) {
+    }
+    EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos) << again;
 }
 
 }  // namespace

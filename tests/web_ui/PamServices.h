@@ -23,14 +23,21 @@ inline const char wrapped_variable[] = "DECKWRIGHT_TEST_PAM_SERVICES";
 /// preloaded library cannot run under the address sanitizer.
 class PamServices {
   public:
-    /// passdb: the lines of the password file ("user:password:service").
+    /// passdb: the lines of the password file ("user:password:service");
+    /// failure_delay: microseconds that PAM holds a failed check, as
+    /// pam_unix does on a real system (0: none).
     explicit PamServices(
         const std::string& passdb =
-            "alice:right horse:common-auth\nlocked:right horse:no-such-service\n") {
+            "alice:right horse:common-auth\nlocked:right horse:no-such-service\n",
+        long failure_delay = 0) {
         const std::string module =
             std::string(pam_matrix_module) + " passdb=" + dir_.file("passdb");
+        const std::string delay =
+            failure_delay > 0
+                ? "auth optional pam_faildelay.so delay=" + std::to_string(failure_delay) + "\n"
+                : std::string();
         dir_.write("common-auth",
-                   "auth required " + module + "\naccount required " + module + "\n");
+                   delay + "auth required " + module + "\naccount required " + module + "\n");
         dir_.write("passdb", passdb);
     }
 

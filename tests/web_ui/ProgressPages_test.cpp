@@ -47,6 +47,23 @@ std::string productXml(const std::string& id, const std::string& status,
            status + "\" percentage=\"" + percentage + "\"/></product>";
 }
 
+TEST(ProgressConsole, ALineRewrittenWithCarriageReturnsShowsItsLastPiece) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"plain\nlines\n", "plain\nlines\n"},
+        {"(Reading database ... 5%\r(Reading database ... 10%\r(Reading database ... 100%\n"
+         "Unpacking vx-base\n",
+         "(Reading database ... 100%\nUnpacking vx-base\n"},
+        {"windows line\r\nnext\r\n", "windows line\nnext\n"},
+        {"50%\r100%", "100%"},
+        {"\r\r\n", "\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(last_line_pieces(c.text), c.shown) << c.text;
+}
+
 TEST_F(ProgressPages, RowsForNoneOneAndTwoProducts) {
     backend_.answers["get_progress"] = answerText("ok", "<products/><console/>");
     expectStoredPage("install_progress_none.html", request("GET", progress_page_url));

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <regex>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
@@ -20,6 +24,8 @@ const char page_text[] = "the page itself";
 /// A browser of the tests: keeps the session cookie it was given.
 struct Browser {
     std::string cookie;
+    /// The loopback address the browser sends from.
+    std::string address = "127.0.0.1";
 };
 
 class RequestGuardTest : public ::testing::Test {
@@ -51,25 +57,26 @@ class RequestGuardTest : public ::testing::Test {
     std::string request(Browser& browser, const std::string& method, const std::string& path,
                         const std::string& body = std::string(),
                         const std::string& headers = std::string()) {
-        RawClient client(server_.port());
+        RawClient client(server_.port(), "127.0.0.1", browser.address);
         std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
         if (!browser.cookie.empty()) text += "Cookie: " + browser.cookie + "\r\n";
         if (method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         client.send(text + "\r\n" + body);
         const std::string response = client.readAll();
-        std::smatch cookie;
-        if (std::regex_search(response, cookie,
-                              std::regex("Set-Cookie: (sessionID_insecure=[a-z]+);")))
-            browser.cookie = cookie[1];
+        // Read without std::regex: tests send from several threads at once.
+        const std::string mark = "Set-Cookie: sessionID_insecure=";
+        const std::size_t at = response.find(mark);
+        if (at != std::string::npos)
+            browser.cookie = response.substr(at + 12, response.find(';', at) - at - 12);
         return response;
     }
 
     static std::string tokenOf(const std::string& page) {
-        std::smatch token;
-        return std::regex_search(page, token,
-                                 std::regex("name=\"csrf_token\" value=\"([0-9a-f-]+)\""))
-                   ? token[1].str()
-                   : std::string();
+        const std::string mark = "name=\"csrf_token\" value=\"";
+        const std::size_t at = page.find(mark);
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = at + mark.size();
+        return page.substr(start, page.find('"', start) - start);
     }
     static bool isLoginPage(const std::string& response) {
         return statusOf(response) == 200 && response.find("name=\"password\"") != std::string::npos;
@@ -271,7 +278,7 @@ TEST_F(PasswordLoginTest, RepeatedFailuresMakeTheAddressWait) {
     Browser browser;
     for (int i = 0; i < 3; ++i) logIn(browser, "wrong");
     // Even the right password waits now.
-    EXPECT_TRUE(isLoginPage(logIn(browser, "right+horse")));
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 429);
     EXPECT_NE(log_.text().find("too many failed logins from 127.0.0.1"), std::string::npos)
         << log_.text();
     now_ += 2;
@@ -294,6 +301,79 @@ TEST_F(PasswordLoginTest, ChangingTheLanguageIsNoFailedLogin) {
     EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(PasswordLoginTest, StrangersRequestsDoNotSpoilAnOpenLoginForm) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
+    // Between opening the form and posting it, strangers without cookies
+    // come and go, more than the store holds.
+    for (int i = 0; i < 40; ++i) {
+        ++now_;
+        Browser stranger{std::string(), "127.0.0." + std::to_string(2 + i % 8)};
+        request(stranger, "GET", "/page");
+    }
+    const std::string accepted = request(
+        browser, "POST", "/page", "login_locale=en_US&login=root&password=right+horse&csrf_token=" + token);
+    EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
+    // PAM holds each wrong password for a second, as pam_unix does for two.
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", 1000000).rerun();
+    PamServices::enter();
+    const int attackers = 3;
+    std::atomic<int> answered{0};
+    std::vector<std::thread> attack;
+    for (int i = 0; i < attackers; ++i)
+        attack.emplace_back([this, i, &answered] {
+            Browser browser{std::string(), "127.0.0." + std::to_string(2 + i)};
+            logIn(browser, "wrong");
+            ++answered;
+        });
+    // Meanwhile another client keeps getting its pages within a second.
+    int served = 0;
+    while (answered < attackers) {
+        Browser other{std::string(), "127.0.0.9"};
+        const auto start = std::chrono::steady_clock::now();
+        const std::string page = request(other, "GET", "/page");
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        EXPECT_TRUE(isLoginPage(page)) << page;
+        EXPECT_LT(took.count(), 1000) << "a page waited for a password check";
+        ++served;
+    }
+    for (std::thread& thread : attack) thread.join();
+    EXPECT_GT(served, 1);
+    // All three were checked and failed; the right one still gets in.
+    Browser browser;
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+TEST_F(PasswordLoginTest, AnAddressThatMustWaitIsToldHowLong) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    Browser browser;
+    for (int i = 0; i < 3; ++i) logIn(browser, "wrong");
+    for (const char* locale : {"en_US", "de_DE"}) {
+        Messages::setLocale(locale);
+        const std::string refused = logIn(browser, "right+horse", locale);
+        EXPECT_EQ(statusOf(refused), 429) << refused;
+        EXPECT_NE(refused.find("\r\nRetry-After: 2\r\n"), std::string::npos) << refused;
+        EXPECT_EQ(refused.find(Messages().get("web_bad_login")), std::string::npos) << refused;
+        EXPECT_NE(refused.find(format_message("web_login_wait", "2")), std::string::npos)
+            << refused;
+    }
+    now_ += 1;
+    EXPECT_NE(logIn(browser, "right+horse").find("\r\nRetry-After: 1\r\n"), std::string::npos);
+    // A right password after the wait gets in; a wrong one waits twice as long.
+    now_ += 1;
+    EXPECT_TRUE(isLoginPage(logIn(browser, "wrong")));
+    EXPECT_NE(logIn(browser, "right+horse").find("\r\nRetry-After: 4\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct WriterCase {
 
 std::string error_head(const std::string& status, const std::string& title) {
     return status +
-           "\r\nContent-Type: text/html\r\nX-Frame-Options: DENY\r\n\r\n\r\n<!DOCTYPE "
+           "\r\nContent-Type: text/html\r\nX-Frame-Options: DENY\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nContent-Security-Policy: default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'\r\n\r\n\r\n<!DOCTYPE "
            "html><html>\r\n"
            "<head>\r\n  <meta charset=\"utf-8\">\r\n  <title>" +
            title + "</title>\r\n</head>\r\n<body>\r\n";
@@ -39,7 +39,7 @@ TEST(ResponseWriters, WriteTheirExactBytes) {
         {"text", [](dwhttpd_arg* a) { send_text(a, "log\n", 4); },
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nlog\n", true},
         {"html header", [](dwhttpd_arg* a) { send_html_header(a); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nX-Frame-Options: DENY\r\n\r\n", false},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nX-Frame-Options: DENY\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nContent-Security-Policy: default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'\r\n\r\n", false},
         {"attachment", [](dwhttpd_arg* a) { send_attachment(a, "dw.log", "text/plain", "x\n", 2); },
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; "
          "filename=dw.log\r\nContent-Length: 2\r\n\r\nx\n",

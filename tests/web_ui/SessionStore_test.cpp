@@ -31,9 +31,11 @@ TEST_F(SessionStoreTest, ABrowserWithoutCookiesGetsAFreshSession) {
         std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << session.csrf_token;
     EXPECT_FALSE(session.logged_in);
+    const std::string first = session.csrf_token;
     EXPECT_EQ(store.checkSession("sessionID", ""), SessionStore::NOT_LOGGED_IN);
-    EXPECT_EQ(store.size(), 2u);
-    EXPECT_NE(store.current()->csrf_token, session.csrf_token);
+    EXPECT_NE(store.current()->csrf_token, first);
+    // Sessions not logged in are not kept.
+    EXPECT_EQ(store.size(), 0u);
 }
 
 TEST_F(SessionStoreTest, CookieHeaders) {
@@ -56,10 +58,22 @@ TEST_F(SessionStoreTest, CookieHeaders) {
         {"sessionID=" + std::string(5001, 'x'), SessionStore::BAD_COOKIE},
         {"sessionID=" + std::string(5000, 'x'), SessionStore::UNKNOWN},
         {"sessionID=" + id + "\r\nX: y", SessionStore::NOT_LOGGED_IN},
+        {"sessionID=" + std::string(28, 'q'), SessionStore::NOT_LOGGED_IN},
+        {"sessionID=" + std::string(27, 'q'), SessionStore::UNKNOWN},
+        {"sessionID=" + std::string(27, 'q') + "Q", SessionStore::UNKNOWN},
     };
-    for (const Case& c : cases)
+    const std::string token = store.current()->csrf_token;
+    for (const Case& c : cases) {
         EXPECT_EQ(store.checkSession("sessionID", c.header.c_str()), c.expected) << c.header;
-    EXPECT_EQ(store.size(), 1u);
+        EXPECT_EQ(store.current() != nullptr, c.expected == SessionStore::NOT_LOGGED_IN)
+            << c.header;
+    }
+    // The same id gives the same form token; another id, another one.
+    store.checkSession("sessionID", ("sessionID=" + id).c_str());
+    EXPECT_EQ(store.current()->csrf_token, token);
+    store.checkSession("sessionID", ("sessionID=" + std::string(28, 'q')).c_str());
+    EXPECT_NE(store.current()->csrf_token, token);
+    EXPECT_EQ(store.size(), 0u);
 }
 
 TEST_F(SessionStoreTest, LoginGivesANewIdAndLogsEveryOtherOut) {
@@ -70,7 +84,7 @@ TEST_F(SessionStoreTest, LoginGivesANewIdAndLogsEveryOtherOut) {
     store.loginSession(first);
     const std::string firstCookie = cookie(*store.current());
     EXPECT_NE(firstCookie, before);
-    EXPECT_EQ(store.checkSession("sessionID", before.c_str()), SessionStore::UNKNOWN);
+    EXPECT_EQ(store.checkSession("sessionID", before.c_str()), SessionStore::NOT_LOGGED_IN);
     EXPECT_EQ(store.checkSession("sessionID", firstCookie.c_str()), SessionStore::LOGGED_IN);
 
     store.checkSession("sessionID", nullptr);
@@ -95,29 +109,30 @@ TEST_F(SessionStoreTest, ALoginLapsesAnHourAfterTheLastRequest) {
     EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::NOT_LOGGED_IN);
 }
 
-TEST_F(SessionStoreTest, A33rdBrowserEvictsTheOldestLoggedOutSession) {
-    SessionStore store = makeStore();
+TEST_F(SessionStoreTest, StrangersCannotPushOutAnOpenLoginForm) {
+    // A full store that would evict the session whose form a browser has
+    // open: no number of cookieless requests changes what its form posts.
+    SessionStore store = makeStore(std::string(), 2);
     store.checkSession("sessionID", nullptr);
+    const std::string browser = cookie(*store.current());
+    const std::string token = store.current()->csrf_token;
+    for (int i = 0; i < 1000; ++i) {
+        now_.tv_usec += 1;
+        ASSERT_EQ(store.checkSession("sessionID", nullptr), SessionStore::NOT_LOGGED_IN);
+    }
+    EXPECT_EQ(store.size(), 0u);
+    ASSERT_EQ(store.checkSession("sessionID", browser.c_str()), SessionStore::NOT_LOGGED_IN);
+    EXPECT_EQ(store.current()->csrf_token, token);
     store.loginSession(*store.current());
     const std::string loggedIn = cookie(*store.current());
-    std::string oldest;
-    for (int i = 0; i < 31; ++i) {
-        now_.tv_usec += 1;
-        store.checkSession("sessionID", nullptr);
-        if (i == 0) oldest = cookie(*store.current());
-    }
-    EXPECT_EQ(store.size(), 32u);
-    now_.tv_usec += 1;
-    EXPECT_EQ(store.checkSession("sessionID", nullptr), SessionStore::NOT_LOGGED_IN);
-    EXPECT_EQ(store.size(), 32u);
-    EXPECT_EQ(store.checkSession("sessionID", oldest.c_str()), SessionStore::UNKNOWN);
+    for (int i = 0; i < 100; ++i) store.checkSession("sessionID", nullptr);
     EXPECT_EQ(store.checkSession("sessionID", loggedIn.c_str()), SessionStore::LOGGED_IN);
 
-    SessionStore single = makeStore(std::string(), 1);
-    single.checkSession("sessionID", nullptr);
-    single.loginSession(*single.current());
-    EXPECT_EQ(single.checkSession("sessionID", nullptr), SessionStore::FULL);
-    EXPECT_EQ(single.current(), nullptr);
+    // Another store (another run of the page server) does not take the
+    // token of this one.
+    SessionStore other = makeStore();
+    other.checkSession("sessionID", browser.c_str());
+    EXPECT_NE(other.current()->csrf_token, token);
 }
 
 TEST_F(SessionStoreTest, TheRestoreIdLogsInOnce) {

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,11 +32,13 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/sources/Downloader.h"
 #include "installer/sources/SelfUpgrade.h"
+#include "tests/httpd/RawClient.h"
 #include "tests/installer/loader/LoadedMirror.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
 
 // The names of this file are its own when it is compiled merged with others.
 namespace web_backend_test {
@@ -185,8 +189,9 @@ std::string status_of(const std::string& answer) {
 
 class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
   protected:
-    WebBackendTest() : session_(kMirror), secret_("WEB_SECRET", "abcdefghijklmnopqrstuvwxyzab") {
-        settings_.source_url = kMirror + "/";
+    explicit WebBackendTest(const std::string& mirror = kMirror)
+        : session_(mirror), secret_("WEB_SECRET", "abcdefghijklmnopqrstuvwxyzab") {
+        settings_.source_url = mirror + "/";
         settings_.target_path = dir_.path();
         settings_.default_mirror = "https://vexon.example/mirror/";
         settings_.transport.socket_path = dir_.path() + "/webui/socket";
@@ -315,6 +320,38 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     EXPECT_EQ("", ask("exit")) << "exit is never answered";
     loop_.join();
     EXPECT_EQ("exit", ended_);
+}
+
+/// The sample mirror with a second release of the product that is built for
+/// AlmaLinux alone.
+class ReleaseOfAnotherSystemTest : public WebBackendTest {
+  protected:
+    ReleaseOfAnotherSystemTest() : WebBackendTest(mirrorCopy()) {}
+
+    static std::string mirrorCopy() {
+        static TempDir copy;
+        const std::string mirror = copy.path() + "/mirror";
+        runCommand("rm -rf " + mirror + " && cp -r " + kMirror + " " + mirror);
+        const std::string product = mirror + "/vexon/product.inf3";
+        std::ifstream in(product);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find("</product>"), 10,
+                     "  <release id=\"vexon-18.5\" name=\"Vexon 18.5\" codename=\"Ibis\" "
+                     "version=\"18.5.0\" upgrade_allowed_from=\"17.0\" tags=\"release\">\n"
+                     "    <build os_name=\"Linux\" os_vendor=\"AlmaLinux\" os_version=\"9\" "
+                     "os_arch=\"x86_64\" config=\"18.0/almalinux-9-x86_64.build.inf3\"/>\n"
+                     "  </release>\n</product>");
+        std::ofstream(product) << text;
+        return mirror;
+    }
+};
+
+TEST_F(ReleaseOfAnotherSystemTest, TheReleasesListOffersOnlyReleasesBuiltForThisSystem) {
+    // As the command line and the console do.
+    start();
+    const std::string releases = ask("get_releases_list", "", " session_id=\"browser-session-1\"");
+    EXPECT_NE(std::string::npos, releases.find("<release id=\"vexon-18.0\"")) << releases;
+    EXPECT_EQ(std::string::npos, releases.find("vexon-18.5")) << releases;
 }
 
 TEST_F(WebBackendTest, CommandsTheLoopRefuses) {

@@ -1,7 +1,12 @@
 #include "installer/web/WebServerProcess.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +14,12 @@
 #include <set>
 #include <string>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/HostInfo.h"
+#include "common/system/NetworkInterfaces.h"
+#include "tests/httpd/RawClient.h"
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/web/PageTracker.h"
@@ -110,6 +118,90 @@ TEST_F(WebServerProcessTest, AChildThatStaysSilentButRunsPassesTheCheck) {
         settings, runner_);
     server.start();
     EXPECT_GT(server.pid(), 0);
+}
+
+TEST_F(WebServerProcessTest, ThePageServerEndsWithItsInstaller) {
+    // The page server inherits the write end of a pipe that only it keeps
+    // open: the test sees the end of the pipe when the page server is gone.
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    FileDescriptor reader(fds[0]), writer(fds[1]);
+    const pid_t installer = ::fork();
+    ASSERT_GE(installer, 0);
+    if (installer == 0) {
+        reader.reset();
+        WebServerProcess::Settings settings;
+        settings.startup_check = std::chrono::seconds(30);
+        WebServerProcess server(waitingServer, settings, runner_);
+        server.start();
+        const std::string pid = std::to_string(server.pid()) + "\n";
+        if (::write(writer.get(), pid.data(), pid.size()) != static_cast<ssize_t>(pid.size()))
+            ::_exit(1);
+        writer.reset();
+        for (;;) ::pause();
+    }
+    writer.reset();
+    std::string text;
+    char byte = 0;
+    while (text.find('\n') == std::string::npos && ::read(reader.get(), &byte, 1) == 1)
+        text += byte;
+    const pid_t pageServer = std::atoi(text.c_str());
+    ASSERT_GT(pageServer, 0) << text;
+    ::kill(installer, SIGKILL);
+    ::waitpid(installer, nullptr, 0);
+    pollfd watched{reader.get(), POLLIN, 0};
+    const bool ended = ::poll(&watched, 1, 20000) == 1 && ::read(reader.get(), &byte, 1) == 0;
+    EXPECT_TRUE(ended) << "the page server outlived its installer";
+    if (!ended) ::kill(pageServer, SIGKILL);
+}
+
+TEST_F(WebServerProcessTest, AStartThatFindsThePortTakenSaysWhatHoldsIt) {
+    FileDescriptor listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener.get(), 1), 0);
+    ASSERT_EQ(::getsockname(listener.get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
+    WebServerProcess::Settings settings;
+    settings.port = ntohs(address.sin_port);
+    settings.startup_check = std::chrono::seconds(30);
+    // A page server that cannot listen ends at once.
+    WebServerProcess server([](const std::function<void()>&) { return 1; }, settings, runner_);
+    try {
+        server.start();
+        ADD_FAILURE() << "started";
+    } catch (const error& e) {
+        const std::string expected = "the port " + std::to_string(settings.port) +
+                                     " is in use by process " + std::to_string(::getpid());
+        EXPECT_NE(e.message().find(expected), std::string::npos) << e.message();
+    }
+}
+
+TEST_F(WebServerProcessTest, TheAnnouncementNamesEveryAddressAndTheCertificatesFingerprint) {
+    const std::string pem = dir_.path() + "/web.pem";
+    runCommand("cd " + dir_.path() +
+               " && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert -subj /CN=dw"
+               " -days 2 2>/dev/null && cat key cert > web.pem");
+    std::string fingerprint = runCommand("openssl x509 -in " + pem + " -noout -fingerprint -sha256");
+    fingerprint = fingerprint.substr(fingerprint.find('=') + 1);
+    fingerprint.erase(fingerprint.find_last_not_of("\n") + 1);
+    ASSERT_EQ(fingerprint.size(), 95u) << fingerprint;
+    EXPECT_EQ(certificate_fingerprint(pem), fingerprint);
+    EXPECT_EQ(certificate_fingerprint(dir_.path() + "/none.pem"), "");
+
+    WebServerProcess::Settings settings;
+    settings.certificate = pem;
+    settings.port = 8447;
+    WebServerProcess server(waitingServer, settings, runner_);
+    server.start();
+    const std::string text = log_.text();
+    EXPECT_EQ(text.find("https://:"), std::string::npos) << text;
+    for (const ifaceinfo& iface : get_ifaceinfo())
+        EXPECT_NE(text.find("https://" + iface.address_text + ":8447/installer/"), std::string::npos)
+            << text;
+    EXPECT_NE(text.find(fingerprint), std::string::npos) << text;
 }
 
 TEST_F(WebServerProcessTest, StopWithoutAChildSignalsNobody) {

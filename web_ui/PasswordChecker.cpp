@@ -1,0 +1,114 @@
+#include "web_ui/PasswordChecker.h"
+
+#include <openssl/crypto.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "common/base/Log.h"
+#include "common/base/error.h"
+#include "web_ui/password_check.h"
+
+PasswordCheck::PasswordCheck() : event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (event_.get() < 0)
+        throw error::system() << "Cannot make an event descriptor: " << std::strerror(errno);
+}
+
+bool PasswordCheck::done() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+}
+
+bool PasswordCheck::accepted() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_ && accepted_;
+}
+
+void PasswordCheck::finish(bool accepted) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+        accepted_ = accepted;
+    }
+    const std::uint64_t one = 1;
+    if (::write(event_.get(), &one, sizeof one) != static_cast<ssize_t>(sizeof one))
+        Log(Log::ERROR) << "A finished password check could not say so: " << std::strerror(errno);
+}
+
+/// A queued check; its password is wiped when it goes.
+struct PasswordChecker::Job {
+    Job(const std::string& login_text, const std::string& password_text,
+        std::shared_ptr<PasswordCheck> handle)
+        : login(login_text), password(password_text), check(std::move(handle)) {}
+    ~Job() { OPENSSL_cleanse(&password[0], password.size()); }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    const std::string login;
+    std::string password;
+    const std::shared_ptr<PasswordCheck> check;
+};
+
+PasswordChecker::PasswordChecker(Check check, std::size_t capacity)
+    : check_(std::move(check)), capacity_(capacity), thread_(&PasswordChecker::run, this) {}
+
+PasswordChecker::~PasswordChecker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& login,
+                                                       const std::string& password) {
+    auto check = std::make_shared<PasswordCheck>();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_ || jobs_.size() + running_ >= capacity_) return nullptr;
+        jobs_.emplace_back(new Job(login, password, check));
+    }
+    wake_.notify_one();
+    return check;
+}
+
+void PasswordChecker::run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
+        std::unique_ptr<Job> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++running_;
+        lock.unlock();
+        const bool accepted = check_(job->login, job->password);
+        job->check->finish(accepted);
+        job.reset();
+        lock.lock();
+        --running_;
+    }
+}
+
+namespace {
+
+bool check_own_account(const std::string& login, const std::string& password) {
+    try {
+        return !login.empty() && is_current_user(login.c_str()) &&
+               checkPassword(login.c_str(), password.c_str());
+    } catch (const error& failure) {
+        Log(Log::ERROR) << failure.message();
+        return false;
+    }
+}
+
+}  // namespace
+
+PasswordChecker& password_checker() {
+    static PasswordChecker checker(check_own_account);
+    return checker;
+}

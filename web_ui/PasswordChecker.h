@@ -1,0 +1,76 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "common/base/FileDescriptor.h"
+
+/// One password check handed to a PasswordChecker. The page server's thread
+/// waits for fd() to become readable and then reads the verdict; the
+/// checker's thread fills it in. Either side may drop its handle first.
+class PasswordCheck {
+  public:
+    /// Throws error (system) when no event descriptor can be made.
+    PasswordCheck();
+    PasswordCheck(const PasswordCheck&) = delete;
+    PasswordCheck& operator=(const PasswordCheck&) = delete;
+
+    /// Readable once the check is done (and from then on).
+    int fd() const { return event_.get(); }
+    bool done() const;
+    /// Whether the password was accepted; false until done().
+    bool accepted() const;
+
+    /// Called once by the checker's thread.
+    void finish(bool accepted);
+
+  private:
+    mutable std::mutex mutex_;
+    bool done_ = false;
+    bool accepted_ = false;
+    FileDescriptor event_;
+};
+
+/// Checks passwords on a thread of its own, one after another, so that a
+/// slow check (PAM holds a wrong password for a few seconds on purpose)
+/// holds up no one but the logins queued behind it. The queue is bounded:
+/// a flood of logins is refused at once instead of piling up.
+class PasswordChecker {
+  public:
+    /// check(login, password): the verdict, run on the checker's thread; it
+    /// must not throw. capacity: the checks waiting or running at most.
+    typedef std::function<bool(const std::string& login, const std::string& password)> Check;
+    explicit PasswordChecker(Check check, std::size_t capacity = 8);
+    /// Lets the running check end, drops the waiting ones (their handles
+    /// never become done) and joins the thread.
+    ~PasswordChecker();
+    PasswordChecker(const PasswordChecker&) = delete;
+    PasswordChecker& operator=(const PasswordChecker&) = delete;
+
+    /// Queues a check; null when the queue is full. The password is wiped
+    /// from the checker's memory once it has been checked.
+    std::shared_ptr<PasswordCheck> submit(const std::string& login, const std::string& password);
+
+  private:
+    struct Job;
+    void run();
+
+    Check check_;
+    std::size_t capacity_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::unique_ptr<Job>> jobs_;
+    std::size_t running_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+/// The page server's checker: the page server's own account, its password
+/// through PAM (is_current_user and checkPassword). Made at first use.
+PasswordChecker& password_checker();
