@@ -329,29 +329,22 @@ TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
     return ::testing::AssertionSuccess();
 }
 
-/// A child process that, as the unprivileged user nobody, opens the lock
-/// file for reading and read-locks bytes 0 to 2, as any user could with a
-/// readable lock file; it keeps them until the object ends.
-class Jammer {
+/// A child process that becomes the unprivileged user nobody, runs an action
+/// as any local user could, reports its one-letter result ('u' when it could
+/// not become nobody) and keeps what the action holds until the object ends.
+class NobodyChild {
   public:
-    explicit Jammer(const std::string& path) {
+    /// action runs in the forked child; everything it needs is made before.
+    explicit NobodyChild(const std::function<char()>& action) {
         int answer[2], go[2];
         if (::pipe2(answer, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(answer[0]);
             ::close(go[1]);
-            char result = 'n';  // could not open the file
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
-                result = 'u';  // could not become nobody
-            } else {
-                const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-                struct flock lock = {};
-                lock.l_type = F_RDLCK;
-                lock.l_whence = SEEK_SET;
-                lock.l_len = 3;
-                if (fd >= 0) result = ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'o';
-            }
+            const bool nobody =
+                ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            const char result = nobody ? action() : 'u';
             char ignored;
             if (::write(answer[1], &result, 1) == 1)
                 while (::read(go[0], &ignored, 1) > 0) {
@@ -364,20 +357,37 @@ class Jammer {
         if (::read(answer[0], &result_, 1) != 1) result_ = '?';
         ::close(answer[0]);
     }
-    ~Jammer() {
+    ~NobodyChild() {
         ::close(go_);
-        ::waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
     }
-    Jammer(const Jammer&) = delete;
-    Jammer& operator=(const Jammer&) = delete;
+    NobodyChild(const NobodyChild&) = delete;
+    NobodyChild& operator=(const NobodyChild&) = delete;
 
-    /// 'y' locked, 'o' opened but not locked, 'n' not opened, 'u' not nobody.
     char result() const { return result_; }
 
   private:
     pid_t pid_ = -1;
     int go_ = -1;
     char result_ = '?';
+};
+
+/// As nobody, opens the lock file for reading and read-locks bytes 0 to 2,
+/// as any user could with a readable lock file; it keeps them until the
+/// object ends. result(): 'y' locked, 'o' opened but not locked, 'n' not
+/// opened, 'u' not nobody.
+class Jammer : public NobodyChild {
+  public:
+    explicit Jammer(const std::string& path)
+        : NobodyChild([&path] {
+              const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+              if (fd < 0) return 'n';
+              struct flock lock = {};
+              lock.l_type = F_RDLCK;
+              lock.l_whence = SEEK_SET;
+              lock.l_len = 3;
+              return ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'o';
+          }) {}
 };
 
 TEST(LockFileTest, AnUnprivilegedUserCannotJamALockFileLeftReadable) {
@@ -534,65 +544,40 @@ TEST(LockFileTest, AWaitingTakeGrantedOnARemovedFileWaitsAgainOnTheNewOne) {
     EXPECT_TRUE(taken);
 }
 
-/// A child process that, as the unprivileged user nobody, binds the abstract
-/// name of the instance guard of the lock file at path (and listens on it
-/// when told), as any local user could; it keeps the name until the object
-/// ends.
-class GuardSquatter {
-  public:
-    GuardSquatter(const std::string& path, bool listens) {
+/// The abstract socket address of the instance guard of the lock file at
+/// path, as anyone can work it out (length 0 when it cannot).
+struct GuardAddress {
+    explicit GuardAddress(const std::string& path) {
         struct stat folder;
         if (::stat(boost::filesystem::path(path).parent_path().c_str(), &folder) != 0) return;
         const std::string name = "deckwright-instance/" + std::to_string(folder.st_dev) + ":" +
                                  std::to_string(folder.st_ino) + "/" +
                                  boost::filesystem::path(path).filename().string();
-        int answer[2], go[2];
-        if (::pipe2(answer, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(answer[0]);
-            ::close(go[1]);
-            char result = 'n';  // could not bind the name
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::memcpy(address.sun_path + 1, name.data(), name.size());
-            const socklen_t length =
-                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
-                result = 'u';  // could not become nobody
-            } else {
-                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                if (fd >= 0 &&
-                    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                    (!listens || ::listen(fd, 4) == 0))
-                    result = 'y';
-            }
-            char ignored;
-            if (::write(answer[1], &result, 1) == 1)
-                while (::read(go[0], &ignored, 1) > 0) {
-                }
-            ::_exit(0);
-        }
-        ::close(answer[1]);
-        ::close(go[0]);
-        go_ = go[1];
-        if (::read(answer[0], &result_, 1) != 1) result_ = '?';
-        ::close(answer[0]);
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.data(), name.size());
+        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
     }
-    ~GuardSquatter() {
-        ::close(go_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    GuardSquatter(const GuardSquatter&) = delete;
-    GuardSquatter& operator=(const GuardSquatter&) = delete;
+    sockaddr_un address{};
+    socklen_t length = 0;
+};
 
-    /// 'y' bound, 'n' not bound, 'u' not nobody.
-    char result() const { return result_; }
-
-  private:
-    pid_t pid_ = -1;
-    int go_ = -1;
-    char result_ = '?';
+/// As nobody, binds the abstract name of the instance guard of the lock file
+/// at path (and listens on it when told), as any local user could; it keeps
+/// the name until the object ends. result(): 'y' bound, 'n' not bound, 'u'
+/// not nobody.
+class GuardSquatter : public NobodyChild {
+  public:
+    GuardSquatter(const std::string& path, bool listens)
+        : NobodyChild([guard = GuardAddress(path), listens] {
+              if (guard.length == 0) return 'n';
+              const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+              const bool bound =
+                  fd >= 0 &&
+                  ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) ==
+                      0 &&
+                  (!listens || ::listen(fd, 4) == 0);
+              return bound ? 'y' : 'n';
+          }) {}
 };
 
 // Any local user may bind the guard's name before the installer: that
