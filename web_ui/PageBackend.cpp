@@ -32,10 +32,13 @@ class BackendCourier {
     BackendCourier(const BackendCourier&) = delete;
     BackendCourier& operator=(const BackendCourier&) = delete;
 
+    /// wait_turn: an exchange still under way is waited for too, within the
+    /// patience, instead of answering busy at once.
     std::string exchange(PageBackend& backend, const std::string& request,
-                         std::chrono::milliseconds patience) {
+                         std::chrono::milliseconds patience, bool wait_turn) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (busy_) throw BackendBusy();
+        if (busy_ && !(wait_turn && done_.wait_for(lock, patience, [this] { return !busy_; })))
+            throw BackendBusy();
         backend_ = &backend;
         request_ = request;
         busy_ = true;
@@ -97,6 +100,13 @@ std::chrono::milliseconds& patience() {
     return value;
 }
 
+/// True while the page server handles a form post (the page server's thread
+/// alone sets and reads it).
+bool& posting() {
+    static bool value = false;
+    return value;
+}
+
 /// The courier of this process. A process forked from one that had a courier
 /// has its object but not its thread: it makes one of its own. Couriers are
 /// never deleted, as their threads may wait on them until the process ends.
@@ -118,9 +128,17 @@ void set_page_backend(PageBackend* backend) { chosen_backend() = backend; }
 
 void set_backend_patience(std::chrono::milliseconds value) { patience() = value; }
 
+FormPostPatience::FormPostPatience(bool posted) : before_(posting()) { posting() = posted; }
+
+FormPostPatience::~FormPostPatience() { posting() = before_; }
+
 std::string backend_exchange(const std::string& request) {
     static TransportBackend transport;
     PageBackend* backend = chosen_backend();
+    // A posted form is the operator's choice: it is never dropped for a page
+    // that only says the wizard is busy, so its exchange waits as long as
+    // the installer takes.
+    const bool posted = posting();
     return courier().exchange(backend ? *backend : static_cast<PageBackend&>(transport), request,
-                              patience());
+                              posted ? std::chrono::hours(24) : patience(), posted);
 }

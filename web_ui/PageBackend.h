@@ -30,6 +30,20 @@ void set_page_backend(PageBackend* backend);
 /// BackendBusy (the default: two seconds).
 void set_backend_patience(std::chrono::milliseconds patience);
 
+/// While it lives (on the page server's thread), the exchanges of a form post
+/// wait for the installer's answer however long it takes, also for an
+/// exchange still under way, instead of answering that the wizard is busy.
+class FormPostPatience {
+  public:
+    explicit FormPostPatience(bool posted);
+    ~FormPostPatience();
+    FormPostPatience(const FormPostPatience&) = delete;
+    FormPostPatience& operator=(const FormPostPatience&) = delete;
+
+  private:
+    bool before_;
+};
+
 /// One exchange with the current backend, carried out on a thread of its own:
 /// the caller waits at most the patience. Throws what the backend throws, and
 /// BackendBusy when no answer came within the patience or an earlier

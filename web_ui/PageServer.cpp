@@ -157,6 +157,8 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
         continue_login(arg);  // frees a login whose check was still running
         return;
     }
+    const char* method = arg->priv ? dwhttpd_get_env(arg, "REQUEST_METHOD") : nullptr;
+    const FormPostPatience posting(method && std::strcmp(method, "POST") == 0);
     try {
         page(arg);
     } catch (const BackendBusy&) {

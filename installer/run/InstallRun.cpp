@@ -125,11 +125,13 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
                                                        true, tree.unknownNames());
     tree.accept(removals);
     tree.resolveComponents(&changeset);
-    refuseUnwantedRemovals(changeset, !remove.empty());
+    // A component that denies its implicit removal says so in its own words,
+    // before the general refusal of removals the operator did not name.
     const std::vector<comp_cptr_t> denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty())
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << Messages().get("err_deps_deny_implicit_remove") << component_list_text(denied);
+    refuseUnwantedRemovals(changeset, !remove.empty());
     const std::vector<std::string> conflicts = changeset.getConflicts();
     if (!conflicts.empty())
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)

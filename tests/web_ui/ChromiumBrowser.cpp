@@ -144,7 +144,27 @@ boost::property_tree::ptree ChromiumBrowser::call(const Request& request, int ex
 }
 
 BrowserPage ChromiumBrowser::open(const std::string& url, const std::string& shot) {
-    return pageOf(call({{"op", "open"}, {"url", url}, {"shot", shot}}));
+    return afterRefreshing(pageOf(call({{"op", "open"}, {"url", url}, {"shot", shot}})), shot);
+}
+
+// A page the installer could not answer in time is the wizard's "refreshing
+// itself" page, which loads the page again by itself: the page a test asked
+// for is the one after it, and the busy answers' failed loads are no fault
+// of that page.
+BrowserPage ChromiumBrowser::afterRefreshing(const BrowserPage& page, const std::string& shot) {
+    if (script("return document.getElementById('refreshing') ? 'yes' : 'no'") != "yes")
+        return page;
+    BrowserPage settled = waitFor(
+        "return document.readyState == 'complete' && !document.getElementById('refreshing')", 120,
+        shot);
+    std::vector<std::string> errors;
+    for (const std::string& error : page.errors)
+        if (error.find("status of 503") == std::string::npos) errors.push_back(error);
+    for (const std::string& error : settled.errors)
+        if (error.find("status of 503") == std::string::npos) errors.push_back(error);
+    settled.errors = errors;
+    settled.foreign.insert(settled.foreign.begin(), page.foreign.begin(), page.foreign.end());
+    return settled;
 }
 
 void ChromiumBrowser::type(const std::string& css, const std::string& text) {
@@ -153,8 +173,9 @@ void ChromiumBrowser::type(const std::string& css, const std::string& text) {
 
 BrowserPage ChromiumBrowser::click(const std::string& css, const std::string& shot,
                                    bool navigates) {
-    return pageOf(call(
+    const BrowserPage page = pageOf(call(
         {{"op", "click"}, {"css", css}, {"shot", shot}, {"navigates", navigates ? "1" : "0"}}));
+    return navigates ? afterRefreshing(page, shot) : page;
 }
 
 std::string ChromiumBrowser::script(const std::string& javascript) {

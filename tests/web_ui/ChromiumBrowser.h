@@ -75,6 +75,8 @@ class ChromiumBrowser {
 
   private:
     using Request = std::vector<std::pair<std::string, std::string>>;
+    /// The page after the wizard's "refreshing itself" page, when page is one.
+    BrowserPage afterRefreshing(const BrowserPage& page, const std::string& shot);
     /// Sends the request and reads its answer; waits beyond the usual limit
     /// by extra_milliseconds.
     boost::property_tree::ptree call(const Request& request, int extra_milliseconds = 0);

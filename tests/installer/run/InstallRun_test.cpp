@@ -26,20 +26,27 @@ struct ListCase {
     bool denies;
     std::vector<std::string> install, remove;
     const char* refusal;  ///< message key of the refusal, null: accepted
+    int refusal_class;
 };
 
-// Product p: base, and mail (installed) which requires base.
+// Product p: base, and mail (installed) which requires base; both removable.
 TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
     const ListCase cases[] = {
         {"removing base would remove the denying mail", true, {}, {"base"},
-         "err_deps_deny_implicit_remove"},
-        {"mail allows it", false, {}, {"base"}, nullptr},
-        {"mail named itself", true, {}, {"base", "mail"}, nullptr},
-        {"installed and removed at once", false, {"mail"}, {"mail"}, "err_deps_conflict"},
+         "err_deps_deny_implicit_remove", error::DEPENDENCIES},
+        {"removing base would take mail along unnamed", false, {}, {"base"},
+         "err_comps_remove_takes_others", error::USER},
+        {"mail named itself", true, {}, {"base", "mail"}, nullptr, 0},
+        {"installed and removed at once", false, {"mail"}, {"mail"}, "err_deps_conflict",
+         error::DEPENDENCIES},
     };
     for (const ListCase& c : cases) {
         ScenarioTree tree({{"p", "base", kUp2date}, {"p", "mail", kUp2date, {"base"}}});
         tree["p/mail"]->deny_implicit_removal = c.denies;
+        for (const char* name : {"p/base", "p/mail"}) {
+            tree[name]->uninstall_support = true;
+            tree[name]->getBuild()->uninstall_support = true;
+        }
         if (!c.refusal) {
             EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", c.install, c.remove))
                 << c.what;
@@ -48,8 +55,10 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
         }
         const error e = thrownError(
             [&] { driver::apply_component_lists(tree.manager, "p", c.install, c.remove); });
-        EXPECT_EQ(error::DEPENDENCIES, e.e_class) << c.what;
-        EXPECT_EQ(0u, e.message().find(Messages().get(c.refusal))) << c.what << ": " << e.message();
+        EXPECT_EQ(c.refusal_class, e.e_class) << c.what;
+        const std::string text = Messages().get(c.refusal);
+        EXPECT_EQ(0u, e.message().find(text.substr(0, text.find('%')))) << c.what << ": "
+                                                                         << e.message();
         EXPECT_NE(REQ_REMOVE, tree["p/base"]->getRequest()) << c.what << ": nothing applied";
     }
 }
