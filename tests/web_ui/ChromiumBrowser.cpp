@@ -194,3 +194,7 @@ BrowserPage ChromiumBrowser::waitFor(const std::string& javascript, int seconds,
 }
 
 void ChromiumBrowser::forgetCookies() { call({{"op", "forget"}}); }
+
+void ChromiumBrowser::emulatePhone(int width) {
+    call({{"op", "phone"}, {"width", std::to_string(width)}});
+}

@@ -69,6 +69,9 @@ class ChromiumBrowser {
                         const std::string& shot = std::string());
     /// Drops every cookie, so that the next page starts a new session.
     void forgetCookies();
+    /// Acts as a phone of that width in pixels from the next page on (mobile
+    /// viewport, as a phone's browser lays pages out); 0: the desktop again.
+    void emulatePhone(int width);
 
     /// The folder of this binary's screenshots and of the driver's log.
     const std::string& artifacts() const { return artifacts_; }
