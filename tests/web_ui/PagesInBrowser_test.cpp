@@ -101,18 +101,6 @@ TEST_F(PagesInBrowser, TheBrowserReportsScriptErrorsAndOtherHosts) {
         << page.problems();
 }
 
-// The smallest text of the page as the reader sees it (the computed size
-// times the zoom the browser shows the page at), among the text shown.
-const char kSmallestText[] =
-    "var least = 1000;"
-    "var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
-    "while (walker.nextNode()) {"
-    "  var node = walker.currentNode, element = node.parentElement;"
-    "  if (!node.nodeValue.trim() || !element || !element.getClientRects().length) continue;"
-    "  least = Math.min(least, parseFloat(getComputedStyle(element).fontSize));"
-    "}"
-    "return Math.round(least * window.visualViewport.scale * 10) / 10;";
-
 TEST_F(PagesInBrowser, OnAPhoneTheTextIsReadableAndNothingSpillsSideways) {
     browser_.emulatePhone(390);
     const struct {
@@ -125,12 +113,7 @@ TEST_F(PagesInBrowser, OnAPhoneTheTextIsReadableAndNothingSpillsSideways) {
     for (const auto& page : pages) {
         const BrowserPage shown = browser_.open(server_->url(page.path), page.shot);
         EXPECT_EQ(browser_.script("return window.innerWidth"), "390") << page.path;
-        const double smallest = std::stod(browser_.script(kSmallestText));
-        EXPECT_GE(smallest, 12.0) << page.path << " " << shown.shot;
-        EXPECT_EQ(browser_.script("return document.documentElement.scrollWidth <= window.innerWidth"),
-                  "True")
-            << page.path << ": " << browser_.script("return document.documentElement.scrollWidth")
-            << " " << shown.shot;
+        EXPECT_EQ(browser_.phoneReadingProblems(), "") << page.path << " " << shown.shot;
     }
     browser_.emulatePhone(0);
 }
