@@ -282,7 +282,7 @@ TEST_F(PagesTest, ARefusedToggleIsShownAndThePageStays) {
     EXPECT_EQ(2, occurrences(console.screen(), "Main components list for Vexon"));
 }
 
-TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnce) {
+TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnceUnlessARunWasCut) {
     TestProducts p;
     p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "18.0", false})->selected = true;
     p.tree.addNode(p.component("vx-18", "base", "Vexon base", DwComponent::UP2DATE));
@@ -291,6 +291,13 @@ TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnce) {
     page->productIds = {"vx"};
     EXPECT_EQ(QUIT, page->run());
     EXPECT_EQ("\n" + Messages().get("components_allready_installed") + "\n", console.screen());
+    // An earlier installation that was cut: on to its completion, unasked.
+    ConsoleScript again;
+    page = again.maker().makeComponents(&p.tree, &p.catalogue);
+    page->productIds = {"vx"};
+    page->interruptedRunFound = true;
+    EXPECT_EQ(FORWARD, page->run());
+    EXPECT_EQ("", again.screen());
 }
 
 // ---- Settings ---------------------------------------------------------------
