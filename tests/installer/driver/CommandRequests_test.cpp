@@ -126,7 +126,7 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"vx-base"}},
         {"install vexon --preset recommended --options 'hostname=bad_domain!!' --source <source>",
          kRefused,
-         {"bad_domain!!' : The value must be a host name or an IPv4 address"},
+         {"('bad_domain!!') : The value must be a host name or an IPv4 address"},
          {},
          {},
          {"vx-base"}},
