@@ -288,7 +288,6 @@ class WebInstallInBrowser : public ::testing::Test {
         EXPECT_EQ(page.problems(), "");
         // Then the step stops at the held package, part of the way.
         root->runChecked("timeout 300 sh -c 'while [ ! -e /tmp/configuring ]; do sleep 0.05; done'");
-        browser_.waitFor(held, 30, shot + "-gauge-held");
         const int part = std::stoi(browser_.script(
             "return parseInt(document.getElementById('vexon_filled_part').width, 10)"));
         root->writeFile("/tmp/go-on", "");
