@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/base/error.h"
+#include "installer/repos/AptKeyringRecord.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -193,6 +194,74 @@ TEST_F(AptGpgKeyManagerTest, AKeyringThatHoldsTheKeysAsTheyAreIsNotWrittenAgain)
               fingerprints(AptGpgKeyManager::kKeyring));
     for (const std::string& command : runner.commands())
         EXPECT_EQ(std::string::npos, command.find("command -v")) << command;
+}
+
+/// The GnuPG runs of one update: their number, and how many imported or
+/// exported.
+struct GpgRuns {
+    std::size_t all = 0;
+    std::size_t importsAndExports = 0;
+};
+
+TEST_F(AptGpgKeyManagerTest, AnUpdateThatWouldChangeNothingRunsNoGnuPG) {
+    const auto runsOf = [&](const std::set<std::string>& keys) {
+        const std::size_t before = runner.commands().size();
+        update(keys);
+        GpgRuns runs;
+        for (std::size_t i = before; i < runner.commands().size(); ++i) {
+            const std::string& command = runner.commands()[i];
+            if (command.find("gpg") == std::string::npos) continue;
+            ++runs.all;
+            if (command.find(" --import ") != std::string::npos ||
+                command.find(" --export ") != std::string::npos)
+                ++runs.importsAndExports;
+        }
+        return runs;
+    };
+    const std::string keyring = AptGpgKeyManager::kKeyring;
+    update({keyA});
+    const std::string onlyA = root.readFile(keyring);
+    EXPECT_EQ(2u, runsOf({keyA, keyB}).importsAndExports) << "the keyring and B read at once";
+    const std::string both = root.readFile(keyring);
+
+    // What the two runs made is what importing the earlier keyring and the
+    // new key into an empty home and exporting it all makes.
+    root.writeFile("/tmp/ring.gpg", onlyA);
+    root.writeFile("/tmp/b.asc", keyB);
+    root.runChecked(
+        "mkdir -m 700 /tmp/home && gpg --no-options --homedir /tmp/home --batch --import "
+        "/tmp/ring.gpg /tmp/b.asc 2>/dev/null && gpg --no-options --homedir /tmp/home --batch "
+        "--export > /tmp/made.gpg");
+    EXPECT_EQ(root.readFile("/tmp/made.gpg"), both);
+    root.runChecked("gpgconf --homedir /tmp/home --kill all; rm -rf /tmp/home /tmp/*.gpg /tmp/b.asc");
+
+    EXPECT_EQ(0u, runsOf({keyA, keyB}).all) << "the same keys";
+    EXPECT_EQ(0u, runsOf({keyB}).all) << "a key merged before";
+    EXPECT_EQ(both, root.readFile(keyring));
+    EXPECT_EQ("644", root.runChecked("stat -c %a " + keyring).substr(0, 3));
+
+    // A listing takes the keyring back at its end: the next run that wants
+    // the same keys gets the keyring those keys made before.
+    root.runChecked("rm " + keyring);
+    update({keyA});
+    const std::string madeFromA = root.readFile(keyring);
+    root.runChecked("rm " + keyring);
+    EXPECT_EQ(0u, runsOf({keyA}).all);
+    EXPECT_EQ(madeFromA, root.readFile(keyring));
+    root.runChecked("rm " + keyring);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all) << "other keys than those that made the copy";
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgB->fingerprint()}),
+              fingerprints(keyring));
+
+    // A keyring changed since, or a record that others could have written,
+    // costs a full update again.
+    placeKeyring(keyring, *gpgA);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all);
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgB->fingerprint()}),
+              fingerprints(keyring));
+    root.runChecked(std::string("chmod 666 ") + AptKeyringRecord::kFolder +
+                    AptKeyringRecord::kRecordName);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all);
 }
 
 TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {
