@@ -24,6 +24,7 @@
 // times say where a run spent them).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -191,7 +192,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--before") {
-            before = argv[i + 1];
+            // The command runs inside the throwaway root, from its own folder.
+            char* absolute = ::realpath(argv[i + 1], nullptr);
+            before = absolute ? absolute : argv[i + 1];
+            std::free(absolute);
         } else if (option == "--logs") {
             logFolder = argv[i + 1];
         } else {

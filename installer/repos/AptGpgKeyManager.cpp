@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "common/system/fileops.h"
 #include "common/text/TextEscape.h"
 #include "installer/repos/AutoremovedTempfile.h"
+#include "installer/repos/OpenPgpKeyring.h"
 
 const char* const AptGpgKeyManager::kKeyring = "/etc/apt/keyrings/vexon.gpg";
 const char* const AptGpgKeyManager::kTrustedCopy = "/etc/apt/trusted.gpg.d/vexon.gpg";
@@ -224,6 +226,12 @@ void AptGpgKeyManager::openFolderOf(const std::string& keyring) const {
 
 std::set<std::string> AptGpgKeyManager::getKeyringFingerprints(const std::string& keyring) {
     if (!fileops::exists(hostPath(keyring))) return {};
+    // A keyring of plain packets is read here; GnuPG reads anything else.
+    std::ifstream in(hostPath(keyring), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::set<std::string> read;
+    if (in && !bytes.str().empty() && readPrimaryFingerprints(bytes.str(), read)) return read;
     const std::string command = gpgBase() + " --no-default-keyring --batch --fingerprint" +
                                 " --with-colons --keyring " + shell_quote(keyring);
     std::unique_ptr<RunningCommand> running = runner().start(command);

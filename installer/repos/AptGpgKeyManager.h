@@ -49,6 +49,7 @@ class AptGpgKeyManager : public GpgKeyManager {
 
     /// The primary-key fingerprints of a keyring file (none when it does not
     /// exist); only that keyring is read, never the private home's own keys.
+    /// A keyring of version 4 keys in plain packets is read without GnuPG.
     std::set<std::string> getKeyringFingerprints(const std::string& keyring);
 
     /// The fingerprints that follow a primary key ("pub") in the colon

@@ -9,6 +9,7 @@
 
 #include "common/base/error.h"
 #include "installer/repos/AptKeyringRecord.h"
+#include "installer/repos/OpenPgpKeyring.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -271,6 +272,35 @@ TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {
     EXPECT_EQ(std::set<std::string>{gpgOther->fingerprint()},
               manager.getKeyringFingerprints("/etc/apt/other.gpg"));
     EXPECT_TRUE(manager.getKeyringFingerprints("/etc/apt/missing.gpg").empty());
+}
+
+TEST_F(AptGpgKeyManagerTest, AKeyringOfPlainPacketsIsReadWithoutGnuPG) {
+    const std::string plain = scratch.file("plain.gpg");
+    gpgA->exportPublicKey(plain, sandbox::GpgHome::KeyFormat::kBinary);
+    const std::string other = scratch.file("other.gpg");
+    gpgOther->exportPublicKey(other, sandbox::GpgHome::KeyFormat::kBinary);
+    root.writeFile("/etc/apt/two.gpg", readFile(plain) + readFile(other));
+    AptGpgKeyManager manager(context);
+    std::size_t before = runner.commands().size();
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgOther->fingerprint()}),
+              manager.getKeyringFingerprints("/etc/apt/two.gpg"));
+    EXPECT_EQ(before, runner.commands().size()) << runner.commands().back();
+
+    // Anything else is GnuPG's to read: a keybox, an armored key, a keyring
+    // that ends inside a packet.
+    const std::string cut = readFile(plain).substr(0, readFile(plain).size() - 3);
+    std::set<std::string> fingerprints;
+    EXPECT_FALSE(readPrimaryFingerprints(cut, fingerprints));
+    EXPECT_FALSE(readPrimaryFingerprints(keyA, fingerprints));
+    root.writeFile("/tmp/a.asc", keyA);
+    root.runChecked(
+        "gpg --no-options --homedir /root --batch --no-default-keyring --keyring "
+        "/etc/apt/box.gpg --import /tmp/a.asc 2>/dev/null; rm /tmp/a.asc");
+    EXPECT_FALSE(readPrimaryFingerprints(root.readFile("/etc/apt/box.gpg"), fingerprints));
+    before = runner.commands().size();
+    EXPECT_EQ(std::set<std::string>{gpgA->fingerprint()},
+              manager.getKeyringFingerprints("/etc/apt/box.gpg"));
+    EXPECT_EQ(before + 1, runner.commands().size());
 }
 
 TEST_F(AptGpgKeyManagerTest, AnEarlierSystemWideCopyGoesOnlyWhenItHoldsProductKeysAlone) {
