@@ -99,18 +99,23 @@ std::unique_ptr<sandbox::ThrowawayRoot> freshRoot(const sandbox::SampleMirrorSit
     return root;
 }
 
+/// The name of a program in the names of its logs.
+std::string label(const std::string& program) {
+    return program == DECKWRIGHT_PROGRAM ? "this" : "older";
+}
+
 double installOnce(const sandbox::SampleMirrorSite& site, const std::string& program,
                    const std::string& source) {
     const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site);
     const double seconds = timed(*root, program + " install vexon --preset recommended" + source);
-    keepLog(*root, "install");
+    keepLog(*root, "install-" + label(program));
     return seconds;
 }
 
 double listOnce(const sandbox::ThrowawayRoot& root, const std::string& program,
                 const std::string& source) {
     const double seconds = timed(root, program + " list vexon 18.0.1 --components" + source);
-    keepLog(root, "list");
+    keepLog(root, "list-" + label(program));
     return seconds;
 }
 
