@@ -119,6 +119,13 @@ class LockTest : public ::testing::Test {
     std::string path_;
 };
 
+// Every progress update takes the lock file: a test process that used the
+// machine's would share it with a real installer and leave it in /tmp.
+TEST(TestProcessLockFile, IsNotTheMachines) {
+    Lock::test(0);  // opens the lock file and keeps it open
+    EXPECT_FALSE(haveOpen(Lock::kDefaultPath)) << "the test process opened " << Lock::kDefaultPath;
+}
+
 TEST_F(LockTest, AnotherProcessHoldingTheInstanceByteIsNamedAndKeepsUsOut) {
     Holder holder{0};
     ASSERT_TRUE(holder.taken());
@@ -321,11 +328,12 @@ TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
 }
 
 /// For a rerun under `unshare --mount`: a tmpfs of its own on /tmp, so that
-/// the installer's own lock path can be used, opened by others and removed
-/// without touching the machine's.
+/// the installer's own lock path can be used (instead of the test process's
+/// lock file), opened by others and removed without touching the machine's.
 ::testing::AssertionResult privateTmp() {
     if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
         return ::testing::AssertionFailure() << "mount tmpfs on /tmp: " << std::strerror(errno);
+    Lock::setPathForTests(Lock::kDefaultPath);
     return ::testing::AssertionSuccess();
 }
 
@@ -571,11 +579,10 @@ class GuardSquatter : public NobodyChild {
         : NobodyChild([guard = GuardAddress(path), listens] {
               if (guard.length == 0) return 'n';
               const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-              const bool bound =
-                  fd >= 0 &&
-                  ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) ==
-                      0 &&
-                  (!listens || ::listen(fd, 4) == 0);
+              const bool bound = fd >= 0 &&
+                                 ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address),
+                                        guard.length) == 0 &&
+                                 (!listens || ::listen(fd, 4) == 0);
               return bound ? 'y' : 'n';
           }) {}
 };
