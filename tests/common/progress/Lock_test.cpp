@@ -579,10 +579,11 @@ class GuardSquatter : public NobodyChild {
         : NobodyChild([guard = GuardAddress(path), listens] {
               if (guard.length == 0) return 'n';
               const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-              const bool bound = fd >= 0 &&
-                                 ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address),
-                                        guard.length) == 0 &&
-                                 (!listens || ::listen(fd, 4) == 0);
+              const bool bound =
+                  fd >= 0 &&
+                  ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) ==
+                      0 &&
+                  (!listens || ::listen(fd, 4) == 0);
               return bound ? 'y' : 'n';
           }) {}
 };
