@@ -51,6 +51,7 @@ void usePrivateLockFile() {
     lockFolder = buffer.data();
     owner = ::getpid();
     std::atexit(removeLockFolder);
+    std::at_quick_exit(removeLockFolder);  // a test's deadline (Deadline.h)
     Lock::setPathForTests(lockFolder + "/installer.lock");
 }
 

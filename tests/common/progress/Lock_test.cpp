@@ -27,6 +27,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
@@ -110,6 +111,10 @@ bool haveOpen(const std::string& path) {
     }
     return false;
 }
+
+// The tests wait for other processes and threads to take or queue on a
+// byte: one that never does fails, named, instead of hanging.
+const bool kLockTestDeadlines = TestDeadlines::registerAll(std::chrono::seconds(300));
 
 class LockTest : public ::testing::Test {
   protected:

@@ -19,6 +19,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/sandbox/AptRepoMaker.h"
@@ -219,6 +220,9 @@ class TermHandler {
 };
 
 TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
+    // The step's thread is waited for below; a step that never ends fails.
+    const Deadline deadline("the package step did not end after SIGTERM",
+                            std::chrono::seconds(300));
     TermHandler handler;
     cpkgs_t list{build("slow", "1.0-1")};
     std::unique_ptr<Installer> installer = make();
