@@ -129,7 +129,8 @@ std::vector<InstalledEntry> entriesOfRecords(const std::vector<std::string>& lin
         if (tag == 'V') version = value;
         if (tag == 'L') release = value;
         if (tag == 'A') entry.arch = value;
-        if (tag == 'P' && installedSideBySide(value.substr(0, value.find(' ')))) entry.manyVersions = true;
+        if (tag == 'P' && installedSideBySide(value.substr(0, value.find(' '))))
+            entry.manyVersions = true;
         if (tag == 'X') entry.version = versionText(epoch, version, release);
     }
     return entries;

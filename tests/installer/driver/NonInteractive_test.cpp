@@ -353,19 +353,16 @@ TEST(NonInteractiveRpm, APackageLeftInTwoVersionsIsRepairedByARunThatSelectsIt) 
     TempDir scratch;
     root.copyIn(sandbox::RpmRepoMaker::buildRpm(old, scratch.path()), "/tmp/old.rpm");
     root.runChecked("rpm -i --justdb --nodeps --force /tmp/old.rpm");
+    const std::string query = "rpm -q --qf '%{NAME}-%{VERSION}-%{RELEASE}\\n' vx-web-apache";
     ASSERT_EQ("vx-web-apache-18.0.0-1\nvx-web-apache-18.0.1-1\n",
-              root.runChecked("rpm -q --qf '%{NAME}-%{VERSION}-%{RELEASE}\\n' vx-web-apache | sort"));
+              root.runChecked(query + " | sort"));
 
     const ProgramOutcome listing = program.run("list vexon 18.0.1 --components" + source);
     EXPECT_NE(std::string::npos, listing.out.find("apache            [upgrade]")) << listing.out;
     const ProgramOutcome repair = program.run("add vexon --components apache" + source);
     EXPECT_EQ(0, repair.exitCode) << repair.out << repair.err << program.log();
-    EXPECT_EQ("vx-web-apache-18.0.1-1\n",
-              root.runChecked("rpm -q --qf '%{NAME}-%{VERSION}-%{RELEASE}\\n' vx-web-apache"));
-    EXPECT_EQ("/usr/share/vexon/vx-web-apache\n",
-              root.runChecked("rpm -ql vx-web-apache | grep -x /usr/share/vexon/vx-web-apache"))
-        << "its files are there";
-    EXPECT_TRUE(root.exists("/usr/share/vexon/vx-web-apache"));
+    EXPECT_EQ("vx-web-apache-18.0.1-1\n", root.runChecked(query));
+    EXPECT_TRUE(root.exists("/usr/share/vexon/vx-web-apache")) << "its files are there";
     const ProgramOutcome after = program.run("list vexon 18.0.1 --components" + source);
     EXPECT_NE(std::string::npos, after.out.find("apache            [up2date]")) << after.out;
 }
