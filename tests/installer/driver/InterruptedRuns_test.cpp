@@ -65,6 +65,18 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+/// The time from a stop to the program's exit where the stage changes
+/// nothing. The program needs 0.15 to 0.2 s for it under the address
+/// sanitizer (the command cut, apt's configuration put back, the reports
+/// written); the sanitizer's leak check at the exit adds 0.1 to 0.25 s, and
+/// beside other sandbox tests on a loaded machine the whole has come to
+/// 1.1 s: a sanitized build keeps half a second for its own exit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const long long kStopWithinNs = 1500LL * 1000 * 1000;
+#else
+const long long kStopWithinNs = 1000LL * 1000 * 1000;
+#endif
+
 /// How a row ends the run: SIGKILL of the program and everything it
 /// started, or a stop (SIGTERM, SIGINT, "deckwright stop --terminate").
 enum class Way { KILL, SIGTERM_, SIGINT_, STOP_TERMINATE };
@@ -316,13 +328,10 @@ class InterruptedRuns : public ::testing::Test {
             return;
         }
         EXPECT_EQ(2, exit.code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
-        // From the signal to the program's exit. The program needs about a
-        // tenth of a second for it (the command cut, apt's configuration
-        // put back, the reports written); under the sanitizers its exit
-        // adds the leak check, 0.05 to 0.4 s on an idle machine. A stop
+        // From the signal to the program's exit: within a second. A stop
         // that waited for the command would not end the run at all here.
         if (stage.stopWithinASecond) {
-            EXPECT_LT(exit.at - sent, 1000LL * 1000 * 1000)
+            EXPECT_LT(exit.at - sent, kStopWithinNs)
                 << row << ": the stop took " << (exit.at - sent) / (1000 * 1000) << " ms";
         }
         EXPECT_EQ(before, aptConfiguration(*root))
