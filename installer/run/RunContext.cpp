@@ -112,6 +112,13 @@ void RunContext::configure() {
     configurator.reset(
         new AutoConfigurator(create_configurator(context, &repository, tree.get(), sources.get()),
                              !options.skipCleanup, context));
+    // The names the component statuses will ask about: the configurator may
+    // ask for them while it waits for its own checks.
+    if (tree) {
+        PackageNamesOfTree names;
+        tree->accept(names);
+        (*configurator)->expectPackageNames(names.names);
+    }
     (*configurator)->configure();
 }
 
