@@ -310,6 +310,23 @@ void fill_error_messages_ar(MessageMap& messages) {
         "تحتوي كلمة المرور المحددة على رموز غير مدعومة.";
     messages["param_password_validation_failed"] =
         "تعذر التحقق من صحة كلمة المرور المحددة لسبب غير معروف.";
+    messages["param_value_not_in_list"] = "يجب أن تكون القيمة إحدى القيم التالية: %s.";
+    messages["param_value_not_integer"] = "يجب أن تكون القيمة عددًا صحيحًا.";
+    messages["param_value_not_number"] = "يجب أن تكون القيمة رقمًا.";
+    messages["param_value_too_small"] = "يجب ألا تقل القيمة عن %s.";
+    messages["param_value_too_large"] = "يجب ألا تزيد القيمة على %s.";
+    messages["param_value_too_short"] = "يجب ألا يقل طول القيمة عن %s حرفًا.";
+    messages["param_value_too_long"] = "يجب ألا يزيد طول القيمة على %s حرفًا.";
+    messages["param_value_no_match"] = "القيمة لا تطابق النمط %s.";
+    messages["param_value_not_url"] = "يجب أن تكون القيمة عنوان URL، مثل %s.";
+    messages["param_value_not_email"] = "يجب أن تكون القيمة عنوان بريد إلكتروني، مثل %s.";
+    messages["param_value_not_domain"] =
+        "يجب أن تكون القيمة اسم نطاق من جزأين على الأقل تفصل بينهما نقاط، ويتكون كل جزء من أحرف "
+        "لاتينية وأرقام وشرطات، مثل %s.";
+    messages["param_value_not_hostname"] =
+        "يجب أن تكون القيمة اسم مضيف أو عنوان IPv4، مثل %s أو %s.";
+    messages["param_value_check_failed"] =
+        "تعذر التحقق من القيمة لأن الإعداد معرّف بشكل خاطئ في كتالوج المنتجات.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

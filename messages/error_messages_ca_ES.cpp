@@ -378,6 +378,25 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "La contrasenya especificada conté símbols no admesos.";
     messages["param_password_validation_failed"] =
         "No s'ha pogut validar la contrasenya especificada per un motiu desconegut.";
+    messages["param_value_not_in_list"] = "El valor ha de ser un dels següents: %s.";
+    messages["param_value_not_integer"] = "El valor ha de ser un nombre enter.";
+    messages["param_value_not_number"] = "El valor ha de ser un nombre.";
+    messages["param_value_too_small"] = "El valor ha de ser com a mínim %s.";
+    messages["param_value_too_large"] = "El valor ha de ser com a màxim %s.";
+    messages["param_value_too_short"] = "El valor ha de tenir com a mínim %s caràcters.";
+    messages["param_value_too_long"] = "El valor no pot tenir més de %s caràcters.";
+    messages["param_value_no_match"] = "El valor no coincideix amb el patró %s.";
+    messages["param_value_not_url"] = "El valor ha de ser un URL, per exemple %s.";
+    messages["param_value_not_email"] =
+        "El valor ha de ser una adreça electrònica, per exemple %s.";
+    messages["param_value_not_domain"] =
+        "El valor ha de ser un nom de domini d'almenys dues parts separades per punts, cadascuna "
+        "formada per lletres llatines, dígits i guionets, per exemple %s.";
+    messages["param_value_not_hostname"] =
+        "El valor ha de ser un nom d'amfitrió o una adreça IPv4, per exemple %s o %s.";
+    messages["param_value_check_failed"] =
+        "No s'ha pogut comprovar el valor perquè el paràmetre està mal declarat al catàleg de "
+        "productes.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -361,6 +361,23 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
         "Zadané heslo obsahuje nepodporované symboly.";
     messages["param_password_validation_failed"] =
         "Zadané heslo nelze z\u00a0neznámého důvodu ověřit.";
+    messages["param_value_not_in_list"] = "Hodnota musí být jedna z následujících: %s.";
+    messages["param_value_not_integer"] = "Hodnota musí být celé číslo.";
+    messages["param_value_not_number"] = "Hodnota musí být číslo.";
+    messages["param_value_too_small"] = "Hodnota musí být alespoň %s.";
+    messages["param_value_too_large"] = "Hodnota smí být nejvýše %s.";
+    messages["param_value_too_short"] = "Hodnota musí mít alespoň %s znaků.";
+    messages["param_value_too_long"] = "Hodnota nesmí mít více než %s znaků.";
+    messages["param_value_no_match"] = "Hodnota neodpovídá vzoru %s.";
+    messages["param_value_not_url"] = "Hodnota musí být adresa URL, například %s.";
+    messages["param_value_not_email"] = "Hodnota musí být e-mailová adresa, například %s.";
+    messages["param_value_not_domain"] =
+        "Hodnota musí být název domény alespoň ze dvou částí oddělených tečkami, z nichž každá se "
+        "skládá z latinských písmen, číslic a pomlček, například %s.";
+    messages["param_value_not_hostname"] =
+        "Hodnota musí být název hostitele nebo adresa IPv4, například %s nebo %s.";
+    messages["param_value_check_failed"] =
+        "Hodnotu nelze ověřit, protože nastavení je v katalogu produktů deklarováno chybně.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

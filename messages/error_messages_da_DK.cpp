@@ -355,6 +355,24 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Den angivne adgangskode indeholder symboler, der ikke understøttes.";
     messages["param_password_validation_failed"] =
         "Den angivne adgangskode kunne ikke valideres af en ukendt årsag.";
+    messages["param_value_not_in_list"] = "Værdien skal være en af følgende: %s.";
+    messages["param_value_not_integer"] = "Værdien skal være et heltal.";
+    messages["param_value_not_number"] = "Værdien skal være et tal.";
+    messages["param_value_too_small"] = "Værdien skal være mindst %s.";
+    messages["param_value_too_large"] = "Værdien må højst være %s.";
+    messages["param_value_too_short"] = "Værdien skal være mindst %s tegn lang.";
+    messages["param_value_too_long"] = "Værdien må ikke være længere end %s tegn.";
+    messages["param_value_no_match"] = "Værdien svarer ikke til mønsteret %s.";
+    messages["param_value_not_url"] = "Værdien skal være en URL, for eksempel %s.";
+    messages["param_value_not_email"] = "Værdien skal være en e-mailadresse, for eksempel %s.";
+    messages["param_value_not_domain"] =
+        "Værdien skal være et domænenavn med mindst to dele adskilt af punktummer, hver bestående "
+        "af latinske bogstaver, cifre og bindestreger, for eksempel %s.";
+    messages["param_value_not_hostname"] =
+        "Værdien skal være et værtsnavn eller en IPv4-adresse, for eksempel %s eller %s.";
+    messages["param_value_check_failed"] =
+        "Værdien kunne ikke kontrolleres, fordi indstillingen er erklæret forkert i "
+        "produktkataloget.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

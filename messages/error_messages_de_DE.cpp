@@ -400,6 +400,24 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Das angegebene Passwort enthält nicht unterstützte Zeichen.";
     messages["param_password_validation_failed"] =
         "Das angegebene Passwort konnte aus unbekanntem Grund nicht überprüft werden.";
+    messages["param_value_not_in_list"] = "Der Wert muss einer der folgenden sein: %s.";
+    messages["param_value_not_integer"] = "Der Wert muss eine ganze Zahl sein.";
+    messages["param_value_not_number"] = "Der Wert muss eine Zahl sein.";
+    messages["param_value_too_small"] = "Der Wert muss mindestens %s betragen.";
+    messages["param_value_too_large"] = "Der Wert darf höchstens %s betragen.";
+    messages["param_value_too_short"] = "Der Wert muss mindestens %s Zeichen lang sein.";
+    messages["param_value_too_long"] = "Der Wert darf höchstens %s Zeichen lang sein.";
+    messages["param_value_no_match"] = "Der Wert entspricht nicht dem Muster %s.";
+    messages["param_value_not_url"] = "Der Wert muss eine URL sein, zum Beispiel %s.";
+    messages["param_value_not_email"] = "Der Wert muss eine E-Mail-Adresse sein, zum Beispiel %s.";
+    messages["param_value_not_domain"] =
+        "Der Wert muss ein Domainname aus mindestens zwei durch Punkte getrennten Teilen sein, die "
+        "jeweils aus lateinischen Buchstaben, Ziffern und Bindestrichen bestehen, zum Beispiel %s.";
+    messages["param_value_not_hostname"] =
+        "Der Wert muss ein Hostname oder eine IPv4-Adresse sein, zum Beispiel %s oder %s.";
+    messages["param_value_check_failed"] =
+        "Der Wert konnte nicht geprüft werden, weil die Einstellung im Produktkatalog fehlerhaft "
+        "deklariert ist.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

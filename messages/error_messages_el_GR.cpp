@@ -401,6 +401,26 @@ void fill_error_messages_el_GR(MessageMap& messages) {
         "Ο καθορισμένος κωδικός πρόσβασης περιέχει μη υποστηριζόμενα σύμβολα.";
     messages["param_password_validation_failed"] =
         "Δεν ήταν δυνατή η επικύρωση του καθορισμένου κωδικού πρόσβασης για άγνωστο λόγο.";
+    messages["param_value_not_in_list"] = "Η τιμή πρέπει να είναι μία από τις εξής: %s.";
+    messages["param_value_not_integer"] = "Η τιμή πρέπει να είναι ακέραιος αριθμός.";
+    messages["param_value_not_number"] = "Η τιμή πρέπει να είναι αριθμός.";
+    messages["param_value_too_small"] = "Η τιμή πρέπει να είναι τουλάχιστον %s.";
+    messages["param_value_too_large"] = "Η τιμή πρέπει να είναι το πολύ %s.";
+    messages["param_value_too_short"] = "Η τιμή πρέπει να έχει μήκος τουλάχιστον %s χαρακτήρες.";
+    messages["param_value_too_long"] = "Η τιμή δεν πρέπει να υπερβαίνει τους %s χαρακτήρες.";
+    messages["param_value_no_match"] = "Η τιμή δεν ταιριάζει με το μοτίβο %s.";
+    messages["param_value_not_url"] = "Η τιμή πρέπει να είναι διεύθυνση URL, για παράδειγμα %s.";
+    messages["param_value_not_email"] =
+        "Η τιμή πρέπει να είναι διεύθυνση e-mail, για παράδειγμα %s.";
+    messages["param_value_not_domain"] =
+        "Η τιμή πρέπει να είναι όνομα τομέα με τουλάχιστον δύο μέρη που χωρίζονται με τελείες, "
+        "καθένα από λατινικά γράμματα, ψηφία και παύλες, για παράδειγμα %s.";
+    messages["param_value_not_hostname"] =
+        "Η τιμή πρέπει να είναι όνομα κεντρικού υπολογιστή ή διεύθυνση IPv4, για παράδειγμα %s ή "
+        "%s.";
+    messages["param_value_check_failed"] =
+        "Δεν ήταν δυνατός ο έλεγχος της τιμής, επειδή η ρύθμιση έχει δηλωθεί λανθασμένα στον "
+        "κατάλογο προϊόντων.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -359,6 +359,24 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "The specified password contains unsupported symbols.";
     messages["param_password_validation_failed"] =
         "The specified password could not be validated for an unknown reason.";
+    messages["param_value_not_in_list"] = "The value must be one of: %s.";
+    messages["param_value_not_integer"] = "The value must be a whole number.";
+    messages["param_value_not_number"] = "The value must be a number.";
+    messages["param_value_too_small"] = "The value must be at least %s.";
+    messages["param_value_too_large"] = "The value must be at most %s.";
+    messages["param_value_too_short"] = "The value must be at least %s characters long.";
+    messages["param_value_too_long"] = "The value must be no longer than %s characters.";
+    messages["param_value_no_match"] = "The value does not match the pattern %s.";
+    messages["param_value_not_url"] = "The value must be a URL, for example %s.";
+    messages["param_value_not_email"] = "The value must be an e-mail address, for example %s.";
+    messages["param_value_not_domain"] =
+        "The value must be a domain name of at least two parts separated by dots, each made of "
+        "Latin letters, digits and hyphens, for example %s.";
+    messages["param_value_not_hostname"] =
+        "The value must be a host name or an IPv4 address, for example %s or %s.";
+    messages["param_value_check_failed"] =
+        "The value could not be checked because the setting is declared wrongly in the product "
+        "catalogue.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -387,6 +387,25 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "La contraseña especificada contiene símbolos no admitidos.";
     messages["param_password_validation_failed"] =
         "No se ha podido validar la contraseña especificada por un motivo desconocido.";
+    messages["param_value_not_in_list"] = "El valor debe ser uno de los siguientes: %s.";
+    messages["param_value_not_integer"] = "El valor debe ser un número entero.";
+    messages["param_value_not_number"] = "El valor debe ser un número.";
+    messages["param_value_too_small"] = "El valor debe ser como mínimo %s.";
+    messages["param_value_too_large"] = "El valor debe ser como máximo %s.";
+    messages["param_value_too_short"] = "El valor debe tener al menos %s caracteres.";
+    messages["param_value_too_long"] = "El valor no debe tener más de %s caracteres.";
+    messages["param_value_no_match"] = "El valor no coincide con el patrón %s.";
+    messages["param_value_not_url"] = "El valor debe ser una URL, por ejemplo %s.";
+    messages["param_value_not_email"] =
+        "El valor debe ser una dirección de correo electrónico, por ejemplo %s.";
+    messages["param_value_not_domain"] =
+        "El valor debe ser un nombre de dominio de al menos dos partes separadas por puntos, cada "
+        "una formada por letras latinas, dígitos y guiones, por ejemplo %s.";
+    messages["param_value_not_hostname"] =
+        "El valor debe ser un nombre de host o una dirección IPv4, por ejemplo %s o %s.";
+    messages["param_value_check_failed"] =
+        "No se ha podido comprobar el valor porque el ajuste está mal declarado en el catálogo de "
+        "productos.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -361,6 +361,23 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "Määritetty salasana sisältää symboleja, joita ei tueta.";
     messages["param_password_validation_failed"] =
         "Määritettyä salasanaa ei voitu vahvistaa tuntemattomasta syystä.";
+    messages["param_value_not_in_list"] = "Arvon on oltava jokin seuraavista: %s.";
+    messages["param_value_not_integer"] = "Arvon on oltava kokonaisluku.";
+    messages["param_value_not_number"] = "Arvon on oltava luku.";
+    messages["param_value_too_small"] = "Arvon on oltava vähintään %s.";
+    messages["param_value_too_large"] = "Arvo saa olla enintään %s.";
+    messages["param_value_too_short"] = "Arvon on oltava vähintään %s merkkiä pitkä.";
+    messages["param_value_too_long"] = "Arvo saa olla enintään %s merkkiä pitkä.";
+    messages["param_value_no_match"] = "Arvo ei vastaa mallia %s.";
+    messages["param_value_not_url"] = "Arvon on oltava URL-osoite, esimerkiksi %s.";
+    messages["param_value_not_email"] = "Arvon on oltava sähköpostiosoite, esimerkiksi %s.";
+    messages["param_value_not_domain"] =
+        "Arvon on oltava verkkotunnus, jossa on vähintään kaksi pisteillä erotettua osaa, joista "
+        "kukin koostuu latinalaisista kirjaimista, numeroista ja yhdysmerkeistä, esimerkiksi %s.";
+    messages["param_value_not_hostname"] =
+        "Arvon on oltava isäntänimi tai IPv4-osoite, esimerkiksi %s tai %s.";
+    messages["param_value_check_failed"] =
+        "Arvoa ei voitu tarkistaa, koska asetus on määritetty virheellisesti tuoteluettelossa.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

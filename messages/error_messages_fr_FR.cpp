@@ -401,6 +401,24 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "Le mot de passe indiqué contient des symboles non pris en charge.";
     messages["param_password_validation_failed"] =
         "Le mot de passe indiqué n'a pas pu être validé pour une raison inconnue.";
+    messages["param_value_not_in_list"] = "La valeur doit être l'une des suivantes : %s.";
+    messages["param_value_not_integer"] = "La valeur doit être un nombre entier.";
+    messages["param_value_not_number"] = "La valeur doit être un nombre.";
+    messages["param_value_too_small"] = "La valeur doit être au moins égale à %s.";
+    messages["param_value_too_large"] = "La valeur doit être au plus égale à %s.";
+    messages["param_value_too_short"] = "La valeur doit comporter au moins %s caractères.";
+    messages["param_value_too_long"] = "La valeur ne doit pas dépasser %s caractères.";
+    messages["param_value_no_match"] = "La valeur ne correspond pas au modèle %s.";
+    messages["param_value_not_url"] = "La valeur doit être une URL, par exemple %s.";
+    messages["param_value_not_email"] = "La valeur doit être une adresse e-mail, par exemple %s.";
+    messages["param_value_not_domain"] =
+        "La valeur doit être un nom de domaine d'au moins deux parties séparées par des points, "
+        "chacune composée de lettres latines, de chiffres et de traits d'union, par exemple %s.";
+    messages["param_value_not_hostname"] =
+        "La valeur doit être un nom d'hôte ou une adresse IPv4, par exemple %s ou %s.";
+    messages["param_value_check_failed"] =
+        "La valeur n'a pas pu être vérifiée, car le paramètre est mal déclaré dans le catalogue "
+        "des produits.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

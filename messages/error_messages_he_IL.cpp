@@ -317,6 +317,23 @@ void fill_error_messages_he_IL(MessageMap& messages) {
         "הסיסמה שצוינה מכילה סימנים שאינם נתמכים.";
     messages["param_password_validation_failed"] =
         "לא ניתן היה לאמת את הסיסמה שצוינה מסיבה לא ידועה.";
+    messages["param_value_not_in_list"] = "הערך חייב להיות אחד מהבאים: %s.";
+    messages["param_value_not_integer"] = "הערך חייב להיות מספר שלם.";
+    messages["param_value_not_number"] = "הערך חייב להיות מספר.";
+    messages["param_value_too_small"] = "הערך חייב להיות לפחות %s.";
+    messages["param_value_too_large"] = "הערך יכול להיות לכל היותר %s.";
+    messages["param_value_too_short"] = "אורך הערך חייב להיות לפחות %s תווים.";
+    messages["param_value_too_long"] = "אורך הערך לא יכול לעלות על %s תווים.";
+    messages["param_value_no_match"] = "הערך אינו תואם לתבנית %s.";
+    messages["param_value_not_url"] = "הערך חייב להיות כתובת URL, לדוגמה %s.";
+    messages["param_value_not_email"] = "הערך חייב להיות כתובת דואר אלקטרוני, לדוגמה %s.";
+    messages["param_value_not_domain"] =
+        "הערך חייב להיות שם תחום של שני חלקים לפחות המופרדים בנקודות, שכל אחד מהם מורכב מאותיות "
+        "לטיניות, ספרות ומקפים, לדוגמה %s.";
+    messages["param_value_not_hostname"] =
+        "הערך חייב להיות שם מארח או כתובת IPv4, לדוגמה %s או %s.";
+    messages["param_value_check_failed"] =
+        "לא ניתן היה לבדוק את הערך מכיוון שההגדרה מוצהרת באופן שגוי בקטלוג המוצרים.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -344,6 +344,23 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Nem támogatott szimbólumokat tartalmaz a megadott jelszó.";
     messages["param_password_validation_failed"] =
         "Ismeretlen okból nem sikerült ellenőrizni a megadott jelszót.";
+    messages["param_value_not_in_list"] = "Az értéknek a következők egyikének kell lennie: %s.";
+    messages["param_value_not_integer"] = "Az értéknek egész számnak kell lennie.";
+    messages["param_value_not_number"] = "Az értéknek számnak kell lennie.";
+    messages["param_value_too_small"] = "Az érték legkisebb megengedett értéke: %s.";
+    messages["param_value_too_large"] = "Az érték legnagyobb megengedett értéke: %s.";
+    messages["param_value_too_short"] = "Az érték legkisebb megengedett hossza (karakter): %s.";
+    messages["param_value_too_long"] = "Az érték legnagyobb megengedett hossza (karakter): %s.";
+    messages["param_value_no_match"] = "Az érték nem illeszkedik a következő mintára: %s.";
+    messages["param_value_not_url"] = "Az értéknek URL-nek kell lennie, például: %s.";
+    messages["param_value_not_email"] = "Az értéknek e-mail-címnek kell lennie, például: %s.";
+    messages["param_value_not_domain"] =
+        "Az értéknek legalább két, pontokkal elválasztott részből álló tartománynévnek kell "
+        "lennie, ahol minden rész latin betűkből, számjegyekből és kötőjelekből áll, például: %s.";
+    messages["param_value_not_hostname"] =
+        "Az értéknek gazdagépnévnek vagy IPv4-címnek kell lennie, például: %s vagy %s.";
+    messages["param_value_check_failed"] =
+        "Az érték nem ellenőrizhető, mert a beállítás hibásan van deklarálva a termékkatalógusban.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

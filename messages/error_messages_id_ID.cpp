@@ -351,6 +351,24 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Kata sandi yang diberikan berisi simbol yang tidak didukung.";
     messages["param_password_validation_failed"] =
         "Kata sandi yang diberikan tidak dapat divalidasi karena alasan yang tidak diketahui.";
+    messages["param_value_not_in_list"] = "Nilai harus salah satu dari berikut: %s.";
+    messages["param_value_not_integer"] = "Nilai harus berupa bilangan bulat.";
+    messages["param_value_not_number"] = "Nilai harus berupa angka.";
+    messages["param_value_too_small"] = "Nilai harus minimal %s.";
+    messages["param_value_too_large"] = "Nilai harus maksimal %s.";
+    messages["param_value_too_short"] = "Nilai harus minimal %s karakter.";
+    messages["param_value_too_long"] = "Nilai tidak boleh lebih dari %s karakter.";
+    messages["param_value_no_match"] = "Nilai tidak cocok dengan pola %s.";
+    messages["param_value_not_url"] = "Nilai harus berupa URL, misalnya %s.";
+    messages["param_value_not_email"] = "Nilai harus berupa alamat email, misalnya %s.";
+    messages["param_value_not_domain"] =
+        "Nilai harus berupa nama domain yang terdiri atas minimal dua bagian yang dipisahkan "
+        "titik, masing-masing terdiri atas huruf Latin, angka, dan tanda hubung, misalnya %s.";
+    messages["param_value_not_hostname"] =
+        "Nilai harus berupa nama host atau alamat IPv4, misalnya %s atau %s.";
+    messages["param_value_check_failed"] =
+        "Nilai tidak dapat diperiksa karena pengaturan dideklarasikan dengan salah di katalog "
+        "produk.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

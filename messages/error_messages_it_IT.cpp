@@ -384,6 +384,24 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "La password specificata contiene simboli non supportati.";
     messages["param_password_validation_failed"] =
         "Non è stato possibile convalidare la password specificata per un motivo sconosciuto.";
+    messages["param_value_not_in_list"] = "Il valore deve essere uno dei seguenti: %s.";
+    messages["param_value_not_integer"] = "Il valore deve essere un numero intero.";
+    messages["param_value_not_number"] = "Il valore deve essere un numero.";
+    messages["param_value_too_small"] = "Il valore deve essere almeno %s.";
+    messages["param_value_too_large"] = "Il valore deve essere al massimo %s.";
+    messages["param_value_too_short"] = "Il valore deve contenere almeno %s caratteri.";
+    messages["param_value_too_long"] = "Il valore non deve superare %s caratteri.";
+    messages["param_value_no_match"] = "Il valore non corrisponde al modello %s.";
+    messages["param_value_not_url"] = "Il valore deve essere un URL, ad esempio %s.";
+    messages["param_value_not_email"] = "Il valore deve essere un indirizzo e-mail, ad esempio %s.";
+    messages["param_value_not_domain"] =
+        "Il valore deve essere un nome di dominio di almeno due parti separate da punti, ciascuna "
+        "composta da lettere latine, cifre e trattini, ad esempio %s.";
+    messages["param_value_not_hostname"] =
+        "Il valore deve essere un nome host o un indirizzo IPv4, ad esempio %s o %s.";
+    messages["param_value_check_failed"] =
+        "Impossibile verificare il valore perché l'impostazione è dichiarata in modo errato nel "
+        "catalogo dei prodotti.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -355,6 +355,24 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
         "指定のパスワードにサポートされていない記号が含まれています。";
     messages["param_password_validation_failed"] =
         "不明な理由により、指定のパスワードを検証できませんでした。";
+    messages["param_value_not_in_list"] = "値は次のいずれかでなければなりません: %s。";
+    messages["param_value_not_integer"] = "値は整数でなければなりません。";
+    messages["param_value_not_number"] = "値は数値でなければなりません。";
+    messages["param_value_too_small"] = "値は %s 以上でなければなりません。";
+    messages["param_value_too_large"] = "値は %s 以下でなければなりません。";
+    messages["param_value_too_short"] = "値は %s 文字以上でなければなりません。";
+    messages["param_value_too_long"] = "値は %s 文字以内でなければなりません。";
+    messages["param_value_no_match"] = "値がパターン %s に一致しません。";
+    messages["param_value_not_url"] = "値は URL でなければなりません（例: %s）。";
+    messages["param_value_not_email"] = "値はメールアドレスでなければなりません（例: %s）。";
+    messages["param_value_not_domain"] =
+        "値は、ドットで区切られた 2 "
+        "つ以上の部分からなるドメイン名でなければなりません。各部分はラテン文字、数字、ハイフンで構"
+        "成します（例: %s）。";
+    messages["param_value_not_hostname"] =
+        "値はホスト名または IPv4 アドレスでなければなりません（例: %s、%s）。";
+    messages["param_value_check_failed"] =
+        "製品カタログで設定が正しく宣言されていないため、値を確認できませんでした。";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

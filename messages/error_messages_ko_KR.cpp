@@ -329,6 +329,23 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
         "지정한 암호에 지원되지 않는 기호가 있습니다.";
     messages["param_password_validation_failed"] =
         "알 수 없는 이유로 지정한 암호의 유효성을 검사할 수 없습니다.";
+    messages["param_value_not_in_list"] = "값은 다음 중 하나여야 합니다: %s.";
+    messages["param_value_not_integer"] = "값은 정수여야 합니다.";
+    messages["param_value_not_number"] = "값은 숫자여야 합니다.";
+    messages["param_value_too_small"] = "값은 %s 이상이어야 합니다.";
+    messages["param_value_too_large"] = "값은 %s 이하여야 합니다.";
+    messages["param_value_too_short"] = "값은 %s자 이상이어야 합니다.";
+    messages["param_value_too_long"] = "값은 %s자를 넘을 수 없습니다.";
+    messages["param_value_no_match"] = "값이 패턴 %s과(와) 일치하지 않습니다.";
+    messages["param_value_not_url"] = "값은 URL이어야 합니다(예: %s).";
+    messages["param_value_not_email"] = "값은 이메일 주소여야 합니다(예: %s).";
+    messages["param_value_not_domain"] =
+        "값은 점으로 구분된 두 개 이상의 부분으로 이루어진 도메인 이름이어야 하며, 각 부분은 라틴 "
+        "문자, 숫자, 하이픈으로 구성됩니다(예: %s).";
+    messages["param_value_not_hostname"] =
+        "값은 호스트 이름 또는 IPv4 주소여야 합니다(예: %s 또는 %s).";
+    messages["param_value_check_failed"] =
+        "제품 카탈로그에 설정이 잘못 선언되어 있어 값을 확인할 수 없습니다.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -355,6 +355,24 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Kata laluan yang ditentukan mengandungi simbol yang tidak disokong.";
     messages["param_password_validation_failed"] =
         "Kata laluan yang ditentukan tidak dapat disahkan atas sebab yang tidak diketahui.";
+    messages["param_value_not_in_list"] = "Nilai mestilah salah satu daripada yang berikut: %s.";
+    messages["param_value_not_integer"] = "Nilai mestilah nombor bulat.";
+    messages["param_value_not_number"] = "Nilai mestilah nombor.";
+    messages["param_value_too_small"] = "Nilai mestilah sekurang-kurangnya %s.";
+    messages["param_value_too_large"] = "Nilai mestilah tidak melebihi %s.";
+    messages["param_value_too_short"] = "Nilai mestilah sekurang-kurangnya %s aksara panjang.";
+    messages["param_value_too_long"] = "Nilai tidak boleh melebihi %s aksara.";
+    messages["param_value_no_match"] = "Nilai tidak sepadan dengan corak %s.";
+    messages["param_value_not_url"] = "Nilai mestilah URL, contohnya %s.";
+    messages["param_value_not_email"] = "Nilai mestilah alamat e-mel, contohnya %s.";
+    messages["param_value_not_domain"] =
+        "Nilai mestilah nama domain yang terdiri daripada sekurang-kurangnya dua bahagian yang "
+        "dipisahkan oleh titik, setiap satu terdiri daripada huruf Latin, digit dan tanda sempang, "
+        "contohnya %s.";
+    messages["param_value_not_hostname"] =
+        "Nilai mestilah nama hos atau alamat IPv4, contohnya %s atau %s.";
+    messages["param_value_check_failed"] =
+        "Nilai tidak dapat disemak kerana tetapan diisytiharkan dengan salah dalam katalog produk.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -355,6 +355,23 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "Det angitte passordet inneholder symboler som ikke støttes.";
     messages["param_password_validation_failed"] =
         "Det angitte passordet kunne ikke valideres av ukjent årsak.";
+    messages["param_value_not_in_list"] = "Verdien må være en av følgende: %s.";
+    messages["param_value_not_integer"] = "Verdien må være et heltall.";
+    messages["param_value_not_number"] = "Verdien må være et tall.";
+    messages["param_value_too_small"] = "Verdien må være minst %s.";
+    messages["param_value_too_large"] = "Verdien kan være høyst %s.";
+    messages["param_value_too_short"] = "Verdien må være minst %s tegn lang.";
+    messages["param_value_too_long"] = "Verdien kan ikke være lengre enn %s tegn.";
+    messages["param_value_no_match"] = "Verdien samsvarer ikke med mønsteret %s.";
+    messages["param_value_not_url"] = "Verdien må være en URL, for eksempel %s.";
+    messages["param_value_not_email"] = "Verdien må være en e-postadresse, for eksempel %s.";
+    messages["param_value_not_domain"] =
+        "Verdien må være et domenenavn med minst to deler atskilt med punktum, hver bestående av "
+        "latinske bokstaver, sifre og bindestreker, for eksempel %s.";
+    messages["param_value_not_hostname"] =
+        "Verdien må være et vertsnavn eller en IPv4-adresse, for eksempel %s eller %s.";
+    messages["param_value_check_failed"] =
+        "Verdien kunne ikke kontrolleres fordi innstillingen er feil deklarert i produktkatalogen.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

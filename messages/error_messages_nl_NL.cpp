@@ -385,6 +385,24 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "Het opgegeven wachtwoord bevat niet-ondersteunde symbolen.";
     messages["param_password_validation_failed"] =
         "Het opgegeven wachtwoord kan om een onbekende reden niet worden gevalideerd.";
+    messages["param_value_not_in_list"] = "De waarde moet een van de volgende zijn: %s.";
+    messages["param_value_not_integer"] = "De waarde moet een geheel getal zijn.";
+    messages["param_value_not_number"] = "De waarde moet een getal zijn.";
+    messages["param_value_too_small"] = "De waarde moet minimaal %s zijn.";
+    messages["param_value_too_large"] = "De waarde mag maximaal %s zijn.";
+    messages["param_value_too_short"] = "De waarde moet minimaal %s tekens lang zijn.";
+    messages["param_value_too_long"] = "De waarde mag niet langer zijn dan %s tekens.";
+    messages["param_value_no_match"] = "De waarde komt niet overeen met het patroon %s.";
+    messages["param_value_not_url"] = "De waarde moet een URL zijn, bijvoorbeeld %s.";
+    messages["param_value_not_email"] = "De waarde moet een e-mailadres zijn, bijvoorbeeld %s.";
+    messages["param_value_not_domain"] =
+        "De waarde moet een domeinnaam zijn van minimaal twee delen gescheiden door punten, elk "
+        "bestaande uit Latijnse letters, cijfers en koppeltekens, bijvoorbeeld %s.";
+    messages["param_value_not_hostname"] =
+        "De waarde moet een hostnaam of een IPv4-adres zijn, bijvoorbeeld %s of %s.";
+    messages["param_value_check_failed"] =
+        "De waarde kon niet worden gecontroleerd, omdat de instelling verkeerd is gedeclareerd in "
+        "de productcatalogus.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -358,6 +358,24 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
         "Podane hasło zawiera nieobsługiwane symbole.";
     messages["param_password_validation_failed"] =
         "Nie udało się zweryfikować podanego hasła z nieznanego powodu.";
+    messages["param_value_not_in_list"] = "Wartość musi być jedną z następujących: %s.";
+    messages["param_value_not_integer"] = "Wartość musi być liczbą całkowitą.";
+    messages["param_value_not_number"] = "Wartość musi być liczbą.";
+    messages["param_value_too_small"] = "Wartość musi wynosić co najmniej %s.";
+    messages["param_value_too_large"] = "Wartość może wynosić co najwyżej %s.";
+    messages["param_value_too_short"] = "Wartość musi mieć co najmniej %s znaków.";
+    messages["param_value_too_long"] = "Wartość nie może mieć więcej niż %s znaków.";
+    messages["param_value_no_match"] = "Wartość nie pasuje do wzorca %s.";
+    messages["param_value_not_url"] = "Wartość musi być adresem URL, na przykład %s.";
+    messages["param_value_not_email"] = "Wartość musi być adresem e-mail, na przykład %s.";
+    messages["param_value_not_domain"] =
+        "Wartość musi być nazwą domeny złożoną z co najmniej dwóch części oddzielonych kropkami, z "
+        "których każda składa się z liter łacińskich, cyfr i łączników, na przykład %s.";
+    messages["param_value_not_hostname"] =
+        "Wartość musi być nazwą hosta lub adresem IPv4, na przykład %s lub %s.";
+    messages["param_value_check_failed"] =
+        "Nie można sprawdzić wartości, ponieważ ustawienie jest błędnie zadeklarowane w katalogu "
+        "produktów.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

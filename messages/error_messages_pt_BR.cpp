@@ -369,6 +369,24 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "A senha especificada contém símbolos não suportados.";
     messages["param_password_validation_failed"] =
         "Não foi possível validar a senha especificada por um motivo desconhecido.";
+    messages["param_value_not_in_list"] = "O valor deve ser um dos seguintes: %s.";
+    messages["param_value_not_integer"] = "O valor deve ser um número inteiro.";
+    messages["param_value_not_number"] = "O valor deve ser um número.";
+    messages["param_value_too_small"] = "O valor deve ser no mínimo %s.";
+    messages["param_value_too_large"] = "O valor deve ser no máximo %s.";
+    messages["param_value_too_short"] = "O valor deve ter pelo menos %s caracteres.";
+    messages["param_value_too_long"] = "O valor não deve ter mais de %s caracteres.";
+    messages["param_value_no_match"] = "O valor não corresponde ao padrão %s.";
+    messages["param_value_not_url"] = "O valor deve ser uma URL, por exemplo %s.";
+    messages["param_value_not_email"] = "O valor deve ser um endereço de e-mail, por exemplo %s.";
+    messages["param_value_not_domain"] =
+        "O valor deve ser um nome de domínio de pelo menos duas partes separadas por pontos, cada "
+        "uma formada por letras latinas, dígitos e hifens, por exemplo %s.";
+    messages["param_value_not_hostname"] =
+        "O valor deve ser um nome de host ou um endereço IPv4, por exemplo %s ou %s.";
+    messages["param_value_check_failed"] =
+        "Não foi possível verificar o valor porque a configuração está declarada incorretamente no "
+        "catálogo de produtos.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -379,6 +379,25 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "A palavra-passe indicada contém símbolos não suportados.";
     messages["param_password_validation_failed"] =
         "Não foi possível validar a palavra-passe indicada por um motivo desconhecido.";
+    messages["param_value_not_in_list"] = "O valor tem de ser um dos seguintes: %s.";
+    messages["param_value_not_integer"] = "O valor tem de ser um número inteiro.";
+    messages["param_value_not_number"] = "O valor tem de ser um número.";
+    messages["param_value_too_small"] = "O valor tem de ser no mínimo %s.";
+    messages["param_value_too_large"] = "O valor tem de ser no máximo %s.";
+    messages["param_value_too_short"] = "O valor tem de ter pelo menos %s caracteres.";
+    messages["param_value_too_long"] = "O valor não pode ter mais de %s caracteres.";
+    messages["param_value_no_match"] = "O valor não corresponde ao padrão %s.";
+    messages["param_value_not_url"] = "O valor tem de ser um URL, por exemplo %s.";
+    messages["param_value_not_email"] =
+        "O valor tem de ser um endereço de correio eletrónico, por exemplo %s.";
+    messages["param_value_not_domain"] =
+        "O valor tem de ser um nome de domínio com pelo menos duas partes separadas por pontos, "
+        "cada uma composta por letras latinas, algarismos e hífenes, por exemplo %s.";
+    messages["param_value_not_hostname"] =
+        "O valor tem de ser um nome de anfitrião ou um endereço IPv4, por exemplo %s ou %s.";
+    messages["param_value_check_failed"] =
+        "Não foi possível verificar o valor porque a definição está declarada incorretamente no "
+        "catálogo de produtos.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

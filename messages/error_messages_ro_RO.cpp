@@ -375,6 +375,25 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Parola specificată conține simboluri neacceptate.";
     messages["param_password_validation_failed"] =
         "Parola specificată nu a putut fi validată dintr-un motiv necunoscut.";
+    messages["param_value_not_in_list"] = "Valoarea trebuie să fie una dintre următoarele: %s.";
+    messages["param_value_not_integer"] = "Valoarea trebuie să fie un număr întreg.";
+    messages["param_value_not_number"] = "Valoarea trebuie să fie un număr.";
+    messages["param_value_too_small"] = "Valoarea trebuie să fie cel puțin %s.";
+    messages["param_value_too_large"] = "Valoarea trebuie să fie cel mult %s.";
+    messages["param_value_too_short"] = "Valoarea trebuie să aibă cel puțin %s caractere.";
+    messages["param_value_too_long"] = "Valoarea nu trebuie să depășească %s caractere.";
+    messages["param_value_no_match"] = "Valoarea nu corespunde modelului %s.";
+    messages["param_value_not_url"] = "Valoarea trebuie să fie un URL, de exemplu %s.";
+    messages["param_value_not_email"] =
+        "Valoarea trebuie să fie o adresă de e-mail, de exemplu %s.";
+    messages["param_value_not_domain"] =
+        "Valoarea trebuie să fie un nume de domeniu din cel puțin două părți separate prin puncte, "
+        "fiecare formată din litere latine, cifre și cratime, de exemplu %s.";
+    messages["param_value_not_hostname"] =
+        "Valoarea trebuie să fie un nume de gazdă sau o adresă IPv4, de exemplu %s sau %s.";
+    messages["param_value_check_failed"] =
+        "Valoarea nu a putut fi verificată deoarece setarea este declarată greșit în catalogul de "
+        "produse.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

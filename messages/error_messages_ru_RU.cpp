@@ -348,6 +348,24 @@ void fill_error_messages_ru_RU(MessageMap& messages) {
         "Указанный пароль содержит неподдерживаемые символы.";
     messages["param_password_validation_failed"] =
         "Не удалось проверить указанный пароль по неизвестной причине.";
+    messages["param_value_not_in_list"] = "Значение должно быть одним из следующих: %s.";
+    messages["param_value_not_integer"] = "Значение должно быть целым числом.";
+    messages["param_value_not_number"] = "Значение должно быть числом.";
+    messages["param_value_too_small"] = "Значение должно быть не меньше %s.";
+    messages["param_value_too_large"] = "Значение должно быть не больше %s.";
+    messages["param_value_too_short"] = "Длина значения должна быть не меньше %s символов.";
+    messages["param_value_too_long"] = "Длина значения должна быть не больше %s символов.";
+    messages["param_value_no_match"] = "Значение не соответствует шаблону %s.";
+    messages["param_value_not_url"] = "Значение должно быть URL-адресом, например %s.";
+    messages["param_value_not_email"] =
+        "Значение должно быть адресом электронной почты, например %s.";
+    messages["param_value_not_domain"] =
+        "Значение должно быть доменным именем не менее чем из двух частей, разделенных точками; "
+        "каждая часть состоит из латинских букв, цифр и дефисов, например %s.";
+    messages["param_value_not_hostname"] =
+        "Значение должно быть именем хоста или IPv4-адресом, например %s или %s.";
+    messages["param_value_check_failed"] =
+        "Не удалось проверить значение, так как параметр неверно объявлен в каталоге продуктов.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

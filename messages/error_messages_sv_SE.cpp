@@ -351,6 +351,24 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "Det angivna lösenordet innehåller symboler som inte stöds.";
     messages["param_password_validation_failed"] =
         "Det angivna lösenordet kunde inte valideras av okänd anledning.";
+    messages["param_value_not_in_list"] = "Värdet måste vara ett av följande: %s.";
+    messages["param_value_not_integer"] = "Värdet måste vara ett heltal.";
+    messages["param_value_not_number"] = "Värdet måste vara ett tal.";
+    messages["param_value_too_small"] = "Värdet måste vara minst %s.";
+    messages["param_value_too_large"] = "Värdet får vara högst %s.";
+    messages["param_value_too_short"] = "Värdet måste vara minst %s tecken långt.";
+    messages["param_value_too_long"] = "Värdet får inte vara längre än %s tecken.";
+    messages["param_value_no_match"] = "Värdet matchar inte mönstret %s.";
+    messages["param_value_not_url"] = "Värdet måste vara en URL, till exempel %s.";
+    messages["param_value_not_email"] = "Värdet måste vara en e-postadress, till exempel %s.";
+    messages["param_value_not_domain"] =
+        "Värdet måste vara ett domännamn med minst två delar åtskilda av punkter, var och en "
+        "bestående av latinska bokstäver, siffror och bindestreck, till exempel %s.";
+    messages["param_value_not_hostname"] =
+        "Värdet måste vara ett värdnamn eller en IPv4-adress, till exempel %s eller %s.";
+    messages["param_value_check_failed"] =
+        "Värdet kunde inte kontrolleras eftersom inställningen är felaktigt deklarerad i "
+        "produktkatalogen.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -313,6 +313,21 @@ void fill_error_messages_th_TH(MessageMap& messages) {
     messages["param_password_contains_invalid_characters"] = "รหัสผ่านที่ระบุมีสัญลักษณ์ที่ไม่รองรับ";
     messages["param_password_validation_failed"] =
         "ไม่สามารถตรวจสอบความถูกต้องของรหัสผ่านที่ระบุได้ด้วยเหตุผลที่ไม่ทราบ";
+    messages["param_value_not_in_list"] = "ค่าต้องเป็นหนึ่งในค่าต่อไปนี้: %s";
+    messages["param_value_not_integer"] = "ค่าต้องเป็นจำนวนเต็ม";
+    messages["param_value_not_number"] = "ค่าต้องเป็นตัวเลข";
+    messages["param_value_too_small"] = "ค่าต้องไม่น้อยกว่า %s";
+    messages["param_value_too_large"] = "ค่าต้องไม่มากกว่า %s";
+    messages["param_value_too_short"] = "ค่าต้องมีความยาวอย่างน้อย %s อักขระ";
+    messages["param_value_too_long"] = "ค่าต้องมีความยาวไม่เกิน %s อักขระ";
+    messages["param_value_no_match"] = "ค่าไม่ตรงกับรูปแบบ %s";
+    messages["param_value_not_url"] = "ค่าต้องเป็น URL เช่น %s";
+    messages["param_value_not_email"] = "ค่าต้องเป็นที่อยู่อีเมล เช่น %s";
+    messages["param_value_not_domain"] =
+        "ค่าต้องเป็นชื่อโดเมนที่มีอย่างน้อยสองส่วนคั่นด้วยจุด แต่ละส่วนประกอบด้วยตัวอักษรละติน ตัวเลข และยัติภังค์ เช่น %s";
+    messages["param_value_not_hostname"] = "ค่าต้องเป็นชื่อโฮสต์หรือที่อยู่ IPv4 เช่น %s หรือ %s";
+    messages["param_value_check_failed"] =
+        "ไม่สามารถตรวจสอบค่าได้ เนื่องจากการตั้งค่าถูกประกาศไว้อย่างไม่ถูกต้องในแค็ตตาล็อกผลิตภัณฑ์";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

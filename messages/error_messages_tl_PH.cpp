@@ -386,6 +386,24 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "May mga hindi sinusuportahang simbolo ang isinaad mong password.";
     messages["param_password_validation_failed"] =
         "Hindi ma-validate ang isinaad mong password dahil sa hindi malamang dahilan.";
+    messages["param_value_not_in_list"] = "Ang value ay dapat isa sa mga sumusunod: %s.";
+    messages["param_value_not_integer"] = "Ang value ay dapat isang buong numero.";
+    messages["param_value_not_number"] = "Ang value ay dapat isang numero.";
+    messages["param_value_too_small"] = "Ang value ay dapat hindi bababa sa %s.";
+    messages["param_value_too_large"] = "Ang value ay dapat hindi hihigit sa %s.";
+    messages["param_value_too_short"] = "Ang value ay dapat may hindi bababa sa %s na character.";
+    messages["param_value_too_long"] = "Ang value ay dapat hindi hihigit sa %s na character.";
+    messages["param_value_no_match"] = "Hindi tumutugma ang value sa pattern na %s.";
+    messages["param_value_not_url"] = "Ang value ay dapat isang URL, halimbawa %s.";
+    messages["param_value_not_email"] = "Ang value ay dapat isang e-mail address, halimbawa %s.";
+    messages["param_value_not_domain"] =
+        "Ang value ay dapat isang domain name na may hindi bababa sa dalawang bahaging "
+        "pinaghihiwalay ng tuldok, bawat isa ay binubuo ng mga letrang Latin, digit at gitling, "
+        "halimbawa %s.";
+    messages["param_value_not_hostname"] =
+        "Ang value ay dapat isang host name o isang IPv4 address, halimbawa %s o %s.";
+    messages["param_value_check_failed"] =
+        "Hindi masuri ang value dahil mali ang pagkakadeklara ng setting sa catalogue ng produkto.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -337,6 +337,23 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
         "Belirtilen parola desteklenmeyen simgeler içeriyor.";
     messages["param_password_validation_failed"] =
         "Belirtilen parola bilinmeyen bir nedenle doğrulanamadı.";
+    messages["param_value_not_in_list"] = "Değer şunlardan biri olmalıdır: %s.";
+    messages["param_value_not_integer"] = "Değer bir tam sayı olmalıdır.";
+    messages["param_value_not_number"] = "Değer bir sayı olmalıdır.";
+    messages["param_value_too_small"] = "Değer en az şu olmalıdır: %s.";
+    messages["param_value_too_large"] = "Değer en fazla şu olabilir: %s.";
+    messages["param_value_too_short"] = "Değer en az %s karakter uzunluğunda olmalıdır.";
+    messages["param_value_too_long"] = "Değer en fazla %s karakter uzunluğunda olabilir.";
+    messages["param_value_no_match"] = "Değer şu kalıpla eşleşmiyor: %s.";
+    messages["param_value_not_url"] = "Değer bir URL olmalıdır, örneğin %s.";
+    messages["param_value_not_email"] = "Değer bir e-posta adresi olmalıdır, örneğin %s.";
+    messages["param_value_not_domain"] =
+        "Değer, noktalarla ayrılmış en az iki bölümden oluşan ve her bölümü Latin harfleri, "
+        "rakamlar ve kısa çizgilerden oluşan bir alan adı olmalıdır, örneğin %s.";
+    messages["param_value_not_hostname"] =
+        "Değer bir ana bilgisayar adı veya IPv4 adresi olmalıdır, örneğin %s veya %s.";
+    messages["param_value_check_failed"] =
+        "Ayar ürün kataloğunda hatalı bildirildiği için değer denetlenemedi.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -335,6 +335,25 @@ void fill_error_messages_uk_UA(MessageMap& messages) {
         "Наданий пароль містить символи, що не підтримуються.";
     messages["param_password_validation_failed"] =
         "Не вдалося перевірити наданий пароль з невідомої причини.";
+    messages["param_value_not_in_list"] = "Значення має бути одним із таких: %s.";
+    messages["param_value_not_integer"] = "Значення має бути цілим числом.";
+    messages["param_value_not_number"] = "Значення має бути числом.";
+    messages["param_value_too_small"] = "Значення має бути не менше ніж %s.";
+    messages["param_value_too_large"] = "Значення має бути не більше ніж %s.";
+    messages["param_value_too_short"] = "Довжина значення має бути не менше ніж %s символів.";
+    messages["param_value_too_long"] = "Довжина значення має бути не більше ніж %s символів.";
+    messages["param_value_no_match"] = "Значення не відповідає шаблону %s.";
+    messages["param_value_not_url"] = "Значення має бути URL-адресою, наприклад %s.";
+    messages["param_value_not_email"] =
+        "Значення має бути адресою електронної пошти, наприклад %s.";
+    messages["param_value_not_domain"] =
+        "Значення має бути доменним іменем щонайменше з двох частин, розділених крапками; кожна "
+        "частина складається з латинських літер, цифр і дефісів, наприклад %s.";
+    messages["param_value_not_hostname"] =
+        "Значення має бути іменем хоста або IPv4-адресою, наприклад %s або %s.";
+    messages["param_value_check_failed"] =
+        "Не вдалося перевірити значення, оскільки параметр неправильно оголошено в каталозі "
+        "продуктів.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -344,6 +344,23 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Mật khẩu đã xác định chứa các ký hiệu không được hỗ trợ.";
     messages["param_password_validation_failed"] =
         "Không thể xác thực mật khẩu đã xác định vì một lý do không rõ.";
+    messages["param_value_not_in_list"] = "Giá trị phải là một trong các giá trị sau: %s.";
+    messages["param_value_not_integer"] = "Giá trị phải là số nguyên.";
+    messages["param_value_not_number"] = "Giá trị phải là số.";
+    messages["param_value_too_small"] = "Giá trị phải tối thiểu là %s.";
+    messages["param_value_too_large"] = "Giá trị phải tối đa là %s.";
+    messages["param_value_too_short"] = "Giá trị phải dài tối thiểu %s ký tự.";
+    messages["param_value_too_long"] = "Giá trị không được dài quá %s ký tự.";
+    messages["param_value_no_match"] = "Giá trị không khớp với mẫu %s.";
+    messages["param_value_not_url"] = "Giá trị phải là URL, ví dụ %s.";
+    messages["param_value_not_email"] = "Giá trị phải là địa chỉ email, ví dụ %s.";
+    messages["param_value_not_domain"] =
+        "Giá trị phải là tên miền gồm ít nhất hai phần phân tách bằng dấu chấm, mỗi phần gồm chữ "
+        "cái Latinh, chữ số và dấu gạch nối, ví dụ %s.";
+    messages["param_value_not_hostname"] =
+        "Giá trị phải là tên máy chủ hoặc địa chỉ IPv4, ví dụ %s hoặc %s.";
+    messages["param_value_check_failed"] =
+        "Không thể kiểm tra giá trị vì thiết lập được khai báo sai trong danh mục sản phẩm.";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

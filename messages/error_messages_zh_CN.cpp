@@ -283,6 +283,21 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
     messages["param_password_too_long"] = "指定的密码太长。密码最多应有%s个字符。";
     messages["param_password_contains_invalid_characters"] = "指定的密码包含不支持的符号。";
     messages["param_password_validation_failed"] = "由于未知原因，无法验证指定的密码。";
+    messages["param_value_not_in_list"] = "值必须是以下之一：%s。";
+    messages["param_value_not_integer"] = "值必须是整数。";
+    messages["param_value_not_number"] = "值必须是数字。";
+    messages["param_value_too_small"] = "值必须至少为 %s。";
+    messages["param_value_too_large"] = "值最多为 %s。";
+    messages["param_value_too_short"] = "值的长度必须至少为 %s 个字符。";
+    messages["param_value_too_long"] = "值的长度不能超过 %s 个字符。";
+    messages["param_value_no_match"] = "值与模式 %s 不匹配。";
+    messages["param_value_not_url"] = "值必须是 URL，例如 %s。";
+    messages["param_value_not_email"] = "值必须是电子邮件地址，例如 %s。";
+    messages["param_value_not_domain"] =
+        "值必须是由至少两个以点分隔的部分组成的域名，每个部分由拉丁字母、数字和连字符组成，例如 "
+        "%s。";
+    messages["param_value_not_hostname"] = "值必须是主机名或 IPv4 地址，例如 %s 或 %s。";
+    messages["param_value_check_failed"] = "无法检查该值，因为产品目录中该设置的声明有误。";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

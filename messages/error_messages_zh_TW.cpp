@@ -282,6 +282,21 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["param_password_too_long"] = "指定的密碼太長。密碼最多應有%s個字元。";
     messages["param_password_contains_invalid_characters"] = "指定的密碼包含不支援的符號。";
     messages["param_password_validation_failed"] = "由於未知原因，無法驗證指定的密碼。";
+    messages["param_value_not_in_list"] = "值必須是以下其中之一：%s。";
+    messages["param_value_not_integer"] = "值必須是整數。";
+    messages["param_value_not_number"] = "值必須是數字。";
+    messages["param_value_too_small"] = "值必須至少為 %s。";
+    messages["param_value_too_large"] = "值最多為 %s。";
+    messages["param_value_too_short"] = "值的長度必須至少為 %s 個字元。";
+    messages["param_value_too_long"] = "值的長度不能超過 %s 個字元。";
+    messages["param_value_no_match"] = "值與模式 %s 不相符。";
+    messages["param_value_not_url"] = "值必須是 URL，例如 %s。";
+    messages["param_value_not_email"] = "值必須是電子郵件地址，例如 %s。";
+    messages["param_value_not_domain"] =
+        "值必須是由至少兩個以點分隔的部分組成的網域名稱，每個部分由拉丁字母、數字和連字號組成，例如"
+        " %s。";
+    messages["param_value_not_hostname"] = "值必須是主機名稱或 IPv4 位址，例如 %s 或 %s。";
+    messages["param_value_check_failed"] = "無法檢查該值，因為產品目錄中該設定的宣告有誤。";
 
     // Actions, examinations and run checks
     messages["err_prep_actions_failed"] =

@@ -37,9 +37,20 @@ std::string field_name_span(const std::string& label) {
     return "          <span class=\"field-name\">" + html_text(label) + "</span>\n";
 }
 
-std::string error_line(const std::string& error_text) {
-    if (error_text.empty()) return std::string();
-    return "        <div class=\"form-error-description\">" + html_text(error_text) + "</div>\n";
+/// The reason of a refused field, beside it; the field names it as its description.
+std::string error_line(const std::string& field, bool refused, const std::string& error_text) {
+    if (!refused || error_text.empty()) return std::string();
+    return "        <div class=\"form-error-description\" id=\"" + html_escape(field) +
+           "_error\">" + html_text(error_text) + "</div>\n";
+}
+
+/// The attributes that tell assistive technology a field was refused and where the reason is.
+std::string invalid_attributes(const std::string& field, bool refused,
+                               const std::string& error_text) {
+    if (!refused) return std::string();
+    std::string attributes = " aria-invalid=\"true\"";
+    if (!error_text.empty()) attributes += " aria-describedby=\"" + html_escape(field) + "_error\"";
+    return attributes;
 }
 
 /// getElementById of a field, its id a script string.
@@ -130,16 +141,20 @@ void SettingsForm::add_setting(const TiXmlElement* setting) {
     const std::string value = attribute_of(setting, "value");
     std::string label = child_text(setting, "name");
     if (label.empty()) label = id_attribute;
+    // The installer names a refused value by an "error" child, with or without a reason.
+    const bool refused = setting->FirstChildElement("error") != nullptr;
     const std::string error_text = child_text(setting, "error");
+    const std::string invalid = invalid_attributes(field, refused, error_text);
     if (type != "static-text") parameter_lists_ += list_value(id_attribute) + " ";
 
     const std::string name_and_id =
         "name=\"" + html_escape(field) + "\" id=\"" + html_escape(field) + "\"";
     if (is_text_field(type) || type == "password") {
-        html_ += label_div(!error_text.empty()) + field_name_span(label) +
+        html_ += label_div(refused) + field_name_span(label) +
                  "          <span class=\"field-value\"><input class=\"input-text\" type=\"" +
                  (type == "password" ? "password" : "text") + "\" " + name_and_id + " value=\"" +
-                 html_escape(value) + "\" /></span>\n        </div>\n" + error_line(error_text);
+                 html_escape(value) + "\"" + invalid + " /></span>\n        </div>\n" +
+                 error_line(field, refused, error_text);
     } else if (type == "static-text") {
         html_ += label_div(false) + field_name_span(label) +
                  "          <span class=\"field-value\"><span class=\"param\">" + html_text(value) +
@@ -148,23 +163,23 @@ void SettingsForm::add_setting(const TiXmlElement* setting) {
         html_ += "        <input type=\"hidden\" name=\"" + html_escape(field) + "\" value=\"" +
                  html_escape(value) + "\" />\n";
     } else if (type == "boolean") {
-        html_ += label_div(!error_text.empty()) + field_name_span(label);
-        add_boolean(setting, field, value == "true");
-        html_ += error_line(error_text);
+        html_ += label_div(refused) + field_name_span(label);
+        add_boolean(setting, field, value == "true", invalid);
+        html_ += error_line(field, refused, error_text);
         if (const TiXmlElement* sub_settings = setting->FirstChildElement("settings"))
             add_settings(sub_settings);
     } else if (type == "enum") {
-        html_ += label_div(!error_text.empty()) + field_name_span(label);
-        add_enum(setting, field, value);
-        html_ += error_line(error_text);
+        html_ += label_div(refused) + field_name_span(label);
+        add_enum(setting, field, value, invalid);
+        html_ += error_line(field, refused, error_text);
     }
 }
 
-void SettingsForm::add_boolean(const TiXmlElement* setting, const std::string& field,
-                               bool checked) {
+void SettingsForm::add_boolean(const TiXmlElement* setting, const std::string& field, bool checked,
+                               const std::string& invalid) {
     html_ +=
         "          <span class=\"field-value\"><input class=\"chbox\" type=\"checkbox\" name=\"" +
-        html_escape(field) + "\" id=\"" + html_escape(field) + "\"  value=\"true\"";
+        html_escape(field) + "\" id=\"" + html_escape(field) + "\"  value=\"true\"" + invalid;
     if (checked) html_ += " checked=\"\"";
     const TiXmlElement* sub_settings = setting->FirstChildElement("settings");
     if (sub_settings) {
@@ -191,11 +206,11 @@ void SettingsForm::add_sub_setting_ids(const TiXmlElement* container, std::strin
 }
 
 void SettingsForm::add_enum(const TiXmlElement* setting, const std::string& field,
-                            const std::string& value) {
+                            const std::string& value, const std::string& invalid) {
     const std::string handler = handler_name(field);
     html_ += "          <span class=\"field-value\">\n            <select  name=\"" +
-             html_escape(field) + "\" id=\"" + html_escape(field) + "\" onchange=\"" + handler +
-             "()\">\n";
+             html_escape(field) + "\" id=\"" + html_escape(field) + "\"" + invalid +
+             " onchange=\"" + handler + "()\">\n";
     std::vector<const TiXmlElement*> branches;
     for (const TiXmlElement* choice = setting->FirstChildElement("choice"); choice;
          choice = choice->NextSiblingElement("choice")) {

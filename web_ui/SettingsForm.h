@@ -11,8 +11,9 @@ class TiXmlElement;
 /// form: one field per setting, named by the product id, "_" and the
 /// setting id, grouped by product and component, and the small script that
 /// enables the sub-settings of a ticked box and shows the branch of the
-/// chosen value of an enumeration. Every text and value of the answer is
-/// escaped for the place it goes.
+/// chosen value of an enumeration. A field whose value the installer refused
+/// is marked (class "form-error", aria-invalid) with the reason beside it.
+/// Every text and value of the answer is escaped for the place it goes.
 class SettingsForm {
   public:
     /// Renders a product element (attributes "id" and "name"; without them
@@ -33,8 +34,10 @@ class SettingsForm {
   private:
     void add_settings(const TiXmlElement* container);
     void add_setting(const TiXmlElement* setting);
-    void add_boolean(const TiXmlElement* setting, const std::string& field, bool checked);
-    void add_enum(const TiXmlElement* setting, const std::string& field, const std::string& value);
+    void add_boolean(const TiXmlElement* setting, const std::string& field, bool checked,
+                     const std::string& invalid);
+    void add_enum(const TiXmlElement* setting, const std::string& field, const std::string& value,
+                  const std::string& invalid);
     void add_sub_setting_ids(const TiXmlElement* container, std::string& code) const;
     std::string field_of(const std::string& setting_id) const;
 

@@ -18,14 +18,13 @@
 #include "installer/console/TextDlgMaker.h"
 #include "installer/console/WizardWork.h"
 #include "installer/install/Installer.h"
-#include "installer/install/InstallerTree.h"
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
-#include "installer/run/InstallerChoice.h"
+#include "installer/run/InstallSequence.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
@@ -75,7 +74,7 @@ void ConsoleWizard::run() {
 
 bool ConsoleWizard::install() {
     try {
-        driver::install_run(*run_, *examine_, *installer_);
+        sequence_->apply(*examine_);
         return true;
     } catch (error& failed) {
         if (!newBuildPublished()) throw;
@@ -274,6 +273,7 @@ int ConsoleWizard::components() {
         if (done_ > TYPES) return passOn();
     } else {
         components_->productIds = customProducts_;
+        components_->interruptedRunFound = driver::interrupted_run_found(*run_);
         const int result = components_->run();
         if (result != FORWARD) return result;
         if (run_->tree->getSelection() != previousSelection_) {
@@ -290,13 +290,11 @@ int ConsoleWizard::resolve() {
     Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
     examineBefore();
     run_->settings->applyOptions();
-    driver::record_install_info(*run_->catalogue, *run_->tree);
-    installer_.reset();
-    installerTree_.reset(new ComponentTree(*run_->tree));
-    installer_ = driver::make_installer(*run_, *installerTree_);
-    const cpkgs_t& resolved = installer_->resolve();
-    driver::record_packages_info(installer_->getPackages(), run_->repository);
-    installer_->checkPackageSet();
+    sequence_.reset();
+    sequence_.reset(new driver::InstallSequence(*run_));
+    sequence_->prepare();
+    const cpkgs_t& resolved = sequence_->resolve();
+    sequence_->check();
     const std::vector<std::string> added =
         AffectedComponents::needAlsoInstall(*run_->tree, resolved);
     if (!added.empty()) {
@@ -373,7 +371,7 @@ void ConsoleWizard::upgradeSelf(const BuildManager* catalogue) {
 }
 
 int ConsoleWizard::packages() {
-    packages_ = maker_.makePackages(installer_->getPackages(), &run_->repository);
+    packages_ = maker_.makePackages(sequence_->installer().getPackages(), &run_->repository);
     return packages_->run();
 }
 

@@ -9,7 +9,6 @@
 #include "installer/console/Dialog.h"
 
 class BuildManager;
-class ComponentTree;
 class ComponentsExamine;
 class DlgComponents;
 class DlgInstTypes;
@@ -17,11 +16,11 @@ class DlgMaker;
 class DlgOptions;
 class DlgPackages;
 class DlgReleases;
-class Installer;
 class Options;
 class Package;
 
 namespace driver {
+class InstallSequence;
 class RunContext;
 }
 
@@ -97,8 +96,7 @@ class ConsoleWizard {
     std::unique_ptr<DlgOptions> settings_;
     std::unique_ptr<DlgPackages> packages_;
     std::unique_ptr<ComponentsExamine> examine_;
-    std::unique_ptr<ComponentTree> installerTree_;
-    std::unique_ptr<Installer> installer_;
+    std::unique_ptr<driver::InstallSequence> sequence_;
 };
 
 namespace driver {

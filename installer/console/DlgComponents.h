@@ -34,6 +34,11 @@ class DlgComponents : public Dialog {
     /// The products whose components the page offers; the driver fills it
     /// before every run.
     std::set<std::string> productIds;
+    /// An earlier installation was cut after its package step (its failure
+    /// flag is there); the driver sets it before every run. The page then
+    /// goes forward with nothing selected: the installation of no change
+    /// completes the earlier one.
+    bool interruptedRunFound = false;
 
     /// The install-mode index of a component: 0 up to date, 1 upgradable,
     /// 2 not installed, 3 not available (or any other mode).

@@ -60,6 +60,8 @@ int TextDlgComponents::run() {
     openGroups_.clear();
     if (!productIds.empty()) currentProduct_ = *productIds.begin();
     if (components().isAllInstalled() && !uninstallPossible_) {
+        // Nothing to choose: on to the completion of the earlier run.
+        if (interruptedRunFound) return FORWARD;
         print("\n");
         say("components_allready_installed");
         print("\n");
@@ -89,7 +91,7 @@ bool TextDlgComponents::dispatch(const Answer& answer, int& result) {
             say("wizard_prompt_action_or_number_retry");
         }
     } else if (!inGroup() && (answer.isLetter('F') || answer.isLetter('N'))) {
-        if (components().isAnySelected()) {
+        if (components().isAnySelected() || interruptedRunFound) {
             result = FORWARD;
             return true;
         }

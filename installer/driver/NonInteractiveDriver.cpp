@@ -1,7 +1,6 @@
 #include "installer/driver/NonInteractiveDriver.h"
 
 #include <iostream>
-#include <memory>
 #include <vector>
 
 #include "common/base/CustomerFeedback.h"
@@ -17,8 +16,6 @@
 #include "installer/driver/CatalogueSelectors.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/driver/Selectors.h"
-#include "installer/install/InstallerFactory.h"
-#include "installer/install/InstallerTree.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/plan/ComponentsExamine.h"
@@ -31,7 +28,7 @@
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/InstallRun.h"
-#include "installer/run/InstallerChoice.h"
+#include "installer/run/InstallSequence.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
@@ -200,25 +197,20 @@ void change(RunContext& run, const Options& options) {
                                   options, &run.runner, options.target + "/examine", Opsys()));
     pre_examine(examine, options.skipComponentsCheck);
     run.settings->applyOptions();
-    record_install_info(*run.catalogue, *run.tree);
     Progress::stage(2, 3);
-    ComponentTree tree(*run.tree);
-    std::unique_ptr<Installer> installer = make_installer(run, tree);
-    cpkgs_t& resolved = installer->resolve();
-    record_packages_info(installer->getPackages(), run.repository);
+    InstallSequence sequence(run);
+    sequence.prepare();
+    const cpkgs_t& resolved = sequence.resolve();
     if (options.action == Options::ACTION_PACKAGES) {
         std::vector<Package*> listed;
         for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
         answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output));
     }
-    if (resolved.empty()) {
-        if (complete_interrupted_run(run, *installer)) return;
-        Log(Log::ERROR) << Messages().get("components_allready_installed");
-        return;
+    if (!resolved.empty()) {
+        sequence.check();
+        report_affected_components(*run.tree, resolved, run.repository, options.removeEverything);
     }
-    installer->checkPackageSet();
-    report_affected_components(*run.tree, resolved, run.repository, options.removeEverything);
-    install_run(run, examine, *installer);
+    sequence.apply(examine);
 }
 
 /// The operator's feedback options: stored, and the run ends there.

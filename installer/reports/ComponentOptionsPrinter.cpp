@@ -15,8 +15,6 @@ bool is_type(const Param& param, const char* type) {
     return std::strcmp(param.getTypeName(), type) == 0;
 }
 
-bool is_hidden(const Param& param) { return is_type(param, "__type_hidden__tei9Rae9__"); }
-
 /// A boolean's value as the listing shows it.
 std::string yes_no(const std::string& value) {
     if (value == "true") return "yes";
@@ -24,19 +22,58 @@ std::string yes_no(const std::string& value) {
     THROW_INTERNAL_ERROR("installer/reports/ComponentOptionsPrinter");
 }
 
+/// What the check of param accepts beyond its type, after the type's name.
+std::string accepted_values_text(const Param& param) {
+    if (is_type(param, "boolean")) return ", yes or no";
+    if (is_type(param, "enum")) return ", one of:";
+    std::string text;
+    for (const auto& limit : param.getLimits())
+        text += limit.first == "exists" ? ", must exist" : ", " + limit.first + " " + limit.second;
+    return text;
+}
+
 }  // namespace
 
 ComponentOptionsPrinter::ComponentOptionsPrinter(DwComponent::ptr component, std::ostream& out)
     : component_(std::move(component)), out_(out) {}
 
-void ComponentOptionsPrinter::visit(const ParamPtr& param) {
-    const Param::owners_t& owners = param->getComponents();
+bool ComponentOptionsPrinter::ownedBy(const Param& param, const DwComponent::ptr& component) {
+    const Param::owners_t& owners = param.getComponents();
     const auto* owner =
         owners.empty() ? nullptr : dynamic_cast<const ComponentParamOwner*>(owners.front().get());
-    belongs_ = owner && owner->getComponent() == component_;
-    if (!belongs_ || param->getId() == kSubgroupId || is_hidden(*param)) return;
+    return owner && owner->getComponent() == component;
+}
+
+bool ComponentOptionsPrinter::isGroup(const Param& param) { return param.getId() == kSubgroupId; }
+
+bool ComponentOptionsPrinter::leftOut(const Param& param) {
+    return isGroup(param) || is_type(param, "__type_hidden__tei9Rae9__");
+}
+
+bool ComponentOptionsPrinter::shownValue(const Param& param, bool& current, std::string& value) {
+    current = param.isDefined();
+    if (current) {
+        value = param.getValue();
+    } else if (param.hasDefault()) {
+        value = param.getDefault();
+    } else {
+        return false;
+    }
+    if (is_type(param, "boolean")) value = yes_no(value);
+    if (is_type(param, "password")) value.assign(value.size(), '*');
+    return true;
+}
+
+std::string ComponentOptionsPrinter::variantName(const Param& param, const std::string& value) {
+    return is_type(param, "boolean") ? "yes" : value;
+}
+
+void ComponentOptionsPrinter::visit(const ParamPtr& param) {
+    belongs_ = ownedBy(*param, component_);
+    if (!belongs_ || leftOut(*param)) return;
     const std::string blanks(indent_, ' ');
     out_ << blanks << "Option: " << param->getId() << " - " << param->getDescription() << "\n";
+    putTypeLine(*param);
     if (const auto* choices = dynamic_cast<const ParamEnum*>(param.get()))
         for (const auto& choice : choices->getChoices())
             out_ << blanks << "  " << choice.first << " - " << choice.second << "\n";
@@ -44,30 +81,27 @@ void ComponentOptionsPrinter::visit(const ParamPtr& param) {
     ++count_;
 }
 
+void ComponentOptionsPrinter::putTypeLine(const Param& param) {
+    out_ << std::string(indent_, ' ') << "  Type: " << param.getTypeName()
+         << accepted_values_text(param) << "\n";
+}
+
 void ComponentOptionsPrinter::putValueLine(const Param& param) {
-    std::string label, value;
-    if (param.isDefined()) {
-        label = "Current: ";
-        value = param.getValue();
-    } else if (param.hasDefault()) {
-        label = "Default: ";
-        value = param.getDefault();
-    } else {
-        return;
-    }
-    if (is_type(param, "boolean")) value = yes_no(value);
-    if (is_type(param, "password")) value.assign(value.size(), '*');
-    out_ << std::string(indent_, ' ') << "  " << label << value << "\n";
+    bool current = false;
+    std::string value;
+    if (!shownValue(param, current, value)) return;
+    out_ << std::string(indent_, ' ') << "  " << (current ? "Current: " : "Default: ") << value
+         << "\n";
 }
 
 void ComponentOptionsPrinter::enterBranch(const std::shared_ptr<SubParams>& param,
                                           const std::string& value) {
     if (!belongs_) return;
     const std::string blanks(indent_, ' ');
-    if (param->getId() == kSubgroupId)
+    if (isGroup(*param))
         out_ << blanks << "=== " << param->getDescription() << " ===\n";
     else
-        out_ << blanks << "For variant '" << (is_type(*param, "boolean") ? "yes" : value)
+        out_ << blanks << "For variant '" << variantName(*param, value)
              << "' following sub-options available:\n";
     indent_ += 2;
 }

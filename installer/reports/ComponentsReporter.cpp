@@ -6,14 +6,15 @@
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/text/XmlText.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/options/Options.h"
 #include "installer/reports/ComponentOptionsPrinter.h"
+#include "installer/reports/ComponentOptionsXml.h"
 #include "installer/reports/ReportColumns.h"
-#include "common/text/XmlText.h"
 
 namespace {
 
@@ -57,20 +58,15 @@ class TextComponentLines : public ComponentManager::Visitor {
 /// Adds the components of one release to its "components" element.
 class ComponentElements : public ComponentManager::Visitor {
   public:
-    ComponentElements(TiXmlElement& list, const Release& release, bool upgradableOnly)
-        : list_(list), release_(release), upgradable_only_(upgradableOnly) {}
+    ComponentElements(TiXmlElement& list, const Release& release, bool upgradableOnly,
+                      ParamManager* settings)
+        : list_(list), release_(release), upgradable_only_(upgradableOnly), settings_(settings) {}
 
     void visit(const DwComponent::ptr& component) override {
         const boost::shared_ptr<Release> owner =
             component->getBuild() ? component->getBuild()->getRelease() : nullptr;
         if (!owner || owner->id != release_.id) return;
         if (!listed(*component, upgradable_only_)) return;
-        if (Options::instance().showOptions) {
-            error e =
-                error::internal(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
-            e << "ComponentsReporter: --show-options with --enable-xml-output is not implemented.";
-            throw e;
-        }
         TiXmlElement* element = add_xml_child(list_, "component");
         set_xml_attribute(*element, "id", component->name);
         set_xml_attribute(*element, "classes", boost::algorithm::join(component->classes, ","));
@@ -90,6 +86,10 @@ class ComponentElements : public ComponentManager::Visitor {
         addRelations(*relations, component->hardwired_with, "hardwired");
         addRelations(*relations, component->requires_components, "required");
         addRelations(*relations, component->conflicts, "conflict");
+        if (settings_) {
+            ComponentOptionsXml options(component, *element);
+            settings_->accept(options, ParamPtr(), ParamManager::ALL);
+        }
     }
 
   private:
@@ -105,6 +105,7 @@ class ComponentElements : public ComponentManager::Visitor {
     TiXmlElement& list_;
     const Release& release_;
     bool upgradable_only_;
+    ParamManager* settings_;  ///< null: the settings are not listed
 };
 
 }  // namespace
@@ -138,7 +139,8 @@ std::ostream& ComponentsReporter::putComponentsXml(std::ostream& out, bool upgra
         set_xml_attribute(*element, "version", release->version.getEpochVersion());
         add_xml_text_child(*element, "description", release->name);
         ComponentElements components(*add_xml_child(*element, "components"), *release,
-                                     upgradableOnly);
+                                     upgradableOnly,
+                                     Options::instance().showOptions ? &*settings_ : nullptr);
         components_->accept(components);
     }
     return putXml(out, &list);

@@ -28,6 +28,22 @@ void Param::forgetResolvedDefaults() {
     if (ParamManager* manager = ParamManager::current()) manager->settingChanged();
 }
 
+Param::Limits Param::boundLimits(const std::string& min, const std::string& max) {
+    Limits limits;
+    if (!min.empty()) limits.emplace_back("min", min);
+    if (!max.empty()) limits.emplace_back("max", max);
+    return limits;
+}
+
+Param::Limits Param::lengthLimits(const std::string& min_length, const std::string& max_length,
+                                  const std::string& pattern) {
+    Limits limits;
+    if (!min_length.empty()) limits.emplace_back("min-length", min_length);
+    if (!max_length.empty()) limits.emplace_back("max-length", max_length);
+    if (!pattern.empty()) limits.emplace_back("regex", pattern);
+    return limits;
+}
+
 bool Param::isSecret() const {
     return behaviour_ == SECURE || std::string(getTypeName()) == "password";
 }
@@ -76,6 +92,7 @@ std::string Param::getValueOrDefault() const {
 
 std::string Param::getErrorMessage() const {
     if (check_detail_.empty()) return error_message_;
+    if (error_message_.empty()) return check_detail_;
     return error_message_ + " - " + check_detail_;
 }
 
@@ -88,6 +105,7 @@ bool Param::setValue(const std::string& text) {
     // Whatever is offered for a secret, accepted or not, stays out of the log.
     if (isSecret()) register_secret(text);
     input_ = text;
+    check_detail_.clear();
     const bool accepted = validate(text);
     if (accepted) {
         storeValue(text);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "installer/settings/ParamOwner.h"
@@ -16,6 +17,10 @@ class Param {
     typedef std::vector<owner_t> owners_t;
 
     enum Behaviour { REGULAR = 0, SECURE = 1, DETECTABLE = 2 };
+    /// What a type's check demands beyond the type itself, as (attribute of
+    /// the declaration, its text): "min", "max", "min-length", "max-length",
+    /// "regex", "exists"; only the declared ones, in that order.
+    typedef std::vector<std::pair<std::string, std::string>> Limits;
 
     Param(owner_t component, std::string id);
     virtual ~Param();
@@ -26,6 +31,8 @@ class Param {
     virtual const char* getTypeName() const = 0;
     /// Whether the setting counts as answered: a value was accepted.
     virtual bool isDefined() const { return defined_; }
+    /// The limits that the check applies, for the listings of the settings.
+    virtual Limits getLimits() const { return Limits(); }
 
     void setTexts(const std::string& name, const std::string& description,
                   const std::string& error_message);
@@ -63,7 +70,8 @@ class Param {
     std::string getDefault() const;
     /// The value when isDefined(), else the substituted default, else "".
     std::string getValueOrDefault() const;
-    /// The error message, followed by " - " and the check detail when there is one.
+    /// The declared error message, followed by " - " and the check detail when
+    /// there is one; the check detail alone when no message is declared.
     std::string getErrorMessage() const;
 
     /// Offers a new value: throws error::internal(REPEAT_USELESS, STATE_STABLE, SUPPORT_MAYBE) for
@@ -72,13 +80,23 @@ class Param {
     bool setValue(const std::string& text);
 
   protected:
-    /// Whether text is acceptable; may write the check detail.
+    /// Whether text is acceptable; a refusal writes the check detail, which
+    /// setValue clears before each check.
     virtual bool validate(const std::string& text) = 0;
     /// Stores an accepted text as the value.
     virtual void storeValue(const std::string& text) { value_ = text; }
 
+    static Limits boundLimits(const std::string& min, const std::string& max);
+    static Limits lengthLimits(const std::string& min_length, const std::string& max_length,
+                               const std::string& pattern);
+
     void setValueText(const std::string& value) { value_ = value; }
     void setCheckDetail(const std::string& detail) { check_detail_ = detail; }
+    /// Records why a text was refused (a localized sentence) and answers false.
+    bool refuse(const std::string& reason) {
+        check_detail_ = reason;
+        return false;
+    }
 
   private:
     /// Defaults may name this setting: the values the current pass kept go.

@@ -1,5 +1,6 @@
 #include "installer/settings/ParamBool.h"
 
+#include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/text/StringUtils.h"
 
@@ -15,7 +16,9 @@ int truth(std::string text) {
 
 }  // namespace
 
-bool ParamBool::validate(const std::string& text) { return truth(text) >= 0; }
+bool ParamBool::validate(const std::string& text) {
+    return truth(text) >= 0 || refuse(format_message("param_value_not_in_list", "yes, no"));
+}
 
 void ParamBool::storeValue(const std::string& text) {
     const int value = truth(text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/base/FormatMessage.h"
 #include "installer/settings/ParamChecks.h"
 
 namespace {
@@ -27,11 +28,19 @@ bool ParamFloat::validate(const std::string& text) {
     try {
         // In double: as floats, 2.0000001 and its bound 2 are one number.
         double value = 0, bound = 0;
-        if (!readNumber(text, value)) return false;
-        if (!min_.empty() && (!readNumber(min_, bound) || bound > value)) return false;
-        if (!max_.empty() && (!readNumber(max_, bound) || value > bound)) return false;
+        if (!readNumber(text, value)) return refuse(format_message("param_value_not_number"));
+        if (!min_.empty() && !readNumber(min_, bound))
+            return refuse(format_message("param_value_check_failed"));
+        if (!min_.empty() && bound > value)
+            return refuse(format_message("param_value_too_small", min_));
+        if (!max_.empty() && !readNumber(max_, bound))
+            return refuse(format_message("param_value_check_failed"));
+        if (!max_.empty() && value > bound)
+            return refuse(format_message("param_value_too_large", max_));
         return true;
     } catch (...) {
-        return false;
+        return refuse(format_message("param_value_check_failed"));
     }
 }
+
+Param::Limits ParamFloat::getLimits() const { return boundLimits(min_, max_); }

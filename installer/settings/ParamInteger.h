@@ -11,6 +11,7 @@ class ParamInteger : public Param {
     const char* getTypeName() const override { return "integer"; }
     const std::string& getMin() const { return min_; }
     const std::string& getMax() const { return max_; }
+    Limits getLimits() const override;
 
   protected:
     bool validate(const std::string& text) override;

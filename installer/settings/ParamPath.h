@@ -11,6 +11,9 @@ class ParamPath : public Param {
     ParamPath(owner_t component, std::string id, bool must_exist);
     const char* getTypeName() const override { return "path"; }
     bool mustExist() const { return must_exist_; }
+    Limits getLimits() const override {
+        return must_exist_ ? Limits{{"exists", "true"}} : Limits();
+    }
 
   protected:
     bool validate(const std::string& text) override;

@@ -20,8 +20,10 @@
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/InstallSequence.h"
 #include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
+#include "installer/run/RunReports.h"
 #include "installer/settings/ParamLoader.h"
 #include "installer/sources/DownloadUrl.h"
 
@@ -48,8 +50,7 @@ ParamManager* RunWizardSession::settings() { return run_ ? run_->settings.get() 
 bool RunWizardSession::catalogueComplete() { return run_ && run_->fetcher && run_->catalogue; }
 
 void RunWizardSession::dropTree() {
-    installer_.reset();
-    installer_tree_.reset();
+    sequence_.reset();
     examine_.reset();
     if (!run_) return;
     run_->configurator.reset();
@@ -96,6 +97,7 @@ WizardSession::Compatibility RunWizardSession::checkCompatibility() {
 
 std::string RunWizardSession::loadBuilds() {
     if (!run_ || !run_->fetcher) THROW_INTERNAL_ERROR(kSessionUnit);
+    driver::record_product_versions(*run_->catalogue);
     run_->loadBuilds(false);
     run_->sources->addSystemExtensionsSource(run_->tree.get());
     run_->configure();
@@ -124,6 +126,7 @@ bool RunWizardSession::applyPreset(const std::vector<BackendProtocol::ProductSel
         else
             custom = true;
     }
+    driver::record_install_info(*run_->catalogue, *run_->tree);
     return custom;
 }
 
@@ -203,24 +206,20 @@ bool RunWizardSession::applySettings(const BackendProtocol::ComponentParams& val
 
 InstallationThread::Job RunWizardSession::installationJob() {
     if (!examine_) THROW_INTERNAL_ERROR(kSessionUnit);
-    installer_tree_.reset(new ComponentTree(*run_->tree));
-    installer_ = driver::make_installer(*run_, *installer_tree_);
+    sequence_.reset();
+    sequence_.reset(new driver::InstallSequence(*run_));
+    sequence_->prepare();
     return [this] {
-        const cpkgs_t& resolved = installer_->resolve();
-        if (resolved.empty()) {
-            if (driver::complete_interrupted_run(*run_, *installer_)) return;
-            Log(Log::ERROR) << Messages().get("components_allready_installed");
-            return;
+        const cpkgs_t& resolved = sequence_->resolve();
+        if (!resolved.empty()) {
+            sequence_->check();
+            const std::vector<std::string> added =
+                AffectedComponents::needAlsoInstall(*run_->tree, resolved);
+            if (!added.empty())
+                Log(Log::ERROR) << Messages().get("added_comps_by_deps")
+                                << driver::log_name_list(added);
         }
-        installer_->checkPackageSet();
-        const std::vector<std::string> added =
-            AffectedComponents::needAlsoInstall(*run_->tree, resolved);
-        if (!added.empty()) {
-            std::string names;
-            for (const std::string& name : added) names += " '" + name + "'";
-            Log(Log::ERROR) << Messages().get("added_comps_by_deps") << names;
-        }
-        driver::install_run(*run_, *examine_, *installer_);
+        sequence_->apply(*examine_);
     };
 }
 

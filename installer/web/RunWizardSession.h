@@ -4,11 +4,10 @@
 
 #include "installer/web/WizardSession.h"
 
-class ComponentTree;
-class Installer;
 class Options;
 
 namespace driver {
+class InstallSequence;
 class RunContext;
 }
 
@@ -51,6 +50,5 @@ class RunWizardSession : public WizardSession {
     const Options& options_;
     std::unique_ptr<driver::RunContext> run_;
     std::unique_ptr<ComponentsExamine> examine_;
-    std::unique_ptr<ComponentTree> installer_tree_;
-    std::unique_ptr<Installer> installer_;
+    std::unique_ptr<driver::InstallSequence> sequence_;
 };

@@ -7,7 +7,7 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 231, 231},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 244, 244},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 263, 263},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };

@@ -32,7 +32,7 @@ TEST(CatalogueTest, EnglishSetsHaveTheirKeysOnceAndTheirPlaceholders) {
             english_only += translation::englishOnlyKeys().count(entry.first);
         }
     }
-    EXPECT_EQ(654u, all.size());
+    EXPECT_EQ(667u, all.size());
     EXPECT_EQ(26u, english_only);
     for (const auto& entry : translation::englishTexts(MessageSet::ERROR))
         EXPECT_TRUE(entry.first.rfind("err_", 0) == 0 || entry.first.rfind("param_", 0) == 0)
@@ -54,7 +54,7 @@ TEST(CatalogueTest, ScriptStringsAndUnescapedTextsAreTheKeysThePagesUse) {
     for (const translation::SetShape& shape : translation::setShapes())
         for (const auto& entry : translation::englishTexts(shape.set))
             unescaped += translation::insertedUnescaped(entry.first);
-    EXPECT_EQ(9u + 3u, unescaped);  // the setting checks, two examination texts, one warning
+    EXPECT_EQ(22u + 3u, unescaped);  // the setting checks, two examination texts, one warning
 }
 
 // ---------------------------------------------------------------------------

@@ -118,22 +118,36 @@ TEST_F(ParamsPage, ATooLongValueOrABrokenListIsShownAboveTheFormAgain) {
     }
 }
 
+// Each refused field is marked for the eye and for assistive technology,
+// with the installer's reason beside it; a refusal without a reason text is
+// marked all the same.
 TEST_F(ParamsPage, RefusedValuesComeBackMarkedWithTheEnteredText) {
     backend_.answers["set_component_params"] = answerText(
         "bad_values",
         "<products><product id=\"vexon\" name=\"Vexon\"><settings><setting id=\"port\" "
         "type=\"integer\" value=\"80x\"><name>Port</name><error>Not a number</error></setting>"
+        "<setting id=\"size\" type=\"enum\" value=\"m\"><name>Size</name><error/>"
+        "<choice id=\"s\"><name>S</name></choice></setting>"
+        "<setting id=\"note\" type=\"string\" value=\"ok\"><name>Note</name></setting>"
         "</settings></product></products>");
-    const std::string page =
-        request("POST", params_page_url, "product_list=vexon&vexon_parameters=port&vexon_port=80x");
-    EXPECT_NE(page.find("<div class=\"label form-error\">\n          <span class=\"field-name\">"
-                        "Port</span>"),
-              std::string::npos)
-        << page;
-    EXPECT_NE(page.find("value=\"80x\" /></span>\n        </div>\n        <div "
-                        "class=\"form-error-description\">Not a number</div>"),
-              std::string::npos);
-    EXPECT_NE(page.find("msg-warning"), std::string::npos);
+    const std::string page = request("POST", params_page_url,
+                                     "product_list=vexon&vexon_parameters=port+size+note&"
+                                     "vexon_port=80x&vexon_size=m&vexon_note=ok");
+    for (const std::string& shown : {
+             std::string("<div class=\"label form-error\">\n          <span class=\"field-name\">"
+                         "Port</span>"),
+             std::string("id=\"vexon_port\" value=\"80x\" aria-invalid=\"true\" "
+                         "aria-describedby=\"vexon_port_error\" /></span>\n        </div>\n"
+                         "        <div class=\"form-error-description\" id=\"vexon_port_error\">"
+                         "Not a number</div>"),
+             std::string("<div class=\"label form-error\">\n          <span class=\"field-name\">"
+                         "Size</span>"),
+             std::string("id=\"vexon_size\" aria-invalid=\"true\" onchange="),
+             std::string("<div class=\"label\">\n          <span class=\"field-name\">Note</span>"),
+             std::string("msg-warning"),
+         })
+        EXPECT_NE(page.find(shown), std::string::npos) << shown << "\n---\n" << page;
+    EXPECT_EQ(page.find("id=\"vexon_note\" value=\"ok\" aria-invalid"), std::string::npos);
 }
 
 TEST(SettingsFormNames, HandlersAreScriptIdentifiersAndListValuesSplitBack) {

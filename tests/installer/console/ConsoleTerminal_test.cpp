@@ -47,6 +47,22 @@ TEST_F(ConsoleTerminalTest, APasswordIsTypedWithoutEchoAndMismatchesAskAgain) {
     }
 }
 
+// A refused answer on the settings page is followed by the reason, in the
+// operator's language, before the question comes again.
+TEST_F(ConsoleTerminalTest, ARefusedSettingSaysWhyInTheOperatorsLanguage) {
+    TmuxSession session(probeCommand("settings", "de_DE.UTF-8"));
+    session.waitFor("[F/b/q]:");
+    session.typeLine("f");
+    session.waitFor("Port:");
+    session.typeLine("80");
+    const std::string screen = session.waitFor("Der Wert muss mindestens 1024 betragen.\nPort:");
+    session.typeLine("8080");
+    session.waitFor("[F/r]:");
+    session.typeLine("f");
+    session.waitFor("[exited 0]");
+    EXPECT_EQ("200 8080\n", resultText()) << screen;
+}
+
 TEST_F(ConsoleTerminalTest, CtrlDEndsTheSessionWithItsOwnText) {
     TmuxSession session(probeCommand("hello"));
     session.waitFor("[F/q]:");

@@ -185,6 +185,34 @@ TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExamin
     EXPECT_FALSE(root.run("dpkg-query -W vx-base").succeeded());
 }
 
+TEST_F(ConsoleWizardInRoot, ARunWithNothingToChangeCompletesAnInterruptedInstallation) {
+    // Every component installed, then an installation cut after its
+    // package step: its failure flag is left.
+    const char flag[] = "/var/quindarel/deckwright-installation-failure.flag";
+    root.runChecked("cd / && " + std::string(DECKWRIGHT_PROGRAM) +
+                    " install vexon --preset Full --source " + site->catalogueUrl() +
+                    " --target /root/dw");
+    root.writeFile(flag, "");
+    auto session = wizard();
+    session->waitFor("[F/q]:");
+    session->typeLine("f");
+    session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
+    session->typeLine("n");
+    // Nothing changed on the components page.
+    session->waitFor("4 of 5 components selected");
+    session->typeLine("f");
+    session->waitFor("There are 0 packages required");
+    session->typeLine("f");
+    const std::string screen = session->waitFor("[exited", std::chrono::seconds(60));
+    EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
+    EXPECT_TRUE(shows(screen, Messages().get("install_ok"))) << screen;
+    EXPECT_FALSE(shows(screen, "already installed")) << screen;
+    const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
+    EXPECT_TRUE(shows(log, "The POST actions of the interrupted installation were completed"))
+        << log;
+    EXPECT_FALSE(root.exists(flag));
+}
+
 // Every page from welcome to the packages under German on a terminal of
 // 80 x 24: no text of the English catalogue shows where German has its own.
 TEST_F(ConsoleWizardInRoot, AGermanOperatorReadsGermanOnEveryPage) {

@@ -282,7 +282,7 @@ TEST_F(PagesTest, ARefusedToggleIsShownAndThePageStays) {
     EXPECT_EQ(2, occurrences(console.screen(), "Main components list for Vexon"));
 }
 
-TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnce) {
+TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnceUnlessARunWasCut) {
     TestProducts p;
     p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "18.0", false})->selected = true;
     p.tree.addNode(p.component("vx-18", "base", "Vexon base", DwComponent::UP2DATE));
@@ -291,6 +291,13 @@ TEST_F(PagesTest, EverythingUpToDateAndNothingRemovableQuitsAtOnce) {
     page->productIds = {"vx"};
     EXPECT_EQ(QUIT, page->run());
     EXPECT_EQ("\n" + Messages().get("components_allready_installed") + "\n", console.screen());
+    // An earlier installation that was cut: on to its completion, unasked.
+    ConsoleScript again;
+    page = again.maker().makeComponents(&p.tree, &p.catalogue);
+    page->productIds = {"vx"};
+    page->interruptedRunFound = true;
+    EXPECT_EQ(FORWARD, page->run());
+    EXPECT_EQ("", again.screen());
 }
 
 // ---- Settings ---------------------------------------------------------------
@@ -362,6 +369,31 @@ TEST_F(PagesTest, SettingsAllDefinedGoForwardWithoutAskingAndSomeUndefinedAskOnl
     EXPECT_EQ(DlgOptions::ALL_DEFINED, page->mode);
     EXPECT_EQ("false", s.settings.getSettings().back()->getValue());
     expectScreen("settings_all_defined.txt", console.screen());
+}
+
+// A refused answer is followed by the check's reason before the question
+// comes again.
+TEST_F(PagesTest, ARefusedSettingSaysWhyBeforeAskingAgain) {
+    TestProducts p;
+    SettingsFixture s(p);
+    DwComponent::ptr web = p.component("vx-18", "web", "Web server");
+    web->setRequest(REQ_INSTALL);
+    s.load(web,
+           "<setting id='port' type='integer' min='1024' max='65535'><name>Port</name></setting>"
+           "<setting id='domain' type='domain-name'><name>Domain</name></setting>");
+    ConsoleScript console({"f", "pw1234", "pw1234", "", "f", "", "f", "80", "8080", "bad_domain!!",
+                           "example.com", "f"});
+    auto page = console.maker().makeOptions(&s.settings);
+    EXPECT_EQ(FORWARD, page->run());
+    const std::string screen = console.screen();
+    for (const std::string& shown :
+         {std::string("Port: The value must be at least 1024.\nPort: "),
+          std::string("Domain: The value must be a domain name of at least two parts "
+                      "separated by dots, each made of Latin letters, digits and hyphens, for "
+                      "example example.com.\nDomain: ")}) {
+        EXPECT_NE(std::string::npos, screen.find(shown)) << shown << "\n---\n" << screen;
+    }
+    EXPECT_EQ("8080", s.settings.getSettings()[3]->getValue());
 }
 
 // ---- Packages ---------------------------------------------------------------

@@ -13,12 +13,18 @@
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/text/tinybind.h"
 #include "installer/console/ConsoleIo.h"
 #include "installer/console/Dialog.h"
+#include "installer/console/DlgOptions.h"
 #include "installer/console/DlgPackages.h"
 #include "installer/console/TextDialog.h"
 #include "installer/console/TextDlgMaker.h"
+#include "installer/loader/ComponentParamOwner.h"
+#include "installer/settings/ParamManager.h"
+#include "tests/installer/console/TestProducts.h"
 #include "tests/support/HandMadePackages.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -61,6 +67,23 @@ std::string packagesScenario(DlgMaker& maker) {
     return std::to_string(maker.makePackages(list, &packages.repository)->run());
 }
 
+/// The settings page with one component and its port; the answer is the page's and the port's.
+std::string settingsScenario(DlgMaker& maker) {
+    useTestSystem();
+    TestProducts products;
+    products.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0"});
+    DwComponent::ptr web = products.component("vx-18", "web", "Web server");
+    web->setRequest(REQ_INSTALL);
+    TempDir home;
+    ParamManager settings(ParamManager::values_t(), home.file("options.ini"));
+    tinybind::Document document(tinybind::from_text,
+                                "<settings><setting id='port' type='integer' min='1024' "
+                                "max='65535'><name>Port</name></setting></settings>");
+    settings.createAll(std::make_shared<ComponentParamOwner>(web), document.root("settings"));
+    const int answer = maker.makeOptions(&settings)->run();
+    return std::to_string(answer) + " " + settings.getSettings().front()->getValue();
+}
+
 std::string run(const std::string& scenario, DlgMaker& maker) {
     if (scenario == "hello") return std::to_string(maker.makeHello()->run());
     if (scenario == "password") {
@@ -69,6 +92,7 @@ std::string run(const std::string& scenario, DlgMaker& maker) {
         return "password " + probe.answer;
     }
     if (scenario == "packages") return packagesScenario(maker);
+    if (scenario == "settings") return settingsScenario(maker);
     if (scenario == "tall") return std::to_string(TallPageProbe(ConsoleIo::standard()).run());
     // "message:<key>": the message dialog with the text of a catalogue key.
     const std::string message = "message:";

@@ -97,6 +97,14 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
         {"list vexon-18.0 --sources --source <source>", kSuccess, {"18.0/debian-12"}},
         {"list mailer-2.1 --presets --source <source>", kSuccess, {"Full", "Basic"}},
         {"list vexon --components --source <source>", kRefused, {"ERROR: "}},
+        // Each setting with its type and what its check accepts.
+        {"list vexon-18.0 --components --options --source <source>",
+         kSuccess,
+         {"Option: panel_port", "Type: integer, min 1024, max 65535", "Type: enum, one of:"}},
+        {"list vexon-18.0 --components --options --xml --source <source>",
+         kSuccess,
+         {"<option id=\"panel_port\" type=\"integer\" min=\"1024\" max=\"65535\""},
+         {"not implemented"}},
         // Nothing installed yet: refusals before anything changes.
         {"install mailer --preset Fulll --source <source>",
          kRefused,
@@ -118,7 +126,7 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"vx-base"}},
         {"install vexon --preset recommended --options 'hostname=bad_domain!!' --source <source>",
          kRefused,
-         {"bad_domain!!"},
+         {"('bad_domain!!') : The value must be a host name or an IPv4 address"},
          {},
          {},
          {"vx-base"}},

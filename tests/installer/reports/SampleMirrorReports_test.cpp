@@ -150,10 +150,14 @@ TEST_F(SampleMirrorReports, ComponentsWithTheirSettings) {
     EXPECT_EQ(expected_report("sample-settings.txt"), report);
     EXPECT_EQ(std::string::npos, report.find("correct horse")) << "a password shows as stars";
 
-    const error xml = thrownError([&] { print_report(reporter, true); });
-    EXPECT_EQ("ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n",
-              xml.message());
-    EXPECT_EQ(error::INTERNAL, xml.e_class);
+    // The XML listing carries each setting with its type and limits as well.
+    const std::string document = print_report(reporter, true).out;
+    EXPECT_EQ("", xml_problems(document));
+    EXPECT_NE(std::string::npos,
+              document.find("<option id=\"panel_port\" type=\"integer\" min=\"1024\" "
+                            "max=\"65535\" default=\"8443\">"))
+        << document;
+    EXPECT_EQ(std::string::npos, document.find("correct horse")) << "a password shows as stars";
 }
 
 TEST_F(SampleMirrorReports, WithoutAnySettingTheListingSaysSoOnceInTheLog) {

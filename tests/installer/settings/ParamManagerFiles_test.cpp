@@ -89,7 +89,7 @@ TEST_F(ParamFiles, ApplyOptionsCollectsEveryRefusal) {
     expectCodes(e, 2, 1, 1, 1, "refused values");
     EXPECT_EQ(
         "Unable to apply the setting 'use_ssl' because of incorrect value ('maybe') : Say yes or "
-        "no\n"
+        "no - The value must be one of: yes, no.\n"
         "Unable to apply the setting 'admin_pw' because of incorrect value ('***') : Bad password "
         "- The specified password is too short. The password should be at least 12 characters "
         "long.\n",

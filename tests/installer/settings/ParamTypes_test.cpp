@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,78 @@ TEST_F(ParamTypes, AddressesAndNames) {
                  {"1.2.3", false, nullptr},
                  {"x 1.2.3.4 y", false, nullptr},
                  {"1.2.3.4.5", false, nullptr}});
+}
+
+// A refused value says why in the catalogue's words: the type the value must
+// have, the bound or length it broke, the pattern it missed; the setting's
+// own error message, when it declares one, comes first. An accepted value
+// clears the reason of an earlier refusal.
+TEST_F(ParamTypes, EveryRefusalSaysWhy) {
+    auto choices = [&] {
+        auto param = std::make_shared<ParamEnum>(component, "e");
+        param->setChoices({{"en", "English"}, {"de", "German"}});
+        return param;
+    };
+    const char kDeclaredWrongly[] =
+        "The value could not be checked because the setting is declared wrongly in the product "
+        "catalogue.";
+    const struct {
+        std::function<ParamPtr()> make;
+        const char* input;
+        std::string reason;
+    } cases[] = {
+        {[&] { return std::make_shared<ParamBool>(component, "b"); }, "maybe",
+         "The value must be one of: yes, no."},
+        {choices, "fr", "The value must be one of: en, de."},
+        {[&] { return std::make_shared<ParamInteger>(component, "i", "1024", "65535"); }, "80x",
+         "The value must be a whole number."},
+        {[&] { return std::make_shared<ParamInteger>(component, "i", "1024", "65535"); }, "80",
+         "The value must be at least 1024."},
+        {[&] { return std::make_shared<ParamInteger>(component, "i", "1024", "65535"); }, "70000",
+         "The value must be at most 65535."},
+        {[&] { return std::make_shared<ParamInteger>(component, "i", "x", ""); }, "5",
+         kDeclaredWrongly},
+        {[&] { return std::make_shared<ParamFloat>(component, "f", "0.5", "2"); }, "abc",
+         "The value must be a number."},
+        {[&] { return std::make_shared<ParamFloat>(component, "f", "0.5", "2"); }, "0.1",
+         "The value must be at least 0.5."},
+        {[&] { return std::make_shared<ParamFloat>(component, "f", "0.5", "2"); }, "2.5",
+         "The value must be at most 2."},
+        {[&] { return std::make_shared<ParamFloat>(component, "f", "", "two"); }, "1",
+         kDeclaredWrongly},
+        {[&] { return std::make_shared<ParamString>(component, "s", "2", "3", "^[a-z]+$"); }, "a",
+         "The value must be at least 2 characters long."},
+        {[&] { return std::make_shared<ParamString>(component, "s", "2", "3", "^[a-z]+$"); },
+         "abcd", "The value must be no longer than 3 characters."},
+        {[&] { return std::make_shared<ParamString>(component, "s", "2", "3", "^[a-z]+$"); }, "a1",
+         "The value does not match the pattern ^[a-z]+$."},
+        {[&] { return std::make_shared<ParamString>(component, "s", "", "", "(("); }, "abc",
+         kDeclaredWrongly},
+        {[&] { return std::make_shared<ParamUrl>(component, "u"); }, "ftp://host",
+         "The value must be a URL, for example https://www.example.com/."},
+        {[&] { return std::make_shared<ParamEmail>(component, "m"); }, "a@@b",
+         "The value must be an e-mail address, for example admin@example.com."},
+        {[&] { return std::make_shared<ParamDomain>(component, "d"); }, "bad_domain!!",
+         "The value must be a domain name of at least two parts separated by dots, each made of "
+         "Latin letters, digits and hyphens, for example example.com."},
+        {[&] { return std::make_shared<ParamHostname>(component, "h"); }, "999.1.1.1",
+         "The value must be a host name or an IPv4 address, for example panel.example.com or "
+         "192.0.2.10."},
+    };
+    for (const auto& c : cases) {
+        for (const char* declared : {"", "Bad value"}) {
+            ParamPtr param = c.make();
+            param->setTexts("Name", "", declared);
+            EXPECT_FALSE(param->setValue(c.input)) << c.input;
+            EXPECT_EQ(*declared ? std::string(declared) + " - " + c.reason : c.reason,
+                      param->getErrorMessage())
+                << param->getTypeName() << " '" << c.input << "'";
+        }
+    }
+    auto port = std::make_shared<ParamInteger>(component, "port", "1024", "");
+    ASSERT_FALSE(port->setValue("80"));
+    ASSERT_TRUE(port->setValue("8080"));
+    EXPECT_EQ("", port->getErrorMessage()) << "an accepted value has no reason";
 }
 
 TEST_F(ParamTypes, ValueFlagsAndReadOnly) {

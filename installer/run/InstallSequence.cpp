@@ -1,0 +1,63 @@
+#include "installer/run/InstallSequence.h"
+
+#include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "installer/install/Installer.h"
+#include "installer/install/InstallerTree.h"
+#include "installer/run/InstallRun.h"
+#include "installer/run/InstallerChoice.h"
+#include "installer/run/RunContext.h"
+#include "installer/run/RunReports.h"
+
+namespace driver {
+
+namespace {
+
+const char kSequenceUnit[] = "installer/run/InstallSequence";
+
+}  // namespace
+
+InstallSequence::InstallSequence(RunContext& run) : run_(run) {}
+
+// The members go in reverse order: the installer before the tree copy it
+// works on.
+InstallSequence::~InstallSequence() = default;
+
+void InstallSequence::prepare() {
+    if (!run_.catalogue || !run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
+    record_product_versions(*run_.catalogue);
+    record_install_info(*run_.catalogue, *run_.tree);
+    installer_.reset();
+    tree_.reset(new ComponentTree(*run_.tree));
+    installer_ = make_installer(run_, *tree_);
+    resolved_ = nullptr;
+}
+
+const cpkgs_t& InstallSequence::resolve() {
+    resolved_ = &installer().resolve();
+    record_packages_info(installer_->getPackages(), run_.repository);
+    return *resolved_;
+}
+
+void InstallSequence::check() {
+    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    installer_->checkPackageSet();
+}
+
+void InstallSequence::apply(ComponentsExamine& examine) {
+    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    if (!resolved_->empty()) {
+        install_run(run_, examine, *installer_);
+        return;
+    }
+    if (complete_interrupted_run(run_, *installer_)) return;
+    Log(Log::ERROR) << Messages().get("components_allready_installed");
+}
+
+Installer& InstallSequence::installer() const {
+    if (!installer_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    return *installer_;
+}
+
+}  // namespace driver
