@@ -16,8 +16,15 @@
 //   ("deckwright version", "apt-cache policy" of one package), and what each
 //   side spends beyond it.
 // Alternating pairs; the ratio is ours / theirs.
+//
+// "program_bench --before <older deckwright>" instead sets this build's
+// program against an older one, each doing the same install and the same
+// listing in alternating pairs, and prints what the newer one saves; "--logs
+// <folder>" keeps the program's log of each of its runs there (the log's
+// times say where a run spent them).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -38,6 +45,20 @@ const std::string kListed =
     "vx-base vx-backup vx-web-apache vx-web-nginx vx-mail-postfix vx-mail-webmail";
 /// Where the bare side keeps the site's key.
 const char kKeyring[] = "/etc/apt/keyrings/bench-site.asc";
+
+/// Where the program's logs of each run are kept ("" for nowhere), and how
+/// many were kept.
+std::string logFolder;
+int logsKept = 0;
+
+void keepLog(const sandbox::ThrowawayRoot& root, const std::string& what) {
+    if (logFolder.empty()) return;
+    const char* const log = "/var/log/vexon/install/deckwright3.log";
+    if (!root.exists(log)) return;
+    std::ofstream(logFolder + "/" + std::to_string(++logsKept) + "-" + what + ".log")
+        << root.readFile(log);
+    root.runChecked(std::string("rm -f ") + log);
+}
 
 double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
     const auto start = std::chrono::steady_clock::now();
@@ -78,6 +99,49 @@ std::unique_ptr<sandbox::ThrowawayRoot> freshRoot(const sandbox::SampleMirrorSit
     return root;
 }
 
+/// The name of a program in the names of its logs.
+std::string label(const std::string& program) {
+    return program == DECKWRIGHT_PROGRAM ? "this" : "older";
+}
+
+double installOnce(const sandbox::SampleMirrorSite& site, const std::string& program,
+                   const std::string& source) {
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site);
+    const double seconds = timed(*root, program + " install vexon --preset recommended" + source);
+    keepLog(*root, "install-" + label(program));
+    return seconds;
+}
+
+double listOnce(const sandbox::ThrowawayRoot& root, const std::string& program,
+                const std::string& source) {
+    const double seconds = timed(root, program + " list vexon 18.0.1 --components" + source);
+    keepLog(root, "list-" + label(program));
+    return seconds;
+}
+
+/// This build's program (ours) against an older one (theirs): the same
+/// install in fresh roots and the same listing in one root each, in
+/// alternating pairs.
+void beforeAndAfter(const sandbox::SampleMirrorSite& site, const std::string& program,
+                    const std::string& before, const std::string& source) {
+    const bench::Paired install =
+        bench::alternate(kPairs, [&] { return installOnce(site, program, source); },
+                         [&] { return installOnce(site, before, source); });
+    bench::printPaired("install_after_before_ratio", "this program's install / the older one's",
+                       install);
+    bench::printOwnCost("install_after_before_cost",
+                        "what this program's install costs beyond the older one's", install);
+    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site);
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site);
+    const bench::Paired list =
+        bench::alternate(kPairs, [&] { return listOnce(*ours, program, source); },
+                         [&] { return listOnce(*theirs, before, source); });
+    bench::printPaired("list_after_before_ratio", "this program's listing / the older one's",
+                       list);
+    bench::printOwnCost("list_after_before_cost",
+                        "what this program's listing costs beyond the older one's", list);
+}
+
 /// The listing's rounds: each side's whole command and its floor.
 struct ListRounds {
     bench::Paired whole;         ///< our listing / apt-cache policy on a made index
@@ -99,7 +163,7 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
     for (int round = 0; round < kPairs; ++round) {
         double listing = 0, updated = 0;
         const auto runOurs = [&] {
-            listing = timed(*ours, program + " list vexon 18.0.1 --components" + source);
+            listing = listOnce(*ours, program, source);
             rounds.floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
         };
         const auto runTheirs = [&] {
@@ -128,15 +192,33 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string before;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--before") {
+            // The command runs inside the throwaway root, from its own folder.
+            char* absolute = ::realpath(argv[i + 1], nullptr);
+            before = absolute ? absolute : argv[i + 1];
+            std::free(absolute);
+        } else if (option == "--logs") {
+            logFolder = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "usage: %s [--before <older deckwright>] [--logs <folder>]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR);
     const std::string program = DECKWRIGHT_PROGRAM;
     const std::string source = " --source " + site.catalogueUrl() + " >/dev/null 2>&1";
+    if (!before.empty()) {
+        beforeAndAfter(site, program, before, source);
+        return 0;
+    }
     const bench::Paired install = bench::alternate(
         kPairs,
-        [&] {
-            return timed(*freshRoot(site), program + " install vexon --preset recommended" + source);
-        },
+        [&] { return installOnce(site, program, source); },
         [&] {
             return timed(
                 *freshRoot(site, {"vexon/18.0/debian-12"}),

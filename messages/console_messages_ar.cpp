@@ -659,6 +659,24 @@ void fill_console_messages_ar(MessageMap& messages) {
         "لم يعد Windows Server 2008 R2 مدعومًا من منصة Vexon. نوصي باستخدام نسخ أحدث من نظام "
         "التشغيل وفقًا لسياسة دورة الحياة الخاصة بنا "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "لم يعد Windows Server 2012 مدعومًا من منصة Vexon. نوصي باستخدام نسخ أحدث من نظام "
+        "التشغيل وفقًا لسياسة دورة الحياة الخاصة بنا "
+        "(https://www.example.com/vexon/lifecycle-policy/). يرجى الرجوع إلى دليل الترحيل "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "لم يعد Windows Server 2012 مدعومًا من منصة Vexon. نوصي باستخدام نسخ أحدث من نظام "
+        "التشغيل وفقًا لسياسة دورة الحياة الخاصة بنا "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "لم يعد Windows Server 2012 R2 مدعومًا من منصة Vexon. نوصي باستخدام نسخ أحدث من نظام "
+        "التشغيل وفقًا لسياسة دورة الحياة الخاصة بنا "
+        "(https://www.example.com/vexon/lifecycle-policy/). يرجى الرجوع إلى دليل الترحيل "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "لم يعد Windows Server 2012 R2 مدعومًا من منصة Vexon. نوصي باستخدام نسخ أحدث من نظام "
+        "التشغيل وفقًا لسياسة دورة الحياة الخاصة بنا "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "مثبت منصة Vexon ليس قيد التشغيل.";
     messages["stop_sent"] = "تم طلب إيقاف مثبت منصة Vexon.";
 
@@ -707,4 +725,23 @@ void fill_console_messages_ar(MessageMap& messages) {
         "القفل محجوز بواسطة العملية %s. شغّل 'deckwright stop' لإيقافها.";
     messages["webinterface_certificate_fingerprint"] =
         "  البصمة SHA-256 لشهادة واجهة الويب: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "تعذر تثبيت Vexon على إصدارات Windows المخصصة للحواسيب الشخصية. قم بتنزيل Vexon Installer "
+        "وتشغيله على خادم فعلي أو افتراضي يعمل بنظام تشغيل Windows Server مدعوم. يمكنك العثور على "
+        "قائمة أنظمة تشغيل Windows Server المدعومة في سياسة دورة حياة Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "إضافة/إزالة المكونات";
+    messages["releases_install_latest_update"] = "تثبيت آخر تحديث متاح";
+    messages["usage_opt_list_sources"] = "عرض إعدادات مدير حزم النظام";
+    messages["old_format_api_ext_catalog_feed"] =
+        "موجز كتالوج الإضافات %s بتنسيق قديم، وسيُستخدم التنسيق الجديد %s بدلاً منه";
+    messages["email_notification_subject_ok"] = "تم تحديث اللوحة على %s بنجاح";
+    messages["email_notification_subject_err"] = "حدثت بعض الأخطاء أثناء تحديث اللوحة على %s";
+    messages["email_notification_body_ok"] =
+        "تم تحديث اللوحة على %s بنجاح. يمكنك العثور على ملف السجل في المرفق.";
+    messages["email_notification_body_err"] =
+        "حدثت بعض الأخطاء أثناء تحديث اللوحة على %s. يمكنك العثور على ملف السجل في المرفق.";
 }

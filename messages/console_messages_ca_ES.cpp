@@ -737,6 +737,24 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "Vexon ja no és compatible amb Windows Server 2008 R2. Li recomanem que utilitzi versions "
         "més recents del sistema operatiu d'acord amb la nostra política de cicle de vida "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon ja no és compatible amb Windows Server 2012. Li recomanem que utilitzi versions "
+        "més recents del sistema operatiu d'acord amb la nostra política de cicle de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/). Per a més informació, visiti la Guia "
+        "de migració (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon ja no és compatible amb Windows Server 2012. Li recomanem que utilitzi versions "
+        "més recents del sistema operatiu d'acord amb la nostra política de cicle de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon ja no és compatible amb Windows Server 2012 R2. Li recomanem que utilitzi versions "
+        "més recents del sistema operatiu d'acord amb la nostra política de cicle de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/). Per a més informació, visiti la Guia "
+        "de migració (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon ja no és compatible amb Windows Server 2012 R2. Li recomanem que utilitzi versions "
+        "més recents del sistema operatiu d'acord amb la nostra política de cicle de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer no s'està executant.";
     messages["stop_sent"] = "S'ha sol·licitat l'aturada de Vexon Installer.";
 
@@ -790,4 +808,27 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "El bloqueig el té el procés %s. Executeu 'deckwright stop' per aturar-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empremta SHA-256 del certificat de la interfície web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "No es pot instal·lar Vexon en versions de Windows per a ordinadors personals. Baixi i "
+        "executi Vexon Installer en un servidor físic o virtual amb un sistema operatiu Windows "
+        "Server compatible. Trobarà la llista de sistemes operatius Windows Server compatibles a "
+        "la política de cicle de vida de Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Afegir o suprimir components";
+    messages["releases_install_latest_update"] = "Instal·lar l'última actualització disponible";
+    messages["usage_opt_list_sources"] =
+        "Mostrar la configuració del gestor de paquets del sistema";
+    messages["old_format_api_ext_catalog_feed"] =
+        "El canal del catàleg d'extensions %s té el format antic; s'utilitzarà en el seu lloc el "
+        "format nou %s";
+    messages["email_notification_subject_ok"] = "El tauler de %s s'ha actualitzat correctament";
+    messages["email_notification_subject_err"] =
+        "S'han produït alguns errors en actualitzar el tauler de %s";
+    messages["email_notification_body_ok"] =
+        "El tauler de %s s'ha actualitzat correctament. Trobarà el fitxer de registre a l'adjunt.";
+    messages["email_notification_body_err"] =
+        "S'han produït alguns errors en actualitzar el tauler de %s. Trobarà el fitxer de registre "
+        "a l'adjunt.";
 }

@@ -723,6 +723,24 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Systém Windows Server 2008 R2 již prostředí Vexon nepodporuje. Doporučujeme "
         "používat novější verze operačního systému v\u00a0souladu s\u00a0našimi zásadami "
         "životního cyklu (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Systém Windows Server 2012 již prostředí Vexon nepodporuje. Doporučujeme "
+        "používat novější verze operačního systému v\u00a0souladu s\u00a0našimi zásadami "
+        "životního cyklu (https://www.example.com/vexon/lifecycle-policy/). Přečtěte "
+        "si průvodce migrací (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Systém Windows Server 2012 již prostředí Vexon nepodporuje. Doporučujeme "
+        "používat novější verze operačního systému v\u00a0souladu s\u00a0našimi zásadami "
+        "životního cyklu (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Systém Windows Server 2012 R2 již prostředí Vexon nepodporuje. Doporučujeme "
+        "používat novější verze operačního systému v\u00a0souladu s\u00a0našimi zásadami "
+        "životního cyklu (https://www.example.com/vexon/lifecycle-policy/). Přečtěte "
+        "si průvodce migrací (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Systém Windows Server 2012 R2 již prostředí Vexon nepodporuje. Doporučujeme "
+        "používat novější verze operačního systému v\u00a0souladu s\u00a0našimi zásadami "
+        "životního cyklu (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Program Vexon Installer není spuštěn.";
     messages["stop_sent"] = "Bylo vyžádáno ukončení programu Vexon Installer.";
 
@@ -774,4 +792,23 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Zámek drží proces %s. Zastavíte ho příkazem 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Otisk SHA-256 certifikátu webového rozhraní: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon nelze nainstalovat na Windows pro osobní počítače. Stáhněte si Vexon Installer a "
+        "spusťte ho na fyzickém nebo virtuálním serveru s podporovaným operačním systémem Windows "
+        "Server. Seznam podporovaných operačních systémů Windows Server najdete v zásadách "
+        "životního cyklu Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Přidat/odebrat součásti";
+    messages["releases_install_latest_update"] = "Nainstalovat nejnovější dostupnou aktualizaci";
+    messages["usage_opt_list_sources"] = "Zobrazit konfiguraci systémového správce balíčků";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Kanál katalogu rozšíření %s má starý formát, místo něj bude použit nový formát %s";
+    messages["email_notification_subject_ok"] = "Panel na %s byl úspěšně aktualizován";
+    messages["email_notification_subject_err"] = "Při aktualizaci panelu na %s došlo k chybám";
+    messages["email_notification_body_ok"] =
+        "Panel na %s byl úspěšně aktualizován. Soubor protokolu najdete v příloze.";
+    messages["email_notification_body_err"] =
+        "Při aktualizaci panelu na %s došlo k chybám. Soubor protokolu najdete v příloze.";
 }

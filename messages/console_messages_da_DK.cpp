@@ -714,6 +714,24 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Windows Server 2008 R2 understøttes ikke længere af Vexon. Det anbefales, at "
         "du bruger nyere operativsystemversioner i henhold til vores livscykluspolitik "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 understøttes ikke længere af Vexon. Det anbefales, at "
+        "du bruger nyere operativsystemversioner i henhold til vores livscykluspolitik "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsguiden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 understøttes ikke længere af Vexon. Det anbefales, at "
+        "du bruger nyere operativsystemversioner i henhold til vores livscykluspolitik "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 understøttes ikke længere af Vexon. Det anbefales, at "
+        "du bruger nyere operativsystemversioner i henhold til vores livscykluspolitik "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsguiden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 understøttes ikke længere af Vexon. Det anbefales, at "
+        "du bruger nyere operativsystemversioner i henhold til vores livscykluspolitik "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer kører ikke.";
     messages["stop_sent"] = "Der er anmodet om nedlukning af Vexon Installer.";
 
@@ -764,4 +782,25 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Låsen holdes af proces %s. Kør 'deckwright stop' for at stoppe den.";
     messages["webinterface_certificate_fingerprint"] =
         "  Webgrænsefladens certifikats SHA-256-fingeraftryk: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon kan ikke installeres på Windows til personlige computere. Download og kør Vexon "
+        "Installer på en fysisk eller virtuel server med et understøttet Windows "
+        "Server-operativsystem. Listen over understøttede Windows Server-operativsystemer findes i "
+        "Vexons livscykluspolitik (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Tilføj/fjern komponenter";
+    messages["releases_install_latest_update"] = "Installer den seneste tilgængelige opdatering";
+    messages["usage_opt_list_sources"] = "Vis konfigurationen af systemets pakkehåndtering";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Feedet %s fra udvidelseskataloget har det gamle format, det nye format %s bruges i stedet";
+    messages["email_notification_subject_ok"] = "Panelet på %s blev opdateret";
+    messages["email_notification_subject_err"] =
+        "Der opstod fejl under opdateringen af panelet på %s";
+    messages["email_notification_body_ok"] =
+        "Panelet på %s blev opdateret. Du finder logfilen i den vedhæftede fil.";
+    messages["email_notification_body_err"] =
+        "Der opstod fejl under opdateringen af panelet på %s. Du finder logfilen i den vedhæftede "
+        "fil.";
 }

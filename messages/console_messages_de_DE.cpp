@@ -759,6 +759,28 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "entsprechend unserer Lifecycle-Richtlinie "
         "(https://www.example.com/vexon/lifecycle-policy/) neuere Betriebssystemversionen zu "
         "verwenden.";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 wird von Vexon nicht mehr unterstützt. Wir empfehlen, "
+        "entsprechend unserer Lifecycle-Richtlinie "
+        "(https://www.example.com/vexon/lifecycle-policy/) neuere Betriebssystemversionen zu "
+        "verwenden. Lesen Sie den Migrationsleitfaden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 wird von Vexon nicht mehr unterstützt. Wir empfehlen, "
+        "entsprechend unserer Lifecycle-Richtlinie "
+        "(https://www.example.com/vexon/lifecycle-policy/) neuere Betriebssystemversionen zu "
+        "verwenden.";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 wird von Vexon nicht mehr unterstützt. Wir empfehlen, "
+        "entsprechend unserer Lifecycle-Richtlinie "
+        "(https://www.example.com/vexon/lifecycle-policy/) neuere Betriebssystemversionen zu "
+        "verwenden. Lesen Sie den Migrationsleitfaden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 wird von Vexon nicht mehr unterstützt. Wir empfehlen, "
+        "entsprechend unserer Lifecycle-Richtlinie "
+        "(https://www.example.com/vexon/lifecycle-policy/) neuere Betriebssystemversionen zu "
+        "verwenden.";
     messages["stop_already_stopped"] = "Der Vexon Installer wird nicht ausgeführt.";
     messages["stop_sent"] = "Das Beenden des Vexon Installers wurde angefordert.";
 
@@ -813,4 +835,27 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "zu beenden.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-Fingerabdruck des Zertifikats der Weboberfläche: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon kann nicht unter Windows für Arbeitsplatzrechner installiert werden. Laden Sie den "
+        "Vexon Installer herunter und führen Sie ihn auf einem physischen oder virtuellen Server "
+        "mit einem unterstützten Windows Server-Betriebssystem aus. Die Liste der unterstützten "
+        "Windows Server-Betriebssysteme finden Sie in der Lifecycle-Richtlinie von Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Komponenten hinzufügen/entfernen";
+    messages["releases_install_latest_update"] = "Neuestes verfügbares Update installieren";
+    messages["usage_opt_list_sources"] = "Konfiguration der Paketverwaltung des Systems anzeigen";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Der Feed %s des Erweiterungskatalogs hat das alte Format, stattdessen wird das neue "
+        "Format %s verwendet";
+    messages["email_notification_subject_ok"] = "Das Panel auf %s wurde erfolgreich aktualisiert";
+    messages["email_notification_subject_err"] =
+        "Beim Aktualisieren des Panels auf %s sind Fehler aufgetreten";
+    messages["email_notification_body_ok"] =
+        "Das Panel auf %s wurde erfolgreich aktualisiert. Die Protokolldatei finden Sie im Anhang.";
+    messages["email_notification_body_err"] =
+        "Beim Aktualisieren des Panels auf %s sind Fehler aufgetreten. Die Protokolldatei finden "
+        "Sie im Anhang.";
 }

@@ -775,6 +775,24 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "Τα Windows Server 2008 R2 δεν υποστηρίζονται πλέον από το Vexon. Συνιστούμε να "
         "χρησιμοποιείτε νεότερες εκδόσεις λειτουργικού συστήματος σύμφωνα με την πολιτική κύκλου "
         "ζωής μας (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Τα Windows Server 2012 δεν υποστηρίζονται πλέον από το Vexon. Συνιστούμε να "
+        "χρησιμοποιείτε νεότερες εκδόσεις λειτουργικού συστήματος σύμφωνα με την πολιτική κύκλου "
+        "ζωής μας (https://www.example.com/vexon/lifecycle-policy/). Ανατρέξτε στον οδηγό "
+        "μετεγκατάστασης (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Τα Windows Server 2012 δεν υποστηρίζονται πλέον από το Vexon. Συνιστούμε να "
+        "χρησιμοποιείτε νεότερες εκδόσεις λειτουργικού συστήματος σύμφωνα με την πολιτική κύκλου "
+        "ζωής μας (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Τα Windows Server 2012 R2 δεν υποστηρίζονται πλέον από το Vexon. Συνιστούμε να "
+        "χρησιμοποιείτε νεότερες εκδόσεις λειτουργικού συστήματος σύμφωνα με την πολιτική κύκλου "
+        "ζωής μας (https://www.example.com/vexon/lifecycle-policy/). Ανατρέξτε στον οδηγό "
+        "μετεγκατάστασης (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Τα Windows Server 2012 R2 δεν υποστηρίζονται πλέον από το Vexon. Συνιστούμε να "
+        "χρησιμοποιείτε νεότερες εκδόσεις λειτουργικού συστήματος σύμφωνα με την πολιτική κύκλου "
+        "ζωής μας (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Το Vexon Installer δεν εκτελείται.";
     messages["stop_sent"] = "Ζητήθηκε ο τερματισμός του προγράμματος εγκατάστασης του Vexon.";
 
@@ -831,4 +849,29 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "σταματήσετε.";
     messages["webinterface_certificate_fingerprint"] =
         "  Αποτύπωμα SHA-256 του πιστοποιητικού της διεπαφής web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Δεν είναι δυνατή η εγκατάσταση του Vexon σε Windows για προσωπικούς υπολογιστές. "
+        "Κατεβάστε και εκτελέστε το Vexon Installer σε φυσικό ή εικονικό διακομιστή με "
+        "υποστηριζόμενο λειτουργικό σύστημα Windows Server. Η λίστα των υποστηριζόμενων "
+        "λειτουργικών συστημάτων Windows Server βρίσκεται στην πολιτική κύκλου ζωής του Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Προσθήκη/κατάργηση στοιχείων";
+    messages["releases_install_latest_update"] =
+        "Εγκατάσταση της πιο πρόσφατης διαθέσιμης ενημέρωσης";
+    messages["usage_opt_list_sources"] =
+        "Εμφάνιση των ρυθμίσεων του διαχειριστή πακέτων του συστήματος";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Η ροή %s του καταλόγου επεκτάσεων έχει την παλιά μορφή, θα χρησιμοποιηθεί στη θέση της η "
+        "νέα μορφή %s";
+    messages["email_notification_subject_ok"] = "Ο πίνακας στο %s ενημερώθηκε με επιτυχία";
+    messages["email_notification_subject_err"] =
+        "Παρουσιάστηκαν σφάλματα κατά την ενημέρωση του πίνακα στο %s";
+    messages["email_notification_body_ok"] =
+        "Ο πίνακας στο %s ενημερώθηκε με επιτυχία. Θα βρείτε το αρχείο καταγραφής στο συνημμένο.";
+    messages["email_notification_body_err"] =
+        "Παρουσιάστηκαν σφάλματα κατά την ενημέρωση του πίνακα στο %s. Θα βρείτε το αρχείο "
+        "καταγραφής στο συνημμένο.";
 }

@@ -744,6 +744,24 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "Windows Server 2008 R2 ya no es compatible con Vexon. Le recomendamos que use versiones "
         "más recientes del sistema operativo de acuerdo con nuestra política de ciclo de vida "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 ya no es compatible con Vexon. Le recomendamos que use versiones "
+        "más recientes del sistema operativo de acuerdo con nuestra política de ciclo de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/). Asimismo, le instamos a examinar la "
+        "guía de migración disponible en https://support.example.com/vexon/articles/migration/.";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 ya no es compatible con Vexon. Le recomendamos que use versiones "
+        "más recientes del sistema operativo de acuerdo con nuestra política de ciclo de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 ya no es compatible con Vexon. Le recomendamos que use versiones "
+        "más recientes del sistema operativo de acuerdo con nuestra política de ciclo de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/). Asimismo, le instamos a examinar la "
+        "guía de migración disponible en https://support.example.com/vexon/articles/migration/.";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 ya no es compatible con Vexon. Le recomendamos que use versiones "
+        "más recientes del sistema operativo de acuerdo con nuestra política de ciclo de vida "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer no está en ejecución.";
     messages["stop_sent"] = "Se ha solicitado el cierre de Vexon Installer.";
 
@@ -795,4 +813,29 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "El bloqueo lo tiene el proceso %s. Ejecute 'deckwright stop' para detenerlo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Huella digital SHA-256 del certificado de la interfaz web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "No es posible instalar Vexon en versiones de Windows para ordenadores personales. "
+        "Descargue y ejecute Vexon Installer en un servidor físico o virtual con un sistema "
+        "operativo Windows Server compatible. Encontrará la lista de sistemas operativos Windows "
+        "Server compatibles en la política de ciclo de vida de Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Añadir o eliminar componentes";
+    messages["releases_install_latest_update"] = "Instalar la última actualización disponible";
+    messages["usage_opt_list_sources"] =
+        "Mostrar la configuración del gestor de paquetes del sistema";
+    messages["old_format_api_ext_catalog_feed"] =
+        "El feed del catálogo de extensiones %s tiene el formato antiguo; en su lugar se usará el "
+        "formato nuevo %s";
+    messages["email_notification_subject_ok"] = "El panel de %s se ha actualizado correctamente";
+    messages["email_notification_subject_err"] =
+        "Se han producido errores al actualizar el panel de %s";
+    messages["email_notification_body_ok"] =
+        "El panel de %s se ha actualizado correctamente. Encontrará el archivo de registro en el "
+        "adjunto.";
+    messages["email_notification_body_err"] =
+        "Se han producido errores al actualizar el panel de %s. Encontrará el archivo de registro "
+        "en el adjunto.";
 }

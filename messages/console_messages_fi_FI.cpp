@@ -713,6 +713,24 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Vexon ei enää tue Windows Server 2008 R2:ta. Suosittelemme uudempien "
         "käyttöjärjestelmäversioiden käyttöä elinkaarikäytäntömme mukaisesti "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon ei enää tue Windows Server 2012:ta. Suosittelemme uudempien "
+        "käyttöjärjestelmäversioiden käyttöä elinkaarikäytäntömme mukaisesti "
+        "(https://www.example.com/vexon/lifecycle-policy/). Katso myös siirto-opas "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon ei enää tue Windows Server 2012:ta. Suosittelemme uudempien "
+        "käyttöjärjestelmäversioiden käyttöä elinkaarikäytäntömme mukaisesti "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon ei enää tue Windows Server 2012 R2:ta. Suosittelemme uudempien "
+        "käyttöjärjestelmäversioiden käyttöä elinkaarikäytäntömme mukaisesti "
+        "(https://www.example.com/vexon/lifecycle-policy/). Katso myös siirto-opas "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon ei enää tue Windows Server 2012 R2:ta. Suosittelemme uudempien "
+        "käyttöjärjestelmäversioiden käyttöä elinkaarikäytäntömme mukaisesti "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer ei ole käynnissä.";
     messages["stop_sent"] = "Vexon Installer -ohjelman sammutusta pyydettiin.";
 
@@ -764,4 +782,25 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Lukkoa pitää prosessi %s. Pysäytä se komennolla 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Verkkokäyttöliittymän varmenteen SHA-256-sormenjälki: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexonia ei voi asentaa henkilökohtaisten tietokoneiden Windowsiin. Lataa Vexon Installer "
+        "ja suorita se fyysisellä tai virtuaalisella palvelimella, jonka käyttöjärjestelmänä on "
+        "tuettu Windows Server. Luettelo tuetuista Windows Serverin versioista on Vexonin "
+        "elinkaarikäytännössä (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Lisää tai poista komponentteja";
+    messages["releases_install_latest_update"] = "Asenna uusin saatavilla oleva päivitys";
+    messages["usage_opt_list_sources"] = "Näytä järjestelmän paketinhallinnan määritykset";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Laajennusluettelon syöte %s on vanhassa muodossa, sen sijaan käytetään uutta muotoa %s";
+    messages["email_notification_subject_ok"] =
+        "Paneeli palvelimella %s päivitettiin onnistuneesti";
+    messages["email_notification_subject_err"] =
+        "Paneelin päivityksessä palvelimella %s tapahtui virheitä";
+    messages["email_notification_body_ok"] =
+        "Paneeli palvelimella %s päivitettiin onnistuneesti. Lokitiedosto on liitteenä.";
+    messages["email_notification_body_err"] =
+        "Paneelin päivityksessä palvelimella %s tapahtui virheitä. Lokitiedosto on liitteenä.";
 }

@@ -775,6 +775,28 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "recommandons d'utiliser des versions plus récentes du système d'exploitation, "
         "conformément à notre politique de cycle de vie "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server\u00a02012 n'est plus pris en charge par Vexon. Nous vous "
+        "recommandons d'utiliser des versions plus récentes du système d'exploitation, "
+        "conformément à notre politique de cycle de vie "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consultez le guide de migration "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server\u00a02012 n'est plus pris en charge par Vexon. Nous vous "
+        "recommandons d'utiliser des versions plus récentes du système d'exploitation, "
+        "conformément à notre politique de cycle de vie "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server\u00a02012\u00a0R2 n'est plus pris en charge par Vexon. Nous vous "
+        "recommandons d'utiliser des versions plus récentes du système d'exploitation, "
+        "conformément à notre politique de cycle de vie "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consultez le guide de migration "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server\u00a02012\u00a0R2 n'est plus pris en charge par Vexon. Nous vous "
+        "recommandons d'utiliser des versions plus récentes du système d'exploitation, "
+        "conformément à notre politique de cycle de vie "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] =
         "Le Programme d'installation de Vexon n'est pas en cours d'exécution.";
     messages["stop_sent"] = "L'arrêt du Programme d'installation de Vexon a été demandé.";
@@ -827,4 +849,29 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Le verrou est détenu par le processus %s. Exécutez 'deckwright stop' pour l'arrêter.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empreinte SHA-256 du certificat de l'interface web : %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Impossible d'installer Vexon sur une version de Windows pour ordinateurs personnels. "
+        "Téléchargez et exécutez le programme d'installation de Vexon sur un serveur physique ou "
+        "virtuel doté d'un système d'exploitation Windows Server pris en charge. La liste des "
+        "systèmes d'exploitation Windows Server pris en charge figure dans la politique de cycle "
+        "de vie de Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Ajouter/supprimer des composants";
+    messages["releases_install_latest_update"] = "Installer la dernière mise à jour disponible";
+    messages["usage_opt_list_sources"] =
+        "Afficher la configuration du gestionnaire de paquets du système";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Le flux du catalogue d'extensions %s est à l'ancien format ; le nouveau format %s sera "
+        "utilisé à la place";
+    messages["email_notification_subject_ok"] = "Le panneau de %s a été mis à jour avec succès";
+    messages["email_notification_subject_err"] =
+        "Des erreurs se sont produites lors de la mise à jour du panneau de %s";
+    messages["email_notification_body_ok"] =
+        "Le panneau de %s a été mis à jour avec succès. Vous trouverez le fichier journal en pièce "
+        "jointe.";
+    messages["email_notification_body_err"] =
+        "Des erreurs se sont produites lors de la mise à jour du panneau de %s. Vous trouverez le "
+        "fichier journal en pièce jointe.";
 }

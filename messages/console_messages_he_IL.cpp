@@ -666,6 +666,24 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "Windows Server 2008 R2 אינו נתמך עוד על ידי Vexon. אנו ממליצים להשתמש בגירסאות חדשות "
         "יותר של מערכת ההפעלה בהתאם למדיניות מחזור החיים שלנו "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 אינו נתמך עוד על ידי Vexon. אנו ממליצים להשתמש בגירסאות חדשות "
+        "יותר של מערכת ההפעלה בהתאם למדיניות מחזור החיים שלנו "
+        "(https://www.example.com/vexon/lifecycle-policy/). עיין במדריך ההעברה "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 אינו נתמך עוד על ידי Vexon. אנו ממליצים להשתמש בגירסאות חדשות "
+        "יותר של מערכת ההפעלה בהתאם למדיניות מחזור החיים שלנו "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 אינו נתמך עוד על ידי Vexon. אנו ממליצים להשתמש בגירסאות חדשות "
+        "יותר של מערכת ההפעלה בהתאם למדיניות מחזור החיים שלנו "
+        "(https://www.example.com/vexon/lifecycle-policy/). עיין במדריך ההעברה "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 אינו נתמך עוד על ידי Vexon. אנו ממליצים להשתמש בגירסאות חדשות "
+        "יותר של מערכת ההפעלה בהתאם למדיניות מחזור החיים שלנו "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer אינו פועל.";
     messages["stop_sent"] = "נשלחה בקשה לכיבוי Vexon Installer.";
 
@@ -715,4 +733,22 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "הנעילה מוחזקת על ידי תהליך %s. הפעל 'deckwright stop' כדי לעצור אותו.";
     messages["webinterface_certificate_fingerprint"] =
         "  טביעת האצבע SHA-256 של האישור של ממשק האינטרנט: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "לא ניתן להתקין את Vexon על Windows למחשבים אישיים. הורד את מתקין Vexon והפעל אותו על שרת "
+        "פיזי או וירטואלי עם מערכת הפעלה Windows Server נתמכת. את רשימת מערכות ההפעלה Windows "
+        "Server הנתמכות ניתן למצוא במדיניות מחזור החיים של Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "הוסף/הסר רכיבים";
+    messages["releases_install_latest_update"] = "התקן את העדכון האחרון הזמין";
+    messages["usage_opt_list_sources"] = "הצג את התצורה של מנהל החבילות של המערכת";
+    messages["old_format_api_ext_catalog_feed"] =
+        "להזנה %s של קטלוג ההרחבות יש תבנית ישנה, במקומה תשמש התבנית החדשה %s";
+    messages["email_notification_subject_ok"] = "הפאנל ב-%s עודכן בהצלחה";
+    messages["email_notification_subject_err"] = "אירעו שגיאות במהלך עדכון הפאנל ב-%s";
+    messages["email_notification_body_ok"] = "הפאנל ב-%s עודכן בהצלחה. קובץ היומן מצורף להודעה.";
+    messages["email_notification_body_err"] =
+        "אירעו שגיאות במהלך עדכון הפאנל ב-%s. קובץ היומן מצורף להודעה.";
 }

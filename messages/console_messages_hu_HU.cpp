@@ -748,6 +748,24 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "A Vexon már nem támogatja a Windows Server 2008 R2 rendszert. Javasoljuk, hogy "
         "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziót "
         "használjon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "A Vexon már nem támogatja a Windows Server 2012 rendszert. Javasoljuk, hogy "
+        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziót "
+        "használjon (https://www.example.com/vexon/lifecycle-policy/). Olvassa el az "
+        "áttelepítési útmutatót (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "A Vexon már nem támogatja a Windows Server 2012 rendszert. Javasoljuk, hogy "
+        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziót "
+        "használjon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "A Vexon már nem támogatja a Windows Server 2012 R2 rendszert. Javasoljuk, hogy "
+        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziót "
+        "használjon (https://www.example.com/vexon/lifecycle-policy/). Olvassa el az "
+        "áttelepítési útmutatót (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "A Vexon már nem támogatja a Windows Server 2012 R2 rendszert. Javasoljuk, hogy "
+        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziót "
+        "használjon (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "A Vexon Installer segédprogram nem fut.";
     messages["stop_sent"] = "Elküldtük a Vexon Installer segédprogramnak a leállítási kérést.";
 
@@ -800,4 +818,28 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "parancsot.";
     messages["webinterface_certificate_fingerprint"] =
         "  A webes felület tanúsítványának SHA-256 ujjlenyomata: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "A Vexon nem telepíthető személyi számítógépekre szánt Windows rendszerre. Töltse le és "
+        "futtassa a Vexon Installer programot egy támogatott Windows Server operációs rendszert "
+        "futtató fizikai vagy virtuális kiszolgálón. A támogatott Windows Server operációs "
+        "rendszerek listája a Vexon életciklus-szabályzatában található "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Összetevők hozzáadása/eltávolítása";
+    messages["releases_install_latest_update"] = "A legújabb elérhető frissítés telepítése";
+    messages["usage_opt_list_sources"] =
+        "A rendszer csomagkezelője konfigurációjának megjelenítése";
+    messages["old_format_api_ext_catalog_feed"] =
+        "A bővítménykatalógus %s hírcsatornája régi formátumú, helyette az új %s formátum lesz "
+        "használva";
+    messages["email_notification_subject_ok"] = "A(z) %s panelje sikeresen frissült";
+    messages["email_notification_subject_err"] =
+        "Hibák történtek a(z) %s paneljének frissítése közben";
+    messages["email_notification_body_ok"] =
+        "A(z) %s panelje sikeresen frissült. A naplófájlt a mellékletben találja.";
+    messages["email_notification_body_err"] =
+        "Hibák történtek a(z) %s paneljének frissítése közben. A naplófájlt a mellékletben "
+        "találja.";
 }

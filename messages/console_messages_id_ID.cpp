@@ -719,6 +719,24 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Windows Server 2008 R2 tidak lagi didukung oleh Vexon. Kami menyarankan agar Anda "
         "menggunakan versi sistem operasi yang lebih baru sesuai dengan kebijakan siklus "
         "hidup kami (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 tidak lagi didukung oleh Vexon. Kami menyarankan agar Anda "
+        "menggunakan versi sistem operasi yang lebih baru sesuai dengan kebijakan siklus "
+        "hidup kami (https://www.example.com/vexon/lifecycle-policy/). Harap lihat Panduan "
+        "Migrasi (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 tidak lagi didukung oleh Vexon. Kami menyarankan agar Anda "
+        "menggunakan versi sistem operasi yang lebih baru sesuai dengan kebijakan siklus "
+        "hidup kami (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 tidak lagi didukung oleh Vexon. Kami menyarankan agar Anda "
+        "menggunakan versi sistem operasi yang lebih baru sesuai dengan kebijakan siklus "
+        "hidup kami (https://www.example.com/vexon/lifecycle-policy/). Harap lihat Panduan "
+        "Migrasi (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 tidak lagi didukung oleh Vexon. Kami menyarankan agar Anda "
+        "menggunakan versi sistem operasi yang lebih baru sesuai dengan kebijakan siklus "
+        "hidup kami (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Pemasang Vexon tidak sedang berjalan.";
     messages["stop_sent"] = "Penghentian Penginstal Vexon telah diminta.";
 
@@ -769,4 +787,25 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Sidik jari SHA-256 sertifikat antarmuka web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon tidak dapat dipasang pada Windows untuk komputer pribadi. Unduh dan jalankan "
+        "Pemasang Vexon pada server fisik atau virtual dengan sistem operasi Windows Server yang "
+        "didukung. Daftar sistem operasi Windows Server yang didukung dapat dilihat di Kebijakan "
+        "Siklus Hidup Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Tambah/Hapus komponen";
+    messages["releases_install_latest_update"] = "Pasang pembaruan terbaru yang tersedia";
+    messages["usage_opt_list_sources"] = "Tampilkan konfigurasi pengelola paket sistem";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Umpan Katalog Ekstensi %s memakai format lama, format baru %s akan digunakan sebagai "
+        "gantinya";
+    messages["email_notification_subject_ok"] = "Panel di %s berhasil diperbarui";
+    messages["email_notification_subject_err"] =
+        "Terjadi beberapa kesalahan saat memperbarui panel di %s";
+    messages["email_notification_body_ok"] =
+        "Panel di %s berhasil diperbarui. Berkas log terlampir.";
+    messages["email_notification_body_err"] =
+        "Terjadi beberapa kesalahan saat memperbarui panel di %s. Berkas log terlampir.";
 }

@@ -741,6 +741,24 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "Windows Server 2008 R2 non è più supportato da Vexon. Ti consigliamo di utilizzare "
         "versioni più recenti del sistema operativo secondo la nostra politica sul ciclo di vita "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 non è più supportato da Vexon. Ti consigliamo di utilizzare "
+        "versioni più recenti del sistema operativo secondo la nostra politica sul ciclo di vita "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consulta la Guida alla migrazione "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 non è più supportato da Vexon. Ti consigliamo di utilizzare "
+        "versioni più recenti del sistema operativo secondo la nostra politica sul ciclo di vita "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 non è più supportato da Vexon. Ti consigliamo di utilizzare "
+        "versioni più recenti del sistema operativo secondo la nostra politica sul ciclo di vita "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consulta la Guida alla migrazione "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 non è più supportato da Vexon. Ti consigliamo di utilizzare "
+        "versioni più recenti del sistema operativo secondo la nostra politica sul ciclo di vita "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer non è in esecuzione.";
     messages["stop_sent"] = "È stato richiesto l'arresto di Vexon Installer.";
 
@@ -793,4 +811,28 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "Il blocco è detenuto dal processo %s. Eseguire 'deckwright stop' per arrestarlo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impronta digitale SHA-256 del certificato dell'interfaccia web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Impossibile installare Vexon su Windows per personal computer. Scarica ed esegui Vexon "
+        "Installer su un server fisico o virtuale con un sistema operativo Windows Server "
+        "supportato. L'elenco dei sistemi operativi Windows Server supportati è disponibile nella "
+        "politica sul ciclo di vita di Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Aggiungi/Rimuovi componenti";
+    messages["releases_install_latest_update"] = "Installa l'ultimo aggiornamento disponibile";
+    messages["usage_opt_list_sources"] =
+        "Mostra la configurazione del gestore dei pacchetti di sistema";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Il feed %s del catalogo delle estensioni ha il vecchio formato, verrà usato al suo posto "
+        "il nuovo formato %s";
+    messages["email_notification_subject_ok"] =
+        "Il pannello su %s è stato aggiornato correttamente";
+    messages["email_notification_subject_err"] =
+        "Si sono verificati alcuni errori durante l'aggiornamento del pannello su %s";
+    messages["email_notification_body_ok"] =
+        "Il pannello su %s è stato aggiornato correttamente. Il file di log è allegato.";
+    messages["email_notification_body_err"] =
+        "Si sono verificati alcuni errori durante l'aggiornamento del pannello su %s. Il file di "
+        "log è allegato.";
 }

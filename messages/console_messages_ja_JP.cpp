@@ -737,6 +737,24 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "Windows Server 2008 R2 は Vexon でサポートされなくなりました。弊社のライフサイクル"
         "ポリシー（https://www.example.com/vexon/lifecycle-policy/）に従って、より新しい"
         "バージョンの OS を使用することをお勧めします。";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 は Vexon でサポートされなくなりました。弊社のライフサイクル"
+        "ポリシー（https://www.example.com/vexon/lifecycle-policy/）に従って、より新しい"
+        "バージョンの OS を使用することをお勧めします。移行ガイド"
+        "（https://support.example.com/vexon/articles/migration/）を参照してください。";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 は Vexon でサポートされなくなりました。弊社のライフサイクル"
+        "ポリシー（https://www.example.com/vexon/lifecycle-policy/）に従って、より新しい"
+        "バージョンの OS を使用することをお勧めします。";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 は Vexon でサポートされなくなりました。弊社のライフサイクル"
+        "ポリシー（https://www.example.com/vexon/lifecycle-policy/）に従って、より新しい"
+        "バージョンの OS を使用することをお勧めします。移行ガイド"
+        "（https://support.example.com/vexon/articles/migration/）を参照してください。";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 は Vexon でサポートされなくなりました。弊社のライフサイクル"
+        "ポリシー（https://www.example.com/vexon/lifecycle-policy/）に従って、より新しい"
+        "バージョンの OS を使用することをお勧めします。";
     messages["stop_already_stopped"] = "Vexon インストーラは実行されていません。";
     messages["stop_sent"] = "Vexon インストーラのシャットダウンを要求しました。";
 
@@ -789,4 +807,25 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "ロックはプロセス %s が保持しています。停止するには 'deckwright stop' を実行してください。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web インターフェイスの証明書の SHA-256 フィンガープリント: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "個人向けコンピュータ用の Windows には Vexon をインストールできません。サポートされている "
+        "Windows Server オペレーティングシステムを実行する物理サーバまたは仮想サーバで Vexon "
+        "インストーラをダウンロードして実行してください。サポートされている Windows Server "
+        "オペレーティングシステムの一覧は、Vexon "
+        "のライフサイクルポリシー（https://www.example.com/vexon/lifecycle-policy/"
+        "）に記載されています。";
+    messages["releases_add_remove_components"] = "コンポーネントの追加/削除";
+    messages["releases_install_latest_update"] = "利用可能な最新の更新をインストール";
+    messages["usage_opt_list_sources"] = "システムのパッケージマネージャの設定を表示します";
+    messages["old_format_api_ext_catalog_feed"] =
+        "拡張機能カタログのフィード %s は古い形式です。代わりに新しい形式 %s を使用します";
+    messages["email_notification_subject_ok"] = "%s のパネルは正常に更新されました";
+    messages["email_notification_subject_err"] = "%s のパネルの更新中にエラーが発生しました";
+    messages["email_notification_body_ok"] =
+        "%s のパネルは正常に更新されました。ログファイルは添付ファイルをご覧ください。";
+    messages["email_notification_body_err"] =
+        "%s のパネルの更新中にエラーが発生しました。ログファイルは添付ファイルをご覧ください。";
 }

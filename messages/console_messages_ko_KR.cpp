@@ -686,6 +686,24 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "Vexon은 더 이상 Windows Server 2008 R2를 지원하지 않습니다. 수명 주기 정책"
         "(https://www.example.com/vexon/lifecycle-policy/)에 따라 최신 운영 체제 버전을 "
         "사용하는 것이 좋습니다.";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon은 더 이상 Windows Server 2012를 지원하지 않습니다. 수명 주기 정책"
+        "(https://www.example.com/vexon/lifecycle-policy/)에 따라 최신 운영 체제 버전을 "
+        "사용하는 것이 좋습니다. 마이그레이션 가이드"
+        "(https://support.example.com/vexon/articles/migration/)를 참조하십시오.";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon은 더 이상 Windows Server 2012를 지원하지 않습니다. 수명 주기 정책"
+        "(https://www.example.com/vexon/lifecycle-policy/)에 따라 최신 운영 체제 버전을 "
+        "사용하는 것이 좋습니다.";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon은 더 이상 Windows Server 2012 R2를 지원하지 않습니다. 수명 주기 정책"
+        "(https://www.example.com/vexon/lifecycle-policy/)에 따라 최신 운영 체제 버전을 "
+        "사용하는 것이 좋습니다. 마이그레이션 가이드"
+        "(https://support.example.com/vexon/articles/migration/)를 참조하십시오.";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon은 더 이상 Windows Server 2012 R2를 지원하지 않습니다. 수명 주기 정책"
+        "(https://www.example.com/vexon/lifecycle-policy/)에 따라 최신 운영 체제 버전을 "
+        "사용하는 것이 좋습니다.";
     messages["stop_already_stopped"] = "Vexon Installer가 실행되고 있지 않습니다.";
     messages["stop_sent"] = "Vexon Installer 종료를 요청했습니다.";
 
@@ -736,4 +754,25 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "프로세스 %s이(가) 잠금을 보유하고 있습니다. 중지하려면 'deckwright stop'을 실행하십시오.";
     messages["webinterface_certificate_fingerprint"] =
         "  웹 인터페이스 인증서의 SHA-256 지문: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "개인용 컴퓨터용 Windows에는 Vexon을 설치할 수 없습니다. 지원되는 Windows Server 운영 "
+        "체제를 실행하는 물리 서버 또는 가상 서버에서 Vexon Installer를 다운로드하여 실행하십시오. "
+        "지원되는 Windows Server 운영 체제 목록은 Vexon 수명 주기 "
+        "정책(https://www.example.com/vexon/lifecycle-policy/)에서 확인할 수 있습니다.";
+    messages["releases_add_remove_components"] = "구성 요소 추가/제거";
+    messages["releases_install_latest_update"] = "사용 가능한 최신 업데이트 설치";
+    messages["usage_opt_list_sources"] = "시스템 패키지 관리자 구성 표시";
+    messages["old_format_api_ext_catalog_feed"] =
+        "확장 카탈로그 피드 %s의 형식이 오래되어 대신 새 형식 %s을(를) 사용합니다";
+    messages["email_notification_subject_ok"] = "%s의 패널이 업데이트되었습니다";
+    messages["email_notification_subject_err"] =
+        "%s의 패널을 업데이트하는 동안 오류가 발생했습니다";
+    messages["email_notification_body_ok"] =
+        "%s의 패널이 업데이트되었습니다. 로그 파일은 첨부 파일에서 확인할 수 있습니다.";
+    messages["email_notification_body_err"] =
+        "%s의 패널을 업데이트하는 동안 오류가 발생했습니다. 로그 파일은 첨부 파일에서 확인할 수 "
+        "있습니다.";
 }

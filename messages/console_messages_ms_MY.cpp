@@ -723,6 +723,24 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Windows Server 2008 R2 tidak lagi disokong oleh Vexon. Kami mengesyorkan agar anda "
         "menggunakan versi sistem pengendalian yang lebih baharu mengikut dasar kitaran hayat kami "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 tidak lagi disokong oleh Vexon. Kami mengesyorkan agar anda "
+        "menggunakan versi sistem pengendalian yang lebih baharu mengikut dasar kitaran hayat kami "
+        "(https://www.example.com/vexon/lifecycle-policy/). Sila rujuk Panduan Migrasi "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 tidak lagi disokong oleh Vexon. Kami mengesyorkan agar anda "
+        "menggunakan versi sistem pengendalian yang lebih baharu mengikut dasar kitaran hayat kami "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 tidak lagi disokong oleh Vexon. Kami mengesyorkan agar anda "
+        "menggunakan versi sistem pengendalian yang lebih baharu mengikut dasar kitaran hayat kami "
+        "(https://www.example.com/vexon/lifecycle-policy/). Sila rujuk Panduan Migrasi "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 tidak lagi disokong oleh Vexon. Kami mengesyorkan agar anda "
+        "menggunakan versi sistem pengendalian yang lebih baharu mengikut dasar kitaran hayat kami "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Pemasang Vexon tidak sedang berjalan.";
     messages["stop_sent"] = "Penutupan Pemasang Vexon telah diminta.";
 
@@ -773,4 +791,27 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Cap jari SHA-256 sijil antara muka web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon tidak dapat dipasang pada Windows untuk komputer peribadi. Muat turun dan jalankan "
+        "Pemasang Vexon pada pelayan fizikal atau maya yang menjalankan sistem pengendalian "
+        "Windows Server yang disokong. Senarai sistem pengendalian Windows Server yang disokong "
+        "terdapat dalam Dasar Kitaran Hayat Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Tambah/Buang komponen";
+    messages["releases_install_latest_update"] = "Pasang kemas kini terkini yang tersedia";
+    messages["usage_opt_list_sources"] = "Paparkan konfigurasi pengurus pakej sistem";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Suapan Katalog Sambungan %s menggunakan format lama, format baharu %s akan digunakan "
+        "sebagai gantinya";
+    messages["email_notification_subject_ok"] = "Panel di %s berjaya dikemas kini";
+    messages["email_notification_subject_err"] =
+        "Beberapa ralat berlaku semasa mengemas kini panel di %s";
+    messages["email_notification_body_ok"] =
+        "Panel di %s berjaya dikemas kini. Fail log disertakan dalam lampiran.";
+    messages["email_notification_body_err"] =
+        "Beberapa ralat berlaku semasa mengemas kini panel di %s. Fail log disertakan dalam "
+        "lampiran.";
 }

@@ -715,6 +715,24 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Windows Server 2008 R2 støttes ikke lenger av Vexon. Vi anbefaler at du bruker nyere "
         "versjoner av operativsystemet i samsvar med retningslinjene våre for livssyklus "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 støttes ikke lenger av Vexon. Vi anbefaler at du bruker nyere "
+        "versjoner av operativsystemet i samsvar med retningslinjene våre for livssyklus "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsveiledningen "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 støttes ikke lenger av Vexon. Vi anbefaler at du bruker nyere "
+        "versjoner av operativsystemet i samsvar med retningslinjene våre for livssyklus "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 støttes ikke lenger av Vexon. Vi anbefaler at du bruker nyere "
+        "versjoner av operativsystemet i samsvar med retningslinjene våre for livssyklus "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsveiledningen "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 støttes ikke lenger av Vexon. Vi anbefaler at du bruker nyere "
+        "versjoner av operativsystemet i samsvar med retningslinjene våre for livssyklus "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer kjører ikke.";
     messages["stop_sent"] = "Ba om at Vexon Installer avsluttes.";
 
@@ -766,4 +784,24 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Låsen holdes av prosess %s. Kjør 'deckwright stop' for å stoppe den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtrykk for webgrensesnittets sertifikat: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon kan ikke installeres på Windows for personlige datamaskiner. Last ned og kjør Vexon "
+        "Installer på en fysisk eller virtuell server med et støttet Windows "
+        "Server-operativsystem. Listen over støttede Windows Server-operativsystemer finner du i "
+        "Vexons retningslinjer for livssyklus (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Legg til/fjern komponenter";
+    messages["releases_install_latest_update"] = "Installer den nyeste tilgjengelige oppdateringen";
+    messages["usage_opt_list_sources"] = "Vis konfigurasjonen av systemets pakkebehandler";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Feeden %s fra utvidelseskatalogen har gammelt format, det nye formatet %s brukes i stedet";
+    messages["email_notification_subject_ok"] = "Panelet på %s ble oppdatert";
+    messages["email_notification_subject_err"] =
+        "Det oppstod feil under oppdateringen av panelet på %s";
+    messages["email_notification_body_ok"] =
+        "Panelet på %s ble oppdatert. Du finner loggfilen i vedlegget.";
+    messages["email_notification_body_err"] =
+        "Det oppstod feil under oppdateringen av panelet på %s. Du finner loggfilen i vedlegget.";
 }

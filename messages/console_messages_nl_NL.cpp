@@ -743,6 +743,24 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "Windows Server 2008 R2 wordt niet meer ondersteund door Vexon. Wij raden u aan nieuwere "
         "versies van het besturingssysteem te gebruiken volgens ons levenscyclusbeleid "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 wordt niet meer ondersteund door Vexon. Wij raden u aan nieuwere "
+        "versies van het besturingssysteem te gebruiken volgens ons levenscyclusbeleid "
+        "(https://www.example.com/vexon/lifecycle-policy/). Raadpleeg de migratiehandleiding "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 wordt niet meer ondersteund door Vexon. Wij raden u aan nieuwere "
+        "versies van het besturingssysteem te gebruiken volgens ons levenscyclusbeleid "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 wordt niet meer ondersteund door Vexon. Wij raden u aan nieuwere "
+        "versies van het besturingssysteem te gebruiken volgens ons levenscyclusbeleid "
+        "(https://www.example.com/vexon/lifecycle-policy/). Raadpleeg de migratiehandleiding "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 wordt niet meer ondersteund door Vexon. Wij raden u aan nieuwere "
+        "versies van het besturingssysteem te gebruiken volgens ons levenscyclusbeleid "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer wordt niet uitgevoerd.";
     messages["stop_sent"] = "Afsluiten van Vexon Installer aangevraagd.";
 
@@ -796,4 +814,28 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "het te stoppen.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-vingerafdruk van het certificaat van de webinterface: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon kan niet worden geïnstalleerd op Windows voor pc's. Download Vexon Installer en "
+        "voer het uit op een fysieke of virtuele server met een ondersteund Windows "
+        "Server-besturingssysteem. De lijst met ondersteunde Windows Server-besturingssystemen "
+        "vindt u in het levenscyclusbeleid van Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Componenten toevoegen/verwijderen";
+    messages["releases_install_latest_update"] = "Nieuwste beschikbare update installeren";
+    messages["usage_opt_list_sources"] =
+        "Configuratie van de pakketbeheerder van het systeem tonen";
+    messages["old_format_api_ext_catalog_feed"] =
+        "De feed %s van de extensiecatalogus heeft de oude indeling, in plaats daarvan wordt de "
+        "nieuwe indeling %s gebruikt";
+    messages["email_notification_subject_ok"] = "Het paneel op %s is bijgewerkt";
+    messages["email_notification_subject_err"] =
+        "Er zijn fouten opgetreden bij het bijwerken van het paneel op %s";
+    messages["email_notification_body_ok"] =
+        "Het paneel op %s is bijgewerkt. Het logbestand vindt u in de bijlage.";
+    messages["email_notification_body_err"] =
+        "Er zijn fouten opgetreden bij het bijwerken van het paneel op %s. Het logbestand vindt u "
+        "in de bijlage.";
 }

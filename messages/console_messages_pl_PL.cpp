@@ -713,6 +713,24 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Windows Server 2008 R2 nie jest już obsługiwany przez Vexon. Zalecamy używanie nowszych "
         "wersji systemu operacyjnego zgodnie z naszymi zasadami cyklu życia "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 nie jest już obsługiwany przez Vexon. Zalecamy używanie nowszych "
+        "wersji systemu operacyjnego zgodnie z naszymi zasadami cyklu życia "
+        "(https://www.example.com/vexon/lifecycle-policy/). Zapoznaj się z przewodnikiem "
+        "migracji (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 nie jest już obsługiwany przez Vexon. Zalecamy używanie nowszych "
+        "wersji systemu operacyjnego zgodnie z naszymi zasadami cyklu życia "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 nie jest już obsługiwany przez Vexon. Zalecamy używanie nowszych "
+        "wersji systemu operacyjnego zgodnie z naszymi zasadami cyklu życia "
+        "(https://www.example.com/vexon/lifecycle-policy/). Zapoznaj się z przewodnikiem "
+        "migracji (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 nie jest już obsługiwany przez Vexon. Zalecamy używanie nowszych "
+        "wersji systemu operacyjnego zgodnie z naszymi zasadami cyklu życia "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Instalator Vexon nie jest uruchomiony.";
     messages["stop_sent"] = "Zażądano zamknięcia Instalatora Vexon.";
 
@@ -762,4 +780,28 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Blokadę utrzymuje proces %s. Uruchom 'deckwright stop', aby go zatrzymać.";
     messages["webinterface_certificate_fingerprint"] =
         "  Odcisk SHA-256 certyfikatu interfejsu WWW: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Nie można zainstalować Vexona w systemie Windows dla komputerów osobistych. Pobierz i "
+        "uruchom Instalator Vexona na serwerze fizycznym lub wirtualnym z obsługiwanym systemem "
+        "operacyjnym Windows Server. Listę obsługiwanych systemów operacyjnych Windows Server "
+        "można znaleźć w zasadach cyklu życia Vexona "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Dodaj/usuń komponenty";
+    messages["releases_install_latest_update"] = "Zainstaluj najnowszą dostępną aktualizację";
+    messages["usage_opt_list_sources"] = "Pokaż konfigurację systemowego menedżera pakietów";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Kanał katalogu rozszerzeń %s ma stary format, zamiast niego zostanie użyty nowy format %s";
+    messages["email_notification_subject_ok"] =
+        "Panel na serwerze %s został pomyślnie zaktualizowany";
+    messages["email_notification_subject_err"] =
+        "Podczas aktualizacji panelu na serwerze %s wystąpiły błędy";
+    messages["email_notification_body_ok"] =
+        "Panel na serwerze %s został pomyślnie zaktualizowany. Plik dziennika znajduje się w "
+        "załączniku.";
+    messages["email_notification_body_err"] =
+        "Podczas aktualizacji panelu na serwerze %s wystąpiły błędy. Plik dziennika znajduje się w "
+        "załączniku.";
 }

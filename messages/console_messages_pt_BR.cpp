@@ -731,6 +731,24 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "O Windows Server 2008 R2 não é mais suportado pelo Vexon. Recomendamos que você use "
         "versões mais novas do sistema operacional de acordo com a nossa política de ciclo de "
         "vida (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "O Windows Server 2012 não é mais suportado pelo Vexon. Recomendamos que você use "
+        "versões mais novas do sistema operacional de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/). Consulte o Guia de Migração "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "O Windows Server 2012 não é mais suportado pelo Vexon. Recomendamos que você use "
+        "versões mais novas do sistema operacional de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "O Windows Server 2012 R2 não é mais suportado pelo Vexon. Recomendamos que você use "
+        "versões mais novas do sistema operacional de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/). Consulte o Guia de Migração "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "O Windows Server 2012 R2 não é mais suportado pelo Vexon. Recomendamos que você use "
+        "versões mais novas do sistema operacional de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "O Instalador Vexon não está em execução.";
     messages["stop_sent"] = "Foi solicitado o encerramento do Instalador Vexon.";
 
@@ -783,4 +801,25 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para interrompê-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Não é possível instalar o Vexon no Windows para computadores pessoais. Baixe e execute o "
+        "Instalador do Vexon em um servidor físico ou virtual com um sistema operacional Windows "
+        "Server suportado. A lista de sistemas operacionais Windows Server suportados está na "
+        "política de ciclo de vida do Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Adicionar/remover componentes";
+    messages["releases_install_latest_update"] = "Instalar a atualização mais recente disponível";
+    messages["usage_opt_list_sources"] =
+        "Mostrar a configuração do gerenciador de pacotes do sistema";
+    messages["old_format_api_ext_catalog_feed"] =
+        "O feed do catálogo de extensões %s está no formato antigo; o novo formato %s será usado "
+        "em seu lugar";
+    messages["email_notification_subject_ok"] = "O painel em %s foi atualizado com sucesso";
+    messages["email_notification_subject_err"] = "Ocorreram erros ao atualizar o painel em %s";
+    messages["email_notification_body_ok"] =
+        "O painel em %s foi atualizado com sucesso. O arquivo de log está em anexo.";
+    messages["email_notification_body_err"] =
+        "Ocorreram erros ao atualizar o painel em %s. O arquivo de log está em anexo.";
 }

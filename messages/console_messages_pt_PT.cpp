@@ -737,6 +737,24 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "O Windows Server 2008 R2 já não é suportado pelo Vexon. Recomendamos que utilize "
         "versões mais recentes do sistema operativo, de acordo com a nossa política de ciclo de "
         "vida (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "O Windows Server 2012 já não é suportado pelo Vexon. Recomendamos que utilize "
+        "versões mais recentes do sistema operativo, de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/). Consulte o Guia de Migração "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "O Windows Server 2012 já não é suportado pelo Vexon. Recomendamos que utilize "
+        "versões mais recentes do sistema operativo, de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "O Windows Server 2012 R2 já não é suportado pelo Vexon. Recomendamos que utilize "
+        "versões mais recentes do sistema operativo, de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/). Consulte o Guia de Migração "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "O Windows Server 2012 R2 já não é suportado pelo Vexon. Recomendamos que utilize "
+        "versões mais recentes do sistema operativo, de acordo com a nossa política de ciclo de "
+        "vida (https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "O Vexon Installer não está em execução.";
     messages["stop_sent"] = "Pediu o encerramento do instalador do Vexon.";
 
@@ -788,4 +806,24 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para o parar.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Não é possível instalar o Vexon no Windows para computadores pessoais. Transfira e "
+        "execute o Vexon Installer num servidor físico ou virtual com um sistema operativo Windows "
+        "Server suportado. A lista de sistemas operativos Windows Server suportados encontra-se na "
+        "política de ciclo de vida do Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Adicionar/remover componentes";
+    messages["releases_install_latest_update"] = "Instalar a atualização mais recente disponível";
+    messages["usage_opt_list_sources"] = "Mostrar a configuração do gestor de pacotes do sistema";
+    messages["old_format_api_ext_catalog_feed"] =
+        "O feed do catálogo de extensões %s tem o formato antigo; será utilizado em vez dele o "
+        "novo formato %s";
+    messages["email_notification_subject_ok"] = "O painel em %s foi atualizado com êxito";
+    messages["email_notification_subject_err"] = "Ocorreram erros ao atualizar o painel em %s";
+    messages["email_notification_body_ok"] =
+        "O painel em %s foi atualizado com êxito. Encontra o ficheiro de registo em anexo.";
+    messages["email_notification_body_err"] =
+        "Ocorreram erros ao atualizar o painel em %s. Encontra o ficheiro de registo em anexo.";
 }

@@ -743,6 +743,24 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Windows Server 2008 R2 nu mai este acceptat de Vexon. Vă recomandăm să utilizați versiuni "
         "mai noi de sistem de operare, conform politicii noastre privind ciclul de viață "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 nu mai este acceptat de Vexon. Vă recomandăm să utilizați versiuni "
+        "mai noi de sistem de operare, conform politicii noastre privind ciclul de viață "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consultați Ghidul de migrare "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 nu mai este acceptat de Vexon. Vă recomandăm să utilizați versiuni "
+        "mai noi de sistem de operare, conform politicii noastre privind ciclul de viață "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 nu mai este acceptat de Vexon. Vă recomandăm să utilizați versiuni "
+        "mai noi de sistem de operare, conform politicii noastre privind ciclul de viață "
+        "(https://www.example.com/vexon/lifecycle-policy/). Consultați Ghidul de migrare "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 nu mai este acceptat de Vexon. Vă recomandăm să utilizați versiuni "
+        "mai noi de sistem de operare, conform politicii noastre privind ciclul de viață "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer nu rulează.";
     messages["stop_sent"] = "S-a solicitat oprirea Vexon Installer.";
 
@@ -795,4 +813,27 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Blocarea este deținută de procesul %s. Rulați „deckwright stop” pentru a-l opri.";
     messages["webinterface_certificate_fingerprint"] =
         "  Amprenta SHA-256 a certificatului interfeței web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon nu poate fi instalat pe Windows pentru calculatoare personale. Descărcați și rulați "
+        "Vexon Installer pe un server fizic sau virtual cu un sistem de operare Windows Server "
+        "acceptat. Lista sistemelor de operare Windows Server acceptate se găsește în politica "
+        "privind ciclul de viață Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Adăugare/eliminare componente";
+    messages["releases_install_latest_update"] =
+        "Instalează cea mai recentă actualizare disponibilă";
+    messages["usage_opt_list_sources"] =
+        "Afișează configurația managerului de pachete al sistemului";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Fluxul %s al catalogului de extensii are formatul vechi, în locul lui va fi folosit "
+        "formatul nou %s";
+    messages["email_notification_subject_ok"] = "Panoul de pe %s a fost actualizat cu succes";
+    messages["email_notification_subject_err"] =
+        "Au apărut erori la actualizarea panoului de pe %s";
+    messages["email_notification_body_ok"] =
+        "Panoul de pe %s a fost actualizat cu succes. Fișierul jurnal se află în atașament.";
+    messages["email_notification_body_err"] =
+        "Au apărut erori la actualizarea panoului de pe %s. Fișierul jurnal se află în atașament.";
 }

@@ -714,6 +714,24 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Windows Server 2008 R2 больше не поддерживается Vexon. Рекомендуем использовать более "
         "новые версии операционной системы в соответствии с нашей политикой жизненного цикла "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 больше не поддерживается Vexon. Рекомендуем использовать более "
+        "новые версии операционной системы в соответствии с нашей политикой жизненного цикла "
+        "(https://www.example.com/vexon/lifecycle-policy/). Пожалуйста, ознакомьтесь с "
+        "руководством по миграции (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 больше не поддерживается Vexon. Рекомендуем использовать более "
+        "новые версии операционной системы в соответствии с нашей политикой жизненного цикла "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 больше не поддерживается Vexon. Рекомендуем использовать более "
+        "новые версии операционной системы в соответствии с нашей политикой жизненного цикла "
+        "(https://www.example.com/vexon/lifecycle-policy/). Пожалуйста, ознакомьтесь с "
+        "руководством по миграции (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 больше не поддерживается Vexon. Рекомендуем использовать более "
+        "новые версии операционной системы в соответствии с нашей политикой жизненного цикла "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Установщик Vexon не запущен.";
     messages["stop_sent"] = "Отправлен запрос на завершение работы установщика Vexon.";
 
@@ -765,4 +783,25 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Блокировку удерживает процесс %s. Чтобы остановить его, выполните 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Отпечаток SHA-256 сертификата веб-интерфейса: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon нельзя установить на Windows для персональных компьютеров. Скачайте и запустите "
+        "установщик Vexon на физическом или виртуальном сервере с поддерживаемой операционной "
+        "системой Windows Server. Список поддерживаемых операционных систем Windows Server "
+        "приведен в политике жизненного цикла Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Добавить/удалить компоненты";
+    messages["releases_install_latest_update"] = "Установить последнее доступное обновление";
+    messages["usage_opt_list_sources"] = "Показать настройки системного менеджера пакетов";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Лента каталога расширений %s имеет старый формат, вместо него будет использован новый "
+        "формат %s";
+    messages["email_notification_subject_ok"] = "Панель на %s успешно обновлена";
+    messages["email_notification_subject_err"] = "При обновлении панели на %s возникли ошибки";
+    messages["email_notification_body_ok"] =
+        "Панель на %s успешно обновлена. Файл журнала находится во вложении.";
+    messages["email_notification_body_err"] =
+        "При обновлении панели на %s возникли ошибки. Файл журнала находится во вложении.";
 }

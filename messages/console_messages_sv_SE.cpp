@@ -712,6 +712,24 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Windows Server 2008 R2 stöds inte längre av Vexon. Vi rekommenderar att du använder "
         "nyare versioner av operativsystemet i enlighet med vår livscykelpolicy "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 stöds inte längre av Vexon. Vi rekommenderar att du använder "
+        "nyare versioner av operativsystemet i enlighet med vår livscykelpolicy "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsguiden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 stöds inte längre av Vexon. Vi rekommenderar att du använder "
+        "nyare versioner av operativsystemet i enlighet med vår livscykelpolicy "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 stöds inte längre av Vexon. Vi rekommenderar att du använder "
+        "nyare versioner av operativsystemet i enlighet med vår livscykelpolicy "
+        "(https://www.example.com/vexon/lifecycle-policy/). Se migreringsguiden "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 stöds inte längre av Vexon. Vi rekommenderar att du använder "
+        "nyare versioner av operativsystemet i enlighet med vår livscykelpolicy "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer körs inte.";
     messages["stop_sent"] = "Vexon Installer har ombetts att avsluta.";
 
@@ -764,4 +782,25 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Låset hålls av process %s. Kör 'deckwright stop' för att stoppa den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtryck för webbgränssnittets certifikat: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon kan inte installeras på Windows för persondatorer. Ladda ned och kör Vexon "
+        "Installer på en fysisk eller virtuell server med ett Windows Server-operativsystem som "
+        "stöds. Listan över Windows Server-operativsystem som stöds finns i Vexons livscykelpolicy "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Lägg till/ta bort komponenter";
+    messages["releases_install_latest_update"] =
+        "Installera den senaste tillgängliga uppdateringen";
+    messages["usage_opt_list_sources"] = "Visa konfigurationen för systemets pakethanterare";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Flödet %s från tilläggskatalogen har det gamla formatet, det nya formatet %s används i "
+        "stället";
+    messages["email_notification_subject_ok"] = "Panelen på %s har uppdaterats";
+    messages["email_notification_subject_err"] = "Det uppstod fel när panelen på %s uppdaterades";
+    messages["email_notification_body_ok"] =
+        "Panelen på %s har uppdaterats. Loggfilen finns i bilagan.";
+    messages["email_notification_body_err"] =
+        "Det uppstod fel när panelen på %s uppdaterades. Loggfilen finns i bilagan.";
 }

@@ -632,6 +632,24 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "Vexon ไม่รองรับ Windows Server 2008 R2 อีกต่อไป "
         "เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่าตามนโยบายวงจรชีวิตของเรา "
         "(https://www.example.com/vexon/lifecycle-policy/)";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon ไม่รองรับ Windows Server 2012 อีกต่อไป "
+        "เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่าตามนโยบายวงจรชีวิตของเรา "
+        "(https://www.example.com/vexon/lifecycle-policy/) โปรดดูคู่มือการย้ายระบบ "
+        "(https://support.example.com/vexon/articles/migration/)";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon ไม่รองรับ Windows Server 2012 อีกต่อไป "
+        "เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่าตามนโยบายวงจรชีวิตของเรา "
+        "(https://www.example.com/vexon/lifecycle-policy/)";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon ไม่รองรับ Windows Server 2012 R2 อีกต่อไป "
+        "เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่าตามนโยบายวงจรชีวิตของเรา "
+        "(https://www.example.com/vexon/lifecycle-policy/) โปรดดูคู่มือการย้ายระบบ "
+        "(https://support.example.com/vexon/articles/migration/)";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon ไม่รองรับ Windows Server 2012 R2 อีกต่อไป "
+        "เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่าตามนโยบายวงจรชีวิตของเรา "
+        "(https://www.example.com/vexon/lifecycle-policy/)";
     messages["stop_already_stopped"] = "โปรแกรมติดตั้ง Vexon ไม่มีการทำงาน";
     messages["stop_sent"] = "ส่งคำขอปิดโปรแกรมติดตั้ง Vexon แล้ว";
 
@@ -681,4 +699,23 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "กระบวนการ %s ถือการล็อคอยู่ เรียกใช้ 'deckwright stop' เพื่อหยุดกระบวนการนั้น";
     messages["webinterface_certificate_fingerprint"] =
         "  ลายนิ้วมือ SHA-256 ของใบรับรองของเว็บอินเทอร์เฟซ: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "ไม่สามารถติดตั้ง Vexon บน Windows สำหรับคอมพิวเตอร์ส่วนบุคคลได้ โปรดดาวน์โหลดและเรียกใช้ Vexon "
+        "Installer บนเซิร์ฟเวอร์จริงหรือเซิร์ฟเวอร์เสมือนที่ใช้ระบบปฏิบัติการ Windows Server ที่รองรับ "
+        "คุณสามารถดูรายการระบบปฏิบัติการ Windows Server ที่รองรับได้ในนโยบายวงจรชีวิตของ Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/)";
+    messages["releases_add_remove_components"] = "เพิ่ม/ลบคอมโพเนนท์";
+    messages["releases_install_latest_update"] = "ติดตั้งอัปเดตล่าสุดที่มีให้ใช้งาน";
+    messages["usage_opt_list_sources"] = "แสดงการกำหนดค่าของตัวจัดการแพ็คเกจของระบบ";
+    messages["old_format_api_ext_catalog_feed"] =
+        "ฟีดแคตตาล็อกส่วนขยาย %s ใช้รูปแบบเก่า จะใช้รูปแบบใหม่ %s แทน";
+    messages["email_notification_subject_ok"] = "อัปเดตแผงควบคุมบน %s สำเร็จแล้ว";
+    messages["email_notification_subject_err"] = "เกิดข้อผิดพลาดบางอย่างระหว่างการอัปเดตแผงควบคุมบน %s";
+    messages["email_notification_body_ok"] =
+        "อัปเดตแผงควบคุมบน %s สำเร็จแล้ว คุณสามารถดูไฟล์บันทึกได้ในไฟล์แนบ";
+    messages["email_notification_body_err"] =
+        "เกิดข้อผิดพลาดบางอย่างระหว่างการอัปเดตแผงควบคุมบน %s คุณสามารถดูไฟล์บันทึกได้ในไฟล์แนบ";
 }

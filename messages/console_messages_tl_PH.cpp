@@ -667,6 +667,24 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Hindi na sinusuportahan ng Vexon ang Windows Server 2008 R2. Inirerekomenda naming "
         "gumamit ka ng mas bagong bersyon ng operating system ayon sa aming lifecycle policy "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Hindi na sinusuportahan ng Vexon ang Windows Server 2012. Inirerekomenda naming "
+        "gumamit ka ng mas bagong bersyon ng operating system ayon sa aming lifecycle policy "
+        "(https://www.example.com/vexon/lifecycle-policy/). Tingnan ang Migration Guide "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Hindi na sinusuportahan ng Vexon ang Windows Server 2012. Inirerekomenda naming "
+        "gumamit ka ng mas bagong bersyon ng operating system ayon sa aming lifecycle policy "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Hindi na sinusuportahan ng Vexon ang Windows Server 2012 R2. Inirerekomenda naming "
+        "gumamit ka ng mas bagong bersyon ng operating system ayon sa aming lifecycle policy "
+        "(https://www.example.com/vexon/lifecycle-policy/). Tingnan ang Migration Guide "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Hindi na sinusuportahan ng Vexon ang Windows Server 2012 R2. Inirerekomenda naming "
+        "gumamit ka ng mas bagong bersyon ng operating system ayon sa aming lifecycle policy "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Hindi tumatakbo ang Vexon Installer.";
     messages["stop_sent"] = "Hiniling ang paghinto ng Vexon Installer.";
 
@@ -719,4 +737,27 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Hawak ng prosesong %s ang lock. Patakbuhin ang 'deckwright stop' upang ihinto ito.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint ng certificate ng web interface: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Hindi ma-install ang Vexon sa Windows para sa mga personal na computer. I-download at "
+        "patakbuhin ang Vexon Installer sa isang pisikal o virtual na server na may "
+        "sinusuportahang Windows Server operating system. Makikita ang listahan ng mga "
+        "sinusuportahang Windows Server operating system sa Lifecycle Policy ng Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Magdagdag/Mag-alis ng mga component";
+    messages["releases_install_latest_update"] = "I-install ang pinakabagong available na update";
+    messages["usage_opt_list_sources"] = "Ipakita ang configuration ng package manager ng system";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Luma ang format ng feed %s ng Extensions Catalog, ang bagong format na %s ang gagamitin "
+        "sa halip";
+    messages["email_notification_subject_ok"] = "Matagumpay na na-update ang panel sa %s";
+    messages["email_notification_subject_err"] =
+        "May mga error na naganap habang ina-update ang panel sa %s";
+    messages["email_notification_body_ok"] =
+        "Matagumpay na na-update ang panel sa %s. Makikita mo ang log file sa attachment.";
+    messages["email_notification_body_err"] =
+        "May mga error na naganap habang ina-update ang panel sa %s. Makikita mo ang log file sa "
+        "attachment.";
 }

@@ -685,6 +685,24 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Windows Server 2008 R2 artık Vexon tarafından desteklenmiyor. Yaşam döngüsü "
         "politikamıza (https://www.example.com/vexon/lifecycle-policy/) uygun olarak daha yeni "
         "işletim sistemi sürümlerini kullanmanızı öneririz.";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 artık Vexon tarafından desteklenmiyor. Yaşam döngüsü "
+        "politikamıza (https://www.example.com/vexon/lifecycle-policy/) uygun olarak daha yeni "
+        "işletim sistemi sürümlerini kullanmanızı öneririz. Lütfen Geçiş Kılavuzu'na bakın "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 artık Vexon tarafından desteklenmiyor. Yaşam döngüsü "
+        "politikamıza (https://www.example.com/vexon/lifecycle-policy/) uygun olarak daha yeni "
+        "işletim sistemi sürümlerini kullanmanızı öneririz.";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 artık Vexon tarafından desteklenmiyor. Yaşam döngüsü "
+        "politikamıza (https://www.example.com/vexon/lifecycle-policy/) uygun olarak daha yeni "
+        "işletim sistemi sürümlerini kullanmanızı öneririz. Lütfen Geçiş Kılavuzu'na bakın "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 artık Vexon tarafından desteklenmiyor. Yaşam döngüsü "
+        "politikamıza (https://www.example.com/vexon/lifecycle-policy/) uygun olarak daha yeni "
+        "işletim sistemi sürümlerini kullanmanızı öneririz.";
     messages["stop_already_stopped"] = "Vexon Installer çalışmıyor.";
     messages["stop_sent"] = "Vexon Installer'ın kapatılması istendi.";
 
@@ -735,4 +753,26 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "çalıştırın.";
     messages["webinterface_certificate_fingerprint"] =
         "  Web arayüzü sertifikasının SHA-256 parmak izi: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon, kişisel bilgisayarlara yönelik Windows sürümlerine kurulamaz. Vexon Kurulumcusu'nu "
+        "indirin ve desteklenen bir Windows Server işletim sistemi çalıştıran fiziksel veya sanal "
+        "bir sunucuda çalıştırın. Desteklenen Windows Server işletim sistemlerinin listesini Vexon "
+        "Yaşam Döngüsü Politikası'nda (https://www.example.com/vexon/lifecycle-policy/) "
+        "bulabilirsiniz.";
+    messages["releases_add_remove_components"] = "Bileşen ekle/kaldır";
+    messages["releases_install_latest_update"] = "Kullanılabilir en son güncellemeyi kur";
+    messages["usage_opt_list_sources"] = "Sistem paket yöneticisinin yapılandırmasını göster";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Uzantı Kataloğu akışı %s eski biçimde, bunun yerine yeni biçim %s kullanılacak";
+    messages["email_notification_subject_ok"] = "%s üzerindeki panel başarıyla güncellendi";
+    messages["email_notification_subject_err"] =
+        "%s üzerindeki panel güncellenirken bazı hatalar oluştu";
+    messages["email_notification_body_ok"] =
+        "%s üzerindeki panel başarıyla güncellendi. Günlük dosyasını ekte bulabilirsiniz.";
+    messages["email_notification_body_err"] =
+        "%s üzerindeki panel güncellenirken bazı hatalar oluştu. Günlük dosyasını ekte "
+        "bulabilirsiniz.";
 }

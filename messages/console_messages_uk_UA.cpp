@@ -638,6 +638,24 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Vexon більше не підтримує Windows Server 2008 R2. Радимо використовувати новіші версії "
         "операційної системи відповідно до нашої політики життєвого циклу "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon більше не підтримує Windows Server 2012. Радимо використовувати новіші версії "
+        "операційної системи відповідно до нашої політики життєвого циклу "
+        "(https://www.example.com/vexon/lifecycle-policy/). Дивіться посібник з міграції "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon більше не підтримує Windows Server 2012. Радимо використовувати новіші версії "
+        "операційної системи відповідно до нашої політики життєвого циклу "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon більше не підтримує Windows Server 2012 R2. Радимо використовувати новіші версії "
+        "операційної системи відповідно до нашої політики життєвого циклу "
+        "(https://www.example.com/vexon/lifecycle-policy/). Дивіться посібник з міграції "
+        "(https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon більше не підтримує Windows Server 2012 R2. Радимо використовувати новіші версії "
+        "операційної системи відповідно до нашої політики життєвого циклу "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Vexon Installer не запущено.";
     messages["stop_sent"] = "Vexon Installer отримав запит на завершення роботи.";
 
@@ -687,4 +705,25 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Блокування утримує процес %s. Щоб зупинити його, виконайте 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Відбиток SHA-256 сертифіката веб-інтерфейсу: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Vexon не можна встановити на Windows для персональних комп'ютерів. Завантажте та "
+        "запустіть Vexon Installer на фізичному або віртуальному сервері з підтримуваною "
+        "операційною системою Windows Server. Перелік підтримуваних операційних систем Windows "
+        "Server наведено в політиці життєвого циклу Vexon "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Додати/видалити компоненти";
+    messages["releases_install_latest_update"] = "Встановити останнє доступне оновлення";
+    messages["usage_opt_list_sources"] = "Показати налаштування системного менеджера пакетів";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Стрічка каталогу розширень %s має старий формат, замість нього буде використано новий "
+        "формат %s";
+    messages["email_notification_subject_ok"] = "Панель на %s успішно оновлено";
+    messages["email_notification_subject_err"] = "Під час оновлення панелі на %s сталися помилки";
+    messages["email_notification_body_ok"] =
+        "Панель на %s успішно оновлено. Файл журналу додано у вкладенні.";
+    messages["email_notification_body_err"] =
+        "Під час оновлення панелі на %s сталися помилки. Файл журналу додано у вкладенні.";
 }

@@ -662,6 +662,24 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Windows Server 2008 R2 không còn được Vexon hỗ trợ. Chúng tôi khuyên bạn sử dụng các "
         "phiên bản hệ điều hành mới hơn theo chính sách vòng đời của chúng tôi "
         "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Windows Server 2012 không còn được Vexon hỗ trợ. Chúng tôi khuyên bạn sử dụng các "
+        "phiên bản hệ điều hành mới hơn theo chính sách vòng đời của chúng tôi "
+        "(https://www.example.com/vexon/lifecycle-policy/). Vui lòng tham khảo Hướng dẫn di "
+        "chuyển (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Windows Server 2012 không còn được Vexon hỗ trợ. Chúng tôi khuyên bạn sử dụng các "
+        "phiên bản hệ điều hành mới hơn theo chính sách vòng đời của chúng tôi "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Windows Server 2012 R2 không còn được Vexon hỗ trợ. Chúng tôi khuyên bạn sử dụng các "
+        "phiên bản hệ điều hành mới hơn theo chính sách vòng đời của chúng tôi "
+        "(https://www.example.com/vexon/lifecycle-policy/). Vui lòng tham khảo Hướng dẫn di "
+        "chuyển (https://support.example.com/vexon/articles/migration/).";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Windows Server 2012 R2 không còn được Vexon hỗ trợ. Chúng tôi khuyên bạn sử dụng các "
+        "phiên bản hệ điều hành mới hơn theo chính sách vòng đời của chúng tôi "
+        "(https://www.example.com/vexon/lifecycle-policy/).";
     messages["stop_already_stopped"] = "Bộ cài Vexon không chạy.";
     messages["stop_sent"] = "Đã yêu cầu tắt Bộ cài Vexon.";
 
@@ -713,4 +731,28 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Khóa đang do tiến trình %s giữ. Chạy 'deckwright stop' để dừng tiến trình đó.";
     messages["webinterface_certificate_fingerprint"] =
         "  Dấu vân tay SHA-256 của chứng chỉ giao diện web: %s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "Không thể cài đặt Vexon trên Windows dành cho máy tính cá nhân. Hãy tải xuống và chạy Bộ "
+        "cài Vexon trên máy chủ vật lý hoặc máy chủ ảo chạy hệ điều hành Windows Server được hỗ "
+        "trợ. Danh sách các hệ điều hành Windows Server được hỗ trợ có trong Chính sách vòng đời "
+        "của Vexon (https://www.example.com/vexon/lifecycle-policy/).";
+    messages["releases_add_remove_components"] = "Thêm/Xóa thành phần";
+    messages["releases_install_latest_update"] = "Cài đặt bản cập nhật mới nhất hiện có";
+    messages["usage_opt_list_sources"] = "Hiển thị cấu hình trình quản lý gói của hệ thống";
+    messages["old_format_api_ext_catalog_feed"] =
+        "Nguồn cấp Danh mục tiện ích mở rộng %s có định dạng cũ, định dạng mới %s sẽ được dùng "
+        "thay thế";
+    messages["email_notification_subject_ok"] =
+        "Bảng điều khiển trên %s đã được cập nhật thành công";
+    messages["email_notification_subject_err"] =
+        "Đã xảy ra một số lỗi khi cập nhật bảng điều khiển trên %s";
+    messages["email_notification_body_ok"] =
+        "Bảng điều khiển trên %s đã được cập nhật thành công. Bạn có thể tìm thấy tệp nhật ký "
+        "trong tệp đính kèm.";
+    messages["email_notification_body_err"] =
+        "Đã xảy ra một số lỗi khi cập nhật bảng điều khiển trên %s. Bạn có thể tìm thấy tệp nhật "
+        "ký trong tệp đính kèm.";
 }

@@ -602,6 +602,20 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["os_win2008r2_not_supported_product_not_installed"] =
         "Vexon 已不再支持 Windows Server 2008 R2。我们建议您根据我们的生命周期策略"
         "（https://www.example.com/vexon/lifecycle-policy/）使用较新的操作系统版本。";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon 已不再支持 Windows Server 2012。我们建议您根据我们的生命周期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用较新的操作系统版本。请参阅迁移指南"
+        "（https://support.example.com/vexon/articles/migration/）。";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon 已不再支持 Windows Server 2012。我们建议您根据我们的生命周期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用较新的操作系统版本。";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon 已不再支持 Windows Server 2012 R2。我们建议您根据我们的生命周期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用较新的操作系统版本。请参阅迁移指南"
+        "（https://support.example.com/vexon/articles/migration/）。";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon 已不再支持 Windows Server 2012 R2。我们建议您根据我们的生命周期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用较新的操作系统版本。";
     messages["stop_already_stopped"] = "Vexon Installer 未在运行。";
     messages["stop_sent"] = "已请求关闭 Vexon Installer。";
 
@@ -649,4 +663,20 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "锁由进程 %s 持有。运行 'deckwright stop' 可将其停止。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 界面证书的 SHA-256 指纹：%s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "无法在个人计算机版 Windows 上安装 Vexon。请在运行受支持的 Windows Server "
+        "操作系统的物理服务器或虚拟服务器上下载并运行 Vexon Installer。受支持的 Windows Server "
+        "操作系统列表请参见 Vexon "
+        "生命周期策略（https://www.example.com/vexon/lifecycle-policy/）。";
+    messages["releases_add_remove_components"] = "添加/删除组件";
+    messages["releases_install_latest_update"] = "安装最新的可用更新";
+    messages["usage_opt_list_sources"] = "显示系统软件包管理器的配置";
+    messages["old_format_api_ext_catalog_feed"] = "扩展目录源 %s 为旧格式，将改用新格式 %s";
+    messages["email_notification_subject_ok"] = "%s 上的面板已成功更新";
+    messages["email_notification_subject_err"] = "更新 %s 上的面板时发生了一些错误";
+    messages["email_notification_body_ok"] = "%s 上的面板已成功更新。日志文件见附件。";
+    messages["email_notification_body_err"] = "更新 %s 上的面板时发生了一些错误。日志文件见附件。";
 }

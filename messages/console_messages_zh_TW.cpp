@@ -602,6 +602,20 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["os_win2008r2_not_supported_product_not_installed"] =
         "Vexon 已不再支援 Windows Server 2008 R2。我們建議您根據我們的生命週期策略"
         "（https://www.example.com/vexon/lifecycle-policy/）使用較新的作業系統版本。";
+    messages["os_win2012_not_supported_product_installed"] =
+        "Vexon 已不再支援 Windows Server 2012。我們建議您根據我們的生命週期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用較新的作業系統版本。請參閱遷移指南"
+        "（https://support.example.com/vexon/articles/migration/）。";
+    messages["os_win2012_not_supported_product_not_installed"] =
+        "Vexon 已不再支援 Windows Server 2012。我們建議您根據我們的生命週期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用較新的作業系統版本。";
+    messages["os_win2012r2_not_supported_product_installed"] =
+        "Vexon 已不再支援 Windows Server 2012 R2。我們建議您根據我們的生命週期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用較新的作業系統版本。請參閱遷移指南"
+        "（https://support.example.com/vexon/articles/migration/）。";
+    messages["os_win2012r2_not_supported_product_not_installed"] =
+        "Vexon 已不再支援 Windows Server 2012 R2。我們建議您根據我們的生命週期策略"
+        "（https://www.example.com/vexon/lifecycle-policy/）使用較新的作業系統版本。";
     messages["stop_already_stopped"] = "Vexon Installer 未在運行。";
     messages["stop_sent"] = "已請求關閉 Vexon Installer。";
 
@@ -649,4 +663,21 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "鎖由進程 %s 持有。執行 'deckwright stop' 可將其停止。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 介面憑證的 SHA-256 指紋：%s\n";
+
+    // Windows for personal computers, the release page's two choices, the
+    // package manager option, the extensions feed and the mail notification
+    messages["os_win_workstation_not_supported"] =
+        "無法在個人電腦版 Windows 上安裝 Vexon。請在執行受支援之 Windows Server "
+        "作業系統的實體伺服器或虛擬伺服器上下載並執行 Vexon Installer。受支援的 Windows Server "
+        "作業系統清單請參閱 Vexon "
+        "生命週期策略（https://www.example.com/vexon/lifecycle-policy/）。";
+    messages["releases_add_remove_components"] = "新增/移除組件";
+    messages["releases_install_latest_update"] = "安裝最新的可用更新";
+    messages["usage_opt_list_sources"] = "顯示系統套件管理員的設定";
+    messages["old_format_api_ext_catalog_feed"] = "擴充目錄摘要 %s 為舊格式，將改用新格式 %s";
+    messages["email_notification_subject_ok"] = "%s 上的面板已成功更新";
+    messages["email_notification_subject_err"] = "更新 %s 上的面板時發生了一些錯誤";
+    messages["email_notification_body_ok"] = "%s 上的面板已成功更新。日誌檔案請見附件。";
+    messages["email_notification_body_err"] =
+        "更新 %s 上的面板時發生了一些錯誤。日誌檔案請見附件。";
 }

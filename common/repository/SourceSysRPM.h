@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/repository/Source.h"
 
@@ -14,6 +15,15 @@ class CommandRunner;
 /// requirements ("rpmlib(...)") and conflicts with the package's own names,
 /// which rpm ignores. rpm reads its own configured database; a run has one
 /// system reader. rpm runs through the runner the reader is given.
+///
+/// A package that rpm's database holds in more than one version of one
+/// architecture is unfinished: a transaction that was cut recorded the new
+/// version and had not yet erased the old one (Repository::
+/// setUnfinishedPackages). None of its versions is installed, so that its
+/// component is not taken for up to date and a run that selects it has it
+/// repaired. Packages installed side by side by design (kernels, the
+/// packages that provide "installonlypkg(...)" or "multiversion(...)",
+/// rpm's keys "gpg-pubkey") are installed in each of their versions.
 class SourceSysRPM : public Source {
   public:
     /// The runner must outlive the reader.
@@ -32,13 +42,19 @@ class SourceSysRPM : public Source {
 
     /// The installed version of the named package as rpm reports it now
     /// ("[epoch:]version-release"; the highest when several architectures are
-    /// installed), or the empty text. Failures as readSystemPackagesBrief.
+    /// installed), or the empty text (also for an unfinished package).
+    /// Failures as readSystemPackagesBrief.
     std::string installedVersion(const std::string& name) const;
+
+    /// The unfinished packages as rpm's database holds them now, by name,
+    /// each with its versions and architectures
+    /// ("vx-web 1.0-1 + 1.1-1 (x86_64)"). Failures as readSystemPackagesBrief.
+    static std::vector<std::string> unfinishedPackages(CommandRunner& runner);
 
     /// The query of the installed packages.
     static const char* const kQueryCommand;
-    /// The query of the installed versions: "name<tab>epoch:version-release"
-    /// per line.
+    /// The query of the installed versions: "name<tab>epoch:version-release
+    /// <tab>arch<tab>provides" per line, the provides each followed by a blank.
     static const char* const kVersionsCommand;
     /// The question for the database folder rpm reads ("rpm --eval"); the
     /// reader refuses a folder that is missing or empty before asking rpm

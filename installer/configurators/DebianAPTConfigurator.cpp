@@ -53,7 +53,27 @@ void DebianAPTConfigurator::doInit() {
     importKeys();
     updatePackageIndex();
     indexed_ = currentSources();
+    // The candidates' query and the release check each wait for apt-cache
+    // to load its cache: they wait side by side. The query's output waits in
+    // its pipe while the release check reads its own.
+    const std::string query = candidatesQuery(expected_);
+    std::unique_ptr<RunningCommand> early;
+    if (!query.empty()) {
+        try {
+            early = runner().startWith(query, runEnvironment());
+        } catch (const error& e) {
+            Log(Log::DEBUG) << "prepareAvailablePackagesList failed: " << e.message();
+        }
+    }
     checkSourceForCurrentRelease();
+    if (early) {
+        earlyAnswer_ = readCandidates(std::move(early));
+        earlyQuery_ = query;
+    }
+}
+
+void DebianAPTConfigurator::expectPackageNames(const std::vector<std::string>& names) {
+    expected_ = names;
 }
 
 void DebianAPTConfigurator::reconfigureSources() {
@@ -124,6 +144,7 @@ void DebianAPTConfigurator::importKeys() {
 }
 
 void DebianAPTConfigurator::updatePackageIndex() {
+    earlyQuery_.clear();
     Log(Log::ERROR) << Messages().get("process_apt_get_update");
     try {
         const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
@@ -219,55 +240,81 @@ const Package* DebianAPTConfigurator::makePackage(const std::string& name,
     return packages_.back().get();
 }
 
-void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-    Log(Log::INFO) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+std::string DebianAPTConfigurator::candidatesQuery(const std::vector<std::string>& names) {
     std::string command = "env LANG=C LC_ALL=C apt-cache policy ";
     bool any = false;
     // A component names its key packages among its packages too: each name
     // is asked once.
     std::set<std::string> asked;
     for (const std::string& name : names) {
-        if (!asked.insert(name).second) continue;
-        availableCache_[name] = nullptr;
-        if (!isPackageNameText(name)) {
-            Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";
-            continue;
-        }
+        if (!asked.insert(name).second || !isPackageNameText(name)) continue;
         command += shell_quote(name) + " ";
         any = true;
     }
-    if (!any) return;
-    command += "2>/dev/null";
-    Log(Log::DEBUG) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
-    static const std::regex name_line("(\\S+):");
-    static const std::regex candidate_line("Candidate: (.+)");
+    return any ? command + "2>/dev/null" : std::string();
+}
+
+CommandOutput DebianAPTConfigurator::readCandidates(std::unique_ptr<RunningCommand> query) {
+    CommandOutput result;
     try {
-        const CommandOutput result = runCommand(runner(), command, runEnvironment());
-        if (result.status != 0) {
-            Log(Log::DEBUG) << "prepareAvailablePackagesList failed: exit code " << result.status;
-            return;
-        }
-        std::string current;
-        for (const std::string& raw : result.lines) {
-            const std::string line = trim(raw);
-            std::smatch match;
-            if (std::regex_match(line, match, name_line)) {
-                current = match[1];
-            } else if (std::regex_match(line, match, candidate_line) && !current.empty()) {
-                if (match[1] == "(none)") {
-                    current.clear();
-                    continue;
-                }
-                const std::string name = current.substr(0, current.find(':'));
-                const Package* package = makePackage(name, match[1]);
-                availableCache_[name] = package;
-                if (name != current) availableCache_[current] = package;
-                Log(Log::DEBUG) << "prepareAvailablePackagesList package found (" << name
-                                << ") : " << package->toString();
-            }
-        }
+        result.lines = query->readLines();
+        result.status = query->close();
     } catch (const error& e) {
         Log(Log::DEBUG) << "prepareAvailablePackagesList failed: " << e.message();
+        result.lines.clear();
+        result.status = -1;
+    }
+    return result;
+}
+
+void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
+    Log(Log::INFO) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    std::set<std::string> entered;
+    for (const std::string& name : names) {
+        if (!entered.insert(name).second) continue;
+        availableCache_[name] = nullptr;
+        if (!isPackageNameText(name))
+            Log(Log::WARNING) << "Warning: '" << name << "' is no package name; not asked for";
+    }
+    const std::string command = candidatesQuery(names);
+    if (command.empty()) return;
+    Log(Log::DEBUG) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    CommandOutput result;
+    if (command == earlyQuery_) {
+        Log(Log::DEBUG) << "DEBUG: prepareAvailablePackagesList: answered beside the release check";
+        result = earlyAnswer_;
+    } else {
+        try {
+            result = readCandidates(runner().startWith(command, runEnvironment()));
+        } catch (const error& e) {
+            Log(Log::DEBUG) << "prepareAvailablePackagesList failed: " << e.message();
+            return;
+        }
+    }
+    if (result.status != 0) {
+        Log(Log::DEBUG) << "prepareAvailablePackagesList failed: exit code " << result.status;
+        return;
+    }
+    static const std::regex name_line("(\\S+):");
+    static const std::regex candidate_line("Candidate: (.+)");
+    std::string current;
+    for (const std::string& raw : result.lines) {
+        const std::string line = trim(raw);
+        std::smatch match;
+        if (std::regex_match(line, match, name_line)) {
+            current = match[1];
+        } else if (std::regex_match(line, match, candidate_line) && !current.empty()) {
+            if (match[1] == "(none)") {
+                current.clear();
+                continue;
+            }
+            const std::string name = current.substr(0, current.find(':'));
+            const Package* package = makePackage(name, match[1]);
+            availableCache_[name] = package;
+            if (name != current) availableCache_[current] = package;
+            Log(Log::DEBUG) << "prepareAvailablePackagesList package found (" << name
+                            << ") : " << package->toString();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/system/Opsys.h"
+#include "common/system/RunningCommand.h"
+#include "installer/repos/GpgKeyManager.h"
 #include "installer/repos/SystemSpecificConfigurator.h"
 
 class Package;
@@ -38,6 +40,10 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     /// lost sources is read by APT from the lists it fetched already.
     void reconfigureSources() override;
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
+    /// The candidates of these names are asked while the release check
+    /// reads its own answer; the list prepared for the same names later is
+    /// made from that answer, unless APT's index was refreshed since.
+    void expectPackageNames(const std::vector<std::string>& names) override;
 
     /// Set when the release check met a source on CD or DVD.
     bool cdromInSources() const { return cdromInSources_; }
@@ -78,6 +84,11 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     /// lock is an error that names it ("err_apt_lock_held").
     void checkListsLock() const;
     void checkSourceForCurrentRelease();
+    /// The apt-cache query of the candidates of these names, each once; ""
+    /// when no name is fit to ask.
+    static std::string candidatesQuery(const std::vector<std::string>& names);
+    /// Reads a candidates' query to its end: its output lines and exit code.
+    CommandOutput readCandidates(std::unique_ptr<RunningCommand> query);
     const Package* makePackage(const std::string& name, const std::string& candidate);
 
     SourceManager* sources_;
@@ -85,6 +96,11 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     bool cdromInSources_ = false;
     Repository* repository_;
     std::map<std::string, const Package*> availableCache_;
+    std::vector<std::string> expected_;
+    /// The answer to the query of the expected names, asked beside the
+    /// release check; cleared when APT's index is refreshed.
+    std::string earlyQuery_;
+    CommandOutput earlyAnswer_;
     std::vector<std::unique_ptr<Package>> packages_;
     Opsys system_;
 };

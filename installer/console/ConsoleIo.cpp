@@ -1,5 +1,6 @@
 #include "installer/console/ConsoleIo.h"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,23 +36,54 @@ class EchoOff {
 
 }  // namespace
 
-ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, int echo_fd)
-    : in_(in), out_(out), echo_fd_(echo_fd) {}
+ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, int echo_fd, int width)
+    : in_(in), out_(out), echo_fd_(echo_fd), wrapper_(out.rdbuf(), width), screen_(&wrapper_) {}
+
+ConsoleIo::~ConsoleIo() {
+    if (wrapper_.collecting()) writeBroken(takePage());
+    screen_.flush();
+}
 
 ConsoleIo& ConsoleIo::standard() {
-    static ConsoleIo io(std::cin, std::cout, STDIN_FILENO);
+    const int fallbackWidth = 80;
+    static ConsoleIo io(std::cin, std::cout, STDIN_FILENO, fallbackWidth);
     io.terminal_ = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    io.measureScreen();
     return io;
 }
 
-bool ConsoleIo::readLine(std::string& line) {
+void ConsoleIo::measureScreen() {
+    if (&out_ != &std::cout || !isatty(STDOUT_FILENO)) return;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+    if (size.ws_col > 0) wrapper_.setWidth(size.ws_col);
+    if (size.ws_row > 0) rows_ = size.ws_row;
+}
+
+void ConsoleIo::startPage() {
+    measureScreen();
+    wrapper_.startCollecting();
+}
+
+std::string ConsoleIo::takePage() { return wrapper_.takeCollected(); }
+
+void ConsoleIo::writeBroken(const std::string& text) {
+    screen_.flush();
+    out_ << text;
     out_.flush();
+}
+
+bool ConsoleIo::readLine(std::string& line) {
+    screen_.flush();
     line.clear();
-    return static_cast<bool>(std::getline(in_, line));
+    const bool read = static_cast<bool>(std::getline(in_, line));
+    // The operator's Enter took the cursor to a new line.
+    wrapper_.restartLine();
+    return read;
 }
 
 bool ConsoleIo::readSecretLine(std::string& line) {
-    out_.flush();
+    screen_.flush();
     line.clear();
     bool read = false;
     bool terminal_newline = false;
@@ -60,11 +92,14 @@ bool ConsoleIo::readSecretLine(std::string& line) {
         terminal_newline = quiet.active();
         read = static_cast<bool>(std::getline(in_, line));
     }
-    if (!terminal_newline) out_ << "\n";
+    if (!terminal_newline) screen_ << "\n";
+    wrapper_.restartLine();
     return read;
 }
 
 void ConsoleIo::clearScreen() {
+    screen_.flush();
     out_ << "\033[H\033[2J\033[3J";
     out_.flush();
+    wrapper_.restartLine();
 }

@@ -44,6 +44,12 @@ bool Pager::show(const std::string& text) {
     return false;
 }
 
+bool Pager::browse(const std::string& text) {
+    if (!io_.isTerminal()) return false;
+    if (lessRuns() && pipeInto(kLess, text)) return true;
+    return moreExists() && pipeInto(kMore, text);
+}
+
 bool Pager::pipeInto(const std::string& command, const std::string& text) {
     io_.out().flush();
     // popen keeps the pager in our process group: it must stay in the

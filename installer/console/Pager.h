@@ -16,6 +16,10 @@ class Pager {
     /// the caller must still wait for Enter (more, or no pager at all): the
     /// text may not have stayed on the screen long enough to be read.
     bool show(const std::string& text);
+    /// Lets the operator read text in a pager on the terminal and returns
+    /// when they left it; prints nothing itself. False when no pager ran
+    /// (no terminal, or neither pager could be started).
+    bool browse(const std::string& text);
 
   private:
     /// Writes text into the standard input of the shell command and waits

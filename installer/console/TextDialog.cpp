@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "common/base/DisplayWidth.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "installer/console/ConsoleIo.h"
+#include "installer/console/Pager.h"
 #include "installer/console/TerminalText.h"
 #include "installer/options/RunSwitches.h"
 
@@ -69,10 +71,33 @@ void TextDialog::showHeader(const std::string& title) const {
     } else {
         io_.clearScreen();
     }
+    io_.startPage();
     print(title + "\n" + std::string(79, '=') + "\n\n");
 }
 
+long TextDialog::screenRows(const std::string& text, long columns) {
+    long rows = 0;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = text.find('\n', start);
+        const long width = static_cast<long>(displayWidth(text.substr(start, end - start)));
+        rows += columns > 0 && width > columns ? (width + columns - 1) / columns : 1;
+        if (end == std::string::npos) return rows;
+        start = end + 1;
+    }
+}
+
+void TextDialog::showPage() const {
+    if (!io_.collectingPage()) return;
+    const std::string page = io_.takePage();
+    // A page taller than the screen would lose its top: it is read in the
+    // pager first, then shown as usual with its prompt at the bottom.
+    if (io_.isTerminal() && screenRows(page, io_.columns()) > io_.rows()) Pager(io_).browse(page);
+    io_.writeBroken(page);
+}
+
 bool TextDialog::readLine(std::string& line) const {
+    showPage();
     Progress::interruption_point();
     return io_.readLine(line);
 }
@@ -106,6 +131,7 @@ std::string TextDialog::askPassword(const std::string& prompt,
         if (!defaultText.empty()) print(" [" + std::string(defaultText.size(), '*') + "]");
         print(": ");
         std::string first;
+        showPage();
         Progress::interruption_point();
         // A closed input gives no password for ever: the session is over.
         if (!io_.readSecretLine(first)) throwUserLost();
@@ -126,6 +152,7 @@ std::string TextDialog::askPassword(const std::string& prompt,
 void TextDialog::showMessageAndWait(const std::string& text) const {
     print("\n\n" + text + "\n");
     Log(Log::WARNING) << text;
+    showPage();
     Progress::interruption_point();
     say("message_press_enter");
     print(" ");

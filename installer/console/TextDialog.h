@@ -44,8 +44,12 @@ class TextDialog {
     /// Writes the text of a message key.
     void say(const char* key) const;
     /// Clears the screen (or prints five newlines with the no-clear switch),
-    /// then the title, a newline, a rule of 79 "=" and an empty line.
+    /// then the title, a newline, a rule of 79 "=" and an empty line. The
+    /// page is collected from here until its first question: one taller
+    /// than the screen goes through the pager before it is shown.
     void showHeader(const std::string& title) const;
+    /// The rows that text takes on a screen of columns (0: unbroken lines).
+    static long screenRows(const std::string& text, long columns);
     /// Prints " [shown]: " (nothing when shown is empty), reads a line and
     /// parses it, or defaultAnswer for an empty line.
     Answer askChoice(const std::string& shown, const std::string& defaultAnswer) const;
@@ -65,6 +69,9 @@ class TextDialog {
     [[noreturn]] static void throwUserLost();
 
   private:
+    /// Shows the page collected since the header, through the pager when
+    /// it is taller than the screen; nothing when none is collected.
+    void showPage() const;
     /// Reads one line after the interruption point; false at end of input.
     bool readLine(std::string& line) const;
 

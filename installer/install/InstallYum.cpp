@@ -1,12 +1,18 @@
 #include "installer/install/InstallYum.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/packages/Package.h"
 #include "common/progress/Progress.h"
+#include "common/repository/SourceSysRPM.h"
 #include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/YumConfigurator.h"
@@ -19,6 +25,15 @@
 namespace {
 
 const int kNoRepositoriesExit = 2;
+const char kPerform[] = "perform";
+
+/// Adds the packages left unfinished, when there are any, to the failure.
+void nameUnfinished(error& failure, const std::vector<std::string>& unfinished) {
+    if (unfinished.empty()) return;
+    std::string names;
+    for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
+    failure << format_message("err_packages_unfinished", names);
+}
 
 YumConfigurator* yumConfigurator(SystemSpecificConfigurator* configurator) {
     YumConfigurator* yum = dynamic_cast<YumConfigurator*>(configurator);
@@ -58,7 +73,7 @@ std::string InstallYum::helperCommand(const std::string& action, const cpkgs_t& 
     return command + yumPackageArguments(list, repository());
 }
 
-void InstallYum::judgeExit(const std::string& command, int code) const {
+void InstallYum::judgeExit(const std::string& action, const std::string& command, int code) {
     if (code == 0) return;
     if (code == kNoRepositoriesExit) {
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
@@ -68,8 +83,33 @@ void InstallYum::judgeExit(const std::string& command, int code) const {
         Log(Log::INFO) << "Error: The Yum utility was terminated by signal " << signal
                        << " while executing command '" << command << "'.";
     }
-    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
-        << Messages().get("err_pkginst_yum");
+    error failure =
+        error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED);
+    if (action == kPerform) nameUnfinished(failure, unfinishedPackages());
+    // The lines print from the last added: the failure first, then what it left.
+    throw failure << Messages().get("err_pkginst_yum");
+}
+
+std::vector<std::string> InstallYum::unfinishedPackages() const {
+    try {
+        return SourceSysRPM::unfinishedPackages(runner());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
+        return std::vector<std::string>();
+    }
+}
+
+void InstallYum::failOnUnfinished(const cpkgs_t& list) const {
+    std::set<std::string> names;
+    for (const Package* package : list) names.insert(package->getName());
+    std::vector<std::string> left;
+    for (const std::string& text : unfinishedPackages())
+        if (names.count(text.substr(0, text.find(' '))) != 0) left.push_back(text);
+    if (left.empty()) return;
+    error failure =
+        error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED);
+    nameUnfinished(failure, left);
+    throw failure;
 }
 
 void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output) {
@@ -80,7 +120,7 @@ void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::
         // a signal that ends the script shows in the shell's exit code.
         run = PackageStepCommand::run(runner(), "{ " + command + "; } 2>&1; exit $?",
                                       yum_->runEnvironment(), PackageStepCommand::Echo::LOG);
-        judgeExit(command, run.code);
+        judgeExit(action, command, run.code);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
             << "Yum failed to " << action << " packages:" << std::endl
@@ -112,8 +152,11 @@ cpkgs_t& InstallYum::resolve() {
 void InstallYum::installPackages(cpkgs_t& list) {
     if (productsProgress()) productsProgress()->markInstallationStarted();
     std::string output;
-    runHelper("perform", list, &output);
+    runHelper(kPerform, list, &output);
     repeatScriptletWarnings(output);
+    // The script repairs what a cut transaction left of the packages it
+    // installs; a run that ends with one still unfinished has failed.
+    failOnUnfinished(list);
     Progress::interruption_point();
 }
 

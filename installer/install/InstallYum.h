@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "installer/install/Installer.h"
 
@@ -19,7 +20,11 @@ class YumConfigurator;
 /// waits for the package manager's lock itself.
 ///
 /// Exit code 2 (no enabled repository) is error::packages() "err_yum_no_repos";
-/// any other failure, a signal included, error::packages() "err_pkginst_yum".
+/// any other failure, a signal included, error::packages() "err_pkginst_yum",
+/// which after "--perform" also names the packages that rpm's database holds
+/// unfinished ("err_packages_unfinished"). The script repairs the packages it
+/// installs that a cut transaction left in two versions; a transaction after
+/// which one of the list's packages is still so fails naming it.
 /// Failures add their details (command, output) to the problem report and
 /// pass on unchanged.
 class InstallYum : public Installer {
@@ -43,7 +48,15 @@ class InstallYum : public Installer {
   private:
     /// Runs the script; output, when given, receives its output.
     void runHelper(const std::string& action, const cpkgs_t& list, std::string* output);
-    void judgeExit(const std::string& command, int code) const;
+    /// Throws the error of a failed run of the script; a failed "perform"
+    /// names the packages left unfinished (SourceSysRPM::unfinishedPackages).
+    void judgeExit(const std::string& action, const std::string& command, int code);
+    /// The packages rpm's database holds unfinished now; none when that is
+    /// unknown (logged).
+    std::vector<std::string> unfinishedPackages() const;
+    /// Throws error::packages() naming the packages of the list that are
+    /// unfinished after the transaction.
+    void failOnUnfinished(const cpkgs_t& list) const;
 
     YumConfigurator* yum_;
 };

@@ -2,15 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <sstream>
 
+#include "common/base/AtomicFile.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 #include "common/text/TextEscape.h"
 #include "installer/repos/AutoremovedTempfile.h"
+#include "installer/repos/OpenPgpKeyring.h"
 
 const char* const AptGpgKeyManager::kKeyring = "/etc/apt/keyrings/vexon.gpg";
 const char* const AptGpgKeyManager::kTrustedCopy = "/etc/apt/trusted.gpg.d/vexon.gpg";
@@ -82,31 +85,70 @@ void AptGpgKeyManager::updateKeys(const std::set<std::string>& keys) {
         Log(Log::DEBUG) << "DEBUG: no product GPG keys to add; the product keyring stays as it is";
         return;
     }
-    const ImportStatus present = mergeExistingKeyring();
-    const ImportStatus added = importKeys(keys);
-    // GnuPG compared each key with the keyring's copy: when the keyring has
-    // every key as it is, with nothing new (user id, subkey, signature,
-    // revocation), writing it again would change nothing.
-    if (present.fingerprints.empty() || added.changed) {
-        exportKeyring(kKeyring);
-    } else {
+    const AptKeyringRecord record = AptKeyringRecord::read(context().root);
+    const AptKeyringRecord::Files found = foundFiles();
+    const std::set<std::string> sums = AptKeyringRecord::sumsOf(keys);
+    if (record.holds(found, sums)) {
         Log(Log::DEBUG) << "DEBUG: " << kKeyring << " already holds the product GPG keys";
-        openFolderOf(kKeyring);
-        ::chmod(hostPath(kKeyring).c_str(), 0644);
+        keepKeyring();
+        return;
     }
-    std::set<std::string> product = present.fingerprints;
-    product.insert(added.fingerprints.begin(), added.fingerprints.end());
-    // A GnuPG that names no key in its status: the keyring itself tells.
-    if (added.fingerprints.empty()) product = getKeyringFingerprints(kKeyring);
+    if (record.madeFrom(found, sums) && placeCopy(record)) return;
+    const std::set<std::string> product = mergeKeys(keys);
     removeTrustedCopy(product);
     removeKeysFromLegacyKeyring(product);
+    AptKeyringRecord next;
+    next.files = foundFiles();
+    next.fromNone = found.keyring == "-";
+    next.keys = sums;
+    if (!next.fromNone && record.files.keyring == found.keyring)
+        next.keys.insert(record.keys.begin(), record.keys.end());
+    next.write(context().root, hostPath(kKeyring));
+}
+
+AptKeyringRecord::Files AptGpgKeyManager::foundFiles() const {
+    AptKeyringRecord::Files files;
+    files.keyring = AptKeyringRecord::sumOfFile(hostPath(kKeyring));
+    files.trustedCopy = AptKeyringRecord::sumOfFile(hostPath(kTrustedCopy));
+    files.legacy = AptKeyringRecord::sumOfFile(hostPath(kLegacyKeyring));
+    files.aptKey = isCommandAvailable(context().root, "apt-key");
+    return files;
+}
+
+// The keyring stays as it is; APT's own user must still be able to read it.
+void AptGpgKeyManager::keepKeyring() const {
+    openFolderOf(kKeyring);
+    ::chmod(hostPath(kKeyring).c_str(), 0644);
+}
+
+bool AptGpgKeyManager::placeCopy(const AptKeyringRecord& record) const {
+    const std::string bytes = record.copy(context().root);
+    if (bytes.empty()) return false;
+    Log(Log::DEBUG) << "DEBUG: " << kKeyring << " is made again as the same keys made it before";
+    fileops::create_directory(hostPath(fileops::dirname(kKeyring)));
+    openFolderOf(kKeyring);
+    AtomicFile::replace(hostPath(kKeyring), bytes, 0644, AtomicFile::Existing::replace);
+    return true;
 }
 
 // The keyring is shared by the products: a run that loads one product keeps
-// the keys the others put there.
-AptGpgKeyManager::ImportStatus AptGpgKeyManager::mergeExistingKeyring() {
-    if (!fileops::exists(hostPath(kKeyring))) return ImportStatus();
-    return importFiles(shell_quote(kKeyring));
+// the keys the others put there. One GnuPG run reads the keyring and the
+// keys, another writes the result; a result equal to the keyring leaves it
+// as it is. Returns the fingerprints of the product keys.
+std::set<std::string> AptGpgKeyManager::mergeKeys(const std::set<std::string>& keys) {
+    std::vector<std::unique_ptr<AutoremovedTempfile>> files;
+    std::string names;
+    if (fileops::exists(hostPath(kKeyring))) names = shell_quote(kKeyring);
+    for (const std::string& key : keys) {
+        files.emplace_back(new AutoremovedTempfile(context().root, kKeyFilePattern, key));
+        if (!names.empty()) names += ' ';
+        names += shell_quote(files.back()->path());
+    }
+    const ImportStatus imported = importFiles(names);
+    exportKeyring(kKeyring);
+    // A GnuPG that names no key in its status: the keyring itself tells.
+    if (imported.fingerprints.empty()) return getKeyringFingerprints(kKeyring);
+    return imported.fingerprints;
 }
 
 AptGpgKeyManager::ImportStatus AptGpgKeyManager::parseImportStatus(
@@ -163,6 +205,13 @@ void AptGpgKeyManager::exportKeyring(const std::string& target) {
         e << "Unable to export GPG keyring.";
         throw e;
     }
+    if (AptKeyringRecord::sumOfFile(hostPath(temporary)) ==
+        AptKeyringRecord::sumOfFile(hostPath(target))) {
+        Log(Log::DEBUG) << "DEBUG: " << target << " already holds the product GPG keys";
+        fileops::remove(hostPath(temporary));
+        ::chmod(hostPath(target).c_str(), 0644);
+        return;
+    }
     ::chmod(hostPath(temporary).c_str(), 0644);
     fileops::rename(hostPath(temporary), hostPath(target));
 }
@@ -177,6 +226,12 @@ void AptGpgKeyManager::openFolderOf(const std::string& keyring) const {
 
 std::set<std::string> AptGpgKeyManager::getKeyringFingerprints(const std::string& keyring) {
     if (!fileops::exists(hostPath(keyring))) return {};
+    // A keyring of plain packets is read here; GnuPG reads anything else.
+    std::ifstream in(hostPath(keyring), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::set<std::string> read;
+    if (in && !bytes.str().empty() && readPrimaryFingerprints(bytes.str(), read)) return read;
     const std::string command = gpgBase() + " --no-default-keyring --batch --fingerprint" +
                                 " --with-colons --keyring " + shell_quote(keyring);
     std::unique_ptr<RunningCommand> running = runner().start(command);

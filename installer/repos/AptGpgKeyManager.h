@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/repos/AptKeyringRecord.h"
 #include "installer/repos/AutoremovedTempdir.h"
 #include "installer/repos/GpgKeyManager.h"
 
@@ -28,7 +29,9 @@ class AptGpgKeyManager : public GpgKeyManager {
 
     /// Adds the keys to the product keyring. An empty set changes nothing, and
     /// so does a set whose every key GnuPG finds in the keyring as it is (the
-    /// keyring is then not written again).
+    /// keyring is then not written again). A keyring that an earlier update
+    /// left as it is, with every key merged then (AptKeyringRecord), is left
+    /// alone without running GnuPG.
     void updateKeys(const std::set<std::string>& keys) override;
     /// Imports one key into the private home.
     void importKey(const std::string& key) override;
@@ -46,6 +49,7 @@ class AptGpgKeyManager : public GpgKeyManager {
 
     /// The primary-key fingerprints of a keyring file (none when it does not
     /// exist); only that keyring is read, never the private home's own keys.
+    /// A keyring of version 4 keys in plain packets is read without GnuPG.
     std::set<std::string> getKeyringFingerprints(const std::string& keyring);
 
     /// The fingerprints that follow a primary key ("pub") in the colon
@@ -68,8 +72,12 @@ class AptGpgKeyManager : public GpgKeyManager {
     /// Imports the files (shell-quoted, blank-separated) in one run.
     ImportStatus importFiles(const std::string& files);
     ImportStatus importKeys(const std::set<std::string>& keys);
-    /// Imports the product keyring, when there is one, into the home.
-    ImportStatus mergeExistingKeyring();
+    std::set<std::string> mergeKeys(const std::set<std::string>& keys);
+    AptKeyringRecord::Files foundFiles() const;
+    void keepKeyring() const;
+    /// Puts the record's copy in place of the missing keyring; false when
+    /// the copy is missing or is not what the record describes.
+    bool placeCopy(const AptKeyringRecord& record) const;
     static bool allUnchanged(std::istream& counts);
     void exportKeyring(const std::string& target);
     void openFolderOf(const std::string& keyring) const;

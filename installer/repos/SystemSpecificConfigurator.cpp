@@ -29,6 +29,8 @@ SystemSpecificConfigurator::~SystemSpecificConfigurator() = default;
 
 void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<std::string>&) {}
 
+void SystemSpecificConfigurator::expectPackageNames(const std::vector<std::string>&) {}
+
 void SystemSpecificConfigurator::configure() {
     if (configured) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
     doInit();

@@ -61,6 +61,11 @@ class SystemSpecificConfigurator {
     /// Asks the package manager once for the candidates of all these names,
     /// so that getAvailablePackage() answers them from memory.
     virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);
+    /// The names that prepareAvailablePackagesList() is expected to get,
+    /// told before configure(): a configurator may ask the package manager
+    /// for them beside its own checks, so that the answer is there when the
+    /// list is prepared. Does nothing here.
+    virtual void expectPackageNames(const std::vector<std::string>& names);
 
     /// Writes the configuration (doInit). A second call is an internal error.
     void configure();

@@ -48,6 +48,27 @@ class StatusOfTree : public ComponentManager::Visitor {
     SystemSpecificConfigurator* configurator_;
 };
 
+std::string release_id_of(const BuildManager& catalogue,
+                          const Options::ReleaseSelection& selection) {
+    switch (selection.kind) {
+        case Options::RELEASE_LATEST:
+            return catalogue.getLatestReleaseId(selection.productId);
+        case Options::RELEASE_CURRENT: {
+            if (catalogue.getInstalledVersion(selection.productId).empty())
+                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+                    << format_message("err_prod_nocurrent", selection.productId);
+            const std::string id = catalogue.getCurrentReleaseId(selection.productId);
+            if (id.empty())
+                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+                    << format_message("err_rel_nocurrent", selection.productId);
+            return id;
+        }
+        case Options::RELEASE_ID:
+            return selection.releaseId;
+    }
+    THROW_INTERNAL_ERROR(kUnit);
+}
+
 }  // namespace
 
 RunContext::RunContext(const Options& run_options) : options(run_options) {
@@ -65,30 +86,15 @@ void RunContext::readCatalogue() {
         .read(getFileName(location));
 }
 
-std::string RunContext::releaseIdOf(const Options::ReleaseSelection& selection) const {
-    switch (selection.kind) {
-        case Options::RELEASE_LATEST:
-            return catalogue->getLatestReleaseId(selection.productId);
-        case Options::RELEASE_CURRENT: {
-            if (catalogue->getInstalledVersion(selection.productId).empty())
-                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-                    << format_message("err_prod_nocurrent", selection.productId);
-            const std::string id = catalogue->getCurrentReleaseId(selection.productId);
-            if (id.empty())
-                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-                    << format_message("err_rel_nocurrent", selection.productId);
-            return id;
-        }
-        case Options::RELEASE_ID:
-            return selection.releaseId;
-    }
-    THROW_INTERNAL_ERROR(kUnit);
+void select_releases(BuildManager& catalogue,
+                     const std::vector<Options::ReleaseSelection>& selections) {
+    for (const Options::ReleaseSelection& selection : selections)
+        catalogue.selectRelease(selection.productId, release_id_of(catalogue, selection));
 }
 
 void RunContext::selectRequestedReleases() {
     if (!catalogue) THROW_INTERNAL_ERROR(kUnit);
-    for (const Options::ReleaseSelection& selection : options.releaseSelections)
-        catalogue->selectRelease(selection.productId, releaseIdOf(selection));
+    select_releases(*catalogue, options.releaseSelections);
 }
 
 void RunContext::loadBuilds(bool keep_only_system) {
@@ -112,6 +118,13 @@ void RunContext::configure() {
     configurator.reset(
         new AutoConfigurator(create_configurator(context, &repository, tree.get(), sources.get()),
                              !options.skipCleanup, context));
+    // The names the component statuses will ask about: the configurator may
+    // ask for them while it waits for its own checks.
+    if (tree) {
+        PackageNamesOfTree names;
+        tree->accept(names);
+        (*configurator)->expectPackageNames(names.names);
+    }
     (*configurator)->configure();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/repository/Repository.h"
 #include "common/system/SystemCommandRunner.h"
@@ -77,9 +78,13 @@ class RunContext {
     std::unique_ptr<SourceManager> sources;
     std::unique_ptr<ParamManager> settings;
     std::unique_ptr<AutoConfigurator> configurator;
-
-  private:
-    std::string releaseIdOf(const Options::ReleaseSelection& selection) const;
 };
+
+/// Selects the release of every selection (latest, current or named) in
+/// the catalogue; a product or release the catalogue lacks fails as the
+/// catalogue's selection does, a current release of a product that is not
+/// installed with "err_prod_nocurrent" or "err_rel_nocurrent".
+void select_releases(BuildManager& catalogue,
+                     const std::vector<Options::ReleaseSelection>& selections);
 
 }  // namespace driver

@@ -83,7 +83,7 @@ inline void expectUpgradeExamplesAtTheLeftMargin(const std::string& code) {
 /// English.
 inline void expectEnglishOnlyTextsShown(const std::string& code) {
     const MessageMap texts = expectedTexts(messageLanguage(code));
-    EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
+    EXPECT_EQ("View the log", texts.at("web_error_log_link"));
     EXPECT_EQ("Installation summary", texts.at("web_installation_summary"));
     EXPECT_EQ("", texts.at("error_rep_none"));
 }

@@ -8,7 +8,7 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 244, 244},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 263, 250},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 263, 263},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;
@@ -35,21 +35,6 @@ const MessageMap& englishTexts(MessageSet set) {
 
 const std::set<std::string>& englishOnlyKeys() {
     static const std::set<std::string> keys = {
-        // console: the mail notification, retired operating systems, two
-        // labels of the release page, one option, one log line
-        "email_notification_body_err",
-        "email_notification_body_ok",
-        "email_notification_subject_err",
-        "email_notification_subject_ok",
-        "old_format_api_ext_catalog_feed",
-        "os_win2012_not_supported_product_installed",
-        "os_win2012_not_supported_product_not_installed",
-        "os_win2012r2_not_supported_product_installed",
-        "os_win2012r2_not_supported_product_not_installed",
-        "os_win_workstation_not_supported",
-        "releases_add_remove_components",
-        "releases_install_latest_update",
-        "usage_opt_list_sources",
         // web: labels in attributes and the notes of the progress page
         "web_back_label",
         "web_cancel_installation_label",

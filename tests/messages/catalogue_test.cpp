@@ -33,7 +33,7 @@ TEST(CatalogueTest, EnglishSetsHaveTheirKeysOnceAndTheirPlaceholders) {
         }
     }
     EXPECT_EQ(667u, all.size());
-    EXPECT_EQ(39u, english_only);
+    EXPECT_EQ(26u, english_only);
     for (const auto& entry : translation::englishTexts(MessageSet::ERROR))
         EXPECT_TRUE(entry.first.rfind("err_", 0) == 0 || entry.first.rfind("param_", 0) == 0)
             << entry.first;

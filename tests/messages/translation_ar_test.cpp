@@ -105,9 +105,11 @@ TEST(ArabicCatalogueTest, EdgeCasesUnderArabic) {
     ASSERT_EQ("ar.UTF-8", messages.getLocale());
     const MessageMap english = ownTexts("en_US");
     // English-only keys show English; the empty sentence stays empty.
-    for (const char* key : {"web_connection_error", "os_win2012_not_supported_product_installed",
-                            "email_notification_subject_ok"})
+    for (const char* key : {"web_connection_error", "web_logo"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    for (const char* key :
+         {"os_win2012_not_supported_product_installed", "email_notification_subject_ok"})
+        EXPECT_NE(english.at(key), messages.get(key)) << key;
     EXPECT_EQ("", messages.get("error_rep_none"));
     // The values fill the placeholders in the stored (logical) order.
     EXPECT_EQ("تم تحديد 3 من 10 من المكونات",

@@ -173,8 +173,10 @@ TEST(CatalanCatalogueTest, EdgeCasesUnderCatalan) {
     Messages messages;
     ASSERT_EQ("ca_ES.UTF-8", messages.getLocale());
     const MessageMap english = ownTexts("en_US");
-    for (const char* key : {"email_notification_subject_ok", "web_connection_error_reload_link"})
+    for (const char* key : {"web_logo", "web_connection_error_reload_link"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    EXPECT_EQ("El tauler de %s s'ha actualitzat correctament",
+              messages.get("email_notification_subject_ok"));
     EXPECT_EQ("", messages.get("error_rep_none"));
     EXPECT_EQ("Vexon Installer ja està en execució.", messages.get("err_lock_locked"));
     // Two arguments in the English order.

@@ -143,8 +143,9 @@ TEST(CzechCatalogueTest, EdgeCases) {
     EXPECT_NE(std::string::npos, texts.at("yesno_retry").find(" N "));
     // English-only keys show English
     const MessageMap english = expectedTexts(messageLanguage("en_US"));
-    for (const char* key : {"web_error_log_link", "email_notification_subject_ok"})
+    for (const char* key : {"web_error_log_link", "web_logo"})
         EXPECT_EQ(english.at(key), texts.at(key)) << key;
+    EXPECT_EQ("Panel na %s byl úspěšně aktualizován", texts.at("email_notification_subject_ok"));
 }
 
 }  // namespace

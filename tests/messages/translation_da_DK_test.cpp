@@ -23,7 +23,7 @@ TEST(DanishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_mirror_server", WHOLE, "Mirror server"},
             {"web_product_version", WHOLE, "Version"},
             {"web_selfupgrade_autorefresh2", WHOLE, "link"},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Panelet på %s blev opdateret"},
             // quoted texts
             {"err_installation_stopped_apt_error", WHOLE,
              "apt-get mislykkedes med følgende besked:"},

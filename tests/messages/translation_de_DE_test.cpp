@@ -145,7 +145,7 @@ TEST(GermanCatalogueTest, QuotedTextsAreAsTheConventionsGiveThem) {
 TEST(GermanCatalogueTest, NoBreakSpacesOnlyInTheWindowsServerNotices) {
     const std::string nbsp = "\u00a0";
     for (const auto& entry : ownTexts(german())) {
-        const bool windows = entry.first.rfind("os_win", 0) == 0;
+        const bool windows = entry.first.rfind("os_win20", 0) == 0;
         if (windows)
             EXPECT_NE(std::string::npos, entry.second.find("Windows Server" + nbsp + "20"))
                 << entry.first;
@@ -161,7 +161,7 @@ TEST(GermanCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"email_notification_subject_ok",
              {"host"},
-             "The Panel at host was successfully updated"},
+             "Das Panel auf host wurde erfolgreich aktualisiert"},
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
             {"error_rep_none", {}, ""},
             {"Deckwright", {}, "Vexon Installer"},

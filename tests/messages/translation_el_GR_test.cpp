@@ -163,7 +163,7 @@ TEST(GreekCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"email_notification_subject_ok",
              {"host"},
-             "The Panel at host was successfully updated"},
+             "Ο πίνακας στο host ενημερώθηκε με επιτυχία"},
             {"web_installation_summary", {}, "Installation summary"},
             {"error_rep_none", {}, ""},
             {"question_continue", {}, "Θέλετε να συνεχίσετε;"},

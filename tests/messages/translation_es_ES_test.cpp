@@ -163,7 +163,7 @@ TEST(SpanishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
             // English-only keys keep their English text
             {"email_notification_subject_ok",
              {"host"},
-             "The Panel at host was successfully updated"},
+             "El panel de host se ha actualizado correctamente"},
             {"web_connection_error_reload_link", {}, "Reload the page"},
             // the console shows the argument names as written
             {"err_lock_get",

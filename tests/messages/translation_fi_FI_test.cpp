@@ -153,7 +153,7 @@ TEST(FinnishCatalogueTest, ValuesLandWhereTheConventionsPutThem) {
              "tai asenna lisäkomponentteja 'add'-komennolla."},
             {"download_total_progress", {"1", "3"}, "(1 / 3) "},
             // English-only keys keep their English text
-            {"releases_install_latest_update", {}, "Install the latest available update"},
+            {"releases_install_latest_update", {}, "Asenna uusin saatavilla oleva päivitys"},
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
             // the console shows the argument names as written
             {"err_lock_get",

@@ -148,7 +148,7 @@ TEST(FrenchCatalogueTest, EdgeCasesUnderFrench) {
             // English-only keys keep their English text
             {"email_notification_subject_ok",
              {"host"},
-             "The Panel at host was successfully updated"},
+             "Le panneau de host a été mis à jour avec succès"},
             {"web_back_label", {}, "Back"},
             {"error_rep_none", {}, ""},
             // two option names, each after two dashes, in the order given

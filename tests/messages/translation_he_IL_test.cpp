@@ -232,9 +232,7 @@ TEST(HebrewCatalogueTest, EdgeCasesUnderHebrew) {
     translation::expectFormatted(
         "he_IL", {
                      // English-only keys keep their English text
-                     {"email_notification_subject_ok",
-                      {"host"},
-                      "The Panel at host was successfully updated"},
+                     {"email_notification_subject_ok", {"host"}, "הפאנל ב-host עודכן בהצלחה"},
                      {"web_back_label", {}, "Back"},
                      {"error_rep_none", {}, ""},
                      // the source file first, then the target after the prefix

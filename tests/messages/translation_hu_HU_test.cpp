@@ -220,9 +220,7 @@ TEST(HungarianCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
             {"web_error_log_link", {}, "View the log"},
-            {"email_notification_subject_ok",
-             {"host"},
-             "The Panel at host was successfully updated"},
+            {"email_notification_subject_ok", {"host"}, "A(z) host panelje sikeresen frissült"},
             {"error_rep_none", {}, ""},
             {"web_caption", {}, "Vexon Installer"},
             // the package name between plain quotation marks

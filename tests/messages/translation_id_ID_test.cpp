@@ -206,9 +206,7 @@ TEST(IndonesianCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
             {"web_error_log_link", {}, "View the log"},
-            {"email_notification_subject_ok",
-             {"host"},
-             "The Panel at host was successfully updated"},
+            {"email_notification_subject_ok", {"host"}, "Panel di host berhasil diperbarui"},
             {"error_rep_none", {}, ""},
             {"web_caption", {}, "Pemasang Vexon"},
             {"err_lock_locked", {}, "Pemasang Vexon sudah berjalan."},

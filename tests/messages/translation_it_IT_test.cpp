@@ -251,9 +251,9 @@ TEST(ItalianCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"email_notification_subject_ok",
              {"host"},
-             "The Panel at host was successfully updated"},
-            {"releases_install_latest_update", {}, "Install the latest available update"},
-            {"releases_add_remove_components", {}, "Add/Remove components"},
+             "Il pannello su host è stato aggiornato correttamente"},
+            {"releases_install_latest_update", {}, "Installa l'ultimo aggiornamento disponibile"},
+            {"releases_add_remove_components", {}, "Aggiungi/Rimuovi componenti"},
             {"error_rep_none", {}, ""},
             // the number of selected components first, their total second
             {"components_page_num_selected", {"2", "5"}, "2 di 5 componenti selezionati"},

@@ -325,11 +325,9 @@ TEST(JapaneseCatalogueTest, EdgeCasesShowAsExpected) {
         "ja_JP",
         {
             // English-only keys keep their English text
-            {"email_notification_subject_ok",
-             {"host"},
-             "The Panel at host was successfully updated"},
-            {"releases_install_latest_update", {}, "Install the latest available update"},
-            {"releases_add_remove_components", {}, "Add/Remove components"},
+            {"email_notification_subject_ok", {"host"}, "host のパネルは正常に更新されました"},
+            {"releases_install_latest_update", {}, "利用可能な最新の更新をインストール"},
+            {"releases_add_remove_components", {}, "コンポーネントの追加/削除"},
             {"error_rep_none", {}, ""},
             // the number of selected components first, their total second
             {"components_page_num_selected",

@@ -250,9 +250,7 @@ TEST(KoreanCatalogueTest, EdgeCasesShowAsExpected) {
         {
             // English-only keys keep their English text
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
-            {"email_notification_subject_ok",
-             {"host"},
-             "The Panel at host was successfully updated"},
+            {"email_notification_subject_ok", {"host"}, "host의 패널이 업데이트되었습니다"},
             {"web_error_log_link", {}, "View the log"},
             {"error_rep_none", {}, ""},
             // the file, the expected and the actual checksum, in this order

@@ -247,9 +247,7 @@ TEST(MalayCatalogueTest, EdgeCasesShowAsExpected) {
             // English-only keys keep their English text
             {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
             {"web_error_log_link", {}, "View the log"},
-            {"email_notification_subject_ok",
-             {"host"},
-             "The Panel at host was successfully updated"},
+            {"email_notification_subject_ok", {"host"}, "Panel di host berjaya dikemas kini"},
             {"error_rep_none", {}, ""},
             // every page title
             {"web_caption", {}, "Pemasang Vexon"},

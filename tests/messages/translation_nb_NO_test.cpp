@@ -29,7 +29,7 @@ TEST(NorwegianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Panelet på %s ble oppdatert"},
             // error and console texts
             {"err_lock_locked", WHOLE, "Vexon Installer kjører allerede."},
             {"question_continue", WHOLE, "Vil du fortsette?"},

@@ -28,7 +28,7 @@ TEST(DutchCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_copyright", WHOLE, "2026 Trelmax."},
             {"web_prodversion_details", WHOLE, "Version details"},
             {"web_selfupgrade_autorefresh2", WHOLE, "link"},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Het paneel op %s is bijgewerkt"},
             // error and console texts
             {"err_lock_locked", WHOLE, "Vexon Installer wordt reeds uitgevoerd."},
             {"question_continue", WHOLE, "Wilt u doorgaan?"},

@@ -327,12 +327,14 @@ TEST(PolishCatalogueTest, EdgeCasesUnderPolish) {
     EXPECT_EQ("Użyj polecenia 'list' by sprawdzić nazwy dostępnych komponentów.",
               messages.get("err_comps_not_found_use_list"));
     // English-only keys keep their English text
-    EXPECT_EQ("Install the latest available update",
-              messages.get("releases_install_latest_update"));
     const MessageMap english = ownTexts("en_US");
-    for (const char* key : {"web_back_label", "web_logo", "email_notification_subject_ok",
-                            "os_win2012_not_supported_product_installed"})
+    for (const char* key : {"web_back_label", "web_logo"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    EXPECT_EQ("Zainstaluj najnowszą dostępną aktualizację",
+              messages.get("releases_install_latest_update"));
+    for (const char* key :
+         {"email_notification_subject_ok", "os_win2012_not_supported_product_installed"})
+        EXPECT_NE(english.at(key), messages.get(key)) << key;
     EXPECT_EQ("", messages.get("error_rep_none"));
     // Polish takes one column per character: the status line is redrawn
     const bool was = Log::status_line;

@@ -25,7 +25,7 @@ TEST(BrazilianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"web_back", WHOLE, "Back"},
             {"web_copyright", WHOLE, "2026 Trelmax."},
             {"web_selfupgrade_autorefresh2", WHOLE, "link"},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "O painel em %s foi atualizado com sucesso"},
             // error and console texts
             {"Deckwright", WHOLE, "Instalador do Vexon"},
             {"yesno_retry", WHOLE, "Digite Y para sim ou N para não."},

@@ -33,7 +33,7 @@ TEST(PortugueseCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "O painel em %s foi atualizado com êxito"},
             // error and console texts
             {"wizard_legend_f_forward", WHOLE, "(F) Continuar"},
             {"wizard_legend_b_back", WHOLE, "(B) Regressar"},

@@ -28,7 +28,7 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
             {"web_selfupgrade_autorefresh2", WHOLE, "link"},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Panoul de pe %s a fost actualizat cu succes"},
             // error texts
             {"err_bad_regexp", WHOLE, "Imposibil de alcătuit expresia regulată „%s”: %s"},
             {"err_opt_conflict", WHOLE, "Opțiunile „--%s” și „--%s” nu se pot utiliza simultan"},
@@ -311,7 +311,8 @@ TEST(RomanianCatalogueTest, WizardTextsUnderTheRomanianCatalogue) {
                "|" + (redrawn ? "redrawn" : "not redrawn");
     });
     EXPECT_EQ(
-        "(Q) Revocarea instalării|Vexon Installer|The Panel at %s was successfully updated||link|"
+        "(Q) Revocarea instalării|Vexon Installer|Panoul de pe %s a fost actualizat cu "
+        "succes||link|"
         "redrawn",
         shown);
 }

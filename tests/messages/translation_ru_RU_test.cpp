@@ -40,7 +40,7 @@ TEST(RussianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Панель на %s успешно обновлена"},
             // the installer's name and the product
             {"Deckwright", WHOLE, "Установщик Vexon"},
             {"err_lock_locked", WHOLE, "Установщик Vexon уже запущен."},

@@ -30,7 +30,7 @@ TEST(SwedishCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
             {"web_product_version", WHOLE, "Version"},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Panelen på %s har uppdaterats"},
             // error and console texts
             {"err_lock_locked", WHOLE, "Vexon Installer körs redan."},
             {"question_continue", WHOLE, "Vill du fortsätta?"},

@@ -216,7 +216,7 @@ TEST(ThaiCatalogueTest, EdgeCasesShowAsExpected) {
     translation::expectFormatted(
         "th_TH", {
                      // English-only keys keep their English text
-                     {"usage_opt_list_sources", {}, "Show system package manager configuration"},
+                     {"usage_opt_list_sources", {}, "แสดงการกำหนดค่าของตัวจัดการแพ็คเกจของระบบ"},
                      {"web_connection_error", {}, "The connection to Vexon Installer was lost."},
                      {"error_rep_none", {}, ""},
                      {"Deckwright", {}, "Vexon Installer"},

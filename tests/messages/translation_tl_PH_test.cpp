@@ -249,9 +249,11 @@ TEST(TagalogCatalogueTest, EdgeCasesUnderTagalog) {
         Messages messages;
         std::string out = messages.getLocale() + "\n";
         const MessageMap english = ownTexts("en_US");
-        for (const char* key : {"usage_opt_list_sources", "web_connection_error", "web_logo",
-                                "os_win2012_not_supported_product_installed"})
+        for (const char* key : {"web_back_label", "web_connection_error", "web_logo"})
             if (messages.get(key) != english.at(key)) out += std::string(key) + " not English\n";
+        for (const char* key :
+             {"usage_opt_list_sources", "os_win2012_not_supported_product_installed"})
+            if (messages.get(key) == english.at(key)) out += std::string(key) + " in English\n";
         out += "[" + messages.get("error_rep_none") + "]\n";
         std::string hint = messages.get("web_components_group_hint_selected");
         hint.replace(hint.find("#{selected}"), 11, "3");

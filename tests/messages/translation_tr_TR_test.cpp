@@ -456,9 +456,12 @@ TEST(TurkishCatalogueTest, EdgeCasesUnderTurkish) {
     }
     Messages messages;
     // English-only keys keep their English text
-    for (const char* key : {"usage_opt_list_sources", "web_connection_error", "web_logo",
-                            "releases_install_latest_update"})
+    for (const char* key : {"web_back_label", "web_connection_error", "web_logo"})
         EXPECT_EQ(english.at(key), messages.get(key)) << key;
+    EXPECT_EQ("Sistem paket yöneticisinin yapılandırmasını göster",
+              messages.get("usage_opt_list_sources"));
+    EXPECT_EQ("Kullanılabilir en son güncellemeyi kur",
+              messages.get("releases_install_latest_update"));
     EXPECT_EQ("", messages.get("error_rep_none"));
     EXPECT_EQ("Vexon Installer", messages.get("web_caption"));
     // Turkish takes one column per character: the status line is redrawn

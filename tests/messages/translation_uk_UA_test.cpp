@@ -53,7 +53,7 @@ TEST(UkrainianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
         {
             // texts the same as in English
             {"web_copyright", WHOLE, "2026 Trelmax."},
-            {"email_notification_subject_ok", WHOLE, "The Panel at %s was successfully updated"},
+            {"email_notification_subject_ok", WHOLE, "Панель на %s успішно оновлено"},
             // error texts
             {"err_not_root", WHOLE,
              "Vexon Installer повинен виконуватися з повноваженнями користувача root."},

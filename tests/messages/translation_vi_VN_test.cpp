@@ -354,7 +354,8 @@ TEST(VietnameseCatalogueTest, HelpKeepsTheEnglishContent) {
 TEST(VietnameseCatalogueTest, EnglishOnlyKeysShowTheirEnglishText) {
     const MessageMap texts = expectedTexts(messageLanguage(kVietnamese));
     EXPECT_EQ("Vexon logo", texts.at("web_logo"));
-    EXPECT_EQ("Show system package manager configuration", texts.at("usage_opt_list_sources"));
+    EXPECT_EQ("Hiển thị cấu hình trình quản lý gói của hệ thống",
+              texts.at("usage_opt_list_sources"));
 }
 
 // Broken copies of Vietnamese texts fail the checker with the key and the rule.

@@ -1,10 +1,66 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/progress/Lock.h"
+
+namespace test_main {
+
+/// The folder of this test process's instance lock file, made in $TMPDIR
+/// (or /tmp), and the descriptor of the folder it was made in.
+std::string lockFolder;
+int tmpFolder = -1;
+pid_t owner = 0;
+
+/// Removes the lock file and its folder when the process that made them
+/// ends: not in a forked child that exits, and by the descriptor of the
+/// folder they were made in, so also when a test has mounted a tmpfs over
+/// /tmp since.
+void removeLockFolder() {
+    if (::getpid() != owner || tmpFolder < 0) return;
+    const std::string name = lockFolder.substr(lockFolder.rfind('/') + 1);
+    const int folder = ::openat(tmpFolder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::unlinkat(folder, "installer.lock", 0);
+        ::close(folder);
+    }
+    ::unlinkat(tmpFolder, name.c_str(), AT_REMOVEDIR);
+}
+
+/// The program's instance lock is /tmp/zdm-installer.lock, the machine's:
+/// a test that reaches it (every progress update does) would share it with
+/// a real installer and with every other test process, and leave it
+/// behind. Each test process takes a lock file of its own instead.
+void usePrivateLockFile() {
+    const char* base = std::getenv("TMPDIR");
+    const std::string tmp = base && *base ? base : "/tmp";
+    std::string pattern = tmp + "/deckwright-test-lock-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    tmpFolder = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (tmpFolder < 0 || !::mkdtemp(buffer.data())) {
+        std::fprintf(stderr, "cannot make a folder for the test's lock file in %s\n", tmp.c_str());
+        std::exit(2);
+    }
+    lockFolder = buffer.data();
+    owner = ::getpid();
+    std::atexit(removeLockFolder);
+    std::at_quick_exit(removeLockFolder);  // a test's deadline (Deadline.h)
+    Lock::setPathForTests(lockFolder + "/installer.lock");
+}
+
+}  // namespace test_main
 
 // Like the program, the tests treat a write to a closed pipe as a failed write.
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    test_main::usePrivateLockFile();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -27,6 +27,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
@@ -111,6 +112,10 @@ bool haveOpen(const std::string& path) {
     return false;
 }
 
+// The tests wait for other processes and threads to take or queue on a
+// byte: one that never does fails, named, instead of hanging.
+const bool kLockTestDeadlines = TestDeadlines::registerAll(std::chrono::seconds(300));
+
 class LockTest : public ::testing::Test {
   protected:
     LockTest() : path_(dir_ / "zdm-installer.lock") { Lock::setPathForTests(path_); }
@@ -118,6 +123,13 @@ class LockTest : public ::testing::Test {
     TempDir dir_{"deckwright-lock"};
     std::string path_;
 };
+
+// Every progress update takes the lock file: a test process that used the
+// machine's would share it with a real installer and leave it in /tmp.
+TEST(TestProcessLockFile, IsNotTheMachines) {
+    Lock::test(0);  // opens the lock file and keeps it open
+    EXPECT_FALSE(haveOpen(Lock::kDefaultPath)) << "the test process opened " << Lock::kDefaultPath;
+}
 
 TEST_F(LockTest, AnotherProcessHoldingTheInstanceByteIsNamedAndKeepsUsOut) {
     Holder holder{0};
@@ -321,11 +333,12 @@ TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
 }
 
 /// For a rerun under `unshare --mount`: a tmpfs of its own on /tmp, so that
-/// the installer's own lock path can be used, opened by others and removed
-/// without touching the machine's.
+/// the installer's own lock path can be used (instead of the test process's
+/// lock file), opened by others and removed without touching the machine's.
 ::testing::AssertionResult privateTmp() {
     if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
         return ::testing::AssertionFailure() << "mount tmpfs on /tmp: " << std::strerror(errno);
+    Lock::setPathForTests(Lock::kDefaultPath);
     return ::testing::AssertionSuccess();
 }
 

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "common/base/Messages.h"
@@ -52,6 +54,44 @@ class RpmDatabase {
     }
 
     std::string database() const { return dir_.file("db"); }
+
+    /// A database with the packages above and what a cut transaction
+    /// leaves, beside what is installed side by side by design: delta in
+    /// two versions of x86_64; kernel-core (an "install only" package) in
+    /// two versions; epsilon in one version of x86_64 and another of i686.
+    /// Built on first use.
+    std::string unfinishedDatabase() {
+        const std::string db = dir_.file("db-unfinished");
+        if (boost::filesystem::exists(db)) return db;
+        const std::string header = "Summary: test\nLicense: MIT\n%global debug_package %{nil}\n";
+        const std::string body = "%description\ntest\n%files\n";
+        const struct {
+            const char* name;
+            const char* version;
+            const char* arch;
+            const char* extra;
+        } packages[] = {
+            {"delta", "1.0", "x86_64", ""},
+            {"delta", "1.1", "x86_64", ""},
+            {"kernel-core", "5.1", "x86_64", "Provides: installonlypkg(kernel)\n"},
+            {"kernel-core", "5.2", "x86_64", "Provides: installonlypkg(kernel)\n"},
+            {"epsilon", "1.0", "x86_64", ""},
+            {"epsilon", "1.1", "i686", ""},
+        };
+        run("cp -a " + shell_quote(database()) + " " + shell_quote(db));
+        for (const auto& p : packages) {
+            const std::string spec = std::string(p.name) + "-" + p.version + ".spec";
+            dir_.write(spec, std::string("Name: ") + p.name + "\nVersion: " + p.version +
+                                 "\nRelease: 1\n" + header + p.extra + body);
+            build(spec, p.arch, "top-unfinished");
+            // One at a time, as each transaction of its own left it.
+            run("rpm --dbpath " + shell_quote(db) +
+                " -i --justdb --nodeps --force --ignorearch " +
+                shell_quote(dir_.file("top-unfinished")) + "/RPMS/" + p.arch + "/" + p.name +
+                "-" + p.version + "-1." + p.arch + ".rpm");
+        }
+        return db;
+    }
     std::string macros() const { return dir_.file("macros"); }
 
     /// Runs a command; a failure ends the test run with its output.
@@ -62,9 +102,10 @@ class RpmDatabase {
     }
 
   private:
-    void build(const std::string& spec, const std::string& arch) {
+    void build(const std::string& spec, const std::string& arch,
+               const std::string& top = "top") {
         // rpmbuild would open the default database to check build dependencies.
-        run("rpmbuild --nodeps --define " + shell_quote("_topdir " + dir_.file("top")) +
+        run("rpmbuild --nodeps --define " + shell_quote("_topdir " + dir_.file(top)) +
             " --define " + shell_quote("_tmppath " + dir_.file("tmp")) + " --define " +
             shell_quote("_dbpath " + dir_.file("build-db")) + " --target " + arch + " -bb " +
             shell_quote(dir_.file(spec)));
@@ -125,6 +166,53 @@ TEST_F(SourceSysRPMTest, ReadsEveryInstalledPackage) {
     EXPECT_EQ(read.at("gamma.x86_64"), repository.findBestProvider("gamma-feature"));
     EXPECT_EQ(2u, repository.findByName(internString("beta")).size());
     EXPECT_NE(std::string::npos, logText().find(Messages().get("check_system_packages")));
+}
+
+// A transaction that was cut leaves the new version of a package recorded
+// beside the old one: such a package is not installed, so that its
+// component is not taken for up to date; what is installed side by side by
+// design is installed in each version.
+TEST_F(SourceSysRPMTest, APackageHeldInTwoVersionsOfOneArchitectureIsUnfinished) {
+    std::string db;
+    ASSERT_NO_THROW(db = database_->unfinishedDatabase());
+    mountDatabase(db);
+    SourceSysRPM reader(&repository, runner);
+    reader.readSystemPackagesBrief();
+    const std::map<std::string, Package*> read = installedPackages<RPMPackage>(repository, &reader);
+    const struct {
+        const char* name;
+        const char* installed;  // the versions read, by architecture
+        const char* version;    // installedVersion
+        bool unfinished;
+    } cases[] = {
+        {"alpha", "alpha-1.0-1.noarch ", "1.0-1", false},
+        {"beta", "beta-2:3.4-5.i686 beta-2:3.4-5.x86_64 ", "2:3.4-5", false},
+        {"delta", "", "", true},
+        {"kernel-core", "kernel-core-5.1-1.x86_64 kernel-core-5.2-1.x86_64 ", "5.2-1", false},
+        {"epsilon", "epsilon-1.0-1.x86_64 epsilon-1.1-1.i686 ", "1.1-1", false},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> named;
+        for (const Package* p : repository.findByName(internString(c.name)))
+            named.insert(p->toString());
+        std::string versions;
+        for (const std::string& text : named) versions += text + " ";
+        EXPECT_EQ(c.installed, versions) << c.name;
+        EXPECT_EQ(c.version, reader.installedVersion(c.name)) << c.name;
+        EXPECT_EQ(c.unfinished, repository.isUnfinished(c.name)) << c.name;
+    }
+    EXPECT_EQ(std::vector<std::string>{"delta 1.0-1 + 1.1-1 (x86_64)"},
+              SourceSysRPM::unfinishedPackages(runner));
+    EXPECT_NE(std::string::npos,
+              logText().find("rpm's database holds the package delta 1.0-1 + 1.1-1 (x86_64) "
+                             "more than once"))
+        << logText();
+    EXPECT_EQ(8u, repository.pkgList().size()) << listed(read);
+    for (Package* package : repository.pkgList()) {
+        EXPECT_EQ("system_installed_brief_" + std::string(package->getName()) + "-",
+                  package->getFileName().substr(0, 24 + std::strlen(package->getName())))
+            << "each record whole";
+    }
 }
 
 TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {

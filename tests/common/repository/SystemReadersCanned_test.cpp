@@ -358,7 +358,8 @@ TEST_F(CannedRpmTest, AFailingRpmKeepsWhatItReadAndSaysWhy) {
 
 TEST_F(CannedRpmTest, InstalledVersionDropsAnEmptyEpochAndTakesTheHighest) {
     runner.answer(SourceSysRPM::kVersionsCommand,
-                  "alpha\t(none):1.0-1\nalpha\t(none):1.10-1\nalphabet\t3:9.0-1\nbeta\t2:3.4-5\n");
+                  "alpha\t(none):1.0-1\ti686\talpha \nalpha\t(none):1.10-1\tx86_64\talpha \n"
+                  "alphabet\t3:9.0-1\tx86_64\talphabet \nbeta\t2:3.4-5\tnoarch\tbeta \n");
     SourceSysRPM reader(&repository, runner);
     const struct {
         const char* name;

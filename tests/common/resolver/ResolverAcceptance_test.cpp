@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "common/repository/SourceSysRPM.h"
 #include "common/resolver/PkgManager.h"
 #include "common/system/SystemCommandRunner.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/MemoryFile.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/sandbox/FileRepositories.h"
@@ -310,6 +312,8 @@ std::string resolve(const std::string& records, const Request& request) {
     resolver.os_arch = "x86_64";
     try {
         const bool predicted = false;  // no trial candidate: the whole request
+        const Deadline deadline(std::string("resolving ") + request.packages + " did not end",
+                                std::chrono::seconds(60));
         resolver.findNecessaryPackages(predicted);
     } catch (const error&) {
         return "fails";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/repository/Repository.h"
 #include "common/repository/Source.h"
 #include "common/resolver/PkgManager.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 
@@ -143,6 +145,20 @@ inline std::string printed(const cpkgs_t& list) {
     return text;
 }
 
+/// A test of the resolver that does not end fails, named, within minutes
+/// instead of waiting for CTest's time-out.
+inline const bool kResolverTestDeadlines = TestDeadlines::registerAll(std::chrono::seconds(300));
+
+/// Fails the test when resolving requested does not end in time (a loop of
+/// the resolver that no longer ends).
+inline std::unique_ptr<Deadline> resolvingDeadline(const cpkgs_t& requested) {
+    std::string names;
+    for (const Package* package : requested)
+        names += " " + (package ? package->toString() : std::string("(none)"));
+    return std::make_unique<Deadline>("resolving" + names + " did not end",
+                                      std::chrono::seconds(60));
+}
+
 /// How a scenario is resolved.
 enum class Resolution {
     PASSES,     ///< findNecessaryPackages over the requested packages as start list
@@ -203,6 +219,7 @@ inline cpkgs_t resolveLikeEngine(Repository& repository, const cpkgs_t& requeste
 /// necessary list.
 inline cpkgs_t resolveScenario(Repository& repository, const cpkgs_t& requested,
                                const ResolveOptions& options) {
+    const std::unique_ptr<Deadline> deadline = resolvingDeadline(requested);
     if (options.resolution == Resolution::ENGINE)
         return resolveLikeEngine(repository, requested, options);
     cpkgs_t necessary = requested;

@@ -338,6 +338,59 @@ TEST_F(AptConfiguratorTest, CandidatesAreAskedOnceForThePreparedNames) {
     EXPECT_EQ(3u, runner.commands().size()) << "no query after the prepared one";
 }
 
+// The candidates of the names expected before configuring are asked while
+// the release check reads its own answer: one apt-cache run's wait instead of
+// two, one after the other.
+TEST_F(AptConfiguratorTest, ExpectedNamesAreAskedBesideTheReleaseCheck) {
+    const std::string query = "env LANG=C LC_ALL=C apt-cache policy 'alpha' 'gone' 2>/dev/null";
+    struct Case {
+        const char* name;
+        std::vector<std::string> expected;
+        std::vector<std::string> prepared;
+        int queries;
+        bool newSource;  ///< a source added (and the index refreshed) in between
+    };
+    const Case cases[] = {
+        {"the names expected", {"alpha", "gone", "alpha"}, {"alpha", "gone"}, 1, false},
+        {"other names than expected", {"alpha"}, {"alpha", "gone"}, 1, false},
+        {"none expected", {}, {"alpha", "gone"}, 1, false},
+        {"an index refreshed since", {"alpha", "gone"}, {"alpha", "gone"}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCommandRunner own;
+        own.answer("apt-get update", "");
+        own.answer("apt-cache policy", kPolicyDebian12);
+        own.answer(query, "alpha:\n  Installed: (none)\n  Candidate: 2.0-1\n"
+                          "gone:\n  Installed: (none)\n  Candidate: (none)\n");
+        own.answer("env LANG=C LC_ALL=C apt-cache policy 'alpha' 2>/dev/null",
+                   "alpha:\n  Installed: (none)\n  Candidate: 1.0-1\n");
+        SystemSpecificConfigurator::Context with = context;
+        with.runner = &own;
+        DebianAPTConfigurator configurator(with, &products.sources, &products.repository,
+                                           debian12());
+        configurator.expectPackageNames(c.expected);
+        configurator.configure();
+        const std::vector<std::string> started = own.commands();
+        if (c.newSource) {
+            products.load("mailer", R"(build_dir="ml" apt_source="ML/debian-12 ./")");
+            configurator.reconfigureSources();
+        }
+        configurator.prepareAvailablePackagesList(c.prepared);
+        const Package* alpha = configurator.getAvailablePackage("alpha");
+        ASSERT_NE(nullptr, alpha);
+        EXPECT_EQ("2.0-1", alpha->getVersion().toString());
+        EXPECT_EQ(nullptr, configurator.getAvailablePackage("gone"));
+        const std::vector<std::string>& all = own.commands();
+        EXPECT_EQ(c.queries, std::count(all.begin(), all.end(), query));
+        if (c.expected.size() == 3) {
+            EXPECT_EQ((std::vector<std::string>{"apt-get update", query, "apt-cache policy"}),
+                      started)
+                << "the candidates are asked before the release check reads its answer";
+        }
+    }
+}
+
 TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
     const std::string query = "env LANG=C LC_ALL=C apt-cache policy 'beta' 2>/dev/null";
     runner.answer(query, "beta:\n  Installed: (none)\n  Candidate: 3.0\n");

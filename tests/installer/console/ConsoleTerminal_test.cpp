@@ -1,10 +1,11 @@
 // The console dialogs on a real terminal (tmux): passwords typed without
-// echo, Ctrl+D, the pager, and the pages in languages whose texts are not
-// ASCII.
+// echo, Ctrl+D, the pager, the pages in languages whose texts are not
+// ASCII, and texts and pages on a screen of 80 x 24.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/base/DisplayWidth.h"
 #include "common/base/Messages.h"
@@ -121,6 +122,88 @@ TEST_F(ConsoleTerminalTest, TheWelcomePageInGermanJapaneseAndArabic) {
         session.waitFor("[exited 0]");
         EXPECT_EQ("202\n", resultText()) << c.lang;
     }
+}
+
+/// The runs of characters between blanks that hold no byte beyond ASCII:
+/// the words of a Latin text, and the Latin words within a Japanese one.
+std::vector<std::string> latinWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (c != ' ' && c != '\n' && static_cast<unsigned char>(c) < 0x80) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+/// Whether word stands in row with a blank, a non-ASCII character or the
+/// row's end on either side.
+bool standsWhole(const std::string& row, const std::string& word) {
+    const auto bounds = [&row](std::size_t at) {
+        return at >= row.size() || row[at] == ' ' || static_cast<unsigned char>(row[at]) >= 0x80;
+    };
+    for (std::size_t at = row.find(word); at != std::string::npos; at = row.find(word, at + 1))
+        if ((at == 0 || bounds(at - 1)) && bounds(at + word.size())) return true;
+    return false;
+}
+
+std::string withoutBlanks(const std::string& text) {
+    std::string kept;
+    for (char c : text)
+        if (c != ' ' && c != '\n') kept += c;
+    return kept;
+}
+
+TEST_F(ConsoleTerminalTest, LongTextsBreakBetweenWordsAtTheScreensWidth) {
+    struct Case {
+        const char* lang;
+        const char* code;
+    } cases[] = {{"en_US.UTF-8", "en_US"}, {"ja_JP.UTF-8", "ja_JP"}};
+    const std::string key = "os_win2008r2_not_supported_product_installed";
+    for (const Case& c : cases) {
+        TmuxSession session(probeCommand("message:" + key, c.lang), 80, 24);
+        const std::string text = consoleText(c.code, key);
+        ASSERT_GT(displayWidth(text), 160) << c.lang;
+        const std::string screen = session.waitFor(consoleText(c.code, "message_press_enter"));
+        std::istringstream lines(screen);
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(displayWidth(line), 80) << c.lang << ": " << line;
+            rows.push_back(line);
+        }
+        // No word is cut in two: each stands whole on one row.
+        for (const std::string& word : latinWords(text)) {
+            bool whole = false;
+            for (const std::string& row : rows) whole = whole || standsWhole(row, word);
+            EXPECT_TRUE(whole) << c.lang << ": \"" << word << "\" is cut:\n" << screen;
+        }
+        // Nothing is lost at the breaks.
+        EXPECT_NE(std::string::npos, withoutBlanks(screen).find(withoutBlanks(text)))
+            << c.lang << "\n"
+            << screen;
+        session.typeLine("");
+        session.waitFor("[exited 0]");
+    }
+}
+
+TEST_F(ConsoleTerminalTest, APageTallerThanTheScreenIsPagedFromItsTop) {
+    TmuxSession session(probeCommand("tall"), 80, 24);
+    std::string screen = session.waitFor(
+        "Use arrow keys for navigation and 'q' to return to installer", std::chrono::seconds(20));
+    EXPECT_NE(std::string::npos, screen.find("Top of the tall page\n" + std::string(79, '=')))
+        << screen;
+    EXPECT_NE(std::string::npos, screen.find(" 1. line")) << screen;
+    session.keys("q");
+    // Back from the pager, the page ends with its question.
+    screen = session.waitFor("[F/q]:");
+    EXPECT_NE(std::string::npos, screen.find("50. line")) << screen;
+    session.typeLine("q");
+    session.waitFor("[exited 0]");
+    EXPECT_EQ("202\n", resultText());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/base/Messages.h"
 #include "tests/installer/console/SampleRootTest.h"
 #include "tests/installer/console/TmuxSession.h"
+#include "tests/support/MessageLanguages.h"
 
 namespace {
 
@@ -23,16 +24,58 @@ class ConsoleWizardInRoot : public SampleRootTest {
   protected:
     /// The program's console wizard in the root, on a terminal of its own.
     /// source: the catalogue's address; the sample mirror's when empty.
-    std::unique_ptr<TmuxSession> wizard(const std::string& source = std::string()) {
+    /// lang, width and height: the terminal's language and size.
+    std::unique_ptr<TmuxSession> wizard(const std::string& source = std::string(),
+                                        const std::string& lang = "C.UTF-8", int width = 100,
+                                        int height = 50) {
         const std::string line =
-            "cd / && TERM=xterm LANG=C.UTF-8 " + std::string(DECKWRIGHT_PROGRAM) + " --source " +
-            (source.empty() ? site->catalogueUrl() : source) + " --target /root/dw";
-        return std::make_unique<TmuxSession>(root.commandLine(line), 100, 50);
+            "cd / && TERM=xterm LANG=" + lang + " " + std::string(DECKWRIGHT_PROGRAM) +
+            " --source " + (source.empty() ? site->catalogueUrl() : source) + " --target /root/dw";
+        return std::make_unique<TmuxSession>(root.commandLine(line), width, height);
     }
 };
 
 bool shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
+}
+
+/// text with its rows joined and every run of blanks made one blank.
+std::string flowed(const std::string& text) {
+    std::string joined;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank) {
+            joined += c;
+        } else if (!joined.empty() && joined.back() != ' ') {
+            joined += ' ';
+        }
+    }
+    return joined;
+}
+
+/// The pieces of the English catalogue's texts that a screen shows although
+/// the language's catalogue has a text of its own for their key: runs of
+/// at least 16 characters between placeholders and line ends.
+std::string englishOn(const std::string& screen, const std::string& language) {
+    const std::string shown = flowed(screen);
+    const MessageMap own = ownTexts(language);
+    std::string found;
+    for (const auto& entry : expectedTexts(messageLanguage("en_US"))) {
+        const auto translated = own.find(entry.first);
+        if (translated == own.end() || translated->second == entry.second) continue;
+        std::string::size_type start = 0;
+        const std::string& text = entry.second;
+        while (start < text.size()) {
+            std::string::size_type end = text.find_first_of("%\n", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string piece = flowed(text.substr(start, end - start));
+            if (piece.size() >= 16 && shown.find(piece) != std::string::npos)
+                found += entry.first + ": \"" + piece + "\"\n";
+            // A placeholder runs to the next blank.
+            start = text[end] == '%' ? text.find_first_of(" \n", end) : end + 1;
+        }
+    }
+    return found;
 }
 
 TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
@@ -168,6 +211,46 @@ TEST_F(ConsoleWizardInRoot, ARunWithNothingToChangeCompletesAnInterruptedInstall
     EXPECT_TRUE(shows(log, "The POST actions of the interrupted installation were completed"))
         << log;
     EXPECT_FALSE(root.exists(flag));
+}
+
+// Every page from welcome to the packages under German on a terminal of
+// 80 x 24: no text of the English catalogue shows where German has its own.
+TEST_F(ConsoleWizardInRoot, AGermanOperatorReadsGermanOnEveryPage) {
+    const MessageMap german = expectedTexts(messageLanguage("de_DE"));
+    auto session = wizard(std::string(), "de_DE.UTF-8", 80, 24);
+    std::string english;
+    // A page taller than the screen is read in the pager first.
+    const std::string pager = "Use arrow keys for navigation and 'q' to return to installer";
+    const auto step = [&](const std::string& awaited, const std::string& typed) {
+        for (;;) {
+            const std::string screen = session->waitForEither(awaited, pager);
+            english += englishOn(screen, "de_DE");
+            if (screen.find(pager) == std::string::npos) break;
+            session->keys("q");
+            session->waitWithout(pager);
+        }
+        session->typeLine(typed);
+    };
+    step("[F/q]:", "f");
+    step("[Y/n]:", "n");
+    step(german.at("wizard_legend_b_back"), "3");
+    step("(*)", "f");
+    step(german.at("wizard_legend_d_deselect_all"), "a");
+    step("5 von 5", "f");
+    step(german.at("options_page_hdr"), "f");
+    step("Administrator's e-mail address:", "admin@example.com");
+    for (const char* kept : {"[8443]:", "[yes]:", "[1-2]:"}) step(kept, "");
+    step("Administrator's password:", "Sup3r-Secret-9");
+    // tmux leaves out the blank at the end of the row
+    std::string retype = german.at("retype_password");
+    retype.erase(retype.find_last_not_of(' ') + 1);
+    step(retype, "Sup3r-Secret-9");
+    step("Host name of the server:", "panel.example.com");
+    step("[F/r]:", "f");
+    step("[F/b/q/s]:", "q");
+    const std::string screen = session->waitFor("[exited");
+    english += englishOn(screen, "de_DE");
+    EXPECT_EQ("", english);
 }
 
 }  // namespace

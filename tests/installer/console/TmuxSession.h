@@ -63,12 +63,30 @@ class TmuxSession {
     /// with the last screen when the text never came.
     std::string waitFor(const std::string& text,
                         std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        return waitForEither(text, text, timeout);
+    }
+    /// As waitFor, until the screen shows one of two texts.
+    std::string waitForEither(const std::string& text, const std::string& other,
+                              std::chrono::seconds timeout = std::chrono::seconds(60)) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             const std::string shown = screen();
-            if (shown.find(text) != std::string::npos) return shown;
+            if (shown.find(text) != std::string::npos || shown.find(other) != std::string::npos)
+                return shown;
             if (std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("the screen never showed \"" + text + "\":\n" + shown);
+            awaitOutput();
+        }
+    }
+
+    /// Waits until the screen no longer shows text (a pager was left).
+    void waitWithout(const std::string& text,
+                     std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (std::string shown = screen(); shown.find(text) != std::string::npos;
+             shown = screen()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the screen kept \"" + text + "\":\n" + shown);
             awaitOutput();
         }
     }

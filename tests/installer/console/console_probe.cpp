@@ -1,6 +1,7 @@
 // The console dialogs on the process's own terminal, for the tests that
 // drive them through tmux: echo, Ctrl+D, the pager and the languages need a
-// real terminal. The scenario is the first argument; what the dialogs
+// real terminal, and so do the lines broken to the terminal's width and the
+// pages taller than it. The scenario is the first argument; what the dialogs
 // returned is written to the file the second argument names.
 #include <signal.h>
 
@@ -38,6 +39,25 @@ class PasswordProbe : public Dialog, private TextDialog {
     std::string answer;
 };
 
+/// A page of fifty numbered lines under its title: taller than a screen of
+/// 24 rows.
+class TallPageProbe : public Dialog, private TextDialog {
+  public:
+    explicit TallPageProbe(ConsoleIo& io) : TextDialog(io) {}
+    int run() override {
+        showHeader("Top of the tall page");
+        for (int line = 1; line <= 50; ++line) print(numberColumn(line) + ". line\n");
+        print("\n");
+        showLegend({"wizard_legend_f_forward", "wizard_legend_q_quit"}, "wizard_prompt_action");
+        for (;;) {
+            const Answer answer = askChoice("F/q", "F");
+            if (answer.isLetter('F')) return FORWARD;
+            if (answer.isLetter('Q')) return QUIT;
+            say("wizard_prompt_action_retry");
+        }
+    }
+};
+
 std::string packagesScenario(DlgMaker& maker) {
     HandMadePackages packages;
     std::vector<const Package*> list;
@@ -73,6 +93,13 @@ std::string run(const std::string& scenario, DlgMaker& maker) {
     }
     if (scenario == "packages") return packagesScenario(maker);
     if (scenario == "settings") return settingsScenario(maker);
+    if (scenario == "tall") return std::to_string(TallPageProbe(ConsoleIo::standard()).run());
+    // "message:<key>": the message dialog with the text of a catalogue key.
+    const std::string message = "message:";
+    if (scenario.compare(0, message.size(), message) == 0) {
+        return std::to_string(
+            maker.makeMessage(Messages().get(scenario.substr(message.size()).c_str()))->run());
+    }
     return "unknown scenario";
 }
 

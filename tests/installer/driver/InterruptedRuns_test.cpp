@@ -9,9 +9,11 @@
 // chosen components installed, POST run once to its end, no failure flag,
 // apt's lists and keyrings alike. A stop leaves that already where it waits
 // for the stage, and otherwise apt's configuration as before the run, within
-// a second where the stage changes nothing.
+// a second where the stage changes nothing; the next run after a SIGTERM
+// ends as after a kill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -62,6 +64,18 @@ const char kMailStandIn[] =
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+/// The time from a stop to the program's exit where the stage changes
+/// nothing. The program needs 0.15 to 0.2 s for it under the address
+/// sanitizer (the command cut, apt's configuration put back, the reports
+/// written); the sanitizer's leak check at the exit adds 0.1 to 0.25 s, and
+/// beside other sandbox tests on a loaded machine the whole has come to
+/// 1.1 s: a sanitized build keeps half a second for its own exit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const long long kStopWithinNs = 1500LL * 1000 * 1000;
+#else
+const long long kStopWithinNs = 1000LL * 1000 * 1000;
+#endif
 
 /// How a row ends the run: SIGKILL of the program and everything it
 /// started, or a stop (SIGTERM, SIGINT, "deckwright stop --terminate").
@@ -156,12 +170,12 @@ class InterruptedRuns : public ::testing::Test {
     }
 
     /// Starts the installation (its pid in /tmp/run.pid once this returns);
-    /// the shell ends with "rc <exit code>".
+    /// the shell ends with "rc <exit code> <time of the exit>".
     std::unique_ptr<sandbox::ChildProcess> startRun() {
         std::unique_ptr<sandbox::ChildProcess> run = root->start(
             "cd / && " + std::string(kPath) + " " + ProgramInRoot::program() + " " + install() +
             " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; echo started; wait $!; "
-            "echo \"rc $?\"");
+            "echo \"rc $? $(date +%s%N)\"");
         std::string line;
         EXPECT_TRUE(run->readLine(&line) && line == "started") << line;
         return run;
@@ -189,8 +203,15 @@ class InterruptedRuns : public ::testing::Test {
                                              << root->readFile("/tmp/run.out");
     }
 
-    /// Ends the run the row's way.
-    void end(Way way) {
+    /// The time now, as `date +%s%N` gives it in the root, in nanoseconds.
+    static long long nowNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    /// Ends the run the row's way; the time the stop was sent (nowNs()).
+    long long end(Way way) {
         switch (way) {
             case Way::KILL:
                 // Everything of the run at once: the program and every
@@ -203,27 +224,36 @@ class InterruptedRuns : public ::testing::Test {
                     "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
                     "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
                     "kill -9 $all 2>/dev/null; true");
-                break;
+                return nowNs();
             case Way::SIGTERM_:
-                root->runChecked("kill -TERM $(cat /tmp/run.pid)");
-                break;
+                return std::stoll(root->runChecked("date +%s%N; kill -TERM $(cat /tmp/run.pid)"));
             case Way::SIGINT_:
-                root->runChecked("kill -INT $(cat /tmp/run.pid)");
-                break;
+                return std::stoll(root->runChecked("date +%s%N; kill -INT $(cat /tmp/run.pid)"));
             case Way::STOP_TERMINATE: {
+                // The signal is sent once the command has started: the
+                // time it returns stands for it.
                 const ProgramOutcome stop = program->run("stop --terminate");
                 EXPECT_EQ("Requested Vexon Installer shutdown.\n", stop.out);
-                break;
+                return nowNs();
             }
         }
+        return nowNs();
     }
 
-    /// The exit code the run ended with; -1 when it did not end in time.
-    static int exitOf(sandbox::ChildProcess& run, std::chrono::milliseconds limit) {
+    /// How the run ended: its exit code (-1 when it did not end in time)
+    /// and the time of its exit (nowNs()).
+    struct Exit {
+        int code = -1;
+        long long at = 0;
+    };
+    static Exit exitOf(sandbox::ChildProcess& run, std::chrono::milliseconds limit) {
         std::string text;
-        if (!run.readAllWithin(limit, &text)) return -1;
-        const std::size_t rc = text.rfind("rc ");
-        return rc == std::string::npos ? -1 : std::stoi(text.substr(rc + 3));
+        Exit exit;
+        if (!run.readAllWithin(limit, &text)) return exit;
+        std::istringstream line(text.substr(std::min(text.size(), text.rfind("rc "))));
+        std::string rc;
+        if (!(line >> rc >> exit.code >> exit.at)) exit.code = -1;
+        return exit;
     }
 
     /// The status queries after a run that failed say so, in text and XML.
@@ -249,11 +279,23 @@ class InterruptedRuns : public ::testing::Test {
         EXPECT_EQ(*reference, aptState(*root)) << row;
     }
 
-    /// One row: the run ended at the stage, then run again. A stopped run
-    /// needs no second run: what it leaves is checked as it is, the state
-    /// before it (a stage that changes nothing, whose work the run rolls
-    /// back) or a complete installation (a stage that a stop waits for),
-    /// either of which a second run, as the uninterrupted one, ends with.
+    /// The next run, without holds: it completes the installation, or is
+    /// refused as the installation is complete already.
+    void rerun(const std::string& row) {
+        root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
+        const ProgramOutcome again = program->run(install(), kPath);
+        if (again.exitCode != 0) {
+            EXPECT_TRUE(contains(again.out, "already installed"))
+                << row << "\n"
+                << again.out << program->log();
+        }
+        expectCompleteInstallation(row + ", run again");
+    }
+
+    /// One row: the run ended at the stage, then run again. What a stopped
+    /// run leaves is checked before: the state before it (a stage that
+    /// changes nothing, whose work the run rolls back) or a complete
+    /// installation (a stage that a stop waits for).
     void row(const Stage& stage, Way way, const std::string& name) {
         const std::string row = name + " at the " + stage.name;
         root.reset(new sandbox::ThrowawayRoot());
@@ -268,49 +310,42 @@ class InterruptedRuns : public ::testing::Test {
         std::unique_ptr<sandbox::ChildProcess> run = startRun();
         const bool reached = reach(stage, asked);
         EXPECT_TRUE(reached) << row;
-        auto sent = std::chrono::steady_clock::now();
-        if (reached) end(way);
-        // The stop command starts a program of its own first.
-        if (way == Way::STOP_TERMINATE) sent = std::chrono::steady_clock::now();
+        const long long sent = reached ? end(way) : nowNs();
         if (way != Way::KILL && stage.stopWaits) root->writeFile("/tmp/go-on", "");
-        const int code = exitOf(*run, std::chrono::seconds(120));
-        const auto took = std::chrono::steady_clock::now() - sent;
+        const Exit exit = exitOf(*run, std::chrono::seconds(120));
         if (!stage.stalledPath.empty())
             site->server().setFaults(stage.stalledPath, {sandbox::MirrorFault::none()});
-        ASSERT_TRUE(reached && code != -1)
+        ASSERT_TRUE(reached && exit.code != -1)
             << row << ": the run did not end\n" << root->readFile("/tmp/run.out");
         if (way == Way::KILL) {
-            // The next run, without holds.
-            root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
-            const ProgramOutcome again = program->run(install(), kPath);
-            if (again.exitCode != 0) {
-                EXPECT_TRUE(contains(again.out, "already installed"))
-                    << row << "\n"
-                    << again.out << program->log();
-            }
-            expectCompleteInstallation(row);
+            rerun(row);
             return;
         }
-        if (code != 0) expectStatusShowsFailure(row);
+        if (exit.code != 0) expectStatusShowsFailure(row);
         if (stage.stopWaits) {
             expectCompleteInstallation(row);
+            if (rerunsAfter(way)) rerun(row);
             return;
         }
-        EXPECT_EQ(2, code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
-        // Within a second, and a second more for the program's end under
-        // the sanitizers on a busy machine (its leak check at exit); the
-        // command itself is cut within a second (RunningCommandStop), and a
-        // stop that waited for it would not end the run at all here.
+        EXPECT_EQ(2, exit.code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
+        // From the signal to the program's exit: within a second. A stop
+        // that waited for the command would not end the run at all here.
         if (stage.stopWithinASecond) {
-            EXPECT_LT(took, std::chrono::seconds(2))
-                << row << ": the stop took "
-                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+            EXPECT_LT(exit.at - sent, kStopWithinNs)
+                << row << ": the stop took " << (exit.at - sent) / (1000 * 1000) << " ms";
         }
         EXPECT_EQ(before, aptConfiguration(*root))
             << row << ": apt's configuration as before the run";
         EXPECT_EQ("", root->run("dpkg-query -W 'vx-*' 2>/dev/null").output) << row;
         EXPECT_FALSE(root->exists(kFlag)) << row;
+        if (rerunsAfter(way)) rerun(row);
     }
+
+    /// Whether the rows of a way of ending run the installation again. A
+    /// SIGINT and "deckwright stop --terminate" (which sends SIGTERM) take
+    /// the path of a SIGTERM in the program: what they leave is checked,
+    /// and the run after it only after a SIGTERM.
+    static bool rerunsAfter(Way way) { return way == Way::KILL || way == Way::SIGTERM_; }
 
     /// The rows of the stages [first, last) of stages(), ended one way.
     void table(Way way, const std::string& name, std::size_t first = 0,

@@ -16,6 +16,7 @@
 #include "tests/support/sandbox/ProxyServer.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
+#include "tests/support/sandbox/SamplePackages.h"
 
 namespace {
 
@@ -327,6 +328,43 @@ TEST(NonInteractiveRpm, AFailingPostScriptletIsShownNamingItsPackage) {
     const std::size_t warning = install.err.rfind("%post(vx-web-apache-18.0.1-1");
     EXPECT_NE(std::string::npos, warning) << install.err << program.log();
     EXPECT_GT(warning, install.err.rfind("Verifying: ")) << install.err;
+}
+
+// A transaction that was cut leaves a package recorded in its new version
+// beside the old one: its component is not up to date, and a run that
+// selects it repairs it, leaving one version.
+TEST(NonInteractiveRpm, APackageLeftInTwoVersionsIsRepairedByARunThatSelectsIt) {
+    ProgramInRoot::privateIpc();
+    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM);
+    sandbox::ThrowawayRoot root;
+    prepareAlmaRoot(root);
+    ProgramInRoot program(root);
+    const std::string source = " --source " + site.catalogueUrl();
+    const ProgramOutcome install = program.run("install vexon --preset recommended" + source);
+    ASSERT_EQ(0, install.exitCode) << install.out << install.err << program.log();
+
+    sandbox::PackageSpec old;
+    for (const auto& folder : sandbox::samplePackagesByFolder(SAMPLE_MIRROR_DIR))
+        for (const sandbox::PackageSpec& spec : folder.second)
+            if (spec.name == "vx-web-apache" && folder.first.find("almalinux") != std::string::npos)
+                old = spec;
+    ASSERT_EQ("vx-web-apache", old.name);
+    old.version = "18.0.0-1";
+    TempDir scratch;
+    root.copyIn(sandbox::RpmRepoMaker::buildRpm(old, scratch.path()), "/tmp/old.rpm");
+    root.runChecked("rpm -i --justdb --nodeps --force /tmp/old.rpm");
+    const std::string query = "rpm -q --qf '%{NAME}-%{VERSION}-%{RELEASE}\\n' vx-web-apache";
+    ASSERT_EQ("vx-web-apache-18.0.0-1\nvx-web-apache-18.0.1-1\n",
+              root.runChecked(query + " | sort"));
+
+    const ProgramOutcome listing = program.run("list vexon 18.0.1 --components" + source);
+    EXPECT_NE(std::string::npos, listing.out.find("apache            [upgrade]")) << listing.out;
+    const ProgramOutcome repair = program.run("add vexon --components apache" + source);
+    EXPECT_EQ(0, repair.exitCode) << repair.out << repair.err << program.log();
+    EXPECT_EQ("vx-web-apache-18.0.1-1\n", root.runChecked(query));
+    EXPECT_TRUE(root.exists("/usr/share/vexon/vx-web-apache")) << "its files are there";
+    const ProgramOutcome after = program.run("list vexon 18.0.1 --components" + source);
+    EXPECT_NE(std::string::npos, after.out.find("apache            [up2date]")) << after.out;
 }
 
 }  // namespace

@@ -3,18 +3,25 @@
 // the installers' settings to the page server's and the run's requests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueReader.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
 #include "installer/options/Options.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallerChoice.h"
+#include "installer/run/RunContext.h"
+#include "tests/installer/loader/LoaderRun.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/sandbox/SampleSecondProduct.h"
 
 namespace option_effects_test {
 
@@ -35,8 +42,38 @@ std::string removals(const Options& options) {
     ComponentManager tree;
     driver::request_package_removals(tree, repository, options.removePackages);
     std::string names;
-    for (const Package* package : tree.getExplicitRemovals()) names += std::string(package->getName()) + " ";
+    for (const Package* package : tree.getExplicitRemovals())
+        names += std::string(package->getName()) + " ";
     return names;
+}
+
+/// Every component as "product/name ", in the tree's order.
+class ComponentNames : public ComponentManager::Visitor {
+  public:
+    void visit(const DwComponent::ptr& component) override {
+        names += component->getProductId() + "/" + component->getName() + " ";
+    }
+    std::string names;
+};
+
+/// The components of the tree loaded for these options' release selections
+/// from the sample mirror with a second product (mailer) beside vexon.
+std::string loadedComponents(const Options& options) {
+    const Opsys debian("Linux", "Debian", "12", "x86_64", "");
+    TempDir dir;
+    const std::string site = dir.file("site");
+    std::filesystem::copy(SAMPLE_MIRROR_DIR, site, std::filesystem::copy_options::recursive);
+    sandbox::addSecondProduct(site);
+    FileFetcher fetcher(site + "/", dir.file("target"));
+    BuildManager catalogue;
+    CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
+    LoaderRun run(debian, dir.path());
+    run.rateReleases(catalogue, debian);
+    driver::select_releases(catalogue, options.releaseSelections);
+    run.loadSelected(catalogue, fetcher, debian);
+    ComponentNames names;
+    run.components.accept(names);
+    return names.names;
 }
 
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
@@ -52,7 +89,9 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
         std::string expected;
     } rows[] = {
         {"download only: the installers stop after the download", downloadOnly,
-         [](const Options& o) { return std::to_string(driver::installer_settings(o).downloadOnly); },
+         [](const Options& o) {
+             return std::to_string(driver::installer_settings(o).downloadOnly);
+         },
          "1"},
         {"force-remove-packages-tree", parsed({"--force-remove-packages-tree"}),
          [](const Options& o) {
@@ -67,6 +106,9 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
              return settings.ssl_ciphers + " " + settings.ssl_cipher_server_preference;
          },
          "ECDHE+AESGCM yes"},
+        {"release selection: only the selected release is loaded into the tree",
+         parsed({"--select-product-id", "mailer", "--select-release-id", "mailer-2.1"}),
+         loadedComponents, "mailer/core mailer/spam "},
     };
     for (const auto& row : rows) EXPECT_EQ(row.expected, row.effect(row.options)) << row.what;
 }

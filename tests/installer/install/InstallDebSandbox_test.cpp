@@ -19,6 +19,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/sandbox/AptRepoMaker.h"
@@ -150,6 +151,20 @@ TEST_F(InstallDebSandboxTest, InstallsUpgradesWithWhatAptAddsAndRemoves) {
     EXPECT_EQ("ii 1.0-1", installed("beta"));
 }
 
+TEST_F(InstallDebSandboxTest, ADownloadOnlyRunInstallsNothing) {
+    settings.downloadOnly = true;
+    const std::string status = root.readFile("/var/lib/dpkg/status");
+    tree.requested = {build("alpha", "2.0-1")};
+    std::unique_ptr<Installer> installer = make();
+    ASSERT_EQ(2u, installer->resolve().size()) << log.text();
+    installer->checkPackageSet();
+    installer->install();
+    EXPECT_TRUE(status == root.readFile("/var/lib/dpkg/status")) << "dpkg's database changed";
+    EXPECT_EQ(std::string::npos, installed("alpha").find("ii")) << installed("alpha");
+    EXPECT_TRUE(journal.empty()) << "no PREP or POST action ran";
+    EXPECT_FALSE(root.exists("/var/tmp/failure.flag"));
+}
+
 TEST_F(InstallDebSandboxTest, ABusyDpkgLockIsWaitedForAndTheRunRepeated) {
     std::unique_ptr<sandbox::ChildProcess> holder = root.start(
         "python3 -c \"import fcntl, os, time\n"
@@ -205,6 +220,9 @@ class TermHandler {
 };
 
 TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
+    // The step's thread is waited for below; a step that never ends fails.
+    const Deadline deadline("the package step did not end after SIGTERM",
+                            std::chrono::seconds(300));
     TermHandler handler;
     cpkgs_t list{build("slow", "1.0-1")};
     std::unique_ptr<Installer> installer = make();

@@ -10,6 +10,7 @@
 #include "common/base/error.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
+#include "common/repository/SourceSysRPM.h"
 #include "common/system/Opsys.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/InstallerFactory.h"
@@ -61,6 +62,14 @@ class InstallYumTest : public ::testing::Test {
     std::unique_ptr<Installer> make() {
         if (!configurator) configurator = configured();
         return createInstaller(*configurator, &repository, &tree, settings);
+    }
+
+    /// rpm's database as the runner answers for it: a folder that holds
+    /// something, and the installed packages (kVersionsCommand's lines).
+    void answerRpmDatabase(RecordingCommandRunner& to, const std::string& installed) {
+        writeFile(dir.file("rpmdb/rpmdb.sqlite"), "");
+        to.answer(SourceSysRPM::kDatabasePathCommand, dir.file("rpmdb") + "\n");
+        to.answer(SourceSysRPM::kVersionsCommand, installed);
     }
 
     std::string command(const std::string& action, const std::string& packages) const {
@@ -130,12 +139,16 @@ TEST_F(InstallYumTest, ResolveAddsWhatTheTransactionAddsAndRemovesOnce) {
 TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     runner.answer(wrapped(command("solve", "")), "+ dep:x86_64=0:1.0-1\n");
     runner.answer(wrapped(command("perform", " -i 'dep:x86_64'")), "Installing: dep [1/1]\n");
+    answerRpmDatabase(runner, "dep\t0:1.0-1\tx86_64\tdep \n");
     std::unique_ptr<Installer> installer = make();
     ASSERT_EQ(1u, installer->resolve().size());
     installer->install();
     EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")),
-                                        wrapped(command("perform", " -i 'dep:x86_64'"))}),
-              runner.commands());
+                                        wrapped(command("perform", " -i 'dep:x86_64'")),
+                                        SourceSysRPM::kDatabasePathCommand,
+                                        SourceSysRPM::kVersionsCommand}),
+              runner.commands())
+        << "then whether the transaction left a package unfinished";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
 }
@@ -155,6 +168,8 @@ TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
         log.restart();
         RecordingCommandRunner local;
         local.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), "Error: no luck\n", c.code);
+        // The cut transaction left foo in two versions.
+        answerRpmDatabase(local, "foo\t1:1.0-1\tx86_64\tfoo \nfoo\t1:2.0-3\tx86_64\tfoo \n");
         context.runner = &local;
         configurator.reset();
         std::unique_ptr<Installer> installer = make();
@@ -165,6 +180,11 @@ TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
         } catch (const error& e) {
             EXPECT_NE(std::string::npos, e.message().find(c.message)) << e.message();
             EXPECT_EQ(c.cls, e.e_class);
+            // A failed transaction names what it left unfinished; with no
+            // repository it began none.
+            EXPECT_EQ(c.code != 2,
+                      e.message().find("foo 1:1.0-1 + 1:2.0-3 (x86_64)") != std::string::npos)
+                << e.message();
         }
         EXPECT_EQ(c.signalLine, log.text().find("terminated by signal 9 while executing command '" +
                                                 command("perform", " -i 'foo=1:2.0-3'") + "'.") !=
@@ -176,6 +196,27 @@ TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
                   report.find("Command line: " + command("perform", " -i 'foo=1:2.0-3'") +
                               "\nOutput:\nError: no luck\n"))
             << report;
+    }
+}
+
+// The script repairs a package of the list that a cut transaction left in
+// two versions; when one is still so after the transaction, the run fails
+// naming it, whatever the script said.
+TEST_F(InstallYumTest, APackageOfTheListLeftInTwoVersionsFailsTheRun) {
+    runner.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), "Complete!\n");
+    answerRpmDatabase(runner,
+                      "foo\t1:1.0-1\tx86_64\tfoo \nfoo\t1:2.0-3\tx86_64\tfoo \n"
+                      "other\t(none):1-1\tx86_64\tother \nother\t(none):2-1\tx86_64\tother \n");
+    std::unique_ptr<Installer> installer = make();
+    cpkgs_t list{&foo};
+    try {
+        installer->installPackages(list);
+        ADD_FAILURE() << "the transaction passed";
+    } catch (const error& e) {
+        EXPECT_NE(std::string::npos, e.message().find("foo 1:1.0-1 + 1:2.0-3 (x86_64)"))
+            << e.message();
+        EXPECT_EQ(std::string::npos, e.message().find("other")) << "not of the list";
+        EXPECT_EQ(error::STATE_BROKEN, e.e_state);
     }
 }
 

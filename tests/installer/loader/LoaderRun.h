@@ -32,9 +32,20 @@ struct LoaderRun {
     /// now, selects the product's release and loads it, committed.
     void loadRelease(BuildManager& catalogue, FileFetcher& fetcher, const Opsys& system,
                      const std::string& product, const std::string& release) {
+        rateReleases(catalogue, system);
+        catalogue.selectRelease(product, release);
+        loadSelected(catalogue, fetcher, system);
+    }
+
+    /// Rates every release of the catalogue against the repository as it is
+    /// now.
+    void rateReleases(BuildManager& catalogue, const Opsys& system) {
         for (const BuildManager::release_ptr& each : catalogue.getReleases(true))
             each->calculateState(repository, system);
-        catalogue.selectRelease(product, release);
+    }
+
+    /// Loads the releases selected in the catalogue, committed.
+    void loadSelected(BuildManager& catalogue, FileFetcher& fetcher, const Opsys& system) {
         BuildLoader::Settings settings;
         settings.system = system;
         settings.read_context.system = system;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/base/error.h"
+#include "installer/repos/AptKeyringRecord.h"
+#include "installer/repos/OpenPgpKeyring.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -195,6 +197,74 @@ TEST_F(AptGpgKeyManagerTest, AKeyringThatHoldsTheKeysAsTheyAreIsNotWrittenAgain)
         EXPECT_EQ(std::string::npos, command.find("command -v")) << command;
 }
 
+/// The GnuPG runs of one update: their number, and how many imported or
+/// exported.
+struct GpgRuns {
+    std::size_t all = 0;
+    std::size_t importsAndExports = 0;
+};
+
+TEST_F(AptGpgKeyManagerTest, AnUpdateThatWouldChangeNothingRunsNoGnuPG) {
+    const auto runsOf = [&](const std::set<std::string>& keys) {
+        const std::size_t before = runner.commands().size();
+        update(keys);
+        GpgRuns runs;
+        for (std::size_t i = before; i < runner.commands().size(); ++i) {
+            const std::string& command = runner.commands()[i];
+            if (command.find("gpg") == std::string::npos) continue;
+            ++runs.all;
+            if (command.find(" --import ") != std::string::npos ||
+                command.find(" --export ") != std::string::npos)
+                ++runs.importsAndExports;
+        }
+        return runs;
+    };
+    const std::string keyring = AptGpgKeyManager::kKeyring;
+    update({keyA});
+    const std::string onlyA = root.readFile(keyring);
+    EXPECT_EQ(2u, runsOf({keyA, keyB}).importsAndExports) << "the keyring and B read at once";
+    const std::string both = root.readFile(keyring);
+
+    // What the two runs made is what importing the earlier keyring and the
+    // new key into an empty home and exporting it all makes.
+    root.writeFile("/tmp/ring.gpg", onlyA);
+    root.writeFile("/tmp/b.asc", keyB);
+    root.runChecked(
+        "mkdir -m 700 /tmp/home && gpg --no-options --homedir /tmp/home --batch --import "
+        "/tmp/ring.gpg /tmp/b.asc 2>/dev/null && gpg --no-options --homedir /tmp/home --batch "
+        "--export > /tmp/made.gpg");
+    EXPECT_EQ(root.readFile("/tmp/made.gpg"), both);
+    root.runChecked("gpgconf --homedir /tmp/home --kill all; rm -rf /tmp/home /tmp/*.gpg /tmp/b.asc");
+
+    EXPECT_EQ(0u, runsOf({keyA, keyB}).all) << "the same keys";
+    EXPECT_EQ(0u, runsOf({keyB}).all) << "a key merged before";
+    EXPECT_EQ(both, root.readFile(keyring));
+    EXPECT_EQ("644", root.runChecked("stat -c %a " + keyring).substr(0, 3));
+
+    // A listing takes the keyring back at its end: the next run that wants
+    // the same keys gets the keyring those keys made before.
+    root.runChecked("rm " + keyring);
+    update({keyA});
+    const std::string madeFromA = root.readFile(keyring);
+    root.runChecked("rm " + keyring);
+    EXPECT_EQ(0u, runsOf({keyA}).all);
+    EXPECT_EQ(madeFromA, root.readFile(keyring));
+    root.runChecked("rm " + keyring);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all) << "other keys than those that made the copy";
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgB->fingerprint()}),
+              fingerprints(keyring));
+
+    // A keyring changed since, or a record that others could have written,
+    // costs a full update again.
+    placeKeyring(keyring, *gpgA);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all);
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgB->fingerprint()}),
+              fingerprints(keyring));
+    root.runChecked(std::string("chmod 666 ") + AptKeyringRecord::kFolder +
+                    AptKeyringRecord::kRecordName);
+    EXPECT_LT(0u, runsOf({keyA, keyB}).all);
+}
+
 TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {
     placeKeyring("/etc/apt/other.gpg", *gpgOther);
     AptGpgKeyManager manager(context);
@@ -202,6 +272,35 @@ TEST_F(AptGpgKeyManagerTest, AKeyringIsReadWithoutThePrivateHomesKeys) {
     EXPECT_EQ(std::set<std::string>{gpgOther->fingerprint()},
               manager.getKeyringFingerprints("/etc/apt/other.gpg"));
     EXPECT_TRUE(manager.getKeyringFingerprints("/etc/apt/missing.gpg").empty());
+}
+
+TEST_F(AptGpgKeyManagerTest, AKeyringOfPlainPacketsIsReadWithoutGnuPG) {
+    const std::string plain = scratch.file("plain.gpg");
+    gpgA->exportPublicKey(plain, sandbox::GpgHome::KeyFormat::kBinary);
+    const std::string other = scratch.file("other.gpg");
+    gpgOther->exportPublicKey(other, sandbox::GpgHome::KeyFormat::kBinary);
+    root.writeFile("/etc/apt/two.gpg", readFile(plain) + readFile(other));
+    AptGpgKeyManager manager(context);
+    std::size_t before = runner.commands().size();
+    EXPECT_EQ((std::set<std::string>{gpgA->fingerprint(), gpgOther->fingerprint()}),
+              manager.getKeyringFingerprints("/etc/apt/two.gpg"));
+    EXPECT_EQ(before, runner.commands().size()) << runner.commands().back();
+
+    // Anything else is GnuPG's to read: a keybox, an armored key, a keyring
+    // that ends inside a packet.
+    const std::string cut = readFile(plain).substr(0, readFile(plain).size() - 3);
+    std::set<std::string> fingerprints;
+    EXPECT_FALSE(readPrimaryFingerprints(cut, fingerprints));
+    EXPECT_FALSE(readPrimaryFingerprints(keyA, fingerprints));
+    root.writeFile("/tmp/a.asc", keyA);
+    root.runChecked(
+        "gpg --no-options --homedir /root --batch --no-default-keyring --keyring "
+        "/etc/apt/box.gpg --import /tmp/a.asc 2>/dev/null; rm /tmp/a.asc");
+    EXPECT_FALSE(readPrimaryFingerprints(root.readFile("/etc/apt/box.gpg"), fingerprints));
+    before = runner.commands().size();
+    EXPECT_EQ(std::set<std::string>{gpgA->fingerprint()},
+              manager.getKeyringFingerprints("/etc/apt/box.gpg"));
+    EXPECT_EQ(before + 1, runner.commands().size());
 }
 
 TEST_F(AptGpgKeyManagerTest, AnEarlierSystemWideCopyGoesOnlyWhenItHoldsProductKeysAlone) {

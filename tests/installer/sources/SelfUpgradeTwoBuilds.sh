@@ -11,6 +11,14 @@
 # is refused. Runs in a private mount namespace with tmpfs over the cache, the
 # log and the sender folders.
 set -eu
+# The program's instance lock is /tmp/zdm-installer.lock, the machine's: the
+# whole check runs with a /tmp of its own, so that it shares no lock with a
+# real installer and leaves nothing behind in /tmp.
+if [ -z "${DECKWRIGHT_OWN_TMP:-}" ]; then
+    exec unshare --mount sh -eu -c 'mount --make-rprivate /
+        mount -t tmpfs -o mode=1777 tmpfs /tmp
+        DECKWRIGHT_OWN_TMP=1 exec sh "$0" "$@"' "$0" "$@"
+fi
 program=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/deckwright-selfupgrade-XXXXXX")
 trap 'rm -rf "$work"' EXIT
