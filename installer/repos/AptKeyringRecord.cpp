@@ -12,6 +12,7 @@
 #include "common/base/Log.h"
 #include "common/base/PrivateDirectory.h"
 #include "common/base/error.h"
+#include "common/packages/FileDigest.h"
 
 const char* const AptKeyringRecord::kFolder = "/var/cache/quindarel_installer/";
 const char* const AptKeyringRecord::kRecordName = "apt-product-keyring.sums";
@@ -58,13 +59,7 @@ std::string AptKeyringRecord::sumOfText(const std::string& text) {
     unsigned int size = 0;
     if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr))
         THROW_INTERNAL_ERROR("installer/repos/AptKeyringRecord");
-    static const char hex[] = "0123456789abcdef";
-    std::string sum;
-    for (unsigned int i = 0; i < size; ++i) {
-        sum += hex[digest[i] >> 4];
-        sum += hex[digest[i] & 15];
-    }
-    return sum;
+    return FileDigest::hex(digest, size);
 }
 
 std::string AptKeyringRecord::sumOfFile(const std::string& path) {

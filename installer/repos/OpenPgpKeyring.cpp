@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <boost/algorithm/string/case_conv.hpp>
+
+#include "common/packages/FileDigest.h"
+
 namespace {
 
 const int kPublicKeyTag = 6;
@@ -60,13 +64,7 @@ std::string fingerprintOf(const std::string& bytes, const Packet& packet) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (!EVP_Digest(framed.data(), framed.size(), digest, &size, EVP_sha1(), nullptr)) return "";
-    static const char hex[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 15];
-    }
-    return text;
+    return boost::algorithm::to_upper_copy(FileDigest::hex(digest, size));
 }
 
 }  // namespace
