@@ -9,7 +9,7 @@ skipped=$(grep -c '(Skipped)' "$output" 2>/dev/null)
 echo "Skipped tests: ${skipped:-0}"
 [ "${skipped:-0}" -gt 0 ] || exit 0
 log="$tree/Testing/Temporary/LastTest.log"
-grep '(Skipped)' "$output" | sed 's/^ *[0-9]* - \([^ ]*\).*/\1/' | while read -r name; do
+grep '(Skipped)' "$output" | sed 's/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/' | while read -r name; do
     reason=$(awk -v name="$name" '
         index($0, "[ RUN      ] " name) { inside = 1 }
         inside && /: Skipped$/ { getline; print; exit }' "$log")
