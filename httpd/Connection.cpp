@@ -185,6 +185,9 @@ void Connection::produce() {
         return;
     lastStep_ = producer_->produce(*this);
     if (!producer_) return;  // it sent a status response instead
+    // A producer that waits for work of another thread is not idle: each
+    // call while it waits starts the idle time-out again.
+    if (lastStep_ == ResponseProducer::kWait && producer_->waitFd() >= 0) touch(ctx_->idleTimeout);
     bodySeenAtWait_ = bodyAvailable();
     if (lastStep_ == ResponseProducer::kDone || lastStep_ == ResponseProducer::kAbandon) {
         if (lastStep_ == ResponseProducer::kAbandon) {

@@ -67,7 +67,9 @@ struct dwhttpd_arg {
 /// nothing and wrote nothing while DWHTTPD_MORE_POST_DATA was set): then it
 /// is called again when more body bytes have come; and except while it waits
 /// for a descriptor (wait_fd): then the server serves the other connections
-/// and calls it again when the descriptor is readable.
+/// and calls it again when the descriptor is readable. Each call that names
+/// a descriptor to wait for starts the connection's idle time-out again: a
+/// handler that waits long makes its descriptor readable now and then.
 typedef void (*dwhttpd_callback_t)(struct dwhttpd_arg*);
 
 /// Starts a server from an argument vector: argv[0] the program name, then

@@ -94,7 +94,7 @@ void fill_web_messages_ar(MessageMap& messages) {
         "يقوم Vexon Installer بتنزيل نسخته الجديدة. يرجى الانتظار.";
     messages["web_selfupgrade_ready"] = "تم بدء تشغيل النسخة الجديدة من Vexon Installer.";
     messages["web_short_intro"] = "حدد عملية";
-    messages["web_short_or_intro"] = "أو اختر إحدى العمليات التالية:";
+    messages["web_short_or_intro"] = "تثبيت منتج أو ترقيته";
     messages["web_summary_page"] = "الملخص";
     messages["web_preferences_page"] = "التفضيلات";
     messages["web_ins_upg_product"] = "تثبيت منتج أو ترقيته";

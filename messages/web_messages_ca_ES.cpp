@@ -106,7 +106,7 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
         "Vexon Installer està descarregant la seva versió nova. Esperi, si us plau.";
     messages["web_selfupgrade_ready"] = "S'ha iniciat la versió nova de Vexon Installer.";
     messages["web_short_intro"] = "Seleccioni una operació";
-    messages["web_short_or_intro"] = "O triï una de les operacions següents:";
+    messages["web_short_or_intro"] = "Instal·lar o actualitzar un producte";
     messages["web_summary_page"] = "Resum";
     messages["web_preferences_page"] = "Preferències";
     messages["web_ins_upg_product"] = "Instal·lar o actualitzar un producte";

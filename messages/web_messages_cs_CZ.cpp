@@ -99,7 +99,7 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
         "Program Vexon Installer stahuje svou novou verzi. Počkejte prosím.";
     messages["web_selfupgrade_ready"] = "Byla spuštěna nová verze programu Vexon Installer.";
     messages["web_short_intro"] = "Vybrat operaci";
-    messages["web_short_or_intro"] = "Nebo zvolte jednu z\u00a0následujících operací:";
+    messages["web_short_or_intro"] = "Nainstalovat produkt nebo jej aktualizovat na vyšší verzi";
     messages["web_summary_page"] = "Přehled";
     messages["web_preferences_page"] = "Předvolby";
     messages["web_ins_upg_product"] = "Nainstalovat produkt nebo jej aktualizovat na vyšší verzi";

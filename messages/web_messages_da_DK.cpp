@@ -99,7 +99,7 @@ void fill_web_messages_da_DK(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer downloader sin nye version. Vent.";
     messages["web_selfupgrade_ready"] = "Den nye version af Vexon Installer er startet.";
     messages["web_short_intro"] = "Vælg en handling";
-    messages["web_short_or_intro"] = "Eller vælg en af følgende handlinger:";
+    messages["web_short_or_intro"] = "Installer eller opgrader et produkt";
     messages["web_summary_page"] = "Oversigt";
     messages["web_preferences_page"] = "Præferencer";
     messages["web_ins_upg_product"] = "Installer eller opgrader et produkt";

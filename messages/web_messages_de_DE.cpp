@@ -107,7 +107,7 @@ void fill_web_messages_de_DE(MessageMap& messages) {
         "Der Vexon Installer lädt seine neue Version herunter. Bitte warten Sie.";
     messages["web_selfupgrade_ready"] = "Die neue Version des Vexon Installers wurde gestartet.";
     messages["web_short_intro"] = "Wählen Sie einen Vorgang aus";
-    messages["web_short_or_intro"] = "Oder wählen Sie einen der folgenden Vorgänge:";
+    messages["web_short_or_intro"] = "Produkt installieren oder Upgrade durchführen";
     messages["web_summary_page"] = "Übersicht";
     messages["web_preferences_page"] = "Einstellungen";
     messages["web_ins_upg_product"] = "Produkt installieren oder Upgrade durchführen";

@@ -108,7 +108,7 @@ void fill_web_messages_el_GR(MessageMap& messages) {
         "Το Vexon Installer κάνει λήψη της νέας του έκδοσης. Περιμένετε.";
     messages["web_selfupgrade_ready"] = "Η νέα έκδοση του Vexon Installer ξεκίνησε.";
     messages["web_short_intro"] = "Επιλέξτε μια λειτουργία";
-    messages["web_short_or_intro"] = "Ή επιλέξτε μία από τις ακόλουθες λειτουργίες:";
+    messages["web_short_or_intro"] = "Εγκατάσταση ή αναβάθμιση προϊόντος";
     messages["web_summary_page"] = "Σύνοψη";
     messages["web_preferences_page"] = "Προτιμήσεις";
     messages["web_ins_upg_product"] = "Εγκατάσταση ή αναβάθμιση προϊόντος";

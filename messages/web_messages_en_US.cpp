@@ -102,7 +102,7 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "Vexon Installer is downloading its new version. Please wait.";
     messages["web_selfupgrade_ready"] = "The new version of Vexon Installer has been started.";
     messages["web_short_intro"] = "Select an operation";
-    messages["web_short_or_intro"] = "Or choose one of the following operations:";
+    messages["web_short_or_intro"] = "Install or upgrade a product";
     messages["web_summary_page"] = "Summary";
     messages["web_preferences_page"] = "Preferences";
     messages["web_ins_upg_product"] = "Install or upgrade a product";

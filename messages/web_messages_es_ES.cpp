@@ -109,7 +109,7 @@ void fill_web_messages_es_ES(MessageMap& messages) {
         "Vexon Installer está descargando su nueva versión. Espere.";
     messages["web_selfupgrade_ready"] = "Se ha iniciado la nueva versión de Vexon Installer.";
     messages["web_short_intro"] = "Seleccione una operación";
-    messages["web_short_or_intro"] = "O elija una de las siguientes operaciones:";
+    messages["web_short_or_intro"] = "Instalar o actualizar un producto";
     messages["web_summary_page"] = "Resumen";
     messages["web_preferences_page"] = "Preferencias";
     messages["web_ins_upg_product"] = "Instalar o actualizar un producto";

@@ -102,7 +102,7 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer lataa uutta versiotaan. Odota.";
     messages["web_selfupgrade_ready"] = "Vexon Installerin uusi versio on käynnistetty.";
     messages["web_short_intro"] = "Valitse toiminto";
-    messages["web_short_or_intro"] = "Tai valitse jokin seuraavista toiminnoista:";
+    messages["web_short_or_intro"] = "Asenna tai päivitä tuote";
     messages["web_summary_page"] = "Yhteenveto";
     messages["web_preferences_page"] = "Asetukset";
     messages["web_ins_upg_product"] = "Asenna tai päivitä tuote";

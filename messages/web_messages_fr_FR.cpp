@@ -110,7 +110,7 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
     messages["web_selfupgrade_ready"] =
         "La nouvelle version du Programme d'installation de Vexon a démarré.";
     messages["web_short_intro"] = "Sélectionnez une opération";
-    messages["web_short_or_intro"] = "Ou choisissez l'une des opérations suivantes\u00a0:";
+    messages["web_short_or_intro"] = "Installer ou mettre à niveau un produit";
     messages["web_summary_page"] = "Récapitulatif";
     messages["web_preferences_page"] = "Préférences";
     messages["web_ins_upg_product"] = "Installer ou mettre à niveau un produit";

@@ -86,7 +86,7 @@ void fill_web_messages_he_IL(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer מוריד את הגירסה החדשה שלו. המתן.";
     messages["web_selfupgrade_ready"] = "הגירסה החדשה של Vexon Installer הופעלה.";
     messages["web_short_intro"] = "בחר פעולה";
-    messages["web_short_or_intro"] = "או בחר אחת מהפעולות הבאות:";
+    messages["web_short_or_intro"] = "התקנה או שדרוג של מוצר";
     messages["web_summary_page"] = "סיכום";
     messages["web_preferences_page"] = "העדפות";
     messages["web_ins_upg_product"] = "התקנה או שדרוג של מוצר";

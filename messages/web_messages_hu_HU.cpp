@@ -103,7 +103,7 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "A Vexon Installer segédprogram letölti az új verzióját. Kérjük, várjon.";
     messages["web_selfupgrade_ready"] = "Elindult a Vexon Telepítő új verziója.";
     messages["web_short_intro"] = "Válasszon műveletet";
-    messages["web_short_or_intro"] = "Vagy válasszon a következő műveletek közül:";
+    messages["web_short_or_intro"] = "Termék telepítése vagy magasabb verzióra frissítése";
     messages["web_summary_page"] = "Összesítő";
     messages["web_preferences_page"] = "Frissítési forrás és telepítési beállítások";
     messages["web_ins_upg_product"] = "Termék telepítése vagy magasabb verzióra frissítése";

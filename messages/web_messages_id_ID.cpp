@@ -97,7 +97,7 @@ void fill_web_messages_id_ID(MessageMap& messages) {
         "Pemasang Vexon sedang mengunduh versi barunya. Harap tunggu.";
     messages["web_selfupgrade_ready"] = "Versi baru Pemasang Vexon telah dimulai.";
     messages["web_short_intro"] = "Pilih operasi";
-    messages["web_short_or_intro"] = "Atau pilih salah satu operasi berikut:";
+    messages["web_short_or_intro"] = "Pasang atau tingkatkan produk";
     messages["web_summary_page"] = "Ringkasan";
     messages["web_preferences_page"] = "Perbarui sumber dan pengaturan pemasangan";
     messages["web_ins_upg_product"] = "Pasang atau tingkatkan produk";

@@ -106,7 +106,7 @@ void fill_web_messages_it_IT(MessageMap& messages) {
         "Vexon Installer sta scaricando la sua nuova versione. Attendi.";
     messages["web_selfupgrade_ready"] = "La nuova versione di Vexon Installer è stata avviata.";
     messages["web_short_intro"] = "Seleziona un'Operazione";
-    messages["web_short_or_intro"] = "Oppure scegli una delle seguenti operazioni:";
+    messages["web_short_or_intro"] = "Installa o Aggiorna un Prodotto";
     messages["web_summary_page"] = "Riepilogo";
     messages["web_preferences_page"] = "Preferenze";
     messages["web_ins_upg_product"] = "Installa o Aggiorna un Prodotto";

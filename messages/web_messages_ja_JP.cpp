@@ -100,7 +100,7 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
         "Vexon インストーラが新しいバージョンをダウンロードしています。しばらくお待ちください。";
     messages["web_selfupgrade_ready"] = "Vexon インストーラの新しいバージョンが起動しました。";
     messages["web_short_intro"] = "操作を選択してください";
-    messages["web_short_or_intro"] = "または、以下のいずれかの操作を選択してください：";
+    messages["web_short_or_intro"] = "製品のインストールまたはアップグレード";
     messages["web_summary_page"] = "概要";
     messages["web_preferences_page"] = "環境設定";
     messages["web_ins_upg_product"] = "製品のインストールまたはアップグレード";

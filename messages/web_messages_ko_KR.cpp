@@ -91,7 +91,7 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
         "Vexon Installer가 새 버전을 다운로드하는 중입니다. 잠시 기다리십시오.";
     messages["web_selfupgrade_ready"] = "Vexon Installer의 새 버전이 시작되었습니다.";
     messages["web_short_intro"] = "작업 선택";
-    messages["web_short_or_intro"] = "또는 다음 작업 중 하나를 선택하십시오:";
+    messages["web_short_or_intro"] = "제품 설치 또는 업그레이드";
     messages["web_summary_page"] = "요약";
     messages["web_preferences_page"] = "기본 설정";
     messages["web_ins_upg_product"] = "제품 설치 또는 업그레이드";

@@ -100,7 +100,7 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
         "Pemasang Vexon sedang memuat turun versi baharunya. Sila tunggu.";
     messages["web_selfupgrade_ready"] = "Versi baharu Pemasang Vexon telah dimulakan.";
     messages["web_short_intro"] = "Pilih operasi";
-    messages["web_short_or_intro"] = "Atau pilih salah satu operasi berikut:";
+    messages["web_short_or_intro"] = "Pasang atau naik taraf produk";
     messages["web_summary_page"] = "Ringkasan";
     messages["web_preferences_page"] = "Keutamaan";
     messages["web_ins_upg_product"] = "Pasang atau naik taraf produk";

@@ -99,7 +99,7 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Laster ned ny versjon av Vexon Installer ...";
     messages["web_selfupgrade_ready"] = "Den nye versjonen av Vexon Installer er startet.";
     messages["web_short_intro"] = "Velg en operasjon";
-    messages["web_short_or_intro"] = "Eller velg én av følgende operasjoner:";
+    messages["web_short_or_intro"] = "Installer eller oppgrader et produkt";
     messages["web_summary_page"] = "Oversikt";
     messages["web_preferences_page"] = "Innstillinger";
     messages["web_ins_upg_product"] = "Installer eller oppgrader et produkt";

@@ -103,7 +103,7 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Nieuwe versie van Vexon Installer downloaden…";
     messages["web_selfupgrade_ready"] = "De nieuwe versie van Vexon Installer is gestart.";
     messages["web_short_intro"] = "Selecteer een bewerking";
-    messages["web_short_or_intro"] = "Of kies een van de volgende bewerkingen:";
+    messages["web_short_or_intro"] = "Een product installeren of upgraden";
     messages["web_summary_page"] = "Overzicht";
     messages["web_preferences_page"] = "Voorkeuren";
     messages["web_ins_upg_product"] = "Een product installeren of upgraden";

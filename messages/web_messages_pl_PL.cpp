@@ -99,7 +99,7 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Pobieranie nowej wersji Instalatora Vexon...";
     messages["web_selfupgrade_ready"] = "Zaktualizowano Vexon Installer.";
     messages["web_short_intro"] = "Wybierz operację";
-    messages["web_short_or_intro"] = "Lub wybierz jedną z następujących operacji:";
+    messages["web_short_or_intro"] = "Zainstaluj lub podnieś wersję produktu";
     messages["web_summary_page"] = "Podsumowanie";
     messages["web_preferences_page"] = "Preferencje";
     messages["web_ins_upg_product"] = "Zainstaluj lub podnieś wersję produktu";

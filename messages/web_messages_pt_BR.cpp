@@ -104,7 +104,7 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
         "Efetuando o download da nova versão do Instalador Vexon\xE2\x80\xA6";
     messages["web_selfupgrade_ready"] = "A nova versão do Instalador Vexon foi iniciada.";
     messages["web_short_intro"] = "Selecione uma operação";
-    messages["web_short_or_intro"] = "Ou escolha uma das seguintes operações:";
+    messages["web_short_or_intro"] = "Instalar um produto ou efetuar upgrade";
     messages["web_summary_page"] = "Resumo";
     messages["web_preferences_page"] = "Preferências";
     messages["web_ins_upg_product"] = "Instalar um produto ou efetuar upgrade";

@@ -103,7 +103,7 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "A descarregar a nova versão do Vexon Installer ...";
     messages["web_selfupgrade_ready"] = "Foi iniciada a nova versão do Vexon Installer.";
     messages["web_short_intro"] = "Selecione uma operação";
-    messages["web_short_or_intro"] = "Ou escolha uma das seguintes operações:";
+    messages["web_short_or_intro"] = "Instalar ou atualizar um produto";
     messages["web_summary_page"] = "Resumo";
     messages["web_preferences_page"] = "Preferências";
     messages["web_ins_upg_product"] = "Instalar ou atualizar um produto";

@@ -104,7 +104,7 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer descarcă noua sa versiune. Așteptați.";
     messages["web_selfupgrade_ready"] = "Utilitarul Vexon Installer a fost actualizat.";
     messages["web_short_intro"] = "Selectați o operație";
-    messages["web_short_or_intro"] = "Sau alegeți una dintre următoarele operații:";
+    messages["web_short_or_intro"] = "Instalare sau upgrade de produs";
     messages["web_summary_page"] = "Rezumat";
     messages["web_preferences_page"] = "Preferințe";
     messages["web_ins_upg_product"] = "Instalare sau upgrade de produs";

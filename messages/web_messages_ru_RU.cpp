@@ -97,7 +97,7 @@ void fill_web_messages_ru_RU(MessageMap& messages) {
         "Установщик Vexon скачивает свою новую версию. Пожалуйста, подождите.";
     messages["web_selfupgrade_ready"] = "Новая версия установщика Vexon запущена.";
     messages["web_short_intro"] = "Выберите операцию";
-    messages["web_short_or_intro"] = "Или выберите одну из следующих операций:";
+    messages["web_short_or_intro"] = "Установить продукт или обновить его версию";
     messages["web_summary_page"] = "Сводка";
     messages["web_preferences_page"] = "Настройки";
     messages["web_ins_upg_product"] = "Установить продукт или обновить его версию";

@@ -99,7 +99,7 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Laddar ner den nya Vexon Installer-versionen...";
     messages["web_selfupgrade_ready"] = "Den nya Vexon Installer-versionen har startats.";
     messages["web_short_intro"] = "Välj en åtgärd";
-    messages["web_short_or_intro"] = "Eller välj någon av följande åtgärder:";
+    messages["web_short_or_intro"] = "Installera eller uppgradera en produkt";
     messages["web_summary_page"] = "Översikt";
     messages["web_preferences_page"] = "Inställningar";
     messages["web_ins_upg_product"] = "Installera eller uppgradera en produkt";

@@ -93,7 +93,7 @@ void fill_web_messages_th_TH(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer กำลังดาวน์โหลดเวอร์ชั่นใหม่ โปรดรอสักครู่";
     messages["web_selfupgrade_ready"] = "Vexon Installer เวอร์ชั่นใหม่เริ่มทำงานแล้ว";
     messages["web_short_intro"] = "เลือกการดำเนินการ";
-    messages["web_short_or_intro"] = "หรือเลือกการดำเนินการอย่างใดอย่างหนึ่งต่อไปนี้:";
+    messages["web_short_or_intro"] = "ติดตั้งหรืออัพเกรดผลิตภัณฑ์";
     messages["web_summary_page"] = "สรุป";
     messages["web_preferences_page"] = "การกำหนดลักษณะ";
     messages["web_ins_upg_product"] = "ติดตั้งหรืออัพเกรดผลิตภัณฑ์";

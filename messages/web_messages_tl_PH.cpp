@@ -109,7 +109,7 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
         "Dina-download ng Vexon Installer ang bago nitong bersyon. Maghintay lang.";
     messages["web_selfupgrade_ready"] = "Nagsimula na ang bagong bersyon ng Vexon Installer.";
     messages["web_short_intro"] = "Pumili ng operasyon";
-    messages["web_short_or_intro"] = "O pumili ng isa sa mga sumusunod na operasyon:";
+    messages["web_short_or_intro"] = "Mag-install o Mag-upgrade ng Produkto";
     messages["web_summary_page"] = "Buod";
     messages["web_preferences_page"] = "Mga Kagustuhan";
     messages["web_ins_upg_product"] = "Mag-install o Mag-upgrade ng Produkto";

@@ -93,7 +93,7 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
         "Vexon Installer yeni sürümünü indiriyor. Lütfen bekleyin.";
     messages["web_selfupgrade_ready"] = "Vexon Installer güncellendi.";
     messages["web_short_intro"] = "Bir işlem seçin";
-    messages["web_short_or_intro"] = "Ya da aşağıdaki işlemlerden birini seçin:";
+    messages["web_short_or_intro"] = "Ürün Kur veya Yükselt";
     messages["web_summary_page"] = "Özet";
     messages["web_preferences_page"] = "Tercihler";
     messages["web_ins_upg_product"] = "Ürün Kur veya Yükselt";

@@ -96,7 +96,7 @@ void fill_web_messages_uk_UA(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer завантажує свою нову версію. Зачекайте.";
     messages["web_selfupgrade_ready"] = "Нову версію Vexon Installer запущено.";
     messages["web_short_intro"] = "Виберіть операцію";
-    messages["web_short_or_intro"] = "Або виберіть одну з таких операцій:";
+    messages["web_short_or_intro"] = "Встановити або модернізувати продукт";
     messages["web_summary_page"] = "Огляд";
     messages["web_preferences_page"] = "Налаштування";
     messages["web_ins_upg_product"] = "Встановити або модернізувати продукт";

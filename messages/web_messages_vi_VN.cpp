@@ -91,7 +91,7 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Bộ cài Vexon đang tải phiên bản mới. Vui lòng chờ.";
     messages["web_selfupgrade_ready"] = "Phiên bản mới của Bộ cài Vexon đã được khởi động.";
     messages["web_short_intro"] = "Chọn một thao tác";
-    messages["web_short_or_intro"] = "Hoặc chọn một trong các thao tác sau:";
+    messages["web_short_or_intro"] = "Cài đặt hoặc nâng cấp sản phẩm";
     messages["web_summary_page"] = "Tóm tắt";
     messages["web_preferences_page"] = "Tùy chọn";
     messages["web_ins_upg_product"] = "Cài đặt hoặc nâng cấp sản phẩm";

@@ -82,7 +82,7 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer 正在下载其新版本。请稍候。";
     messages["web_selfupgrade_ready"] = "新版本的 Vexon Installer 已启动。";
     messages["web_short_intro"] = "选择操作";
-    messages["web_short_or_intro"] = "或选择以下操作之一：";
+    messages["web_short_or_intro"] = "安装或升级产品";
     messages["web_summary_page"] = "概要";
     messages["web_preferences_page"] = "首选项";
     messages["web_ins_upg_product"] = "安装或升级产品";

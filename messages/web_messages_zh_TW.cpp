@@ -81,7 +81,7 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
     messages["web_selfupgrade_prepare"] = "Vexon Installer 正在下載其新版本。請稍候。";
     messages["web_selfupgrade_ready"] = "新版本的 Vexon Installer 已啟動。";
     messages["web_short_intro"] = "選擇操作";
-    messages["web_short_or_intro"] = "或選擇以下操作之一：";
+    messages["web_short_or_intro"] = "安裝或升級產品";
     messages["web_summary_page"] = "概要";
     messages["web_preferences_page"] = "首選項";
     messages["web_ins_upg_product"] = "安裝或升級產品";

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
@@ -19,6 +20,7 @@
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
+#include "web_ui/WaitingRequest.h"
 #include "web_ui/WebTemplates.h"
 #include "web_ui/password_check.h"
 
@@ -52,7 +54,15 @@ class PasswordText {
 };
 
 /// A login whose password is being checked: what its answer needs.
-struct PendingLogin {
+struct PendingLogin : WaitingRequest {
+    PendingLogin(std::shared_ptr<PasswordCheck> check_handle, std::string login_name,
+                 std::string locale_name, std::string client_address, bool changes_language)
+        : check(std::move(check_handle)),
+          login(std::move(login_name)),
+          locale(std::move(locale_name)),
+          address(std::move(client_address)),
+          language_change(changes_language) {}
+
     std::shared_ptr<PasswordCheck> check;
     std::string login;
     std::string locale;
@@ -133,8 +143,10 @@ void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
 }  // namespace
 
 bool continue_login(dwhttpd_arg* arg) {
-    if (!arg->state) return false;
-    auto* pending = static_cast<PendingLogin*>(arg->state);
+    auto* pending = arg->state
+                        ? dynamic_cast<PendingLogin*>(static_cast<WaitingRequest*>(arg->state))
+                        : nullptr;
+    if (!pending) return false;
     if (!(arg->flags & DWHTTPD_CONNECTION_ERROR) && !pending->check->done()) {
         arg->wait_fd = pending->check->fd();
         return true;
@@ -183,8 +195,8 @@ void page_login(dwhttpd_arg* arg, Session& session) {
         Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
         return write_page(arg, session, values, wait, "429 Too Many Requests");
     }
-    std::unique_ptr<PendingLogin> pending(new PendingLogin{
-        password_checker().submit(login, password.text()), login, locale, address, languageChange});
+    std::unique_ptr<PendingLogin> pending(new PendingLogin(
+        password_checker().submit(login, password.text()), login, locale, address, languageChange));
     if (!pending->check) {
         Log(Log::WARNING) << "Login refused: too many logins are being checked";
         return write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
@@ -193,5 +205,5 @@ void page_login(dwhttpd_arg* arg, Session& session) {
     // drops its connection, or sends many at once, gains no extra tries.
     throttle.failed(address, login_clock());
     arg->wait_fd = pending->check->fd();
-    arg->state = pending.release();
+    arg->state = static_cast<WaitingRequest*>(pending.release());
 }

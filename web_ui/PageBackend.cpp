@@ -1,14 +1,7 @@
 #include "web_ui/PageBackend.h"
 
-#include <unistd.h>
-
-#include <condition_variable>
-#include <cstdint>
-#include <exception>
-#include <mutex>
-#include <thread>
-
 #include "common/transport/WebUiTransport.h"
+#include "web_ui/BackendCourier.h"
 
 namespace {
 
@@ -22,77 +15,19 @@ class TransportBackend : public PageBackend {
     }
 };
 
-/// Carries exchanges to the backend on a thread of its own, one at a time, so
-/// that the page server waits for an answer no longer than it chooses. An
-/// exchange given up on goes on until the backend answers; its answer is
-/// dropped.
-class BackendCourier {
-  public:
-    BackendCourier() : thread_(&BackendCourier::run, this) { thread_.detach(); }
-    BackendCourier(const BackendCourier&) = delete;
-    BackendCourier& operator=(const BackendCourier&) = delete;
-
-    /// wait_turn: an exchange still under way is waited for too, within the
-    /// patience, instead of answering busy at once.
-    std::string exchange(PageBackend& backend, const std::string& request,
-                         std::chrono::milliseconds patience, bool wait_turn) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (busy_ && !(wait_turn && done_.wait_for(lock, patience, [this] { return !busy_; })))
-            throw BackendBusy();
-        backend_ = &backend;
-        request_ = request;
-        busy_ = true;
-        const std::uint64_t ticket = ++asked_;
-        wake_.notify_all();
-        if (!done_.wait_for(lock, patience, [&] { return answered_ == ticket; }))
-            throw BackendBusy();
-        if (failure_) std::rethrow_exception(failure_);
-        return answer_;
-    }
-
-  private:
-    /// The thread runs for the life of the process: an exchange cannot be
-    /// cut short, and the process may end while one waits.
-    void run() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return asked_ != answered_; });
-            PageBackend* backend = backend_;
-            const std::string request = request_;
-            const std::uint64_t ticket = asked_;
-            lock.unlock();
-            std::string answer;
-            std::exception_ptr failure;
-            try {
-                answer = backend->exchange(request);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.lock();
-            answer_ = std::move(answer);
-            failure_ = failure;
-            answered_ = ticket;
-            busy_ = false;
-            done_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    PageBackend* backend_ = nullptr;
-    std::string request_;
-    std::string answer_;
-    std::exception_ptr failure_;
-    std::uint64_t asked_ = 0;
-    std::uint64_t answered_ = 0;
-    bool busy_ = false;
-    std::thread thread_;
-};
+/// How often a form post that waits for its answer is woken meanwhile: the
+/// server sees the request alive and does not close it as idle.
+const std::chrono::milliseconds post_wake(10000);
 
 PageBackend*& chosen_backend() {
     static PageBackend* backend = nullptr;
     return backend;
+}
+
+PageBackend& current_backend() {
+    static TransportBackend transport;
+    PageBackend* backend = chosen_backend();
+    return backend ? *backend : static_cast<PageBackend&>(transport);
 }
 
 std::chrono::milliseconds& patience() {
@@ -107,19 +42,17 @@ bool& posting() {
     return value;
 }
 
-/// The courier of this process. A process forked from one that had a courier
-/// has its object but not its thread: it makes one of its own. Couriers are
-/// never deleted, as their threads may wait on them until the process ends.
-BackendCourier& courier() {
-    static std::mutex guard;
-    std::lock_guard<std::mutex> lock(guard);
-    static pid_t owner = 0;
-    static BackendCourier* made = nullptr;
-    if (!made || owner != ::getpid()) {
-        made = new BackendCourier();
-        owner = ::getpid();
-    }
-    return *made;
+/// The wait of the page the page server's thread is running, or null.
+PageWait*& current_wait() {
+    static PageWait* wait = nullptr;
+    return wait;
+}
+
+/// A job queued on the courier; null when its queue is full.
+std::shared_ptr<BackendJob> send_job(PageBackend& backend, const std::string& request,
+                                     bool droppable) {
+    std::shared_ptr<BackendJob> job = std::make_shared<BackendJob>(backend, request, droppable);
+    return backend_courier().submit(job) ? job : nullptr;
 }
 
 }  // namespace
@@ -132,13 +65,92 @@ FormPostPatience::FormPostPatience(bool posted) : before_(posting()) { posting()
 
 FormPostPatience::~FormPostPatience() { posting() = before_; }
 
+PageWait::PageWait(bool posted) : posted_(posted) {}
+
+PageWait::~PageWait() {
+    if (pending_) pending_->abandon();
+}
+
+void PageWait::rewind() { next_ = 0; }
+
+int PageWait::fd() const { return pending_ ? pending_->fd() : -1; }
+
+bool PageWait::ready() {
+    if (!pending_) return true;
+    pending_->disarm();
+    return pending_->done() || (!posted_ && std::chrono::steady_clock::now() >= deadline_);
+}
+
+std::string PageWait::replay(std::size_t index) {
+    next_ = index + 1;
+    if (answered_[index].failure) std::rethrow_exception(answered_[index].failure);
+    return answered_[index].answer;
+}
+
+std::string PageWait::exchange(PageBackend& backend, const std::string& request) {
+    if (next_ < answered_.size()) {
+        if (answered_[next_].request == request) return replay(next_);
+        // The page asks something else this time: the rest is not its.
+        answered_.resize(next_);
+    }
+    if (pending_ && pending_->request() == request) {
+        if (pending_->done()) {
+            answered_.push_back(Answered());
+            answered_.back().request = request;
+            try {
+                answered_.back().answer = pending_->answer();
+            } catch (...) {
+                answered_.back().failure = std::current_exception();
+            }
+            pending_.reset();
+            return replay(answered_.size() - 1);
+        }
+        if (posted_ || std::chrono::steady_clock::now() < deadline_) throw BackendPending();
+        // A page that goes on without this answer gets no more this time.
+        gave_up_ = true;
+    }
+    if (pending_) {
+        pending_->abandon();
+        pending_.reset();
+    }
+    if (gave_up_) throw BackendBusy();
+    pending_ = send_job(backend, request, !posted_);
+    if (!pending_) throw BackendBusy();
+    deadline_ = std::chrono::steady_clock::now() + patience();
+    if (posted_)
+        pending_->arm(post_wake, post_wake);
+    else
+        pending_->arm(patience());
+    throw BackendPending();
+}
+
+PageWaitScope::PageWaitScope(PageWait& wait) : before_(current_wait()) {
+    wait.rewind();
+    current_wait() = &wait;
+}
+
+PageWaitScope::~PageWaitScope() { current_wait() = before_; }
+
+void backend_send(const std::string& request) {
+    if (!current_wait()) {
+        backend_exchange(request);
+        return;
+    }
+    if (!send_job(current_backend(), request, false)) throw BackendBusy();
+}
+
 std::string backend_exchange(const std::string& request) {
-    static TransportBackend transport;
-    PageBackend* backend = chosen_backend();
+    PageBackend& backend = current_backend();
+    if (PageWait* wait = current_wait()) return wait->exchange(backend, request);
     // A posted form is the operator's choice: it is never dropped for a page
     // that only says the wizard is busy, so its exchange waits as long as
     // the installer takes.
     const bool posted = posting();
-    return courier().exchange(backend ? *backend : static_cast<PageBackend&>(transport), request,
-                              posted ? std::chrono::hours(24) : patience(), posted);
+    const std::shared_ptr<BackendJob> job = send_job(backend, request, !posted);
+    if (!job) throw BackendBusy();
+    if (!job->waitFor(posted ? std::chrono::hours(24) : patience())) {
+        job->abandon();
+        throw BackendBusy();
+    }
+    return job->answer();
 }

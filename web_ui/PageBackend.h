@@ -1,8 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "web_ui/WaitingRequest.h"
+
+class BackendJob;
 
 /// Where the page server's requests go: the installer process, over the web
 /// transport. Tests put a stand-in in its place.
@@ -23,11 +31,17 @@ class BackendBusy : public std::runtime_error {
     BackendBusy() : std::runtime_error("the installer is busy") {}
 };
 
+/// Thrown by backend_exchange inside a page that can wait (a PageWait is in
+/// place) when the answer has not come yet: the page gives up this call,
+/// its output is dropped, and it runs again from its start once the answer
+/// is there. Deliberately of no exception family the pages catch.
+struct BackendPending {};
+
 /// Makes backend the one the pages ask; null puts the installer process back.
 void set_page_backend(PageBackend* backend);
 
-/// How long backend_exchange waits for an answer before it gives up with
-/// BackendBusy (the default: two seconds).
+/// How long a page waits for an answer before it gives up with BackendBusy
+/// (the default: two seconds).
 void set_backend_patience(std::chrono::milliseconds patience);
 
 /// While it lives (on the page server's thread), the exchanges of a form post
@@ -44,9 +58,69 @@ class FormPostPatience {
     bool before_;
 };
 
-/// One exchange with the current backend, carried out on a thread of its own:
-/// the caller waits at most the patience. Throws what the backend throws, and
-/// BackendBusy when no answer came within the patience or an earlier
-/// exchange that gave up is still waiting for its answer (the installer has
-/// not got round to it yet).
+/// The installer's answers of one page request, kept between the calls of
+/// its handler while the request waits for them, so that nothing of the
+/// page server waits: each run of the page asks the same questions in the
+/// same order, gets the answers already there at once, and the first one
+/// still to come sends its request (BackendPending). The request is answered
+/// BackendBusy once the patience has passed without the answer (never a form
+/// post). A page must not change anything before its exchanges that a
+/// second run would find changed.
+class PageWait : public WaitingRequest {
+  public:
+    explicit PageWait(bool posted);
+    ~PageWait() override;
+    PageWait(const PageWait&) = delete;
+    PageWait& operator=(const PageWait&) = delete;
+
+    /// backend_exchange within this wait.
+    std::string exchange(PageBackend& backend, const std::string& request);
+    /// The descriptor that becomes readable when the page should run again.
+    int fd() const;
+    /// Whether the page should run again now (its answer came, or its
+    /// patience ran out); else it goes on waiting for fd().
+    bool ready();
+    /// A new run of the page: its questions are answered from the first.
+    void rewind();
+
+  private:
+    struct Answered {
+        std::string request;
+        std::string answer;
+        std::exception_ptr failure;
+    };
+    std::string replay(std::size_t index);
+
+    const bool posted_;
+    std::vector<Answered> answered_;
+    std::size_t next_ = 0;
+    std::shared_ptr<BackendJob> pending_;
+    std::chrono::steady_clock::time_point deadline_;
+    bool gave_up_ = false;
+};
+
+/// While it lives, the backend_exchange calls of this thread go through wait.
+class PageWaitScope {
+  public:
+    explicit PageWaitScope(PageWait& wait);
+    ~PageWaitScope();
+    PageWaitScope(const PageWaitScope&) = delete;
+    PageWaitScope& operator=(const PageWaitScope&) = delete;
+
+  private:
+    PageWait* before_;
+};
+
+/// One exchange with the current backend, carried out on the courier's
+/// thread. Inside a page that can wait (PageWaitScope) see PageWait;
+/// elsewhere the caller waits at most the patience. Throws what the backend
+/// throws, and BackendBusy when no answer came within the patience or the
+/// courier's queue is full.
 std::string backend_exchange(const std::string& request);
+
+/// A request whose answer nobody needs. Inside a page that can wait it is
+/// only queued: it reaches the installer in its turn, before the requests
+/// sent after it, and the page does not wait (nor run again) for it.
+/// Elsewhere it is backend_exchange with the answer dropped. Throws what
+/// backend_exchange throws.
+void backend_send(const std::string& request);

@@ -190,7 +190,10 @@ void redirect_to_current_page(dwhttpd_arg* arg) {
 bool switch_locale(const std::string& locale) {
     if (!is_supported_language(locale)) return false;
     try {
-        backend_exchange(request_text("set_locale", "locale", "name", locale));
+        // Not waited for: the pages asked for after it get their answers
+        // in the new language all the same, as the installer takes the
+        // requests in turn.
+        backend_send(request_text("set_locale", "locale", "name", locale));
     } catch (const error&) {
         // The page server still switches; the installer keeps its language.
     } catch (const BackendBusy&) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
@@ -31,6 +32,7 @@
 #include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/SummaryPage.h"
+#include "web_ui/WaitingRequest.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
@@ -81,6 +83,23 @@ void send_server_error(dwhttpd_arg* arg) {
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>500 Internal Server Error"
         "</title></head><body><h1>500 Internal Server Error</h1></body></html>\r\n");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// The page's wait for the installer that arg->state holds, taken out of it
+/// (null, the state left alone, when it holds none).
+PageWait* take_page_wait(dwhttpd_arg* arg) {
+    if (!arg->state) return nullptr;
+    PageWait* wait = dynamic_cast<PageWait*>(static_cast<WaitingRequest*>(arg->state));
+    if (wait) arg->state = nullptr;
+    return wait;
+}
+
+/// Leaves the request waiting for the installer's answer: the server serves
+/// everyone else and calls the page again when the answer is there or its
+/// patience has run out.
+void wait_for_backend(dwhttpd_arg* arg, std::unique_ptr<PageWait> wait) {
+    arg->wait_fd = wait->fd();
+    arg->state = static_cast<WaitingRequest*>(wait.release());
 }
 
 /// A page that cannot bring the page server down: whatever it throws ends
@@ -153,14 +172,25 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
 }
 
 void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
+    std::unique_ptr<PageWait> wait(take_page_wait(arg));
     if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
         continue_login(arg);  // frees a login whose check was still running
         return;
     }
+    if (wait && !wait->ready()) return wait_for_backend(arg, std::move(wait));
     const char* method = arg->priv ? dwhttpd_get_env(arg, "REQUEST_METHOD") : nullptr;
-    const FormPostPatience posting(method && std::strcmp(method, "POST") == 0);
+    const bool posted = method && std::strcmp(method, "POST") == 0;
+    const FormPostPatience posting(posted);
+    if (!wait) wait.reset(new PageWait(posted));
     try {
+        const PageWaitScope scope(*wait);
         page(arg);
+    } catch (const BackendPending&) {
+        // Nothing of this run goes out: the page runs again from its start
+        // once the answer is there.
+        arg->out.num_bytes = 0;
+        arg->flags &= ~static_cast<unsigned>(DWHTTPD_END_OF_OUTPUT | DWHTTPD_SUSPEND);
+        wait_for_backend(arg, std::move(wait));
     } catch (const BackendBusy&) {
         send_backend_busy(arg);
     } catch (const error& failure) {

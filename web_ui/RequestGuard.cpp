@@ -88,9 +88,9 @@ void write_session_cookie(dwhttpd_arg* arg, const Session& session) {
                    is_https_request(arg) ? "; Secure" : "");
 }
 
-void redirect_with_cookie(dwhttpd_arg* arg, const Session& session) {
+void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location) {
     dwhttpd_printf(arg, "HTTP/1.1 303 See Other\r\n");
-    dwhttpd_printf(arg, "Location: %s\r\n", current_page_url().c_str());
+    dwhttpd_printf(arg, "Location: %s\r\n", location.c_str());
     write_session_cookie(arg, session);
     dwhttpd_printf(arg, "\r\n");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
@@ -103,11 +103,14 @@ bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg) {
                         sizeof posted) <= 0)
         return false;
     if (!same_secret(posted, web_secret())) return false;
+    // Asked first: the page runs again until the installer has answered,
+    // and it must find the secret still unused then.
+    const std::string location = current_page_url();
     // The link works once: whoever sees it later in a history or a log
     // cannot log in with it.
     web_secret().clear();
     session_store().loginSession(session);
-    redirect_with_cookie(arg, *session_store().current());
+    redirect_with_cookie(arg, *session_store().current(), location);
     return true;
 }
 
@@ -146,7 +149,11 @@ bool guard_request(dwhttpd_arg* arg) {
     if (is_post(arg) && (arg->flags & DWHTTPD_MORE_POST_DATA)) return false;
     const std::string wanted = is_https_request(arg) ? "sessionID" : "sessionID_insecure";
     SessionStore& store = session_store();
-    switch (store.checkSession(wanted, dwhttpd_get_header(arg, "Cookie"))) {
+    const char* cookies = dwhttpd_get_header(arg, "Cookie");
+    // A restored session's page is asked for before the store restores it
+    // (the restore id works once; the page may run again for the answer).
+    const std::string location = store.restores(wanted, cookies) ? current_page_url() : "";
+    switch (store.checkSession(wanted, cookies)) {
         case SessionStore::LOGGED_IN:
             // A language change is a change of both processes: only a form
             // of the session's own asks for it, never a link from elsewhere.
@@ -170,7 +177,7 @@ bool guard_request(dwhttpd_arg* arg) {
             send_internal_error(arg, "Too many sessions.");
             return false;
         case SessionStore::RESTORED:
-            redirect_with_cookie(arg, *store.current());
+            redirect_with_cookie(arg, *store.current(), location);
             apply_locale_query(arg);
             return false;
     }

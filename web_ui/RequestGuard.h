@@ -44,8 +44,10 @@ bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg);
 std::string getCsrfToken();
 /// Whether the posted form carries the current session's token.
 bool checkCsrfToken(dwhttpd_arg* arg);
-/// A 303 to the installer's current page that sets the session's cookie.
-void redirect_with_cookie(dwhttpd_arg* arg, const Session& session);
+/// A 303 to location (the installer's current page, asked for before
+/// anything changed, as the page may run again until its answer is there)
+/// that sets the session's cookie.
+void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location);
 /// The "Set-Cookie" line of the session (HttpOnly, SameSite=Strict, Secure
 /// over HTTPS).
 void write_session_cookie(dwhttpd_arg* arg, const Session& session);

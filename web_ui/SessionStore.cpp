@@ -149,6 +149,15 @@ SessionStore::Result SessionStore::checkSession(const std::string& wanted_cookie
     return session.logged_in && touchSession(session) ? LOGGED_IN : NOT_LOGGED_IN;
 }
 
+bool SessionStore::restores(const std::string& wanted_cookie, const char* cookie_header) const {
+    if (restore_id_.empty() || !cookie_header) return false;
+    std::map<std::string, std::string> cookies;
+    if (!parseCookies(cookie_header, cookies)) return false;
+    const auto cookie = cookies.find(wanted_cookie);
+    return cookie != cookies.end() && cookie->second == restore_id_ &&
+           sessions_.find(cookie->second) == sessions_.end();
+}
+
 bool SessionStore::makeRoom() {
     if (sessions_.size() >= capacity_) evictSession();
     return sessions_.size() < capacity_;

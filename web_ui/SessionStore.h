@@ -65,6 +65,9 @@ class SessionStore {
     /// session is a session not logged in (NOT_LOGGED_IN); any other unknown
     /// value is UNKNOWN, with no current session.
     Result checkSession(const std::string& wanted_cookie, const char* cookie_header);
+    /// Whether checkSession would restore the session of the restore id
+    /// (RESTORED), changing nothing.
+    bool restores(const std::string& wanted_cookie, const char* cookie_header) const;
     /// A new session not logged in, made current. Always true: such a
     /// session takes no room.
     bool createSession(const std::string& cookie_name);

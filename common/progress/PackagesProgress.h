@@ -7,7 +7,7 @@
 class PackagesProgress {
   public:
     /// Package stages.
-    enum { REGISTERED = 0, DOWNLOADED = 1, INSTALLED = 3 };
+    enum { REGISTERED = 0, DOWNLOADED = 1, UNPACKED = 2, INSTALLED = 3 };
 
     virtual ~PackagesProgress() = default;
     /// The installation proper has begun.

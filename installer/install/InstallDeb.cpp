@@ -10,6 +10,7 @@
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/progress/ProductsProgress.h"
 #include "common/progress/Progress.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/Sleep.h"
@@ -26,6 +27,25 @@ constexpr int InstallDeb::kLockRetries;
 namespace {
 
 const char* const kLockBusy = "E: Could not get lock ";
+
+/// Moves a package's progress on by a line of dpkg's ("Unpacking name
+/// (version) ...", "Setting up name:arch (version) ..."); other lines and
+/// packages of no product leave it alone.
+void follow_dpkg_line(PackagesProgress& progress, const std::string& line) {
+    static const struct {
+        const char* start;
+        int stage;
+    } steps[] = {{"Unpacking ", PackagesProgress::UNPACKED},
+                 {"Setting up ", PackagesProgress::INSTALLED}};
+    for (const auto& step : steps) {
+        const std::size_t length = std::char_traits<char>::length(step.start);
+        if (line.compare(0, length, step.start) != 0) continue;
+        const std::size_t end = line.find_first_of(" :", length);
+        if (end == std::string::npos || end == length) return;
+        progress.set_progress(step.stage, line.substr(length, end - length));
+        return;
+    }
+}
 const char* const kFetchFailed = "E: Unable to fetch some archives";
 
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
@@ -160,8 +180,12 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
                             << format_message("download_retry_progress", attempt, kLockRetries);
             output.clear();
         }
-        const PackageStepCommand::Result run = PackageStepCommand::run(
-            runner(), command + " 2>&1", apt_->runEnvironment(), PackageStepCommand::Echo::LOG);
+        PackageStepCommand::LineObserver follow;
+        if (PackagesProgress* progress = productsProgress())
+            follow = [progress](const std::string& line) { follow_dpkg_line(*progress, line); };
+        const PackageStepCommand::Result run =
+            PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
+                                    PackageStepCommand::Echo::LOG, follow);
         code = run.code;
         output = run.output;
         if (code == 0 || output.find(kLockBusy) == std::string::npos) break;

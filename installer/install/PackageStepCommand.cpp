@@ -10,7 +10,7 @@
 PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
                                                    const std::string& command,
                                                    const CommandRunner::Environment& variables,
-                                                   Echo echo) {
+                                                   Echo echo, const LineObserver& observer) {
     Progress::UnsafeToCancel unsafe;
     std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
     Result result;
@@ -31,10 +31,9 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
         line += buffer;
         if (line.back() != '\n' && !std::feof(stream)) continue;
         result.output += line;
-        if (echo == Echo::LOG) {
-            if (line.back() == '\n') line.pop_back();
-            Log(Log::ERROR) << line;
-        }
+        if (line.back() == '\n') line.pop_back();
+        if (echo == Echo::LOG) Log(Log::ERROR) << line;
+        if (observer) observer(line);
         line.clear();
     }
     if (!line.empty()) result.output += line;

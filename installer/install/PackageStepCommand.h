@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,16 @@ class PackageStepCommand {
         std::string output;  ///< standard output (with standard error when the command adds it)
     };
 
+    /// Called with each output line (without its line end) as it comes.
+    typedef std::function<void(const std::string& line)> LineObserver;
+
     /// Runs command with variables in its environment; each output line is
-    /// logged at level 0 with Echo::LOG. A command that cannot be started
-    /// throws the runner's error.
+    /// logged at level 0 with Echo::LOG and handed to observer (when given),
+    /// which must not throw. A command that cannot be started throws the
+    /// runner's error.
     static Result run(CommandRunner& runner, const std::string& command,
-                      const CommandRunner::Environment& variables, Echo echo);
+                      const CommandRunner::Environment& variables, Echo echo,
+                      const LineObserver& observer = LineObserver());
 
     /// The lines of an output, without their line ends; a last line without
     /// one counts, an empty output has none.

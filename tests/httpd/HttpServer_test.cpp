@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -76,6 +78,38 @@ void endlessPage(dwhttpd_arg* arg) {
         arg->state = arg;
     }
     dwhttpd_printf(arg, "more\n");
+}
+
+/// Waits for work of another thread, here a timer that ticks every 300 ms,
+/// for eight ticks (longer than the idle time-out of its test), writing
+/// nothing meanwhile, and then answers.
+void tickingPage(dwhttpd_arg* arg) {
+    struct Ticks {
+        int timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+        int count = 0;
+        ~Ticks() { ::close(timer); }
+    };
+    Ticks* ticks = static_cast<Ticks*>(arg->state);
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
+        delete ticks;
+        return;
+    }
+    if (!ticks) {
+        arg->state = ticks = new Ticks();
+        const struct itimerspec every = {{0, 300000000}, {0, 300000000}};
+        ::timerfd_settime(ticks->timer, 0, &every, nullptr);
+    }
+    std::uint64_t expirations = 0;
+    if (::read(ticks->timer, &expirations, sizeof expirations) > 0)
+        ticks->count += static_cast<int>(expirations);
+    if (ticks->count < 8) {
+        arg->wait_fd = ticks->timer;
+        return;
+    }
+    delete ticks;
+    arg->state = nullptr;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ndone");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
 class HttpServerTest : public ::testing::Test {
@@ -386,6 +420,20 @@ TEST_F(HttpServerTest, TheConfigurationFileBesideTheProgramIsReadAndTheCommandLi
     TestServer server(dir.path(), {{"root", root.path()}});
     EXPECT_EQ("Error: 403", curl(server.url("/sub/")).substr(0, 10));
     EXPECT_EQ("x", curl(server.url("/sub/file.txt")));
+}
+
+// A handler that waits for another thread's work is called whenever its
+// descriptor is readable; each such call keeps the connection from the idle
+// time-out, however long the work takes in all.
+TEST_F(HttpServerTest, AHandlerWaitingForItsDescriptorOutlivesTheIdleTimeOut) {
+    TestServer server(dir.path(), {{"idle_timeout", "1"}}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/ticking", tickingPage, nullptr);
+    });
+    RawClient client(server.port());
+    client.send("GET /ticking HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string response = client.readAll();
+    EXPECT_EQ(200, statusOf(response)) << response;
+    EXPECT_NE(std::string::npos, response.find("\r\n\r\ndone")) << response;
 }
 
 }  // namespace

@@ -194,3 +194,24 @@ BrowserPage ChromiumBrowser::waitFor(const std::string& javascript, int seconds,
 }
 
 void ChromiumBrowser::forgetCookies() { call({{"op", "forget"}}); }
+
+void ChromiumBrowser::emulatePhone(int width) {
+    call({{"op", "phone"}, {"width", std::to_string(width)}});
+}
+
+std::string ChromiumBrowser::phoneReadingProblems() {
+    return script(
+        "var problems = [];"
+        "var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+        "while (walker.nextNode()) {"
+        "  var node = walker.currentNode, element = node.parentElement;"
+        "  if (!node.nodeValue.trim() || !element || !element.getClientRects().length) continue;"
+        "  var size = parseFloat(getComputedStyle(element).fontSize) * window.visualViewport.scale;"
+        "  if (size < 12) problems.push('text of ' + Math.round(size * 10) / 10 + ' px: ' +"
+        "    node.nodeValue.trim().substring(0, 40));"
+        "}"
+        "var width = document.documentElement.scrollWidth;"
+        "if (width > window.innerWidth)"
+        "  problems.push('the page is ' + width + ' px wide on a screen of ' + window.innerWidth);"
+        "return problems.slice(0, 5).join('; ')");
+}

@@ -69,6 +69,13 @@ class ChromiumBrowser {
                         const std::string& shot = std::string());
     /// Drops every cookie, so that the next page starts a new session.
     void forgetCookies();
+    /// Acts as a phone of that width in pixels from the next page on (mobile
+    /// viewport, as a phone's browser lays pages out); 0: the desktop again.
+    void emulatePhone(int width);
+    /// What makes the current page hard to read on the phone emulated: text
+    /// shown smaller than 12 px (its size times the zoom the page is shown
+    /// at), a page wider than the screen. Empty when nothing does.
+    std::string phoneReadingProblems();
 
     /// The folder of this binary's screenshots and of the driver's log.
     const std::string& artifacts() const { return artifacts_; }

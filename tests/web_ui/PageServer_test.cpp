@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "common/system/SelfSignedCertificate.h"
 #include "common/text/tinybind.h"
@@ -304,6 +305,142 @@ TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits)
     for (int i = 0; i < 100 && statusOf(again = server.get("/installer/", cookie)) == 503; ++i) {
     }
     EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos) << again;
+}
+
+/// The stand-in installer that, while held, keeps every request it gets
+/// until the test lets it go (or a deadline that only a broken page server
+/// reaches), and says when one has arrived.
+class HoldingInstaller : public StandInBackend {
+  public:
+    std::string exchange(const std::string& request) override {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (held_) {
+                ++arrived_;
+                changed_.notify_all();
+                changed_.wait_for(lock, std::chrono::seconds(20), [this] { return !held_; });
+            }
+        }
+        return StandInBackend::exchange(request);
+    }
+    void hold() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = true;
+        arrived_ = 0;
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    /// Waits until a held request has arrived; false after 10 s.
+    bool waitForHeldRequest() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrived_ > 0; });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    int arrived_ = 0;
+};
+
+/// A client of its own that sends one request over TLS and keeps the
+/// answer and how long it took.
+class TlsClientThread {
+  public:
+    TlsClientThread(int port, const std::string& request)
+        : thread_([this, port, request] {
+              const auto start = std::chrono::steady_clock::now();
+              response_ = tlsExchange(port, request);
+              took_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+          }) {}
+    ~TlsClientThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+    TlsClientThread(const TlsClientThread&) = delete;
+    TlsClientThread& operator=(const TlsClientThread&) = delete;
+    const std::string& response() {
+        if (thread_.joinable()) thread_.join();
+        return response_;
+    }
+    long took() {
+        response();
+        return took_;
+    }
+
+  private:
+    std::string response_;
+    long took_ = 0;
+    std::thread thread_;
+};
+
+TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstaller) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    reset_login_state(SessionStore());
+    HoldingInstaller installer;
+    installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
+    installer.answers["get_releases_list"] = answerText("ok");
+    installer.answers["clear"] = answerText("ok");
+    PageServerSettings settings;
+    settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
+    // Long enough that a server that waited on its own thread would keep
+    // the other clients well beyond their second.
+    settings.backend_patience_milliseconds = 2500;
+    PageServerThread server(work / "empty", "letmein", settings);
+    auto request = [](const std::string& method, const std::string& path,
+                      const std::string& headers, const std::string& body = std::string()) {
+        return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+               headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string entry = tlsExchange(server.port(), request("GET", "/?secret=letmein", ""));
+    const std::size_t at = entry.find("Set-Cookie: ");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string cookie =
+        "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
+    const std::string form = tlsExchange(server.port(), request("GET", "/installer/clear.html", cookie));
+    const std::size_t token_at = form.find("name=\"csrf_token\" value=\"");
+    ASSERT_NE(token_at, std::string::npos) << form;
+    const std::string token = form.substr(token_at + 25, form.find('"', token_at + 25) - token_at - 25);
+
+    // Everyone else gets answers (a style sheet, the login page, each with a
+    // TLS handshake) while a request waits for the installer.
+    auto othersServed = [&](const char* while_what) {
+        for (const char* path : {"/installer/css/style.css", "/"}) {
+            TlsClientThread other(server.port(), request("GET", path, ""));
+            EXPECT_EQ(statusOf(other.response()), 200) << while_what << ": " << path;
+            EXPECT_LT(other.took(), 1000) << while_what << ": " << path;
+        }
+    };
+    installer.hold();
+    TlsClientThread page(server.port(), request("GET", "/installer/summary.html", cookie));
+    ASSERT_TRUE(installer.waitForHeldRequest());
+    othersServed("a page waits");
+    installer.release();
+    // The page comes as soon as the installer answers, not after the patience.
+    EXPECT_EQ(statusOf(page.response()), 200) << page.response();
+    EXPECT_EQ(page.response().find("id=\"refreshing\""), std::string::npos);
+    EXPECT_LT(page.took(), 3000);
+
+    // A posted form waits for its answer beyond the patience (a page asked
+    // for meanwhile says that the wizard is refreshing itself), and the
+    // others are served all the while.
+    installer.hold();
+    TlsClientThread post(server.port(), request("POST", "/installer/clear.html", cookie,
+                                                "csrf_token=" + token));
+    ASSERT_TRUE(installer.waitForHeldRequest());
+    othersServed("a form waits");
+    TlsClientThread busy(server.port(), request("GET", "/installer/summary.html", cookie));
+    EXPECT_EQ(statusOf(busy.response()), 503) << busy.response();
+    othersServed("a form waits beyond the patience");
+    installer.release();
+    EXPECT_EQ(statusOf(post.response()), 200) << post.response();
+    EXPECT_NE(post.response().find("url='/installer/summary.html'"), std::string::npos)
+        << post.response();
 }
 
 }  // namespace

@@ -101,4 +101,21 @@ TEST_F(PagesInBrowser, TheBrowserReportsScriptErrorsAndOtherHosts) {
         << page.problems();
 }
 
+TEST_F(PagesInBrowser, OnAPhoneTheTextIsReadableAndNothingSpillsSideways) {
+    browser_.emulatePhone(390);
+    const struct {
+        const char* path;
+        const char* shot;
+    } pages[] = {
+        {"/", "phone-login"},
+        {"/?secret=a-secret-of-the-test", "phone-examine"},
+    };
+    for (const auto& page : pages) {
+        const BrowserPage shown = browser_.open(server_->url(page.path), page.shot);
+        EXPECT_EQ(browser_.script("return window.innerWidth"), "390") << page.path;
+        EXPECT_EQ(browser_.phoneReadingProblems(), "") << page.path << " " << shown.shot;
+    }
+    browser_.emulatePhone(0);
+}
+
 }  // namespace

@@ -270,6 +270,36 @@ class WebInstallInBrowser : public ::testing::Test {
         return browser_.click("#continue");
     }
 
+    /// The package step, held while the web server's package configures:
+    /// the product's gauge shows part of the way, and moves on to the end
+    /// once the step goes on.
+    void watchTheGauge(const std::string& shot) {
+        // The step goes on whatever is found here, or the run would wait
+        // for good.
+        struct GoOn {
+            ~GoOn() { root->writeFile("/tmp/go-on", ""); }
+        } go_on;
+        const char* const held =
+            "var gauge = document.getElementById('vexon_progress');"
+            "var filled = document.getElementById('vexon_filled_part');"
+            "return gauge !== null && gauge.offsetParent !== null && filled !== null &&"
+            " parseInt(filled.width, 10) > 0 && parseInt(filled.width, 10) < 100";
+        const BrowserPage page = browser_.waitFor(held, 300, shot + "-gauge");
+        EXPECT_EQ(page.problems(), "");
+        // Then the step stops at the held package, part of the way.
+        root->runChecked("timeout 300 sh -c 'while [ ! -e /tmp/configuring ]; do sleep 0.05; done'");
+        const int part = std::stoi(browser_.script(
+            "return parseInt(document.getElementById('vexon_filled_part').width, 10)"));
+        root->writeFile("/tmp/go-on", "");
+        browser_.waitFor(
+            "var filled = document.getElementById('vexon_filled_part');"
+            "var ok = document.getElementById('vexon_ok');"
+            "return (ok !== null && ok.offsetParent !== null) ||"
+            " parseInt(filled.width, 10) > " + std::to_string(part),
+            300, shot + "-gauge-moved");
+        root->runChecked("rm -f /tmp/hold-configure /tmp/go-on /tmp/configuring");
+    }
+
     /// The sample product with its recommended installation type, its
     /// components shown before the installation.
     void chooseProduct() {
@@ -286,6 +316,7 @@ class WebInstallInBrowser : public ::testing::Test {
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
         EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(port));
+        if (root->exists("/tmp/hold-configure")) watchTheGauge(shot);
         browser_.waitFor(
             "var ok = document.getElementById('ok_button');"
             "return ok !== null && ok.offsetParent !== null",
@@ -356,11 +387,15 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
         EXPECT_EQ(browser_.script("return $('control_vexon_webmail').value"), "leave");
         browser_.click("#control_vexon_webmail option[value=install]", "", false);
     };
+    // The package step waits for the test in the middle, so that the
+    // progress page shows its gauge part of the way.
+    root->writeFile("/tmp/hold-configure", "");
     const std::string walked = walk(page, kEnglish, kEnglish.tag, choose, 4);
     EXPECT_EQ(walked,
               "/installer/iup.html\n/installer/installation_types.html\n"
               "/installer/select_components.html\n/installer/examine.html\n"
               "/installer/cp.html\n/installer/install_progress.html\n/installer/summary.html\n");
+    EXPECT_FALSE(root->exists("/tmp/hold-configure")) << "the progress page never saw the step held";
 
     const std::string packages = installed();
     for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})

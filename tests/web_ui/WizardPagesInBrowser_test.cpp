@@ -163,4 +163,13 @@ TEST_F(WizardPagesInBrowser, ALostSessionShowsTheConnectionNote) {
     browser_.click("#connection_error", "progress-lost", false);
 }
 
+TEST_F(WizardPagesInBrowser, OnAPhoneEveryPageReadsWellAndStaysOnTheScreen) {
+    browser_.emulatePhone(390);
+    for (const char* folder : {"selection", "components", "params", "progress"}) {
+        const BrowserPage page = openWizard(folder, std::string("phone-") + folder);
+        EXPECT_EQ(browser_.phoneReadingProblems(), "") << page.url << " " << page.shot;
+    }
+    browser_.emulatePhone(0);
+}
+
 }  // namespace

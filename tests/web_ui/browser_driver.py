@@ -11,6 +11,8 @@ one JSON object on a line, {"ok": "1", ...} or {"ok": "0", "error": text}.
     {"op": "script", "js": J}                  run J; "value" is its result as text
     {"op": "source"}                           "value" is the current document
     {"op": "forget"}                           drop every cookie of the browser
+    {"op": "phone", "width": W}                act as a phone W pixels wide (touch,
+                                               mobile viewport); width 0: the desktop
     {"op": "wait", "js": J, "seconds": S}      run J until it returns true, at most S
                                                seconds; then report (no screenshot)
 
@@ -165,6 +167,16 @@ class Session:
             return self.report(request.get("shot", ""))
         if op == "forget":
             self.browser.execute_cdp_cmd("Network.clearBrowserCookies", {})
+            return {}
+        if op == "phone":
+            width = int(request.get("width", "0"))
+            if width <= 0:
+                self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            else:
+                self.browser.execute_cdp_cmd(
+                    "Emulation.setDeviceMetricsOverride",
+                    {"width": width, "height": width * 2, "deviceScaleFactor": 3, "mobile": True},
+                )
             return {}
         raise ValueError("unknown request %r" % op)
 

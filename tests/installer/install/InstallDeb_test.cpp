@@ -10,6 +10,7 @@
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
 #include "common/packages/Package.h"
+#include "common/progress/ProductsProgress.h"
 #include "common/repository/SourceSysDeb.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
@@ -224,6 +225,36 @@ TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {
         FAIL() << "no apt-get was accepted";
     } catch (const error& e) {
         EXPECT_NE(std::string::npos, e.message().find("'apt' utility was not found"));
+    }
+}
+
+// The web wizard's gauge follows dpkg through the package step: a package
+// unpacked is two thirds done, one set up is done.
+TEST_F(InstallDebTest, ThePackageStepMovesTheProgressOfEachPackage) {
+    runner.answer(std::string(kBase) + " install 'foo=1:2.0-3' 2>&1",
+                  "Selecting previously unselected package foo.\n"
+                  "Unpacking foo (1:2.0-3) ...\n"
+                  "Unpacking bar:amd64 (1.0) ...\n"
+                  "Setting up foo (1:2.0-3) ...\n"
+                  "Setting up other (1.0) ...\n");
+    std::unique_ptr<Installer> installer = make();
+    ProductsProgress* progress = ProductsProgress::get_instance();
+    ASSERT_NE(nullptr, progress);
+    progress->add_product_package("vexon-18", "foo");
+    progress->add_product_package("vexon-18", "bar");
+    progress->add_product_package("mail-1", "baz");
+    cpkgs_t list{&foo};
+    installer->installPackages(list);
+    std::vector<ProductsProgress::ReleaseProgress> releases;
+    ASSERT_TRUE(ProductsProgress::get_live_progress(releases));
+    ASSERT_EQ(2u, releases.size());
+    for (const auto& release : releases) {
+        const bool vexon = release.release == "vexon-18";
+        EXPECT_EQ(vexon ? ProductsProgress::IN_PROGRESS : ProductsProgress::STARTED,
+                  release.status)
+            << release.release;
+        // foo set up (3 of 3), bar unpacked (2 of 3); baz untouched.
+        EXPECT_EQ(vexon ? 83 : 0, release.percentage) << release.release;
     }
 }
 
