@@ -570,6 +570,9 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "المكون '%s': تم تعريف جميع المعلمات المطلوبة.\n";
+    messages["options_component_heading"] = "%s) المكون: %s";
+    messages["pager_prompt"] =
+        "استخدم مفاتيح الأسهم للتنقل و'q' للعودة إلى برنامج التثبيت";
     messages["options_select_all_IPs"] = "استخدام جميع عناوين IP";
     messages["packages_page_body_install"] =
         "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"

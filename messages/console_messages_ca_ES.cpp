@@ -636,6 +636,9 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Component '%s': s'han definit tots els paràmetres requerits.\n";
+    messages["options_component_heading"] = "%s) Component '%s'";
+    messages["pager_prompt"] =
+        "Feu servir les tecles de fletxa per navegar i 'q' per tornar a l'instal·lador";
     messages["options_select_all_IPs"] = "Utilitzar totes les adreces IP";
     messages["packages_page_body_install"] =
         "Hi ha %s paquets necessaris perquè el producte funcioni correctament que\n"

@@ -625,6 +625,10 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Součást '%s': všechny povinné parametry byly definovány.\n";
+    messages["options_component_heading"] = "%s) Součást: %s";
+    messages["pager_prompt"] =
+        "K procházení použijte klávesy se šipkami, "
+        "klávesou 'q' se vrátíte do instalačního programu";
     messages["options_select_all_IPs"] = "Použít všechny IP adresy";
     messages["packages_page_body_install"] =
         "V\u00a0systému nebylo nalezeno %s balíčků, které produkt potřebuje\n"

@@ -618,6 +618,9 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponent '%s': alle påkrævede parametre er defineret.\n";
+    messages["options_component_heading"] = "%s) Komponent: %s";
+    messages["pager_prompt"] =
+        "Brug piletasterne til at navigere og 'q' for at vende tilbage til installationsprogrammet";
     messages["options_select_all_IPs"] = "Brug alle IP-adresser";
     messages["packages_page_body_install"] =
         "Der er %s pakker, som produktet kræver for at fungere korrekt, og som\n"

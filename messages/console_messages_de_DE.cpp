@@ -651,6 +651,9 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponente \"%s\": Alle erforderlichen Parameter sind festgelegt.\n";
+    messages["options_component_heading"] = "%s) Komponente: %s";
+    messages["pager_prompt"] =
+        "Navigieren Sie mit den Pfeiltasten, mit 'q' kehren Sie zum Installer zurück";
     messages["options_select_all_IPs"] = "Alle IP-Adressen verwenden";
     messages["packages_page_body_install"] =
         "Es gibt %s Pakete, die für die einwandfreie Funktion des Produkts erforderlich\n"

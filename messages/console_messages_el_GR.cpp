@@ -670,6 +670,10 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Στοιχείο '%s': ορίστηκαν όλες οι απαιτούμενες παράμετροι.\n";
+    messages["options_component_heading"] = "%s) Στοιχείο: %s";
+    messages["pager_prompt"] =
+        "Χρησιμοποιήστε τα πλήκτρα βέλους για πλοήγηση και "
+        "το 'q' για επιστροφή στο πρόγραμμα εγκατάστασης";
     messages["options_select_all_IPs"] = "Χρήση όλων των διευθύνσεων IP";
     messages["packages_page_body_install"] =
         "Υπάρχουν %s πακέτα που απαιτούνται για τη σωστή λειτουργία του προϊόντος και τα\n"

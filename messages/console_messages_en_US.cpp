@@ -605,6 +605,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Component '%s': all required parameters were defined.\n";
+    messages["options_component_heading"] = "%s) Component: %s";
+    messages["pager_prompt"] = "Use arrow keys for navigation and 'q' to return to installer";
     messages["options_select_all_IPs"] = "Use all IP addresses";
     messages["packages_page_body_install"] =
         "There are %s packages required for the product to function properly which\n"

@@ -643,6 +643,9 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Componente '%s': se han definido todos los parámetros obligatorios.\n";
+    messages["options_component_heading"] = "%s) Componente: %s";
+    messages["pager_prompt"] =
+        "Use las teclas de flecha para desplazarse y 'q' para volver al instalador";
     messages["options_select_all_IPs"] = "Usar todas las direcciones IP";
     messages["packages_page_body_install"] =
         "Hay %s paquetes necesarios para que el producto funcione correctamente\n"

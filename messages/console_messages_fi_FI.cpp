@@ -616,6 +616,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponentti '%s': kaikki pakolliset parametrit on määritetty.\n";
+    messages["options_component_heading"] = "%s) Komponentti: %s";
+    messages["pager_prompt"] = "Siirry nuolinäppäimillä, palaa asennusohjelmaan painamalla 'q'";
     messages["options_select_all_IPs"] = "Käytä kaikkia IP-osoitteita";
     messages["packages_page_body_install"] =
         "Tuotteen asianmukainen toiminta edellyttää %s pakettia, joita\n"

@@ -664,6 +664,10 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Composant '%s'\u00a0: tous les paramètres requis ont été définis.\n";
+    messages["options_component_heading"] = "%s) Composant\u00a0: %s";
+    messages["pager_prompt"] =
+        "Utilisez les touches fléchées pour naviguer "
+        "et 'q' pour revenir au programme d'installation";
     messages["options_select_all_IPs"] = "Utiliser toutes les adresses IP";
     messages["packages_page_body_install"] =
         "%s\u00a0packs nécessaires au bon fonctionnement du produit sont\n"

@@ -574,6 +574,9 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "הרכיב '%s': כל הפרמטרים הנדרשים הוגדרו.\n";
+    messages["options_component_heading"] = "%s) רכיב: %s";
+    messages["pager_prompt"] =
+        "השתמש במקשי החצים לניווט וב-'q' כדי לחזור לתוכנית ההתקנה";
     messages["options_select_all_IPs"] = "השתמש בכל כתובות ה-IP";
     messages["packages_page_body_install"] =
         "יש %s חבילות הנדרשות לפעולה תקינה של המוצר\n"

@@ -647,6 +647,10 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "„%s” összetevő: az összes szükséges paraméter meg van adva.\n";
+    messages["options_component_heading"] = "%s) Összetevő: %s";
+    messages["pager_prompt"] =
+        "A navigáláshoz használja a nyílbillentyűket, a "
+        "telepítőhöz a 'q' billentyűvel térhet vissza";
     messages["options_select_all_IPs"] = "Az összes IP-cím használata";
     messages["packages_page_body_install"] =
         "A termék megfelelő működéséhez %s olyan csomag szükséges, amely\n"

@@ -623,6 +623,9 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponen '%s': semua parameter yang diperlukan telah ditentukan.\n";
+    messages["options_component_heading"] = "%s) Komponen: %s";
+    messages["pager_prompt"] =
+        "Gunakan tombol panah untuk navigasi dan 'q' untuk kembali ke penginstal";
     messages["options_select_all_IPs"] = "Gunakan semua alamat IP";
     messages["packages_page_body_install"] =
         "Terdapat %s paket yang diperlukan agar produk berfungsi dengan baik yang\n"

@@ -639,6 +639,9 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Componente '%s': tutti i parametri obbligatori sono stati definiti.\n";
+    messages["options_component_heading"] = "%s) Componente: %s";
+    messages["pager_prompt"] =
+        "Usare i tasti freccia per spostarsi e 'q' per tornare al programma di installazione";
     messages["options_select_all_IPs"] = "Usa tutti gli indirizzi IP";
     messages["packages_page_body_install"] =
         "Ci sono %s pacchetti necessari al corretto funzionamento del prodotto che\n"

@@ -640,6 +640,9 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "コンポーネント '%s': 必要なパラメータがすべて定義されました。\n";
+    messages["options_component_heading"] = "%s) コンポーネント: %s";
+    messages["pager_prompt"] =
+        "矢印キーで移動し、'q' でインストーラに戻ります";
     messages["options_select_all_IPs"] = "すべての IP アドレスを使用";
     messages["packages_page_body_install"] =
         "製品が正しく機能するために必要な %s 個のパッケージが、\n"

@@ -593,6 +593,9 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "구성 요소 '%s': 필요한 모든 매개 변수가 정의되었습니다.\n";
+    messages["options_component_heading"] = "%s) 구성 요소: %s";
+    messages["pager_prompt"] =
+        "화살표 키로 이동하고 'q'를 눌러 설치 프로그램으로 돌아갑니다";
     messages["options_select_all_IPs"] = "모든 IP 주소 사용";
     messages["packages_page_body_install"] =
         "제품이 제대로 작동하는 데 필요하지만 시스템에서 찾을 수 없는\n"

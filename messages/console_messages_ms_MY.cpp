@@ -625,6 +625,9 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponen '%s': semua parameter yang diperlukan telah ditentukan.\n";
+    messages["options_component_heading"] = "%s) Komponen: %s";
+    messages["pager_prompt"] =
+        "Gunakan kekunci anak panah untuk navigasi dan 'q' untuk kembali ke pemasang";
     messages["options_select_all_IPs"] = "Gunakan semua alamat IP";
     messages["packages_page_body_install"] =
         "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul yang\n"

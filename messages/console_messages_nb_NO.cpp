@@ -620,6 +620,9 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponent '%s': alle påkrevde parametre er definert.\n";
+    messages["options_component_heading"] = "%s) Komponent: %s";
+    messages["pager_prompt"] =
+        "Bruk piltastene til å navigere og 'q' for å gå tilbake til installasjonsprogrammet";
     messages["options_select_all_IPs"] = "Bruk alle IP-adresser";
     messages["packages_page_body_install"] =
         "Det finnes %s pakker som produktet trenger for å fungere riktig, og som\n"

@@ -640,6 +640,10 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Component '%s': alle vereiste parameters zijn gedefinieerd.\n";
+    messages["options_component_heading"] = "%s) Onderdeel: %s";
+    messages["pager_prompt"] =
+        "Gebruik de pijltoetsen om te navigeren en "
+        "'q' om terug te keren naar het installatieprogramma";
     messages["options_select_all_IPs"] = "Alle IP-adressen gebruiken";
     messages["packages_page_body_install"] =
         "Er zijn %s pakketten nodig om het product goed te laten werken die\n"

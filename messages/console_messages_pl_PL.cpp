@@ -615,6 +615,9 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponent '%s': określono wszystkie wymagane parametry.\n";
+    messages["options_component_heading"] = "%s) Komponent: %s";
+    messages["pager_prompt"] =
+        "Użyj klawiszy strzałek do nawigacji i 'q', aby wrócić do instalatora";
     messages["options_select_all_IPs"] = "Użyj wszystkich adresów IP";
     messages["packages_page_body_install"] =
         "Liczba pakietów wymaganych do prawidłowego działania produktu,\n"

@@ -628,6 +628,9 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Componente '%s': todos os parâmetros obrigatórios foram definidos.\n";
+    messages["options_component_heading"] = "%s) Componente: %s";
+    messages["pager_prompt"] =
+        "Use as teclas de seta para navegar e 'q' para voltar ao instalador";
     messages["options_select_all_IPs"] = "Usar todos os endereços IP";
     messages["packages_page_body_install"] =
         "Há %s pacotes necessários para o funcionamento correto do produto que\n"

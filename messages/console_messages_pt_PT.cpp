@@ -635,6 +635,9 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Componente '%s': todos os parâmetros obrigatórios foram definidos.\n";
+    messages["options_component_heading"] = "%s) Componente: %s";
+    messages["pager_prompt"] =
+        "Utilize as teclas de seta para navegar e 'q' para regressar ao instalador";
     messages["options_select_all_IPs"] = "Utilizar todos os endereços IP";
     messages["packages_page_body_install"] =
         "Existem %s pacotes necessários ao bom funcionamento do produto que\n"

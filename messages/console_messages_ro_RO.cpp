@@ -644,6 +644,9 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Componenta „%s”: toți parametrii obligatorii au fost definiți.\n";
+    messages["options_component_heading"] = "%s) Componenta: %s";
+    messages["pager_prompt"] =
+        "Folosiți tastele săgeți pentru navigare și „q” pentru a reveni la programul de instalare";
     messages["options_select_all_IPs"] = "Utilizarea tuturor adreselor IP";
     messages["packages_page_body_install"] =
         "Există %s pachete necesare pentru funcționarea corectă a produsului care\n"

@@ -618,6 +618,10 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Компонент '%s': все обязательные параметры заданы.\n";
+    messages["options_component_heading"] = "%s) Компонент: %s";
+    messages["pager_prompt"] =
+        "Для навигации используйте клавиши со стрелками, "
+        "для возврата в программу установки нажмите 'q'";
     messages["options_select_all_IPs"] = "Использовать все IP-адреса";
     messages["packages_page_body_install"] =
         "Пакетов, которые нужны для правильной работы продукта, но не найдены\n"

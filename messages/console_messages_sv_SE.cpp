@@ -617,6 +617,10 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "Komponent '%s': alla obligatoriska parametrar är definierade.\n";
+    messages["options_component_heading"] = "%s) Komponent: %s";
+    messages["pager_prompt"] =
+        "Använd piltangenterna för att navigera och "
+        "'q' för att återgå till installationsprogrammet";
     messages["options_select_all_IPs"] = "Använd alla IP-adresser";
     messages["packages_page_body_install"] =
         "Det finns %s paket som produkten behöver för att fungera korrekt och som\n"

@@ -542,6 +542,9 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "คอมโพเนนท์ '%s': กำหนดพารามิเตอร์ที่จำเป็นทั้งหมดแล้ว\n";
+    messages["options_component_heading"] = "%s) คอมโพเนนท์: %s";
+    messages["pager_prompt"] =
+        "ใช้ปุ่มลูกศรเพื่อเลื่อนดู และกด 'q' เพื่อกลับไปยังโปรแกรมติดตั้ง";
     messages["options_select_all_IPs"] = "ใช้ที่อยู่ IP ทั้งหมด";
     messages["packages_page_body_install"] =
         "มีแพคเกจ %s รายการที่จำเป็นสำหรับการทำงานที่ถูกต้องของผลิตภัณฑ์ซึ่งไม่พบในระบบของคุณ\n";

@@ -568,6 +568,9 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["options_page_body5"] =
         " \n"
         "Component na '%s': natukoy na ang lahat ng kinakailangang parameter.\n";
+    messages["options_component_heading"] = "%s) Bahagi: %s";
+    messages["pager_prompt"] =
+        "Gamitin ang mga arrow key para mag-navigate at ang 'q' para bumalik sa installer";
     messages["options_select_all_IPs"] = "Gamitin ang lahat ng IP address";
     messages["packages_page_body_install"] =
         "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na \n"

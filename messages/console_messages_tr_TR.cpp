@@ -591,6 +591,9 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "'%s' bileşeni: gerekli tüm parametreler tanımlandı.\n";
+    messages["options_component_heading"] = "%s) Bileşen: %s";
+    messages["pager_prompt"] =
+        "Gezinmek için ok tuşlarını, yükleyiciye dönmek için 'q' tuşunu kullanın";
     messages["options_select_all_IPs"] = "Tüm IP adreslerini kullan";
     messages["packages_page_body_install"] =
         "Ürünün düzgün çalışması için gereken ve sisteminizde bulunmayan\n"

@@ -543,6 +543,10 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["options_page_body3"] = "Тепер визначте кожен параметр, який буде запитано.\n";
     messages["options_page_body4"] = "Параметри всіх компонентів вже визначено.\n";
     messages["options_page_body5"] = " Компонент '%s': визначено всі необхідні параметри. ";
+    messages["options_component_heading"] = "%s) Компонент: %s";
+    messages["pager_prompt"] =
+        "Для навігації використовуйте клавіші зі стрілками, "
+        "для повернення до програми встановлення натисніть 'q'";
     messages["options_select_all_IPs"] = "Використовувати всі IP-адреси";
     messages["packages_page_body_install"] =
         "Є %s пакунків, потрібних для правильної роботи продукту, які не знайдено \n"

@@ -568,6 +568,9 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["options_page_body4"] = "Các tham số của tất cả các thành phần đã được xác định.\n";
     messages["options_page_body5"] =
         " Thành phần '%s': tất cả các tham số cần thiết đã được xác định. \n";
+    messages["options_component_heading"] = "%s) Thành phần: %s";
+    messages["pager_prompt"] =
+        "Dùng các phím mũi tên để di chuyển và 'q' để quay lại trình cài đặt";
     messages["options_select_all_IPs"] = "Sử dụng tất cả các địa chỉ IP";
     messages["packages_page_body_install"] =
         "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"

@@ -519,6 +519,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "组件 '%s'：已定义所有必需的参数。\n";
+    messages["options_component_heading"] = "%s) 组件：%s";
+    messages["pager_prompt"] = "使用方向键浏览，按 'q' 返回安装程序";
     messages["options_select_all_IPs"] = "使用所有 IP 地址";
     messages["packages_page_body_install"] =
         "有 %s 个产品正常运行所需的程序包\n"

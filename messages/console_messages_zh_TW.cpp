@@ -519,6 +519,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["options_page_body5"] =
         "\n"
         "組件 '%s'：已定義所有必需的參數。\n";
+    messages["options_component_heading"] = "%s) 組件：%s";
+    messages["pager_prompt"] = "使用方向鍵瀏覽，按 'q' 返回安裝程式";
     messages["options_select_all_IPs"] = "使用所有 IP 位址";
     messages["packages_page_body_install"] =
         "有 %s 個產品正常運行所需的套裝程式\n"

@@ -1,21 +1,24 @@
 #include "installer/console/Pager.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <ostream>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
+#include "common/system/Pipe.h"
+#include "common/system/ShellExec.h"
 #include "installer/console/ConsoleIo.h"
 
-namespace {
-
-const char* const kLess =
-    "less -m -C -Pm\"Use arrow keys for navigation and 'q' to return to installer\"";
-const char* const kMore = "more -d";
+namespace pager_cpp {
 
 bool lessRuns() {
     const bool echo = false;
@@ -32,12 +35,78 @@ bool moreExists() {
     return stat("/bin/more", &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}  // namespace
+const std::vector<std::string> kMore = {"more", "-d"};
+
+/// Waits for the pager and ignores how it ended: the operator left it.
+void reap(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+/// Starts argv[0] (searched in PATH) with input's read end as its standard
+/// input, writes text into it and waits for the pager to end. False when it
+/// could not be started.
+bool runWithInput(std::vector<char*>& argv, Pipe& input, Pipe& execReport,
+                  const std::string& text) {
+    const int inputFd = input.out();
+    const int reportFd = execReport.in();
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        // Only async-signal-safe calls from here on.
+        signal(SIGPIPE, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+        if (dup2(inputFd, 0) >= 0) execvp(argv[0], argv.data());
+        const int failure = errno;
+        write_fully(reportFd, &failure, sizeof failure);
+        _exit(127);
+    }
+    input.closeOut();
+    execReport.closeIn();
+    int failure = 0;
+    ssize_t got;
+    while ((got = read(execReport.out(), &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    if (got > 0) {
+        reap(child);
+        return false;
+    }
+    write_fully(input.in(), text.data(), text.size());
+    input.closeIn();
+    pager_cpp::reap(child);
+    return true;
+}
+
+}  // namespace pager_cpp
+
+std::vector<std::string> Pager::lessArguments() {
+    return {"less", "-m", "-C", "-Pm" + escapePrompt(prompt())};
+}
+
+std::string Pager::prompt() {
+    const std::string& translated = Messages().get("pager_prompt");
+    const bool ascii = std::all_of(translated.begin(), translated.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return translated;
+    return Messages::messages_rep("en_US").getMessage("pager_prompt");
+}
+
+std::string Pager::escapePrompt(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '%' || c == '?' || c == ':' || c == '.' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
 
 bool Pager::show(const std::string& text) {
     if (io_.isTerminal()) {
-        if (lessRuns() && pipeInto(kLess, text)) return true;
-        if (moreExists() && pipeInto(kMore, text)) return false;
+        if (pager_cpp::lessRuns() && pipeInto(lessArguments(), text)) return true;
+        if (pager_cpp::moreExists() && pipeInto(pager_cpp::kMore, text)) return false;
         Log(Log::ERROR) << Messages().get("err_no_pagers");
     }
     io_.out() << text << "\n";
@@ -46,19 +115,25 @@ bool Pager::show(const std::string& text) {
 
 bool Pager::browse(const std::string& text) {
     if (!io_.isTerminal()) return false;
-    if (lessRuns() && pipeInto(kLess, text)) return true;
-    return moreExists() && pipeInto(kMore, text);
+    if (pager_cpp::lessRuns() && pipeInto(lessArguments(), text)) return true;
+    return pager_cpp::moreExists() && pipeInto(pager_cpp::kMore, text);
 }
 
-bool Pager::pipeInto(const std::string& command, const std::string& text) {
+bool Pager::pipeInto(const std::vector<std::string>& arguments, const std::string& text) {
     io_.out().flush();
-    // popen keeps the pager in our process group: it must stay in the
-    // terminal's foreground group to read the operator's keys. A pager that
-    // is left early closes the pipe; SIGPIPE is ignored process-wide, so
-    // the write below just fails.
-    FILE* pipe = popen(command.c_str(), "we");
-    if (!pipe) return false;
-    std::fwrite(text.data(), 1, text.size(), pipe);
-    pclose(pipe);
-    return true;
+    // The pager runs without a shell, so its prompt reaches it as one word
+    // whatever the translation holds. It stays in our process group: it
+    // must be in the terminal's foreground group to read the operator's
+    // keys. A pager that is left early closes the pipe; SIGPIPE is ignored
+    // process-wide, so the write below just fails.
+    std::vector<char*> argv;
+    for (const std::string& word : arguments) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    try {
+        Pipe input;
+        Pipe execReport;
+        return pager_cpp::runWithInput(argv, input, execReport, text);
+    } catch (const error&) {
+        return false;
+    }
 }

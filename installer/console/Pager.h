@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class ConsoleIo;
 
 /// Pages a long text on the operator's terminal: through "less" when it
-/// runs, else "/bin/more", else printed as it is. The pager commands are
-/// fixed text; the paged text reaches them only through their standard
-/// input. On a ConsoleIo that is no terminal (tests, a pipe) the text is
+/// runs, else "/bin/more", else printed as it is. The pagers run from
+/// argument vectors, without a shell; the paged text reaches them only
+/// through their standard input. On a ConsoleIo that is no terminal (tests, a pipe) the text is
 /// printed.
 class Pager {
   public:
@@ -20,12 +21,22 @@ class Pager {
     /// when they left it; prints nothing itself. False when no pager ran
     /// (no terminal, or neither pager could be started).
     bool browse(const std::string& text);
+    /// The argument vector of less: its prompt (see prompt()), escaped, in
+    /// one word.
+    static std::vector<std::string> lessArguments();
+    /// The catalogue's "pager_prompt" in the current language when it is
+    /// ASCII, else in English: less garbles every other character in its
+    /// prompt line ("zurück" shows as "zur^@¼ck").
+    static std::string prompt();
+    /// text made literal in a less prompt template: a backslash goes before
+    /// each of less's prompt characters % ? : . and backslash itself.
+    static std::string escapePrompt(const std::string& text);
 
   private:
-    /// Writes text into the standard input of the shell command and waits
-    /// for it; the command keeps the terminal for its output and keys.
-    /// False when it could not be started.
-    bool pipeInto(const std::string& command, const std::string& text);
+    /// Writes text into the standard input of the pager run from arguments
+    /// (no shell) and waits for it; the pager keeps the terminal for its
+    /// output and keys. False when it could not be started.
+    bool pipeInto(const std::vector<std::string>& arguments, const std::string& text);
 
     ConsoleIo& io_;
 };

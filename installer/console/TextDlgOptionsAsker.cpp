@@ -31,7 +31,8 @@ void TextDlgOptions::Asker::visit(const ParamPtr& setting) {
         ++count_;
         currentComponent_ = owner;
         firstSetting_ = setting;
-        print("\n\n" + std::to_string(count_) + ") Component: " + ownerName(owner) + "\n\n");
+        print("\n\n" + format_message("options_component_heading", count_, ownerName(owner)) +
+              "\n\n");
     }
     ask(setting);
 }

@@ -8,7 +8,7 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 244, 244},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 263, 263},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 265, 265},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;
@@ -202,6 +202,8 @@ void addConsoleWords(std::vector<FixedWord>& t) {
               "DOWNLOAD_RETRY_COUNT"});
     // the answers that the yes/no question reads
     addWords(t, "yesno_retry", {"Y", "N"});
+    // the key that leaves the pager
+    addWords(t, "pager_prompt", {"'q'|„q”"});
     // tools, libraries, variables and formats
     addWords(t, "err_no_pagers", {"less", "more"});
     addWords(t, "err_no_librpm", {"RPM", "librpm"});

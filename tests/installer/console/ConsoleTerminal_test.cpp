@@ -71,20 +71,6 @@ TEST_F(ConsoleTerminalTest, CtrlDEndsTheSessionWithItsOwnText) {
     EXPECT_NE(std::string::npos, screen.find(Messages().get("err_user_lost"))) << screen;
 }
 
-TEST_F(ConsoleTerminalTest, ThePagerShowsThePackagesAndQReturnsToThePage) {
-    TmuxSession session(probeCommand("packages"));
-    session.waitFor("[F/b/q/s]:");
-    session.typeLine("s");
-    std::string screen =
-        session.waitFor("Use arrow keys for navigation and 'q' to return to installer");
-    EXPECT_NE(std::string::npos, screen.find("[I] vx-package-0-1.0")) << screen;
-    session.keys("q");
-    session.waitFor("[F/b/q/s]:");
-    session.typeLine("f");
-    session.waitFor("[exited 0]");
-    EXPECT_EQ("200\n", resultText());
-}
-
 /// The catalogue's own text of a key in a language, without the program's
 /// fallbacks.
 std::string consoleText(const std::string& code, const std::string& key) {
@@ -95,6 +81,27 @@ std::string consoleText(const std::string& code, const std::string& key) {
         return texts.at(key);
     }
     return std::string();
+}
+
+// less shows its prompt in the operator's language where it is ASCII, every
+// character as the catalogue holds it, and in English elsewhere.
+TEST_F(ConsoleTerminalTest, ThePagerShowsThePackagesAndQReturnsToThePage) {
+    struct Case {
+        const char* lang;
+        const char* code;
+    } cases[] = {{"en_US.UTF-8", "en_US"}, {"es_ES.UTF-8", "es_ES"}, {"de_DE.UTF-8", "en_US"}};
+    for (const Case& c : cases) {
+        TmuxSession session(probeCommand("packages", c.lang));
+        session.waitFor("[F/b/q/s]:");
+        session.typeLine("s");
+        std::string screen = session.waitFor(consoleText(c.code, "pager_prompt"));
+        EXPECT_NE(std::string::npos, screen.find("[I] vx-package-0-1.0")) << c.lang << screen;
+        session.keys("q");
+        session.waitFor("[F/b/q/s]:");
+        session.typeLine("f");
+        session.waitFor("[exited 0]");
+        EXPECT_EQ("200\n", resultText()) << c.lang;
+    }
 }
 
 TEST_F(ConsoleTerminalTest, TheWelcomePageInGermanJapaneseAndArabic) {

@@ -63,6 +63,8 @@ std::string englishOn(const std::string& screen, const std::string& language) {
     for (const auto& entry : expectedTexts(messageLanguage("en_US"))) {
         const auto translated = own.find(entry.first);
         if (translated == own.end() || translated->second == entry.second) continue;
+        // less cannot show the German prompt's "ü": it keeps the English one.
+        if (entry.first == "pager_prompt") continue;
         std::string::size_type start = 0;
         const std::string& text = entry.second;
         while (start < text.size()) {

@@ -396,6 +396,23 @@ TEST_F(PagesTest, ARefusedSettingSaysWhyBeforeAskingAgain) {
     EXPECT_EQ("8080", s.settings.getSettings()[3]->getValue());
 }
 
+// Each component's block of questions is headed in the operator's language.
+TEST_F(PagesTest, TheHeadingOfEachComponentsSettingsIsInTheOperatorsLanguage) {
+    TestProducts p;
+    SettingsFixture s(p);
+    for (const ParamPtr& setting : s.settings.getSettings())
+        if (setting->getId() != "use_ssl")
+            setting->setValue(setting->getId() == "language" ? "de" : "pw1234");
+    Messages::setLocale("de_DE.UTF-8");
+    ConsoleScript console({"u", "no", "f"});
+    auto page = console.maker().makeOptions(&s.settings);
+    EXPECT_EQ(FORWARD, page->run());
+    Messages::setLocale("en_US.UTF-8");
+    const std::string screen = console.screen();
+    EXPECT_NE(std::string::npos, screen.find("\n\n1) Komponente: Mail server\n\n")) << screen;
+    EXPECT_EQ(std::string::npos, screen.find("Component:")) << screen;
+}
+
 // ---- Packages ---------------------------------------------------------------
 
 TEST_F(PagesTest, PackagesAreCountedAsInstallsUpgradesAndRemovals) {

@@ -1,0 +1,52 @@
+#include "installer/console/Pager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+
+namespace {
+
+// less reads its prompt option as a template: its own escapes keep every
+// character of a translated text literal.
+TEST(PagerTest, APromptTextIsEscapedForLess) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"Use arrow keys", "Use arrow keys"},         {"100% done", "100\\% done"},
+        {"Quit? 'q': yes.", "Quit\\? 'q'\\: yes\\."}, {"a\\b", "a\\\\b"},
+        {"\"%f\" ?e(END)", "\"\\%f\" \\?e(END)"},     {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.escaped, Pager::escapePrompt(c.text)) << c.text;
+}
+
+// The prompt is the operator's language where less can show it, and reaches
+// less whole, as one argument, with no shell between.
+TEST(PagerTest, LessGetsThePromptInTheOperatorsLanguageAsOneArgument) {
+    struct Case {
+        const char* locale;
+        const char* shown;
+    } cases[] = {
+        {"es_ES.UTF-8",
+         "Use las teclas de flecha para desplazarse y 'q' para volver al instalador"},
+        {"it_IT.UTF-8",
+         "Usare i tasti freccia per spostarsi e 'q' per tornare al programma di installazione"},
+        // less shows no letter beyond ASCII in its prompt line
+        {"de_DE.UTF-8", "Use arrow keys for navigation and 'q' to return to installer"},
+        {"ja_JP.UTF-8", "Use arrow keys for navigation and 'q' to return to installer"},
+        {"en_US.UTF-8", "Use arrow keys for navigation and 'q' to return to installer"},
+    };
+    for (const Case& c : cases) {
+        Messages::setLocale(c.locale);
+        const std::vector<std::string> arguments = Pager::lessArguments();
+        Messages::setLocale("en_US.UTF-8");
+        const std::vector<std::string> expected = {"less", "-m", "-C",
+                                                   std::string("-Pm") + c.shown};
+        EXPECT_EQ(expected, arguments) << c.locale;
+    }
+}
+
+}  // namespace
