@@ -1,10 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -74,4 +77,45 @@ class TestDeadlines : public ::testing::EmptyTestEventListener {
   private:
     std::chrono::seconds limit_;
     std::unique_ptr<Deadline> running_;
+};
+
+/// The per-test limit of TestDeadlines for binaries whose tests fork while
+/// other threads may run: a watchdog thread that starts as the test forks
+/// can leave the child a lock it never gets back, so here the limit is the
+/// process's alarm, which a forked child does not inherit. When it rings,
+/// the test's name goes to standard error and the process ends with 1.
+class TestAlarmDeadlines : public ::testing::EmptyTestEventListener {
+  public:
+    explicit TestAlarmDeadlines(unsigned seconds) : seconds_(seconds) {}
+
+    static bool registerAll(unsigned seconds) {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new TestAlarmDeadlines(seconds));
+        return true;
+    }
+
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        std::snprintf(message(), kMessageSize, "%s.%s did not end within %u s\n",
+                      test.test_suite_name(), test.name(), seconds_);
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = ring;
+        ::sigaction(SIGALRM, &action, nullptr);
+        ::alarm(seconds_);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { ::alarm(0); }
+
+  private:
+    static constexpr std::size_t kMessageSize = 512;
+    static char* message() {
+        static char text[kMessageSize];
+        return text;
+    }
+    static void ring(int) {
+        const char* text = message();
+        ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+        (void)ignored;
+        ::_exit(1);
+    }
+
+    unsigned seconds_;
 };

@@ -195,6 +195,8 @@ BrowserPage ChromiumBrowser::waitFor(const std::string& javascript, int seconds,
 
 void ChromiumBrowser::forgetCookies() { call({{"op", "forget"}}); }
 
+void ChromiumBrowser::leavePage() { open("about:blank"); }
+
 void ChromiumBrowser::emulatePhone(int width) {
     call({{"op", "phone"}, {"width", std::to_string(width)}});
 }

@@ -69,6 +69,10 @@ class ChromiumBrowser {
                         const std::string& shot = std::string());
     /// Drops every cookie, so that the next page starts a new session.
     void forgetCookies();
+    /// Leaves the current page for an empty one, dropping what it logged:
+    /// a test ends so while its page server still runs, and a page that
+    /// polls cannot fail against the server gone into the next test's log.
+    void leavePage();
     /// Acts as a phone of that width in pixels from the next page on (mobile
     /// viewport, as a phone's browser lays pages out); 0: the desktop again.
     void emulatePhone(int width);

@@ -25,6 +25,7 @@ const char home_secret[] = "secret-of-the-home-pages";
 
 class HomePagesInBrowser : public ::testing::Test {
   protected:
+    void TearDown() override { browser_.leavePage(); }
     ~HomePagesInBrowser() override { Messages::setLocale("en_US"); }
     HomePagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");

@@ -23,6 +23,7 @@ const char kSecret[] = "a-secret-of-the-test";
 
 class PagesInBrowser : public ::testing::Test {
   protected:
+    void TearDown() override { browser_.leavePage(); }
     PagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
         FixtureBackend::shared().useFolder(WEB_FIXTURES_DIR "/examine");

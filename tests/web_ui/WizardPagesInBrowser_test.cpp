@@ -24,6 +24,7 @@ const char wizard_secret[] = "secret-of-the-wizard-pages";
 
 class WizardPagesInBrowser : public ::testing::Test {
   protected:
+    void TearDown() override { browser_.leavePage(); }
     WizardPagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
         reset_login_state(SessionStore());

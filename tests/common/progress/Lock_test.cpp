@@ -113,8 +113,9 @@ bool haveOpen(const std::string& path) {
 }
 
 // The tests wait for other processes and threads to take or queue on a
-// byte: one that never does fails, named, instead of hanging.
-const bool kLockTestDeadlines = TestDeadlines::registerAll(std::chrono::seconds(300));
+// byte: one that never does fails, named, instead of hanging. They fork, so
+// the limit is an alarm rather than a watchdog thread.
+const bool kLockTestDeadlines = TestAlarmDeadlines::registerAll(300);
 
 class LockTest : public ::testing::Test {
   protected:
