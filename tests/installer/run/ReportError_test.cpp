@@ -19,25 +19,12 @@
 #include "common/text/tinybind.h"
 #include "installer/run/RunReports.h"
 #include "installer/web/InstallationThread.h"
+#include "tests/support/ProblemReportXml.h"
 #include "tests/support/ReportCollector.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 
 namespace {
-
-/// The text of the document's element name (CDATA sections joined).
-std::string elementText(const std::string& document, const char* name) {
-    tinybind::Document parsed(tinybind::from_text, document);
-    const TiXmlElement* element = parsed.root("error")->FirstChildElement(name);
-    if (!element)
-        element =
-            parsed.root("error")->FirstChildElement("additional_info")->FirstChildElement(name);
-    if (!element) return "<absent>";
-    std::string text;
-    for (const TiXmlNode* child = element->FirstChild(); child; child = child->NextSibling())
-        if (child->ToText()) text += child->Value();
-    return text;
-}
 
 std::string base64Decoded(const std::string& encoded) {
     std::string compact;
@@ -75,17 +62,17 @@ TEST(ReportErrorDocument, Base64LinesAndCdataRoundTrip) {
     }
     details.summary = "a ]]> b ]]]> c]]>";
     const std::string document = ReportError::build_document(details, "x");
-    EXPECT_EQ(details.summary, elementText(document, "summary")) << document;
-    EXPECT_EQ("<absent>", elementText(document, "user_continued_installation"));
-    EXPECT_EQ("<absent>", elementText(document, "package_installation_mode"));
+    EXPECT_EQ(details.summary, problemReportText(document, "summary")) << document;
+    EXPECT_EQ("<absent>", problemReportText(document, "user_continued_installation"));
+    EXPECT_EQ("<absent>", problemReportText(document, "package_installation_mode"));
     details.user_continued = 1;
     details.package_mode = 1;
     details.package_new_version = "2.0";
     const std::string full = ReportError::build_document(details, "x");
-    EXPECT_EQ("false", elementText(full, "user_continued_installation"));
-    EXPECT_EQ("upgrade", elementText(full, "package_installation_mode"));
-    EXPECT_EQ("2.0", elementText(full, "package_new_version"));
-    EXPECT_EQ("<absent>", elementText(full, "package_old_version"));
+    EXPECT_EQ("false", problemReportText(full, "user_continued_installation"));
+    EXPECT_EQ("upgrade", problemReportText(full, "package_installation_mode"));
+    EXPECT_EQ("2.0", problemReportText(full, "package_new_version"));
+    EXPECT_EQ("<absent>", problemReportText(full, "package_old_version"));
 }
 
 /// Reports allowed, the sender built beside the test installed into a
@@ -150,9 +137,9 @@ TEST_F(ReportSendTest, ReportReachesTheCollectorWithoutSecrets) {
     ASSERT_EQ(1u, requests.size());
     const std::string& body = requests[0].body;
     EXPECT_EQ(std::string::npos, body.find("s3cret-proxy-pass")) << body;
-    EXPECT_EQ("dpkg failed\n", base64Decoded(elementText(body, "message")));
-    EXPECT_EQ(details.summary, elementText(body, "summary"));
-    EXPECT_EQ("T-42", elementText(body, "update_ticket"));
+    EXPECT_EQ("dpkg failed\n", base64Decoded(problemReportText(body, "message")));
+    EXPECT_EQ(details.summary, problemReportText(body, "summary"));
+    EXPECT_EQ("T-42", problemReportText(body, "update_ticket"));
     EXPECT_EQ("", ReportErrorStream::takeReport()) << "a send empties the collected text";
 }
 
@@ -182,7 +169,7 @@ TEST_F(ReportSendTest, DisabledFeedbackStartsNothingAndEmptiesTheText) {
     ReportError::send(ReportError::Details());
     const std::vector<ReportCollector::Request> requests = collector_.waitFor(1);
     ASSERT_EQ(1u, requests.size()) << "the disabled sends started no sender";
-    EXPECT_EQ("allowed\n", base64Decoded(elementText(requests[0].body, "message")));
+    EXPECT_EQ("allowed\n", base64Decoded(problemReportText(requests[0].body, "message")));
 }
 
 TEST_F(ReportSendTest, ALargeReportToASenderThatExitsEarlyLeavesTheInstallerAlive) {
@@ -211,19 +198,19 @@ TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSe
     driver::send_failure_report(failed);
     ASSERT_EQ(1u, collector_.waitFor(1).size());
     const std::string first = collector_.received()[0].body;
-    EXPECT_EQ("installer", elementText(first, "component"));
-    EXPECT_EQ("error", elementText(first, "severity"));
-    EXPECT_EQ(failed.message(), elementText(first, "summary"));
-    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(elementText(first, "message")));
+    EXPECT_EQ("installer", problemReportText(first, "component"));
+    EXPECT_EQ("error", problemReportText(first, "severity"));
+    EXPECT_EQ(failed.message(), problemReportText(first, "summary"));
+    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(problemReportText(first, "message")));
 
     waitForSenderToEnd();
     driver::send_examination_report("Mail server: port 25 is taken", 1);
     ASSERT_EQ(2u, collector_.waitFor(2).size()) << "the marked refusal sent nothing";
     const std::string second = collector_.received()[1].body;
-    EXPECT_EQ("precheck", elementText(second, "component"));
-    EXPECT_EQ("warning", elementText(second, "severity"));
-    EXPECT_EQ("false", elementText(second, "user_continued_installation"));
-    const std::string text = base64Decoded(elementText(second, "message"));
+    EXPECT_EQ("precheck", problemReportText(second, "component"));
+    EXPECT_EQ("warning", problemReportText(second, "severity"));
+    EXPECT_EQ("false", problemReportText(second, "user_continued_installation"));
+    const std::string text = base64Decoded(problemReportText(second, "message"));
     EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
     EXPECT_NE(std::string::npos, text.find("User continued installation: No\n")) << text;
 }
@@ -246,9 +233,9 @@ TEST_F(ReportSendTest, AFailedWebInstallationIsReportedFromItsThread) {
     }
     ASSERT_EQ(1u, collector_.waitFor(1).size()) << "the failed installation sent no report";
     const std::string body = collector_.received()[0].body;
-    EXPECT_EQ("installer", elementText(body, "component"));
-    EXPECT_EQ(failed.message(), elementText(body, "summary")) << "the refusal was reported";
-    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(elementText(body, "message")));
+    EXPECT_EQ("installer", problemReportText(body, "component"));
+    EXPECT_EQ(failed.message(), problemReportText(body, "summary")) << "the refusal was reported";
+    EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(problemReportText(body, "message")));
 }
 
 TEST_F(ReportSendTest, OnlyTheDefaultProductsVersionReachesTheSender) {

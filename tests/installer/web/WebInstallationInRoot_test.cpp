@@ -23,6 +23,7 @@
 #include "installer/web/InstallationThread.h"
 #include "installer/web/RunWizardSession.h"
 #include "tests/installer/console/SampleRootTest.h"
+#include "tests/support/ProblemReportXml.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/sandbox/MirrorServer.h"
 
@@ -42,18 +43,6 @@ bool reportWritten() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
-}
-
-/// The text of an element of the report's additional information.
-std::string additional(const std::string& document, const char* name) {
-    tinybind::Document parsed(tinybind::from_text, document);
-    const TiXmlElement* element =
-        parsed.root("error")->FirstChildElement("additional_info")->FirstChildElement(name);
-    if (!element) return "<absent>";
-    std::string text;
-    for (const TiXmlNode* child = element->FirstChild(); child; child = child->NextSibling())
-        if (child->ToText()) text += child->Value();
-    return text;
 }
 
 class WebInstallationInRoot : public SampleRootTest {
@@ -116,11 +105,11 @@ TEST_F(WebInstallationInRoot, AFailedInstallationIsReportedWithItsReleasesCompon
     server.clearFaults();
     ASSERT_FALSE(report.empty());
     // As the command line and the console record them.
-    const std::string releases = additional(report, "releases_info");
+    const std::string releases = problemReportText(report, "releases_info");
     EXPECT_NE(std::string::npos, releases.find("vexon")) << releases;
-    const std::string components = additional(report, "components_info");
+    const std::string components = problemReportText(report, "components_info");
     EXPECT_NE(std::string::npos, components.find("apache")) << components;
-    const std::string packages = additional(report, "packages_info");
+    const std::string packages = problemReportText(report, "packages_info");
     EXPECT_NE(std::string::npos, packages.find("vx-base")) << packages;
 }
 
