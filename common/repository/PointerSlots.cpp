@@ -44,7 +44,7 @@ void PointerSlots::rehash(std::size_t cells) {
 }
 
 std::uint32_t PointerSlots::insert(const void* key) {
-    if (cells_.size() < cellsFor(size_ + 1)) rehash(cellsFor(size_ + 1));
+    if (cells_.size() * 2 < (size_ + 1) * 3) rehash(cellsFor(size_ + 1));
     std::size_t at = home(key);
     for (;; at = (at + 1) & (cells_.size() - 1)) {
         Cell& cell = cells_[at];
