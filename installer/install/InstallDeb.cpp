@@ -119,8 +119,11 @@ cpkgs_t& InstallDeb::resolve() {
     const std::string title = Messages().get("checking_deps");
     Progress::step("checking_deps", title);
     Log(Log::ERROR) << title;
-    const std::string command =
-        getBaseCommand() + " --just-print install" + aptPackageWords(list, repository());
+    // A dry run keeps no planner log: apt would pack the whole package
+    // universe into /var/log/apt/eipp.log.xz (most of the simulation's time)
+    // and overwrite the plan of the last real run with one never carried out.
+    const std::string command = getBaseCommand() + " -o Dir::Log::Planner= --just-print install" +
+                                aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
         run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());

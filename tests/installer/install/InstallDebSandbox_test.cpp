@@ -151,6 +151,24 @@ TEST_F(InstallDebSandboxTest, InstallsUpgradesWithWhatAptAddsAndRemoves) {
     EXPECT_EQ("ii 1.0-1", installed("beta"));
 }
 
+// The simulation decides nothing on the system: apt's planner log keeps the
+// plan of the last real run (and the simulation does not pay for packing
+// the whole package universe into it); the install itself still logs.
+TEST_F(InstallDebSandboxTest, TheSimulationLeavesAptsPlannerLogToTheRealRun) {
+    const std::string plannerLog = "/var/log/apt/eipp.log.xz";
+    root.writeFile(plannerLog, "the last real run's plan");
+    tree.requested = {build("alpha", "2.0-1")};
+    std::unique_ptr<Installer> installer = make();
+    ASSERT_EQ(2u, installer->resolve().size()) << log.text();
+    EXPECT_TRUE("the last real run's plan" == root.readFile(plannerLog))
+        << "the simulation wrote apt's planner log";
+    installer->checkPackageSet();
+    installer->install();
+    EXPECT_EQ("ii 2.0-1", installed("alpha"));
+    EXPECT_FALSE("the last real run's plan" == root.readFile(plannerLog))
+        << "the install kept no planner log";
+}
+
 TEST_F(InstallDebSandboxTest, ADownloadOnlyRunInstallsNothing) {
     settings.downloadOnly = true;
     const std::string status = root.readFile("/var/lib/dpkg/status");
