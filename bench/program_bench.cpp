@@ -120,26 +120,37 @@ std::string sourceOf(const sandbox::SampleMirrorSite& site) {
     return " --source " + site.catalogueUrl() + " >/dev/null 2>&1";
 }
 
-/// Says on standard error when a run left other than `expected` of the
-/// product's packages installed: a run that did less work is no figure.
+/// Counts the product's packages that a root holds installed.
+const char kCountInstalled[] =
+    "dpkg-query -W -f '${db:Status-Abbrev}${Package}\\n' 'vx-*' 2>/dev/null | grep -c '^ii'";
+
+/// Says on standard error when a run left other than the packages of
+/// `expected` (names apart by spaces) installed: a run that did less work is
+/// no figure.
 void checkInstalled(const sandbox::ThrowawayRoot& root, const std::string& expected,
                     const std::string& what) {
     const std::size_t wanted = std::count(expected.begin(), expected.end(), ' ') + 1;
-    const std::string listed = root.run("dpkg-query -W -f '${db:Status-Abbrev}${Package}\\n' "
-                                        "'vx-*' 2>/dev/null | grep -c '^ii' || true")
-                                   .output;
-    if (std::strtoul(listed.c_str(), nullptr, 10) != wanted)
-        std::fprintf(stderr, "%s left %s of the product's packages installed, not %zu\n",
-                     what.c_str(), listed.c_str(), wanted);
+    const unsigned long installed =
+        std::strtoul(root.run(kCountInstalled).output.c_str(), nullptr, 10);
+    if (installed != wanted)
+        std::fprintf(stderr, "%s left %lu of the product's packages installed, not %zu\n",
+                     what.c_str(), installed, wanted);
 }
 
-double installOnce(const sandbox::SampleMirrorSite& site, const std::string& program,
-                   const std::string& packages, const std::string& what) {
-    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site);
+/// One case of the install: a site and what its recommended preset
+/// installs, the bootstrapper first.
+struct InstallCase {
+    const sandbox::SampleMirrorSite& site;
+    std::string packages;
+    std::string name;  ///< in the names of the logs
+};
+
+double installOnce(const InstallCase& install, const std::string& program) {
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(install.site);
     const double seconds =
-        timed(*root, program + " install vexon --preset recommended" + sourceOf(site));
-    keepLog(*root, what + "-" + label(program));
-    checkInstalled(*root, packages, program);
+        timed(*root, program + " install vexon --preset recommended" + sourceOf(install.site));
+    keepLog(*root, install.name + "-" + label(program));
+    checkInstalled(*root, install.packages, program);
     return seconds;
 }
 
@@ -155,14 +166,6 @@ double aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::
     return seconds;
 }
 
-/// One case of the install: a site and what its recommended preset
-/// installs, the bootstrapper first.
-struct InstallCase {
-    const sandbox::SampleMirrorSite& site;
-    std::string packages;
-    std::string name;  ///< in the names of the logs
-};
-
 /// The install's rounds: ours and both runs of apt, in alternating order.
 struct InstallRounds {
     bench::Paired single;     ///< ours / apt-get update && apt-get install
@@ -172,9 +175,11 @@ struct InstallRounds {
 
 InstallRounds installRounds(const InstallCase& install, const std::string& program) {
     const std::vector<std::vector<double>> figures = bench::alternateAll(
-        kPairs, {[&] { return installOnce(install.site, program, install.packages, install.name); },
+        kPairs, {[&] { return installOnce(install, program); },
                  [&] { return aptInstall(install.site, {install.packages}); },
-                 [&] { return aptInstall(install.site, {kBootstrapper, install.packages}); }});
+                 [&] {
+                     return aptInstall(install.site, {kBootstrapper, install.packages});
+                 }});
     InstallRounds rounds;
     rounds.single = {figures[0], figures[1]};
     rounds.sameSteps = {figures[0], figures[2]};
@@ -195,16 +200,16 @@ double listOnce(const sandbox::SampleMirrorSite& site, const sandbox::ThrowawayR
 /// alternating pairs.
 void beforeAndAfter(const InstallCase& few, const InstallCase& many, const std::string& program,
                     const std::string& before) {
-    const bench::Paired install =
-        bench::alternate(kPairs, [&] { return installOnce(few.site, program, few.packages, few.name); },
-                         [&] { return installOnce(few.site, before, few.packages, few.name); });
+    const bench::Paired install = bench::alternate(
+        kPairs, [&] { return installOnce(few, program); },
+        [&] { return installOnce(few, before); });
     bench::printPaired("install_after_before_ratio", "this program's install / the older one's",
                        install);
     bench::printOwnCost("install_after_before_cost",
                         "what this program's install costs beyond the older one's", install);
-    const bench::Paired install100 =
-        bench::alternate(kPairs, [&] { return installOnce(many.site, program, many.packages, many.name); },
-                         [&] { return installOnce(many.site, before, many.packages, many.name); });
+    const bench::Paired install100 = bench::alternate(
+        kPairs, [&] { return installOnce(many, program); },
+        [&] { return installOnce(many, before); });
     bench::printPaired("install_100_after_before_ratio",
                        "this program's install of 100 packages / the older one's", install100);
     bench::printOwnCost("install_100_after_before_cost",
@@ -212,31 +217,29 @@ void beforeAndAfter(const InstallCase& few, const InstallCase& many, const std::
                         install100);
     const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(few.site);
     const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(few.site);
-    const bench::Paired list =
-        bench::alternate(kPairs, [&] { return listOnce(few.site, *ours, program); },
-                         [&] { return listOnce(few.site, *theirs, before); });
-    bench::printPaired("list_after_before_ratio", "this program's listing / the older one's",
-                       list);
+    const bench::Paired list = bench::alternate(
+        kPairs, [&] { return listOnce(few.site, *ours, program); },
+        [&] { return listOnce(few.site, *theirs, before); });
+    bench::printPaired("list_after_before_ratio", "this program's listing / the older one's", list);
     bench::printOwnCost("list_after_before_cost",
                         "what this program's listing costs beyond the older one's", list);
 }
 
 /// Prints the install's figures under names that begin with `prefix`.
-void printInstall(const std::string& prefix, const std::string& what,
-                  const InstallRounds& rounds) {
+void printInstall(const std::string& prefix, const std::string& what, const InstallRounds& rounds) {
     const auto name = [&](const char* suffix) { return prefix + suffix; };
-    bench::printPaired(name("_ratio").c_str(),
-                       ("deckwright install of " + what + " / apt-get update && apt-get install")
-                           .c_str(),
-                       rounds.single);
+    bench::printPaired(
+        name("_ratio").c_str(),
+        ("deckwright install of " + what + " / apt-get update && apt-get install").c_str(),
+        rounds.single);
     bench::printPaired(name("_same_steps_ratio").c_str(),
                        ("deckwright install of " + what +
                         " / apt's same steps: apt-get update, apt-get install of the "
                         "bootstrapper, apt-get install of them all")
                            .c_str(),
                        rounds.sameSteps);
-    bench::printOwnCost(name("_own_cost").c_str(),
-                        "what the install costs beyond apt's same steps", rounds.sameSteps);
+    bench::printOwnCost(name("_own_cost").c_str(), "what the install costs beyond apt's same steps",
+                        rounds.sameSteps);
     bench::printOwnCost(name("_apt_steps_cost").c_str(),
                         "what apt's same steps cost beyond its single install (apt's own "
                         "second run)",
