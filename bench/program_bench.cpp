@@ -10,9 +10,7 @@
 //   program installs on its own before its preparing actions) and "apt-get
 //   install" of them all. The program also reads the catalogue and the build
 //   files, imports the keys, examines the system and asks apt-get for a
-//   simulation: its own cost is what it spends beyond apt's same steps. The
-//   same comparison in CPU seconds of each side's whole process tree, which
-//   a busy machine disturbs far less than wall time, is printed beside it.
+//   simulation: its own cost is what it spends beyond apt's same steps.
 // - "deckwright list vexon 18.0.1 --components" beside "apt-cache policy" of
 //   the same packages with apt's index made beforehand (not timed), and
 //   beside the same work the listing does: "apt-get update" of the product's
@@ -34,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -74,57 +71,13 @@ void keepLog(const sandbox::ThrowawayRoot& root, const std::string& what) {
     root.runChecked(std::string("rm -f ") + log);
 }
 
-void sayIfFailed(const std::string& command, const sandbox::CommandResult& result) {
-    if (!result.succeeded())
-        std::fprintf(stderr, "failed: %s\n%s\n", command.c_str(), result.output.c_str());
-}
-
 double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
     const auto start = std::chrono::steady_clock::now();
     const sandbox::CommandResult result = root.run(command);
     const double seconds = bench::secondsSince(start);
-    sayIfFailed(command, result);
+    if (!result.succeeded())
+        std::fprintf(stderr, "failed: %s\n%s\n", command.c_str(), result.output.c_str());
     return seconds;
-}
-
-/// What one run took.
-struct Took {
-    double wall = 0;  ///< seconds
-    double cpu = 0;   ///< user and system seconds of the command's whole process tree
-};
-
-/// The CPU seconds in the lines of the shell's "times" that end `output`:
-/// its own and then its children's user and system times,
-/// "<minutes>m<seconds>s" each.
-double cpuOfTimes(const std::string& output) {
-    std::istringstream lines(output);
-    std::string line;
-    std::vector<double> totals;
-    while (std::getline(lines, line)) {
-        int userMinutes = 0, systemMinutes = 0;
-        double userSeconds = 0, systemSeconds = 0;
-        if (std::sscanf(line.c_str(), "%dm%lfs %dm%lfs", &userMinutes, &userSeconds, &systemMinutes,
-                        &systemSeconds) == 4)
-            totals.push_back(60.0 * (userMinutes + systemMinutes) + userSeconds + systemSeconds);
-    }
-    double total = 0;
-    for (std::size_t i = totals.size() < 2 ? 0 : totals.size() - 2; i < totals.size(); ++i)
-        total += totals[i];
-    return total;
-}
-
-/// timed(), and the CPU time of every process of the command, which the
-/// shell that waited for them all reports: a busy machine, whose other work
-/// stretches the wall time, disturbs it far less.
-Took timedWithCpu(const sandbox::ThrowawayRoot& root, const std::string& command) {
-    Took took;
-    const auto start = std::chrono::steady_clock::now();
-    const sandbox::CommandResult result =
-        root.run("(" + command + "); status=$?; times; exit $status");
-    took.wall = bench::secondsSince(start);
-    took.cpu = cpuOfTimes(result.output);
-    sayIfFailed(command, result);
-    return took;
 }
 
 /// The site's signing key, as its build files carry it.
@@ -192,56 +145,45 @@ struct InstallCase {
     std::string name;  ///< in the names of the logs
 };
 
-Took installOnce(const InstallCase& install, const std::string& program) {
+double installOnce(const InstallCase& install, const std::string& program) {
     const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(install.site);
-    const Took took = timedWithCpu(
-        *root, program + " install vexon --preset recommended" + sourceOf(install.site));
+    const double seconds =
+        timed(*root, program + " install vexon --preset recommended" + sourceOf(install.site));
     keepLog(*root, install.name + "-" + label(program));
     checkInstalled(*root, install.packages, program);
-    return took;
+    return seconds;
 }
 
 /// apt alone: "apt-get update", then each of `installs` ("apt-get install
 /// -y <packages>") in turn, in a fresh root with the product's folder.
-Took aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::string>& installs) {
+double aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::string>& installs) {
     std::string command = "apt-get update >/dev/null";
     for (const std::string& packages : installs)
         command += " && apt-get install -y " + packages + " >/dev/null";
     const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site, {"vexon/18.0/debian-12"});
-    const Took took = timedWithCpu(*root, command);
+    const double seconds = timed(*root, command);
     checkInstalled(*root, installs.back(), "apt-get");
-    return took;
+    return seconds;
 }
 
 /// The install's rounds: ours and both runs of apt, in alternating order.
 struct InstallRounds {
-    bench::Paired single;        ///< ours / apt-get update && apt-get install
-    bench::Paired sameSteps;     ///< ours / apt's same steps (the bootstrapper first)
-    bench::Paired aptSteps;      ///< apt's same steps / its single install
-    bench::Paired cpuSameSteps;  ///< sameSteps in CPU seconds
+    bench::Paired single;     ///< ours / apt-get update && apt-get install
+    bench::Paired sameSteps;  ///< ours / apt's same steps (the bootstrapper first)
+    bench::Paired aptSteps;   ///< apt's same steps / its single install
 };
 
 InstallRounds installRounds(const InstallCase& install, const std::string& program) {
-    std::vector<double> cpu[3];
-    // Each side gives its wall time and keeps its CPU time.
-    const auto side = [&cpu](int which, const std::function<Took()>& run) {
-        return [&cpu, which, run] {
-            const Took took = run();
-            cpu[which].push_back(took.cpu);
-            return took.wall;
-        };
-    };
-    const std::vector<std::vector<double>> wall = bench::alternateAll(
-        kPairs,
-        {side(0, [&] { return installOnce(install, program); }),
-         side(1, [&] { return aptInstall(install.site, {install.packages}); }), side(2, [&] {
-             return aptInstall(install.site, {kBootstrapper, install.packages});
-         })});
+    const std::vector<std::vector<double>> figures = bench::alternateAll(
+        kPairs, {[&] { return installOnce(install, program); },
+                 [&] { return aptInstall(install.site, {install.packages}); },
+                 [&] {
+                     return aptInstall(install.site, {kBootstrapper, install.packages});
+                 }});
     InstallRounds rounds;
-    rounds.single = {wall[0], wall[1]};
-    rounds.sameSteps = {wall[0], wall[2]};
-    rounds.aptSteps = {wall[2], wall[1]};
-    rounds.cpuSameSteps = {cpu[0], cpu[2]};
+    rounds.single = {figures[0], figures[1]};
+    rounds.sameSteps = {figures[0], figures[2]};
+    rounds.aptSteps = {figures[2], figures[1]};
     return rounds;
 }
 
@@ -259,15 +201,15 @@ double listOnce(const sandbox::SampleMirrorSite& site, const sandbox::ThrowawayR
 void beforeAndAfter(const InstallCase& few, const InstallCase& many, const std::string& program,
                     const std::string& before) {
     const bench::Paired install = bench::alternate(
-        kPairs, [&] { return installOnce(few, program).wall; },
-        [&] { return installOnce(few, before).wall; });
+        kPairs, [&] { return installOnce(few, program); },
+        [&] { return installOnce(few, before); });
     bench::printPaired("install_after_before_ratio", "this program's install / the older one's",
                        install);
     bench::printOwnCost("install_after_before_cost",
                         "what this program's install costs beyond the older one's", install);
     const bench::Paired install100 = bench::alternate(
-        kPairs, [&] { return installOnce(many, program).wall; },
-        [&] { return installOnce(many, before).wall; });
+        kPairs, [&] { return installOnce(many, program); },
+        [&] { return installOnce(many, before); });
     bench::printPaired("install_100_after_before_ratio",
                        "this program's install of 100 packages / the older one's", install100);
     bench::printOwnCost("install_100_after_before_cost",
@@ -298,13 +240,6 @@ void printInstall(const std::string& prefix, const std::string& what, const Inst
                        rounds.sameSteps);
     bench::printOwnCost(name("_own_cost").c_str(), "what the install costs beyond apt's same steps",
                         rounds.sameSteps);
-    bench::printPaired(name("_cpu_same_steps_ratio").c_str(),
-                       "the same in CPU seconds of each side's whole process tree (user and "
-                       "system), which a busy machine disturbs less",
-                       rounds.cpuSameSteps);
-    bench::printOwnCost(name("_cpu_own_cost").c_str(),
-                        "the CPU time the install costs beyond apt's same steps",
-                        rounds.cpuSameSteps);
     bench::printOwnCost(name("_apt_steps_cost").c_str(),
                         "what apt's same steps cost beyond its single install (apt's own "
                         "second run)",
