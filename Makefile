@@ -88,7 +88,8 @@ check-build:
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF \
 		-DDECKWRIGHT_ALLOCATOR_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
-	cd $(CHECK_DIR) && ctest -L allocator --output-on-failure --no-tests=error
+	cd $(CHECK_DIR) && $(CURDIR)/tests/with_private_home.sh ctest -L allocator \
+		--output-on-failure --no-tests=error
 
 # The program's main job on the bundled sample mirror, without touching this
 # machine: the mirror's packages built, signed and served on 127.0.0.1, and
@@ -131,8 +132,8 @@ tsan-build:
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests libraries
 
 tsan-run:
-	@cd $(TSAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -L concurrency \
-		-O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
+	@cd $(TSAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
+		-j $(JOBS) --timeout 600 -L concurrency -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
 		exit $$status; }
 
 tsan: tsan-build tsan-run
@@ -143,10 +144,11 @@ asan-build:
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
-# Ends with the number of skipped tests and the reason each gave.
+# Ends with the number of skipped tests and the reason each gave. The tests
+# run with a home folder of their own, which must stay empty.
 asan-run:
-	@cd $(ASAN_DIR) && { ctest --output-on-failure -j $(JOBS) --timeout 600 -O ctest-output.log; \
-		status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
+	@cd $(ASAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
+		-j $(JOBS) --timeout 600 -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
 
 asan: asan-build asan-run
 

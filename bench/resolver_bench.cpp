@@ -20,8 +20,10 @@
 // (ru_maxrss of the waited-for child). The parent is small on purpose: Linux
 // keeps the high-water mark of the image a child was forked from across its
 // exec, so a child of this benchmark (which holds the generated index) would
-// start with the benchmark's peak. The floor of each side (ours: a fill of
-// one package; apt-get: a one-package request) is printed beside it.
+// start with the benchmark's peak. apt-get's floor (a one-package request)
+// is printed beside it.
+// What each side's whole peak adds per package from 5,000 to 20,000 packages
+// is printed after both sizes.
 // The growth of our fill from 5,000 over 10,000 to 20,000 packages, in fresh
 // processes of each size run in turn, is printed per package and as an
 // exponent (1 is linear). --growth runs only that part, without apt-get;
@@ -294,8 +296,9 @@ std::string writeRecords(const TempDir& dir, int packages) {
     return index;
 }
 
-/// Both sides at this size, in alternating pairs of fresh processes.
-void benchSize(const TempDir& dir, const std::string& program, int packages) {
+/// Both sides at this size, in alternating pairs of fresh processes; the
+/// whole peaks of both.
+bench::Paired benchSize(const TempDir& dir, const std::string& program, int packages) {
     const std::string index = writeRecords(dir, packages);
     sandbox::ThrowawayRoot root;
     prepareRoot(root, index);
@@ -354,6 +357,22 @@ void benchSize(const TempDir& dir, const std::string& program, int packages) {
                        "the whole peak resident memory of the same processes, ours / apt-get's, "
                        "both children of the same small parent",
                        peaks, "KiB");
+    return peaks;
+}
+
+/// What each side's whole peak adds per package from the smaller size to
+/// the larger (the medians of each size).
+void printMemoryGrowth(const bench::Paired& small, const bench::Paired& large) {
+    const double packages = kSizes[1] - kSizes[0];
+    const double ours =
+        (bench::spreadOf(large.ours).median - bench::spreadOf(small.ours).median) / packages;
+    const double theirs =
+        (bench::spreadOf(large.theirs).median - bench::spreadOf(small.theirs).median) / packages;
+    std::printf(
+        "resolver_memory_growth: what the whole peak adds per package from %d to %d packages, "
+        "ours / apt-get's\n  ours %.3f KiB, apt-get %.3f KiB per package\n"
+        "  ratio resolver_memory_growth %.3f\n",
+        kSizes[0], kSizes[1], ours, theirs, ours / theirs);
 }
 
 /// The fill times of the three sizes, each size's samples apart.
@@ -420,8 +439,11 @@ int run(bool growthOnly) {
     TempDir dir("deckwright-resolver-bench");
     Lock::setPathForTests(dir.file("installer.lock"));
     const std::string program = bench::ownProgram();
-    if (!growthOnly)
-        for (int packages : kSizes) benchSize(dir, program, packages);
+    if (!growthOnly) {
+        const bench::Paired small = benchSize(dir, program, kSizes[0]);
+        const bench::Paired large = benchSize(dir, program, kSizes[1]);
+        printMemoryGrowth(small, large);
+    }
     printGrowth(dir, program);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -49,13 +50,15 @@ std::uint64_t textHash(std::string_view text) {
 /// fit in the rest of a block starts a new one; a text larger than a block
 /// gets a block of its own.
 ///
-/// The index is an open-addressing table (linear probing, at most half
-/// full): a lookup reads one or two slots in one array, where a node-based
-/// set follows a pointer per step.
+/// The index is an open-addressing table (linear probing, at most two
+/// thirds full): a lookup reads a few neighbouring slots in one array,
+/// where a node-based set follows a pointer per step. A slot is 16 bytes:
+/// the pool holds every package name of a mirror.
 class Pool {
   public:
     const char* intern(std::string_view text) {
         if (text.empty()) text = std::string_view("", 0);  // never a null pointer
+        if (text.size() >= kLongest) throw std::length_error("internString: a text of 4 GiB or more");
         const std::uint64_t hash = textHash(text);
         const std::uint32_t check = std::uint32_t(hash >> 32);
         std::size_t at = std::size_t(hash) & mask_;
@@ -68,17 +71,21 @@ class Pool {
         char* copy = static_cast<char*>(blocks_.take(text.size() + 1));
         std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
-        slots_[at] = Slot{copy, text.size(), check};
-        if (++count_ * 2 > slots_.size()) grow();
+        slots_[at] = Slot{copy, std::uint32_t(text.size()), check};
+        if (++count_ * 3 > slots_.size() * 2) grow();
         return copy;
     }
 
     StringPoolStats stats() const { return {count_, blocks_.blockCount()}; }
 
   private:
+    /// Texts are shorter than this, so that a slot holds the length in 32
+    /// bits.
+    static constexpr std::size_t kLongest = 0xffffffffu;
+
     struct Slot {
         const char* text;
-        std::size_t size;
+        std::uint32_t size;
         std::uint32_t check;  ///< the high half of the hash
     };
 

@@ -9,7 +9,8 @@
 /// never changed or freed.
 ///
 /// Not locked: the pool is used by one thread at a time (the thread that
-/// reads, indexes or resolves packages).
+/// reads, indexes or resolves packages). A text of 4 GiB or more throws
+/// std::length_error.
 const char* internString(const char* text);
 const char* internString(const std::string& text);
 const char* internString(std::string_view text);

@@ -7,9 +7,42 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class Dependency;
 class Package;
+
+/// The providers a dependency records in itself (Dependency::resolved): a
+/// list that almost every dependency leaves empty, as the repository keeps
+/// the providers of its packages' requires apart. So it costs one pointer
+/// until it holds a provider. Not copied: a copied dependency starts
+/// without providers.
+class ProviderList {
+  public:
+    typedef std::shared_ptr<Dependency> value_type;
+    typedef const value_type* const_iterator;
+
+    ProviderList() = default;
+    ProviderList(const ProviderList&) = delete;
+    ProviderList& operator=(const ProviderList&) = delete;
+
+    void push_back(value_type provider) {
+        if (!list_) list_.reset(new std::vector<value_type>);
+        list_->push_back(std::move(provider));
+    }
+    void clear() { list_.reset(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return list_ ? list_->size() : 0; }
+    /// Null while the list is empty.
+    const value_type* data() const { return list_ ? list_->data() : nullptr; }
+    const value_type* begin() const { return data(); }
+    const value_type* end() const { return data() + size(); }
+    const value_type& operator[](std::size_t index) const { return (*list_)[index]; }
+
+  private:
+    std::unique_ptr<std::vector<value_type>> list_;
+};
 
 /// One relation between packages: an entry of a package's requires,
 /// provides, conflicts or obsoletes list. Either logical (a name with an
@@ -59,7 +92,7 @@ class Dependency {
     /// its copies of dependencies. The repository keeps the providers it
     /// finds for the requires of its packages in its own index, one per copy
     /// of the repository (Repository::getResolved), and leaves this alone.
-    std::vector<ptr> resolved;
+    ProviderList resolved;
     Package* owner;
 
     /// Where the last resolution of requires that entered this dependency

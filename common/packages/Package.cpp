@@ -165,6 +165,10 @@ void Package::addConflictDependency(Dependency::ptr dependency) {
     conflicts_.push_back(std::move(dependency));
 }
 
+void Package::addObsoleteDependency(Dependency::ptr dependency) {
+    obsoletes_.push_back(std::move(dependency));
+}
+
 void Package::reserveDependencies(std::size_t requires, std::size_t provides,
                                   std::size_t conflicts) {
     requires_.reserve(requires_.size() + requires);

@@ -135,10 +135,12 @@ class Package {
     void addRequire(std::string_view text);
     void addConflict(std::string_view text);
     void addProvideDependency(const Dependency::ptr& dependency);
-    /// The same for a requirement and a conflict that the caller made,
-    /// owned by this package: readers that split the text themselves.
+    /// The same for a requirement, a conflict and an obsolete that the
+    /// caller made, owned by this package: readers that split the text
+    /// themselves.
     void addRequireDependency(Dependency::ptr dependency);
     void addConflictDependency(Dependency::ptr dependency);
+    void addObsoleteDependency(Dependency::ptr dependency);
     /// Room for that many more entries in each list, for readers that know
     /// the counts before they add the entries.
     void reserveDependencies(std::size_t requires, std::size_t provides, std::size_t conflicts);

@@ -5,7 +5,9 @@
 // Lines are read into one buffer that the reader keeps for the records of a
 // stream; values are views into it. The single tags' values are copied side
 // by side into one text of the reader's, so a record costs no allocation of
-// its own beyond the package it makes.
+// its own beyond the package it makes. The logical dependencies of the
+// records are made side by side in the reader's store (a mirror lists tens
+// of thousands of them).
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "common/base/error.h"
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
+#include "common/packages/DependencyStore.h"
 #include "common/packages/Package.h"
 #include "common/text/StringUtils.h"
 
@@ -73,7 +76,7 @@ class SingleTags {
 std::unique_ptr<Package> buildPackage(const SingleTags& tags);
 
 /// The room a thread's reader keeps from one record to the next: the line
-/// buffer, the single tags, a provide's name.
+/// buffer, the single tags, a provide's name, the store of dependencies.
 struct ReaderRoom {
     ReaderRoom() = default;
     ReaderRoom(const ReaderRoom&) = delete;
@@ -93,6 +96,7 @@ struct ReaderRoom {
     std::size_t capacity = 0;
     SingleTags tags;
     std::string provide;
+    DependencyStore dependencies;
 };
 
 ReaderRoom& readerRoom() {
@@ -119,6 +123,10 @@ class RecordReader {
     void removeNone(char* begin, char** end);
     void single(char tag, std::string_view value);
     void ensurePackage();
+    /// The dependency of a relation's text (not empty), owned by the
+    /// package: a file dependency for a path, as Package::createDependency
+    /// makes it, else a logical one from the room's store.
+    Dependency::ptr dependency(std::string_view text);
     void readProvide(std::string_view name);
     int peek();
 
@@ -194,6 +202,11 @@ void RecordReader::ensurePackage() {
     if (!package_) package_ = buildPackage(room_.tags);
 }
 
+Dependency::ptr RecordReader::dependency(std::string_view text) {
+    if (text[0] == '/') return package_->createDependency(text);
+    return room_.dependencies.make(text, package_.get());
+}
+
 // A provide may be followed directly by its file's mode ("m") and digest or
 // link target ("5"); with either of them it is a file provide.
 void RecordReader::readProvide(std::string_view name) {
@@ -212,8 +225,7 @@ void RecordReader::readProvide(std::string_view name) {
         package_->addProvideDependency(
             Dependency::ptr(new DependencyFile(room_.provide, modeValue, digest, package_.get())));
     } else {
-        package_->addProvideDependency(
-            std::make_shared<DependencyLogical>(room_.provide, package_.get()));
+        package_->addProvideDependency(room_.dependencies.make(room_.provide, package_.get()));
     }
 }
 
@@ -226,18 +238,22 @@ std::unique_ptr<Package> RecordReader::read() {
             single(tag, value);
             continue;
         }
+        // A relation's text ends at its first NUL byte, as the C texts of
+        // the other readers do; an empty one names nothing.
+        const std::string_view relation(value.data());
         switch (tag) {
             case 'R':
                 ensurePackage();
-                package_->addRequire(value.data());
+                if (!relation.empty() && !isArtificialRequire(relation))
+                    package_->addRequireDependency(dependency(relation));
                 break;
             case 'C':
                 ensurePackage();
-                package_->addConflict(value.data());
+                if (!relation.empty()) package_->addConflictDependency(dependency(relation));
                 break;
             case 'O':
                 ensurePackage();
-                package_->addObsolete(value.data());
+                if (!relation.empty()) package_->addObsoleteDependency(dependency(relation));
                 break;
             case 'P':
                 ensurePackage();

@@ -4,10 +4,12 @@
 
 namespace {
 
-/// At most half the cells are taken: a miss then ends after a cell or two.
+/// At most two thirds of the cells are taken: a miss then ends after a few
+/// neighbouring cells, and a table of every package of a large repository
+/// is not mostly empty.
 std::size_t cellsFor(std::size_t keys) {
     std::size_t cells = 16;
-    while (cells < keys * 2) cells *= 2;
+    while (cells * 2 < keys * 3) cells *= 2;
     return cells;
 }
 
@@ -42,7 +44,7 @@ void PointerSlots::rehash(std::size_t cells) {
 }
 
 std::uint32_t PointerSlots::insert(const void* key) {
-    if (cells_.size() < (size_ + 1) * 2) rehash(cellsFor(size_ + 1));
+    if (cells_.size() * 2 < (size_ + 1) * 3) rehash(cellsFor(size_ + 1));
     std::size_t at = home(key);
     for (;; at = (at + 1) & (cells_.size() - 1)) {
         Cell& cell = cells_[at];

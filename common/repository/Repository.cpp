@@ -47,22 +47,19 @@ bool Repository::addPackage(Package* package, Source* source) {
 }
 
 Package* Repository::adoptPackage(std::unique_ptr<Package> package, Source* source) {
-    owned_.emplace_back(std::move(package));
-    Package* adopted = owned_.back().get();
+    Package* adopted = package.get();
+    owned_.emplace_back(std::shared_ptr<Package>(std::move(package)));
     addPackage(adopted, source);
     return adopted;
 }
 
 void Repository::adoptPackages(std::vector<std::unique_ptr<Package>> packages, Source* source) {
-    owned_.reserve(owned_.size() + packages.size());
     pkgList_.reserve(pkgList_.size() + packages.size());
-    // One owner for the whole batch: each package's pointer shares it, so
-    // that taking a thousand packages costs no allocation per package.
+    // One owner for the whole batch, so that taking a thousand packages
+    // costs no allocation per package.
     const auto batch = std::make_shared<PackageBatch>(std::move(packages));
-    for (const std::unique_ptr<Package>& package : *batch) {
-        owned_.emplace_back(batch, package.get());
-        append(package.get(), source);
-    }
+    owned_.push_back(batch);
+    for (const std::unique_ptr<Package>& package : *batch) append(package.get(), source);
     invalidateCaches();
 }
 

@@ -249,11 +249,13 @@ class Repository {
     packages_t removedPackages_;
     std::map<std::string, Package*> removers_;
     std::set<std::string> unfinished_;
-    /// Packages taken together; their pointers in owned_ share the batch.
+    /// Packages taken together, owned as one entry of owned_.
     typedef std::vector<std::unique_ptr<Package>> PackageBatch;
 
-    /// The packages this repository (and its copies) own.
-    std::vector<std::shared_ptr<Package>> owned_;
+    /// What holds the packages this repository (and its copies) own: single
+    /// packages and batches, one entry per batch, so that a system's or a
+    /// mirror's thousands of packages cost no entry each.
+    std::vector<std::shared_ptr<const void>> owned_;
 
     CopyOnWrite<PairIndexes> requires_;
     CopyOnWrite<RequireResolutions> resolved_;

@@ -163,8 +163,8 @@ void Repository::resolveRequiresOf(std::uint32_t place, RequireWork& work) {
 Repository::provides_range_t Repository::getResolved(const Dependency& require) const {
     const RequireResolutions& resolved = resolved_.read();
     if (resolved.contains(require)) return resolved.find(require);
-    const std::vector<Dependency::ptr>& own = require.resolved;
-    return provides_range_t(own.data(), own.data() + own.size());
+    const ProviderList& own = require.resolved;
+    return provides_range_t(own.begin(), own.end());
 }
 
 bool Repository::requiresFrom(const Package& requirer, const Package& provider) const {

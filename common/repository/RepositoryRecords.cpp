@@ -59,11 +59,12 @@ void Repository::readRecords(std::FILE* stream, Package::type_t type, dups_mode_
         for (std::size_t i = 0; i < pkgList_.size(); ++i)
             positions[pkgList_[i]->getName()].push_back(i);
     }
-    // The packages kept share one owner (see adoptPackages).
+    // The packages kept share one owner (see adoptPackages), owned from the
+    // first one on: those read before a malformed record stay listed.
     const auto batch = std::make_shared<PackageBatch>();
     auto keep = [&](std::unique_ptr<Package> package) {
+        if (batch->empty()) owned_.push_back(batch);
         batch->push_back(std::move(package));
-        owned_.emplace_back(batch, batch->back().get());
         return batch->back().get();
     };
     int lines = 0;

@@ -21,6 +21,7 @@
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/DependencyLogical.h"
+#include "common/packages/DependencyStore.h"
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 #include "common/repository/ErrorContext.h"
@@ -455,35 +456,11 @@ bool splitPlainRelation(std::string_view entry, bool dropQualifier, PlainRelatio
     return std::all_of(out->version.begin(), out->version.end(), isVersionByte);
 }
 
-/// The logical dependencies of one package, made in one block with one
-/// count: each dependency handed out shares the count of the block, which
-/// lives while any of them is referenced. A package's relations then cost
-/// two allocations, not one each. Entries never move: the block holds no
-/// more than it was sized for, and a dependency beyond that is made alone.
-class DependencyBlock {
-  public:
-    /// A new block for the next package, with room for capacity entries.
-    void start(std::size_t capacity) {
-        block_ = std::make_shared<std::vector<DependencyLogical>>();
-        block_->reserve(capacity);
-    }
-
-    template <class... Args>
-    Dependency::ptr make(Args&&... args) {
-        if (block_ == nullptr || block_->size() == block_->capacity())
-            return std::make_shared<DependencyLogical>(std::forward<Args>(args)...);
-        block_->emplace_back(std::forward<Args>(args)...);
-        return Dependency::ptr(block_, &block_->back());
-    }
-
-  private:
-    std::shared_ptr<std::vector<DependencyLogical>> block_;
-};
-
-/// Room that the reader lends to the making of each package.
+/// Room that the reader lends to the making of each package; the logical
+/// dependencies of all packages are made side by side in its store.
 struct Scratch {
     std::string text;
-    DependencyBlock dependencies;
+    DependencyStore dependencies;
 };
 
 /// The dependency of an entry split by splitPlainRelation, owned by owner.
@@ -543,7 +520,6 @@ std::unique_ptr<Package> makePackage(const DpkgEntry& entry, Scratch& scratch) {
                       provides = entryCount(entry.provides) + 1,
                       conflicts = entryCount(entry.conflicts) + entryCount(entry.breaks);
     owner->reserveDependencies(requires, provides, conflicts);
-    scratch.dependencies.start(requires + provides + conflicts);
     PlainRelation plain;
     forEachRelation(entry.provides, [&](std::string_view provide) {
         // Provides keep a qualifier as written, as the general parser does.

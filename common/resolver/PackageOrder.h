@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 class Package;
 class Repository;
@@ -19,12 +20,26 @@ class PackageOrder {
     bool less(const Package* a, const Package* b) const;
 
   private:
-    std::size_t position(const Package* package) const;
+    /// A listed package and its place in the list.
+    struct Place {
+        const Package* package;
+        std::size_t position;
+    };
 
-    /// Filled lazily for packages met after construction; not shared with
-    /// other resolvers, so an entry never outlives the packages it names for
-    /// longer than the resolver does.
-    mutable std::unordered_map<const Package*, std::size_t> positions_;
+    std::size_t position(const Package* package) const;
+    /// Makes places_ from listed_, which it empties.
+    void placeListed() const;
+
+    /// The repository's list as it was when the order was made. Only two
+    /// packages of the same name, version and architecture need their
+    /// places, so they are looked up when that first happens.
+    mutable std::vector<const Package*> listed_;
+    /// The listed packages by address, for looking their places up.
+    mutable std::vector<Place> places_;
+    /// Packages met later, with the places given them in the order met; not
+    /// shared with other resolvers, so an entry never outlives the packages
+    /// it names for longer than the resolver does.
+    mutable std::unordered_map<const Package*, std::size_t> later_;
 };
 
 /// The comparison object of maps keyed by package.

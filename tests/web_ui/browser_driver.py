@@ -216,6 +216,10 @@ def main():
     os.makedirs(arguments.artifacts, exist_ok=True)
     channel = socket.socket(fileno=3)
     profile = tempfile.mkdtemp(prefix="deckwright-chromium-")
+    # Chromium also keeps files in the home folder (its certificate store,
+    # settings): a home inside the profile goes with it.
+    os.environ["HOME"] = os.path.join(profile, "home")
+    os.makedirs(os.environ["HOME"])
     browser = None
     try:
         started = time.monotonic()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -255,6 +256,11 @@ TEST(DependencyTest, InternedTextsShareOneAddress) {
     EXPECT_EQ(abc, internString("abc"));
     EXPECT_STREQ("text-12345", internString("text-12345"));
     EXPECT_GT(stringPoolStats().blocks, 2u);
+    // A text too long for the pool's table is refused before it is read.
+    const std::size_t texts = stringPoolStats().texts;
+    EXPECT_THROW(internString(std::string_view(big.data(), std::size_t(0xffffffffu))),
+                 std::length_error);
+    EXPECT_EQ(texts, stringPoolStats().texts);
 
     // Dependencies and packages compare names by address.
     Package package("foo", "1");

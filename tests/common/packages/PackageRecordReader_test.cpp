@@ -190,6 +190,32 @@ TEST(PackageRecordTest, ReadsRecordAfterRecord) {
     EXPECT_EQ(EOF, std::fgetc(file.get()));
 }
 
+// Relations on paths are file dependencies, the others logical ones; each
+// stays usable after its package and the records read after it are gone
+// (a resolver keeps dependencies it copied).
+TEST(PackageRecordTest, RelationsOnPathsAreFilesAndOutliveTheirPackage) {
+    std::string records = "N:a\nV:1\nR:/bin/sh\nR:b (>= 2)\nC:/etc/a.conf\nO:c\nX:\n";
+    for (int i = 0; i < 600; ++i) records += "N:n" + std::to_string(i) + "\nV:1\nR:a\nX:\n";
+    MemoryFile file(records);
+    int lines = 0;
+    auto a = Package::createFromCache(file.get(), &lines);
+    ASSERT_EQ(2u, a->getRequires().size());
+    const Dependency::ptr path = a->getRequire(0), logical = a->getRequire(1);
+    EXPECT_NE(nullptr, dynamic_cast<const DependencyFile*>(path.get()));
+    EXPECT_EQ("/bin/sh", path->toString());
+    EXPECT_NE(nullptr, dynamic_cast<const DependencyFile*>(a->getConflict(0).get()));
+    ASSERT_NE(nullptr, DependencyLogical::cast(logical.get()));
+    EXPECT_EQ(a.get(), logical->owner);
+    EXPECT_EQ("c", a->getObsolete(0)->toString());
+    for (int i = 0; i < 600; ++i) {
+        const auto other = Package::createFromCache(file.get(), &lines);
+        EXPECT_EQ("a", other->getRequire(0)->toString());
+    }
+    a.reset();
+    EXPECT_EQ("b >= 2", logical->toString());
+    EXPECT_EQ("/bin/sh", path->toString());
+}
+
 // The reader keeps its line buffer and the single tags from one record to
 // the next: nothing of a record may reach the next one, also after a long
 // line or a refused record.

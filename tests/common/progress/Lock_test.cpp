@@ -1,6 +1,7 @@
 #include "common/progress/Lock.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <chrono>
@@ -130,6 +132,33 @@ class LockTest : public ::testing::Test {
 TEST(TestProcessLockFile, IsNotTheMachines) {
     Lock::test(0);  // opens the lock file and keeps it open
     EXPECT_FALSE(haveOpen(Lock::kDefaultPath)) << "the test process opened " << Lock::kDefaultPath;
+}
+
+/// The lock file this process has open ("" when none).
+std::string openLockFile() {
+    for (const auto& entry : boost::filesystem::directory_iterator("/proc/self/fd")) {
+        boost::system::error_code ec;
+        const std::string target = boost::filesystem::read_symlink(entry.path(), ec).string();
+        if (boost::algorithm::ends_with(target, "/installer.lock")) return target;
+    }
+    return std::string();
+}
+
+// A death test's child is this binary run again, and it ends without exit
+// handlers: its lock folder lies inside this process's, which removes it,
+// instead of staying behind in /tmp.
+TEST(TestProcessLockFile, ADeathTestsChildTakesItsFolderInsideThisProcesss) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* parent = std::getenv("DECKWRIGHT_TEST_LOCK_FOLDER");
+    ASSERT_TRUE(parent && *parent);
+    EXPECT_EXIT(
+        {
+            Lock::test(0);
+            std::fprintf(stderr, "lock file: %s\n", openLockFile().c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        ::testing::HasSubstr("lock file: " + std::string(parent) + "/child-"));
 }
 
 TEST_F(LockTest, AnotherProcessHoldingTheInstanceByteIsNamedAndKeepsUsOut) {

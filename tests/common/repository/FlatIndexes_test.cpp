@@ -118,10 +118,16 @@ TEST(PackagePairIndexTest, AssignedPairsGiveWhatEnteringThemOneByOneGives) {
         for (std::size_t key = 0; key < 8; ++key)
             EXPECT_EQ(listOf(entered.find(p[key]), p), listOf(assigned.find(p[key]), p)) << key;
         EXPECT_TRUE(assigned.find(p[3]).empty());
+        // Pairs added to assigned lists leave the others' held lists alone.
+        const PackagePairIndex::range_t held = assigned.find(p[2]);
         assigned.add(p[3], p[1]);
         assigned.add(p[0], p[1]);
+        assigned.addUnlessLast(p[1], p[7]);
         EXPECT_EQ("1", listOf(assigned.find(p[3]), p));
         EXPECT_TRUE(assigned.contains(p[0], p[1]));
+        EXPECT_EQ(listOf(entered.find(p[0]), p) + " 1", listOf(assigned.find(p[0]), p));
+        EXPECT_EQ("7", listOf(assigned.find(p[1]), p));
+        EXPECT_EQ(listOf(entered.find(p[2]), p), listOf(held, p));
     }
 }
 

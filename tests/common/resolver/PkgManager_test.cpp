@@ -9,6 +9,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/packages/DependencyLogical.h"
+#include "common/resolver/PackageOrder.h"
 #include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
 #include "tests/support/TestLog.h"
@@ -300,6 +301,29 @@ TEST_F(PkgManagerTest, RequestedPackageGivesWayOnlyToANewerVersion) {
         }
         EXPECT_TRUE(resolver.isBlack(s.at(0)));
     }
+}
+
+// Packages alike in name, version and architecture are ordered by the list
+// the order was made from, and those listed later after them, in the order
+// first compared; many such packages of a large list too.
+TEST(PackageOrderTest, AlikePackagesFollowTheListThenTheOrderMet) {
+    std::vector<std::string> texts{"s a 1.0 x86_64", "u a 1.0 x86_64"};
+    for (int i = 0; i < 300; ++i) texts.push_back("u b 1.0 x86_64");
+    ScenarioRepository s(texts);
+    const PackageOrder order(s.repository);
+    Package* late = s.add("u a 1.0 x86_64");
+    Package* later = s.add("u a 1.0 x86_64");
+    EXPECT_TRUE(order.less(later, late));  // later is met first
+    const std::vector<const Package*> expected{s.at(0), s.at(1), later, late};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (std::size_t j = 0; j < expected.size(); ++j)
+            EXPECT_EQ(i < j, order.less(expected[i], expected[j])) << i << " " << j;
+    }
+    for (std::size_t i = 2; i + 1 < texts.size(); ++i) {
+        EXPECT_TRUE(order.less(s.at(i), s.at(i + 1))) << i;
+        EXPECT_FALSE(order.less(s.at(i + 1), s.at(i))) << i;
+    }
+    EXPECT_TRUE(order.less(s.at(1), s.at(2)));  // by name
 }
 
 // The choice of which of two conflicting packages goes on the black list,

@@ -21,8 +21,9 @@ class ConsoleTerminalTest : public ::testing::Test {
   protected:
     /// The probe running scenario in a window, in the language of lang.
     std::string probeCommand(const std::string& scenario, const std::string& lang = "en_US.UTF-8") {
-        return "LANG=" + lang + " LC_ALL=" + lang + " " + shell_quote(CONSOLE_PROBE) + " " +
-               scenario + " " + shell_quote(result());
+        // A home of its own: the pager keeps its history there.
+        return "HOME=" + shell_quote(dir_.path()) + " LANG=" + lang + " LC_ALL=" + lang + " " +
+               shell_quote(CONSOLE_PROBE) + " " + scenario + " " + shell_quote(result());
     }
     std::string result() const { return dir_.file("result"); }
     std::string resultText() const { return readFile(result()); }

@@ -41,6 +41,9 @@ unshare --mount --ipc sh -eu -c '
     for folder in /var/cache /var/log /usr/local /var/quindarel; do
         mkdir -p "$folder"; mount -t tmpfs tmpfs "$folder"
     done
+    # The console wizard keeps its settings in the home folder.
+    export HOME="$work/home"
+    mkdir -p "$HOME"
     cache=/var/cache/quindarel_installer
     fail() { echo "FAILED: $*"; grep -rh "started at\|SelfUpgrade" /var/log || true; exit 1; }
 
