@@ -49,7 +49,7 @@ class InstallDebTest : public InstallerTestBase {
 };
 
 TEST_F(InstallDebTest, ResolveAddsWhatAptAddsAndRemovesOnce) {
-    runner.answer(std::string(kBase) + " --just-print install 'foo=1:2.0-3' 2>&1",
+    runner.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
                   "NOTE: This is only a simulation!\n"
                   "Inst libx (1.2-1 Debian:stable [amd64])\n"
                   "Inst foo (1:2.0-3 localhost:stable [all])\n"
@@ -86,7 +86,7 @@ TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {
         Package* remover = repository.addRemoverFor("oldpkg", c.listArch);
         tree.requested = {&foo, remover};
         runner.answer(
-            std::string(kBase) + " --just-print install 'foo=1:2.0-3' " + c.word + " 2>&1",
+            std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' " + c.word + " 2>&1",
             std::string("Inst foo (1:2.0-3 localhost:stable [all])\n") + c.aptLine + "\n");
         std::unique_ptr<Installer> installer = make();
         const cpkgs_t& list = installer->resolve();
@@ -95,7 +95,7 @@ TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {
 }
 
 TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
-    const std::string command = std::string(kBase) + " --just-print install 'foo=1:2.0-3'";
+    const std::string command = std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3'";
     runner.answer(command + " 2>&1", "E: Unable to locate package foo\n", 100);
     runner.answer("cat /etc/apt/sources.list 2>&1", "deb http://127.0.0.1/debian stable main\n");
     runner.answer("dpkg -l 2>&1", "ii  bash 5.2\n");

@@ -518,7 +518,9 @@ std::unique_ptr<ChildProcess> ThrowawayRoot::start(const std::string& command) c
 std::string ThrowawayRoot::commandLine(const std::string& command) const {
     std::string line;
     for (const std::string& word : nsenterWords(init_)) line += word + " ";
-    return line + "/bin/sh -c " + shellQuote(command);
+    // The root's home, not the caller's (rpm keeps its database under it on
+    // this system); the rest of the caller's environment goes in.
+    return line + "/usr/bin/env HOME=/root /bin/sh -c " + shellQuote(command);
 }
 
 int ThrowawayRoot::runInside(const std::function<int()>& body) const {
@@ -547,6 +549,9 @@ int ThrowawayRoot::runInside(const std::function<int()>& body) const {
         const pid_t inner = ::fork();
         if (inner == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // The root's home, as commands run inside get it (rpm keeps its
+            // database under it on this system), not the caller's.
+            ::setenv("HOME", "/root", 1);
             int code = 99;
             try {
                 code = body();

@@ -84,7 +84,8 @@ class ThrowawayRoot {
     /// for servers and for commands a test stops halfway.
     std::unique_ptr<ChildProcess> start(const std::string& command) const;
     /// A shell command line that runs `command` inside the root, for the
-    /// program's own command runners: "nsenter ... -- /bin/sh -c '<command>'".
+    /// program's own command runners: "nsenter ... -- /usr/bin/env HOME=/root /bin/sh -c
+    /// '<command>'" (the caller's environment but for the root's home).
     std::string commandLine(const std::string& command) const;
 
     /// Runs `body` in a forked child that entered the root (its mounts, its
