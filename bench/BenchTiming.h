@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,21 @@ Paired alternate(int pairs, Ours ours, Theirs theirs) {
         }
     }
     return paired;
+}
+
+/// Runs each of `sides` once a round for `rounds` rounds, in the order given
+/// in even rounds and in the reverse order in odd ones (ABC CBA ...), so
+/// that any two sides alternate as alternate() runs them; returns each
+/// side's figures, in the order of `sides`.
+inline std::vector<std::vector<double>> alternateAll(
+    int rounds, const std::vector<std::function<double()>>& sides) {
+    std::vector<std::vector<double>> figures(sides.size());
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t turn = 0; turn < sides.size(); ++turn) {
+            const std::size_t side = round % 2 == 0 ? turn : sides.size() - 1 - turn;
+            figures[side].push_back(sides[side]());
+        }
+    return figures;
 }
 
 /// Prints "<what>: <median> <unit> (<low> .. <high>)".

@@ -1,12 +1,16 @@
 // The program beside the package manager alone, on the signed sample mirror
 // served on 127.0.0.1, each side in a fresh throwaway root:
-// - "deckwright install vexon --preset recommended" beside "apt-get update &&
-//   apt-get install" of the same four packages from the same mirror (the
+// - "deckwright install vexon --preset recommended" of the sample (four
+//   packages) and of a copy of it whose preset installs a hundred, each
+//   beside two runs of apt on the same packages from the same mirror (the
 //   product's source configured by hand for apt, signed by the site's key as
-//   the program configures it). The program also reads the catalogue and the
-//   build files, imports the keys, examines the system, asks apt-get for a
-//   simulation and installs the bootstrapper before the rest; aim: at most
-//   1.05 plus the catalogue read.
+//   the program configures it), in the same rounds: "apt-get update &&
+//   apt-get install" of them all, and apt's share of the program's steps,
+//   "apt-get update", "apt-get install" of the bootstrapper (which the
+//   program installs on its own before its preparing actions) and "apt-get
+//   install" of them all. The program also reads the catalogue and the build
+//   files, imports the keys, examines the system and asks apt-get for a
+//   simulation: its own cost is what it spends beyond apt's same steps.
 // - "deckwright list vexon 18.0.1 --components" beside "apt-cache policy" of
 //   the same packages with apt's index made beforehand (not timed), and
 //   beside the same work the listing does: "apt-get update" of the product's
@@ -15,13 +19,15 @@
 //   start: each round also times each side's floor, the least work it does
 //   ("deckwright version", "apt-cache policy" of one package), and what each
 //   side spends beyond it.
-// Alternating pairs; the ratio is ours / theirs.
+// Alternating rounds (ABC CBA ...); a ratio is ours / theirs, below 1 ours
+// faster.
 //
 // "program_bench --before <older deckwright>" instead sets this build's
-// program against an older one, each doing the same install and the same
+// program against an older one, each doing the same installs and the same
 // listing in alternating pairs, and prints what the newer one saves; "--logs
 // <folder>" keeps the program's log of each of its runs there (the log's
 // times say where a run spent them).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +39,18 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "tests/support/sandbox/SampleManyPackages.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 
 namespace {
 
 const int kPairs = 5;
-const std::string kPackages = "vx-bootstrap vx-base vx-web-apache vx-mail-postfix";
+/// The bootstrapper package, which the program installs before the rest.
+const std::string kBootstrapper = "vx-bootstrap";
+/// What the recommended preset installs from the sample, the bootstrapper
+/// first.
+const std::string kPackages = kBootstrapper + " vx-base vx-web-apache vx-mail-postfix";
 /// What the listing asks apt-cache about: the packages of the components.
 const std::string kListed =
     "vx-base vx-backup vx-web-apache vx-web-nginx vx-mail-postfix vx-mail-webmail";
@@ -104,42 +115,135 @@ std::string label(const std::string& program) {
     return program == DECKWRIGHT_PROGRAM ? "this" : "older";
 }
 
-double installOnce(const sandbox::SampleMirrorSite& site, const std::string& program,
-                   const std::string& source) {
-    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site);
-    const double seconds = timed(*root, program + " install vexon --preset recommended" + source);
-    keepLog(*root, "install-" + label(program));
+/// The program's "--source" for the site, its output dropped.
+std::string sourceOf(const sandbox::SampleMirrorSite& site) {
+    return " --source " + site.catalogueUrl() + " >/dev/null 2>&1";
+}
+
+/// Counts the product's packages that a root holds installed.
+const char kCountInstalled[] =
+    "dpkg-query -W -f '${db:Status-Abbrev}${Package}\\n' 'vx-*' 2>/dev/null | grep -c '^ii'";
+
+/// Says on standard error when a run left other than the packages of
+/// `expected` (names apart by spaces) installed: a run that did less work is
+/// no figure.
+void checkInstalled(const sandbox::ThrowawayRoot& root, const std::string& expected,
+                    const std::string& what) {
+    const std::size_t wanted = std::count(expected.begin(), expected.end(), ' ') + 1;
+    const unsigned long installed =
+        std::strtoul(root.run(kCountInstalled).output.c_str(), nullptr, 10);
+    if (installed != wanted)
+        std::fprintf(stderr, "%s left %lu of the product's packages installed, not %zu\n",
+                     what.c_str(), installed, wanted);
+}
+
+/// One case of the install: a site and what its recommended preset
+/// installs, the bootstrapper first.
+struct InstallCase {
+    const sandbox::SampleMirrorSite& site;
+    std::string packages;
+    std::string name;  ///< in the names of the logs
+};
+
+double installOnce(const InstallCase& install, const std::string& program) {
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(install.site);
+    const double seconds =
+        timed(*root, program + " install vexon --preset recommended" + sourceOf(install.site));
+    keepLog(*root, install.name + "-" + label(program));
+    checkInstalled(*root, install.packages, program);
     return seconds;
 }
 
-double listOnce(const sandbox::ThrowawayRoot& root, const std::string& program,
-                const std::string& source) {
-    const double seconds = timed(root, program + " list vexon 18.0.1 --components" + source);
+/// apt alone: "apt-get update", then each of `installs` ("apt-get install
+/// -y <packages>") in turn, in a fresh root with the product's folder.
+double aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::string>& installs) {
+    std::string command = "apt-get update >/dev/null";
+    for (const std::string& packages : installs)
+        command += " && apt-get install -y " + packages + " >/dev/null";
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site, {"vexon/18.0/debian-12"});
+    const double seconds = timed(*root, command);
+    checkInstalled(*root, installs.back(), "apt-get");
+    return seconds;
+}
+
+/// The install's rounds: ours and both runs of apt, in alternating order.
+struct InstallRounds {
+    bench::Paired single;     ///< ours / apt-get update && apt-get install
+    bench::Paired sameSteps;  ///< ours / apt's same steps (the bootstrapper first)
+    bench::Paired aptSteps;   ///< apt's same steps / its single install
+};
+
+InstallRounds installRounds(const InstallCase& install, const std::string& program) {
+    const std::vector<std::vector<double>> figures = bench::alternateAll(
+        kPairs, {[&] { return installOnce(install, program); },
+                 [&] { return aptInstall(install.site, {install.packages}); },
+                 [&] {
+                     return aptInstall(install.site, {kBootstrapper, install.packages});
+                 }});
+    InstallRounds rounds;
+    rounds.single = {figures[0], figures[1]};
+    rounds.sameSteps = {figures[0], figures[2]};
+    rounds.aptSteps = {figures[2], figures[1]};
+    return rounds;
+}
+
+double listOnce(const sandbox::SampleMirrorSite& site, const sandbox::ThrowawayRoot& root,
+                const std::string& program) {
+    const double seconds =
+        timed(root, program + " list vexon 18.0.1 --components" + sourceOf(site));
     keepLog(root, "list-" + label(program));
     return seconds;
 }
 
 /// This build's program (ours) against an older one (theirs): the same
-/// install in fresh roots and the same listing in one root each, in
+/// installs in fresh roots and the same listing in one root each, in
 /// alternating pairs.
-void beforeAndAfter(const sandbox::SampleMirrorSite& site, const std::string& program,
-                    const std::string& before, const std::string& source) {
-    const bench::Paired install =
-        bench::alternate(kPairs, [&] { return installOnce(site, program, source); },
-                         [&] { return installOnce(site, before, source); });
+void beforeAndAfter(const InstallCase& few, const InstallCase& many, const std::string& program,
+                    const std::string& before) {
+    const bench::Paired install = bench::alternate(
+        kPairs, [&] { return installOnce(few, program); },
+        [&] { return installOnce(few, before); });
     bench::printPaired("install_after_before_ratio", "this program's install / the older one's",
                        install);
     bench::printOwnCost("install_after_before_cost",
                         "what this program's install costs beyond the older one's", install);
-    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(site);
-    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(site);
-    const bench::Paired list =
-        bench::alternate(kPairs, [&] { return listOnce(*ours, program, source); },
-                         [&] { return listOnce(*theirs, before, source); });
-    bench::printPaired("list_after_before_ratio", "this program's listing / the older one's",
-                       list);
+    const bench::Paired install100 = bench::alternate(
+        kPairs, [&] { return installOnce(many, program); },
+        [&] { return installOnce(many, before); });
+    bench::printPaired("install_100_after_before_ratio",
+                       "this program's install of 100 packages / the older one's", install100);
+    bench::printOwnCost("install_100_after_before_cost",
+                        "what this program's install of 100 packages costs beyond the older one's",
+                        install100);
+    const std::unique_ptr<sandbox::ThrowawayRoot> ours = freshRoot(few.site);
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs = freshRoot(few.site);
+    const bench::Paired list = bench::alternate(
+        kPairs, [&] { return listOnce(few.site, *ours, program); },
+        [&] { return listOnce(few.site, *theirs, before); });
+    bench::printPaired("list_after_before_ratio", "this program's listing / the older one's", list);
     bench::printOwnCost("list_after_before_cost",
                         "what this program's listing costs beyond the older one's", list);
+}
+
+/// Prints the install's figures under names that begin with `prefix`.
+void printInstall(const std::string& prefix, const std::string& what, const InstallRounds& rounds) {
+    const auto name = [&](const char* suffix) { return prefix + suffix; };
+    bench::printPaired(
+        name("_ratio").c_str(),
+        ("deckwright install of " + what + " / apt-get update && apt-get install").c_str(),
+        rounds.single);
+    bench::printPaired(name("_same_steps_ratio").c_str(),
+                       ("deckwright install of " + what +
+                        " / apt's same steps: apt-get update, apt-get install of the "
+                        "bootstrapper, apt-get install of them all")
+                           .c_str(),
+                       rounds.sameSteps);
+    bench::printOwnCost(name("_own_cost").c_str(), "what the install costs beyond apt's same steps",
+                        rounds.sameSteps);
+    bench::printOwnCost(name("_apt_steps_cost").c_str(),
+                        "what apt's same steps cost beyond its single install (apt's own "
+                        "second run)",
+                        rounds.aptSteps);
 }
 
 /// The listing's rounds: each side's whole command and its floor.
@@ -150,8 +254,7 @@ struct ListRounds {
     bench::Paired beyondFloors;  ///< the same work less each side's floor
 };
 
-ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& program,
-                      const std::string& source) {
+ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& program) {
     // Each side in a root of its own: the program configures the product's
     // sources itself (and takes them back after a listing), apt gets them by
     // hand.
@@ -163,7 +266,7 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
     for (int round = 0; round < kPairs; ++round) {
         double listing = 0, updated = 0;
         const auto runOurs = [&] {
-            listing = listOnce(*ours, program, source);
+            listing = listOnce(site, *ours, program);
             rounds.floors.ours.push_back(timed(*ours, program + " version >/dev/null 2>&1"));
         };
         const auto runTheirs = [&] {
@@ -210,27 +313,22 @@ int main(int argc, char** argv) {
         }
     }
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR);
+    // Made once, not for each round: every side of the rounds installs from it.
+    sandbox::SampleMirrorSite manySite(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
+                                       sandbox::SampleMirrorSite::MANY_PACKAGES);
+    std::string manyPackages = kPackages;
+    for (const std::string& name : sandbox::manyPackageNames()) manyPackages += " " + name;
+    const InstallCase few{site, kPackages, "install"};
+    const InstallCase many{manySite, manyPackages, "install-100"};
     const std::string program = DECKWRIGHT_PROGRAM;
-    const std::string source = " --source " + site.catalogueUrl() + " >/dev/null 2>&1";
     if (!before.empty()) {
-        beforeAndAfter(site, program, before, source);
+        beforeAndAfter(few, many, program, before);
         return 0;
     }
-    const bench::Paired install = bench::alternate(
-        kPairs,
-        [&] { return installOnce(site, program, source); },
-        [&] {
-            return timed(
-                *freshRoot(site, {"vexon/18.0/debian-12"}),
-                "apt-get update >/dev/null && apt-get install -y " + kPackages + " >/dev/null");
-        });
-    bench::printPaired("install_ratio",
-                       "deckwright install of the sample product / apt-get update && install",
-                       install);
-    bench::printOwnCost("install_own_cost", "what the install costs beyond apt's same work",
-                        install);
+    printInstall("install", "the sample product (4 packages)", installRounds(few, program));
+    printInstall("install_100", "the product with 100 packages", installRounds(many, program));
 
-    const ListRounds list = listRounds(site, program, source);
+    const ListRounds list = listRounds(site, program);
     bench::printPaired("list_ratio",
                        "deckwright list of the components / apt-cache policy of their packages "
                        "on an index made beforehand",

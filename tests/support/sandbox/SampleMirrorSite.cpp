@@ -10,6 +10,7 @@
 #include "tests/support/sandbox/AptRepoMaker.h"
 #include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/PackageSpec.h"
+#include "tests/support/sandbox/SampleManyPackages.h"
 #include "tests/support/sandbox/SampleNextReleases.h"
 #include "tests/support/sandbox/SamplePackages.h"
 #include "tests/support/sandbox/SampleSecondProduct.h"
@@ -50,8 +51,9 @@ void buildSite(const std::string& sample_dir, const std::string& site,
     const GpgHome key("Vexon Sample Mirror <mirror@example.invalid>");
     std::filesystem::copy(sample_dir, site, std::filesystem::copy_options::recursive);
     if (variant == SampleMirrorSite::TWO_PRODUCTS) addSecondProduct(site);
+    if (variant == SampleMirrorSite::MANY_PACKAGES) addManyPackages(site);
     std::map<std::string, std::vector<PackageSpec>> folders = samplePackagesByFolder(site);
-    if (variant != SampleMirrorSite::SAMPLE) {
+    if (variant == SampleMirrorSite::NEXT_RELEASES || variant == SampleMirrorSite::TWO_PRODUCTS) {
         makeNextReleases(site);
         addNextReleasePackages(folders);
     }
@@ -74,7 +76,7 @@ SampleMirrorSite::SampleMirrorSite(const std::string& sample_dir, Families famil
                                    Variant variant)
     : dir_("deckwright-site") {
     const std::string site = dir_.file(kSiteFolder);
-    static const char* const kVariantNames[] = {"", "-next", "-two"};
+    static const char* const kVariantNames[] = {"", "-next", "-two", "-many"};
     const std::string name = "sample-site-" + std::to_string(families) + kVariantNames[variant];
     makeCachedTree(
         name, {sample_dir},

@@ -27,8 +27,10 @@ class SampleMirrorSite {
     enum Families { DEBIAN = 1, RPM = 2, BOTH = 3 };
     /// The sample as it stands, or as makeNextReleases makes it: release
     /// vexon-18.0 rebuilt and a release vexon-18.1; TWO_PRODUCTS is the
-    /// latter with a second product (addSecondProduct: mailer-2.1).
-    enum Variant { SAMPLE, NEXT_RELEASES, TWO_PRODUCTS };
+    /// latter with a second product (addSecondProduct: mailer-2.1);
+    /// MANY_PACKAGES is the sample whose recommended preset installs a
+    /// hundred packages on Debian (addManyPackages).
+    enum Variant { SAMPLE, NEXT_RELEASES, TWO_PRODUCTS, MANY_PACKAGES };
 
     /// Builds the site from the sample mirror at sample_dir. Throws
     /// std::runtime_error with the tool's output when a step fails.
