@@ -26,7 +26,9 @@
 // program against an older one, each doing the same installs and the same
 // listing in alternating pairs, and prints what the newer one saves; "--logs
 // <folder>" keeps the program's log of each of its runs there (the log's
-// times say where a run spent them).
+// times say where a run spent them). "--program <deckwright>" measures
+// another build (an older one, for the figures before a change) in place of
+// this build's program.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -295,19 +297,30 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
 
 }  // namespace
 
+/// The path of a program given on the command line, made absolute: the
+/// command runs inside the throwaway root, from its own folder.
+std::string absoluteProgram(const char* given) {
+    char* absolute = ::realpath(given, nullptr);
+    const std::string path = absolute ? absolute : given;
+    std::free(absolute);
+    return path;
+}
+
 int main(int argc, char** argv) {
     std::string before;
+    std::string program = DECKWRIGHT_PROGRAM;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--before") {
-            // The command runs inside the throwaway root, from its own folder.
-            char* absolute = ::realpath(argv[i + 1], nullptr);
-            before = absolute ? absolute : argv[i + 1];
-            std::free(absolute);
+            before = absoluteProgram(argv[i + 1]);
+        } else if (option == "--program") {
+            program = absoluteProgram(argv[i + 1]);
         } else if (option == "--logs") {
             logFolder = argv[i + 1];
         } else {
-            std::fprintf(stderr, "usage: %s [--before <older deckwright>] [--logs <folder>]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--before <older deckwright>] [--program <deckwright>] "
+                         "[--logs <folder>]\n",
                          argv[0]);
             return 2;
         }
@@ -320,7 +333,6 @@ int main(int argc, char** argv) {
     for (const std::string& name : sandbox::manyPackageNames()) manyPackages += " " + name;
     const InstallCase few{site, kPackages, "install"};
     const InstallCase many{manySite, manyPackages, "install-100"};
-    const std::string program = DECKWRIGHT_PROGRAM;
     if (!before.empty()) {
         beforeAndAfter(few, many, program, before);
         return 0;
