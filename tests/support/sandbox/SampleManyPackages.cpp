@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/TextFiles.h"
+
 namespace sandbox {
 
 namespace sample_many_packages {
@@ -12,20 +14,6 @@ namespace sample_many_packages {
 const int kCount = 96;
 const char kFolder[] = "vexon/18.0/debian-12";
 const char kBuildFile[] = "/vexon/18.0/debian-12-x86_64.build.inf3";
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
 
 /// The component that lists the packages, in the build file's form.
 std::string component(const std::vector<std::string>& names) {
@@ -68,12 +56,12 @@ void addManyPackages(const std::string& site) {
     namespace here = sample_many_packages;
     const std::vector<std::string> names = manyPackageNames();
     const std::string path = site + here::kBuildFile;
-    std::string build = here::readText(path);
+    std::string build = readExistingFile(path);
     here::insertBefore(build, "  <component_groups>", 0, here::component(names), path);
     const std::size_t preset = build.find("<type name=\"recommended\"");
     if (preset == std::string::npos) throw std::runtime_error("no recommended preset in " + path);
     here::insertBefore(build, "    </type>", preset, "      <component>extras</component>\n", path);
-    here::writeText(path, build);
+    rewriteFile(path, build);
     std::ofstream packages(site + "/packages.txt", std::ios::app);
     for (const std::string& name : names)
         packages << here::kFolder << "     " << name << "     18.0.1-1  vx-base\n";

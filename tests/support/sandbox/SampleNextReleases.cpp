@@ -6,24 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/TextFiles.h"
+
 namespace sandbox {
 
 namespace {
 
 const char kRelease[] = "vexon/18.0/";
 const char kNextRelease[] = "vexon/18.1/";
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::trunc) << text;
-}
 
 /// The release element of vexon-18.0 made that of vexon-18.1.
 std::string nextReleaseText(std::string text) {
@@ -38,14 +28,14 @@ std::string nextReleaseText(std::string text) {
 
 void addNextReleaseToProduct(const std::string& site) {
     const std::string path = site + "/vexon/product.inf3";
-    std::string text = readText(path);
+    std::string text = readExistingFile(path);
     const std::size_t begin = text.find("  <release ");
     const std::size_t end = text.find("</release>", begin);
     if (begin == std::string::npos || end == std::string::npos)
         throw std::runtime_error("no release in " + path);
     const std::size_t after = end + std::string("</release>\n").size();
     text.insert(after, nextReleaseText(text.substr(begin, after - begin)));
-    writeText(path, text);
+    rewriteFile(path, text);
 }
 
 /// Each file of the folder whose name ends with suffix, rewritten.
@@ -56,7 +46,7 @@ void rewriteFiles(const std::string& folder, const std::string& suffix, Rewrite 
         if (path.size() < suffix.size() ||
             path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        writeText(path, rewrite(readText(path)));
+        rewriteFile(path, rewrite(readExistingFile(path)));
     }
 }
 

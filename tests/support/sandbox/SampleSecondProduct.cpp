@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/TextFiles.h"
+
 namespace sandbox {
 
 namespace sample_second_product {
@@ -63,35 +65,21 @@ const char kPackages[] =
     "mailer/2.1/debian-12     ml-core          2.1.0-1\n"
     "mailer/2.1/debian-12     ml-spam          2.1.0-1   ml-core\n";
 
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace sample_second_product
 
 void addSecondProduct(const std::string& site) {
     namespace here = sample_second_product;
     std::filesystem::create_directories(site + "/mailer/2.1");
-    here::writeText(site + "/mailer/product.inf3", here::kProduct);
-    here::writeText(site + "/mailer/2.1/debian-12-x86_64.build.inf3", here::kBuild);
+    rewriteFile(site + "/mailer/product.inf3", here::kProduct);
+    rewriteFile(site + "/mailer/2.1/debian-12-x86_64.build.inf3", here::kBuild);
     std::ofstream(site + "/packages.txt", std::ios::app) << here::kPackages;
     const std::string catalogue = site + "/products.inf3";
-    std::string text = here::readText(catalogue);
+    std::string text = readExistingFile(catalogue);
     const std::string anchor = "      <addon ";
     const std::size_t at = text.find(anchor);
     if (at == std::string::npos) throw std::runtime_error("no add-on line in " + catalogue);
     text.insert(at, "      <product id=\"mailer\" name=\"Mailer\" reference=\"mailer/product.inf3\"/>\n");
-    here::writeText(catalogue, text);
+    rewriteFile(catalogue, text);
 }
 
 }  // namespace sandbox
