@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -99,8 +100,12 @@ std::string raw_exchange(const std::string& path, const std::string& bytes, std:
         return "connect failed";
     for (std::size_t at = 0; at < bytes.size(); at += piece) {
         const std::string part = bytes.substr(at, piece);
-        if (::write(fd.get(), part.data(), part.size()) != static_cast<ssize_t>(part.size()))
-            return "write failed";
+        if (::write(fd.get(), part.data(), part.size()) == static_cast<ssize_t>(part.size()))
+            continue;
+        // A server that drops a broken frame at once may have hung up
+        // before the rest was written: what it answered still counts.
+        if (errno != EPIPE && errno != ECONNRESET) return "write failed";
+        break;
     }
     ::shutdown(fd.get(), SHUT_WR);
     std::string answer;
