@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -250,4 +252,37 @@ TEST(MirrorServerTls, CutBodyOverHttpsIsAnError) {
     const Fetched fetched = fetch(mirror.httpsUrl("/file.txt"), trusting);
     EXPECT_NE(CURLE_OK, fetched.code);
     EXPECT_EQ("01234", fetched.body);
+}
+
+// apt asks for one file after another on one kept-alive connection. Each
+// answer goes out as headers and body in two writes; unless the server sends
+// small writes at once, the body waits for the client's delayed
+// acknowledgement (40 ms or more), and every apt run of every test and
+// benchmark pays that per file.
+TEST_F(MirrorServerTest, AKeptAliveConnectionIsAnsweredWithoutWaitingForAcknowledgements) {
+    CURL* curl = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, mirror_.httpUrl("/file.txt").c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size,
+                                                      std::size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    });
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(CURLE_OK, curl_easy_perform(curl)) << "request " << i;
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    long connections = 0;
+    curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connections);
+    curl_easy_cleanup(curl);
+    EXPECT_EQ(21 * std::strlen(kContent), body.size());
+    EXPECT_EQ(0, connections) << "the last request did not reuse the connection";
+    std::sort(milliseconds.begin(), milliseconds.end());
+    EXPECT_LT(milliseconds[milliseconds.size() / 2], 30.0) << "median of 21 requests, ms";
 }

@@ -117,6 +117,10 @@ def parse_range(header, size):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body go out in two writes: without this the body of every
+    # answer after the first on a kept-alive connection waits for the
+    # client's delayed acknowledgement of the headers (40 ms or more).
+    disable_nagle_algorithm = True
     server_version = "DeckwrightMirror/1"
     mirror = None  # set per listener
     scheme = "http"
