@@ -1,5 +1,6 @@
 #include "common/system/HeapReserve.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -27,6 +28,12 @@ std::size_t adviseHugePages(std::uintptr_t begin, std::uintptr_t end) {
     return last - first;
 }
 
+/// The free room at the top of the heap, counted up to `most`.
+std::size_t topRoom(std::size_t most) {
+    const std::size_t room = ::mallinfo2().keepcost;
+    return room < most ? room : most;
+}
+
 /// The current end of the heap.
 std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 
@@ -37,10 +44,22 @@ std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 // below its first boundary.
 const std::size_t HeapReserve::kMost = 29 * 1024 * 1024;
 
+namespace {
+
+/// The largest block that still raises the threshold when freed.
+const std::size_t kLargestBlock = 32 * 1024 * 1024 - 2 * kPage;
+
+}  // namespace
+
 HeapReserve::HeapReserve(std::size_t bytes) {
     if (bytes < kHugePage) return;
     if (bytes > kMost) bytes = kMost;
-    const std::size_t size = bytes + kHugePage;
+    // The block starts where the heap's free top starts, below the heap's
+    // end by the room that top holds, and the advice leaves out a page at
+    // each end: the block asks for both, so that the advised span holds
+    // `bytes` wherever the heap's end lies against a boundary.
+    const std::size_t least = bytes + kHugePage + 2 * kPage;
+    const std::size_t size = least + topRoom(kLargestBlock - least);
     // A block above the threshold is mapped on its own; freeing it raises
     // the threshold, so the second one comes from the heap. The blocks pass
     // through volatile pointers: a compiler may otherwise drop an allocation

@@ -3,6 +3,7 @@
 #include "common/system/HeapReserve.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -63,6 +64,40 @@ std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 TEST(HeapReserveTest, SmallSizesReserveNothing) {
     for (const std::size_t bytes : {std::size_t(0), std::size_t(4096), std::size_t(1 << 20)})
         EXPECT_EQ(0u, HeapReserve(bytes).advised()) << bytes;
+}
+
+// Where the heap's end lies against a huge page boundary, and how much free
+// room its top holds already, differs from process to process. Each case
+// runs in a child of its own, whose heap is this one's as it is now: the
+// child first moves the heap's end, then leaves room free at its top.
+TEST(HeapReserveTest, TheWholeSizeIsAdvisedWhereverTheHeapEnds) {
+    if (kOwnAllocator || !hugePagesOnRequest())
+        GTEST_SKIP() << "no heap of malloc's own, or no huge pages on request";
+    const std::size_t bytes = 16 << 20;
+    const std::size_t kPage = 4096;
+    std::vector<std::pair<std::size_t, std::size_t>> cases;  // moved by, free at the top
+    for (std::size_t moved = 0; moved < (std::size_t(2) << 20); moved += 61 * kPage)
+        for (const std::size_t room : {std::size_t(0), 3 * kPage, std::size_t(100 * 1024 + 16)})
+            cases.emplace_back(moved, room);
+    for (std::size_t shift = 0; shift < 4 * kPage; shift += 512) cases.emplace_back(shift, 0);
+    for (const auto& c : cases) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (std::size_t taken = 0; taken < c.first; taken += 512) {
+                void* volatile kept = std::malloc(512 - 16);  // the heap's end moves
+                static_cast<void>(kept);
+            }
+            void* volatile freed = c.second ? std::malloc(c.second) : nullptr;
+            std::free(freed);
+            const HeapReserve reserve(bytes);
+            ::_exit(reserve.advised() >= bytes ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "heap end moved by " << c.first << " bytes, " << c.second << " free at its top";
+    }
 }
 
 TEST(HeapReserveTest, TheAllocationsAfterItUseTheAdvisedRoom) {
