@@ -38,6 +38,11 @@ class Source {
     virtual void printId(std::ostream& out) const;
     /// Adds the source's packages to the repository.
     virtual void readSystemPackagesBrief() = 0;
+
+    /// Lets the query of the brief list start now, to be read by the next
+    /// readSystemPackagesBrief (which should follow soon: the list is the
+    /// system's state when the query started). By default nothing starts.
+    virtual void startBriefQueryAhead() {}
     /// The source's full package information; nothing in the program asks
     /// for it.
     virtual void readSystemPackagesFull() = 0;

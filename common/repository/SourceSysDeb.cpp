@@ -574,6 +574,8 @@ void SourceSysDeb::readSystemPackagesBrief() {
     });
 }
 
+void SourceSysDeb::startBriefQueryAhead() { runner_.startAhead(kQueryCommand); }
+
 void SourceSysDeb::readSystemPackagesFull() { readBriefOnce(); }
 
 std::string SourceSysDeb::installedVersion(const std::string& name) const {

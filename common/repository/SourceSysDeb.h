@@ -33,6 +33,7 @@ class SourceSysDeb : public Source {
     /// is the text of "err_deb_info_brief". When dpkg-query fails nothing is
     /// added. A stop passes as Progress::Interrupted.
     void readSystemPackagesBrief() override;
+    void startBriefQueryAhead() override;
     /// The brief list is all this reader gives.
     void readSystemPackagesFull() override;
 

@@ -9,3 +9,5 @@ std::unique_ptr<RunningCommand> CommandRunner::startWith(const std::string& comm
     if (!variables.empty()) THROW_INTERNAL_ERROR("common/system/CommandRunner");
     return start(command);
 }
+
+void CommandRunner::startAhead(const std::string&) {}

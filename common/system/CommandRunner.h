@@ -33,4 +33,10 @@ class CommandRunner {
     /// error), so a runner that cannot pass them never drops them silently.
     virtual std::unique_ptr<RunningCommand> startWith(const std::string& command,
                                                       const Environment& variables);
+
+    /// Lets a command that will be asked for soon start now, so that it
+    /// works while the caller does something else: the next start() of the
+    /// same command line takes it as it is. This base starts nothing (the
+    /// command starts when asked for).
+    virtual void startAhead(const std::string& command);
 };

@@ -240,7 +240,9 @@ void work_noninteractive() {
         options.action <= Options::ACTION_FEEDBACK_GROUP)
         storeFeedbackChoice(options);
     set_customer_feedback_default_on();
-    RunContext run(options);
+    // Nothing below asks for the installed packages before the catalogue is
+    // read: dpkg's query runs while its files download.
+    RunContext run(options, RunContext::READ_INSTALLED_WITH_CATALOGUE);
     try {
         readCatalogue(run, options);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {

@@ -71,9 +71,13 @@ std::string release_id_of(const BuildManager& catalogue,
 
 }  // namespace
 
-RunContext::RunContext(const Options& run_options) : options(run_options) {
+RunContext::RunContext(const Options& run_options, InstalledRead read)
+    : options(run_options), installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {
     systemReader = create_system_reader(&repository, runner);
-    repository.getBriefPackagesInfo();
+    if (installedReadWithCatalogue_)
+        systemReader->startBriefQueryAhead();
+    else
+        repository.getBriefPackagesInfo();
 }
 
 RunContext::~RunContext() = default;
@@ -84,6 +88,7 @@ void RunContext::readCatalogue() {
     catalogue.reset(new BuildManager());
     CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options), *catalogue)
         .read(getFileName(location));
+    if (installedReadWithCatalogue_) repository.getBriefPackagesInfo();
 }
 
 void select_releases(BuildManager& catalogue,

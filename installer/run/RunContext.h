@@ -32,13 +32,21 @@ namespace driver {
 /// the packages that the repository lists, goes after the repository.
 class RunContext {
   public:
-    explicit RunContext(const Options& options);
+    /// When the installed packages are read: at once, or after the
+    /// catalogue's files, while they download (dpkg's query starts at once
+    /// and works meanwhile). Only a front end that reads the catalogue right
+    /// after making the context, and uses the repository only after it,
+    /// may take the second.
+    enum InstalledRead { READ_INSTALLED_NOW, READ_INSTALLED_WITH_CATALOGUE };
+
+    explicit RunContext(const Options& options, InstalledRead read = READ_INSTALLED_NOW);
     ~RunContext();
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 
     /// Reads the catalogue of the options' source (the fetcher of its base
-    /// folder and the catalogue file). NeedSelfUpgrade passes through.
+    /// folder and the catalogue file), then, for READ_INSTALLED_WITH_CATALOGUE,
+    /// the installed packages. NeedSelfUpgrade passes through.
     void readCatalogue();
 
     /// The release of every release selection of the options (latest,
@@ -78,6 +86,9 @@ class RunContext {
     std::unique_ptr<SourceManager> sources;
     std::unique_ptr<ParamManager> settings;
     std::unique_ptr<AutoConfigurator> configurator;
+
+  private:
+    bool installedReadWithCatalogue_;
 };
 
 /// Selects the release of every selection (latest, current or named) in
