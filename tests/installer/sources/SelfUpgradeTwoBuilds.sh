@@ -9,7 +9,7 @@
 # a cached build of the running version is deleted. A build whose digest does
 # not match is never run, and a demanded version that is not a version text
 # is refused. Runs in a private mount namespace with tmpfs over the cache, the
-# log and the sender folders.
+# log and the sender folders and the user's home folder.
 set -eu
 # The program's instance lock is /tmp/zdm-installer.lock, the machine's: the
 # whole check runs with a /tmp of its own, so that it shares no lock with a
@@ -41,9 +41,11 @@ unshare --mount --ipc sh -eu -c '
     for folder in /var/cache /var/log /usr/local /var/quindarel; do
         mkdir -p "$folder"; mount -t tmpfs tmpfs "$folder"
     done
-    # The console wizard keeps its settings in the home folder.
+    # The console wizard keeps its settings in the home folder that the
+    # user database names (not $HOME): that one gets a tmpfs too.
     export HOME="$work/home"
     mkdir -p "$HOME"
+    mount -t tmpfs -o mode=0700 tmpfs "$(getent passwd "$(id -u)" | cut -d: -f6)"
     cache=/var/cache/quindarel_installer
     fail() { echo "FAILED: $*"; grep -rh "started at\|SelfUpgrade" /var/log || true; exit 1; }
 
