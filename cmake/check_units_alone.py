@@ -206,7 +206,8 @@ def suspects(source_dir, build_dir):
                 chosen[path] = "follows " + os.path.relpath(leaking[0], source_dir)
                 continue
         # A class declared ahead may be named without its header, but not
-        # used: "product->id" in release->product->id needs the whole class.
+        # used: "product->id" in release->product->id needs the whole class,
+        # and so does a member reached through an accessor, getBuild()->flag.
         ahead = set()
         for header in own | {path}:
             if not header.startswith("<"):
@@ -214,7 +215,7 @@ def suspects(source_dir, build_dir):
         for header in sorted(earlier.of(path) - own - {path}):
             name = stem(header)
             if name in ahead:
-                member = r"\w*%s\w*\s*(?:->|\.)\s*\w" % re.escape(name.lower())
+                member = r"\w*%s\w*\s*(?:\(\s*\))?\s*(?:->|\.)\s*\w" % re.escape(name.lower())
                 nested = r"\b%s::" % re.escape(name)
                 used = (re.search(member, text, re.I) or re.search(nested, text)) is not None
             else:
