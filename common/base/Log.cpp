@@ -196,6 +196,19 @@ void Log::open(const std::string& path, bool truncate) {
 
 std::string Log::getFileName() { return state().file_name; }
 
+void Log::reset() {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    LogState& s = state();
+    if (s.fd >= 0) ::close(s.fd);
+    std::unique_ptr<std::string> reader = std::move(s.console_messages);
+    s = LogState();
+    s.console_messages = std::move(reader);
+    console_level = 0;
+    file_level = 2;
+    status_line = false;
+    indent = 0;
+}
+
 bool Log::isStatusLineEnabled() {
     if (!status_line) return false;
     static std::mutex cache_mutex;

@@ -62,6 +62,11 @@ class Log {
     /// the console once; the other sinks keep working.
     static void open(const std::string& path, bool truncate);
     static std::string getFileName();
+    /// Closes the log file and puts every sink back as the process started:
+    /// no file, empty early and mail buffers, the default thresholds, no
+    /// status line. For a process that begins a new log from scratch; a
+    /// ConsoleMessages reader that still exists keeps its buffer.
+    static void reset();
     /// Whether some sink would take an entry of this level: text that is
     /// costly to build is built only then.
     static bool admits(level_t level);

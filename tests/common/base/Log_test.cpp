@@ -21,10 +21,15 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
-// Every test case runs in a process of its own under ctest, so the
-// process-wide sinks start empty in each.
-
 namespace {
+
+/// The sinks are process-wide: each case starts from a fresh log and leaves
+/// none behind, so the cases pass in one process and in any order.
+class LogTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Log::reset(); }
+    void TearDown() override { Log::reset(); }
+};
 
 const char* const kPrefix = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )";
 
@@ -32,7 +37,7 @@ bool matches(const std::string& text, const std::string& pattern) {
     return boost::regex_match(text, boost::regex(pattern));
 }
 
-TEST(LogTest, EachSinkAdmitsLevelsUpToItsThreshold) {
+TEST_F(LogTest, EachSinkAdmitsLevelsUpToItsThreshold) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Log::ConsoleMessages reader;
@@ -57,7 +62,7 @@ TEST(LogTest, EachSinkAdmitsLevelsUpToItsThreshold) {
     EXPECT_NE(std::string::npos, readFile(dir.file("install.log")).find("now d\n"));
 }
 
-TEST(LogTest, AdmitsSaysWhetherAnySinkTakesTheLevel) {
+TEST_F(LogTest, AdmitsSaysWhetherAnySinkTakesTheLevel) {
     Log::console_level = Log::ERROR;
     Log::file_level = Log::INFO;
     EXPECT_TRUE(Log::admits(Log::WARNING));  // the mail copy's threshold
@@ -70,7 +75,7 @@ TEST(LogTest, AdmitsSaysWhetherAnySinkTakesTheLevel) {
     EXPECT_TRUE(Log::admits(Log::DEBUG));
 }
 
-TEST(LogTest, EarlyTextMovesToTheHeadOfTheFileWithItsTimeStamps) {
+TEST_F(LogTest, EarlyTextMovesToTheHeadOfTheFileWithItsTimeStamps) {
     TempDir dir;
     const std::string path = dir.file("install.log");
     {
@@ -92,7 +97,7 @@ TEST(LogTest, EarlyTextMovesToTheHeadOfTheFileWithItsTimeStamps) {
     EXPECT_TRUE(matches(readFile(path), std::string(kPrefix) + "fresh\n")) << readFile(path);
 }
 
-TEST(LogTest, NewLogFileIsPrivate) {
+TEST_F(LogTest, NewLogFileIsPrivate) {
     TempDir dir;
     const mode_t old_mask = ::umask(0);  // even a permissive mask gives 0600
     Log::open(dir.file("install.log"), true);
@@ -102,7 +107,7 @@ TEST(LogTest, NewLogFileIsPrivate) {
     EXPECT_EQ(0600u, st.st_mode & 07777);
 }
 
-TEST(LogTest, PartEntriesContinueTheLineAndUnadmittedEntriesLeaveNoTrace) {
+TEST_F(LogTest, PartEntriesContinueTheLineAndUnadmittedEntriesLeaveNoTrace) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Log(Log::INFO, false) << "a";
@@ -114,7 +119,7 @@ TEST(LogTest, PartEntriesContinueTheLineAndUnadmittedEntriesLeaveNoTrace) {
     EXPECT_TRUE(matches(file, std::string(kPrefix) + "ab\n" + kPrefix + "c\n")) << file;
 }
 
-TEST(LogTest, IndentMarksFollowThePrefixInTheFileOnly) {
+TEST_F(LogTest, IndentMarksFollowThePrefixInTheFileOnly) {
     TempDir dir;
     Log::indent = 2;
     Log(Log::INFO) << "before open";
@@ -128,19 +133,20 @@ TEST(LogTest, IndentMarksFollowThePrefixInTheFileOnly) {
         << file;
 }
 
-TEST(LogTest, StatusLineIsRedrawnInPlaceOnTheConsole) {
+TEST_F(LogTest, StatusLineIsRedrawnInPlaceOnTheConsole) {
     TempDir dir;
     Messages::setLocale("en_US");
     Log::open(dir.file("install.log"), true);
     Log::status_line = true;
     ASSERT_TRUE(Log::isStatusLineEnabled());
     StderrCapture console;
-    Log(Log::ERROR, Log::STATUS) << "abcdef";
+    // Not a text the redaction tests of this program register as a secret.
+    Log(Log::ERROR, Log::STATUS) << "ghijkl";
     Log(Log::ERROR, Log::STATUS) << "xyz";
     Log(Log::ERROR, Log::STATUS_LOGGED) << "done";
     Log(Log::ERROR, Log::STATUS) << "\xC3\xA9t\xC3\xA9";  // three characters, five bytes
     EXPECT_EQ(
-        "abcdef\b\b\b\b\b\b"
+        "ghijkl\b\b\b\b\b\b"
         "xyz   \b\b\b\b\b\b"
         "done\b\b\b\b"
         "\xC3\xA9t\xC3\xA9 \b\b\b\b",
@@ -156,7 +162,7 @@ TEST(LogTest, StatusLineIsRedrawnInPlaceOnTheConsole) {
 // Hebrew text with direction marks, a Japanese one or a combining accent is
 // overwritten from its first column; counting characters would leave it
 // short or long.
-TEST(LogTest, StatusLineIsRedrawnByDisplayColumnsNotCharacters) {
+TEST_F(LogTest, StatusLineIsRedrawnByDisplayColumnsNotCharacters) {
     TempDir dir;
     Messages::setLocale("he_IL");
     Log::open(dir.file("install.log"), true);
@@ -180,7 +186,7 @@ TEST(LogTest, StatusLineIsRedrawnByDisplayColumnsNotCharacters) {
               console.text());
 }
 
-TEST(LogTest, StatusTextsNeedTheStatusLineAndASingleWidthLanguage) {
+TEST_F(LogTest, StatusTextsNeedTheStatusLineAndASingleWidthLanguage) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Messages::setLocale("en_US");
@@ -196,7 +202,7 @@ TEST(LogTest, StatusTextsNeedTheStatusLineAndASingleWidthLanguage) {
     EXPECT_TRUE(Log::isStatusLineEnabled());
 }
 
-TEST(LogTest, RawBlocksAreFilteredExceptOnTheConsole) {
+TEST_F(LogTest, RawBlocksAreFilteredExceptOnTheConsole) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     const char raw[] = {'a', '\x01', 'b', '\r', '\t', '\n', '\xC3', '\xA9'};
@@ -214,7 +220,7 @@ TEST(LogTest, RawBlocksAreFilteredExceptOnTheConsole) {
     EXPECT_TRUE(matches(file, std::string(kPrefix) + "ab\n\xC3\xA9")) << file;
 }
 
-TEST(LogTest, ConsoleMessagesHandOutAtMost256KiBThenCompleteLines) {
+TEST_F(LogTest, ConsoleMessagesHandOutAtMost256KiBThenCompleteLines) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Log::console_level = -1;
@@ -234,7 +240,7 @@ TEST(LogTest, ConsoleMessagesHandOutAtMost256KiBThenCompleteLines) {
     EXPECT_EQ("", reader.get_new_messages());
 }
 
-TEST(LogTest, GetLogReturnsTheTailStartingAfterALineEnd) {
+TEST_F(LogTest, GetLogReturnsTheTailStartingAfterALineEnd) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Log(Log::INFO) << "before the reader";
@@ -253,7 +259,7 @@ TEST(LogTest, GetLogReturnsTheTailStartingAfterALineEnd) {
     EXPECT_EQ(file.substr(line_end + 1), tail);
 }
 
-TEST(LogTest, MailCopyHoldsWarningsAndErrorsAndIsRemovedWithItsHolder) {
+TEST_F(LogTest, MailCopyHoldsWarningsAndErrorsAndIsRemovedWithItsHolder) {
     TempDir dir;
     {
         Log::MailCopy none = Log::createMailCopy();
@@ -278,7 +284,7 @@ TEST(LogTest, MailCopyHoldsWarningsAndErrorsAndIsRemovedWithItsHolder) {
     EXPECT_FALSE(boost::filesystem::exists(dir.file("mail")));
 }
 
-TEST(LogTest, MailCopyFailsWhenItsDirectoryCannotBeMade) {
+TEST_F(LogTest, MailCopyFailsWhenItsDirectoryCannotBeMade) {
     TempDir dir;
     { std::ofstream blocker(dir.file("mail")); }  // a plain file where the directory goes
     Log::open(dir.file("install.log"), true);
@@ -292,7 +298,7 @@ TEST(LogTest, MailCopyFailsWhenItsDirectoryCannotBeMade) {
     }
 }
 
-TEST(LogTest, EverySinkMasksSecretsWhateverTheCallerPassed) {
+TEST_F(LogTest, EverySinkMasksSecretsWhateverTheCallerPassed) {
     TempDir dir;
     register_secret("hunter22");
     Log::console_level = Log::DEBUG;
@@ -318,7 +324,7 @@ TEST(LogTest, EverySinkMasksSecretsWhateverTheCallerPassed) {
     }
 }
 
-TEST(LogTest, MailCopyDirectoryIsPrivateAndNoPlantedLinkIsFollowed) {
+TEST_F(LogTest, MailCopyDirectoryIsPrivateAndNoPlantedLinkIsFollowed) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     Log(Log::ERROR) << "ERROR: once";
@@ -343,7 +349,7 @@ TEST(LogTest, MailCopyDirectoryIsPrivateAndNoPlantedLinkIsFollowed) {
     EXPECT_FALSE(boost::filesystem::exists(elsewhere.file("install.log")));
 }
 
-TEST(LogTest, UnopenableLogFileIsSaidOnceAndTheRunGoesOn) {
+TEST_F(LogTest, UnopenableLogFileIsSaidOnceAndTheRunGoesOn) {
     TempDir dir;
     Log::console_level = -1;
     StderrCapture console;
@@ -357,7 +363,7 @@ TEST(LogTest, UnopenableLogFileIsSaidOnceAndTheRunGoesOn) {
     EXPECT_NE(std::string::npos, readFile(copy.path()).find("still logged\n"));
 }
 
-TEST(LogTest, ThreadsNeverInterleaveWithinALine) {
+TEST_F(LogTest, ThreadsNeverInterleaveWithinALine) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     const int threads = 8, lines = 2000;
@@ -383,7 +389,7 @@ TEST(LogTest, ThreadsNeverInterleaveWithinALine) {
     EXPECT_EQ(threads * lines, count);
 }
 
-TEST(LogTest, StreamedArgumentMayWaitForAnotherThreadThatLogs) {
+TEST_F(LogTest, StreamedArgumentMayWaitForAnotherThreadThatLogs) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);
     auto run = std::async(std::launch::async, [] {
