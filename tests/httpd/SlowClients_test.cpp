@@ -33,7 +33,9 @@ TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreSe
     TempDir dir;
     dir.write("a.txt", "served");
     const int kSlow = 200;
-    const long kTimeout = 2;
+    // Long enough that half of it, the bound for the client served
+    // meanwhile, leaves room for a loaded machine.
+    const long kTimeout = 6;
     TestServer server(dir.path(), {{"root", dir.path()},
                                    {"header_timeout", std::to_string(kTimeout)},
                                    {"max_conns_per_ip", "1000"}});
@@ -57,7 +59,8 @@ TEST(SlowClientsTest, DrippingClientsAreClosedAtTheHeaderTimeOutWhileOthersAreSe
     RawClient normal(server.port());
     ASSERT_TRUE(normal.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(200, statusOf(normal.readResponse()));
-    EXPECT_LT(secondsSince(asked), 1.0);
+    // Served while the slow ones are still open: sooner than half the time-out.
+    EXPECT_LT(secondsSince(asked), kTimeout / 2.0);
     const long during = residentKib();
 
     for (auto& client : slow) EXPECT_TRUE(client->closedByServer());

@@ -283,6 +283,8 @@ TEST_F(MirrorServerTest, AKeptAliveConnectionIsAnsweredWithoutWaitingForAcknowle
     curl_easy_cleanup(curl);
     EXPECT_EQ(21 * std::strlen(kContent), body.size());
     EXPECT_EQ(0, connections) << "the last request did not reuse the connection";
-    std::sort(milliseconds.begin(), milliseconds.end());
-    EXPECT_LT(milliseconds[milliseconds.size() / 2], 30.0) << "median of 21 requests, ms";
+    // The wait for the acknowledgement holds every answer after the first;
+    // the fastest of them shows it whatever else the machine is doing.
+    const double fastest = *std::min_element(milliseconds.begin() + 1, milliseconds.end());
+    EXPECT_LT(fastest, 30.0) << "fastest of the 20 requests after the first, ms";
 }

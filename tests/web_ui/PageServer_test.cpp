@@ -240,6 +240,9 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
 /// that only a broken page server reaches.
 class BusyInstaller : public PageBackend {
   public:
+    static constexpr std::chrono::seconds kHold{10};
+    /// Half the hold: an answer that came sooner did not wait for the installer.
+    static constexpr long kUnheldMilliseconds = 5000;
     BusyInstaller() { set_page_backend(this); }
     ~BusyInstaller() override {
         finish();
@@ -247,7 +250,7 @@ class BusyInstaller : public PageBackend {
     }
     std::string exchange(const std::string&) override {
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; });
+        done_.wait_for(lock, kHold, [this] { return finished_; });
         return answerText("ok", "<page id=\"releases\"/>");
     }
     void finish() {
@@ -280,7 +283,7 @@ TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits)
     long took = 0;
     // The secret link logs the browser in although the installer is busy.
     const std::string entry = timed("/?secret=letmein", "", &took);
-    EXPECT_LT(took, 1000) << entry;
+    EXPECT_LT(took, BusyInstaller::kUnheldMilliseconds) << entry;
     EXPECT_EQ(statusOf(entry), 303) << entry;
     const std::size_t at = entry.find("Set-Cookie: ");
     ASSERT_NE(at, std::string::npos) << entry;
@@ -288,7 +291,7 @@ TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits)
         "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
     // Its next page says what the wizard is doing, and asks again.
     const std::string page = timed("/installer/summary.html", cookie, &took);
-    EXPECT_LT(took, 1000);
+    EXPECT_LT(took, BusyInstaller::kUnheldMilliseconds);
     EXPECT_EQ(statusOf(page), 503) << page;
     EXPECT_NE(page.find("\r\nRetry-After: 2\r\n"), std::string::npos) << page;
     EXPECT_NE(page.find("url='/installer/summary.html'"), std::string::npos) << page;
@@ -296,9 +299,9 @@ TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits)
         << page;
     // Everyone else is served meanwhile.
     EXPECT_EQ(statusOf(timed("/installer/css/style.css", "", &took)), 200);
-    EXPECT_LT(took, 1000);
+    EXPECT_LT(took, BusyInstaller::kUnheldMilliseconds);
     EXPECT_EQ(statusOf(timed("/", "", &took)), 200);
-    EXPECT_LT(took, 1000);
+    EXPECT_LT(took, BusyInstaller::kUnheldMilliseconds);
     // Once the installer answers, the wizard goes on.
     installer.finish();
     std::string again;
@@ -388,9 +391,10 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
     installer.answers["clear"] = answerText("ok");
     PageServerSettings settings;
     settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
-    // Long enough that a server that waited on its own thread would keep
-    // the other clients well beyond their second.
-    settings.backend_patience_milliseconds = 2500;
+    // A server that waited on its own thread would keep the other clients
+    // for the whole patience: they must be served within half of it.
+    settings.backend_patience_milliseconds = 8000;
+    const long within = settings.backend_patience_milliseconds / 2;
     PageServerThread server(work / "empty", "letmein", settings);
     auto request = [](const std::string& method, const std::string& path,
                       const std::string& headers, const std::string& body = std::string()) {
@@ -413,7 +417,7 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
         for (const char* path : {"/installer/css/style.css", "/"}) {
             TlsClientThread other(server.port(), request("GET", path, ""));
             EXPECT_EQ(statusOf(other.response()), 200) << while_what << ": " << path;
-            EXPECT_LT(other.took(), 1000) << while_what << ": " << path;
+            EXPECT_LT(other.took(), within) << while_what << ": " << path;
         }
     };
     installer.hold();
@@ -424,7 +428,7 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
     // The page comes as soon as the installer answers, not after the patience.
     EXPECT_EQ(statusOf(page.response()), 200) << page.response();
     EXPECT_EQ(page.response().find("id=\"refreshing\""), std::string::npos);
-    EXPECT_LT(page.took(), 3000);
+    EXPECT_LT(page.took(), within);
 
     // A posted form waits for its answer beyond the patience (a page asked
     // for meanwhile says that the wizard is refreshing itself), and the

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include <boost/filesystem.hpp>
-#include <chrono>
+#include <fstream>
 
 #include "common/base/Messages.h"
 #include "common/system/Cgroups.h"
@@ -48,11 +48,17 @@ TEST_F(ExecDetachedTest, ProgramGetsItsInput) {
     EXPECT_EQ("", answerOf("cat")) << "no input: end of file at once";
 }
 
+// The program runs until the test lets it go (or half a minute passes), and
+// says when it ends: a call that waited for it to read its input, or to end,
+// returns only after the end mark exists.
 TEST_F(ExecDetachedTest, ProgramThatNeverReadsALargeInputDoesNotHoldTheCaller) {
     const std::string input(16 << 20, 'i');
-    const auto start = std::chrono::steady_clock::now();
-    exec_detached("exec sleep 2", &input);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const std::string go = dir_.file("go"), ended = dir_.file("ended");
+    exec_detached("i=0; while [ ! -e " + go + " ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done; "
+                  "touch " + ended, &input);
+    EXPECT_NE(0, ::access(ended.c_str(), F_OK)) << "the call waited for the program";
+    std::ofstream(go.c_str()).close();
+    EXPECT_TRUE(wait_for_file(ended));
 }
 
 TEST_F(ExecDetachedTest, ProgramHasItsOwnSessionAndOutputGoesToDevNull) {

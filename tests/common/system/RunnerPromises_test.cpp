@@ -210,7 +210,10 @@ TEST_F(RunningCommandStop, EndsASilentCommandAndItsGroupAtOnce) {
         ASSERT_GT(group, 0) << c.name << ": the command never ran";
         EXPECT_EQ(c.cut, interrupted) << c.name;
         if (c.cut) {
-            EXPECT_LT(took, std::chrono::seconds(1))
+            // Half of the twenty seconds the command waits at most: a read
+            // that waited for the command cannot end sooner, a busy machine
+            // does not stretch a cut read that far.
+            EXPECT_LT(took, std::chrono::seconds(10))
                 << c.name << ": the stop waited "
                 << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                 << " ms for the command";

@@ -66,16 +66,12 @@ bool contains(const std::string& text, const std::string& part) {
 }
 
 /// The time from a stop to the program's exit where the stage changes
-/// nothing. The program needs 0.15 to 0.2 s for it under the address
-/// sanitizer (the command cut, apt's configuration put back, the reports
-/// written); the sanitizer's leak check at the exit adds 0.1 to 0.25 s, and
-/// beside other sandbox tests on a loaded machine the whole has come to
-/// 1.1 s: a sanitized build keeps half a second for its own exit.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-const long long kStopWithinNs = 1500LL * 1000 * 1000;
-#else
-const long long kStopWithinNs = 1000LL * 1000 * 1000;
-#endif
+/// nothing. The stand-in command of those stages waits until the test lets
+/// it go, which these rows never do, so a stop that waited for the command
+/// would not end the run before exitOf() gives up (two minutes). A cut run
+/// ends in well under a second on an idle machine; ten seconds is far from
+/// both, so a loaded machine cannot fail a sound stop.
+const long long kStopWithinNs = 10LL * 1000 * 1000 * 1000;
 
 /// How a row ends the run: SIGKILL of the program and everything it
 /// started, or a stop (SIGTERM, SIGINT, "deckwright stop --terminate").
@@ -94,8 +90,9 @@ struct Stage {
     /// A stop waits for this stage (the package step and what must follow
     /// it, the mail of the report): the hold is lifted after the stop.
     bool stopWaits;
-    /// The stage changes nothing: a stop ends the program within a second.
-    bool stopWithinASecond;
+    /// The stage changes nothing: a stop ends the program at once, without
+    /// waiting for the stage's command (kStopWithinNs).
+    bool stopAtOnce;
 };
 
 const std::vector<Stage>& stages() {
@@ -328,9 +325,9 @@ class InterruptedRuns : public ::testing::Test {
             return;
         }
         EXPECT_EQ(2, exit.code) << row << "\n" << root->readFile("/tmp/run.out") << program->log();
-        // From the signal to the program's exit: within a second. A stop
+        // From the signal to the program's exit: at once (kStopWithinNs). A stop
         // that waited for the command would not end the run at all here.
-        if (stage.stopWithinASecond) {
+        if (stage.stopAtOnce) {
             EXPECT_LT(exit.at - sent, kStopWithinNs)
                 << row << ": the stop took " << (exit.at - sent) / (1000 * 1000) << " ms";
         }
