@@ -7,6 +7,10 @@ TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
 JOBS      ?= $(shell nproc)
+# CTest's slots: the tests spend more than half their time waiting for the
+# programs, servers and package managers they drive, so twice the cores keep
+# the cores busy.
+TEST_SLOTS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
 # Debian packages the build and the tests need.
 DEB_PACKAGES := \
@@ -133,7 +137,7 @@ tsan-build:
 
 tsan-run:
 	@cd $(TSAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
-		-j $(JOBS) --timeout 600 -L concurrency -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
+		-j $(TEST_SLOTS) --timeout 600 -L concurrency -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
 		exit $$status; }
 
 tsan: tsan-build tsan-run
@@ -148,7 +152,7 @@ asan-build:
 # run with a home folder of their own, which must stay empty.
 asan-run:
 	@cd $(ASAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
-		-j $(JOBS) --timeout 600 -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
+		-j $(TEST_SLOTS) --timeout 600 -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
 
 asan: asan-build asan-run
 
