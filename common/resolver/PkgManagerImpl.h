@@ -65,6 +65,10 @@ class PkgManagerImpl {
     /// os_arch, with "i386" read as "i686"; error when os_arch is empty.
     std::string osArchitecture() const;
     static bool isArchCompatible(const std::string& a, const std::string& b);
+    /// Whether two packages of one name are one package the system holds
+    /// once, so that either version replaces the other: compatible
+    /// architectures, or for Debian packages "all" and the system's own.
+    bool isSamePackageSlot(const Package* a, const Package* b) const;
     /// The non-black package of package's name with the highest version
     /// above package's; null when none.
     const Package* findNewerNonBlackPackage(const Package* package);
@@ -172,6 +176,8 @@ class PkgManagerImpl {
     /// Takes out of the completed necessary list the requested packages
     /// that were black-listed to let a newer version of their name replace
     /// them (addBlackPackage): a plan never holds two versions of a name.
+    /// One that no newer version the plan installs replaces is left out:
+    /// the dependency error "err_deps_resolve_build" names it.
     void dropReplacedRequests();
     /// Throws the dependency error "err_bad_deps" when the packages
     /// installed once the completed necessary list is carried out would

@@ -148,7 +148,9 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
         failDependencies("err_bad_deps");
     }
     dropReplacedRequests();
-    checkPlan();
+    // A trial resolves from its candidate on and leaves the rest of the list
+    // as it found it: only the real resolver's list is a whole plan.
+    if (trialScope_ == nullptr) checkPlan();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
     dumpList(Log::INFO, *necessaryList_);
 }
@@ -156,19 +158,27 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
 void PkgManagerImpl::dropReplacedRequests() {
     cpkgs_t& list = *necessaryList_;
     auto replaced = [&](const Package* entry) {
-        if (!isBlack(entry, Quiet::YES)) return false;
         for (const Package* other : list) {
             if (other != entry && other->getName() == entry->getName() &&
-                !isBlack(other, Quiet::YES) && other->hasVersion() && entry->hasVersion() &&
+                other->getType() != Package::SYSTEM && !isBlack(other, Quiet::YES) &&
+                other->hasVersion() && entry->hasVersion() &&
                 other->getVersion().compare(entry->getVersion()) > 0)
                 return true;
         }
         return false;
     };
     for (std::size_t i = 0; i < list.size();) {
-        if (!replaced(list[i])) {
+        if (!isBlack(list[i], Quiet::YES)) {
             ++i;
             continue;
+        }
+        if (!replaced(list[i])) {
+            // The plan would not carry the request out: that is no success.
+            Log(Log::WARNING) << "The requested package " << *list[i] << " is left out of the plan";
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                          error::SUPPORT_NEEDED);
+            e << format_message("err_deps_resolve_build", list[i]->toString());
+            throw e;
         }
         Log(Log::INFO) << "The requested package " << *list[i] << " is replaced by a newer version";
         list.erase(list.begin() + long(i));
@@ -427,7 +437,10 @@ void PkgManagerImpl::addBlackPackage(const Package* package, const Reason::ptr& 
     if (auto clash = std::dynamic_pointer_cast<ReasonClash>(reason)) {
         if (clash->newPackage == package)
             THROW_INTERNAL_ERROR("common/resolver/PkgManagerProcedure");
+        // Only a version the plan installs carries such a request out; the
+        // installed one staying would leave the requested version out.
         if (clash->newPackage->getName() == package->getName() &&
+            clash->newPackage->getType() != Package::SYSTEM &&
             clash->newPackage->getVersion().compare(package->getVersion()) > 0) {
             Log(Log::WARNING) << "Allow to replace build package" << *package
                               << "\n  with newer package " << *clash->newPackage;
