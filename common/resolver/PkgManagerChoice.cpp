@@ -408,6 +408,10 @@ PkgManagerImpl::summary_t PkgManagerImpl::getSummary(const cpkgs_t& list) {
 
 bool PkgManagerImpl::mayRunTrials(const Dependency::ptr& dependency, const Package* first,
                                   const Package* second) const {
+    if (*trialBudget_ < 2) {
+        Log(Log::DEBUG) << "      no trial: the resolution ran " << kMaxTrials << " already.";
+        return false;
+    }
     if (trialScope_ != nullptr && trialScope_->depth >= kMaxTrialDepth) {
         Log(Log::DEBUG) << "      no trial: trials are nested " << trialScope_->depth
                         << " deep already.";
@@ -437,6 +441,9 @@ bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, co
     const TrialScope scope{trialScope_, dependency, candidate ? candidate : black,
                            trialScope_ ? trialScope_->depth + 1 : 1};
     trial.trialScope_ = &scope;
+    trial.checkedStart_ = start.size();
+    trial.trialBudget_ = trialBudget_;
+    --*trialBudget_;
     for (const auto& entry : blackList_) trial.blackList_.emplace(entry.first, entry.second);
     IndentGuard indent;
     try {

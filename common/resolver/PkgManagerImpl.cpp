@@ -121,6 +121,7 @@ const Package* PkgManagerImpl::findNewerNonBlackPackage(const Package* package) 
 }
 
 void PkgManagerImpl::dumpList(Log::level_t level, const cpkgs_t& list) {
+    if (!Log::admits(level)) return;
     for (const Package* package : list) {
         Log(level) << " (" << char(package->getType()) << ") " << fileNameOf(package);
     }

@@ -152,6 +152,11 @@ class PkgManagerImpl {
     /// deep: each level runs two trials per choice, so the cost of a
     /// choice grows with the power of the depth.
     static constexpr int kMaxTrialDepth = 3;
+    /// The trials one resolution runs at most, those inside trials
+    /// included: each copies the repository's list and resolves again, so
+    /// on a large repository their count, not the rules, sets the time.
+    /// Past it the choices are made without trials.
+    static constexpr int kMaxTrials = 2048;
     /// Whether trials may be run from here for that dependency (null: a
     /// conflict) and those packages; logs why not.
     /// selectBlackPackage's last rule: the package earlier in the fixed
@@ -218,4 +223,13 @@ class PkgManagerImpl {
     blacks_t blackList_;
     /// The trial this resolver runs, or null for the real resolver.
     const TrialScope* trialScope_ = nullptr;
+    /// How many leading entries of the start list are known to hold no two
+    /// packages that conflict or are two versions of one: a trial starts
+    /// from its resolver's list, whose entries that resolver checked as it
+    /// added them.
+    std::size_t checkedStart_ = 0;
+    /// The trials the resolution may still run: the real resolver's own
+    /// count, which its trials share.
+    int trialsLeft_ = kMaxTrials;
+    int* trialBudget_ = &trialsLeft_;
 };

@@ -152,7 +152,8 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
     // as it found it: only the real resolver's list is a whole plan.
     if (trialScope_ == nullptr) checkPlan();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
-    dumpList(Log::INFO, *necessaryList_);
+    // A trial's list is only counted; the log shows the plan once.
+    if (trialScope_ == nullptr) dumpList(Log::INFO, *necessaryList_);
 }
 
 void PkgManagerImpl::dropReplacedRequests() {
@@ -186,9 +187,12 @@ void PkgManagerImpl::dropReplacedRequests() {
 }
 
 void PkgManagerImpl::refuseConflictingStart() const {
+    // The first checkedStart_ entries were checked among themselves by the
+    // resolver that runs this one as a trial: only pairs with a later one
+    // are new.
     for (std::size_t i = 0; i < startList_.size(); ++i) {
         const Package* first = startList_[i];
-        for (std::size_t j = i + 1; j < startList_.size(); ++j) {
+        for (std::size_t j = std::max(i + 1, checkedStart_); j < startList_.size(); ++j) {
             const Package* second = startList_[j];
             // Two versions of one package cannot both be installed either.
             const bool twoVersions = first->getName() == second->getName() &&
