@@ -247,8 +247,10 @@ int PkgManagerImpl::smartGravity(const Dependency::ptr& dependency, const Packag
         }
         case 4:
             return cmpByTrialResolution(dependency, best, test);
-        default:
+        case 5:
             return levelFiveGravity(dependency, best, test);
+        default:
+            return lastResortGravity(dependency, best, test);
     }
 }
 
@@ -334,6 +336,17 @@ int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Pa
         return 1;
     }
     return 0;
+}
+
+int PkgManagerImpl::lastResortGravity(const Dependency::ptr& dependency, const Package* best,
+                                      const Package* test) const {
+    if (const int r = levelFiveGravity(dependency, best, test)) return r;
+    // Providers that no rule tells apart are equally good: the one earlier in
+    // the fixed order of packages is taken, the same in every run.
+    const bool bestFirst = order_.less(best, test);
+    Log(Log::DEBUG) << "      " << (bestFirst ? "select" : "reject")
+                    << " currBest: equal providers, taken in the fixed order.";
+    return bestFirst ? 1 : -1;
 }
 
 bool PkgManagerImpl::nameInNecessaryList(const char* name) const {

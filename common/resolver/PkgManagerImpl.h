@@ -199,6 +199,11 @@ class PkgManagerImpl {
     int levelTwoGravity(const Package* best, const Package* test);
     int levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
                          const Package* test) const;
+    /// The level after 5 that only the deferred dependencies reach: level
+    /// 5's rules, then the fixed order of packages, so two providers are
+    /// never equal.
+    int lastResortGravity(const Dependency::ptr& dependency, const Package* best,
+                          const Package* test) const;
     bool nameInNecessaryList(const char* name) const;
     bool isRemovedByRemover(const Package* package) const;
     bool conflictsWithSystemOrNecessary(const Package* package);

@@ -104,14 +104,18 @@ void PkgManagerImpl::addDeferredDependency(const Dependency::ptr& dependency) {
 void PkgManagerImpl::resolveDefferedDependencies() {
     FunctionTrace trace([] { return std::string("resolveDefferedDependencies"); });
     Log(Log::DEBUG) << "Resolve deffered dependencies.";
-    for (int at = 1; at <= 5 && !deferredList_.empty(); ++at) {
+    // A dependency whose providers no level tells apart takes the first in
+    // the fixed order (level 6) rather than failing a request that either
+    // provider would meet.
+    constexpr int kLastLevel = 6;
+    for (int at = 1; at <= kLastLevel && !deferredList_.empty(); ++at) {
         for (std::size_t i = 0; i < deferredList_.size(); ++i) {
             const Dependency::ptr entry = deferredList_[i];
             if (selectBestResolvers(entry, at, false)) {
                 deferredList_.erase(deferredList_.begin() + long(i));
                 return;
             }
-            if (at == 5) blackListMasterAndThrowUnhappy(entry);
+            if (at == kLastLevel) blackListMasterAndThrowUnhappy(entry);
         }
     }
 }
