@@ -169,56 +169,13 @@ struct OurRun {
     std::vector<std::string> names;  ///< the necessary list, sorted
 };
 
-/// The child's side: fills a repository from the records in path, resolves
-/// the request and prints what OurRun holds, one "key value" per line and a
-/// "pkg <name>" line per package of the answer.
-int fillAndResolve(const std::string& path) {
-    const long faultsBefore = bench::minorFaults();
-    FilledRepository filled(path);
-    Repository& repository = filled.repository;
-
+/// Resolves the request (the necessary list's start) and prints what
+/// OurRun holds, one "key value" per line: the fill's and the resolution's
+/// seconds, the page faults since faultsBefore, the black list's size, and a
+/// "pkg <name>" line per change of the answer ("pkg -<name>" for a removal).
+int resolveAndReport(Repository& repository, cpkgs_t necessary, PkgManager::settings_t settings,
+                     double fill, long faultsBefore) {
     const auto resolving = std::chrono::steady_clock::now();
-    cpkgs_t necessary = {repository.findByName(name(0).c_str()).front()};
-    PkgManager resolver(repository, &necessary, PkgManager::settings_t());
-    resolver.os_arch = "x86_64";
-    try {
-        const bool predicted = false;  // no trial candidate: the whole request
-        resolver.findNecessaryPackages(predicted);
-    } catch (const error& e) {
-        std::fprintf(stderr, "the resolver failed: %s\n", e.message().c_str());
-        necessary.clear();
-    }
-    const double resolve = bench::secondsSince(resolving);
-    std::printf("fill %.6f\nresolve %.6f\nfaults %ld\nblack %zu\n", filled.seconds, resolve,
-                bench::minorFaults() - faultsBefore, resolver.blackListSize());
-    for (const Package* package : necessary) std::printf("pkg %s\n", package->getName());
-    return 0;
-}
-
-/// The child's side of a case with installed packages: the offered records
-/// and the installed ones (dpkg's status as records) fill a repository, and
-/// the request (names, each at its newest version) is resolved with
-/// removals allowed. Prints what OurRun holds, as fillAndResolve does.
-int fillAndResolveCase(const std::string& offered, const std::string& installed,
-                       const std::vector<std::string>& request) {
-    const long faultsBefore = bench::minorFaults();
-    const auto start = std::chrono::steady_clock::now();
-    Repository repository;
-    OfferedPackages offeredSource(&repository, offered);
-    OfferedPackages installedSource(&repository, installed, Package::SYSTEM);
-    repository.getBriefPackagesInfo();
-    repository.resolveRequires();
-    const double fill = bench::secondsSince(start);
-
-    const auto resolving = std::chrono::steady_clock::now();
-    cpkgs_t necessary;
-    for (const std::string& wanted : request) {
-        Package* newest = repository.findLatest(wanted);
-        if (newest == nullptr) throw std::runtime_error("no package " + wanted);
-        necessary.push_back(newest);
-    }
-    PkgManager::settings_t settings;
-    settings.forceRemoveTree = true;
     PkgManager resolver(repository, &necessary, settings);
     resolver.os_arch = "x86_64";
     try {
@@ -233,11 +190,47 @@ int fillAndResolveCase(const std::string& offered, const std::string& installed,
                 bench::minorFaults() - faultsBefore, resolver.blackListSize());
     for (const Package* package : necessary) {
         if (package->getType() == Package::SYSTEM) continue;
-        std::printf("pkg %s%s\n", isRemoverPackage(*package) ? "-" : "",
-                    isRemoverPackage(*package) ? package->getObsoletes().front()->getName().c_str()
-                                               : package->getName());
+        const bool removal = isRemoverPackage(*package);
+        std::printf(
+            "pkg %s%s\n", removal ? "-" : "",
+            removal ? package->getObsoletes().front()->getName().c_str() : package->getName());
     }
     return 0;
+}
+
+/// The child's side: fills a repository from the records in path and
+/// resolves the request (resolveAndReport).
+int fillAndResolve(const std::string& path) {
+    const long faultsBefore = bench::minorFaults();
+    FilledRepository filled(path);
+    Repository& repository = filled.repository;
+    return resolveAndReport(repository, {repository.findByName(name(0).c_str()).front()},
+                            PkgManager::settings_t(), filled.seconds, faultsBefore);
+}
+
+/// The child's side of a case with installed packages: the offered records
+/// and the installed ones (dpkg's status as records) fill a repository, and
+/// the request (names, each at its newest version) is resolved with
+/// removals allowed (resolveAndReport).
+int fillAndResolveCase(const std::string& offered, const std::string& installed,
+                       const std::vector<std::string>& request) {
+    const long faultsBefore = bench::minorFaults();
+    const auto start = std::chrono::steady_clock::now();
+    Repository repository;
+    OfferedPackages offeredSource(&repository, offered);
+    OfferedPackages installedSource(&repository, installed, Package::SYSTEM);
+    repository.getBriefPackagesInfo();
+    repository.resolveRequires();
+    const double fill = bench::secondsSince(start);
+    cpkgs_t necessary;
+    for (const std::string& wanted : request) {
+        Package* newest = repository.findLatest(wanted);
+        if (newest == nullptr) throw std::runtime_error("no package " + wanted);
+        necessary.push_back(newest);
+    }
+    PkgManager::settings_t settings;
+    settings.forceRemoveTree = true;
+    return resolveAndReport(repository, necessary, settings, fill, faultsBefore);
 }
 
 /// The small parent that starts either side: it runs its arguments as a
