@@ -30,6 +30,11 @@
 // --records <packages> <file> writes the records of one size, for a look at
 // one fill under a profiler (--fill reads them).
 //
+// Then a case of another shape (fixtures/resolver_large): 20,000 generated
+// names in 25,926 stanzas, 9,811 of them installed, a request of five names
+// whose resolution runs over a thousand trials; ours with removals allowed
+// beside apt-get -s install with the same dpkg status.
+//
 // apt-get -s reads only the index, so the index is written directly for
 // packages that exist only there: building 20,000 .deb files would take
 // minutes and change nothing of what is measured.
@@ -52,6 +57,7 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
+#include "common/repository/RemoverMatch.h"
 #include "common/repository/Repository.h"
 #include "common/repository/Source.h"
 #include "common/resolver/PkgManager.h"
@@ -115,13 +121,14 @@ std::string packagesIndex(int packages) {
 /// The package records of a file, read as the product sources read theirs.
 class OfferedPackages : public Source {
   public:
-    OfferedPackages(Repository* repository, const std::string& path)
-        : Source(repository), path_(path) {}
+    OfferedPackages(Repository* repository, const std::string& path,
+                    Package::type_t type = Package::UPSTREAM)
+        : Source(repository), path_(path), type_(type) {}
     void readSystemPackagesBrief() override {
         std::FILE* file = std::fopen(path_.c_str(), "re");
         if (!file) throw std::runtime_error("cannot read " + path_);
         try {
-            repository().addFromCache(file, Package::UPSTREAM, Repository::DUPS_APPEND, this);
+            repository().addFromCache(file, type_, Repository::DUPS_APPEND, this);
         } catch (...) {
             std::fclose(file);
             throw;
@@ -132,6 +139,7 @@ class OfferedPackages : public Source {
 
   private:
     const std::string path_;
+    const Package::type_t type_;
 };
 
 /// A repository filled from the records in a file, its requires resolved,
@@ -161,17 +169,14 @@ struct OurRun {
     std::vector<std::string> names;  ///< the necessary list, sorted
 };
 
-/// The child's side: fills a repository from the records in path, resolves
-/// the request and prints what OurRun holds, one "key value" per line and a
-/// "pkg <name>" line per package of the answer.
-int fillAndResolve(const std::string& path) {
-    const long faultsBefore = bench::minorFaults();
-    FilledRepository filled(path);
-    Repository& repository = filled.repository;
-
+/// Resolves the request (the necessary list's start) and prints what
+/// OurRun holds, one "key value" per line: the fill's and the resolution's
+/// seconds, the page faults since faultsBefore, the black list's size, and a
+/// "pkg <name>" line per change of the answer ("pkg -<name>" for a removal).
+int resolveAndReport(Repository& repository, cpkgs_t necessary, PkgManager::settings_t settings,
+                     double fill, long faultsBefore) {
     const auto resolving = std::chrono::steady_clock::now();
-    cpkgs_t necessary = {repository.findByName(name(0).c_str()).front()};
-    PkgManager resolver(repository, &necessary, PkgManager::settings_t());
+    PkgManager resolver(repository, &necessary, settings);
     resolver.os_arch = "x86_64";
     try {
         const bool predicted = false;  // no trial candidate: the whole request
@@ -181,10 +186,51 @@ int fillAndResolve(const std::string& path) {
         necessary.clear();
     }
     const double resolve = bench::secondsSince(resolving);
-    std::printf("fill %.6f\nresolve %.6f\nfaults %ld\nblack %zu\n", filled.seconds, resolve,
+    std::printf("fill %.6f\nresolve %.6f\nfaults %ld\nblack %zu\n", fill, resolve,
                 bench::minorFaults() - faultsBefore, resolver.blackListSize());
-    for (const Package* package : necessary) std::printf("pkg %s\n", package->getName());
+    for (const Package* package : necessary) {
+        if (package->getType() == Package::SYSTEM) continue;
+        const bool removal = isRemoverPackage(*package);
+        std::printf(
+            "pkg %s%s\n", removal ? "-" : "",
+            removal ? package->getObsoletes().front()->getName().c_str() : package->getName());
+    }
     return 0;
+}
+
+/// The child's side: fills a repository from the records in path and
+/// resolves the request (resolveAndReport).
+int fillAndResolve(const std::string& path) {
+    const long faultsBefore = bench::minorFaults();
+    FilledRepository filled(path);
+    Repository& repository = filled.repository;
+    return resolveAndReport(repository, {repository.findByName(name(0).c_str()).front()},
+                            PkgManager::settings_t(), filled.seconds, faultsBefore);
+}
+
+/// The child's side of a case with installed packages: the offered records
+/// and the installed ones (dpkg's status as records) fill a repository, and
+/// the request (names, each at its newest version) is resolved with
+/// removals allowed (resolveAndReport).
+int fillAndResolveCase(const std::string& offered, const std::string& installed,
+                       const std::vector<std::string>& request) {
+    const long faultsBefore = bench::minorFaults();
+    const auto start = std::chrono::steady_clock::now();
+    Repository repository;
+    OfferedPackages offeredSource(&repository, offered);
+    OfferedPackages installedSource(&repository, installed, Package::SYSTEM);
+    repository.getBriefPackagesInfo();
+    repository.resolveRequires();
+    const double fill = bench::secondsSince(start);
+    cpkgs_t necessary;
+    for (const std::string& wanted : request) {
+        Package* newest = repository.findLatest(wanted);
+        if (newest == nullptr) throw std::runtime_error("no package " + wanted);
+        necessary.push_back(newest);
+    }
+    PkgManager::settings_t settings;
+    settings.forceRemoveTree = true;
+    return resolveAndReport(repository, necessary, settings, fill, faultsBefore);
 }
 
 /// The small parent that starts either side: it runs its arguments as a
@@ -248,8 +294,9 @@ std::vector<std::string> aptNames(const std::string& output) {
 }
 
 /// A throwaway root whose only package source is the index, its apt cache
-/// built.
-void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index) {
+/// built by a simulated installation of warmUp.
+void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index,
+                 const std::string& warmUp = "bp-provider-b") {
     root.writeFile("/srv/bench/dists/stable/main/binary-amd64/Packages", index);
     root.runChecked(
         "cd /srv/bench && apt-ftparchive -o APT::FTPArchive::Release::Suite=stable "
@@ -258,7 +305,7 @@ void prepareRoot(sandbox::ThrowawayRoot& root, const std::string& index) {
     root.writeFile("/etc/apt/sources.list.d/bench.list",
                    "deb [trusted=yes] file:/srv/bench stable main\n");
     root.runChecked("apt-get update -q");
-    root.runChecked("apt-get -s install bp-provider-b");  // the cache is built now
+    root.runChecked("apt-get -s install " + warmUp);  // the cache is built now
 }
 
 /// One run of apt-get in the root, started, timed and measured by the same
@@ -360,6 +407,90 @@ bench::Paired benchSize(const TempDir& dir, const std::string& program, int pack
     return peaks;
 }
 
+/// The fixture's file, unpacked.
+std::string unpackedFixture(const std::string& file) {
+    return sandbox::runChecked({"xz", "-dc", std::string(RESOLVER_LARGE_DIR) + "/" + file});
+}
+
+/// apt-get's answer as ours prints it: the installed names, and the removed
+/// ones with a "-" before them, sorted.
+std::vector<std::string> aptChanges(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const bool install = line.compare(0, 5, "Inst ") == 0;
+        if (!install && line.compare(0, 5, "Remv ") != 0) continue;
+        names.push_back((install ? "" : "-") + line.substr(5, line.find(' ', 5) - 5));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The fixture's case: both sides in alternating pairs of fresh processes.
+void benchLargeCase(const TempDir& dir, const std::string& program) {
+    const std::string index = unpackedFixture("Packages.xz");
+    const std::string status = unpackedFixture("status.xz");
+    std::string request;
+    std::vector<std::string> names;
+    std::ifstream words(std::string(RESOLVER_LARGE_DIR) + "/request");
+    for (std::string word; words >> word;) names.push_back(word);
+    if (names.empty()) throw std::runtime_error("the large case's request cannot be read");
+    for (const std::string& name : names) request += " " + name;
+    dir.write("large-offered", sandbox::recordsFromPackagesIndex(index));
+    dir.write("large-installed", sandbox::recordsFromPackagesIndex(status));
+    sandbox::ThrowawayRoot root;
+    prepareRoot(root, index, names.front());
+    root.writeFile("/srv/bench/status", status);
+    const std::string apt = "apt-get -s -o Dir::State::status=/srv/bench/status install" + request;
+    std::vector<std::string> ours{program, "--fill-case", dir.file("large-offered"),
+                                  dir.file("large-installed"), dir.file("installer.lock")};
+    ours.insert(ours.end(), names.begin(), names.end());
+
+    OurRun our;
+    AptRun theirs;
+    std::vector<std::string> aptAnswer;
+    std::vector<double> resolves;
+    const bench::Paired times = bench::alternate(
+        kRounds,
+        [&] {
+            const std::string output = sandbox::runChecked(timedProcess(ours));
+            our = OurRun();
+            std::istringstream lines(output);
+            for (std::string key, value; lines >> key >> value;) {
+                if (key == "seconds") our.process = std::atof(value.c_str());
+                if (key == "resolve") resolves.push_back(std::atof(value.c_str()));
+                if (key == "black") our.blackListed = std::size_t(std::atol(value.c_str()));
+                if (key == "pkg") our.names.push_back(value);
+            }
+            std::sort(our.names.begin(), our.names.end());
+            return our.process;
+        },
+        [&] {
+            std::string command;
+            for (const std::string& word : timedProcess({}))
+                command += (command.empty() ? "" : " ") + shell_quote(word);
+            const std::string output = root.runChecked(command + " " + apt);
+            aptAnswer = aptChanges(output);
+            const std::size_t seconds = output.rfind("\nseconds ");
+            if (seconds == std::string::npos)
+                throw std::runtime_error("unexpected output of the apt-get run: " + output);
+            return std::atof(output.c_str() + seconds + 9);
+        });
+    std::printf("resolver: the large case, 20,000 names, 9,811 installed, a request of %zu\n",
+                names.size());
+    bench::printPaired("resolver_large",
+                       "the whole process of ours filling a repository from the index's and the "
+                       "status's records and resolving the request with removals allowed / the "
+                       "whole process of apt-get -s install with that status",
+                       times);
+    bench::printSpread("ours: resolving (inside the process)", bench::spreadOf(resolves));
+    std::size_t same = 0;
+    for (const std::string& name : our.names)
+        same += std::binary_search(aptAnswer.begin(), aptAnswer.end(), name) ? 1 : 0;
+    std::printf("  answers: ours %zu changes (%zu black-listed), apt-get %zu, %zu of them alike\n",
+                our.names.size(), our.blackListed, aptAnswer.size(), same);
+}
+
 /// What each side's whole peak adds per package from the smaller size to
 /// the larger (the medians of each size).
 void printMemoryGrowth(const bench::Paired& small, const bench::Paired& large) {
@@ -443,6 +574,7 @@ int run(bool growthOnly) {
         const bench::Paired small = benchSize(dir, program, kSizes[0]);
         const bench::Paired large = benchSize(dir, program, kSizes[1]);
         printMemoryGrowth(small, large);
+        benchLargeCase(dir, program);
     }
     printGrowth(dir, program);
     return 0;
@@ -459,6 +591,17 @@ int main(int argc, char** argv) {
             return fillAndResolve(argv[2]);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "resolver_bench --fill: %s\n", e.what());
+            return 1;
+        }
+    }
+    if (argc >= 6 && std::string(argv[1]) == "--fill-case") {
+        // One run of our side on a case with installed packages.
+        Lock::setPathForTests(argv[4]);
+        try {
+            return fillAndResolveCase(argv[2], argv[3],
+                                      std::vector<std::string>(argv + 5, argv + argc));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "resolver_bench --fill-case: %s\n", e.what());
             return 1;
         }
     }
@@ -481,6 +624,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        if (argc == 2 && std::string(argv[1]) == "--large") {
+            // Only the fixture's case.
+            TempDir dir("deckwright-resolver-bench");
+            Lock::setPathForTests(dir.file("installer.lock"));
+            benchLargeCase(dir, bench::ownProgram());
+            return 0;
+        }
         return run(argc == 2 && std::string(argv[1]) == "--growth");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "resolver_bench: %s\n", e.what());

@@ -19,13 +19,16 @@ struct Relation {
     std::string version;
 };
 
+/// A requirement: met by a package that meets any of its alternatives.
+typedef std::vector<Relation> Alternatives;
+
 /// A package with the relations dpkg checks.
 struct PackageModel {
     std::string name;
     std::string version;
-    std::vector<Relation> depends;    ///< Depends and Pre-Depends
-    std::vector<Relation> provides;   ///< op "=" or empty
-    std::vector<Relation> conflicts;  ///< Conflicts and Breaks
+    std::vector<Alternatives> depends;  ///< Depends and Pre-Depends
+    std::vector<Relation> provides;     ///< op "=" or empty
+    std::vector<Relation> conflicts;    ///< Conflicts and Breaks
 };
 
 /// The weight of a byte of a non-digit run: "~" before everything, even the
@@ -126,12 +129,14 @@ struct Broken {
 /// package of the set named by another's conflict.
 inline Broken firstBroken(const std::vector<const PackageModel*>& installed) {
     for (const PackageModel* package : installed) {
-        for (const Relation& depends : package->depends) {
+        for (const Alternatives& depends : package->depends) {
             bool met = false;
-            for (const PackageModel* other : installed) met = met || meets(*other, depends);
+            for (const PackageModel* other : installed)
+                for (const Relation& alternative : depends) met = met || meets(*other, alternative);
             if (!met)
-                return Broken{package, package->name + " depends on " + depends.name + " " +
-                                           depends.op + " " + depends.version};
+                return Broken{package, package->name + " depends on " + depends.front().name + " " +
+                                           depends.front().op + " " + depends.front().version +
+                                           (depends.size() > 1 ? " | ..." : "")};
         }
         for (const Relation& conflict : package->conflicts) {
             for (const PackageModel* other : installed) {

@@ -1,12 +1,14 @@
 // The resolver's plans over small random repositories of Debian packages:
-// installed and offered packages with requirements, provides and conflicts
-// on a few names, versions with epochs, revisions and tildes, a request of
-// one or two offered packages, removals allowed or refused. Every answer
-// must be an error of the dependency class or a plan that dpkg accepts: the
-// packages installed afterwards meet all their requirements and conflict
-// with none of each other, and the requested ones are among them. The check
-// reads its own model of the packages (fuzz/DebianPlanCheck.h), not the
-// resolver's.
+// installed and offered packages of the system's architecture or "all" with
+// requirements (some of alternatives), provides and conflicts on a few
+// names, versions with epochs, revisions and tildes, a request of one or two
+// offered packages, removals allowed or refused. Every answer must be an
+// error of the dependency class or a plan that dpkg accepts: the packages
+// installed afterwards meet all their requirements and conflict with none of
+// each other, and the requested ones are among them. A refusal must be one
+// that a search of every choice per name confirms where each name has one
+// package: no set the resolver could have planned is one dpkg accepts. The checks read their own
+// model of the packages (fuzz/DebianPlanCheck.h), not the resolver's.
 //
 // An input is a run of bytes, read one at a time (0 once they are used up):
 // a byte of flags, then the packages, then the request (see readScenario).
@@ -31,6 +33,7 @@
 namespace resolver_plans_fuzz {
 namespace {
 
+using debian_plan_check::Alternatives;
 using debian_plan_check::PackageModel;
 using debian_plan_check::Relation;
 
@@ -60,6 +63,7 @@ class Bytes {
 struct ScenarioPackage {
     PackageModel model;
     bool installed = false;
+    const char* arch = "amd64";  ///< the system's own, or "all": one package of a name either way
 };
 
 struct Scenario {
@@ -93,8 +97,9 @@ Relation readRelation(Bytes& in, bool provide) {
 
 /// A flag byte (bit 0: removals allowed; the count of packages), then per
 /// package a name, a version, a byte of counts (bit 0 installed, bits 1-2
-/// requirements, bits 3-4 provides, bit 5 a conflict) and its relations;
-/// then the request. Packages of a name and version already read are left
+/// requirements, bits 3-4 provides, bit 5 a conflict, bit 6 architecture
+/// "all", bit 7 a second alternative to the first requirement) and its
+/// relations; then the request. Packages of a name and version already read are left
 /// out, and a name is installed once at most.
 Scenario readScenario(Bytes& in) {
     Scenario scenario;
@@ -108,8 +113,11 @@ Scenario readScenario(Bytes& in) {
         package.model.version = in.pick(kVersions);
         const unsigned counts = in.next();
         package.installed = (counts & 1) && installedNames.insert(package.model.name).second;
+        if (counts & 64) package.arch = "all";
         for (unsigned r = 0; r < (counts >> 1) % 4; ++r)
-            package.model.depends.push_back(readRelation(in, false));
+            package.model.depends.push_back(Alternatives{readRelation(in, false)});
+        if ((counts & 128) && !package.model.depends.empty())
+            package.model.depends.front().push_back(readRelation(in, false));
         for (unsigned p = 0; p < (counts >> 3) % 4; ++p)
             package.model.provides.push_back(readRelation(in, true));
         if (counts & 32) package.model.conflicts.push_back(readRelation(in, false));
@@ -135,6 +143,13 @@ std::string text(const Relation& relation) {
     return relation.name + " (" + relation.op + " " + relation.version + ")";
 }
 
+std::string text(const Alternatives& alternatives) {
+    std::string joined;
+    for (const Relation& relation : alternatives)
+        joined += (joined.empty() ? "" : " | ") + text(relation);
+    return joined;
+}
+
 /// Where the packages come from; it reads nothing.
 class FuzzSource : public Source {
   public:
@@ -149,11 +164,11 @@ std::unique_ptr<Package> makePackage(const ScenarioPackage& scenario) {
     const PackageModel& model = scenario.model;
     std::unique_ptr<Package> package =
         Package::create(model.name, model.version, model.name + "_" + model.version + ".deb");
-    package->setArch("amd64");
+    package->setArch(scenario.arch);
     package->setType(scenario.installed ? Package::SYSTEM : Package::UPSTREAM);
     package->addProvide(text(Relation{model.name, "=", model.version}).c_str());
     for (const Relation& provide : model.provides) package->addProvide(text(provide).c_str());
-    for (const Relation& depends : model.depends) package->addRequire(text(depends).c_str());
+    for (const Alternatives& depends : model.depends) package->addRequire(text(depends).c_str());
     for (const Relation& conflict : model.conflicts) package->addConflict(text(conflict).c_str());
     return package;
 }
@@ -193,8 +208,8 @@ void dump(const Scenario& scenario, const cpkgs_t& plan, const std::string& why)
     std::fprintf(stderr, "removals %s\n", scenario.removals ? "allowed" : "refused");
     for (const ScenarioPackage& package : scenario.packages) {
         std::string line = std::string(package.installed ? "s " : "u ") + package.model.name + " " +
-                           package.model.version;
-        for (const Relation& r : package.model.depends) line += "; R " + text(r);
+                           package.model.version + " " + package.arch;
+        for (const Alternatives& r : package.model.depends) line += "; R " + text(r);
         for (const Relation& r : package.model.provides) line += "; P " + text(r);
         for (const Relation& r : package.model.conflicts) line += "; C " + text(r);
         std::fprintf(stderr, "  %s\n", line.c_str());
@@ -203,6 +218,68 @@ void dump(const Scenario& scenario, const cpkgs_t& plan, const std::string& why)
         std::fprintf(stderr, "request %s\n", scenario.packages[at].model.name.c_str());
     for (const Package* entry : plan) std::fprintf(stderr, "plan %s\n", entry->toString().c_str());
     std::fprintf(stderr, "broken: %s\n", why.c_str());
+}
+
+/// The choices the search has for one name: the places of the packages it
+/// may hold afterwards, -1 for none.
+std::vector<int> choicesFor(const Scenario& scenario, const std::string& name) {
+    const ScenarioPackage* installed = nullptr;
+    for (const ScenarioPackage& package : scenario.packages)
+        if (package.installed && package.model.name == name) installed = &package;
+    const ScenarioPackage* requested = nullptr;
+    for (std::size_t at : scenario.requested)
+        if (scenario.packages[at].model.name == name) requested = &scenario.packages[at];
+    std::vector<int> choices;
+    if (requested == nullptr && (installed == nullptr || scenario.removals)) choices.push_back(-1);
+    for (std::size_t at = 0; at < scenario.packages.size(); ++at) {
+        const ScenarioPackage& package = scenario.packages[at];
+        if (package.model.name != name) continue;
+        auto newer = [&](const ScenarioPackage* than) {
+            return debian_plan_check::compareVersions(package.model.version, than->model.version) >=
+                   0;
+        };
+        // A request is met by its own version (the resolver takes a newer
+        // one only where the request's own clashes); an installed package
+        // stays, or goes up (or goes, when allowed).
+        if (requested != nullptr && &package != requested) continue;
+        if (requested == nullptr && installed != nullptr && !newer(installed)) continue;
+        choices.push_back(int(at));
+    }
+    return choices;
+}
+
+/// A set of packages that meets the request and that dpkg accepts, found by
+/// trying every choice per name, as text; empty when there is none, or the
+/// repository is not one the search speaks for: the resolver takes one
+/// version of a name and goes to another only through a black-listing, with
+/// no search among versions, so only repositories of one package per name
+/// are searched.
+std::string solvableBySearch(const Scenario& scenario) {
+    std::set<std::string> names;
+    for (const ScenarioPackage& package : scenario.packages)
+        if (!names.insert(package.model.name).second) return std::string();
+    std::vector<std::vector<int>> choices;
+    std::size_t combinations = 1;
+    for (std::size_t n = 0; n < kPackageNames; ++n) {
+        choices.push_back(choicesFor(scenario, kNames[n]));
+        if (choices.back().empty()) return std::string();  // a request nothing meets
+        combinations *= choices.back().size();
+    }
+    constexpr std::size_t kMaxCombinations = 1 << 14;
+    if (combinations > kMaxCombinations) return std::string();
+    for (std::size_t combination = 0; combination < combinations; ++combination) {
+        std::vector<const PackageModel*> after;
+        std::string text;
+        for (std::size_t n = 0, rest = combination; n < choices.size(); ++n) {
+            const int chosen = choices[n][rest % choices[n].size()];
+            rest /= choices[n].size();
+            if (chosen < 0) continue;
+            after.push_back(&scenario.packages[std::size_t(chosen)].model);
+            text += " " + after.back()->name + "=" + after.back()->version;
+        }
+        if (debian_plan_check::firstBroken(after).package == nullptr) return text;
+    }
+    return std::string();
 }
 
 void run(const Scenario& scenario) {
@@ -229,9 +306,12 @@ void run(const Scenario& scenario) {
         const bool predicted = false;  // the whole request, no trial candidate
         resolver.findNecessaryPackages(predicted);
     } catch (const error& e) {
-        // No plan: the answer is the error that says why.
+        // No plan: the answer is the error that says why, and there is none.
         if (e.e_class != error::DEPENDENCIES) dump(scenario, plan, "error " + e.message());
         FUZZ_CHECK(e.e_class == error::DEPENDENCIES);
+        const std::string found = solvableBySearch(scenario);
+        if (!found.empty()) dump(scenario, cpkgs_t(), "refused, but a plan exists:" + found);
+        FUZZ_CHECK(found.empty());
         return;
     }
     std::string why;

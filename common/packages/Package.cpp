@@ -8,6 +8,7 @@
 #include "common/base/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/DebVersion.h"
+#include "common/packages/DependencyAlternatives.h"
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/RPMPackage.h"
@@ -132,6 +133,10 @@ void Package::addDependency(dependencies_t& list, std::string_view text) {
 
 void Package::addRequire(std::string_view text) {
     if (isArtificialRequire(text)) return;
+    if (DependencyAlternatives::isAlternatives(text)) {
+        requires_.push_back(std::make_shared<DependencyAlternatives>(text, this));
+        return;
+    }
     addDependency(requires_, text);
 }
 

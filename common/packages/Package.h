@@ -126,7 +126,8 @@ class Package {
     std::ostream& print(std::ostream& out) const;
     std::string toString() const;
 
-    /// Null or empty texts are ignored; addRequire also ignores "rpmlib(" texts.
+    /// Null or empty texts are ignored; addRequire also ignores "rpmlib(" texts
+    /// and reads "a | b" as one requirement of alternatives.
     void addRequire(const char* text);
     void addProvide(const char* text);
     void addConflict(const char* text);

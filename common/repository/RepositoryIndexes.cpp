@@ -1,8 +1,11 @@
 // The dependency indexes of the repository: provides by name, requires
 // resolved to providers, conflicts (declared and by files) and obsoletes.
 // Each is rebuilt in full by the first query that finds it stale.
+#include <algorithm>
+
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/packages/DependencyAlternatives.h"
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/progress/Progress.h"
@@ -121,20 +124,30 @@ void Repository::resolveRequiresOf(std::uint32_t place, RequireWork& work) {
         const Dependency::ptr& require = own[j];
         candidates.clear();
         bool selfSatisfied = false;
-        // What require->matches(provide) reads of a provide of the same name
-        // is in the index: only the providers found are visited.
-        const DependencyLogical* logical = DependencyLogical::cast(require.get());
-        const ProvidesIndex::Slice slice = provides.slice(*require);
-        for (std::uint32_t at = slice.first; at < slice.first + slice.count; ++at) {
-            const ProvidesIndex::Facts& provide = provides.facts(at);
-            if (logical != nullptr && !logical->meets(provide.relation, provide.version)) continue;
-            if (provide.owner == package) {
-                selfSatisfied = true;
-                break;
+        // The providers of a requirement of alternatives are those of each.
+        const auto* alternatives = DependencyLogical::cast(require.get()) != nullptr
+                                       ? nullptr
+                                       : dynamic_cast<const DependencyAlternatives*>(require.get());
+        const std::size_t wantedCount = alternatives ? alternatives->members().size() : 1;
+        for (std::size_t m = 0; m < wantedCount && !selfSatisfied; ++m) {
+            const Dependency& wanted = alternatives ? *alternatives->members()[m] : *require;
+            // What wanted.matches(provide) reads of a provide of the same name
+            // is in the index: only the providers found are visited.
+            const DependencyLogical* logical = DependencyLogical::cast(&wanted);
+            const ProvidesIndex::Slice slice = provides.slice(wanted);
+            for (std::uint32_t at = slice.first; at < slice.first + slice.count; ++at) {
+                const ProvidesIndex::Facts& provide = provides.facts(at);
+                if (logical != nullptr && !logical->meets(provide.relation, provide.version))
+                    continue;
+                if (provide.owner == package) {
+                    selfSatisfied = true;
+                    break;
+                }
+                // Another version or architecture of the same package is no provider.
+                if (provide.ownerName == package->getName()) continue;
+                if (std::find(candidates.begin(), candidates.end(), at) == candidates.end())
+                    candidates.push_back(at);
             }
-            // Another version or architecture of the same package is no provider.
-            if (provide.ownerName == package->getName()) continue;
-            candidates.push_back(at);
         }
         if (selfSatisfied) {
             package->removeRequire(unsigned(j));  // the require now at j is next

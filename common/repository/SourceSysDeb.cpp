@@ -20,6 +20,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/packages/DebVersion.h"
+#include "common/packages/DependencyAlternatives.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/DependencyStore.h"
 #include "common/packages/Package.h"
@@ -470,15 +471,44 @@ Dependency::ptr plainDependency(const PlainRelation& relation, Package* owner, S
     return scratch.dependencies.make(relation.name, relation.relation, relation.version, owner);
 }
 
-/// The requirements: Depends and Pre-Depends. An entry of alternatives
-/// ("a | b") is left out: a requirement names one package here.
+/// One relation of a requirement, its qualifier dropped.
+Dependency::ptr requireMember(std::string_view relation, Package& package, Scratch& scratch) {
+    PlainRelation plain;
+    if (splitPlainRelation(relation, true, &plain))
+        return plainDependency(plain, &package, scratch);
+    return std::make_shared<DependencyLogical>(withoutArchQualifier(relation, scratch.text),
+                                               &package);
+}
+
+/// A requirement of alternatives ("a | b (>= 2)"): any of them meets it.
+Dependency::ptr alternativesOf(std::string_view relation, Package& package, Scratch& scratch) {
+    std::vector<Dependency::ptr> members;
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = relation.find('|', at);
+        std::string_view member =
+            relation.substr(at, bar == std::string_view::npos ? bar : bar - at);
+        while (!member.empty() && isRelationBlank(member.front())) member.remove_prefix(1);
+        while (!member.empty() && isRelationBlank(member.back())) member.remove_suffix(1);
+        if (member.empty())
+            fail("dpkg-query lists an empty alternative in: " + std::string(relation));
+        members.push_back(requireMember(member, package, scratch));
+        if (bar == std::string_view::npos) break;
+        at = bar + 1;
+    }
+    return std::make_shared<DependencyAlternatives>(std::move(members), &package);
+}
+
+/// The requirements: Depends and Pre-Depends, an entry of alternatives as
+/// one requirement that any of them meets.
 void addRequires(Package& package, const DpkgEntry& entry, Scratch& scratch) {
     PlainRelation plain;
     for (const std::string_view field : {entry.pre_depends, entry.depends}) {
         forEachRelation(field, [&](std::string_view relation) {
-            if (splitPlainRelation(relation, true, &plain))
+            if (relation.find('|') != std::string_view::npos)
+                package.addRequireDependency(alternativesOf(relation, package, scratch));
+            else if (splitPlainRelation(relation, true, &plain))
                 package.addRequireDependency(plainDependency(plain, &package, scratch));
-            else if (relation.find('|') == std::string_view::npos)
+            else
                 package.addRequire(withoutArchQualifier(relation, scratch.text));
         });
     }

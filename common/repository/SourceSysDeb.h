@@ -13,7 +13,8 @@ class CommandRunner;
 /// installing (the state "installed"; a package unpacked, half installed,
 /// half configured or waiting for triggers is not installed), with its name, whole Debian version, architecture, provides (the
 /// declared ones and its own name at its version), requirements (Depends
-/// and Pre-Depends, without entries of alternatives) and conflicts
+/// and Pre-Depends, an entry of alternatives as one requirement that any of
+/// them meets) and conflicts
 /// (Conflicts and Breaks), architecture
 /// qualifiers of names dropped, read into the repository as SYSTEM
 /// packages. A run has one system reader. dpkg-query runs through the runner

@@ -247,8 +247,10 @@ int PkgManagerImpl::smartGravity(const Dependency::ptr& dependency, const Packag
         }
         case 4:
             return cmpByTrialResolution(dependency, best, test);
-        default:
+        case 5:
             return levelFiveGravity(dependency, best, test);
+        default:
+            return lastResortGravity(dependency, best, test);
     }
 }
 
@@ -336,6 +338,17 @@ int PkgManagerImpl::levelFiveGravity(const Dependency::ptr& dependency, const Pa
     return 0;
 }
 
+int PkgManagerImpl::lastResortGravity(const Dependency::ptr& dependency, const Package* best,
+                                      const Package* test) const {
+    if (const int r = levelFiveGravity(dependency, best, test)) return r;
+    // Providers that no rule tells apart are equally good: the one earlier in
+    // the fixed order of packages is taken, the same in every run.
+    const bool bestFirst = order_.less(best, test);
+    Log(Log::DEBUG) << "      " << (bestFirst ? "select" : "reject")
+                    << " currBest: equal providers, taken in the fixed order.";
+    return bestFirst ? 1 : -1;
+}
+
 bool PkgManagerImpl::nameInNecessaryList(const char* name) const {
     for (const Package* entry : *necessaryList_) {
         if (entry->getName() == name) return true;
@@ -408,6 +421,10 @@ PkgManagerImpl::summary_t PkgManagerImpl::getSummary(const cpkgs_t& list) {
 
 bool PkgManagerImpl::mayRunTrials(const Dependency::ptr& dependency, const Package* first,
                                   const Package* second) const {
+    if (*trialBudget_ < 2) {
+        Log(Log::DEBUG) << "      no trial: the resolution ran " << kMaxTrials << " already.";
+        return false;
+    }
     if (trialScope_ != nullptr && trialScope_->depth >= kMaxTrialDepth) {
         Log(Log::DEBUG) << "      no trial: trials are nested " << trialScope_->depth
                         << " deep already.";
@@ -437,6 +454,9 @@ bool PkgManagerImpl::runTrial(const cpkgs_t& start, const Package* candidate, co
     const TrialScope scope{trialScope_, dependency, candidate ? candidate : black,
                            trialScope_ ? trialScope_->depth + 1 : 1};
     trial.trialScope_ = &scope;
+    trial.checkedStart_ = start.size();
+    trial.trialBudget_ = trialBudget_;
+    --*trialBudget_;
     for (const auto& entry : blackList_) trial.blackList_.emplace(entry.first, entry.second);
     IndentGuard indent;
     try {

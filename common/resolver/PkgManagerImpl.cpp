@@ -76,6 +76,37 @@ bool PkgManagerImpl::isArchCompatible(const std::string& a, const std::string& b
     return ix86(a) && ix86(b);
 }
 
+namespace {
+
+/// The Debian name of the architecture the kernel reports ("x86_64" is
+/// "amd64"); other names as they are.
+std::string debianArchitecture(const std::string& machine) {
+    static const struct {
+        const char* machine;
+        const char* debian;
+    } kNames[] = {{"x86_64", "amd64"}, {"i386", "i386"},      {"i486", "i386"},
+                  {"i586", "i386"},    {"i686", "i386"},      {"aarch64", "arm64"},
+                  {"armv7l", "armhf"}, {"ppc64le", "ppc64el"}};
+    for (const auto& name : kNames)
+        if (machine == name.machine) return name.debian;
+    return machine;
+}
+
+}  // namespace
+
+bool PkgManagerImpl::isSamePackageSlot(const Package* a, const Package* b) const {
+    if (isArchCompatible(a->getArch(), b->getArch())) return true;
+    if (a->relationOrder() != Package::RelationOrder::DEBIAN ||
+        b->relationOrder() != Package::RelationOrder::DEBIAN)
+        return false;
+    // dpkg installs a package of "all" as one of the system's own
+    // architecture: a version of either replaces one of the other.
+    const std::string first = a->getArch(), second = b->getArch();
+    if (first != "all" && second != "all") return false;
+    const std::string native = debianArchitecture(osArchitecture());
+    return (first == "all" ? second : first) == native;
+}
+
 const Package* PkgManagerImpl::findNewerNonBlackPackage(const Package* package) {
     Log(Log::DEBUG) << "findNewerNonBlackPackage: for " << *package;
     const Package* best = nullptr;
@@ -90,6 +121,7 @@ const Package* PkgManagerImpl::findNewerNonBlackPackage(const Package* package) 
 }
 
 void PkgManagerImpl::dumpList(Log::level_t level, const cpkgs_t& list) {
+    if (!Log::admits(level)) return;
     for (const Package* package : list) {
         Log(level) << " (" << char(package->getType()) << ") " << fileNameOf(package);
     }

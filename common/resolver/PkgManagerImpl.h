@@ -65,6 +65,10 @@ class PkgManagerImpl {
     /// os_arch, with "i386" read as "i686"; error when os_arch is empty.
     std::string osArchitecture() const;
     static bool isArchCompatible(const std::string& a, const std::string& b);
+    /// Whether two packages of one name are one package the system holds
+    /// once, so that either version replaces the other: compatible
+    /// architectures, or for Debian packages "all" and the system's own.
+    bool isSamePackageSlot(const Package* a, const Package* b) const;
     /// The non-black package of package's name with the highest version
     /// above package's; null when none.
     const Package* findNewerNonBlackPackage(const Package* package);
@@ -148,6 +152,11 @@ class PkgManagerImpl {
     /// deep: each level runs two trials per choice, so the cost of a
     /// choice grows with the power of the depth.
     static constexpr int kMaxTrialDepth = 3;
+    /// The trials one resolution runs at most, those inside trials
+    /// included: each copies the repository's list and resolves again, so
+    /// on a large repository their count, not the rules, sets the time.
+    /// Past it the choices are made without trials.
+    static constexpr int kMaxTrials = 2048;
     /// Whether trials may be run from here for that dependency (null: a
     /// conflict) and those packages; logs why not.
     /// selectBlackPackage's last rule: the package earlier in the fixed
@@ -172,6 +181,8 @@ class PkgManagerImpl {
     /// Takes out of the completed necessary list the requested packages
     /// that were black-listed to let a newer version of their name replace
     /// them (addBlackPackage): a plan never holds two versions of a name.
+    /// One that no newer version the plan installs replaces is left out:
+    /// the dependency error "err_deps_resolve_build" names it.
     void dropReplacedRequests();
     /// Throws the dependency error "err_bad_deps" when the packages
     /// installed once the completed necessary list is carried out would
@@ -188,6 +199,11 @@ class PkgManagerImpl {
     int levelTwoGravity(const Package* best, const Package* test);
     int levelFiveGravity(const Dependency::ptr& dependency, const Package* best,
                          const Package* test) const;
+    /// The level after 5 that only the deferred dependencies reach: level
+    /// 5's rules, then the fixed order of packages, so two providers are
+    /// never equal.
+    int lastResortGravity(const Dependency::ptr& dependency, const Package* best,
+                          const Package* test) const;
     bool nameInNecessaryList(const char* name) const;
     bool isRemovedByRemover(const Package* package) const;
     bool conflictsWithSystemOrNecessary(const Package* package);
@@ -212,4 +228,13 @@ class PkgManagerImpl {
     blacks_t blackList_;
     /// The trial this resolver runs, or null for the real resolver.
     const TrialScope* trialScope_ = nullptr;
+    /// How many leading entries of the start list are known to hold no two
+    /// packages that conflict or are two versions of one: a trial starts
+    /// from its resolver's list, whose entries that resolver checked as it
+    /// added them.
+    std::size_t checkedStart_ = 0;
+    /// The trials the resolution may still run: the real resolver's own
+    /// count, which its trials share.
+    int trialsLeft_ = kMaxTrials;
+    int* trialBudget_ = &trialsLeft_;
 };

@@ -7,6 +7,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
+#include "common/packages/DependencyAlternatives.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
 #include "common/resolver/PkgManagerImpl.h"
@@ -69,8 +70,7 @@ void PkgManagerImpl::findIndirectHardwired(const Package* n) {
     // breaks what needs the newer version as surely as an upgrade breaks
     // what needs the older one.
     for (Package* old : copyOf(repository_.findByName(n->getName()))) {
-        if (old->getType() != Package::SYSTEM || equalVersion(old, n) ||
-            !isArchCompatible(old->getArch(), n->getArch()))
+        if (old->getType() != Package::SYSTEM || equalVersion(old, n) || !isSamePackageSlot(old, n))
             continue;
         bool found = false;
         for (Package* requirer : copyOf(repository_.findRequirersOf(old))) {
@@ -184,8 +184,11 @@ void PkgManagerImpl::findIndirectObsoletes(const Package* n) {
 
 void PkgManagerImpl::fixObsoletedRequire(const Package* n, const Package* old, Package* requirer,
                                          const Dependency::ptr& d) {
-    const Repository::provides_range_t provides = repository_.findProvides(*d);
-    const std::vector<Dependency::ptr> candidates(provides.begin(), provides.end());
+    std::vector<Dependency::ptr> candidates;
+    for (const Dependency::ptr& member : DependencyAlternatives::membersOf(d)) {
+        const Repository::provides_range_t provides = repository_.findProvides(*member);
+        candidates.insert(candidates.end(), provides.begin(), provides.end());
+    }
     for (const Dependency::ptr& provide : candidates) {
         Package* holder = provide->owner;
         if (holder != old && d->isSatisfiedBy(*holder) && inNecessaryList(holder)) return;
@@ -336,8 +339,8 @@ bool PkgManagerImpl::replaceModeSolution(const Dependency::ptr& d, const Package
         const bool otherName = p->getName() != old->getName();
         const bool otherArchOfN =
             equalVersion(p, n) && std::strcmp(p->getArch(), n->getArch()) != 0;
-        const bool newerOfOld = !lowerVersion(p, old) && !equalVersion(p, old) &&
-                                isArchCompatible(p->getArch(), old->getArch());
+        const bool newerOfOld =
+            !lowerVersion(p, old) && !equalVersion(p, old) && isSamePackageSlot(p, old);
         if (!otherName && !otherArchOfN && !newerOfOld) continue;
         Log(Log::DEBUG) << *resolver;
         solution->resolved.push_back(resolver);
@@ -387,7 +390,7 @@ bool PkgManagerImpl::replacedInPlan(const Package* installed) const {
         const Package::type_t type = entry->getType();
         if (entry->getName() == installed->getName() && type != Package::SYSTEM &&
             type != Package::DUMMY && !equalVersion(entry, installed) &&
-            isArchCompatible(entry->getArch(), installed->getArch()))
+            isSamePackageSlot(entry, installed))
             return true;
     }
     return false;

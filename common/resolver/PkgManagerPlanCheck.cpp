@@ -21,7 +21,7 @@ namespace pkg_manager_plan_check {
 /// What the plan does to the installed packages.
 class PlannedSystem {
   public:
-    explicit PlannedSystem(const cpkgs_t& plan) {
+    PlannedSystem(const cpkgs_t& plan, const PkgManagerImpl& resolver) : resolver_(resolver) {
         for (const Package* entry : plan) {
             if (isRemoverPackage(*entry)) {
                 if (const DependencyLogical* removed =
@@ -46,7 +46,7 @@ class PlannedSystem {
     const Package* replacementOf(const Package* installed) const {
         for (const Package* install : installs_) {
             if (install->getName() == installed->getName() &&
-                PkgManagerImpl::isArchCompatible(install->getArch(), installed->getArch()))
+                resolver_.isSamePackageSlot(install, installed))
                 return install;
         }
         return nullptr;
@@ -56,6 +56,7 @@ class PlannedSystem {
     const std::set<const char*>& removedNames() const { return removedNames_; }
 
   private:
+    const PkgManagerImpl& resolver_;
     cpkgs_t installs_;
     std::set<const char*> removedNames_;  ///< interned
 };
@@ -89,7 +90,7 @@ std::string PkgManagerImpl::brokenRelationIn(const Package* package, const Plann
 }
 
 void PkgManagerImpl::checkPlan() {
-    const PlannedSystem after(*necessaryList_);
+    const PlannedSystem after(*necessaryList_, *this);
     // What the plan installs, what it keeps of the installed packages it
     // chose, and the installed packages that needed what it takes away.
     std::vector<const Package*> checked(after.installs().begin(), after.installs().end());

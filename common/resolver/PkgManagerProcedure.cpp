@@ -104,14 +104,18 @@ void PkgManagerImpl::addDeferredDependency(const Dependency::ptr& dependency) {
 void PkgManagerImpl::resolveDefferedDependencies() {
     FunctionTrace trace([] { return std::string("resolveDefferedDependencies"); });
     Log(Log::DEBUG) << "Resolve deffered dependencies.";
-    for (int at = 1; at <= 5 && !deferredList_.empty(); ++at) {
+    // A dependency whose providers no level tells apart takes the first in
+    // the fixed order (level 6) rather than failing a request that either
+    // provider would meet.
+    constexpr int kLastLevel = 6;
+    for (int at = 1; at <= kLastLevel && !deferredList_.empty(); ++at) {
         for (std::size_t i = 0; i < deferredList_.size(); ++i) {
             const Dependency::ptr entry = deferredList_[i];
             if (selectBestResolvers(entry, at, false)) {
                 deferredList_.erase(deferredList_.begin() + long(i));
                 return;
             }
-            if (at == 5) blackListMasterAndThrowUnhappy(entry);
+            if (at == kLastLevel) blackListMasterAndThrowUnhappy(entry);
         }
     }
 }
@@ -148,27 +152,38 @@ void PkgManagerImpl::findNecessaryPackages(bool predicted) {
         failDependencies("err_bad_deps");
     }
     dropReplacedRequests();
-    checkPlan();
+    // A trial resolves from its candidate on and leaves the rest of the list
+    // as it found it: only the real resolver's list is a whole plan.
+    if (trialScope_ == nullptr) checkPlan();
     Log(Log::INFO) << "=== Package resolving sucessfuly ends ===";
-    dumpList(Log::INFO, *necessaryList_);
+    // A trial's list is only counted; the log shows the plan once.
+    if (trialScope_ == nullptr) dumpList(Log::INFO, *necessaryList_);
 }
 
 void PkgManagerImpl::dropReplacedRequests() {
     cpkgs_t& list = *necessaryList_;
     auto replaced = [&](const Package* entry) {
-        if (!isBlack(entry, Quiet::YES)) return false;
         for (const Package* other : list) {
             if (other != entry && other->getName() == entry->getName() &&
-                !isBlack(other, Quiet::YES) && other->hasVersion() && entry->hasVersion() &&
+                other->getType() != Package::SYSTEM && !isBlack(other, Quiet::YES) &&
+                other->hasVersion() && entry->hasVersion() &&
                 other->getVersion().compare(entry->getVersion()) > 0)
                 return true;
         }
         return false;
     };
     for (std::size_t i = 0; i < list.size();) {
-        if (!replaced(list[i])) {
+        if (!isBlack(list[i], Quiet::YES)) {
             ++i;
             continue;
+        }
+        if (!replaced(list[i])) {
+            // The plan would not carry the request out: that is no success.
+            Log(Log::WARNING) << "The requested package " << *list[i] << " is left out of the plan";
+            error e = error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE,
+                                          error::SUPPORT_NEEDED);
+            e << format_message("err_deps_resolve_build", list[i]->toString());
+            throw e;
         }
         Log(Log::INFO) << "The requested package " << *list[i] << " is replaced by a newer version";
         list.erase(list.begin() + long(i));
@@ -176,9 +191,12 @@ void PkgManagerImpl::dropReplacedRequests() {
 }
 
 void PkgManagerImpl::refuseConflictingStart() const {
+    // The first checkedStart_ entries were checked among themselves by the
+    // resolver that runs this one as a trial: only pairs with a later one
+    // are new.
     for (std::size_t i = 0; i < startList_.size(); ++i) {
         const Package* first = startList_[i];
-        for (std::size_t j = i + 1; j < startList_.size(); ++j) {
+        for (std::size_t j = std::max(i + 1, checkedStart_); j < startList_.size(); ++j) {
             const Package* second = startList_[j];
             // Two versions of one package cannot both be installed either.
             const bool twoVersions = first->getName() == second->getName() &&
@@ -427,7 +445,10 @@ void PkgManagerImpl::addBlackPackage(const Package* package, const Reason::ptr& 
     if (auto clash = std::dynamic_pointer_cast<ReasonClash>(reason)) {
         if (clash->newPackage == package)
             THROW_INTERNAL_ERROR("common/resolver/PkgManagerProcedure");
+        // Only a version the plan installs carries such a request out; the
+        // installed one staying would leave the requested version out.
         if (clash->newPackage->getName() == package->getName() &&
+            clash->newPackage->getType() != Package::SYSTEM &&
             clash->newPackage->getVersion().compare(package->getVersion()) > 0) {
             Log(Log::WARNING) << "Allow to replace build package" << *package
                               << "\n  with newer package " << *clash->newPackage;

@@ -216,7 +216,8 @@ TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
     dir_.write("dpkg/status",
                entry("app", "install ok installed", "amd64", "1.0-1",
                      "Pre-Depends: init-system-helpers (>= 1.54~)\n"
-                     "Depends: lib (= 1.0-1), python3:any (>= 3.9), mta | postfix,\n libc6\n"
+                     "Depends: lib (= 1.0-1), python3:any (>= 3.9),\n"
+                     " mta | postfix:any (>= 3.0),\n libc6\n"
                      "Conflicts: old, app-legacy (<< 2)\nBreaks: tool (<< 3.0)\n") +
                    entry("mailer", "install ok installed", "all", "2.0",
                          "Provides: mail-transport-agent\n"
@@ -232,8 +233,10 @@ TEST_F(SourceSysDebTest, ReadsTheRelationsOfInstalledPackages) {
         return text;
     };
     const Package* app = read.at("app.amd64");
-    EXPECT_EQ("[init-system-helpers >= 1.54~][lib = 1.0-1][python3 >= 3.9][libc6]",
-              texts(app->getRequires()));
+    // Alternatives are one requirement that any of them meets.
+    EXPECT_EQ(
+        "[init-system-helpers >= 1.54~][lib = 1.0-1][python3 >= 3.9][mta | postfix >= 3.0][libc6]",
+        texts(app->getRequires()));
     EXPECT_EQ("[old][app-legacy < 2][tool < 3.0]", texts(app->getConflicts()));
     // Conflicts on its own names stay (the repository never matches them
     // with the package itself); a qualified name loses its qualifier.

@@ -83,4 +83,26 @@ TEST_F(TrialsTest, RealRepositoryIsUnchangedAfterAThousandTrials) {
     EXPECT_EQ(1u, list.size());
 }
 
+// A resolution's trials, those inside trials included, are bounded: on a
+// large repository their count sets the time. Past the bound two candidates
+// compare equal without trials.
+TEST_F(TrialsTest, AResolutionRunsABoundedNumberOfTrials) {
+    ScenarioRepository s({"u app 1.0 x86_64; R web", "u nginxish 1.0 x86_64; P web",
+                          "u lighty 1.0 x86_64; P web; R libev", "u libev 4.0 x86_64"});
+    cpkgs_t list{s.find("app-1.0.x86_64")};
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
+    resolver.os_arch = "x86_64";
+    const Package* nginxish = s.find("nginxish-1.0.x86_64");
+    const Package* lighty = s.find("lighty-1.0.x86_64");
+    const Dependency::ptr web = s.find("app-1.0.x86_64")->getRequires().front();
+    const int first = resolver.cmpByTrialResolution(web, nginxish, lighty);
+    ASSERT_EQ(1, first) << "fewer packages to install with nginxish";
+    int compared = 1;
+    while (resolver.cmpByTrialResolution(web, nginxish, lighty) == first)
+        ASSERT_LT(++compared, 5000);
+    // Two trials per comparison.
+    EXPECT_EQ(1024, compared);
+    EXPECT_EQ(0, resolver.cmpByTrialResolution(web, nginxish, lighty));
+}
+
 }  // namespace
