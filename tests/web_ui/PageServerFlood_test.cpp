@@ -1,7 +1,9 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/FileDescriptor.h"
 #include "common/system/SelfSignedCertificate.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/support/TempDir.h"
@@ -26,34 +29,65 @@
 
 namespace {
 
-/// A TLS connection of the tests to the page server, from a loopback
-/// address of its own (127.x.y.z, or "::1" to come over IPv6). ok() when
-/// the handshake was made; after it the socket does not block, so that many
-/// connections can be watched at once.
-/// A TLS connection of the tests to the page server, from a loopback
-/// address of its own (127.x.y.z, or "::1" to come over IPv6). Its socket
-/// does not block, so that many connections make their handshakes and are
-/// watched at once; session: one to resume (a thousand full handshakes
-/// would be most of a flood's time), or null.
+/// Descriptors of the tests' own connections are moved up from here: the
+/// server, on a thread of this process, then has the low ones to itself and
+/// runs out of them as a server of its own would.
+const int kHighDescriptors = 2048;
+
+/// A socket connected to the page server's port from a loopback address
+/// ("127.x.y.z", or "::1" to come over IPv6), with a high descriptor; -1
+/// when it cannot be made.
+int connectFrom(int port, const std::string& from) {
+    const bool six = from == "::1";
+    FileDescriptor low(::socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_storage source = {}, target = {};
+    socklen_t length = 0;
+    if (six) {
+        auto& to = reinterpret_cast<sockaddr_in6&>(target);
+        to.sin6_family = AF_INET6;
+        to.sin6_port = htons(static_cast<uint16_t>(port));
+        to.sin6_addr = in6addr_loopback;
+        length = sizeof to;
+    } else {
+        auto& to = reinterpret_cast<sockaddr_in&>(target);
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto& at = reinterpret_cast<sockaddr_in&>(source);
+        at.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &at.sin_addr);
+        length = sizeof to;
+        if (::bind(low.get(), reinterpret_cast<sockaddr*>(&source), sizeof at) != 0) return -1;
+    }
+    if (low.get() < 0 || ::connect(low.get(), reinterpret_cast<sockaddr*>(&target), length) != 0)
+        return -1;
+    return ::fcntl(low.get(), F_DUPFD_CLOEXEC, kHighDescriptors);
+}
+
+/// A TLS connection of the tests to the page server from a loopback address
+/// of its own (see connectFrom). Its socket does not block, so that many
+/// connections make their handshakes and are watched at once; session: one
+/// to resume (a thousand full handshakes would be most of a flood's time),
+/// or null.
 class TlsConnection {
   public:
     TlsConnection(SSL_CTX* context, int port, const std::string& from, SSL_SESSION* session)
-        : socket_(from == "::1" ? new RawClient(port, "::1")
-                                : new RawClient(port, "127.0.0.1", from)),
-          tls_(SSL_new(context), SSL_free) {
-        SSL_set_fd(tls_.get(), socket_->fd());
+        : socket_(connectFrom(port, from)), tls_(SSL_new(context), SSL_free) {
+        if (socket_.get() < 0) throw std::runtime_error("cannot connect from " + from);
+        SSL_set_fd(tls_.get(), socket_.get());
         // The head follows the handshake at once, not after the server's
         // delayed acknowledgement of the last flight.
         const int one = 1;
-        ::setsockopt(socket_->fd(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        ::setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         if (session) SSL_set_session(tls_.get(), session);
         ::fcntl(fd(), F_SETFL, ::fcntl(fd(), F_GETFL) | O_NONBLOCK);
     }
-    int fd() const { return socket_->fd(); }
+    int fd() const { return socket_.get(); }
     SSL* tls() const { return tls_.get(); }
     /// One step of the handshake: true once it is made or has failed.
     bool handshakeStep() {
         if (state_ != kShaking) return true;
+        ERR_clear_error();  // what another connection left is not this one's
         const int result = SSL_connect(tls_.get());
         if (result == 1) state_ = kReady;
         const int why = SSL_get_error(tls_.get(), result);
@@ -64,6 +98,7 @@ class TlsConnection {
     bool ok() const { return state_ == kReady; }
     /// Sends text; false when the server has closed the connection.
     bool send(const std::string& text) {
+        ERR_clear_error();
         return SSL_write(tls_.get(), text.data(), static_cast<int>(text.size())) > 0;
     }
     /// Everything until the server closes, waiting for it.
@@ -81,6 +116,7 @@ class TlsConnection {
     bool closed() {
         char buffer[256];
         for (;;) {
+            ERR_clear_error();
             const int got = SSL_read(tls_.get(), buffer, sizeof buffer);
             if (got > 0) continue;
             const int why = SSL_get_error(tls_.get(), got);
@@ -89,7 +125,7 @@ class TlsConnection {
     }
 
   private:
-    std::unique_ptr<RawClient> socket_;
+    FileDescriptor socket_;
     std::unique_ptr<SSL, decltype(&SSL_free)> tls_;
     enum { kShaking, kReady, kFailed } state_ = kShaking;
 };
@@ -132,10 +168,11 @@ bool loginPageAnswered(SSL_CTX* context, int port, const std::string& address) {
 TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
     struct rlimit files;
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
-    // The attack's sockets and the server's share this process: room for both.
+    // The attack's sockets and the server's share this process: room for
+    // both, the attack's far above the server's.
     files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
-    ASSERT_GE(files.rlim_cur, 2600u);
+    ASSERT_GE(files.rlim_cur, kHighDescriptors + 1100u);
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
@@ -157,7 +194,7 @@ TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
         "POST /installer/ HTTP/1.1\r\nHost: x\r\nContent-Length: 500000\r\n\r\nl";
     std::vector<std::unique_ptr<TlsConnection>> attack;
     std::vector<std::string> sources;
-    const int addresses = 40, each = 25;  // below the cap of connections per address
+    const int addresses = 42, each = 25;  // below the cap of connections per address
     for (int i = 0; i < addresses * each; ++i)
         sources.push_back("127.0." + std::to_string(1 + i % addresses) + ".7");
     sources.push_back("::1");  // the listener takes IPv6 where the machine has it
@@ -193,7 +230,7 @@ TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
     // is bounded only so that a server that keeps them cannot hang the test.
     const auto start = std::chrono::steady_clock::now();
     std::size_t open = attack.size();
-    while (open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    while (open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
         open = 0;
         for (auto& connection : attack) {
             if (!connection) continue;
