@@ -18,6 +18,12 @@ const std::chrono::seconds kLingerTime(2);
 /// A rest of an unread body up to this size is read and dropped to keep the
 /// connection; a longer one closes it.
 const std::uint64_t kMaxBodyToDrop = 64 * 1024;
+/// Header lines of the server's own answers: no browser reads them as
+/// another type than they say or shows them in a frame; an error is not
+/// kept by a cache either.
+const char kContentGuards[] = "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\n";
+const char kErrorGuards[] =
+    "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nCache-Control: no-store\r\n";
 
 }  // namespace
 
@@ -75,6 +81,7 @@ bool Connection::bodyBufferFull() const { return input_.full() && bodyUnread_ >=
 
 void Connection::consumeBody(std::size_t n) {
     if (n > bodyAvailable()) n = bodyAvailable();
+    if (n > 0 && phase_ == kResponse) bodyTaken_ = true;
     input_.consume(n);
     bodyUnread_ -= n;
 }
@@ -91,6 +98,35 @@ void Connection::acceptBody() {
 }
 
 void Connection::touch(long seconds) { deadline_ = Clock::now() + std::chrono::seconds(seconds); }
+
+Connection::Clock::time_point Connection::deadline() const {
+    if (phase_ == kResponse && bodyIncomplete() && bodyDeadline_ < deadline_) return bodyDeadline_;
+    return deadline_;
+}
+
+bool Connection::awaitingRequest() const {
+    if (phase_ != kResponse) return true;
+    // The rest of a body that no handler has taken any of, nor answered.
+    return bodyIncomplete() && !bodyTaken_ && bytesSent_ == 0 && output_.empty() && !responseDone_;
+}
+
+std::uint64_t Connection::bodyReceived() const {
+    return request_.contentLength - (bodyUnread_ - bodyAvailable());
+}
+
+void Connection::startBodyDeadline() {
+    bodyStart_ = Clock::now();
+    updateBodyDeadline();
+}
+
+void Connection::updateBodyDeadline() {
+    // The earned time in milliseconds; a body's length is far below what
+    // could overflow it.
+    const std::uint64_t earned =
+        bodyReceived() * 1000 / static_cast<std::uint64_t>(ctx_->minBodyRate);
+    bodyDeadline_ = bodyStart_ + std::chrono::seconds(ctx_->bodyTimeout) +
+                    std::chrono::milliseconds(static_cast<std::int64_t>(earned));
+}
 
 bool Connection::turn(short clientRevents, short /*producerRevents*/) {
     if ((clientRevents & (POLLIN | POLLHUP | POLLERR)) || socket_.hasPending() ||
@@ -112,7 +148,7 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
         return false;
     }
     if (phase_ == kLinger) return !clientClosed_;
-    if (Clock::now() >= deadline_) {
+    if (Clock::now() >= deadline()) {
         end();
         return false;
     }
@@ -132,7 +168,10 @@ void Connection::readClient() {
                 firstByteSeen_ = true;
                 deadline_ = headStart_ + std::chrono::seconds(ctx_->headerTimeout);
             }
+            // A body byte keeps the connection from idling, but moves its
+            // body deadline on by no more than the byte earns.
             if (phase_ == kResponse) touch(ctx_->idleTimeout);
+            if (phase_ == kResponse && bodyIncomplete()) updateBodyDeadline();
             // A short read took all the socket had; TLS may hold more.
             if (!filled && !socket_.isTls()) break;
             continue;
@@ -161,6 +200,7 @@ void Connection::parseHead() {
     input_.consume(result.headLength);
     keepAlive_ = request_.keepAlive();
     bodyUnread_ = request_.contentLength;
+    startBodyDeadline();
     // A body flows through the input buffer in pieces; what is capped is
     // what a handler may wait for whole, or what an upload may store.
     const std::uint64_t cap = request_.method == HttpMethod::kPut ? ctx_->maxPut : ctx_->maxBody;
@@ -221,7 +261,8 @@ bool Connection::startNextRequest() {
     if (bodyUnread_ > kMaxBodyToDrop || clientAwaitsContinue()) return false;
     phase_ = kHead;
     request_ = HttpRequest();
-    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = continueSent_ = false;
+    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = continueSent_ = bodyTaken_ = false;
+    bodyDeadline_ = Clock::time_point::max();
     lastStep_ = ResponseProducer::kMore;
     status_ = 0;
     bytesSent_ = 0;
@@ -268,16 +309,18 @@ void Connection::sendStatus(int status, const char* reason, const std::string& e
     // take one for the start of the next response).
     const bool withBody =
         status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
+    // The error text is no page to frame, sniff for markup or keep.
+    const char* const guards = status >= 400 ? kErrorGuards : kContentGuards;
     char text[512];
     const int n =
-        std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s\r\n", status, reason,
-                      extraHeaders.c_str(), keepAlive_ ? "" : "Connection: close\r\n",
+        std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s%s\r\n", status, reason,
+                      extraHeaders.c_str(), guards, keepAlive_ ? "" : "Connection: close\r\n",
                       status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
     if (n > 0 && static_cast<std::size_t>(n) < sizeof text) {
         output_.append(text, static_cast<std::size_t>(n));
     } else {
         const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n" +
-                                 extraHeaders +
+                                 extraHeaders + guards +
                                  "Connection: close\r\nContent-Type: text/plain\r\n"
                                  "Content-Length: 12\r\n\r\n";
         keepAlive_ = false;

@@ -19,7 +19,9 @@ class FileCache;
 /// worker; every call comes from that worker's thread.
 ///
 /// A connection waits for a request head (at most the header time-out from
-/// the moment it started waiting, however slowly the bytes come), parses it,
+/// the moment it started waiting, however slowly the bytes come), parses it
+/// (its body then has the body time-out from the head's end, and a second
+/// more for every minimum rate's worth of bytes that came),
 /// lets the dispatcher choose a producer or a status response, moves the
 /// body to the producer and the output to the client, and then either waits
 /// for the next request (HTTP/1.1 with a known response length; the unread
@@ -46,12 +48,15 @@ class Connection {
     /// The producer's descriptor and events, or -1.
     int producerFd() const;
     short producerEvents() const;
-    /// When the connection's current time-out ends.
-    Clock::time_point deadline() const { return deadline_; }
+    /// When the connection's current time-out ends: while a body is still
+    /// to come, its body deadline at the latest.
+    Clock::time_point deadline() const;
     /// Whether the connection waits for a request it has not wholly sent
-    /// (or is closing): one the server may close when it runs out of room.
-    bool awaitingRequest() const { return phase_ != kResponse; }
-    /// Since when it has been waiting for its request.
+    /// (its head, or the rest of a body that no handler has begun to take
+    /// or answer), or is closing: one the server may close when it runs out
+    /// of room.
+    bool awaitingRequest() const;
+    /// Since when it has been waiting for its request (its head's start).
     Clock::time_point waitingSince() const { return headStart_; }
 
     /// One turn: reads, parses, produces and writes as far as possible.
@@ -134,6 +139,12 @@ class Connection {
     /// Whether the client waits for leave to send a body not sent yet.
     bool clientAwaitsContinue() const;
     void touch(long seconds);
+    /// Starts the body deadline (at the end of the head) or moves it on by
+    /// what the body bytes that came have earned.
+    void startBodyDeadline();
+    void updateBodyDeadline();
+    /// Body bytes received so far.
+    std::uint64_t bodyReceived() const;
     void end();
 
     dwhttpd_ctx* ctx_;
@@ -155,6 +166,9 @@ class Connection {
     HttpRequest request_;
     std::uint64_t bodyUnread_ = 0;    ///< body bytes not consumed or dropped yet
     std::size_t bodySeenAtWait_ = 0;  ///< body bytes there when the producer said kWait
+    bool bodyTaken_ = false;          ///< the producer consumed body bytes
+    Clock::time_point bodyStart_;
+    Clock::time_point bodyDeadline_ = Clock::time_point::max();
     std::unique_ptr<ResponseProducer> producer_;
     std::unique_ptr<ResponseProducer> retired_;
     ResponseProducer::Step lastStep_ = ResponseProducer::kMore;

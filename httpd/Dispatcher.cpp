@@ -81,8 +81,7 @@ void dispatchRequest(Connection& connection) {
         // A page answers reads and forms; a PUT or DELETE meant for a file
         // must not reach it as if it were one of those.
         const HttpMethod asked = connection.request().method;
-        if (asked != HttpMethod::kGet && asked != HttpMethod::kHead &&
-            asked != HttpMethod::kPost) {
+        if (asked != HttpMethod::kGet && asked != HttpMethod::kHead && asked != HttpMethod::kPost) {
             connection.sendStatus(405, "Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
             return;
         }
@@ -95,6 +94,12 @@ void dispatchRequest(Connection& connection) {
     }
     const HttpMethod method = connection.request().method;
     if (method == HttpMethod::kPut || method == HttpMethod::kDelete) {
+        // Without a password file no one may change files: a challenge
+        // would only invite guesses that nothing can accept.
+        if (!ctx->options.has(ServerOptions::kAuthPut)) {
+            connection.sendStatus(405, "Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
+            return;
+        }
         if (!checkPutAuthorization(connection)) return;
         if (method == HttpMethod::kPut)
             servePut(connection);

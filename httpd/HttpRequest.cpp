@@ -145,24 +145,10 @@ int monthNumber(const char* name) {
     return -1;
 }
 
-}  // namespace
-
-const char* methodName(HttpMethod method) { return kMethodNames[static_cast<int>(method)]; }
-
-const std::string* HttpRequest::header(const std::string& name) const {
-    for (const auto& entry : headers)
-        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) return &entry.second;
-    return nullptr;
-}
-
-bool HttpRequest::keepAlive() const {
-    const std::string* connection = header("Connection");
-    const bool close = connection && strncasecmp(connection->c_str(), "close", 5) == 0;
-    return major == 1 && minor >= 1 && !close;
-}
-
-HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t maxHead,
-                                 HttpRequest* request) {
+/// The head at the start of data, as parseHttpRequest reads it after an
+/// empty line it skipped.
+HttpParseResult parseHead(const char* data, std::size_t size, std::size_t maxHead,
+                          HttpRequest* request) {
     const long length = headLength(data, size < maxHead + 3 ? size : maxHead + 3);
     if (length < 0) return refused(400, "Bad request");
     if (length == 0) {
@@ -186,7 +172,8 @@ HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t
     if (result.kind == HttpParseResult::kRefused) return result;
     // HTTP/1.1 names its host exactly once; no version may name two.
     std::size_t hosts = 0;
-    for (const auto& entry : request->headers) hosts += strcasecmp(entry.first.c_str(), "Host") == 0;
+    for (const auto& entry : request->headers)
+        hosts += strcasecmp(entry.first.c_str(), "Host") == 0;
     if (hosts > 1 || (hosts == 0 && request->major == 1 && request->minor >= 1))
         return refused(400, "Bad request");
     if (request->header("Transfer-Encoding")) {
@@ -195,6 +182,35 @@ HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t
     }
     result.kind = HttpParseResult::kComplete;
     result.headLength = static_cast<std::size_t>(length);
+    return result;
+}
+
+}  // namespace
+
+const char* methodName(HttpMethod method) { return kMethodNames[static_cast<int>(method)]; }
+
+const std::string* HttpRequest::header(const std::string& name) const {
+    for (const auto& entry : headers)
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) return &entry.second;
+    return nullptr;
+}
+
+bool HttpRequest::keepAlive() const {
+    const std::string* connection = header("Connection");
+    const bool close = connection && strncasecmp(connection->c_str(), "close", 5) == 0;
+    return major == 1 && minor >= 1 && !close;
+}
+
+HttpParseResult parseHttpRequest(const char* data, std::size_t size, std::size_t maxHead,
+                                 HttpRequest* request) {
+    // One empty line before the request line (a line end a client left after
+    // the request before) is no part of the head.
+    std::size_t skipped = 0;
+    if (size >= 1 && data[0] == '\n') skipped = 1;
+    if (size >= 2 && data[0] == '\r' && data[1] == '\n') skipped = 2;
+    if (size == 1 && data[0] == '\r') return HttpParseResult();
+    HttpParseResult result = parseHead(data + skipped, size - skipped, maxHead, request);
+    if (result.kind == HttpParseResult::kComplete) result.headLength += skipped;
     return result;
 }
 

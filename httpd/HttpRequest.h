@@ -46,7 +46,8 @@ struct HttpParseResult {
 };
 
 /// Parses a request head from data (the bytes received so far; the body and
-/// further requests may follow). A head longer than maxHead bytes is
+/// further requests may follow). One empty line before the request line is
+/// skipped (and counted in the head's length). A head longer than maxHead bytes is
 /// refused with 431; a head without its blank line is incomplete until
 /// maxHead bytes have come. Parsing is strict: control bytes other than tab
 /// (which is white space), header lines without a name and colon, folded

@@ -180,6 +180,9 @@ void readLimits(dwhttpd_ctx* ctx) {
     ctx->headerTimeout = options.number(ServerOptions::kHeaderTimeout, 30);
     ctx->idleTimeout = options.number(ServerOptions::kIdleTimeout, 30);
     ctx->firstByteTimeout = options.number(ServerOptions::kFirstByteTimeout, 10);
+    ctx->bodyTimeout = options.number(ServerOptions::kBodyTimeout, 30);
+    ctx->minBodyRate = options.number(ServerOptions::kMinBodyRate, 500);
+    if (ctx->minBodyRate < 1) ctx->minBodyRate = 1;
     ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
     ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
     ctx->maxPut = static_cast<std::uint64_t>(options.number(ServerOptions::kMaxPutSize, 64L << 20));

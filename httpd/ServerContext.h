@@ -87,6 +87,11 @@ struct dwhttpd_ctx {
     /// How long a new connection may take to send its first request byte
     /// (its TLS handshake included); then the header time-out counts on.
     long firstByteTimeout = 10;
+    /// How long a request body may take, counted from the end of its head;
+    /// every minBodyRate bytes that came earn it a second more. A body that
+    /// drips keeps its connection no longer, however often a byte comes.
+    long bodyTimeout = 30;
+    long minBodyRate = 500;
     long maxPerAddress = 32;
 };
 

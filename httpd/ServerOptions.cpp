@@ -80,6 +80,10 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kMaxPutSize, "max_put_size", "Largest file that PUT stores, in bytes", "67108864"},
         {kFirstByteTimeout, "first_byte_timeout",
          "Seconds a new connection may take to send its first byte (TLS handshake included)", "10"},
+        {kBodyTimeout, "body_timeout",
+         "Seconds a request body may take from its head, beside what its rate earns", "30"},
+        {kMinBodyRate, "min_body_rate",
+         "Bytes a second of a request body that earn it a second more", "500"},
     };
     return rows;
 }

@@ -7,9 +7,9 @@
 /// defaults, the argument vector and the configuration file that fill it.
 ///
 /// Besides the classic options the table holds the limits against slow and
-/// hostile clients (header and idle time-outs, the connection cap per
-/// address, the body cap), so that an operator or a test can set them like
-/// any other option.
+/// hostile clients (header, body and idle time-outs, the least rate of a
+/// body, the connection cap per address, the body cap), so that an operator or a test can set them
+/// like any other option.
 class ServerOptions {
   public:
     /// Option ids: indexes into the values. The order of kTable (usage
@@ -46,7 +46,9 @@ class ServerOptions {
         kMaxBodySize = 30,
         kMaxPutSize = 31,
         kFirstByteTimeout = 32,
-        kOptionCount = 33,
+        kBodyTimeout = 33,
+        kMinBodyRate = 34,
+        kOptionCount = 35,
     };
 
     struct Row {

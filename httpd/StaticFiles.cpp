@@ -153,7 +153,9 @@ bool startFileAnswer(Connection& connection, const struct stat& st, const std::s
     const int n = std::snprintf(
         head, sizeof head,
         "HTTP/1.1 %d %s\r\nDate: %s\r\nLast-Modified: %s\r\nEtag: \"%lx.%" PRIx64
-        "\"\r\nContent-Type: %s\r\nContent-Length: %" PRIu64 "\r\nAccept-Ranges: bytes\r\n%s\r\n",
+        "\"\r\nContent-Type: %s\r\nContent-Length: %" PRIu64
+        "\r\nAccept-Ranges: bytes\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: "
+        "DENY\r\n%s\r\n",
         status, status == 200 ? "OK" : "Partial Content", httpDateNow().c_str(),
         lastModified.c_str(), static_cast<unsigned long>(st.st_mtime), size, mimeType.c_str(),
         *length, rangeLine);

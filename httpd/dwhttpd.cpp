@@ -36,8 +36,9 @@ Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
 /// connection is serving a request.
 int descriptorInRange(dwhttpd_ctx* ctx, int fd) {
     if (fd < kMaxDescriptor) return fd;
-    // Idle connections cannot lock everyone out: the one that has waited
-    // longest goes. A server with threads of its own cannot reach theirs.
+    // Idle connections and slow request bodies cannot lock everyone out:
+    // the one that has waited longest for its request goes. A server with threads of its own cannot
+    // reach theirs.
     if (!ctx->threaded && ctx->workers.front()->closeLongestWaiting()) {
         const int lower = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         ::close(fd);

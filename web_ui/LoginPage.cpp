@@ -195,15 +195,17 @@ void page_login(dwhttpd_arg* arg, Session& session) {
         Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
         return write_page(arg, session, values, wait, "429 Too Many Requests");
     }
-    std::unique_ptr<PendingLogin> pending(new PendingLogin(
-        password_checker().submit(login, password.text()), login, locale, address, languageChange));
+    std::unique_ptr<PendingLogin> pending(
+        new PendingLogin(password_checker().submit(address, login, password.text()), login, locale,
+                         address, languageChange));
+    // Counted as a failure until the check says otherwise: a client that
+    // drops its connection, or sends many at once, gains no extra tries. A
+    // refused one counts too, or a flood of them would cost nothing.
+    throttle.failed(address, login_clock());
     if (!pending->check) {
         Log(Log::WARNING) << "Login refused: too many logins are being checked";
         return write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
     }
-    // Counted as a failure until the check says otherwise: a client that
-    // drops its connection, or sends many at once, gains no extra tries.
-    throttle.failed(address, login_clock());
     arg->wait_fd = pending->check->fd();
     arg->state = static_cast<WaitingRequest*>(pending.release());
 }

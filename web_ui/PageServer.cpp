@@ -19,9 +19,9 @@
 #include "web_ui/ExaminePage.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/InstallProgressPage.h"
-#include "web_ui/PageBackend.h"
 #include "web_ui/LogPage.h"
 #include "web_ui/LoginPage.h"
+#include "web_ui/PageBackend.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/ParamsPage.h"
 #include "web_ui/PreferencesPage.h"
@@ -166,8 +166,10 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
         for (const auto& option : tls)
             if (!option.second->empty()) words.insert(words.end(), {option.first, *option.second});
     }
-    words.insert(words.end(), {"-root", settings.document_root, "-dir_list", "no", "-cgi_ext", "",
-                               "-ssi_ext", "", "/dev/null"});
+    words.insert(words.end(),
+                 {"-root", settings.document_root, "-dir_list", "no", "-cgi_ext", "", "-ssi_ext",
+                  "", "-body_timeout", std::to_string(settings.body_timeout_seconds),
+                  "-min_body_rate", std::to_string(settings.min_body_rate), "/dev/null"});
     return words;
 }
 

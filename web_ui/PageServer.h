@@ -19,6 +19,11 @@ struct PageServerSettings {
     /// The document root: a folder of root's own that stays empty, so that
     /// no address but the registered pages and assets serves anything.
     std::string document_root = "/run/deckwright_webui/empty-root";
+    /// How long a request body may take from its head, in seconds, and the
+    /// bytes a second that earn it a second more: a client that drips its
+    /// body holds its connection no longer.
+    int body_timeout_seconds = 30;
+    int min_body_rate = 500;
     /// A reverse proxy whose "X-Forwarded-Proto" is believed (empty: none).
     std::string trusted_proxy;
     /// The server ends when this is set; null: never (the launcher ends the

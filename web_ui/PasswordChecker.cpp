@@ -40,13 +40,17 @@ void PasswordCheck::finish(bool accepted) {
 
 /// A queued check; its password is wiped when it goes.
 struct PasswordChecker::Job {
-    Job(const std::string& login_text, const std::string& password_text,
-        std::shared_ptr<PasswordCheck> handle)
-        : login(login_text), password(password_text), check(std::move(handle)) {}
+    Job(const std::string& address_text, const std::string& login_text,
+        const std::string& password_text, std::shared_ptr<PasswordCheck> handle)
+        : address(address_text),
+          login(login_text),
+          password(password_text),
+          check(std::move(handle)) {}
     ~Job() { OPENSSL_cleanse(&password[0], password.size()); }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
+    const std::string address;
     const std::string login;
     std::string password;
     const std::shared_ptr<PasswordCheck> check;
@@ -65,13 +69,17 @@ PasswordChecker::~PasswordChecker() {
     thread_.join();
 }
 
-std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& login,
+std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& address,
+                                                       const std::string& login,
                                                        const std::string& password) {
     auto check = std::make_shared<PasswordCheck>();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stop_ || jobs_.size() + running_ >= capacity_) return nullptr;
-        jobs_.emplace_back(new Job(login, password, check));
+        if (running_ > 0 && runningAddress_ == address) return nullptr;
+        for (const auto& job : jobs_)
+            if (job->address == address) return nullptr;
+        jobs_.emplace_back(new Job(address, login, password, check));
     }
     wake_.notify_one();
     return check;
@@ -85,12 +93,14 @@ void PasswordChecker::run() {
         std::unique_ptr<Job> job = std::move(jobs_.front());
         jobs_.pop_front();
         ++running_;
+        runningAddress_ = job->address;
         lock.unlock();
         const bool accepted = check_(job->login, job->password);
         job->check->finish(accepted);
         job.reset();
         lock.lock();
         --running_;
+        runningAddress_.clear();
     }
 }
 

@@ -38,9 +38,11 @@ class PasswordCheck {
 };
 
 /// Checks passwords on a thread of its own, one after another, so that a
-/// slow check (PAM holds a wrong password for a few seconds on purpose)
-/// holds up no one but the logins queued behind it. The queue is bounded:
-/// a flood of logins is refused at once instead of piling up.
+/// check holds up no one but the logins queued behind it. The queue is
+/// bounded, and holds at most one check of each client address: a flood of
+/// logins is refused at once instead of piling up, and a few addresses
+/// cannot fill it. (PAM's delay after a wrong password is not waited for on
+/// this thread: the login throttle slows each address down instead.)
 class PasswordChecker {
   public:
     /// check(login, password): the verdict, run on the checker's thread; it
@@ -53,9 +55,12 @@ class PasswordChecker {
     PasswordChecker(const PasswordChecker&) = delete;
     PasswordChecker& operator=(const PasswordChecker&) = delete;
 
-    /// Queues a check; null when the queue is full. The password is wiped
-    /// from the checker's memory once it has been checked.
-    std::shared_ptr<PasswordCheck> submit(const std::string& login, const std::string& password);
+    /// Queues a check for a login from the client address; null when the
+    /// queue is full or already holds a check (waiting or running) of that
+    /// address. The password is wiped from the checker's memory once it has
+    /// been checked.
+    std::shared_ptr<PasswordCheck> submit(const std::string& address, const std::string& login,
+                                          const std::string& password);
 
   private:
     struct Job;
@@ -67,6 +72,7 @@ class PasswordChecker {
     std::condition_variable wake_;
     std::deque<std::unique_ptr<Job>> jobs_;
     std::size_t running_ = 0;
+    std::string runningAddress_;  ///< the address of the running check
     bool stop_ = false;
     std::thread thread_;
 };

@@ -20,9 +20,13 @@ const char* const no_framing_header =
 
 namespace {
 
+/// A stylesheet, script or image: read only as the type it says, framed by
+/// no page (as the pages themselves).
 void send_asset(dwhttpd_arg* arg, const char* type, const char* bytes, std::size_t length) {
-    send_whole(arg, std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + type + "\r\n", bytes,
-               length);
+    send_whole(arg,
+               std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + type +
+                   "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\n",
+               bytes, length);
 }
 
 void send_error_head(dwhttpd_arg* arg, const char* status, const std::string& title) {

@@ -44,6 +44,11 @@ std::string pam_failure(pam_handle_t* handle, const std::string& service, int re
     return service + ": " + std::to_string(result) + " - " + pam_strerror(handle, result);
 }
 
+/// PAM's delay after a failed check, not waited for: the checks run one
+/// after another, so every wrong password would hold up every login behind
+/// it. The login throttle makes the address that failed wait instead.
+void skip_failure_delay(int /*status*/, unsigned /*microseconds*/, void* /*appdata*/) {}
+
 void free_responses(struct pam_response* responses, int count) {
     for (int i = 0; i < count; ++i)
         if (responses[i].resp) {
@@ -121,6 +126,11 @@ bool checkPassword(const char* user, const char* password) {
             << "unable to start PAM facility " << pam_failure(nullptr, service, started);
     }
     PamHandleGuard guard(handle);
+    void (*delay_hook)(int, unsigned, void*) = skip_failure_delay;
+    guard.status = pam_set_item(handle, PAM_FAIL_DELAY, reinterpret_cast<const void*>(delay_hook));
+    if (guard.status != PAM_SUCCESS)
+        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
+            << "unable to set up PAM facility " << pam_failure(handle, service, guard.status);
     guard.status = pam_authenticate(handle, 0);
     if (guard.status != PAM_SUCCESS) {
         Log(Log::INFO) << "DEBUG: pam_authenticate failed. facility=" +

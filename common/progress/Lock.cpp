@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
@@ -76,21 +78,100 @@ std::string distrust(int fd, struct stat& st) {
     return std::string();
 }
 
+void logQuietly(Log::level_t level, const std::string& text);
+
+/// "user <name> (uid <n>)", or "uid <n>" when the user database has no name.
+std::string ownerText(uid_t uid) {
+    std::vector<char> buffer(16384);
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    const std::string number = "uid " + std::to_string(uid);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return std::string("user ") + found->pw_name + " (" + number + ")";
+    return number;
+}
+
+const char* kindText(mode_t mode) {
+    if (S_ISREG(mode)) return "file";
+    if (S_ISLNK(mode)) return "symbolic link";
+    if (S_ISDIR(mode)) return "folder";
+    if (S_ISFIFO(mode)) return "FIFO";
+    return "special file";
+}
+
+/// Takes away an entry at path that root does not own. Such an entry is no
+/// lock any installer holds: any local user could have put it there, in the
+/// world-writable /tmp, to keep every installer out. Root may remove it
+/// there (the sticky bit binds users, not root); unlink follows no link, so
+/// a link's target stays as it is. A folder that its owner keeps filled is
+/// moved aside under a name of its own instead. False when the entry is
+/// root's own (which is not removed) or cannot be taken away.
+bool removeSquatter(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;  // gone meanwhile
+    if (st.st_uid == 0) return false;
+    int removed = ::unlink(path.c_str());
+    if (removed != 0 && errno == EISDIR) removed = ::rmdir(path.c_str());
+    if (removed != 0 && (errno == ENOTEMPTY || errno == EEXIST))
+        removed = ::rename(path.c_str(), (path + ".squatted-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(st.st_ino))
+                                             .c_str());
+    if (removed != 0 && errno != ENOENT) return false;
+    logQuietly(Log::WARNING, "The lock file " + path + " was a " + kindText(st.st_mode) + " of " +
+                                 ownerText(st.st_uid) +
+                                 ", which no installer makes; it was removed and made again.");
+    return true;
+}
+
+/// Opens the lock file at path, replacing an entry there that root does not
+/// own by a new file (made afresh, so that nobody else's entry is ever
+/// opened). Returns the descriptor, or -1 with errno set.
+int openOrReplace(const std::string& path) {
+    // O_NONBLOCK keeps a FIFO planted at the path from blocking the open; it
+    // does not change how the record locks wait.
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        int fd = ::open(path.c_str(), flags | O_CREAT, 0600);
+        if (fd >= 0) {
+            // Root's own file is judged by distrust(); anything else of root's
+            // (a folder, a link, a FIFO) fails to open and is refused.
+            struct stat st;
+            if (::fstat(fd, &st) != 0 || st.st_uid == 0) return fd;
+            ::close(fd);
+        }
+        const int failure = errno;
+        if (!removeSquatter(path)) {
+            if (fd >= 0) return ::open(path.c_str(), flags);  // refused by distrust()
+            errno = failure;
+            return -1;
+        }
+        // Made afresh: an entry that reappeared meanwhile is another round.
+        fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/// The mark of an error that refuses the lock file itself.
+const int kFileRefused = 0x4c4f434b;
+
+error fileRefusal(const std::string& path, const std::string& reason) {
+    error e = lockError(error::system(), format_message("err_lock_file", path, reason));
+    e.addMark(kFileRefused);
+    return e;
+}
+
 /// Opens the lock file unless it is open. Called with the mutex held.
 void openLockFile(LockFile& file) {
     if (file.fd >= 0) return;
-    // O_NONBLOCK keeps a FIFO planted at the path from blocking the open; it
-    // does not change how the record locks wait.
-    const int fd =
-        ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0)
-        throw lockError(error::system(),
-                        format_message("err_lock_file", file.path, std::strerror(errno)));
+    const int fd = openOrReplace(file.path);
+    if (fd < 0) throw fileRefusal(file.path, std::strerror(errno));
     struct stat st;
     const std::string reason = distrust(fd, st);
     if (!reason.empty()) {
         ::close(fd);
-        throw lockError(error::system(), format_message("err_lock_file", file.path, reason));
+        throw fileRefusal(file.path, reason);
     }
     file.fd = fd;
     file.device = st.st_dev;
@@ -196,7 +277,10 @@ void releaseByte(LockFile& file, unsigned long number) {
 void takeInstanceGuard(LockFile& file, bool wait) {
     try {
         while (!file.instance.bind(file.path)) {
-            if (!wait) throw lockError(error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE), format_message("err_lock_locked"));
+            if (!wait)
+                throw lockError(
+                    error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE),
+                    format_message("err_lock_locked"));
             InstanceGuard::waitForHolder(file.path);
         }
     } catch (...) {
@@ -257,6 +341,8 @@ int Lock::test(unsigned long number) {
                         format_message("err_lock_test", file.path, std::strerror(errno)));
     return lock.l_type == F_UNLCK ? 0 : static_cast<int>(lock.l_pid);
 }
+
+bool Lock::refusedFile(const error& e) { return e.hasMark(kFileRefused); }
 
 void Lock::setPathForTests(const std::string& path) {
     LockFile& file = lockFile();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class error;
+
 /// One byte lock of the installer's lock file, /tmp/zdm-installer.lock.
 ///
 /// Every byte of the file is an independent exclusive POSIX record lock named
@@ -17,9 +19,15 @@
 ///
 /// The lock file lives in a world-writable folder: it is opened without
 /// following a symbolic link and is trusted only when it is a regular file
-/// owned by root; anything else is refused with "err_lock_file". Its mode is
-/// made 0600 when it is not, since any user who can open it could read-lock
-/// its bytes and so keep every installer out.
+/// owned by root. An entry at the path that root does not own (a file, a
+/// link, a FIFO, a folder of another user) is no installer's lock: any
+/// local user could have put it there to keep every installer out. It is
+/// removed without following it (a folder kept filled is moved aside), the
+/// file is made afresh (exclusively, again if the entry came back meanwhile)
+/// and a warning names the entry's owner. An entry of root's own that is no
+/// regular file is refused with "err_lock_file". Its mode is made 0600 when
+/// it is not, since any user who can open it could read-lock its bytes and
+/// so keep every installer out.
 ///
 /// A cleaner of /tmp may remove the file while it is held, and the next
 /// installer would then lock a new file at the same path. So a byte counts as
@@ -70,6 +78,10 @@ class Lock {
     /// of 3 or more, "err_lock_file" as above and error::system(REPEAT_MAY_HELP)
     /// "err_lock_test" when the system cannot answer.
     static int test(unsigned long number);
+
+    /// Whether e is the refusal of the lock file itself ("err_lock_file"):
+    /// nothing could be opened at the path, so nothing was tested or taken.
+    static bool refusedFile(const error& e);
 
     /// For tests only: use `path` instead of kDefaultPath from the next
     /// opening on. Closes a lock file that only test() left open; call it

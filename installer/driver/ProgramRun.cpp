@@ -72,8 +72,7 @@ void switchToCached(const char* argv0) {
 /// Whether the run may change packages: the wizards and the command line's
 /// changes. Listings, queries and dry runs change none.
 bool mayChangePackages(const Options& options) {
-    return options.mode != Options::MODE_NONINTERACTIVE ||
-           options.action == Options::ACTION_CHANGE;
+    return options.mode != Options::MODE_NONINTERACTIVE || options.action == Options::ACTION_CHANGE;
 }
 
 /// The text of a working run's error: where the run changes no package,
@@ -170,9 +169,13 @@ void checkNotBusy(const Options& options) {
     try {
         holder = Lock::test(0);
     } catch (error& e) {
-        e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
-                    error::SUPPORT_MAYBE);
-        e << Messages().get("err_chk_exclusive");
+        // A lock file that cannot be used is the whole story: the check did
+        // not fail, it was never made.
+        if (!Lock::refusedFile(e)) {
+            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
+                        error::SUPPORT_MAYBE);
+            e << Messages().get("err_chk_exclusive");
+        }
         Log(Log::WARNING) << "Error: " << e.report();
         std::cout << Reporter(Reporter::STATUS_ERROR, e.report(), "");
         exit_error();

@@ -68,7 +68,7 @@ TEST_F(CgiSsiTest, StatusComesFromTheProgramsHeaders) {
     EXPECT_EQ(500, statusOf(curl(server.url("/broken.cgi"))));
     EXPECT_EQ(500, statusOf(curl(server.url("/silent.cgi"))));
     EXPECT_EQ(501, statusOf(curl("-I " + server.url("/env.cgi"))));
-    EXPECT_EQ(401, statusOf(curl("-X DELETE " + server.url("/env.cgi"))));  // no auth_PUT
+    EXPECT_EQ(405, statusOf(curl("-X DELETE " + server.url("/env.cgi"))));  // no auth_PUT
 }
 
 TEST_F(CgiSsiTest, APostBodyReachesTheProgramsStandardInput) {

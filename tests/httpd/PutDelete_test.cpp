@@ -69,7 +69,8 @@ class PutDeleteTest : public ::testing::Test {
     /// The Digest "Authorization" header of the uploader for a raw request.
     std::string authorization(const std::string& method, const std::string& uri) {
         RawClient client(server.port());
-        client.send("PUT " + uri + " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        client.send("PUT " + uri +
+                    " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         return digestAuthorization(method, uri, challengeNonce(client.readAll()), "alice",
                                    "secret");
     }
@@ -99,8 +100,8 @@ TEST_F(PutDeleteTest, AnUploadIsStoredWithItsFoldersAndReplacesAFileInOneStep) {
     }
     // A path that ends in "/" makes the folders alone.
     RawClient client(server.port());
-    client.send("PUT /made/for/later/ HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/made/for/later/") +
-                "Content-Length: 0\r\n\r\n");
+    client.send("PUT /made/for/later/ HTTP/1.1\r\nHost: x\r\n" +
+                authorization("PUT", "/made/for/later/") + "Content-Length: 0\r\n\r\n");
     EXPECT_EQ(200, statusOf(client.readResponse()));
     struct stat st;
     ASSERT_EQ(0, ::stat(dir.file("www/made/for/later").c_str(), &st));
@@ -119,8 +120,8 @@ TEST_F(PutDeleteTest, AFileServedRightBeforeItsUploadIsServedNewRightAfter) {
     // an upload makes it forget them.
     const std::string auth = authorization("PUT", "/old.txt");
     RawClient client(server.port());
-    client.send("GET /old.txt HTTP/1.1\r\nHost: x\r\n\r\nPUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth +
-                "Content-Length: 3\r\n\r\nnewGET /old.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+    client.send("GET /old.txt HTTP/1.1\r\nHost: x\r\n\r\nPUT /old.txt HTTP/1.1\r\nHost: x\r\n" +
+                auth + "Content-Length: 3\r\n\r\nnewGET /old.txt HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nold content"));
     EXPECT_EQ(200, statusOf(client.readResponse()));
     EXPECT_NE(std::string::npos, client.readResponse().find("\r\n\r\nnew"));
@@ -188,16 +189,20 @@ TEST_F(PutDeleteTest, ABrokenOrRefusedUploadLeavesTheOldFileAndNoTemporaryFile) 
     const std::string auth = authorization("PUT", "/old.txt");
     {
         RawClient client(server.port());
-        client.send("PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth + "Content-Length: 100\r\n\r\nhalf");
+        client.send("PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + auth +
+                    "Content-Length: 100\r\n\r\nhalf");
     }  // the client goes away with 96 bytes missing
     const struct {
         std::string request;
         int status;
     } refused[] = {
-        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "Range: bytes=0-3\r\nContent-Length: 4\r\n\r\nabcd",
+        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") +
+             "Range: bytes=0-3\r\nContent-Length: 4\r\n\r\nabcd",
          501},
         {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "\r\n", 411},
-        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") + "Content-Length: 5000\r\n\r\n", 413},
+        {"PUT /old.txt HTTP/1.1\r\nHost: x\r\n" + authorization("PUT", "/old.txt") +
+             "Content-Length: 5000\r\n\r\n",
+         413},
     };
     for (const auto& c : refused) {
         RawClient client(server.port());
@@ -222,22 +227,27 @@ TEST_F(PutDeleteTest, AClientThatWaitsForLeaveIsToldToSendItsBodyOrClosedOn) {
     // Refused before its body was sent: the body may or may not follow, so
     // the connection ends rather than taking it for the next request.
     RawClient refused(server.port());
-    refused.send("PUT /asked.txt HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+    refused.send(
+        "PUT /asked.txt HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
     const std::string response = refused.readResponse();
     EXPECT_EQ(401, statusOf(response));
     EXPECT_NE(std::string::npos, response.find("Connection: close"));
     EXPECT_TRUE(refused.closedByServer());
 }
 
-TEST(PutWithoutPasswordFileTest, PutAndDeleteAreRefused) {
+// Without a password file nothing can be authorised: no challenge invites
+// guesses, the methods are not allowed at all.
+TEST(PutWithoutPasswordFileTest, PutAndDeleteAreNotAllowed) {
     TempDir dir;
     dir.write("a.txt", "kept");
     TestServer server(dir.path(), {{"root", dir.path()}});
     const std::string body = dir.write("body", "x");
-    EXPECT_EQ(401, statusOf(runCommand("curl -sS -i --max-time 20 -T " + body + " " +
-                                       server.url("/b.txt"))));
-    EXPECT_EQ(401,
-              statusOf(runCommand("curl -sS -i --max-time 20 -X DELETE " + server.url("/a.txt"))));
+    for (const std::string& answer :
+         {runCommand("curl -sS -i --max-time 20 -T " + body + " " + server.url("/b.txt")),
+          runCommand("curl -sS -i --max-time 20 -X DELETE " + server.url("/a.txt"))}) {
+        EXPECT_EQ(405, statusOf(answer)) << answer;
+        EXPECT_EQ(std::string::npos, answer.find("WWW-Authenticate")) << answer;
+    }
     EXPECT_EQ("kept", contentOf(dir.file("a.txt")));
     EXPECT_FALSE(exists(dir.file("b.txt")));
 }

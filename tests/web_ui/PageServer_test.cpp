@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/base/Messages.h"
 #include "common/system/SelfSignedCertificate.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
@@ -19,7 +20,6 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
-#include "common/base/Messages.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/RequestGuard.h"
@@ -31,8 +31,9 @@ TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
     PageServerSettings settings;
     settings.document_root = "/r";
     settings.ssl_protocols = "TLSv1.2";
-    const std::vector<std::string> tail = {"-root", "/r",       "-dir_list", "no",       "-cgi_ext",
-                                           "",      "-ssi_ext", "",          "/dev/null"};
+    const std::vector<std::string> tail = {
+        "-root",         "/r", "-dir_list",      "no",  "-cgi_ext", "", "-ssi_ext", "",
+        "-body_timeout", "30", "-min_body_rate", "500", "/dev/null"};
     auto expected = [&](std::vector<std::string> head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -99,7 +100,10 @@ TEST_F(PageServerTest, OnlyRegisteredAddressesAnswer) {
 }
 
 TEST_F(PageServerTest, PagesAndAssetsRefuseWhatTheyDoNotServe) {
-    for (const char* path : {"/", "/installer/summary.html", "/installer/css/style.css"})
+    // An unknown address is no file anyone may store either: there is no
+    // password that could allow it, so no challenge asks for one.
+    for (const char* path :
+         {"/", "/installer/summary.html", "/installer/css/style.css", "/installer/nothing"})
         for (const char* method : {"DELETE", "PUT"}) {
             RawClient client(server_->port());
             client.send(std::string(method) + " " + path +
@@ -132,13 +136,61 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
         const std::string& bytes = assets[i].bytes();
         EXPECT_FALSE(bytes.empty()) << assets[i].address;
         const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + assets[i].type +
-                                 "\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n\r\n";
+                                 "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY"
+                                 "\r\nContent-Length: " +
+                                 std::to_string(bytes.size()) + "\r\n\r\n";
         for (const std::string& prefix : {std::string(), std::string("/installer")})
             EXPECT_EQ(get(prefix + assets[i].address), head + bytes) << prefix << assets[i].address;
     }
     const std::string prototype = get("/installer/js/prototype.js?3.72.0");
     EXPECT_NE(prototype.find("Prototype JavaScript framework, version 1.7"), std::string::npos);
     EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
+}
+
+// The server's own plain-text answers are read as text only, shown in no
+// frame and kept by no cache, like the pages.
+TEST_F(PageServerTest, TheServersOwnErrorsAreNeitherSniffedNorFramedNorKept) {
+    const struct {
+        int status;
+        std::string request;
+    } rows[] = {
+        {404, "GET /installer/nothing HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {405, "PUT /installer/nothing HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n"},
+        {400, "GET /installer/ HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n"},
+        {413, "POST /installer/ HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n"},
+        {431,
+         "GET /installer/ HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(20000, 'a') + "\r\n\r\n"},
+        {501, "BREW /installer/ HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {505, "GET /installer/ HTTP/2.0\r\nHost: x\r\n\r\n"},
+    };
+    for (const auto& row : rows) {
+        RawClient client(server_->port());
+        client.send(row.request);
+        const std::string response = client.readResponse();
+        EXPECT_EQ(statusOf(response), row.status) << response;
+        const std::string head = response.substr(0, response.find("\r\n\r\n") + 2);
+        for (const char* line :
+             {"\r\nX-Content-Type-Options: nosniff\r\n", "\r\nX-Frame-Options: DENY\r\n",
+              "\r\nCache-Control: no-store\r\n"})
+            EXPECT_NE(head.find(line), std::string::npos) << row.status << ": " << line << head;
+    }
+}
+
+// A client may end the request before with one more line end: the next
+// request is read after it, not refused.
+TEST_F(PageServerTest, OneEmptyLineBeforeTheRequestLineIsSkipped) {
+    for (const char* empty : {"\r\n", "\n"}) {
+        RawClient client(server_->port());
+        client.send(std::string(empty) +
+                    "GET /installer/css/style.css HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(statusOf(client.readResponse()), 200) << empty;
+        // On the kept connection too, after the response before.
+        client.send(std::string(empty) +
+                    "GET /installer/ HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        const std::string page = client.readResponse();
+        EXPECT_EQ(statusOf(page), 200) << page;
+        EXPECT_NE(page.find("name=\"password\""), std::string::npos);
+    }
 }
 
 /// One request over TLS to 127.0.0.1 and the whole answer, with OpenSSL in
@@ -406,10 +458,12 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
     ASSERT_NE(at, std::string::npos) << entry;
     const std::string cookie =
         "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
-    const std::string form = tlsExchange(server.port(), request("GET", "/installer/clear.html", cookie));
+    const std::string form =
+        tlsExchange(server.port(), request("GET", "/installer/clear.html", cookie));
     const std::size_t token_at = form.find("name=\"csrf_token\" value=\"");
     ASSERT_NE(token_at, std::string::npos) << form;
-    const std::string token = form.substr(token_at + 25, form.find('"', token_at + 25) - token_at - 25);
+    const std::string token =
+        form.substr(token_at + 25, form.find('"', token_at + 25) - token_at - 25);
 
     // Everyone else gets answers (a style sheet, the login page, each with a
     // TLS handshake) while a request waits for the installer.
@@ -434,8 +488,8 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
     // for meanwhile says that the wizard is refreshing itself), and the
     // others are served all the while.
     installer.hold();
-    TlsClientThread post(server.port(), request("POST", "/installer/clear.html", cookie,
-                                                "csrf_token=" + token));
+    TlsClientThread post(server.port(),
+                         request("POST", "/installer/clear.html", cookie, "csrf_token=" + token));
     ASSERT_TRUE(installer.waitForHeldRequest());
     othersServed("a form waits");
     TlsClientThread busy(server.port(), request("GET", "/installer/summary.html", cookie));

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PamServices.h"
+#include "web_ui/PasswordChecker.h"
 #include "web_ui/password_check.h"
 
 namespace {
@@ -20,6 +25,58 @@ class PasswordCheckTest : public ::testing::Test {
     TempDir dir_;
     TestLog log_;
 };
+
+/// Whether the check is done, waiting for its descriptor (bounded only so
+/// that a checker that never ends it cannot hang the test).
+bool finishes(const std::shared_ptr<PasswordCheck>& check) {
+    pollfd watched{check->fd(), POLLIN, 0};
+    return ::poll(&watched, 1, 20000) == 1 && check->done();
+}
+
+// An address has one check in the queue at most, waiting or running; other
+// addresses queue beside it, and once its check is done it may send another.
+TEST(PasswordChecker, OneCheckOfEachAddressAtATime) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool go = false;
+    PasswordChecker checker([&](const std::string&, const std::string& password) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return go; });
+        return password == "right";
+    });
+    const auto running = checker.submit("192.0.2.1", "root", "wrong");
+    ASSERT_TRUE(running);
+    const auto other = checker.submit("192.0.2.2", "root", "right");
+    ASSERT_TRUE(other);
+    const auto queued = checker.submit("192.0.2.3", "root", "wrong");
+    ASSERT_TRUE(queued);
+    for (const char* address : {"192.0.2.1", "192.0.2.2", "192.0.2.3"})
+        EXPECT_FALSE(checker.submit(address, "root", "right")) << address;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        go = true;
+    }
+    changed.notify_all();
+    for (const auto& check : {running, other, queued}) ASSERT_TRUE(finishes(check));
+    EXPECT_TRUE(other->accepted());
+    const auto again = checker.submit("192.0.2.1", "root", "right");
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(finishes(again));
+    EXPECT_TRUE(again->accepted());
+}
+
+// PAM's delay after a wrong password is not waited out by the check: the
+// checks run one after another and the login throttle does the slowing.
+TEST_F(PasswordCheckTest, AWrongPasswordDoesNotHoldTheCheckForPamsDelay) {
+    if (!wrapped()) return PamServices("alice:right horse:common-auth\n", 30000000).rerun();
+    PamServices::enter();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(checkPassword("alice", "wrong"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    // Thirty seconds asked for: anything near it was waited out.
+    EXPECT_LT(took, std::chrono::seconds(15));
+    EXPECT_TRUE(checkPassword("alice", "right horse"));
+}
 
 TEST_F(PasswordCheckTest, RightPasswordOnly) {
     if (!wrapped()) return PamServices().rerun();

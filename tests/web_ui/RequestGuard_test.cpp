@@ -5,8 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <thread>
 #include <regex>
+#include <thread>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
@@ -251,9 +251,10 @@ TEST_F(PasswordLoginTest, RefusedLogins) {
         std::string token = tokenOf(request(browser, "GET", "/page"));
         ASSERT_FALSE(token.empty());
         if (!row.formToken) token[0] = token[0] == '0' ? '1' : '0';
-        const std::string answer = request(browser, "POST", "/page",
-                                           "login_locale=en_US&login=" + row.login +
-                                               "&password=" + row.password + "&csrf_token=" + token);
+        const std::string answer =
+            request(browser, "POST", "/page",
+                    "login_locale=en_US&login=" + row.login + "&password=" + row.password +
+                        "&csrf_token=" + token);
         EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
         EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
         if (row.shown) {
@@ -315,8 +316,9 @@ TEST_F(PasswordLoginTest, StrangersRequestsDoNotSpoilAnOpenLoginForm) {
         Browser stranger{std::string(), "127.0.0." + std::to_string(2 + i % 8)};
         request(stranger, "GET", "/page");
     }
-    const std::string accepted = request(
-        browser, "POST", "/page", "login_locale=en_US&login=root&password=right+horse&csrf_token=" + token);
+    const std::string accepted =
+        request(browser, "POST", "/page",
+                "login_locale=en_US&login=root&password=right+horse&csrf_token=" + token);
     EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
 }
@@ -351,6 +353,49 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
     // All three were checked and failed; the right one still gets in.
     Browser browser;
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+// Wrong passwords posted over and over from many addresses, PAM holding
+// each failure as pam_unix does: no address has more than one check queued,
+// a refused post counts against its address like a checked one, and no
+// check waits out PAM's delay, so the attack throttles itself at once and
+// the right password from another address gets in within that address's
+// free tries. (Bounded by rounds rather than a minute of posts: the login
+// clock stands still, so each attacker is throttled for good after its
+// free tries. Two seconds of PAM's delay for each of them would take six
+// minutes; the sixty seconds allowed here are only a bound against that.)
+TEST_F(PasswordLoginTest, ManyAddressesPostingWrongPasswordsKeepNoOneOut) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", 2000000).rerun();
+    PamServices::enter();
+    const int attackers = 60;
+    std::atomic<int> started{0}, throttled{0};
+    std::atomic<bool> over{false};
+    std::vector<std::thread> attack;
+    for (int i = 0; i < attackers; ++i)
+        attack.emplace_back([this, i, &started, &throttled, &over] {
+            Browser browser{std::string(), "127.0.0." + std::to_string(2 + i)};
+            ++started;
+            bool counted = false;
+            // Until the address is throttled, and the right login is done.
+            for (;;) {
+                const bool refused = statusOf(logIn(browser, "wrong")) == 429;
+                if (refused && !counted) ++throttled;
+                counted = counted || refused;
+                if (counted && over) return;
+            }
+        });
+    while (started < attackers) std::this_thread::yield();
+    Browser browser{std::string(), "127.0.1.1"};
+    std::string answer = logIn(browser, "right+horse");
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (throttled < attackers && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int tries = 1; tries < 3 && statusOf(answer) != 200; ++tries)
+        answer = logIn(browser, "right+horse");
+    over = true;
+    for (std::thread& thread : attack) thread.join();
+    EXPECT_EQ(statusOf(answer), 200) << answer;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
 }
 

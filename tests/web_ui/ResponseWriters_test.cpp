@@ -27,15 +27,19 @@ std::string error_head(const std::string& status, const std::string& title) {
 TEST(ResponseWriters, WriteTheirExactBytes) {
     const WriterCase cases[] = {
         {"gif", [](dwhttpd_arg* a) { send_gif(a, "GIF89a", 6); },
-         "HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 6\r\n\r\nGIF89a", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: image/gif"
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nContent-Length: 6\r\n\r\nGIF89a", true},
         {"png", [](dwhttpd_arg* a) { send_png(a, "\x89PNG\0\1", 6); },
-         "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 6\r\n\r\n" +
+         "HTTP/1.1 200 OK\r\nContent-Type: image/png"
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nContent-Length: 6\r\n\r\n" +
              std::string("\x89PNG\0\1", 6),
          true},
         {"css", [](dwhttpd_arg* a) { send_css(a, "b{}", 3); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/css\r\nContent-Length: 3\r\n\r\nb{}", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/css"
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nContent-Length: 3\r\n\r\nb{}", true},
         {"js", [](dwhttpd_arg* a) { send_javascript(a, "f()", 3); },
-         "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\nContent-Length: 3\r\n\r\nf()", true},
+         "HTTP/1.1 200 OK\r\nContent-Type: text/javascript"
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nContent-Length: 3\r\n\r\nf()", true},
         {"text", [](dwhttpd_arg* a) { send_text(a, "log\n", 4); },
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nlog\n", true},
         {"html header", [](dwhttpd_arg* a) { send_html_header(a); },

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -33,6 +34,7 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
@@ -316,12 +318,6 @@ TEST_F(LockTest, SomethingElseAtTheLockPathIsRefused) {
              ::symlink((d + "/nowhere").c_str(), p.c_str());
          },
          std::strerror(ELOOP)},
-        {"a file of another user",
-         [](const std::string& p, const std::string&) {
-             ::close(::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-             if (::chown(p.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "chown " << p;
-         },
-         "owned by user 65534, not by root"},
         {"a FIFO", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0600); },
          std::strerror(ENXIO)},
     };
@@ -341,6 +337,7 @@ TEST_F(LockTest, SomethingElseAtTheLockPathIsRefused) {
                 EXPECT_EQ(format_message("err_lock_file", path, c.reason) + "\n", e.message())
                     << c.what;
                 expectCodes(e, 4, 1, 1, 2);
+                EXPECT_TRUE(Lock::refusedFile(e)) << c.what;
             }
         }
         EXPECT_FALSE(boost::filesystem::exists(dir / "nowhere")) << c.what;
@@ -432,6 +429,60 @@ class Jammer : public NobodyChild {
               return ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'o';
           }) {}
 };
+
+// Any local user may put something at the lock path in /tmp before the
+// installer looks: a file, a link to a file of root's, a FIFO, a folder
+// (kept filled, too). None of them is a lock: each is taken away without
+// following it, the lock file is made afresh, the installer starts, and a
+// warning names the entry's owner.
+TEST(LockFileTest, AnEntryOfAnotherUserAtThePathIsReplacedWithAWarning) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    TempDir dir("deckwright-lock");
+    TestLog log(dir / "test.log");
+    const std::string path = Lock::kDefaultPath;
+    const std::string target = dir / "root-file";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } rows[] = {
+        {"file", [&] { ::close(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)); }},
+        {"symbolic link", [&] { ::symlink(target.c_str(), path.c_str()); }},
+        {"FIFO", [&] { ::mkfifo(path.c_str(), 0666); }},
+        {"folder", [&] { ::mkdir(path.c_str(), 0777); }},
+        {"folder",
+         [&] {
+             ::mkdir(path.c_str(), 0777);
+             ::close(::open((path + "/keep").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+         }},
+    };
+    for (const auto& row : rows) {
+        std::ofstream(target) << "root's own";
+        row.plant();
+        ASSERT_EQ(0, ::lchown(path.c_str(), 65534, 65534)) << row.what;
+        log.restart();
+        try {
+            EXPECT_EQ(0, Lock::test(0)) << row.what;
+            Lock instance(0, false);
+            Lock progress(2, false);
+        } catch (const error& e) {
+            ADD_FAILURE() << "the " << row.what << " kept the installer out: " << e.message();
+        }
+        EXPECT_NE(log.text().find(std::string("The lock file ") + path + " was a " + row.what +
+                                  " of user nobody (uid 65534)"),
+                  std::string::npos)
+            << row.what << "\n"
+            << log.text();
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &st)) << row.what;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << row.what;
+        EXPECT_EQ(0u, st.st_uid) << row.what;
+        EXPECT_EQ(0600u, st.st_mode & 07777) << row.what;
+        std::ifstream kept(target);
+        EXPECT_EQ("root's own", std::string(std::istreambuf_iterator<char>(kept), {})) << row.what;
+        ASSERT_EQ(0, ::unlink(path.c_str()));
+    }
+}
 
 TEST(LockFileTest, AnUnprivilegedUserCannotJamALockFileLeftReadable) {
     if (!inRerun()) return expectRerunPasses({"--mount"});
@@ -614,11 +665,10 @@ class GuardSquatter : public NobodyChild {
         : NobodyChild([guard = GuardAddress(path), listens] {
               if (guard.length == 0) return 'n';
               const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-              const bool bound =
-                  fd >= 0 &&
-                  ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) ==
-                      0 &&
-                  (!listens || ::listen(fd, 4) == 0);
+              const bool bound = fd >= 0 &&
+                                 ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address),
+                                        guard.length) == 0 &&
+                                 (!listens || ::listen(fd, 4) == 0);
               return bound ? 'y' : 'n';
           }) {}
 };

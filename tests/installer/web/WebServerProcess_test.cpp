@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -19,10 +21,10 @@
 #include "common/base/error.h"
 #include "common/system/HostInfo.h"
 #include "common/system/NetworkInterfaces.h"
-#include "tests/httpd/RawClient.h"
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/web/PageTracker.h"
+#include "tests/httpd/RawClient.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
@@ -155,27 +157,91 @@ TEST_F(WebServerProcessTest, ThePageServerEndsWithItsInstaller) {
     if (!ended) ::kill(pageServer, SIGKILL);
 }
 
-TEST_F(WebServerProcessTest, AStartThatFindsThePortTakenSaysWhatHoldsIt) {
-    FileDescriptor listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(::listen(listener.get(), 1), 0);
-    ASSERT_EQ(::getsockname(listener.get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
-    WebServerProcess::Settings settings;
-    settings.port = ntohs(address.sin_port);
-    settings.startup_check = std::chrono::seconds(30);
-    // A page server that cannot listen ends at once.
-    WebServerProcess server([](const std::function<void()>&) { return 1; }, settings, runner_);
-    try {
-        server.start();
-        ADD_FAILURE() << "started";
-    } catch (const error& e) {
-        const std::string expected = "the port " + std::to_string(settings.port) +
-                                     " is in use by process " + std::to_string(::getpid());
-        EXPECT_NE(e.message().find(expected), std::string::npos) << e.message();
+/// A listening socket on a free port of every address ([::]), held by a
+/// child process that first became the user uid: a program of any local
+/// user could hold the wizard's port so. The child ends with the object.
+class PortSquatter {
+  public:
+    explicit PortSquatter(uid_t uid) {
+        int ready[2], hold[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            const gid_t gid = uid;
+            if (uid != 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+                ::_exit(1);
+            const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in6 address = {};
+            address.sin6_family = AF_INET6;
+            socklen_t length = sizeof address;
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+                ::listen(fd, 1) != 0 ||
+                ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                ::_exit(1);
+            const int port = ntohs(address.sin6_port);
+            char byte;
+            if (::write(ready[1], &port, sizeof port) == sizeof port)
+                (void)::read(hold[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        hold_ = hold[1];
+        if (::read(ready[0], &port_, sizeof port_) != sizeof port_) port_ = 0;
+        ::close(ready[0]);
+    }
+    ~PortSquatter() {
+        ::close(hold_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    PortSquatter(const PortSquatter&) = delete;
+    PortSquatter& operator=(const PortSquatter&) = delete;
+
+    pid_t pid() const { return pid_; }
+    int port() const { return port_; }
+
+  private:
+    pid_t pid_ = -1;
+    int hold_ = -1;
+    int port_ = 0;
+};
+
+std::string commandName(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
+// The refusal names the process and its user, so that the operator knows
+// whether the holder is one of their own programs.
+TEST_F(WebServerProcessTest, AStartThatFindsThePortTakenSaysWhatHoldsItAndWhose) {
+    const struct {
+        uid_t uid;
+        const char* user;
+    } holders[] = {{0, "root"}, {65534, "nobody"}};
+    for (const auto& holder : holders) {
+        PortSquatter squatter(holder.uid);
+        ASSERT_NE(squatter.port(), 0) << holder.user;
+        WebServerProcess::Settings settings;
+        settings.port = squatter.port();
+        settings.startup_check = std::chrono::seconds(30);
+        // A page server that cannot listen ends at once.
+        WebServerProcess server([](const std::function<void()>&) { return 1; }, settings, runner_);
+        try {
+            server.start();
+            ADD_FAILURE() << "started";
+        } catch (const error& e) {
+            const std::string expected = "the port " + std::to_string(settings.port) +
+                                         " is in use by process " + std::to_string(squatter.pid()) +
+                                         " (" + commandName(squatter.pid()) + ") of user " +
+                                         holder.user;
+            EXPECT_NE(e.message().find(expected), std::string::npos) << holder.user << "\n"
+                                                                     << e.message();
+        }
     }
 }
 
@@ -184,7 +250,8 @@ TEST_F(WebServerProcessTest, TheAnnouncementNamesEveryAddressAndTheCertificatesF
     runCommand("cd " + dir_.path() +
                " && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert -subj /CN=dw"
                " -days 2 2>/dev/null && cat key cert > web.pem");
-    std::string fingerprint = runCommand("openssl x509 -in " + pem + " -noout -fingerprint -sha256");
+    std::string fingerprint =
+        runCommand("openssl x509 -in " + pem + " -noout -fingerprint -sha256");
     fingerprint = fingerprint.substr(fingerprint.find('=') + 1);
     fingerprint.erase(fingerprint.find_last_not_of("\n") + 1);
     ASSERT_EQ(fingerprint.size(), 95u) << fingerprint;
@@ -199,7 +266,8 @@ TEST_F(WebServerProcessTest, TheAnnouncementNamesEveryAddressAndTheCertificatesF
     const std::string text = log_.text();
     EXPECT_EQ(text.find("https://:"), std::string::npos) << text;
     for (const ifaceinfo& iface : get_ifaceinfo())
-        EXPECT_NE(text.find("https://" + iface.address_text + ":8447/installer/"), std::string::npos)
+        EXPECT_NE(text.find("https://" + iface.address_text + ":8447/installer/"),
+                  std::string::npos)
             << text;
     EXPECT_NE(text.find(fingerprint), std::string::npos) << text;
 }
