@@ -60,7 +60,9 @@ void ConsoleIo::measureScreen() {
     if (size.ws_row > 0) rows_ = size.ws_row;
 }
 
-void ConsoleIo::startPage() {
+void ConsoleIo::startPage(const std::string& title) {
+    redrawing_ = !title.empty() && title == page_title_;
+    page_title_ = title;
     measureScreen();
     wrapper_.startCollecting();
 }

@@ -44,8 +44,12 @@ class ConsoleIo {
     /// Asks the terminal for its size again (it may have been resized);
     /// nothing for streams that are no terminal.
     void measureScreen();
-    /// Keeps what is written from now on, until takePage().
-    void startPage();
+    /// Keeps what is written from now on, until takePage(). title names the
+    /// page: a page whose title is that of the page started before it is a
+    /// redraw of that page (after a toggle, a refused answer).
+    void startPage(const std::string& title = std::string());
+    /// Whether the page being collected redraws the page shown before it.
+    bool redrawingPage() const { return redrawing_; }
     bool collectingPage() const { return wrapper_.collecting(); }
     /// The lines kept since startPage(), already broken to the screen's
     /// width; nothing of them is written yet.
@@ -70,6 +74,8 @@ class ConsoleIo {
     int echo_fd_;
     bool terminal_ = false;
     int rows_ = 24;
+    std::string page_title_;
+    bool redrawing_ = false;
     mutable WrappingStreamBuf wrapper_;
     mutable std::ostream screen_;
 };

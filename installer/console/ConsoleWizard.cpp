@@ -4,7 +4,6 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
-#include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
@@ -20,7 +19,6 @@
 #include "installer/install/Installer.h"
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
-#include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
@@ -74,7 +72,7 @@ void ConsoleWizard::run() {
 
 bool ConsoleWizard::install() {
     try {
-        sequence_->apply(*examine_);
+        sequence_->apply();
         return true;
     } catch (error& failed) {
         if (!newBuildPublished()) throw;
@@ -285,58 +283,59 @@ int ConsoleWizard::components() {
     return resolve();
 }
 
+namespace {
+
+/// The console's part of the sequence: what the resolution adds is shown,
+/// and the operator answers whether the components it removes may go.
+class AskedAffected : public driver::InstallSequence::Presenter {
+  public:
+    explicit AskedAffected(DlgMaker& maker) : maker_(maker) {}
+    void showAdded(const std::vector<std::string>& names) override {
+        std::string listed;
+        for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
+        maker_.showMessage(Messages().get("need_also_message") + listed);
+    }
+    bool allowRemovals(const std::vector<comp_cptr_t>& removed, bool denying) override {
+        const std::string text =
+            Messages().get(denying ? "components_deny_implicit_remove"
+                                   : "need_also_remove_message") +
+            "\n" + driver::component_list_text(removed);
+        if (denying) {
+            maker_.showMessage(text);
+            return false;
+        }
+        return maker_.askYesNo(text + "\n" + Messages().get("question_continue"), true);
+    }
+
+  private:
+    DlgMaker& maker_;
+};
+
+}  // namespace
+
 int ConsoleWizard::resolve() {
     previousSelection_ = run_->tree->getSelection();
     Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
-    examineBefore();
-    run_->settings->applyOptions();
     sequence_.reset();
     sequence_.reset(new driver::InstallSequence(*run_));
+    examineBefore();
+    sequence_->applySettings();
     sequence_->prepare();
-    const cpkgs_t& resolved = sequence_->resolve();
-    sequence_->check();
-    const std::vector<std::string> added =
-        AffectedComponents::needAlsoInstall(*run_->tree, resolved);
-    if (!added.empty()) {
-        std::string names;
-        for (const std::string& name : added) names += (names.empty() ? "" : ", ") + name;
-        maker_.showMessage(Messages().get("need_also_message") + names);
+    sequence_->resolve();
+    AskedAffected asked(maker_);
+    if (!sequence_->settle(asked)) {
+        // Without a components page the same answer would only come back:
+        // the operator goes back to the page where the choice can change.
+        return customProducts_.empty() ? BACK : NO;
     }
-    return confirmAffected(resolved);
-}
-
-int ConsoleWizard::confirmAffected(const std::vector<const Package*>& resolved) {
-    bool denied = false;
-    const std::vector<comp_cptr_t> removals =
-        AffectedComponents::needAlsoRemove(*run_->tree, resolved, run_->repository, &denied);
-    if (removals.empty()) {
-        done_ = COMPONENTS;
-        return FORWARD;
-    }
-    const std::string text =
-        Messages().get(denied ? "components_deny_implicit_remove" : "need_also_remove_message") +
-        "\n" + driver::component_list_text(removals);
-    // Without a components page the same answer would only come back: the
-    // operator goes back to the page where the choice can change.
-    const int again = customProducts_.empty() ? BACK : NO;
-    if (denied) {
-        maker_.showMessage(text);
-        return again;
-    }
-    if (!maker_.askYesNo(text + "\n" + Messages().get("question_continue"), true)) return again;
     done_ = COMPONENTS;
     return FORWARD;
 }
 
 void ConsoleWizard::examineBefore() {
-    examine_.reset();
-    examine_.reset(
-        new ComponentsExamine(run_->tree.get(), run_->fetcher.get(),
-                              ComponentsExamine::Settings::fromOptions(
-                                  options_, &run_->runner, options_.target + "/examine", Opsys())));
-    if (examine_->doPreExamine(options_.skipComponentsCheck)) return;
-    const std::string results =
-        ComponentsExamine::formatResults(ExamineResultFormatter(), examine_->pre_results);
+    if (sequence_->examine()) return;
+    const std::string results = ComponentsExamine::formatResults(
+        ExamineResultFormatter(), sequence_->examination().pre_results);
     Messages texts;
     const bool go_on =
         maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +

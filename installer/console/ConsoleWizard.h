@@ -9,7 +9,6 @@
 #include "installer/console/Dialog.h"
 
 class BuildManager;
-class ComponentsExamine;
 class DlgComponents;
 class DlgInstTypes;
 class DlgMaker;
@@ -17,7 +16,6 @@ class DlgOptions;
 class DlgPackages;
 class DlgReleases;
 class Options;
-class Package;
 
 namespace driver {
 class InstallSequence;
@@ -70,7 +68,6 @@ class ConsoleWizard {
     int components();
     int resolve();
     void examineBefore();
-    int confirmAffected(const std::vector<const Package*>& resolved);
     int settings();
     int packages();
     /// The direction of the last step, for the states without a page.
@@ -95,7 +92,6 @@ class ConsoleWizard {
     std::unique_ptr<DlgComponents> components_;
     std::unique_ptr<DlgOptions> settings_;
     std::unique_ptr<DlgPackages> packages_;
-    std::unique_ptr<ComponentsExamine> examine_;
     std::unique_ptr<driver::InstallSequence> sequence_;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ostream>
+#include <sstream>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
@@ -17,6 +18,8 @@
 #include "common/system/Pipe.h"
 #include "common/system/ShellExec.h"
 #include "installer/console/ConsoleIo.h"
+#include "installer/console/TerminalText.h"
+#include "installer/console/WrappingStreamBuf.h"
 
 namespace pager_cpp {
 
@@ -82,16 +85,29 @@ bool runWithInput(std::vector<char*>& argv, Pipe& input, Pipe& execReport,
 
 }  // namespace pager_cpp
 
-std::vector<std::string> Pager::lessArguments() {
-    return {"less", "-m", "-C", "-Pm" + escapePrompt(prompt())};
+const char Pager::kKeyPrompt[] = "[q]";
+
+std::vector<std::string> Pager::lessArguments(int columns) {
+    return {"less", "-m", "-C", "-Pm" + escapePrompt(prompt(columns))};
 }
 
-std::string Pager::prompt() {
+std::string Pager::prompt(int columns) {
     const std::string& translated = Messages().get("pager_prompt");
     const bool ascii = std::all_of(translated.begin(), translated.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return translated;
-    return Messages::messages_rep("en_US").getMessage("pager_prompt");
+    const bool fits = columns <= 0 || static_cast<int>(translated.size()) < columns;
+    return ascii && fits ? translated : kKeyPrompt;
+}
+
+std::string Pager::withHint(const std::string& text, int columns) {
+    std::stringbuf broken;
+    {
+        WrappingStreamBuf wrapper(&broken, columns);
+        std::ostream out(&wrapper);
+        out << terminal_text(Messages().get("pager_prompt")) << "\n\n";
+        out.flush();
+    }
+    return broken.str() + text;
 }
 
 std::string Pager::escapePrompt(const std::string& text) {
@@ -105,7 +121,7 @@ std::string Pager::escapePrompt(const std::string& text) {
 
 bool Pager::show(const std::string& text) {
     if (io_.isTerminal()) {
-        if (pager_cpp::lessRuns() && pipeInto(lessArguments(), text)) return true;
+        if (pager_cpp::lessRuns() && pipeIntoLess(text)) return true;
         if (pager_cpp::moreExists() && pipeInto(pager_cpp::kMore, text)) return false;
         Log(Log::ERROR) << Messages().get("err_no_pagers");
     }
@@ -115,8 +131,13 @@ bool Pager::show(const std::string& text) {
 
 bool Pager::browse(const std::string& text) {
     if (!io_.isTerminal()) return false;
-    if (pager_cpp::lessRuns() && pipeInto(lessArguments(), text)) return true;
+    if (pager_cpp::lessRuns() && pipeIntoLess(text)) return true;
     return pager_cpp::moreExists() && pipeInto(pager_cpp::kMore, text);
+}
+
+bool Pager::pipeIntoLess(const std::string& text) {
+    const int columns = io_.columns();
+    return pipeInto(lessArguments(columns), withHint(text, columns));
 }
 
 bool Pager::pipeInto(const std::vector<std::string>& arguments, const std::string& text) {

@@ -71,8 +71,11 @@ void TextDialog::showHeader(const std::string& title) const {
     } else {
         io_.clearScreen();
     }
-    io_.startPage();
-    print(title + "\n" + std::string(79, '=') + "\n\n");
+    io_.startPage(title);
+    // The rule fits a screen narrower than itself, where it would wrap.
+    const int columns = io_.columns();
+    const int rule = columns > 0 && columns < 79 ? columns : 79;
+    print(title + "\n" + std::string(rule, '=') + "\n\n");
 }
 
 long TextDialog::screenRows(const std::string& text, long columns) {
@@ -91,8 +94,11 @@ void TextDialog::showPage() const {
     if (!io_.collectingPage()) return;
     const std::string page = io_.takePage();
     // A page taller than the screen would lose its top: it is read in the
-    // pager first, then shown as usual with its prompt at the bottom.
-    if (io_.isTerminal() && screenRows(page, io_.columns()) > io_.rows()) Pager(io_).browse(page);
+    // pager first, then shown as usual with its prompt at the bottom. A
+    // redraw of the same page (a toggle, a refused answer) is only shown:
+    // the operator has read it, and the next key goes to the page.
+    if (io_.isTerminal() && !io_.redrawingPage() && screenRows(page, io_.columns()) > io_.rows())
+        Pager(io_).browse(page);
     io_.writeBroken(page);
 }
 

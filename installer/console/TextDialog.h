@@ -44,9 +44,11 @@ class TextDialog {
     /// Writes the text of a message key.
     void say(const char* key) const;
     /// Clears the screen (or prints five newlines with the no-clear switch),
-    /// then the title, a newline, a rule of 79 "=" and an empty line. The
-    /// page is collected from here until its first question: one taller
-    /// than the screen goes through the pager before it is shown.
+    /// then the title, a newline, a rule of 79 "=" (as wide as the screen on
+    /// a narrower one) and an empty line. The page is collected from here
+    /// until its first question: one taller than the screen goes through
+    /// the pager before it is shown, unless it redraws the page shown last
+    /// (the same title).
     void showHeader(const std::string& title) const;
     /// The rows that text takes on a screen of columns (0: unbroken lines).
     static long screenRows(const std::string& text, long columns);

@@ -9,7 +9,6 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
-#include "common/system/Opsys.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
@@ -18,7 +17,6 @@
 #include "installer/driver/Selectors.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
-#include "installer/plan/ComponentsExamine.h"
 #include "installer/reports/ComponentsReporter.h"
 #include "installer/reports/InstallationTypesReporter.h"
 #include "installer/reports/OSListReporter.h"
@@ -29,6 +27,7 @@
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
+#include "installer/run/LoggedAffected.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
@@ -192,13 +191,10 @@ void change(RunContext& run, const Options& options) {
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());
     run.tree->accept(processor);
-    ComponentsExamine examine(run.tree.get(), run.fetcher.get(),
-                              ComponentsExamine::Settings::fromOptions(
-                                  options, &run.runner, options.target + "/examine", Opsys()));
-    pre_examine(examine, options.skipComponentsCheck);
-    run.settings->applyOptions();
-    Progress::stage(2, 3);
     InstallSequence sequence(run);
+    if (!sequence.examine()) refuse_failed_examination(sequence.examination());
+    sequence.applySettings();
+    Progress::stage(2, 3);
     sequence.prepare();
     const cpkgs_t& resolved = sequence.resolve();
     if (options.action == Options::ACTION_PACKAGES) {
@@ -206,11 +202,10 @@ void change(RunContext& run, const Options& options) {
         for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
         answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output));
     }
-    if (!resolved.empty()) {
-        sequence.check();
-        report_affected_components(*run.tree, resolved, run.repository, options.removeEverything);
-    }
-    sequence.apply(examine);
+    LoggedAffected logged(options.removeEverything ? LoggedAffected::EVERYTHING_MAY_GO
+                                                   : LoggedAffected::DENIALS_HOLD);
+    sequence.settle(logged);
+    sequence.apply();
 }
 
 /// The operator's feedback options: stored, and the run ends there.

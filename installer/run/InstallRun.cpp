@@ -16,9 +16,10 @@
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
-#include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/repos/RepositoryProcessor.h"
+#include "installer/run/InstallSequence.h"
+#include "installer/run/LoggedAffected.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunContext.h"
 
@@ -198,7 +199,10 @@ void request_package_removals(ComponentManager& tree, Repository& repository,
 }
 
 void pre_examine(ComponentsExamine& examine, bool only_always) {
-    if (examine.doPreExamine(only_always)) return;
+    if (!examine.doPreExamine(only_always)) refuse_failed_examination(examine);
+}
+
+void refuse_failed_examination(const ComponentsExamine& examine) {
     if (ComponentsExamine::isAnyFailed(examine.pre_results))
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
             << Messages().get("examine_unpassed") << "\n"
@@ -207,17 +211,9 @@ void pre_examine(ComponentsExamine& examine, bool only_always) {
 
 void report_affected_components(ComponentManager& tree, const cpkgs_t& resolved,
                                 Repository& repository, bool remove_everything) {
-    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(tree, resolved);
-    if (!added.empty())
-        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
-    bool denied = false;
-    const std::vector<comp_cptr_t> removed =
-        AffectedComponents::needAlsoRemove(tree, resolved, repository, &denied);
-    if (removed.empty()) return;
-    if (denied && !remove_everything)
-        throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-            << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
-    Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
+    LoggedAffected logged(remove_everything ? LoggedAffected::EVERYTHING_MAY_GO
+                                            : LoggedAffected::DENIALS_HOLD);
+    present_affected(tree, resolved, repository, logged);
 }
 
 }  // namespace driver

@@ -3,8 +3,11 @@
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/system/Opsys.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerTree.h"
+#include "installer/plan/AffectedComponents.h"
+#include "installer/plan/ComponentsExamine.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
@@ -23,6 +26,26 @@ InstallSequence::InstallSequence(RunContext& run) : run_(run) {}
 // The members go in reverse order: the installer before the tree copy it
 // works on.
 InstallSequence::~InstallSequence() = default;
+
+bool InstallSequence::examine() {
+    examine_.reset();
+    return examination().doPreExamine(run_.options.skipComponentsCheck);
+}
+
+ComponentsExamine& InstallSequence::examination() {
+    if (!run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
+    if (!examine_)
+        examine_.reset(new ComponentsExamine(
+            run_.tree.get(), run_.fetcher.get(),
+            ComponentsExamine::Settings::fromOptions(run_.options, &run_.runner,
+                                                     run_.options.target + "/examine", Opsys())));
+    return *examine_;
+}
+
+void InstallSequence::applySettings() {
+    if (!run_.settings) THROW_INTERNAL_ERROR(kSequenceUnit);
+    run_.settings->applyOptions();
+}
 
 void InstallSequence::prepare() {
     if (!run_.catalogue || !run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
@@ -45,6 +68,15 @@ void InstallSequence::check() {
     installer_->checkPackageSet();
 }
 
+bool InstallSequence::settle(Presenter& presenter) {
+    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    if (resolved_->empty()) return true;
+    check();
+    return present_affected(*run_.tree, *resolved_, run_.repository, presenter);
+}
+
+void InstallSequence::apply() { apply(examination()); }
+
 void InstallSequence::apply(ComponentsExamine& examine) {
     if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
     if (!resolved_->empty()) {
@@ -58,6 +90,16 @@ void InstallSequence::apply(ComponentsExamine& examine) {
 Installer& InstallSequence::installer() const {
     if (!installer_) THROW_INTERNAL_ERROR(kSequenceUnit);
     return *installer_;
+}
+
+bool present_affected(const ComponentManager& tree, const cpkgs_t& resolved,
+                      Repository& repository, InstallSequence::Presenter& presenter) {
+    const std::vector<std::string> added = AffectedComponents::needAlsoInstall(tree, resolved);
+    if (!added.empty()) presenter.showAdded(added);
+    bool denying = false;
+    const std::vector<comp_cptr_t> removed =
+        AffectedComponents::needAlsoRemove(tree, resolved, repository, &denying);
+    return removed.empty() || presenter.allowRemovals(removed, denying);
 }
 
 }  // namespace driver

@@ -1,27 +1,21 @@
 #include "installer/web/RunWizardSession.h"
 
-#include "common/base/Log.h"
-#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
-#include "common/system/Opsys.h"
 #include "common/system/SourceUrl.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/KeptRequests.h"
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
 #include "installer/components/MarkNeedForRequired.h"
-#include "installer/install/InstallerFactory.h"
-#include "installer/install/InstallerTree.h"
 #include "installer/options/Options.h"
-#include "installer/plan/AffectedComponents.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/ConfiguratorChoice.h"
-#include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
-#include "installer/run/InstallerChoice.h"
+#include "installer/run/LoggedAffected.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/settings/ParamLoader.h"
@@ -51,7 +45,7 @@ bool RunWizardSession::catalogueComplete() { return run_ && run_->fetcher && run
 
 void RunWizardSession::dropTree() {
     sequence_.reset();
-    examine_.reset();
+    added_.clear();
     if (!run_) return;
     run_->configurator.reset();
     run_->settings.reset();
@@ -127,6 +121,7 @@ bool RunWizardSession::applyPreset(const std::vector<BackendProtocol::ProductSel
             custom = true;
     }
     driver::record_install_info(*run_->catalogue, *run_->tree);
+    sequence_.reset();
     return custom;
 }
 
@@ -136,7 +131,19 @@ void RunWizardSession::followSelection() {
     run_->tree->accept(processor);
 }
 
-bool RunWizardSession::selectComponents(
+WizardSession::Selection RunWizardSession::selectComponents(
+    const std::vector<BackendProtocol::ComponentSelection>& selection,
+    ComponentsChangeset& changes) {
+    KeptRequests before(*run_->tree);
+    sequence_.reset();
+    if (!applySelection(selection, changes)) return Selection::ASKS_OPERATOR;
+    if (!run_->tree->isAnySelected()) return Selection::NOTHING_CHOSEN;
+    if (!settleSelection(changes)) return Selection::ASKS_OPERATOR;
+    before.keep();
+    return Selection::APPLIED;
+}
+
+bool RunWizardSession::applySelection(
     const std::vector<BackendProtocol::ComponentSelection>& selection,
     ComponentsChangeset& changes) {
     ComponentManager& tree = *run_->tree;
@@ -153,9 +160,6 @@ bool RunWizardSession::selectComponents(
     if (needs_operator(changes)) return false;
     tree.applyChanges(changes);
     followSelection();
-    if (addImplicitRemovals(changes)) tree.resolveComponents(&changes);
-    if (needs_operator(changes)) return false;
-    tree.applyChanges(changes);
     ComponentsChangeset current;
     tree.getCurrentChanges(&current);
     tree.resolveComponents(&current);
@@ -167,34 +171,56 @@ bool RunWizardSession::selectComponents(
     return true;
 }
 
-bool RunWizardSession::addImplicitRemovals(ComponentsChangeset& changes) {
-    ComponentTree view(*run_->tree);
-    std::unique_ptr<Installer> installer = driver::make_installer(*run_, view);
-    const cpkgs_t& resolved = installer->resolve();
-    bool denying = false;
-    const std::vector<comp_cptr_t> removed =
-        AffectedComponents::needAlsoRemove(*run_->tree, resolved, run_->repository, &denying);
-    for (const comp_cptr_t& component : removed) changes.setRequest(component, REQ_REMOVE);
-    return !removed.empty();
+namespace {
+
+/// The components page's part of the sequence: what the resolution adds is
+/// kept for the installation's log; the installed components it would
+/// remove enter the changes, for the operator to confirm on the page.
+class PageAffected : public driver::InstallSequence::Presenter {
+  public:
+    PageAffected(ComponentsChangeset& changes, std::vector<std::string>& added)
+        : changes_(changes), added_(added) {}
+    void showAdded(const std::vector<std::string>& names) override { added_ = names; }
+    bool allowRemovals(const std::vector<comp_cptr_t>& removed, bool) override {
+        for (const comp_cptr_t& component : removed) changes_.setRequest(component, REQ_REMOVE);
+        return false;
+    }
+
+  private:
+    ComponentsChangeset& changes_;
+    std::vector<std::string>& added_;
+};
+
+}  // namespace
+
+bool RunWizardSession::settleSelection(ComponentsChangeset& changes) {
+    sequence_.reset(new driver::InstallSequence(*run_));
+    sequence_->prepare();
+    sequence_->resolve();
+    added_.clear();
+    PageAffected page(changes, added_);
+    if (sequence_->settle(page)) return true;
+    sequence_.reset();
+    run_->tree->resolveComponents(&changes);
+    return false;
 }
 
 bool RunWizardSession::anythingSelected() { return run_->tree->isAnySelected(); }
 
-bool RunWizardSession::examine() {
-    examine_.reset(
-        new ComponentsExamine(run_->tree.get(), run_->fetcher.get(),
-                              ComponentsExamine::Settings::fromOptions(
-                                  options_, &run_->runner, options_.target + "/examine", Opsys())));
-    return examine_->doPreExamine(options_.skipComponentsCheck);
+driver::InstallSequence& RunWizardSession::sequence() {
+    if (!sequence_) sequence_.reset(new driver::InstallSequence(*run_));
+    return *sequence_;
 }
 
+bool RunWizardSession::examine() { return sequence().examine(); }
+
 std::vector<ComponentsExamine::Result> RunWizardSession::examineResults() {
-    if (!examine_) THROW_INTERNAL_ERROR(kSessionUnit);
-    return examine_->pre_results;
+    if (!sequence_) THROW_INTERNAL_ERROR(kSessionUnit);
+    return sequence_->examination().pre_results;
 }
 
 int RunWizardSession::prepareSettings() {
-    run_->settings->applyOptions();
+    sequence().applySettings();
     return run_->settings->countComponentsWithSettings();
 }
 
@@ -205,21 +231,21 @@ bool RunWizardSession::applySettings(const BackendProtocol::ComponentParams& val
 }
 
 InstallationThread::Job RunWizardSession::installationJob() {
-    if (!examine_) THROW_INTERNAL_ERROR(kSessionUnit);
-    sequence_.reset();
-    sequence_.reset(new driver::InstallSequence(*run_));
-    sequence_->prepare();
-    return [this] {
-        const cpkgs_t& resolved = sequence_->resolve();
-        if (!resolved.empty()) {
-            sequence_->check();
-            const std::vector<std::string> added =
-                AffectedComponents::needAlsoInstall(*run_->tree, resolved);
-            if (!added.empty())
-                Log(Log::ERROR) << Messages().get("added_comps_by_deps")
-                                << driver::log_name_list(added);
+    if (!sequence_) THROW_INTERNAL_ERROR(kSessionUnit);
+    // A selection made on the components page was resolved and settled
+    // there; one that an installation type made is resolved here, where no
+    // page can ask about what it removes.
+    const bool settled = sequence_->resolved();
+    if (!settled) sequence_->prepare();
+    return [this, settled] {
+        driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+        if (settled) {
+            if (!added_.empty()) logged.showAdded(added_);
+        } else {
+            sequence_->resolve();
+            sequence_->settle(logged);
         }
-        sequence_->apply(*examine_);
+        sequence_->apply();
     };
 }
 

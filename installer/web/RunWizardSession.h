@@ -32,8 +32,8 @@ class RunWizardSession : public WizardSession {
     bool applyPreset(const std::vector<BackendProtocol::ProductSelection>& choice,
                      std::vector<std::string>& hiddenProducts) override;
     void followSelection() override;
-    bool selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
-                          ComponentsChangeset& changes) override;
+    Selection selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
+                               ComponentsChangeset& changes) override;
     bool anythingSelected() override;
     bool examine() override;
     std::vector<ComponentsExamine::Result> examineResults() override;
@@ -43,12 +43,21 @@ class RunWizardSession : public WizardSession {
     std::vector<unsigned char> download(const std::string& url) override;
 
   private:
-    /// Resolves the selection's packages and adds the installed components
-    /// they would remove to changes; true when it added any.
-    bool addImplicitRemovals(ComponentsChangeset& changes);
+    /// selectComponents on the tree itself, up to the resolution: true when
+    /// applied.
+    bool applySelection(const std::vector<BackendProtocol::ComponentSelection>& selection,
+                        ComponentsChangeset& changes);
+    /// The sequence of the applied selection up to its settling: true when
+    /// nothing is left to ask; otherwise the installed components that the
+    /// packages would remove are in changes for the operator to confirm.
+    bool settleSelection(ComponentsChangeset& changes);
+    /// The installation's sequence, made when missing.
+    driver::InstallSequence& sequence();
 
     const Options& options_;
     std::unique_ptr<driver::RunContext> run_;
-    std::unique_ptr<ComponentsExamine> examine_;
     std::unique_ptr<driver::InstallSequence> sequence_;
+    /// What the resolution of the components page added, for the log of
+    /// the installation.
+    std::vector<std::string> added_;
 };

@@ -119,6 +119,9 @@ class WebBackend {
     void stepTreeAnswer();
     void sendComponentsList();
     void stepComponentSelection();
+    /// Answers a selection of components with the catalogue's reason for
+    /// refusing it; the wizard's sequence goes on from the components page.
+    void refuseSelection(const char* reason);
     void stepExamination();
     void stepSettingsPage();
     void stepSettingsValues();

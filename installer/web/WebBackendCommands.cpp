@@ -106,7 +106,19 @@ void WebBackend::setPreferences(const BackendRequest& request) {
 
 void WebBackend::chooseProducts(const BackendRequest& request, bool byType) {
     refuseWhileInstalling();
-    throwLastError();
+    if (!session_.catalogueComplete()) throwLastError();
+    if (!last_error_.empty()) {
+        // A new choice of products after a failed step starts the sequence
+        // again from the releases: what the failed step left of the tree
+        // is made anew.
+        Log(Log::DEBUG) << "DEBUG: web_ui: new product selection after a failed step";
+        last_error_pages_.reset();
+        last_error_.clear();
+        session_.dropTree();
+        component_select_.clear();
+        component_params_.clear();
+        go_to_examine_ = pre_examine_passed_ = start_installation_ = false;
+    }
     const BackendProtocol::ProductChoice choice =
         BackendProtocol::parseProductSelection(request.root());
     if (choice.feedback_given) set_customer_feedback_enabled(choice.feedback_enabled);

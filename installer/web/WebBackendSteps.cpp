@@ -243,7 +243,10 @@ void WebBackend::stepPreset() {
 }
 
 void WebBackend::stepReleasesAnswer() {
-    if (!cmd_get_releases_ || !last_error_.empty()) return;
+    // A failed step later in the sequence leaves the catalogue as it was:
+    // the summary still shows it, and a new choice of products starts the
+    // sequence again (chooseProducts).
+    if (!cmd_get_releases_) return;
     Log(Log::DEBUG) << "DEBUG: web_ui: cmd_get_releases, send release list.";
     try {
         if (!session_.catalogue()) throw internal_error("installer/web/WebBackendSteps", __LINE__);
@@ -295,16 +298,31 @@ void WebBackend::stepComponentSelection() {
         ComponentsChangeset changes;
         const std::vector<BackendProtocol::ComponentSelection> selection = component_select_;
         component_select_.clear();
-        if (session_.selectComponents(selection, changes)) {
-            go_to_examine_ = true;
-            return;
+        switch (session_.selectComponents(selection, changes)) {
+            case WizardSession::Selection::APPLIED:
+                go_to_examine_ = true;
+                return;
+            case WizardSession::Selection::NOTHING_CHOSEN:
+                // Refused with its reason; the page shows the tree's
+                // selection again under it and the wizard goes on from there.
+                refuseSelection("components_atleast_one");
+                return;
+            case WizardSession::Selection::ASKS_OPERATOR:
+                sendComponents(protocol_, session_.tree(), hidden_prod_ids_, &changes);
+                sendComponentsDependenciesInfo(protocol_, session_.tree(), changes);
+                return;
         }
-        sendComponents(protocol_, session_.tree(), hidden_prod_ids_, &changes);
-        sendComponentsDependenciesInfo(protocol_, session_.tree(), changes);
     } catch (const error& e) {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
     }
+}
+
+void WebBackend::refuseSelection(const char* reason) {
+    error e = error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
+    e << format_message(reason);
+    Log(Log::ERROR) << "Error: " << e.message();
+    protocol_.sendError(e.message(), e.className());
 }
 
 void WebBackend::stepExamination() {

@@ -64,11 +64,18 @@ class WizardSession {
     /// Switches the products' sources to the selection (before examination).
     virtual void followSelection() = 0;
 
-    /// Resolves the selection into changes: false when they hold conflicts
-    /// or implicit changes the operator must see (changes then says which),
-    /// true when the selection was applied cleanly.
-    virtual bool selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
-                                  ComponentsChangeset& changes) = 0;
+    /// What became of a selection of components.
+    enum class Selection {
+        APPLIED,         ///< resolved cleanly and written into the tree
+        ASKS_OPERATOR,   ///< changes hold conflicts or implicit changes to show
+        NOTHING_CHOSEN,  ///< nothing would be installed or removed
+    };
+    /// Resolves the selection into changes. Only an applied selection
+    /// changes the tree: after any other outcome (or a failure) the tree
+    /// holds the selection it held before.
+    virtual Selection selectComponents(
+        const std::vector<BackendProtocol::ComponentSelection>& selection,
+        ComponentsChangeset& changes) = 0;
     /// Whether any component is asked to be installed or removed.
     virtual bool anythingSelected() = 0;
     /// Runs the pre-installation examination; true when it found nothing.

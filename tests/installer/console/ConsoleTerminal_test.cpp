@@ -3,6 +3,7 @@
 // ASCII, and texts and pages on a screen of 80 x 24.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,13 +85,13 @@ std::string consoleText(const std::string& code, const std::string& key) {
     return std::string();
 }
 
-// less shows its prompt in the operator's language where it is ASCII, every
-// character as the catalogue holds it, and in English elsewhere.
+// The pager's hint is the operator's language, every character as the
+// catalogue holds it.
 TEST_F(ConsoleTerminalTest, ThePagerShowsThePackagesAndQReturnsToThePage) {
     struct Case {
         const char* lang;
         const char* code;
-    } cases[] = {{"en_US.UTF-8", "en_US"}, {"es_ES.UTF-8", "es_ES"}, {"de_DE.UTF-8", "en_US"}};
+    } cases[] = {{"en_US.UTF-8", "en_US"}, {"es_ES.UTF-8", "es_ES"}, {"de_DE.UTF-8", "de_DE"}};
     for (const Case& c : cases) {
         TmuxSession session(probeCommand("packages", c.lang));
         session.waitFor("[F/b/q/s]:");
@@ -207,11 +208,76 @@ TEST_F(ConsoleTerminalTest, APageTallerThanTheScreenIsPagedFromItsTop) {
     EXPECT_NE(std::string::npos, screen.find(" 1. line")) << screen;
     session.keys("q");
     // Back from the pager, the page ends with its question.
-    screen = session.waitFor("[F/q]:");
+    screen = session.waitFor("[F/q/1-50]:");
     EXPECT_NE(std::string::npos, screen.find("50. line")) << screen;
     session.typeLine("q");
     session.waitFor("[exited 0]");
     EXPECT_EQ("202\n", resultText());
+}
+
+/// Whether the screen shows less: the top of the tall page, which the page
+/// shown without the pager has scrolled away.
+bool inThePager(const std::string& screen) { return screen.find(" 1. line") != std::string::npos; }
+
+// A tall page is paged when it is first shown; a toggle draws it again
+// without the pager, so the operator's next number goes to the page.
+TEST_F(ConsoleTerminalTest, ARedrawAfterAToggleIsNotPagedAgain) {
+    const struct {
+        int width;
+        int height;
+    } screens[] = {{80, 24}, {60, 20}};
+    for (const auto& size : screens) {
+        TmuxSession session(probeCommand("tall"), size.width, size.height);
+        std::string screen = session.waitFor(" 1. line");
+        session.keys("q");
+        session.waitFor("[F/q/1-50]:");
+        for (const char* toggled : {"45", "48"}) {
+            session.typeLine(toggled);
+            screen = session.waitForEither(std::string(toggled) + ". line [*]", " 1. line");
+            EXPECT_FALSE(inThePager(screen)) << size.width << "x" << size.height << ", after "
+                                             << toggled << ":\n" << screen;
+            if (inThePager(screen)) session.keys("q");
+        }
+        screen = session.waitFor("48. line [*]");
+        EXPECT_NE(std::string::npos, screen.find("45. line [*]")) << screen;
+        session.typeLine("q");
+        session.waitFor("[exited 0]");
+        EXPECT_EQ("202\n", resultText());
+    }
+}
+
+// The pager's hint heads the paged text in the operator's language, broken
+// at the screen's width and whole; less's own prompt line holds it only
+// where less can show it whole.
+TEST_F(ConsoleTerminalTest, ThePagersHintIsTheOperatorsLanguageAndWhole) {
+    const struct {
+        const char* lang;
+        const char* code;
+        int width;
+        int height;
+    } cases[] = {{"de_DE.UTF-8", "de_DE", 80, 24}, {"ja_JP.UTF-8", "ja_JP", 80, 24},
+                 {"en_US.UTF-8", "en_US", 60, 20}, {"de_DE.UTF-8", "de_DE", 60, 20},
+                 {"ja_JP.UTF-8", "ja_JP", 60, 20}};
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.lang) + " " + std::to_string(c.width) + "x" +
+                                  std::to_string(c.height);
+        TmuxSession session(probeCommand("tall", c.lang), c.width, c.height);
+        const std::string screen = session.waitFor(" 1. line");
+        const std::string hint = consoleText(c.code, "pager_prompt");
+        EXPECT_NE(std::string::npos, withoutBlanks(screen).find(withoutBlanks(hint)))
+            << where << ":\n" << screen;
+        std::istringstream lines(screen);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(displayWidth(line), c.width) << where << ": " << line;
+        // The rule under the title fits the screen: it does not wrap.
+        const std::string rule(std::min(79, c.width), '=');
+        EXPECT_NE(std::string::npos, screen.find("Top of the tall page\n" + rule + "\n\n"))
+            << where << ":\n" << screen;
+        session.keys("q");
+        session.waitFor("[F/q/1-50]:");
+        session.typeLine("q");
+        session.waitFor("[exited 0]");
+    }
 }
 
 }  // namespace

@@ -63,8 +63,6 @@ std::string englishOn(const std::string& screen, const std::string& language) {
     for (const auto& entry : expectedTexts(messageLanguage("en_US"))) {
         const auto translated = own.find(entry.first);
         if (translated == own.end() || translated->second == entry.second) continue;
-        // less cannot show the German prompt's "ü": it keeps the English one.
-        if (entry.first == "pager_prompt") continue;
         std::string::size_type start = 0;
         const std::string& text = entry.second;
         while (start < text.size()) {
@@ -221,8 +219,9 @@ TEST_F(ConsoleWizardInRoot, AGermanOperatorReadsGermanOnEveryPage) {
     const MessageMap german = expectedTexts(messageLanguage("de_DE"));
     auto session = wizard(std::string(), "de_DE.UTF-8", 80, 24);
     std::string english;
-    // A page taller than the screen is read in the pager first.
-    const std::string pager = "Use arrow keys for navigation and 'q' to return to installer";
+    // A page taller than the screen is read in the pager first, its hint in
+    // German.
+    const std::string pager = german.at("pager_prompt");
     const auto step = [&](const std::string& awaited, const std::string& typed) {
         for (;;) {
             const std::string screen = session->waitForEither(awaited, pager);

@@ -40,22 +40,36 @@ class PasswordProbe : public Dialog, private TextDialog {
 };
 
 /// A page of fifty numbered lines under its title: taller than a screen of
-/// 24 rows.
+/// 24 rows. A line's number toggles its mark and draws the page again, as
+/// the components page does.
 class TallPageProbe : public Dialog, private TextDialog {
   public:
-    explicit TallPageProbe(ConsoleIo& io) : TextDialog(io) {}
+    explicit TallPageProbe(ConsoleIo& io) : TextDialog(io), marked_(51, false) {}
     int run() override {
-        showHeader("Top of the tall page");
-        for (int line = 1; line <= 50; ++line) print(numberColumn(line) + ". line\n");
-        print("\n");
-        showLegend({"wizard_legend_f_forward", "wizard_legend_q_quit"}, "wizard_prompt_action");
+        draw();
         for (;;) {
-            const Answer answer = askChoice("F/q", "F");
+            const Answer answer = askChoice(keyHint("F/q", 50), "F");
             if (answer.isLetter('F')) return FORWARD;
             if (answer.isLetter('Q')) return QUIT;
+            if (answer.kind == Answer::NUMBER && answer.value >= 1 && answer.value <= 50) {
+                marked_[answer.value] = !marked_[answer.value];
+                draw();
+                continue;
+            }
             say("wizard_prompt_action_retry");
         }
     }
+
+  private:
+    void draw() {
+        showHeader("Top of the tall page");
+        for (int line = 1; line <= 50; ++line)
+            print(numberColumn(line) + ". line" + (marked_[line] ? " [*]" : "") + "\n");
+        print("\n");
+        showLegend({"wizard_legend_f_forward", "wizard_legend_q_quit"}, "wizard_prompt_action");
+    }
+
+    std::vector<bool> marked_;
 };
 
 std::string packagesScenario(DlgMaker& maker) {

@@ -25,6 +25,7 @@
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
+#include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/progress/Progress.h"
 #include "common/text/tinybind.h"
@@ -98,13 +99,20 @@ class StandInSession : public WizardSession {
         return true;  // the operator picks the components
     }
     void followSelection() override {}
-    bool selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
-                          ComponentsChangeset&) override {
+    Selection selectComponents(const std::vector<BackendProtocol::ComponentSelection>& selection,
+                               ComponentsChangeset&) override {
         selected = selection;
-        return true;
+        return selectionOutcome;
     }
     bool anythingSelected() override { return true; }
-    bool examine() override { return true; }
+    bool examine() override {
+        if (examinationFails) {
+            error e = error::user();
+            e << "The examination could not run";
+            throw e;
+        }
+        return true;
+    }
     std::vector<ComponentsExamine::Result> examineResults() override { return {}; }
     int prepareSettings() override { return 1; }
     bool applySettings(const BackendProtocol::ComponentParams& values) override {
@@ -124,6 +132,8 @@ class StandInSession : public WizardSession {
     std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
 
     bool needSelfUpgrade = false;
+    Selection selectionOutcome = Selection::APPLIED;
+    bool examinationFails = false;
     std::vector<std::string> reads;
     std::vector<BackendProtocol::ComponentSelection> selected;
     BackendProtocol::ComponentParams applied;
@@ -320,6 +330,63 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     EXPECT_EQ("", ask("exit")) << "exit is never answered";
     loop_.join();
     EXPECT_EQ("exit", ended_);
+}
+
+const char kVexonChosen[] =
+    "<products><product id=\"vexon\" release_id=\"vexon-18.0\" installation_type=\"\"/>"
+    "</products>";
+const char kBaseChosen[] =
+    "<products><product id=\"vexon\"><components><component id=\"base\" state=\"install\"/>"
+    "</components></product></products>";
+
+// A selection that chooses nothing is refused with its reason, and the
+// wizard goes on from the components page: nothing is frozen.
+TEST_F(WebBackendTest, ASelectionOfNothingIsRefusedWithItsReason) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list");
+    ask("product_selection", kVexonChosen);
+    ask("get_components_list");
+    session_.selectionOutcome = WizardSession::Selection::NOTHING_CHOSEN;
+    const std::string refused = ask("component_selection", kBaseChosen);
+    EXPECT_EQ("error", status_of(refused)) << refused;
+    EXPECT_NE(std::string::npos,
+              refused.find(Messages().get("components_atleast_one")))
+        << refused;
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"components\""));
+    const std::string tree = ask("get_components_list");
+    EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
+
+    session_.selectionOutcome = WizardSession::Selection::APPLIED;
+    EXPECT_EQ("ok", status_of(ask("component_selection", kBaseChosen)));
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
+}
+
+// A failed step keeps its text for the pages after it, but the summary still
+// lists the catalogue's products, and a new choice of products starts the
+// sequence again.
+TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list");
+    ask("product_selection", kVexonChosen);
+    ask("get_components_list");
+    session_.examinationFails = true;
+    const std::string failed = ask("component_selection", kBaseChosen);
+    EXPECT_NE(std::string::npos, failed.find("The examination could not run")) << failed;
+    EXPECT_NE(std::string::npos, ask("get_components_list").find("The examination could not run"))
+        << "the failure stays with the pages after it";
+
+    const std::string summary = ask("get_releases_list");
+    EXPECT_NE(std::string::npos, summary.find("<release id=\"vexon-18.0\"")) << summary;
+
+    session_.examinationFails = false;
+    EXPECT_EQ("ok", status_of(ask("product_selection", kVexonChosen)));
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation-types\""));
+    const std::string tree = ask("get_components_list");
+    EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
+    EXPECT_EQ("ok", status_of(ask("component_selection", kBaseChosen)));
+    EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
 }
 
 /// The sample mirror with a second release of the product that is built for

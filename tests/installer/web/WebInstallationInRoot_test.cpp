@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
 #include "common/text/tinybind.h"
+#include "common/base/Messages.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/components/EachComponent.h"
 #include "installer/options/Options.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunReports.h"
@@ -45,16 +49,19 @@ bool reportWritten() {
     return true;
 }
 
-class WebInstallationInRoot : public SampleRootTest {
+/// The wizard's session of the sample product inside the root.
+class WizardSessionInRoot : public SampleRootTest {
   protected:
-    /// Runs the wizard's way to the installation of the product's
-    /// recommended type inside the root, the installation on its thread;
-    /// problem reports allowed and kept by a sender of the test. Answers
-    /// the report the failure left ("" when none).
-    std::string reportOfInstallation() {
-        root.writeFile("/root/keep-report", kKeepingSender, 0755);
+    /// Runs body inside the root (the log in /root/test.log) with a session
+    /// whose builds are loaded and whose installation type is chosen's, as
+    /// the page after the installation types finds it; before runs first,
+    /// inside the root. Answers body's code, or 100 when the way failed (its
+    /// report in /root/failure).
+    int withSession(const BackendProtocol::ProductSelection& chosen,
+                    const std::function<int(RunWizardSession&)>& body,
+                    const std::function<void()>& before = std::function<void()>()) {
         const std::string url = site->catalogueUrl();
-        const int code = root.runInside([&] {
+        return root.runInside([&] {
             // The installation thread reads the console's messages from the log.
             TestLog log("/root/test.log");
             char name[] = "deckwright";
@@ -62,33 +69,51 @@ class WebInstallationInRoot : public SampleRootTest {
             Options options(1, argv);
             options.source = SourceUrl(url);
             options.target = "/root/dw";
-            set_customer_feedback_folder("/root/feedback");
-            set_customer_feedback_available(true);
-            set_customer_feedback_enabled(true);
-            ReportError::set_sender_locations("/root/bin/send-error-report", "/root/keep-report");
-            bool succeeded = true;
+            if (before) before();
             try {
                 RunWizardSession session(options);
                 session.readCatalogue(url, options.target);
                 session.catalogue()->selectDefaultProductRelease();
                 session.loadBuilds();
                 std::vector<std::string> hidden;
-                session.applyPreset({{"vexon", "", "recommended", false}}, hidden);
+                session.applyPreset({chosen}, hidden);
+                return body(session);
+            } catch (const error& failed) {
+                std::ofstream("/root/failure") << failed.report();
+                return 100;
+            }
+        });
+    }
+};
+
+class WebInstallationInRoot : public WizardSessionInRoot {
+  protected:
+    /// Runs the wizard's way to the installation of the product's
+    /// recommended type inside the root, the installation on its thread;
+    /// problem reports allowed and kept by a sender of the test. Answers
+    /// the report the failure left ("" when none).
+    std::string reportOfInstallation() {
+        root.writeFile("/root/keep-report", kKeepingSender, 0755);
+        const auto reportsKept = [] {
+            set_customer_feedback_folder("/root/feedback");
+            set_customer_feedback_available(true);
+            set_customer_feedback_enabled(true);
+            ReportError::set_sender_locations("/root/bin/send-error-report", "/root/keep-report");
+        };
+        const int code = withSession(
+            {"vexon", "", "recommended", false},
+            [](RunWizardSession& session) {
                 session.followSelection();
                 session.examine();
                 session.prepareSettings();
                 InstallationThread installation(session.installationJob(),
                                                 driver::report_failed_installation, nullptr);
                 installation.wait();
-                succeeded = installation.succeeded();
-            } catch (const error& failed) {
-                std::ofstream("/root/failure") << failed.report();
-                return 1;
-            }
-            if (succeeded) return 2;
-            return reportWritten() ? 0 : 3;
-        });
-        EXPECT_EQ(0, code) << "1: the wizard's way failed: " << root.readFile("/root/failure")
+                if (installation.succeeded()) return 2;
+                return reportWritten() ? 0 : 3;
+            },
+            reportsKept);
+        EXPECT_EQ(0, code) << "100: the wizard's way failed: " << root.readFile("/root/failure")
                            << "\n2: the installation succeeded\n3: no report was sent";
         return code == 0 ? root.readFile(kReport) : std::string();
     }
@@ -111,6 +136,87 @@ TEST_F(WebInstallationInRoot, AFailedInstallationIsReportedWithItsReleasesCompon
     EXPECT_NE(std::string::npos, components.find("apache")) << components;
     const std::string packages = problemReportText(report, "packages_info");
     EXPECT_NE(std::string::npos, packages.find("vx-base")) << packages;
+}
+
+/// The recommended installation type with its components shown, as the
+/// components page finds it.
+const BackendProtocol::ProductSelection kCustomised = {"vexon", "", "recommended", true};
+
+using CustomSelectionInRoot = WizardSessionInRoot;
+
+/// The requests of the sample product's components, "name=request" each.
+std::string requests(ComponentManager& tree) {
+    std::string text;
+    for (const char* name : {"base", "apache", "nginx", "postfix", "webmail"}) {
+        const char* shown = "leave";
+        forEachComponent(tree, [&](const DwComponent::ptr& component) {
+            if (component->name != name) return;
+            if (component->getRequest() == REQ_INSTALL) shown = "install";
+            if (component->getRequest() == REQ_REMOVE) shown = "remove";
+        });
+        text += std::string(text.empty() ? "" : " ") + name + "=" + shown;
+    }
+    return text;
+}
+
+// Only a selection that is taken changes the tree: one that waits for the
+// operator's answer to its dependencies, or that chooses nothing, leaves the
+// selection the tree held, which the components page then shows.
+TEST_F(CustomSelectionInRoot, ASelectionNotTakenLeavesTheTreesSelection) {
+    const std::string preset = "base=install apache=install nginx=leave postfix=install "
+                               "webmail=leave";
+    const struct {
+        const char* what;
+        std::vector<std::string> install;
+        WizardSession::Selection outcome;
+        const char* after;
+    } cases[] = {
+        {"webmail without its mail server", {"base", "apache", "webmail"},
+         WizardSession::Selection::ASKS_OPERATOR, nullptr},
+        {"nothing at all", {}, WizardSession::Selection::NOTHING_CHOSEN, nullptr},
+        {"the mail server left out", {"base", "apache"}, WizardSession::Selection::APPLIED,
+         "base=install apache=install nginx=leave postfix=leave webmail=leave"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream("/root/seen");
+        const int code = withSession(kCustomised, [&](RunWizardSession& session) {
+            const std::string before = requests(*session.tree());
+            ComponentsChangeset changes;
+            const WizardSession::Selection outcome =
+                session.selectComponents({{"vexon", c.install, {}}}, changes);
+            std::ofstream("/root/seen") << before << "\n" << requests(*session.tree());
+            return outcome == c.outcome ? 0 : 1 + static_cast<int>(outcome);
+        });
+        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: "
+                           << root.readFile("/root/failure") << ")";
+        const std::string seen = root.readFile("/root/seen");
+        EXPECT_EQ(preset + "\n" + (c.after ? c.after : preset.c_str()), seen) << c.what;
+    }
+}
+
+// A selection made on the components page is resolved there, once: the
+// installation goes on from that resolution.
+TEST_F(CustomSelectionInRoot, AComponentsPageSelectionIsResolvedOnce) {
+    // The installation stops at the download of the product's main package:
+    // the resolutions before it are all this is about.
+    sandbox::MirrorServer& server = site->server();
+    for (const char* deb : {"/vexon/18.0/debian-12/vx-base_18.0.1-1_all.deb",
+                            "/vexon/18.0/debian-12/./vx-base_18.0.1-1_all.deb"})
+        server.setFaults(deb, {sandbox::MirrorFault::withStatusOnly(404)});
+    const int code = withSession(kCustomised, [](RunWizardSession& session) {
+        ComponentsChangeset changes;
+        session.selectComponents({{"vexon", {"base", "apache", "postfix", "webmail"}, {}}},
+                                 changes);
+        session.examine();
+        session.prepareSettings();
+        InstallationThread installation(session.installationJob(), [](const error&) {});
+        installation.wait();
+        return 0;
+    });
+    server.clearFaults();
+    ASSERT_EQ(0, code) << root.readFile("/root/failure");
+    const std::string log = root.readFile("/root/test.log");
+    EXPECT_EQ(1, occurrences(log, Messages().get("checking_deps"))) << log;
 }
 
 }  // namespace
