@@ -219,6 +219,39 @@ TEST(DependencyLogicalTest, RelationsOfDebianPackagesCompareInDebiansOrder) {
             EXPECT_EQ(debian ? c.debMatches : c.rpmMatches, require.matches(&provide))
                 << (debian ? "Debian" : "RPM") << " require '" << c.require << "', provide '"
                 << c.provide << "'";
+            // A copy keeps the order of the package it was read for.
+            const DependencyLogical requireCopy(require), provideCopy(provide);
+            EXPECT_EQ(debian ? c.debMatches : c.rpmMatches, requireCopy.matches(&provideCopy))
+                << (debian ? "Debian" : "RPM") << " copies: require '" << c.require
+                << "', provide '" << c.provide << "'";
+        }
+    }
+}
+
+// Two provides of one name ranked by their versions, in the order of the
+// package format they were read for.
+TEST(DependencyLogicalTest, ProvidesRankInTheOrderOfTheirPackageFormat) {
+    const std::unique_ptr<Package> rpm = Package::create("owner", "1.0", "owner.rpm");
+    const std::unique_ptr<Package> deb = Package::create("owner", "1.0", "owner.deb");
+    const struct {
+        const char* mine;
+        const char* theirs;
+        int rpmSign;
+        int debSign;
+    } cases[] = {
+        {"foo = 2.0~rc1", "foo = 2.0", 1, -1},
+        {"foo = 1.0-1", "foo = 1.0", 0, 1},
+        {"foo = 1.0", "foo = 2.0", -1, -1},
+    };
+    auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const auto& c : cases) {
+        for (const Package* owner : {rpm.get(), deb.get()}) {
+            const bool debian = owner == deb.get();
+            const DependencyLogical mine(c.mine, const_cast<Package*>(owner));
+            const DependencyLogical theirs(c.theirs, const_cast<Package*>(owner));
+            EXPECT_EQ(debian ? c.debSign : c.rpmSign, sign(mine.compareVersionWith(theirs)))
+                << (debian ? "Debian" : "RPM") << " '" << c.mine << "' against '" << c.theirs
+                << "'";
         }
     }
 }

@@ -368,4 +368,33 @@ TEST_F(CannedRpmTest, InstalledVersionDropsAnEmptyEpochAndTakesTheHighest) {
     for (const auto& c : cases) EXPECT_EQ(c.version, reader.installedVersion(c.name)) << c.name;
 }
 
+// Two versions of one architecture are a transaction that was cut, unless
+// the package managers install the package side by side by design: the
+// kernels and rpm's keys by name, others by what they provide.
+TEST_F(CannedRpmTest, OnlyAPackageThatIsNotInstalledSideBySideIsUnfinished) {
+    const struct {
+        const char* name;
+        const char* provides;
+        bool unfinished;
+    } rows[] = {
+        {"delta", "delta", true},
+        {"kernel", "kernel", false},
+        {"kernel-smp", "kernel-smp", false},
+        {"kernel-debug", "kernel-debug", false},
+        {"kernel-PAE-debug", "kernel-PAE-debug", false},
+        {"kernel-devel", "kernel-devel", false},
+        {"gpg-pubkey", "gpg-pubkey", false},
+        {"kernel-core", "kernel-core installonlypkg(kernel)", false},
+        {"tool", "tool multiversion(tool)", false},
+    };
+    for (const auto& row : rows) {
+        std::string lines;
+        for (const char* version : {"(none):1.0-1", "(none):1.1-1"})
+            lines += std::string(row.name) + "\t" + version + "\tx86_64\t" + row.provides + " \n";
+        runner.answer(SourceSysRPM::kVersionsCommand, lines);
+        const std::vector<std::string> found = SourceSysRPM::unfinishedPackages(runner);
+        EXPECT_EQ(row.unfinished ? 1u : 0u, found.size()) << row.name;
+    }
+}
+
 }  // namespace

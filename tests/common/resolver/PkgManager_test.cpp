@@ -412,4 +412,77 @@ TEST_F(PkgManagerTest, ObsoleteModeSkipsInstalledObsoleters) {
     EXPECT_EQ(1, logged(" [skip_system]newer-1.0.x86_64"));
 }
 
+// The last look at a completed plan holds the installed packages only to
+// what the plan changes: relations that were broken or conflicting before
+// stay the system's own affair, and a package of another architecture is
+// installed beside the installed one, not in its place. What the plan does
+// break (a requirement it takes away, a conflict it brings in) refuses it.
+TEST_F(PkgManagerTest, ThePlanIsRefusedOnlyForWhatItBreaks) {
+    const struct {
+        const char* what;
+        std::vector<std::string> packages;
+        std::vector<std::string> request;  ///< printed packages; "-name" a removal
+        bool accepted;
+    } rows[] = {
+        {"an installed package broken before, whose requirement is upgraded",
+         {"s lib 1.0 x86_64", "s app 1.0 x86_64; R lib, missing", "u lib 2.0 x86_64"},
+         {"lib-2.0.x86_64"},
+         true},
+        {"two installed packages that conflict, one needing the upgraded package",
+         {"s lib 1.0 x86_64", "s app 1.0 x86_64; R lib; C other", "s other 1.0 x86_64",
+          "u lib 2.0 x86_64"},
+         {"lib-2.0.x86_64"},
+         true},
+        {"a package of another architecture beside the installed one",
+         {"s lib 1.0 x86_64; P libwide", "s app 1.0 x86_64; R libwide", "u lib 1.0 i686"},
+         {"lib-1.0.i686"},
+         true},
+        {"an installed package that needs a package the plan removes",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b"},
+         {"-b"},
+         false},
+        {"an installed package that needs the version the plan upgrades",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b = 1.0", "u b 2.0 x86_64"},
+         {"b-2.0.x86_64"},
+         false},
+        {"an installed package that conflicts with what the plan installs",
+         {"s a 1.0 x86_64; C b", "u b 1.0 x86_64"},
+         {"b-1.0.x86_64"},
+         false},
+        {"an installed package the plan keeps, which needs what the plan removes",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b"},
+         {"a-1.0.x86_64", "-b"},
+         false},
+    };
+    for (const auto& row : rows) {
+        ScenarioRepository s(row.packages);
+        cpkgs_t request;
+        for (const std::string& name : row.request)
+            request.push_back(name[0] == '-' ? s.repository.addRemoverFor(name.substr(1), "")
+                                             : s.find(name));
+        cpkgs_t plan;
+        bool accepted = true;
+        try {
+            plan = resolveScenario(s.repository, request, ResolveOptions());
+        } catch (const error&) {
+            accepted = false;
+        }
+        EXPECT_EQ(row.accepted, accepted) << row.what << ": " << printed(plan) << "\n"
+                                          << log_.text();
+        log_.restart();
+    }
+}
+
+// The program's own relations are no package's: a requirement on a feature
+// of rpm itself, which no package provides, leaves the plan valid.
+TEST_F(PkgManagerTest, AnArtificialRequirementDoesNotRefuseThePlan) {
+    ScenarioRepository s({"u app 1.0 x86_64"});
+    Package* app = s.find("app-1.0.x86_64");
+    app->addRequireDependency(
+        std::make_shared<DependencyLogical>("rpmlib(PayloadIsXz) <= 5.2-1", app));
+    s.repository.invalidateCaches();
+    s.repository.resolveRequires();
+    EXPECT_NO_THROW(resolveScenario(s.repository, cpkgs_t{app}, ResolveOptions())) << log_.text();
+}
+
 }  // namespace

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/base/error.h"
 #include "common/packages/Package.h"
 #include "common/system/Opsys.h"
+#include "installer/configurators/ProductSourceFiles.h"
+#include "installer/repos/AptAuthFile.h"
+#include "installer/repos/SourceVexon.h"
 #include "installer/sources/Downloader.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/support/ForkedChild.h"
@@ -133,6 +137,10 @@ TEST_F(AptConfiguratorTest, TheIndexIsRefreshedAgainOnlyForANewSource) {
     configurator->reconfigureSources();
     EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
               runner.commands());
+    configurator->reconfigureSources();
+    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
+              runner.commands())
+        << "the new source's lists were fetched the last time";
 }
 
 TEST_F(AptConfiguratorTest, AMissingSourcesFolderIsAnErrorAndNothingIsWritten) {
@@ -161,6 +169,25 @@ std::string aptLogins(const std::string& root) {
     for (const auto& entry : boost::filesystem::directory_iterator(folder))
         text += entry.path().filename().string() + ":\n" + readFile(entry.path().string());
     return text;
+}
+
+// The login file beside a source list takes the list's name with ".conf"
+// for ".list", so the file of a list written by an earlier run is the one
+// replaced or removed.
+TEST(AptLoginFile, IsNamedAfterItsList) {
+    const struct {
+        const char* list;
+        const char* login;
+    } rows[] = {
+        {"/etc/apt/sources.list.d/vexon.list", "vexon.conf"},
+        {"/etc/apt/sources.list.d/50vx_deckwright.list", "50vx_deckwright.conf"},
+        {"/etc/apt/sources.list.d/other", "other.conf"},
+        {"/etc/apt/sources.list.d/.list", ".list.conf"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(std::string(AptAuthFile::kFolder) + row.login,
+                  DebianAPTConfigurator::loginFileOf(row.list))
+            << row.list;
 }
 
 // A login reaches apt while its source list is there: a temporary source's
@@ -404,6 +431,11 @@ TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
     EXPECT_EQ(nullptr, configurator->getAvailablePackage("x' y"));
     EXPECT_EQ(4u, runner.commands().size()) << "names outside the grammar are not asked";
 
+    runner.answer("env LANG=C LC_ALL=C apt-cache policy 'delta' 2>/dev/null",
+                  "delta:\n  Installed: (none)\n  Candidate: (none)\n");
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("delta"))
+        << "known, without a candidate";
+
     runner.refuseToStart("env LANG=C LC_ALL=C apt-cache policy 'gamma' 2>/dev/null");
     const error e = thrownError([&] { configurator->getAvailablePackage("gamma"); });
     EXPECT_NE(std::string::npos, e.message().find("gamma")) << e.message();
@@ -422,6 +454,25 @@ TEST_F(AptConfiguratorTest, ThePackageManagerGetsTheProxyInItsEnvironmentOnly) {
     ASSERT_EQ(2u, runner.environments().size());
     EXPECT_EQ(expected, runner.environments()[0]);
     EXPECT_EQ(std::string::npos, runner.commands()[0].find("s3cret"));
+}
+
+// A build that does not check signatures brings no key of its own to trust,
+// beside one that does.
+TEST_F(AptConfiguratorTest, OnlyBuildsThatCheckSignaturesBringTheirKeys) {
+    const auto checked =
+        products.load("vexon", R"(build_dir="dist" apt_source="VX/debian-12 tmp all")");
+    const auto unchecked =
+        products.load("backup", R"(build_dir="bk" apt_source="BK/debian-12 ./")");
+    checked->gpgcheck = true;
+    checked->gpg_public_key = "KEY-OF-VEXON";
+    unchecked->gpgcheck = false;
+    unchecked->gpg_public_key = "KEY-OF-BACKUP";
+    std::vector<const SourceVexon*> sources;
+    for (const auto& source : products.sources.getSources())
+        if (const auto* vexon = dynamic_cast<const SourceVexon*>(&*source))
+            sources.push_back(vexon);
+    ASSERT_EQ(2u, sources.size());
+    EXPECT_EQ(std::set<std::string>{"KEY-OF-VEXON"}, productKeys(sources));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,44 @@ TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {
     const std::string packages = installed();
     for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})
         EXPECT_NE(std::string::npos, packages.find(std::string("ii  ") + name)) << packages;
+}
+
+// A run stopped before its package step ends with 2, installs nothing, and
+// the status query says it failed.
+TEST_F(NonInteractive, AStoppedRunIsReportedFailedByTheStatus) {
+    sandbox::SampleMirrorSite held(SAMPLE_MIRROR_DIR);
+    writeFile(held.folder() + "/vexon/18.0/checks/check-ports.sh",
+              "#!/bin/sh\ntouch /tmp/examining\n"
+              "while [ ! -e /tmp/go ]; do sleep 0.05; done\nexit 0\n");
+    const std::unique_ptr<sandbox::ChildProcess> run =
+        root.start(ProgramInRoot::program() + " install vexon --preset recommended --source " +
+                   held.catalogueUrl() + " >/tmp/run.out 2>&1; echo $? >/tmp/run.rc");
+    root.runChecked("while [ ! -e /tmp/examining ]; do sleep 0.05; done");
+    EXPECT_EQ(0, program.run("stop --terminate").exitCode);
+    root.writeFile("/tmp/go", "");
+    run->wait();
+    EXPECT_EQ("2\n", root.readFile("/tmp/run.rc")) << root.readFile("/tmp/run.out");
+    const ProgramOutcome status = program.run("--query-status --enable-xml-output");
+    EXPECT_NE(std::string::npos, status.out.find("failed=\"true\"")) << status.out;
+    EXPECT_EQ("", installed());
+}
+
+// An installed package the operator names for removal goes; the rest stays.
+TEST_F(NonInteractive, APackageNamedForRemovalGoes) {
+    root.runChecked(
+        "mkdir -p /tmp/vx-old/DEBIAN && printf 'Package: vx-old\\nVersion: 1.0\\n"
+        "Architecture: all\\nMaintainer: Test <test@example.invalid>\\nDescription: old\\n' "
+        ">/tmp/vx-old/DEBIAN/control && dpkg-deb -b /tmp/vx-old /tmp/vx-old.deb >/dev/null && "
+        "dpkg -i /tmp/vx-old.deb >/dev/null");
+    ASSERT_EQ(0, step("install vexon --preset recommended").exitCode) << transcript;
+    ASSERT_NE(std::string::npos, installed().find("ii  vx-old 1.0\n"));
+    EXPECT_EQ(
+        0,
+        step("--select-product-id vexon --select-release-latest --remove-package vx-old").exitCode)
+        << transcript << program.log();
+    const std::string after = installed();
+    EXPECT_EQ(std::string::npos, after.find("vx-old")) << transcript;
+    EXPECT_NE(std::string::npos, after.find("ii  vx-base")) << transcript;
 }
 
 // A postinst that fails leaves its package half-configured: the component is

@@ -237,6 +237,41 @@ TEST_F(ProgramExits, TheStatusTellsHowTheLastRunEnded) {
     }
 }
 
+// A new run's status is its own from its start: while it still reads the
+// catalogue, the status query no longer tells of the earlier run's failure.
+TEST_F(ProgramExits, ANewRunsStatusIsNotTheEarlierRunsFailure) {
+    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
+    program.run("list" + missing);
+    ASSERT_TRUE(contains(program.run("--query-status").out, "Deckwright failed: "));
+    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
+    const ProgramOutcome status = program.run("--query-status");
+    EXPECT_FALSE(contains(status.out, "Deckwright failed: ")) << status.out;
+    EXPECT_FALSE(contains(status.out, "/missing/products.inf3")) << status.out;
+    EXPECT_EQ(0, program.run("stop").exitCode);
+    EXPECT_EQ(2, holderExit(*holder));
+}
+
+// The customer feedback choices of the command line are stored and answered
+// at once, with no catalogue read.
+TEST_F(ProgramExits, FeedbackChoicesAreStored) {
+    const struct {
+        const char* arguments;
+        const char* marker;
+        const char* stored;
+    } rows[] = {
+        {"--set-feedback-product=panel", "feedback-product", "panel"},
+        {"--set-feedback-group-id=g7", "feedback-group-id", "g7"},
+    };
+    for (const auto& row : rows) {
+        const ProgramOutcome outcome = program.run(std::string(row.arguments) + " --source " +
+                                                   mirror->httpUrl("/missing/products.inf3"));
+        EXPECT_EQ(0, outcome.exitCode) << row.arguments << "\n" << outcome.out;
+        EXPECT_TRUE(
+            contains(root->readFile(std::string("/var/quindarel/") + row.marker), row.stored))
+            << row.arguments;
+    }
+}
+
 // Another installer that takes the instance between the check and the
 // detached child's lock: here one that holds only the lock's guard name, so
 // the check finds the lock free and the child loses. The caller hears of

@@ -190,6 +190,12 @@ TEST(Selectors, CommandRequests) {
          false,
          "mode=1 action=4 kind=3 releases=vexon/current command=upgrade strict",
          ""},
+        // A dry run of a query is the query.
+        {{"upgrade", "--dry-run"},
+         vexon,
+         false,
+         "mode=1 action=4 kind=3 releases=vexon/current command=upgrade strict",
+         ""},
         {{"upgrade"}, none, false, "mode=1 action=5 kind=3 command=upgrade strict", ""},
         {{"upgrade"}, two, false, "mode=1 action=5 kind=3 command=upgrade strict", ""},
         {{"upgrade", "VEXON_12_6_0"},

@@ -184,6 +184,50 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
     }
 }
 
+/// A script root whose rpm database holds packages in two versions of one
+/// architecture, as a cut transaction leaves them: alpha 1.0-1 and 2.0-1 of
+/// the product repository, and kernel 5.1-1 and 5.2-1 of a repository "k"
+/// of their own, which are installed side by side by design.
+class DnfRepairTest : public DnfScriptTest {
+  protected:
+    DnfRepairTest() {
+        sandbox::RpmRepoMaker kernels(mirrorDir.file("vexon/os/kernel"), nullptr);
+        const std::vector<std::string> recorded{
+            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "1.0-1"), dir.file("cut")),
+            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "2.0-1", {"beta"}), dir.file("cut")),
+            kernels.addPackage(spec("kernel", "5.1-1")),
+            kernels.addPackage(spec("kernel", "5.2-1"))};
+        kernels.publish();
+        root.writeFile("/etc/yum.repos.d/k.repo",
+                       kernels.repoSection("k", mirror.httpUrl("/vexon/os/kernel/"), ""));
+        // One at a time, as each transaction of its own left it.
+        for (const std::string& rpm : recorded) {
+            root.copyIn(rpm, "/tmp/recorded.rpm");
+            root.runChecked("rpm -i --justdb --nodeps --force /tmp/recorded.rpm");
+        }
+    }
+};
+
+// A run that asks for a package left in two versions removes the older and
+// installs the newest again; the removal is the repair's, not one to refuse,
+// so the solve list does not show it. Kernels stay in each version.
+TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone) {
+    ASSERT_EQ("1.0-12.0-1", installed("alpha"));
+    const sandbox::CommandResult solved = script("--solve -e vx -e k -i alpha -o /tmp/solve.txt");
+    ASSERT_EQ(0, solved.exitCode()) << solved.output;
+    const std::string list = root.readFile("/tmp/solve.txt");
+    EXPECT_EQ(std::string::npos, list.find("- alpha")) << list;
+    EXPECT_EQ(list.find("alpha"), list.rfind("alpha")) << "named once at most: " << list;
+
+    const sandbox::CommandResult repaired = script("--perform -e vx -e k -i alpha");
+    ASSERT_EQ(0, repaired.exitCode()) << repaired.output;
+    EXPECT_EQ("2.0-1", installed("alpha")) << repaired.output;
+
+    const sandbox::CommandResult kernel = script("--perform -e vx -e k -i kernel");
+    EXPECT_EQ(0, kernel.exitCode()) << kernel.output;
+    EXPECT_EQ("5.1-15.2-1", installed("kernel")) << kernel.output;
+}
+
 /// Repositories with "gpgcheck=1" and no key URL, as the program writes them,
 /// whose packages are signed by the product's key (imported into the rpm
 /// database, as the key manager does), by a key the root does not know, and

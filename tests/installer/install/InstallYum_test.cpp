@@ -16,6 +16,7 @@
 #include "installer/install/InstallerFactory.h"
 #include "installer/install/TransactionScripts.h"
 #include "installer/install/YumPackageArguments.h"
+#include "installer/install/YumSolveLine.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -289,5 +290,48 @@ TEST(YumPackageArgumentsTest, TextsOutsideTheRpmGrammarsAreRefused) {
             << c.name << " " << c.version << " " << c.arch;
     }
 }
+
+// Version texts as rpm writes them: [epoch:]version[-release], each part
+// present when its separator is.
+TEST(YumPackageArgumentsTest, RpmVersionTexts) {
+    const struct {
+        const char* text;
+        bool accepted;
+    } rows[] = {
+        {"1.0", true},    {"1:2.0-3", true}, {"2.0~rc1-1.el9", true}, {"1.0-", false},
+        {":1.0", false},  {"1:-1", false},   {"-1", false},           {"a:1.0", false},
+        {"1.0-1-2", false}, {"", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.accepted, isRpmVersionText(row.text)) << row.text;
+}
+
+// Lines of the script's solve run: a package change, or anything else.
+TEST(YumSolveLineTest, OnlyANamedPackageWithAnArchAndAVersionIsAChange) {
+    const struct {
+        const char* line;
+        YumSolveLine::Kind kind;
+        const char* name;
+        const char* arch;
+        const char* evr;
+    } rows[] = {
+        {"+ foo:x86_64=0:1.0-1", YumSolveLine::INSTALL, "foo", "x86_64", "0:1.0-1"},
+        {"- old:=1:2.0-3", YumSolveLine::REMOVE, "old", "", "1:2.0-3"},
+        {"+ :x86_64=0:1.0-1", YumSolveLine::NONE, "", "", ""},
+        {"+ foo=0:1.0-1", YumSolveLine::NONE, "", "", ""},
+        {"+ foo:x86_64=", YumSolveLine::NONE, "", "", ""},
+        {"* foo:x86_64=0:1.0-1", YumSolveLine::NONE, "", "", ""},
+        {"+foo:x86_64=0:1.0-1", YumSolveLine::NONE, "", "", ""},
+        {"Last metadata expiration check: 0:00:01 ago.", YumSolveLine::NONE, "", "", ""},
+    };
+    for (const auto& row : rows) {
+        const YumSolveLine parsed = YumSolveLine::parse(row.line);
+        EXPECT_EQ(row.kind, parsed.kind) << row.line;
+        if (row.kind == YumSolveLine::NONE) continue;
+        EXPECT_EQ(row.name, parsed.name) << row.line;
+        EXPECT_EQ(row.arch, parsed.arch) << row.line;
+        EXPECT_EQ(row.evr, parsed.evr) << row.line;
+    }
+}
+
 
 }  // namespace

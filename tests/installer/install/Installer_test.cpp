@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "common/packages/Package.h"
-#include <csignal>
-
 #include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
 #include "common/system/fileops.h"
@@ -181,6 +180,25 @@ TEST_F(InstallerSequenceTest, ARunWithNothingToChangeCompletesAnInterruptedOne) 
     tree.failingSequence = "post";
     EXPECT_THROW(make().completeInterruptedRun(), error);
     EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "POST is still to repeat";
+}
+
+// Completing a cut run is held against stops as the run itself is: a stop
+// during its POST actions waits until they and the flag's removal are done.
+TEST_F(InstallerSequenceTest, AStopWhileCompletingAnInterruptedRunWaitsForPostAndTheFlag) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        journal.clear();
+        dir.write("failure.flag", "");
+        StandInInstaller& installer = make();
+        installer.stopDuring = "post";
+        installer.stopSignal = signal;
+        bool completed = false;
+        EXPECT_NO_THROW(completed = installer.completeInterruptedRun()) << signal;
+        EXPECT_TRUE(completed) << signal;
+        EXPECT_EQ((std::vector<std::string>{"post all"}), journal) << signal;
+        EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << signal;
+        EXPECT_THROW(Progress::interruption_point(), Progress::Interrupted)
+            << "honoured once the run is complete: " << signal;
+    }
 }
 
 TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {

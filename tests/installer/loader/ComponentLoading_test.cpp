@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -125,7 +126,7 @@ class ComponentLoadingTest : public ::testing::Test {
             auto release = boost::make_shared<Release>(product, spec.build.product + "-1", "", "",
                                                        "1.0", "0.1", "0.1");
             release->addBuild(makeBuild(config, release));
-            release->selected = true;
+            release->selected = !unselected.count(spec.build.product);
             release->release_state = Release::STATE_ACTUAL;
             release->update_mode = Release::MODE_INSTALL;
             catalogue.addRelease(release);
@@ -162,6 +163,8 @@ class ComponentLoadingTest : public ::testing::Test {
     /// the source manager's sources.
     std::size_t kept_sources = 0;
     std::vector<std::string> product_sources;
+    /// The products whose releases the next load leaves unselected.
+    std::set<std::string> unselected;
 };
 
 TEST_F(ComponentLoadingTest, Cases) {
@@ -344,6 +347,30 @@ TEST_F(ComponentLoadingTest, WithoutASelectedReleaseTheCommitStillRuns) {
     EXPECT_EQ("", dumpTree(components));
     EXPECT_NE(std::string::npos, log.text().find("Warning: no any release selected!"));
     EXPECT_NE(std::string::npos, log.text().find("BuildLoader: 0 releases processed"));
+}
+
+// A release the operator did not select adds nothing to the tree.
+TEST_F(ComponentLoadingTest, AReleaseThatIsNotSelectedLoadsNothing) {
+    unselected = {"mailer"};
+    ComponentManager components;
+    load(Case("", {{{"vexon", component("base")}}, {{"mailer", component("core")}}}, "", ""),
+         components);
+    EXPECT_EQ("  component vexon/base (vexon0/debian.build.inf3) packages=pkg-base\n",
+              dumpTree(components));
+}
+
+// A build's own examinations run their scripts from the build's folder.
+TEST_F(ComponentLoadingTest, ABuildsExaminationsLieInItsFolder) {
+    ComponentManager components;
+    load(Case("",
+              {{{"vexon", component("base") +
+                              "<examine scope='pre_any' name='Ports' script='checks/ports.sh'/>"}}},
+              "", ""),
+         components);
+    const boost::shared_ptr<Build> build = catalogues.back()->getReleases(true).at(0)->builds.at(0);
+    ASSERT_EQ(1u, build->examinations.size());
+    EXPECT_EQ("vexon0/", build->examinations[0].location);
+    EXPECT_EQ("checks/ports.sh", build->examinations[0].script);
 }
 
 }  // namespace

@@ -167,6 +167,14 @@ TEST_F(ComponentStatusTest, InstalledComponentWhoseNewerPackageIsNoLongerOffered
     EXPECT_EQ("2.0", c->getAvailableVersion());
 }
 
+// A key package that a cut run left unfinished, of which no source offers a
+// version: the component is installed but not up to date.
+TEST_F(ComponentStatusTest, AnUnfinishedKeyPackageWithNothingOfferedIsNotUpToDate) {
+    repository.setUnfinishedPackages({"k"});
+    DwComponent::ptr c = component("c", {entry({"k"})});
+    EXPECT_EQ(kUpgrade, check(c));
+}
+
 TEST_F(ComponentStatusTest, KeyProvideOfAnInstalledPackage) {
     Package* provider = add("impl=1.0", Package::SYSTEM);
     provider->addProvide("feature");

@@ -122,6 +122,20 @@ TEST_F(PackageListsTest, RemovedComponentGetsOneRemoverPerPackageWithItsArch) {
     EXPECT_EQ("dummy_obsoleter_a:amd64-0.0.amd64 dummy_obsoleter_b-0.0 ", collect());
 }
 
+// One remover per package and architecture, however many removed
+// components name it.
+TEST_F(PackageListsTest, APackageNamedByTwoRemovedComponentsIsRemovedOncePerArch) {
+    add("a=1.0", Package::SYSTEM);
+    for (const char* name : {"c1", "c2"}) {
+        DwComponent::ptr c = component(name, {});
+        c->packages = {add("a=1.0", Package::BUILD, "amd64"), add("a=1.0", Package::BUILD, "i386")};
+        c->setInstallMode(kUp2date);
+        c->setRequest(REQ_REMOVE);
+        manager.addNode(c);
+    }
+    EXPECT_EQ("dummy_obsoleter_a:amd64-0.0.amd64 dummy_obsoleter_a:i386-0.0.i386 ", collect());
+}
+
 TEST_F(PackageListsTest, ReplacedRadioAlternativeGetsNoRemovers) {
     DwComponent::ptr old_alt = requested("old", kUp2date, REQ_REMOVE, {"o=1.0"});
     DwComponent::ptr new_alt = requested("new", kInstall, REQ_INSTALL, {"n=1.0"});

@@ -1,6 +1,7 @@
 #include "installer/repos/AptGpgKeyManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <set>
@@ -59,6 +60,9 @@ TEST(AptGpgKeyListingTest, TheImportStatusNamesTheKeysAndWhetherAnyChanged) {
         {"nothing read", {"[GNUPG:] IMPORT_RES 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, true},
         {"no summary", {ok_same}, true},
         {"a short summary", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 1"}, true},
+        {"a summary of 13 counts", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 1 0 0 0 0 0 0 0 0"},
+         true},
+        {"a summary of 9 counts", {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 1 0 0 0 0"}, true},
         {"a summary that is no number",
          {ok_same, "[GNUPG:] IMPORT_RES 1 0 0 0 x 0 0 0 0 0 0 0 0 0 0"},
          true},
@@ -156,6 +160,17 @@ TEST_F(AptGpgKeyManagerTest, TheProductKeyringCollectsTheKeysOfEveryProduct) {
         "644",
         root.runChecked(std::string("stat -c %a ") + AptGpgKeyManager::kKeyring).substr(0, 3));
     EXPECT_EQ("", root.ownEntries("/tmp")) << "temporary homes and key files are removed";
+}
+
+// APT reads the keyring as its own user: it is readable by all, whatever
+// the umask the program was started with.
+TEST_F(AptGpgKeyManagerTest, TheKeyringIsReadableByAllUnderARestrictiveUmask) {
+    const mode_t umask = ::umask(077);
+    update({keyA});
+    ::umask(umask);
+    EXPECT_EQ(
+        "644",
+        root.runChecked(std::string("stat -c %a ") + AptGpgKeyManager::kKeyring).substr(0, 3));
 }
 
 TEST_F(AptGpgKeyManagerTest, AKeyringThatHoldsTheKeysAsTheyAreIsNotWrittenAgain) {

@@ -105,6 +105,8 @@ TEST(SourceCredentials, LocationsSplitAtTheirUserInformation) {
          true},
         {"http://joe:pw@mirror.test?x=@", "http://mirror.test?x=@", "joe", "pw", true},
         {"http://joe:100%@mirror.test/", "http://mirror.test/", "joe", "100%", true},
+        {"http://joe:p%41@mirror.test/", "http://mirror.test/", "joe", "pA", true},
+        {"http://j%6F%65:p%4@mirror.test/", "http://mirror.test/", "joe", "p%4", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -147,6 +149,17 @@ TEST(SourceCredentials, LoginThatCannotBeOneEntryIsRefused) {
     const error e = thrownError([&] { apt.auth.add(apt.source); });
     EXPECT_EQ(error::USER, e.e_class);
     EXPECT_TRUE(apt.auth.empty());
+}
+
+// The login is sent for the folder of the build's packages only, not for
+// every path of the mirror's host.
+TEST(SourceCredentials, TheLoginNamesTheBuildsOwnFolder) {
+    AptSourceAt apt(kLocation);
+    apt.build->base_dir = "vexon";
+    apt.auth.add(apt.source);
+    apt.auth.write();
+    EXPECT_EQ("machine http://mirror.test/vx/vexon/ login joe password s3cr@t-pw\n",
+              readFile(apt.auth.path()));
 }
 
 }  // namespace

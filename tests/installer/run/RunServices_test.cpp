@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "common/system/ProxySettings.h"
+#include "installer/options/RunSwitches.h"
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
+#include "installer/run/SystemExit.h"
 #include "installer/sources/Downloader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
@@ -139,6 +141,55 @@ TEST(ProxyExport, AnEmptyProxyTakesBackExactlyWhatWasSet) {
     driver::apply_proxy(proxy(""));
     EXPECT_EQ("http://callers.example.com:8080", Environment::get("HTTP_PROXY"))
         << "not ours to take back";
+}
+
+// A proxy without credentials after one with them: the downloads send none.
+TEST(ProxyExport, APlainProxyAfterOneWithCredentialsSendsNone) {
+    Environment environment;
+    driver::apply_proxy(proxy("proxy.example.com", "joe", "s3cret"));
+    driver::apply_proxy(proxy("plain.example.com"));
+    EXPECT_EQ("plain.example.com", Downloader::proxy().host);
+    EXPECT_EQ("", Downloader::proxy().user);
+    EXPECT_EQ("", Downloader::proxy().password);
+}
+
+/// The run's way out when it ends, caught.
+driver::SystemExit exitOf(void (*leave)()) {
+    try {
+        leave();
+    } catch (const driver::SystemExit& exit) {
+        return exit;
+    }
+    ADD_FAILURE() << "no exit";
+    return driver::SystemExit(-1);
+}
+
+// With XML output an error exits with 0 (the document carries the error)
+// and still counts as a failure, as the status query reports it.
+TEST(RunExits, AnErrorFailsWhateverItsExitCode) {
+    const bool xml = RunSwitches::xml_output.load();
+    const struct {
+        const char* what;
+        bool xml;
+        void (*leave)();
+        int code;
+        driver::SystemExit::Outcome outcome;
+    } rows[] = {
+        {"error, XML", true, [] { driver::exit_error(); }, 0, driver::SystemExit::Outcome::FAILED},
+        {"error, text", false, [] { driver::exit_error(); }, 1,
+         driver::SystemExit::Outcome::FAILED},
+        {"success, XML", true, [] { driver::exit_success(); }, 0,
+         driver::SystemExit::Outcome::SUCCEEDED},
+        {"success, text", false, [] { driver::exit_success(); }, 0,
+         driver::SystemExit::Outcome::SUCCEEDED},
+    };
+    for (const auto& row : rows) {
+        RunSwitches::xml_output = row.xml;
+        const driver::SystemExit exit = exitOf(row.leave);
+        EXPECT_EQ(row.code, exit.code) << row.what;
+        EXPECT_TRUE(row.outcome == exit.outcome) << row.what;
+    }
+    RunSwitches::xml_output = xml;
 }
 
 }  // namespace

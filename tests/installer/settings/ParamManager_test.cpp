@@ -141,9 +141,9 @@ TEST_F(ParamManagerTest, EditableFilterAndCounts) {
 TEST_F(ParamManagerTest, OneUnansweredSettingLeavesAComponentIncomplete) {
     const struct {
         int settings;
-        int answered;
+        int unanswered;  ///< the index of the setting left unanswered, -1: none
         int complete;
-    } rows[] = {{3, 2, 0}, {150, 149, 0}, {3, 3, 1}};
+    } rows[] = {{3, 2, 0}, {150, 149, 0}, {3, 0, 0}, {3, 1, 0}, {3, -1, 1}};
     for (const auto& row : rows) {
         ParamManager run(values, home.file(".deckwright/options.ini"));
         std::string body;
@@ -151,10 +151,13 @@ TEST_F(ParamManagerTest, OneUnansweredSettingLeavesAComponentIncomplete) {
             body += "<setting id='s" + std::to_string(i) + "' type='string'/>";
         tinybind::Document document(tinybind::from_text, "<settings>" + body + "</settings>");
         run.createAll(makeComponent("panel"), document.root("settings"));
-        for (int i = 0; i < row.answered; ++i)
-            ASSERT_TRUE(findParam(run, "s" + std::to_string(i))->setValue("x"));
+        for (int i = 0; i < row.settings; ++i) {
+            if (i != row.unanswered) {
+                ASSERT_TRUE(findParam(run, "s" + std::to_string(i))->setValue("x"));
+            }
+        }
         EXPECT_EQ(row.complete, run.countComponentsWithCompleteSettings())
-            << row.answered << " of " << row.settings << " answered";
+            << "s" << row.unanswered << " of " << row.settings << " unanswered";
     }
 }
 

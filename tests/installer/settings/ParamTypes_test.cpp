@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "installer/settings/ParamBool.h"
 #include "installer/settings/ParamDomain.h"
@@ -20,6 +21,7 @@
 #include "installer/settings/ParamUrl.h"
 #include "tests/installer/settings/TestComponent.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
@@ -398,6 +400,44 @@ TEST_F(ParamTypes, CompletenessOfNestedSettingsAndGroups) {
     EXPECT_TRUE(mode->isDefined());
     EXPECT_TRUE(std::make_shared<ParamGroup>(component, "")->isDefined()) << "empty group";
     expectCodes(thrownError([&] { mode->getBranch("c"); }), 3, 1, 1, 3, "no such branch");
+}
+
+// What a listing of the settings shows of each check: the limits in the
+// order the checks apply them.
+TEST_F(ParamTypes, LimitsListEveryDeclaredCheck) {
+    const struct {
+        const char* what;
+        ParamPtr param;
+        Param::Limits limits;
+    } rows[] = {
+        {"string with every limit",
+         std::make_shared<ParamString>(component, "s", "2", "8", "^[a-z]+$"),
+         {{"min-length", "2"}, {"max-length", "8"}, {"regex", "^[a-z]+$"}}},
+        {"string with a longest length only",
+         std::make_shared<ParamString>(component, "s", "", "8", ""),
+         {{"max-length", "8"}}},
+        {"string without limits", std::make_shared<ParamString>(component, "s", "", "", ""), {}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.limits, row.param->getLimits()) << row.what;
+}
+
+// A secret typed into a setting stays out of the log from then on, whether
+// the setting takes it or refuses it.
+TEST_F(ParamTypes, ASecretOfferedToASettingIsMaskedInTheLog) {
+    TempDir dir;
+    TestLog log(dir.file("test.log"));
+    const struct {
+        const char* value;
+        bool accepted;
+    } rows[] = {{"Typed-Secret-Taken", true}, {"Typed-Secret-Refused-For-Length", false}};
+    for (const auto& row : rows) {
+        auto param = std::make_shared<ParamPassword>(component, "pw", "", "20", "");
+        EXPECT_EQ(row.accepted, param->setValue(row.value)) << row.value;
+        Log(Log::ERROR) << "the form held " << row.value;
+    }
+    const std::string text = log.text();
+    EXPECT_NE(std::string::npos, text.find("the form held ")) << text;
+    for (const auto& row : rows) EXPECT_EQ(std::string::npos, text.find(row.value)) << text;
 }
 
 }  // namespace

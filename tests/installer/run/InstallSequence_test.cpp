@@ -1,0 +1,230 @@
+// The installation sequence as every front end drives it: prepare, resolve,
+// check, apply. The run's installed packages are a dpkg database of the
+// test's own, and its package manager is apt-get, whose command lines the
+// test answers.
+#include "installer/run/InstallSequence.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/Messages.h"
+#include "common/base/error.h"
+#include "common/progress/Lock.h"
+#include "common/system/fileops.h"
+#include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/Installer.h"
+#include "installer/install/InstallerSettings.h"
+#include "installer/plan/ComponentsExamine.h"
+#include "installer/run/InstallRun.h"
+#include "installer/run/ReportError.h"
+#include "installer/run/RunContext.h"
+#include "installer/settings/ParamManager.h"
+#include "tests/installer/components/TestTree.h"
+#include "tests/installer/repos/ProductBuilds.h"
+#include "tests/support/ProblemReportXml.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
+
+namespace install_sequence_test {
+
+const char* const kApt =
+    "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --no-reinstall "
+    "--no-install-recommends -o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o "
+    "Dpkg::options::=--force-confold  -o APT::Get::AllowUnauthenticated=false -o "
+    "Acquire::Retries=3  -t '*' ";
+
+/// dpkg's database of the test, with base-files and oldpkg installed;
+/// answers its folder.
+std::string installedDatabase(const TempDir& dir) {
+    writeFile(dir.file("dpkg/status"),
+              "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
+              "Maintainer: Test <test@example.invalid>\nVersion: 12.4\nDescription: base\n\n"
+              "Package: oldpkg\nStatus: install ok installed\nArchitecture: amd64\n"
+              "Maintainer: Test <test@example.invalid>\nVersion: 0.9-1\nDescription: old\n\n");
+    ::mkdir(dir.file("dpkg/updates").c_str(), 0755);
+    ::mkdir(dir.file("dpkg/info").c_str(), 0755);
+    return dir.file("dpkg");
+}
+
+/// A run over that database with one installed component, "mail", and apt-get
+/// as its package manager.
+class InstallSequenceTest : public ::testing::Test {
+  protected:
+    InstallSequenceTest()
+        : log_(dir_.file("log")),
+          admindir_("DPKG_ADMINDIR", installedDatabase(dir_).c_str()),
+          run_(options()) {
+        Lock::setPathForTests(dir_.file("installer.lock"));
+        // A problem report's sender stays in the test's folder.
+        ReportError::set_sender_locations(dir_.file("bin/send-error-report"),
+                                          dir_.file("no-sender-image"));
+        writeFile(dir_.file("root/usr/bin/apt-get"), "");
+        std::filesystem::create_directories(dir_.file("root/etc/apt/sources.list.d"));
+        context_.runner = &runner_;
+        context_.root = dir_.file("root");
+        run_.fetcher.reset(new FileFetcher(dir_.file("mirror") + "/", dir_.file("fetched")));
+        run_.catalogue.reset(new BuildManager());
+        run_.tree.reset(new ComponentManager());
+        // The component's build file offers no source of its own.
+        catalogue_.build("p")->build_file =
+            product_builds::makeBuild(dir_, R"(build_dir="dist")", "")->build_file;
+        run_.tree->addNode(catalogue_.component("p", "mail", kUp2date));
+        run_.settings.reset(new ParamManager(values_, dir_.file("options.ini")));
+        run_.sources.reset(new SourceManager(&run_.repository, runner_));
+        run_.configurator.reset(new driver::AutoConfigurator(
+            std::unique_ptr<SystemSpecificConfigurator>(
+                new DebianAPTConfigurator(context_, run_.sources.get(), &run_.repository)),
+            false, context_));
+        ComponentsExamine::Settings settings;
+        settings.runner = &runner_;
+        settings.work_dir = dir_.file("examine");
+        examine_.reset(new ComponentsExamine(run_.tree.get(), run_.fetcher.get(), settings));
+    }
+
+    /// The run's options: its cache of installed packages is left alone.
+    const Options& options() {
+        options_.skipCleanup = true;
+        return options_;
+    }
+
+    /// The run removes the installed package oldpkg, which apt-get agrees to.
+    void removeOldpkg() {
+        driver::request_package_removals(*run_.tree, run_.repository, {"oldpkg"});
+        runner_.answer(
+            std::string(kApt) + " -o Dir::Log::Planner= --just-print install 'oldpkg-' 2>&1",
+            "Remv oldpkg [0.9-1]\n");
+        runner_.answer(std::string(kApt) + " install 'oldpkg-' 2>&1",
+                       "Removing oldpkg (0.9-1) ...\n");
+    }
+
+    /// The failure flag of a run cut after its package step began.
+    std::string flag() const { return context_.root + InstallerSettings().failureFlagFile; }
+
+    bool said(const char* key) const {
+        return log_.text().find(Messages().get(key)) != std::string::npos;
+    }
+
+    /// Whether apt-get was asked to change the system (not only to simulate).
+    bool aptInstalled() const {
+        const std::vector<std::string>& commands = runner_.commands();
+        return std::any_of(commands.begin(), commands.end(), [](const std::string& command) {
+            return command.find(" install ") != std::string::npos &&
+                   command.find("--just-print") == std::string::npos;
+        });
+    }
+
+    TempDir dir_;
+    TestLog log_;
+    ScopedVariable admindir_;
+    Options options_;
+    // What the run borrows goes after it.
+    RecordingCommandRunner runner_;
+    SystemSpecificConfigurator::Context context_;
+    ParamManager::values_t values_;
+    TestCatalogue catalogue_;
+    driver::RunContext run_;
+    std::unique_ptr<ComponentsExamine> examine_;
+};
+
+TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
+    removeOldpkg();
+    driver::InstallSequence sequence(run_);
+    sequence.prepare();
+    ASSERT_EQ(1u, sequence.resolve().size());
+    sequence.check();
+    sequence.apply(*examine_);
+    EXPECT_TRUE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
+    EXPECT_TRUE(said("install_ok")) << log_.text();
+    EXPECT_FALSE(said("components_allready_installed")) << log_.text();
+    EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
+        << "the sources and keys of the installed packages stay";
+    EXPECT_FALSE(fileops::exists(flag()));
+}
+
+// With nothing to change, a run completes an installation that was cut
+// after its package step began (its POST actions, the flag); without one
+// it says that what was asked for is installed already and changes nothing.
+TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "a cut installation" : "none");
+        log_.restart();
+        if (cut) writeFile(flag(), "");
+        runner_.answer("dpkg --configure -a 2>&1", "");
+        driver::InstallSequence sequence(run_);
+        sequence.prepare();
+        ASSERT_TRUE(sequence.resolve().empty());
+        sequence.check();
+        sequence.apply(*examine_);
+        EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
+        EXPECT_EQ(cut, said("install_ok")) << log_.text();
+        EXPECT_EQ(!cut, said("components_allready_installed")) << log_.text();
+        EXPECT_FALSE(fileops::exists(flag()));
+        if (cut) {
+            EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
+                << "the completed installation keeps its configuration";
+        }
+    }
+}
+
+// Each step needs the one before: a check or an installation of a list
+// that this preparation did not resolve is a programming error, also after
+// a second preparation (the wizard's way back), whose installer is new.
+TEST_F(InstallSequenceTest, StepsOutOfOrderAreRefused) {
+    driver::InstallSequence sequence(run_);
+    sequence.prepare();
+    EXPECT_THROW(sequence.check(), error) << "check before resolve";
+    EXPECT_THROW(sequence.apply(*examine_), error) << "apply before resolve";
+    sequence.resolve();
+    sequence.prepare();
+    EXPECT_THROW(sequence.apply(*examine_), error) << "apply of the earlier preparation's list";
+    EXPECT_FALSE(said("components_allready_installed")) << log_.text();
+    EXPECT_FALSE(said("install_ok")) << log_.text();
+}
+
+// A failure's problem report names what this run was about: its components
+// once prepared, its packages once resolved, never an earlier run's.
+TEST_F(InstallSequenceTest, TheProblemReportNamesThisRunsComponentsAndPackages) {
+    ComponentManager earlier;
+    earlier.addNode(catalogue_.component("p", "earlier-comp", kInstall));
+    BuildManager earlierCatalogue;
+    ReportError::set_install_info(&earlierCatalogue, &earlier);
+    ReportError::set_packages_info({}, &run_.repository);
+    removeOldpkg();
+
+    driver::InstallSequence sequence(run_);
+    sequence.prepare();
+    ReportError::Details details;
+    details.component = "installer";
+    const std::string prepared = ReportError::build_document(details, "x");
+    EXPECT_NE(std::string::npos, problemReportText(prepared, "components_info").find(" mail "))
+        << prepared;
+    EXPECT_EQ(std::string::npos, prepared.find("earlier-comp")) << prepared;
+
+    sequence.resolve();
+    const std::string resolved = ReportError::build_document(details, "x");
+    EXPECT_NE(std::string::npos, problemReportText(resolved, "packages_info").find("oldpkg"))
+        << resolved;
+}
+
+// Download only: the packages are fetched and nothing is installed.
+TEST_F(InstallSequenceTest, DownloadOnlyInstallsNothing) {
+    options_.downloadOnly = true;
+    removeOldpkg();
+    driver::InstallSequence sequence(run_);
+    sequence.prepare();
+    sequence.resolve();
+    sequence.installer().install();
+    EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
+    EXPECT_FALSE(fileops::exists(flag()));
+}
+
+}  // namespace install_sequence_test
