@@ -119,19 +119,41 @@ std::string text_with_links(const std::string& text) {
     return replace_all(replace_all(out, "&#x0D;", ""), "&#x0A;", "<br />\n");
 }
 
+namespace {
+
+const char kBannerStart[] = "\t<div id=\"message_banner\" role=\"alert\" tabindex=\"-1\">\n";
+const char kBannerEnd[] =
+    "\t</div>\n\t<script type=\"text/javascript\">"
+    "document.getElementById('message_banner').focus();</script>\n";
+
+/// Adds the boxes to the page's one banner, an alert that takes the focus
+/// when the page shows: after a refused form the operator hears and reads
+/// what is wrong, not the field the cursor was last in.
+void add_to_banner(std::string& banner, const std::string& boxes) {
+    if (boxes.empty()) return;
+    const std::string end = kBannerEnd;
+    if (banner.size() >= end.size() && banner.compare(banner.size() - end.size(), end.size(), end) == 0)
+        banner.insert(banner.size() - end.size(), boxes);
+    else
+        banner += kBannerStart + boxes + end;
+}
+
+}  // namespace
+
 void add_message_boxes(PageValues& values, const std::vector<std::string>& warnings,
                        const std::string& error) {
-    std::string& boxes = values["error_message"];
+    std::string boxes;
     if (!error.empty()) {
-        boxes += "\t<div class=\"msg-error\">" + html_text(error) + "\t</div>\n";
-        return;
+        boxes = "\t<div class=\"msg-error\">" + html_text(error) + "\t</div>\n";
+    } else {
+        for (const std::string& warning : warnings) {
+            if (warning.empty()) continue;
+            const std::string html =
+                starts_with_markup(warning) ? link_urls(warning) : text_with_links(warning);
+            boxes += "\t<div class=\"msg-warning\">" + html + "\t</div>\n";
+        }
     }
-    for (const std::string& warning : warnings) {
-        if (warning.empty()) continue;
-        const std::string html =
-            starts_with_markup(warning) ? link_urls(warning) : text_with_links(warning);
-        boxes += "\t<div class=\"msg-warning\">" + html + "\t</div>\n";
-    }
+    add_to_banner(values["error_message"], boxes);
 }
 
 std::string language_selector(bool submit_on_change) {

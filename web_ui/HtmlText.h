@@ -32,7 +32,8 @@ std::string text_with_links(const std::string& text);
 /// Appends the message boxes to the page value "error_message": the error
 /// box alone when error is not empty, else one box per non-empty warning. A
 /// warning that starts with "<" is the catalogue's own markup and is kept;
-/// any other is plain text and is escaped.
+/// any other is plain text and is escaped. The boxes of every call stand in
+/// one banner (role "alert") that takes the focus when the page shows.
 void add_message_boxes(PageValues& values, const std::vector<std::string>& warnings,
                        const std::string& error);
 

@@ -6,6 +6,7 @@
 
 #include "common/base/Messages.h"
 #include "common/base/PercentEncode.h"
+#include "common/text/TextEscape.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/HtmlText.h"
@@ -31,13 +32,16 @@ const char* hidden_unless(const RowFacts& row, const char* status) {
     return row.status == status ? "" : hidden_style;
 }
 
+/// The notes of a row; a finished product's icon has its words beside it.
 std::string notes_html(const RowFacts& row) {
     const std::string& id = row.id;
     return "<span class=\"note-wait\" id=\"" + id + "_waiting\"" + hidden_unless(row, "waiting") +
            " >" + Messages().get("web_progress_waiting") + "</span>" +
            "<span class=\"note-ok\" id=\"" + id + "_ok\"" + hidden_unless(row, "completed") +
-           " >&nbsp;</span>\n" + "<span class=\"note-error\" id=\"" + id + "_error\"" +
-           hidden_unless(row, "failed") + " >&nbsp;</span>\n" + "<span class=\"note-wait\" id=\"" +
+           " >" + Messages().get("web_products_installed_success") + "</span>\n" +
+           "<span class=\"note-error\" id=\"" + id + "_error\"" + hidden_unless(row, "failed") +
+           " >" + Messages().get("web_installation_errors_notice") + "</span>\n" +
+           "<span class=\"note-wait\" id=\"" +
            id + "_inprogress\"" + hidden_unless(row, "started") + " >" +
            Messages().get("web_inprogress") + "</span>\n";
 }

@@ -74,8 +74,9 @@ std::vector<InstallationType> read_types(const TiXmlElement* release) {
 /// One product of the answer and the releases it offers.
 class ProductRow {
   public:
-    explicit ProductRow(const TiXmlElement* product)
-        : id_(selection_attribute(product, "id")),
+    ProductRow(const TiXmlElement* product, TypeRows types)
+        : types_(types),
+          id_(selection_attribute(product, "id")),
           name_(selection_attribute(product, "name")),
           installed_(selection_attribute(product, "current_version")),
           isInstalled_(product->Attribute("current_version") != nullptr),
@@ -154,7 +155,7 @@ class ProductRow {
             const int order = Version(entry.version).compare(Version(installed_));
             if (order == 0) codename_ = selection_attribute(release, "codename");
             if (order <= 0) return;
-        } else {
+        } else if (types_ == TypeRows::SHOWN) {
             entry.types = read_types(release);
         }
         entry.id = selection_attribute(release, "id");
@@ -211,6 +212,7 @@ class ProductRow {
         }
     }
 
+    TypeRows types_;
     std::string id_;
     std::string name_;
     std::string installed_;
@@ -223,14 +225,15 @@ class ProductRow {
 
 }  // namespace
 
-void read_selection_products(const TiXmlElement* products, SelectionValues& values) {
+void read_selection_products(const TiXmlElement* products, TypeRows types,
+                             SelectionValues& values) {
     values.feedback_required =
         selection_attribute(products, "customer_feedback_required") == "true";
     for (const TiXmlElement* product = products->FirstChildElement("product"); product;
          product = product->NextSiblingElement("product")) {
         values.any_product = true;
         if (!product->Attribute("name") || !product->Attribute("id")) continue;
-        const ProductRow row(product);
+        const ProductRow row(product, types);
         if (row.offers()) row.render(values);
     }
 }
@@ -309,7 +312,7 @@ std::string feedback_block() {
            selection_text("web_customer_feedback") + "\n  </div>\n</label><br/>\n";
 }
 
-void page_selection(dwhttpd_arg* arg, const char* caption) {
+void page_selection(dwhttpd_arg* arg, const char* caption, TypeRows types) {
     if (!guard_request(arg)) return;
     PageExchange exchange(arg, releases_list_request(), post_selection);
     if (exchange.answered()) return;
@@ -319,7 +322,7 @@ void page_selection(dwhttpd_arg* arg, const char* caption) {
             values["bestwith_notice"] = bestwith_notice(info);
     SelectionValues selection;
     if (const TiXmlElement* products = exchange.find("products"))
-        read_selection_products(products, selection);
+        read_selection_products(products, types, selection);
     values["products_list"] = selection.products_list;
     values["recheck_calls"] = selection.recheck_calls;
     values["recheck_submit_code"] = selection.recheck_submit_code;
@@ -340,8 +343,10 @@ void page_selection(dwhttpd_arg* arg, const char* caption) {
 
 }  // namespace
 
-void page_product_selection(dwhttpd_arg* arg) { page_selection(arg, "web_select_products"); }
+void page_product_selection(dwhttpd_arg* arg) {
+    page_selection(arg, "web_select_products", TypeRows::LEFT_OUT);
+}
 
 void page_installation_types(dwhttpd_arg* arg) {
-    page_selection(arg, "web_select_installation_types");
+    page_selection(arg, "web_select_installation_types", TypeRows::SHOWN);
 }

@@ -30,8 +30,15 @@ struct SelectionValues {
     bool feedback_required = false;  ///< it asks for the feedback consent
 };
 
+/// Whether the page shows the installation types of the releases it offers.
+/// Only the installation-types page does: the product selection is the same
+/// page whatever the installer already knows of the chosen release, and the
+/// operator always comes to the types on a page of their own.
+enum class TypeRows { SHOWN, LEFT_OUT };
+
 /// Renders the products of the answer's "products" element.
-void read_selection_products(const TiXmlElement* products, SelectionValues& values);
+void read_selection_products(const TiXmlElement* products, TypeRows types,
+                             SelectionValues& values);
 
 /// The version-compatibility advice of a "bestwith_info" element.
 std::string bestwith_notice(const TiXmlElement* info);

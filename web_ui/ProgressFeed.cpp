@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/base/error.h"
+#include "common/text/TextEscape.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/JsonWriter.h"
@@ -52,14 +53,6 @@ void write_feed_console(JsonWriter& json, const TiXmlElement* console) {
         json.end_object();
     }
     json.end_array();
-}
-
-std::string last_piece(const std::string& line) {
-    std::size_t end = line.size();
-    while (end > 0 && line[end - 1] == '\r') --end;
-    const std::string kept = line.substr(0, end);
-    const std::size_t cr = kept.rfind('\r');
-    return cr == std::string::npos ? kept : kept.substr(cr + 1);
 }
 
 char unescaped(char c) {
@@ -134,24 +127,11 @@ void page_percentage(dwhttpd_arg* arg) {
         // The page reports a lost connection when the feed stays empty.
     } catch (const tinybind::err&) {
     }
-    // The page polls every second: with its length the answer keeps the
-    // browser's connection for the next poll.
+    // The page polls several times a second: with its length the answer
+    // keeps the browser's connection for the next poll.
     send_whole(arg,
                "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
                "X-Content-Type-Options: nosniff\r\nPragma: No-cache\r\n"
                "Cache-Control: no-store, no-cache, must-revalidate\r\n",
                feed.data(), feed.size());
-}
-
-std::string last_line_pieces(const std::string& text) {
-    if (text.find('\r') == std::string::npos) return text;
-    std::string shown;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t newline = text.find('\n', start);
-        shown += last_piece(text.substr(start, newline - start));
-        if (newline == std::string::npos) return shown;
-        shown += '\n';
-        start = newline + 1;
-    }
 }

@@ -24,8 +24,3 @@ std::string progress_feed_json(const TiXmlElement* first);
 /// console output (backslash escapes undone); a text that is no such
 /// string is taken as it is.
 std::string script_string_text(const std::string& quoted);
-
-/// Console text as a terminal shows it: of a line that a program rewrote in
-/// place with carriage returns (dpkg's "(Reading database ... 5%\r...") only
-/// the last piece is kept; a CR before the line's end counts for nothing.
-std::string last_line_pieces(const std::string& text);

@@ -1,5 +1,6 @@
 #include "common/progress/ProductsProgress.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/base/Log.h"
@@ -64,7 +65,7 @@ void ProductsProgress::add_product_package(const std::string& release,
     Log(Log::DEBUG) << "ProductsProgress::add_product_package: '" << release
                     << "': " << package_name;
     std::lock_guard<std::mutex> lock(registryMutex());
-    packages_[package_name] = PackageEntry{release, REGISTERED};
+    packages_[package_name] = PackageEntry{release, REGISTERED, 0};
 }
 
 void ProductsProgress::markInstallationStarted() {
@@ -76,7 +77,18 @@ void ProductsProgress::set_progress(int stage, const std::string& package_name) 
     Log(Log::DEBUG) << "ProductsProgress::set_progress: " << package_name << " stage " << stage;
     std::lock_guard<std::mutex> lock(registryMutex());
     auto entry = packages_.find(package_name);
-    if (entry != packages_.end()) entry->second.stage = stage;
+    if (entry != packages_.end()) entry->second.stage = std::max(entry->second.stage, stage);
+}
+
+void ProductsProgress::set_download_share(int percent,
+                                          const std::vector<std::string>& package_names) {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    for (const std::string& name : package_names) {
+        auto entry = packages_.find(name);
+        if (entry == packages_.end()) continue;
+        int& share = entry->second.download_share;
+        share = std::min(100, std::max(share, percent));
+    }
 }
 
 void ProductsProgress::get_progress(std::vector<ReleaseProgress>& result) {
@@ -85,15 +97,17 @@ void ProductsProgress::get_progress(std::vector<ReleaseProgress>& result) {
 }
 
 void ProductsProgress::progressLocked(std::vector<ReleaseProgress>& result) {
+    // In hundredths of a stage, so that a share of a download counts.
     struct Count {
-        int total = 0;
-        int done = 0;
+        long total = 0;
+        long done = 0;
     };
     std::map<std::string, Count> counts;
     for (const auto& package : packages_) {
         Count& c = counts[package.second.release];
-        c.total += kPackageWeight;
-        c.done += package.second.stage;
+        c.total += kPackageWeight * 100;
+        const PackageEntry& entry = package.second;
+        c.done += entry.stage == REGISTERED ? entry.download_share : entry.stage * 100;
     }
     if (counts.empty()) {
         Log(Log::DEBUG) << "ProductsProgress::get_progress: no data for now";
@@ -109,6 +123,6 @@ void ProductsProgress::progressLocked(std::vector<ReleaseProgress>& result) {
         }
         const Count& c = release.second;
         element->status = c.done != 0 ? IN_PROGRESS : (started_ ? STARTED : WAITING);
-        element->percentage = c.done * 100 / c.total;
+        element->percentage = static_cast<int>(c.done * 100 / c.total);
     }
 }

@@ -16,9 +16,11 @@
 ///
 /// The installer owns one instance for its run. The component manager
 /// registers each package with its release, the download and installation
-/// steps advance each package's stage (0 registered, 1 downloaded, 3
-/// installed; every package weighs 3), and the web backend reads the
-/// percentages from the single live instance.
+/// steps advance each package's stage (0 registered, 1 downloaded, 2
+/// unpacked, 3 installed; every package weighs 3), and the web backend reads
+/// the percentages from the single live instance. While the package manager
+/// downloads, the share of its downloads done counts for each package of
+/// its run not downloaded yet, so that a product moves on as they come.
 ///
 /// Threads: the installation thread writes while the backend loop reads.
 /// Every access to the set of live instances and to their contents is made
@@ -32,6 +34,7 @@ class ProductsProgress : public PackagesProgress {
     struct PackageEntry {
         std::string release;  ///< the key of its release
         int stage;
+        int download_share = 0;  ///< percent of its download, while REGISTERED
     };
 
     /// One release in the result of get_progress().
@@ -61,10 +64,15 @@ class ProductsProgress : public PackagesProgress {
     /// known by the key `release`.
     void add_product_package(const std::string& release, const std::string& package_name);
     void markInstallationStarted() override;
-    /// Sets the stage of a registered package; an unknown name is ignored.
+    /// Raises the stage of a registered package (a stage never goes back
+    /// but by registering the package again); an unknown name is ignored.
     void set_progress(int stage, const std::string& package_name) override;
+    /// Raises the download share of each named package; unknown names are
+    /// ignored.
+    void set_download_share(int percent, const std::vector<std::string>& package_names) override;
     /// Updates or appends one element per release with packages: percentage
-    /// done * 100 / total; status IN_PROGRESS once anything is done, else
+    /// done * 100 / total (a package not downloaded yet counts the download
+    /// share of its first stage); status IN_PROGRESS once anything is done, else
     /// STARTED or WAITING by whether the installation has started. With no
     /// package registered the result stays as given.
     void get_progress(std::vector<ReleaseProgress>& result);

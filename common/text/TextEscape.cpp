@@ -48,6 +48,31 @@ std::string escape_js(const std::string& text) {
     return out;
 }
 
+namespace {
+
+std::string last_piece(const std::string& line) {
+    std::size_t end = line.size();
+    while (end > 0 && line[end - 1] == '\r') --end;
+    const std::string kept = line.substr(0, end);
+    const std::size_t cr = kept.rfind('\r');
+    return cr == std::string::npos ? kept : kept.substr(cr + 1);
+}
+
+}  // namespace
+
+std::string last_line_pieces(const std::string& text) {
+    if (text.find('\r') == std::string::npos) return text;
+    std::string shown;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t newline = text.find('\n', start);
+        shown += last_piece(text.substr(start, newline - start));
+        if (newline == std::string::npos) return shown;
+        shown += '\n';
+        start = newline + 1;
+    }
+}
+
 std::string newlines_to_br(const std::string& text) {
     std::string out;
     for (char c : text) {

@@ -16,6 +16,11 @@ std::string escape_js(const std::string& text);
 /// Each line feed becomes "<br />" and a line feed; carriage returns go.
 std::string newlines_to_br(const std::string& text);
 
+/// Console text as a terminal shows it: of a line that a program rewrote in
+/// place with carriage returns (dpkg's "(Reading database ... 5%\r...") only
+/// the last piece is kept; a CR before the line's end counts for nothing.
+std::string last_line_pieces(const std::string& text);
+
 /// The double-quoted form of the values of options.ini and of settings
 /// export files: backslash and double quote are escaped by a backslash,
 /// printable ASCII is copied, any other byte becomes "\x" and two lower-case

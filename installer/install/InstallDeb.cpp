@@ -18,6 +18,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
+#include "installer/install/AptStatusLine.h"
 #include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
 #include "installer/install/ResolvedList.h"
@@ -46,6 +47,22 @@ void follow_dpkg_line(PackagesProgress& progress, const std::string& line) {
         return;
     }
 }
+
+/// Moves the packages' progress on by a record of apt-get's status channel:
+/// the downloads as a whole, and each package dpkg takes up (downloaded by
+/// then), unpacks or has set up.
+void follow_apt_status(PackagesProgress& progress, const std::vector<std::string>& run_packages,
+                       const std::string& record) {
+    const AptStatusLine status = AptStatusLine::parse(record);
+    if (status.kind == AptStatusLine::DOWNLOAD)
+        progress.set_download_share(status.percent, run_packages);
+    if (status.kind != AptStatusLine::PACKAGE) return;
+    int stage = PackagesProgress::DOWNLOADED;
+    if (status.text.compare(0, 10, "Unpacking ") == 0) stage = PackagesProgress::UNPACKED;
+    if (status.text.compare(0, 10, "Installed ") == 0) stage = PackagesProgress::INSTALLED;
+    progress.set_progress(stage, status.package);
+}
+
 const char* const kFetchFailed = "E: Unable to fetch some archives";
 
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
@@ -165,7 +182,8 @@ void InstallDeb::reportResolveFailure(const std::string& command, int code,
     Log(Log::ERROR) << "\n\n" << Messages().get("err_installation_stopped");
 }
 
-int InstallDeb::runInstall(const std::string& command, std::string& output) {
+int InstallDeb::runInstall(const std::string& command,
+                           const std::vector<std::string>& package_names, std::string& output) {
     int code = -1;
     for (int attempt = 0; attempt <= kLockRetries; ++attempt) {
         if (attempt > 0) {
@@ -184,11 +202,18 @@ int InstallDeb::runInstall(const std::string& command, std::string& output) {
             output.clear();
         }
         PackageStepCommand::LineObserver follow;
-        if (PackagesProgress* progress = productsProgress())
+        PackageStepCommand::StatusRecords status;
+        status.find = AptStatusLine::find;
+        status.take = [](const std::string&) {};
+        if (PackagesProgress* progress = productsProgress()) {
             follow = [progress](const std::string& line) { follow_dpkg_line(*progress, line); };
+            status.take = [progress, &package_names](const std::string& record) {
+                follow_apt_status(*progress, package_names, record);
+            };
+        }
         const PackageStepCommand::Result run =
             PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
-                                    PackageStepCommand::Echo::LOG, follow);
+                                    PackageStepCommand::Echo::LOG, follow, status);
         code = run.code;
         output = run.output;
         if (code == 0 || output.find(kLockBusy) == std::string::npos) break;
@@ -210,7 +235,11 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     if (list.empty()) return;
     const std::string words = aptPackageWords(list, repository());
     if (words.empty()) return;
-    const std::string command = getBaseCommand() + " install" + words;
+    // apt-get's status channel shares the output's pipe: it tells how far
+    // the downloads and dpkg's steps are.
+    const std::string command = getBaseCommand() + " -o APT::Status-Fd=1 install" + words;
+    std::vector<std::string> names;
+    for (const Package* package : list) names.push_back(package->getName());
     std::string output;
     int code = -1;
     try {
@@ -219,7 +248,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
         }
         if (productsProgress()) productsProgress()->markInstallationStarted();
         try {
-            code = runInstall(command, output);
+            code = runInstall(command, names, output);
         } catch (error& e) {
             e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_UNSURE,
                         error::SUPPORT_MAYBE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/base/error.h"
 #include "installer/install/Installer.h"
@@ -45,7 +46,9 @@ class InstallDeb : public Installer {
   private:
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
-    int runInstall(const std::string& command, std::string& output);
+    /// package_names: those of the run, which its downloads bring.
+    int runInstall(const std::string& command, const std::vector<std::string>& package_names,
+                   std::string& output);
     /// The error of a failed install run with that output: "err_debinstall",
     /// and the packages dpkg has not finished installing
     /// ("err_packages_unfinished"); the system is stable when apt-get ended

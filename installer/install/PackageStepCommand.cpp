@@ -7,10 +7,29 @@
 #include "common/base/Log.h"
 #include "common/progress/Progress.h"
 
+namespace {
+
+/// Takes the status record at the end of a read line out of it: what is left
+/// before it is the start of an output line that goes on in the next read.
+bool take_status_record(const PackageStepCommand::StatusRecords& status, std::string& line) {
+    if (!status.find) return false;
+    const std::size_t at = status.find(line);
+    if (at == std::string::npos) return false;
+    std::string record = line.substr(at);
+    if (!record.empty() && record.back() == '\n') record.pop_back();
+    Log(Log::DEBUG) << "DEBUG: status: " << record;
+    status.take(record);
+    line.erase(at);
+    return true;
+}
+
+}  // namespace
+
 PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
                                                    const std::string& command,
                                                    const CommandRunner::Environment& variables,
-                                                   Echo echo, const LineObserver& observer) {
+                                                   Echo echo, const LineObserver& observer,
+                                                   const StatusRecords& status) {
     Progress::UnsafeToCancel unsafe;
     std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
     Result result;
@@ -30,6 +49,7 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
         }
         line += buffer;
         if (line.back() != '\n' && !std::feof(stream)) continue;
+        if (take_status_record(status, line)) continue;
         result.output += line;
         if (line.back() == '\n') line.pop_back();
         if (echo == Echo::LOG) Log(Log::ERROR) << line;

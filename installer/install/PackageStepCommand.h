@@ -26,13 +26,27 @@ class PackageStepCommand {
     /// Called with each output line (without its line end) as it comes.
     typedef std::function<void(const std::string& line)> LineObserver;
 
+    /// A status channel on the output's own pipe (apt-get's
+    /// "-o APT::Status-Fd=1"): its records are whole lines that the program
+    /// writes at once, so one may land in the middle of an output line
+    /// written in pieces. Neither may throw.
+    struct StatusRecords {
+        /// Where a record starts in a line; npos when it holds none.
+        std::function<std::size_t(const std::string& line)> find;
+        /// Takes each record, without its line end.
+        std::function<void(const std::string& record)> take;
+    };
+
     /// Runs command with variables in its environment; each output line is
     /// logged at level 0 with Echo::LOG and handed to observer (when given),
-    /// which must not throw. A command that cannot be started throws the
-    /// runner's error.
+    /// which must not throw. With status given, its records are taken out
+    /// of the output (logged at the debug level only), and an output line
+    /// that one cut in two is whole again. A command that cannot be
+    /// started throws the runner's error.
     static Result run(CommandRunner& runner, const std::string& command,
                       const CommandRunner::Environment& variables, Echo echo,
-                      const LineObserver& observer = LineObserver());
+                      const LineObserver& observer = LineObserver(),
+                      const StatusRecords& status = StatusRecords());
 
     /// The lines of an output, without their line ends; a last line without
     /// one counts, an empty output has none.

@@ -162,8 +162,12 @@ void WebBackend::getProgress(bool delta) {
     if (!installation_) throw bad_page();
     Log(Log::DEBUG) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     ProgressView view;
-    view.console = delta ? escape_js(installation_->console().get_new_messages())
-                         : newlines_to_br(installation_->console().get_messages());
+    // A line that a program rewrote in place (dpkg's "(Reading database ...
+    // 5%\r...") is sent as a terminal ends up showing it: the escapes below
+    // take the carriage returns out, and with them where the pieces began.
+    view.console =
+        delta ? escape_js(last_line_pieces(installation_->console().get_new_messages()))
+              : newlines_to_br(last_line_pieces(installation_->console().get_messages()));
     const bool finished = installation_->finished();
     view.finished = finished && view.console.size() <= 2;
     view.success = installation_->succeeded();

@@ -148,6 +148,19 @@ TEST_F(MirrorServerTest, SlowDripSendsTheBodyInPiecesWithPauses) {
     EXPECT_GE(fetched.pieces, 2);
 }
 
+TEST_F(MirrorServerTest, ADelayBySuffixHoldsEveryMatchingPathThatHasNoFaultsOfItsOwn) {
+    mirror_.setFaults("*.txt", {MirrorFault::delay(300)});
+    mirror_.setFaults("/other.txt", {MirrorFault::withStatusOnly(503)});
+    const auto start = std::chrono::steady_clock::now();
+    const Fetched delayed = fetch(mirror_.httpUrl("/file.txt"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_EQ(kContent, delayed.body);
+    // The path's own faults come first: answered at once with its status.
+    EXPECT_EQ(503, fetch(mirror_.httpUrl("/other.txt")).status);
+    mirror_.setFaults("*.txt", {});
+    EXPECT_EQ(kContent, fetch(mirror_.httpUrl("/file.txt")).body);
+}
+
 TEST_F(MirrorServerTest, AddedHeadersRangesAndHead) {
     mirror_.setFaults("/file.txt", {MirrorFault::none().withHeader("X-Sandbox", "yes")});
     FetchOptions range;

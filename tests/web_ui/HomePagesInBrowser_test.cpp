@@ -110,6 +110,15 @@ TEST_F(HomePagesInBrowser, TheSelectionPageFillsItsFormAsProductsAreTicked) {
     EXPECT_EQ(disabled("submit_button"), "False");
     EXPECT_EQ(disabled("rels_vexon"), "False");
     EXPECT_EQ(value("rels_vexon"), "vx-2.5");
+    // The box's label is for screen readers: it takes no room on the page.
+    EXPECT_EQ(browser_.script("var r = document.querySelector('label[for=checker_vexon]')"
+                              ".getBoundingClientRect(); return r.width <= 1 && r.height <= 1"),
+              "True");
+    // The installation types have a page of their own.
+    EXPECT_EQ(disabled("checker_foundry"), "False");
+    EXPECT_EQ(browser_.script("return document.getElementById('itypes_foundry') === null"), "True");
+    openClean("/installer/installation_types.html", "selection-types");
+    EXPECT_EQ(value("selected_products"), "vexon foundry");
     EXPECT_EQ(disabled("checker_foundry"), "True");
     EXPECT_EQ(browser_.script("return document.getElementById('itypes_foundry').options.length"),
               "2");

@@ -57,21 +57,35 @@ TEST(HtmlText, UrlsInTextBecomeLinks) {
         "<br />\nnext");
 }
 
+// The boxes stand in one banner, an alert that takes the focus, however
+// many calls add to it; a page without boxes has no banner.
 TEST(HtmlText, MessageBoxes) {
+    const std::string start = "\t<div id=\"message_banner\" role=\"alert\" tabindex=\"-1\">\n";
+    const std::string end =
+        "\t</div>\n\t<script type=\"text/javascript\">"
+        "document.getElementById('message_banner').focus();</script>\n";
     PageValues values;
     add_message_boxes(values, {"w1"}, "bad <thing>\n");
     EXPECT_EQ(values["error_message"],
-              "\t<div class=\"msg-error\">bad &lt;thing&gt;<br/>\n\t</div>\n");
+              start + "\t<div class=\"msg-error\">bad &lt;thing&gt;<br/>\n\t</div>\n" + end);
 
     values.clear();
     add_message_boxes(values, {"line\nhttps://a.test/ <x>", "", "  <p>kept https://b.test/</p>"},
                       "");
+    add_message_boxes(values, {"second"}, "");
     EXPECT_EQ(
         values["error_message"],
-        "\t<div class=\"msg-warning\">line<br />\n<a href=\"https://a.test/\" target=\"_blank\">"
-        "https://a.test/</a> &lt;x&gt;\t</div>\n"
-        "\t<div class=\"msg-warning\">  <p>kept <a href=\"https://b.test/\" target=\"_blank\">"
-        "https://b.test/</a></p>\t</div>\n");
+        start +
+            "\t<div class=\"msg-warning\">line<br />\n<a href=\"https://a.test/\" "
+            "target=\"_blank\">https://a.test/</a> &lt;x&gt;\t</div>\n"
+            "\t<div class=\"msg-warning\">  <p>kept <a href=\"https://b.test/\" "
+            "target=\"_blank\">https://b.test/</a></p>\t</div>\n"
+            "\t<div class=\"msg-warning\">second\t</div>\n" +
+            end);
+
+    values.clear();
+    add_message_boxes(values, {""}, "");
+    EXPECT_EQ(values["error_message"], "");
 }
 
 TEST(HtmlText, LanguageSelectorMarksTheCurrentLanguage) {

@@ -23,6 +23,25 @@ TEST_F(SelectionPageTest, ReleaseChoicesTypesAndEscaping) {
     expectStoredPage("iup_selection.html", get("/installer/installation_types.html"));
 }
 
+// The installation types have a page of their own, whatever the installer
+// already knows of the chosen release when the products are chosen: the
+// product selection never shows them (nor a type preset there that one
+// Continue would take past the types and the components).
+TEST_F(SelectionPageTest, OnlyTheInstallationTypesPageShowsTheTypes) {
+    backend_.answers["get_releases_list"] = answerFile("releases_selection.xml");
+    const struct {
+        const char* path;
+        bool types;
+    } pages[] = {{"/installer/iup.html", false}, {"/installer/installation_types.html", true}};
+    for (const auto& page : pages) {
+        const std::string body = get(page.path);
+        EXPECT_EQ(page.types, body.find("id=\"itypes_foundry\"") != std::string::npos)
+            << page.path;
+        EXPECT_EQ(page.types, body.find("disabled=\"\" value=\"foundry\"") != std::string::npos)
+            << page.path << ": the product's box is disabled only beside its types";
+    }
+}
+
 TEST_F(SelectionPageTest, TheNoteWhenNothingIsOffered) {
     struct Case {
         const char* products;

@@ -12,11 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/base/Messages.h"
 #include "tests/installer/driver/ProgramInRoot.h"
@@ -65,6 +72,174 @@ std::string messageIn(const Language& language, const char* key) {
     return catalogue->getMessage(key);
 }
 
+/// Milliseconds of the wall clock, which the browser's Date.now() shares.
+long long wallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+/// A line of the program's output and when the test read it.
+struct OutputLine {
+    long long at_ms;
+    std::string text;
+};
+
+/// The program's output, read on a thread of its own as it comes, each line
+/// with the time it came. Nobody else reads the pipe: once it is full, the
+/// program stops at its next console line with its log's lock held, and its
+/// wizard with it.
+class OutputReader {
+  public:
+    explicit OutputReader(sandbox::ChildProcess& child)
+        : thread_([this, &child] { read(child); }) {}
+    /// Returns once the output has ended: stop the program first.
+    ~OutputReader() { thread_.join(); }
+    OutputReader(const OutputReader&) = delete;
+    OutputReader& operator=(const OutputReader&) = delete;
+
+    /// Waits until a line holds text; false when the output ended first.
+    bool waitFor(const std::string& text) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        std::size_t looked = 0;
+        for (;;) {
+            for (; looked < lines_.size(); ++looked)
+                if (lines_[looked].text.find(text) != std::string::npos) return true;
+            if (ended_) return false;
+            grown_.wait(lock);
+        }
+    }
+    /// Waits until the output has ended (the program and its children are gone).
+    void waitForEnd() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        grown_.wait(lock, [this] { return ended_; });
+    }
+    std::vector<OutputLine> lines() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lines_;
+    }
+    std::string text() const {
+        std::string text;
+        for (const OutputLine& line : lines()) text += line.text + "\n";
+        return text;
+    }
+
+  private:
+    void read(sandbox::ChildProcess& child) {
+        std::string line;
+        while (child.readLine(&line)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lines_.push_back(OutputLine{wallClockMs(), line});
+            grown_.notify_all();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        grown_.notify_all();
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable grown_;
+    std::vector<OutputLine> lines_;
+    bool ended_ = false;
+    std::thread thread_;
+};
+
+/// The line as a terminal ends up showing it: of a line rewritten in place
+/// with carriage returns only the last piece, without blanks around it.
+std::string shownLine(const std::string& line) {
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    text = text.substr(text.rfind('\r') == std::string::npos ? 0 : text.rfind('\r') + 1);
+    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+}
+
+/// Whether the line is one of apt-get's or dpkg's in the package step.
+bool isPackageStepLine(const std::string& line) {
+    for (const char* start : {"Get:", "Fetched ", "Selecting previously", "(Reading database",
+                              "Preparing to unpack", "Unpacking ", "Setting up "})
+        if (line.compare(0, std::string(start).size(), start) == 0) return true;
+    return false;
+}
+
+/// The progress page as a script in it saw it five times a second.
+struct ProgressSamples {
+    struct Gauge {
+        long long at_ms;
+        bool shown;
+        int width;
+    };
+    long long start_ms = 0;
+    std::vector<Gauge> gauge;
+    std::map<std::string, long long> first_seen;  ///< console line -> when it first showed
+
+    /// Starts the sampling on the page the browser shows.
+    static void start(ChromiumBrowser& browser) {
+        browser.script(
+            "var s = window.progressSamples = {start: Date.now(), gauge: [], seen: "
+            "Object.create(null)};"
+            "window.setInterval(function() {"
+            "  var now = Date.now();"
+            "  var gauge = document.getElementById('vexon_progress');"
+            "  var filled = document.getElementById('vexon_filled_part');"
+            "  s.gauge.push(now + ' ' + (gauge !== null && gauge.offsetParent !== null ? 1 : 0) +"
+            "               ' ' + (filled ? parseInt(filled.width, 10) : -1));"
+            "  document.getElementById('console_content').textContent.split('\\n')"
+            "    .forEach(function(line) {"
+            "      line = line.trim();"
+            "      if (line && !(line in s.seen)) s.seen[line] = now;"
+            "    });"
+            "}, 200)");
+    }
+    /// What the sampling saw so far.
+    static ProgressSamples collect(ChromiumBrowser& browser) {
+        ProgressSamples samples;
+        std::istringstream text(browser.script(
+            "var s = window.progressSamples;"
+            "return s.start + '\\n' + s.gauge.join('\\n') + '\\n--\\n' +"
+            " Object.keys(s.seen).map(function(k) { return s.seen[k] + ' ' + k; }).join('\\n')"));
+        std::string line;
+        std::getline(text, line);
+        samples.start_ms = std::stoll(line);
+        while (std::getline(text, line) && line != "--") {
+            Gauge gauge{};
+            std::istringstream(line) >> gauge.at_ms >> gauge.shown >> gauge.width;
+            samples.gauge.push_back(gauge);
+        }
+        while (std::getline(text, line)) {
+            const std::size_t blank = line.find(' ');
+            samples.first_seen.emplace(line.substr(blank + 1), std::stoll(line.substr(0, blank)));
+        }
+        return samples;
+    }
+    /// The samples taken from `from` up to `to` (milliseconds).
+    std::vector<Gauge> between(long long from, long long to) const {
+        std::vector<Gauge> taken;
+        for (const Gauge& sample : gauge)
+            if (sample.at_ms >= from && sample.at_ms <= to) taken.push_back(sample);
+        return taken;
+    }
+};
+
+/// Whether the gauge showed in every sample and grew from one to a later one.
+bool shownAndGrowing(const std::vector<ProgressSamples::Gauge>& samples) {
+    int first = -1;
+    bool grew = false;
+    for (const ProgressSamples::Gauge& sample : samples) {
+        if (!sample.shown) return false;
+        if (first < 0) first = sample.width;
+        grew = grew || sample.width > first;
+    }
+    return grew;
+}
+
+std::string describe(const std::vector<ProgressSamples::Gauge>& samples) {
+    std::string text;
+    for (const ProgressSamples::Gauge& sample : samples)
+        text += std::to_string(sample.at_ms) + (sample.shown ? " shown " : " hidden ") +
+                std::to_string(sample.width) + "%\n";
+    return text;
+}
+
 /// What the walk does on the components page before it goes on.
 using ComponentsChoice = std::function<void()>;
 
@@ -84,18 +259,19 @@ class WebInstallInBrowser : public ::testing::Test {
         // Port 80 looks taken, so the web servers' examination warns and
         // the wizard stops on its examination page.
         root->writeFile("/usr/local/sbin/ss", "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
-        output = new std::string();
     }
     static void TearDownTestSuite() {
         if (installer) {
             installer->stop();
+            output->waitForEnd();
+            const std::string said = output->text();
             if (failed)
                 std::cerr << "the installer said:\n"
-                          << *output << installer->readAll() << "\nits log:\n"
+                          << said << "\nits log:\n"
                           << ProgramInRoot(*root).log();
         }
+        output.reset();
         installer.reset();
-        delete output;
         delete root;
         delete site;
     }
@@ -118,12 +294,9 @@ class WebInstallInBrowser : public ::testing::Test {
                                 preload + ProgramInRoot::program() +
                                 " --web-interface --disable-browser --no-daemon --source " +
                                 site->catalogueUrl() + " 2>&1");
-        std::string line;
-        while (installer->readLine(&line)) {
-            *output += line + "\n";
-            if (line.find(":" + std::to_string(port)) != std::string::npos) return;
-        }
-        FAIL() << "the installer ended before its wizard was served:\n" << *output;
+        output.reset(new OutputReader(*installer));
+        if (!output->waitFor(":" + std::to_string(port)))
+            FAIL() << "the installer ended before its wizard was served:\n" << output->text();
     }
 
     static std::string url(const std::string& path) {
@@ -313,6 +486,7 @@ class WebInstallInBrowser : public ::testing::Test {
     /// The progress page, served over TLS, polls until the installation
     /// ends; then OK leads to the summary.
     BrowserPage waitForInstallation(const std::string& shot) {
+        ProgressSamples::start(browser_);
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
         EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(port));
@@ -322,7 +496,58 @@ class WebInstallInBrowser : public ::testing::Test {
             "return ok !== null && ok.offsetParent !== null",
             600, shot + "-installed");
         EXPECT_EQ(browser_.script("return $('success_note').visible()"), "True");
+        if (slowMirror) expectTheInstallationFollowed(ProgressSamples::collect(browser_));
         return browser_.click("#ok_button");
+    }
+
+    /// The page followed the installation from a mirror that is slow with
+    /// each package: its gauge showed and grew while the packages came and
+    /// while dpkg set them up, and each line of apt-get and dpkg showed
+    /// within a second of the program reading it (a sample period later at
+    /// most: the page is looked at five times a second).
+    void expectTheInstallationFollowed(const ProgressSamples& samples) {
+        const std::vector<OutputLine> lines = output->lines();
+        // apt-get's own lines come in a burst when dpkg starts (its output
+        // is buffered in a pipe): when the packages came, the mirror tells.
+        long long downloads = 0, fetched = 0, held = 0;
+        for (const OutputLine& line : lines) {
+            const std::string text = shownLine(line.text);
+            if (line.at_ms < samples.start_ms || !isPackageStepLine(text)) continue;
+            if (!downloads && text.compare(0, 4, "Get:") == 0 &&
+                text.find(" vx-base ") != std::string::npos)
+                downloads = line.at_ms;
+            if (downloads && !fetched && text.compare(0, 8, "Fetched ") == 0) fetched = line.at_ms;
+            if (!held && text.compare(0, 24, "Setting up vx-web-apache") == 0) held = line.at_ms;
+            EXPECT_LE(text.find("(Reading database"), text.rfind("(Reading database"))
+                << "a line rewritten in place shows every piece: " << text;
+            const auto seen = samples.first_seen.find(text);
+            if (seen == samples.first_seen.end()) {
+                ADD_FAILURE() << "the page never showed \"" << text << "\"";
+                continue;
+            }
+            EXPECT_LE(seen->second - line.at_ms, 1000 + 200)
+                << "\"" << text << "\" showed " << seen->second - line.at_ms
+                << " ms after the program read it";
+        }
+        ASSERT_TRUE(downloads && fetched && held) << output->text();
+        long long firstPackage = 0, lastPackage = 0;
+        for (const sandbox::MirrorRequest& request : site->server().requests()) {
+            const std::string& target = request.target;
+            if (target.size() < 4 || target.compare(target.size() - 4, 4, ".deb") != 0 ||
+                target.find("vx-bootstrap") != std::string::npos)
+                continue;
+            if (!firstPackage) firstPackage = request.answered_ms;
+            lastPackage = request.answered_ms;
+        }
+        // From the first package's wait to a poll after the last one came.
+        const auto whileDownloading =
+            samples.between(firstPackage - kPackageDelayMs, lastPackage + 1000);
+        EXPECT_TRUE(shownAndGrowing(whileDownloading))
+            << "while the packages came:\n" << describe(whileDownloading) << "all samples:\n"
+            << describe(samples.gauge);
+        const auto whileSettingUp = samples.between(fetched, held);
+        EXPECT_TRUE(shownAndGrowing(whileSettingUp))
+            << "while dpkg set them up:\n" << describe(whileSettingUp);
     }
 
     /// The packages of the sample product installed in the root.
@@ -339,8 +564,11 @@ class WebInstallInBrowser : public ::testing::Test {
     static sandbox::ThrowawayRoot* root;
     static int port;
     static std::unique_ptr<sandbox::ChildProcess> installer;
-    static std::string* output;
+    static std::unique_ptr<OutputReader> output;
     static bool failed;
+    /// The mirror holds each package a while (the English installation).
+    static bool slowMirror;
+    static const int kPackageDelayMs = 1500;
     ChromiumBrowser& browser_;
 };
 
@@ -348,8 +576,9 @@ sandbox::SampleMirrorSite* WebInstallInBrowser::site = nullptr;
 sandbox::ThrowawayRoot* WebInstallInBrowser::root = nullptr;
 int WebInstallInBrowser::port = 0;
 std::unique_ptr<sandbox::ChildProcess> WebInstallInBrowser::installer;
-std::string* WebInstallInBrowser::output = nullptr;
+std::unique_ptr<OutputReader> WebInstallInBrowser::output;
 bool WebInstallInBrowser::failed = false;
+bool WebInstallInBrowser::slowMirror = false;
 
 TEST_F(WebInstallInBrowser, InArabicAndGermanTheSelectionIsWalkedToTheSettingsAndCancelled) {
     startInstaller();
@@ -366,7 +595,7 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     startInstaller();
     BrowserPage page = browser_.open(url("/?secret=") + kSecret, "en-1-secret-link");
     expectClean(page);
-    EXPECT_EQ(page.url, url(kSummary)) << *output;
+    EXPECT_EQ(page.url, url(kSummary)) << output->text();
 
     // A second browser logs in with the root account of the root through PAM.
     browser_.forgetCookies();
@@ -390,7 +619,13 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     // The package step waits for the test in the middle, so that the
     // progress page shows its gauge part of the way.
     root->writeFile("/tmp/hold-configure", "");
+    // And the mirror is slow with each package, so that the page shows
+    // the downloads as they come.
+    site->server().setFaults("*.deb", {sandbox::MirrorFault::delay(kPackageDelayMs)});
+    slowMirror = true;
     const std::string walked = walk(page, kEnglish, kEnglish.tag, choose, 4);
+    slowMirror = false;
+    site->server().setFaults("*.deb", {});
     EXPECT_EQ(walked,
               "/installer/iup.html\n/installer/installation_types.html\n"
               "/installer/select_components.html\n/installer/examine.html\n"
@@ -399,7 +634,7 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
 
     const std::string packages = installed();
     for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})
-        EXPECT_TRUE(has(packages, name)) << name << " is not installed:\n" << packages << *output;
+        EXPECT_TRUE(has(packages, name)) << name << " is not installed:\n" << packages << output->text();
     EXPECT_FALSE(has(packages, "vx-web-nginx")) << packages;
     // Neither the operator's password nor a password setting is logged.
     const std::string log = ProgramInRoot(*root).log();
@@ -425,7 +660,7 @@ TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndEx
               "/installer/install_progress.html\n/installer/summary.html\n");
 
     const std::string packages = installed();
-    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages << *output;
+    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages << output->text();
     EXPECT_FALSE(has(packages, "vx-web-apache")) << packages;
     EXPECT_TRUE(has(packages, "vx-mail-webmail")) << packages;
 }
@@ -448,7 +683,7 @@ TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
               "/installer/summary.html\n");
 
     const std::string packages = installed();
-    EXPECT_FALSE(has(packages, "vx-mail-webmail")) << packages << *output;
+    EXPECT_FALSE(has(packages, "vx-mail-webmail")) << packages << output->text();
     EXPECT_TRUE(has(packages, "vx-mail-postfix")) << packages;
     EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages;
 }

@@ -82,6 +82,16 @@ TEST_F(WizardPagesInBrowser, TheComponentsTreeStartsFromTheInstallersMarks) {
     EXPECT_EQ(browser_.script("return $('control_vexon_nginx').checked"), "True");
     EXPECT_NE(browser_.script("return $('box_vexon').textContent").find("Backup <manager>"),
               std::string::npos);
+    // Each component's status is a word too, not the colour of its icon alone.
+    const struct {
+        const char* row;
+        const char* status;
+    } statuses[] = {{"row_vexon_backup", "Installed"}, {"row_vexon_spam", "Not installed"}};
+    for (const auto& s : statuses)
+        EXPECT_EQ(browser_.script("return $('" + std::string(s.row) +
+                                  "').querySelector('.component-status').textContent"),
+                  s.status)
+            << s.row;
     // A product without uninstall support: check boxes, the installed and
     // the required ones fixed, the installed ones hidden at first.
     EXPECT_EQ(browser_.script("return $('control_sitebuilder_editor').disabled"), "True");
@@ -134,6 +144,16 @@ TEST_F(WizardPagesInBrowser, ParametersShowTheChosenBranchAndEnableSubSettingsWi
     EXPECT_EQ(browser_.script("return $('vexon_relay').disabled"), "False");
     EXPECT_EQ(browser_.script("return $('vexon_relay-port').disabled"), "False");
     EXPECT_EQ(field("vexon_parameters"), "db db_host db_nodes mail relay relay-port ");
+
+    // The installer refuses the values: the page says so in an alert that
+    // takes the focus from the field the operator was last in.
+    browser_.click("#vexon_relay", "", false);
+    const BrowserPage refused = browser_.click("#continue", "parameters-refused");
+    EXPECT_EQ(refused.problems(), "");
+    EXPECT_EQ(browser_.script("return document.activeElement.id"), "message_banner");
+    EXPECT_EQ(browser_.script("return document.activeElement.getAttribute('role')"), "alert");
+    EXPECT_NE(browser_.script("return document.activeElement.textContent").find("Some fields"),
+              std::string::npos);
 }
 
 TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
@@ -141,6 +161,9 @@ TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
     EXPECT_EQ(page.url, server_->url("/installer/install_progress.html"));
     ASSERT_TRUE(waitFor("$('successor').visible()"));
     EXPECT_TRUE(shown("vexon_ok"));
+    // The finished product's icon has its words beside it.
+    EXPECT_EQ(browser_.script("return $('vexon_ok').textContent"),
+              "All changes were applied successfully.");
     EXPECT_FALSE(shown("vexon_progress"));
     EXPECT_FALSE(shown("vexon_waiting"));
     EXPECT_TRUE(shown("success_note"));

@@ -63,6 +63,45 @@ TEST(ProductsProgressTest, PercentagesAndStatusPerRelease) {
     EXPECT_EQ(ProductsProgress::STARTED, find(result, c)->status);
 }
 
+// The package manager reports its downloads as a whole: the share counts for
+// each package of its run not downloaded yet (an earlier run's share counts
+// for none of a later one), and a stage reached stays reached.
+TEST(ProductsProgressTest, TheDownloadShareMovesTheProductsOnAndStagesNeverGoBack) {
+    ProductsProgress progress;
+    progress.add_product_package("A", "p");
+    progress.add_product_package("A", "q");
+    progress.add_product_package("B", "r");
+    progress.markInstallationStarted();
+    progress.set_download_share(100, {"r", "never-registered"});
+    const std::vector<std::string> run = {"p", "q"};
+    const struct {
+        const char* step;
+        int share;   ///< -1: none given
+        int stage;   ///< of p; -1: none given
+        int percentage;
+        int status;
+    } steps[] = {
+        {"nothing fetched", 0, -1, 0, ProductsProgress::STARTED},
+        {"half the downloads", 50, -1, 16, ProductsProgress::IN_PROGRESS},  // 100 of 600
+        {"a smaller share is no step back", 20, -1, 16, ProductsProgress::IN_PROGRESS},
+        {"p unpacked", -1, PackagesProgress::UNPACKED, 41, ProductsProgress::IN_PROGRESS},
+        {"an earlier stage is no step back", -1, PackagesProgress::DOWNLOADED, 41,
+         ProductsProgress::IN_PROGRESS},
+        {"all downloaded", 100, -1, 50, ProductsProgress::IN_PROGRESS},
+        {"p installed", -1, PackagesProgress::INSTALLED, 66, ProductsProgress::IN_PROGRESS},
+    };
+    for (const auto& step : steps) {
+        if (step.share >= 0) progress.set_download_share(step.share, run);
+        if (step.stage >= 0) progress.set_progress(step.stage, "p");
+        Result result;
+        progress.get_progress(result);
+        ASSERT_EQ(2u, result.size()) << step.step;
+        EXPECT_EQ(step.percentage, find(result, "A")->percentage) << step.step;
+        EXPECT_EQ(step.status, find(result, "A")->status) << step.step;
+        EXPECT_EQ(33, find(result, "B")->percentage) << step.step;
+    }
+}
+
 TEST(ProductsProgressTest, NothingRegisteredLeavesTheResultAlone) {
     ProductsProgress progress;
     Result result(1);

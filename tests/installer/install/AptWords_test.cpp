@@ -8,6 +8,7 @@
 #include "common/packages/Package.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
+#include "installer/install/AptStatusLine.h"
 
 namespace {
 
@@ -108,6 +109,51 @@ TEST(AptSimulationLineTest, ReadsTheChangesOfApt) {
         EXPECT_EQ(c.name, read.name) << c.line;
         EXPECT_EQ(c.arch, read.arch) << c.line;
         EXPECT_EQ(c.version, read.version) << c.line;
+    }
+}
+
+// Records of apt-get's status channel, alone and where they land in the
+// middle of an output line written in pieces.
+TEST(AptStatusLineTest, ReadsTheRecordsOfTheStatusChannel) {
+    const struct {
+        const char* line;
+        std::size_t at;  ///< where find() sees the record
+        AptStatusLine::Kind kind;
+        const char* package;
+        int percent;
+        const char* text;
+    } cases[] = {
+        {"dlstatus:1:0:Retrieving file 1 of 4", 0, AptStatusLine::DOWNLOAD, "", 0,
+         "Retrieving file 1 of 4"},
+        {"dlstatus:3:52.6471:Retrieving file 3 of 4", 0, AptStatusLine::DOWNLOAD, "", 52,
+         "Retrieving file 3 of 4"},
+        {"pmstatus:vx-base:25:Installing vx-base (amd64)", 0, AptStatusLine::PACKAGE, "vx-base",
+         25, "Installing vx-base (amd64)"},
+        {"pmstatus:libc6:amd64:12.5:Unpacking libc6:amd64", 0, AptStatusLine::PACKAGE, "libc6", 12,
+         "Unpacking libc6:amd64"},
+        {"pmstatus:dpkg-exec:0:Running dpkg", 0, AptStatusLine::PACKAGE, "dpkg-exec", 0,
+         "Running dpkg"},
+        {"(Reading database ... 5%pmstatus:vx-base:10:Preparing vx-base", 24,
+         AptStatusLine::PACKAGE, "vx-base", 10, "Preparing vx-base"},
+        {"pmerror:/var/cache/apt/archives/x.deb:50:trying to overwrite", 0, AptStatusLine::OTHER,
+         "", 0, "pmerror:/var/cache/apt/archives/x.deb:50:trying to overwrite"},
+        {"pmconffile:/etc/x.conf:40:'/etc/x.conf' '/etc/x.conf.dpkg-new' 1 1", 0,
+         AptStatusLine::OTHER, "", 0,
+         "pmconffile:/etc/x.conf:40:'/etc/x.conf' '/etc/x.conf.dpkg-new' 1 1"},
+        {"pmstatus:vx-base:many:Installing", 0, AptStatusLine::NONE, "", 0, ""},
+        {"dlstatus:1:250:Retrieving", 0, AptStatusLine::NONE, "", 0, ""},
+        {"dlstatus:", 0, AptStatusLine::NONE, "", 0, ""},
+        {"Get:1 http://127.0.0.1/ ./ vx-base 18.0.1-1 [894 B]", std::string::npos,
+         AptStatusLine::NONE, "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.at, AptStatusLine::find(c.line)) << c.line;
+        if (c.at == std::string::npos) continue;
+        const AptStatusLine read = AptStatusLine::parse(std::string(c.line).substr(c.at));
+        EXPECT_EQ(c.kind, read.kind) << c.line;
+        EXPECT_EQ(c.package, read.package) << c.line;
+        EXPECT_EQ(c.percent, read.percent) << c.line;
+        EXPECT_EQ(c.text, read.text) << c.line;
     }
 }
 

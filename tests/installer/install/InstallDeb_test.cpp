@@ -43,6 +43,34 @@ class InstallDebTest : public InstallerTestBase {
         return createInstaller(*configurator, &repository, &tree, settings);
     }
 
+    /// The installer, its progress registry holding foo and bar of release
+    /// vexon-18 and baz of mail-1.
+    std::unique_ptr<Installer> makeWithProgress() {
+        std::unique_ptr<Installer> installer = make();
+        ProductsProgress* progress = ProductsProgress::get_instance();
+        EXPECT_NE(nullptr, progress);
+        if (!progress) return installer;
+        progress->add_product_package("vexon-18", "foo");
+        progress->add_product_package("vexon-18", "bar");
+        progress->add_product_package("mail-1", "baz");
+        return installer;
+    }
+
+    /// After a package step of foo: vexon-18 is this far on, mail-1 only
+    /// started.
+    static void expectProgress(int vexon_percentage) {
+        std::vector<ProductsProgress::ReleaseProgress> releases;
+        ASSERT_TRUE(ProductsProgress::get_live_progress(releases));
+        ASSERT_EQ(2u, releases.size());
+        for (const auto& release : releases) {
+            const bool vexon = release.release == "vexon-18";
+            EXPECT_EQ(vexon ? ProductsProgress::IN_PROGRESS : ProductsProgress::STARTED,
+                      release.status)
+                << release.release;
+            EXPECT_EQ(vexon ? vexon_percentage : 0, release.percentage) << release.release;
+        }
+    }
+
     SystemSpecificConfigurator::Context context;
     std::unique_ptr<DebianAPTConfigurator> configurator;
     Package foo{"foo", "1:2.0-3"};
@@ -121,7 +149,8 @@ TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
 // be inoperable only when dpkg may have changed something: apt-get that never
 // got its lock or its packages has changed nothing.
 TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
-    const std::string command = std::string(kBase) + " install 'foo=1:2.0-3' 2>&1";
+    const std::string command =
+        std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1";
     const std::string configuring =
         "Package: foo\nStatus: install ok half-configured\nArchitecture: amd64\n"
         "Version: 1:2.0-3\n\nPackage: bash\nStatus: install ok installed\n"
@@ -202,7 +231,7 @@ TEST_F(InstallDebTest, AptGetGetsTheProxyOfTheConfiguratorInItsEnvironment) {
     ProxiedApt apt(context, nullptr, &repository);
     apt.takeProxy();
     Downloader::setProxy("", 0);
-    runner.answer(std::string(kBase) + " install 'foo=1:2.0-3' 2>&1", "");
+    runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1", "");
     std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
     cpkgs_t list{&foo};
     installer->installPackages(list);
@@ -231,31 +260,49 @@ TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {
 // The web wizard's gauge follows dpkg through the package step: a package
 // unpacked is two thirds done, one set up is done.
 TEST_F(InstallDebTest, ThePackageStepMovesTheProgressOfEachPackage) {
-    runner.answer(std::string(kBase) + " install 'foo=1:2.0-3' 2>&1",
+    runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1",
                   "Selecting previously unselected package foo.\n"
                   "Unpacking foo (1:2.0-3) ...\n"
                   "Unpacking bar:amd64 (1.0) ...\n"
                   "Setting up foo (1:2.0-3) ...\n"
                   "Setting up other (1.0) ...\n");
-    std::unique_ptr<Installer> installer = make();
-    ProductsProgress* progress = ProductsProgress::get_instance();
-    ASSERT_NE(nullptr, progress);
-    progress->add_product_package("vexon-18", "foo");
-    progress->add_product_package("vexon-18", "bar");
-    progress->add_product_package("mail-1", "baz");
+    std::unique_ptr<Installer> installer = makeWithProgress();
     cpkgs_t list{&foo};
     installer->installPackages(list);
-    std::vector<ProductsProgress::ReleaseProgress> releases;
-    ASSERT_TRUE(ProductsProgress::get_live_progress(releases));
-    ASSERT_EQ(2u, releases.size());
-    for (const auto& release : releases) {
-        const bool vexon = release.release == "vexon-18";
-        EXPECT_EQ(vexon ? ProductsProgress::IN_PROGRESS : ProductsProgress::STARTED,
-                  release.status)
-            << release.release;
-        // foo set up (3 of 3), bar unpacked (2 of 3); baz untouched.
-        EXPECT_EQ(vexon ? 83 : 0, release.percentage) << release.release;
-    }
+    // foo set up (3 of 3), bar unpacked (2 of 3); baz untouched.
+    expectProgress(83);
+}
+
+// apt-get's status channel shares the output's pipe: its records move the
+// gauge on through the downloads and dpkg's steps, and leave the output as
+// the operator would read it, also where one cut a line written in pieces.
+TEST_F(InstallDebTest, TheStatusChannelMovesTheProgressOnAndStaysOutOfTheOutput) {
+    runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1",
+                  "dlstatus:1:0:Retrieving file 1 of 2\n"
+                  "Get:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
+                  "dlstatus:2:50:Retrieving file 2 of 2\n"
+                  "(Reading database ... 5%pmstatus:bar:amd64:20:Preparing bar\n"
+                  "\r(Reading database ... 6 files and directories currently installed.)\n"
+                  "pmstatus:bar:amd64:40:Unpacking bar (amd64)\n"
+                  "Setting up other (1.0) ...\n"
+                  "E: the run failed\n",
+                  100);
+    runner.answer(SourceSysDeb::kQueryCommand, "");
+    std::unique_ptr<Installer> installer = makeWithProgress();
+    cpkgs_t list{&foo};
+    ReportErrorStream::takeReport();
+    EXPECT_THROW(installer->installPackages(list), error);
+    // foo, of the run, half way through its download (a sixth), bar
+    // unpacked (2 of 3); baz is none of the run's.
+    expectProgress(41);
+    const std::string report = ReportErrorStream::takeReport();
+    EXPECT_NE(std::string::npos,
+              report.find("Output:\nGet:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
+                          "(Reading database ... 5%\r(Reading database ... 6 files and "
+                          "directories currently installed.)\nSetting up other (1.0) ...\n"
+                          "E: the run failed\n"))
+        << report;
+    EXPECT_EQ(std::string::npos, report.find("status:")) << report;
 }
 
 }  // namespace

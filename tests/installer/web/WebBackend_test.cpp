@@ -122,6 +122,9 @@ class StandInSession : public WizardSession {
     InstallationThread::Job installationJob() override {
         return [this] {
             Log(Log::ERROR) << "Installing the sample product";
+            Log(Log::ERROR) << "(Reading database ... 5%\r(Reading database ... 100%\r"
+                               "(Reading database ... 6 files and directories currently "
+                               "installed.)";
             installing.wait();
             std::vector<std::string> environment;
             for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
@@ -323,6 +326,11 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     }
     EXPECT_NE(std::string::npos, progress.find("status=\"completed\"")) << progress;
     EXPECT_NE(std::string::npos, console.find("Installing the sample product")) << console;
+    // A line rewritten in place comes as its last piece.
+    EXPECT_NE(std::string::npos, console.find("(Reading database ... 6 files and directories "
+                                              "currently installed.)<br>\\n"))
+        << console;
+    EXPECT_EQ(console.find("(Reading database"), console.rfind("(Reading database")) << console;
     for (const std::string& variable : session_.childEnvironment) {
         EXPECT_NE(0u, variable.find("WEB_SECRET=")) << "the installation's commands see the secret";
         EXPECT_NE(0u, variable.find("DW_WEB_UI_SESSION_ID=")) << variable;

@@ -50,6 +50,7 @@ std::string faultJson(const MirrorFault& fault) {
     if (!fault.redirect_to.empty()) key("redirect") << jsonString(fault.redirect_to);
     if (fault.cut_after >= 0) key("cut") << fault.cut_after;
     if (fault.no_length) key("no_length") << "true";
+    if (fault.delay_ms > 0) key("delay") << fault.delay_ms;
     if (fault.drip_bytes > 0)
         key("drip") << "[" << fault.drip_bytes << ", " << fault.drip_pause_ms << "]";
     if (!fault.headers.empty()) {
@@ -97,12 +98,13 @@ MirrorRequest parseLogLine(const std::string& line) {
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, '\t');) fields.push_back(percentDecoded(field));
     MirrorRequest request;
-    if (fields.size() < 4) return request;
+    if (fields.size() < 5) return request;
     request.method = fields[0];
     request.target = fields[1];
     request.scheme = fields[2];
     request.status = std::stoi(fields[3]);
-    for (std::size_t i = 4; i < fields.size(); ++i) {
+    request.answered_ms = std::stoll(fields[4]);
+    for (std::size_t i = 5; i < fields.size(); ++i) {
         const std::size_t colon = fields[i].find(": ");
         if (colon != std::string::npos)
             request.headers.emplace_back(fields[i].substr(0, colon), fields[i].substr(colon + 2));
@@ -141,6 +143,12 @@ MirrorFault MirrorFault::drip(std::size_t bytes, int pause_ms) {
     MirrorFault fault;
     fault.drip_bytes = bytes;
     fault.drip_pause_ms = pause_ms;
+    return fault;
+}
+
+MirrorFault MirrorFault::delay(int pause_ms) {
+    MirrorFault fault;
+    fault.delay_ms = pause_ms;
     return fault;
 }
 
@@ -207,10 +215,11 @@ std::string MirrorServer::httpsUrl(const std::string& path) const {
 }
 
 void MirrorServer::setFaults(const std::string& path, const std::vector<MirrorFault>& faults) {
+    const std::string key = !path.empty() && path[0] == '*' ? path : normalPath(path);
     if (faults.empty()) {
-        faults_.erase(normalPath(path));
+        faults_.erase(key);
     } else {
-        faults_[normalPath(path)] = std::make_pair(++generation_, faults);
+        faults_[key] = std::make_pair(++generation_, faults);
     }
     writeFaults();
 }

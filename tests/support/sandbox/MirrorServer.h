@@ -26,12 +26,15 @@ struct MirrorFault {
     int drip_pause_ms = 0;       ///< ... with this pause between them
     std::vector<std::pair<std::string, std::string>> headers;  ///< added to the answer
     bool no_length = false;  ///< no Content-Length: the body ends with the connection
+    int delay_ms = 0;        ///< wait this long before the answer goes out
 
     static MirrorFault withStatusOnly(int status);
     static MirrorFault body(const std::string& text);
     static MirrorFault redirect(const std::string& location);
     static MirrorFault cut(long bytes);
     static MirrorFault drip(std::size_t bytes, int pause_ms);
+    /// The usual answer, sent once pause_ms have passed (a slow mirror).
+    static MirrorFault delay(int pause_ms);
     /// The file as it is, no fault (for sequences that end well).
     static MirrorFault none();
 
@@ -46,6 +49,7 @@ struct MirrorRequest {
     std::string target;  ///< path and query as sent
     std::string scheme;  ///< "http" or "https"
     int status = 0;      ///< the status it answered with
+    long long answered_ms = 0;  ///< when the answer went out (wall clock)
     std::vector<std::pair<std::string, std::string>> headers;
 
     /// The value of a request header (name compared without case); empty
@@ -86,7 +90,9 @@ class MirrorServer {
 
     /// From the next request of `path` on, request n gets
     /// faults[min(n, size - 1)]; an empty list removes the faults. Counting
-    /// starts again with every call.
+    /// starts again with every call. A path "*<suffix>" ("*.deb") stands
+    /// for every path that ends with the suffix and has no faults of its
+    /// own; its requests are counted together.
     void setFaults(const std::string& path, const std::vector<MirrorFault>& faults);
     void clearFaults();
 

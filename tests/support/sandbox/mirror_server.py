@@ -11,7 +11,8 @@ between requests; it is read again for every request:
     {"/path": {"generation": 3, "faults": [{...}, {...}]}}
 
 Request n (counted from 0 since the path's generation changed) gets
-faults[min(n, len - 1)]. A fault may hold:
+faults[min(n, len - 1)]. A key "*<suffix>" ("*.deb") stands for every path
+that ends with the suffix and has no entry of its own. A fault may hold:
     status      the status code to answer with (default 200, or 302 with
                 redirect)
     body        base64 of a body served instead of the file
@@ -23,10 +24,12 @@ faults[min(n, len - 1)]. A fault may hold:
     headers     {name: value} added to the answer
     no_length   true: no Content-Length; the body ends when the connection
                 closes
+    delay       milliseconds to wait before the answer goes out
 
 Every request is appended to the log file before the answer goes out: one
 line of tab-separated, percent-encoded fields: method, target, scheme,
-status, then one "Name: value" field per request header.
+status, the time (milliseconds of the wall clock), then one "Name: value"
+field per request header.
 """
 
 import argparse
@@ -68,14 +71,17 @@ class Mirror:
                 table = json.load(f)
         except FileNotFoundError:
             return {}
-        entry = table.get(path)
+        key = path
+        if path not in table:
+            key = next((k for k in table if k.startswith("*") and path.endswith(k[1:])), path)
+        entry = table.get(key)
         if not entry or not entry.get("faults"):
             return {}
         with self.lock:
-            counter = self.counters.get(path)
+            counter = self.counters.get(key)
             if counter is None or counter[0] != entry["generation"]:
                 counter = [entry["generation"], 0]
-                self.counters[path] = counter
+                self.counters[key] = counter
             index = min(counter[1], len(entry["faults"]) - 1)
             counter[1] += 1
         return entry["faults"][index]
@@ -144,10 +150,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self, with_body):
         path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
         fault = self.mirror.fault_for(path)
+        if fault.get("delay"):
+            time.sleep(fault["delay"] / 1000.0)
         status, headers, body = self.plan(path, fault)
         for name, value in fault.get("headers", {}).items():
             headers[name] = value
-        self.mirror.log([self.command, self.path, self.scheme, str(status)] +
+        self.mirror.log([self.command, self.path, self.scheme, str(status),
+                         str(int(time.time() * 1000))] +
                         ["%s: %s" % (k, v) for k, v in self.headers.items()])
         self.send_response(status)
         if not fault.get("no_length"):
