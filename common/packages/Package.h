@@ -85,8 +85,6 @@ class Package {
     /// error::repository() with an "err_cache_*" message and a context line
     /// naming the line. See PackageRecordReader.cpp.
     static std::unique_ptr<Package> createFromCache(std::FILE* file, int* lineCounter);
-    /// Creates the package of a record from its single-occurrence tags.
-    static std::unique_ptr<Package> buildFromCacheTags(const std::map<char, std::string>& tags);
 
     const char* getName() const { return name_; }
     type_t getType() const { return type_; }

@@ -311,11 +311,3 @@ std::unique_ptr<Package> Package::createFromCache(std::FILE* file, int* lineCoun
     }
 }
 
-std::unique_ptr<Package> Package::buildFromCacheTags(const std::map<char, std::string>& given) {
-    SingleTags tags;
-    tags.clear();
-    for (const auto& tag : given) {
-        if (singleIndex(tag.first) != kSingleCount) tags.set(tag.first, tag.second);
-    }
-    return buildPackage(tags);
-}

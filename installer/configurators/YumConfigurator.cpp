@@ -68,8 +68,6 @@ void YumConfigurator::detectTool(const std::string& root) {
     }
 }
 
-const YumConfigurator::Tool* YumConfigurator::currentTool() { return chosen_tool; }
-
 void YumConfigurator::setHelperScript(const Tool& tool, const std::string& script) {
     std::lock_guard<std::mutex> lock(scriptsMutex());
     helperScripts()[tool.name] = script;

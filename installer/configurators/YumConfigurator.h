@@ -35,8 +35,6 @@ class YumConfigurator : public SystemSpecificConfigurator {
     /// Chooses dnf ("/usr/bin/dnf-3" below root) or else yum ("/usr/bin/yum")
     /// for the process; neither is error::system() "err_yum_not_found".
     static void detectTool(const std::string& root = std::string());
-    /// The chosen tool; null before detectTool().
-    static const Tool* currentTool();
 
     /// The helper scripts that configure() installs, given by the
     /// installation engine, which owns their text.

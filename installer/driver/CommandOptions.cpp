@@ -317,13 +317,6 @@ void validate(boost::any& stored, const std::vector<std::string>& values, HelpLe
     stored = HelpLevel{static_cast<std::uint64_t>(level)};
 }
 
-bool CommandOptions::isCommand(const std::string& word) { return findCommand(word) != nullptr; }
-
-bool CommandOptions::takesSelectors(const std::string& command) {
-    const Command* found = findCommand(command);
-    return found && found->selectors;
-}
-
 void CommandOptions::setSystemDetector(SystemDetector detector) {
     systemDetector = detector ? detector : detectSystem;
 }

@@ -27,10 +27,6 @@ class CommandOptions {
     /// The detail level from which the positional words are described too.
     static const std::uint64_t kParseLevel = 100;
 
-    /// Whether the word is a command of the table.
-    static bool isCommand(const std::string& word);
-    /// Whether the command takes selector words after it.
-    static bool takesSelectors(const std::string& command);
 
     /// The description of a command at a detail level: 0 its own options and
     /// the note, 1 also the general groups without their detailed options, 2

@@ -19,8 +19,6 @@ std::atomic<bool> ProductInf3FileGuard::buildChanged{false};
 
 void ProductInf3FileGuard::setCheckTime(std::chrono::seconds time) { check_time = time; }
 
-std::chrono::seconds ProductInf3FileGuard::checkTime() { return check_time; }
-
 ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& fetcher, const std::string& file)
     : fetcher_(fetcher), file_(file), exceptions_at_start_(std::uncaught_exceptions()) {
     local_path_ = fetcher_.fetch(file_);

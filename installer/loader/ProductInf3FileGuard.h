@@ -13,7 +13,7 @@
 /// ("new_build_avail") when the source now serves a different file, so the
 /// operator learns that a newer build was published meanwhile.
 ///
-/// The check at the end makes one attempt of at most checkTime() and draws
+/// The check at the end makes one attempt of at most the check time and draws
 /// no progress line; it is skipped when the run was interrupted or the
 /// guard is destroyed while an exception is on its way (an error path must
 /// not fetch again). Nothing escapes the destructor: every problem is a
@@ -38,7 +38,6 @@ class ProductInf3FileGuard {
 
     /// How long the check at the end may wait for the server (10 s unless set).
     static void setCheckTime(std::chrono::seconds time);
-    static std::chrono::seconds checkTime();
 
   private:
     void check();

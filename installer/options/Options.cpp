@@ -263,10 +263,3 @@ bool Options::parseRcLine(std::istream& in, std::string& name, std::string& valu
     return grammar.read(in, name, value, line_number);
 }
 
-bool Options::parseYesNo(const std::string& key, const std::string& value) {
-    return OptionValue::yesNo(key, value);
-}
-
-int Options::parsePositiveInt(const std::string& text, const error& failure) {
-    return OptionValue::positiveInt(text, failure);
-}

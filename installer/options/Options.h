@@ -273,8 +273,6 @@ class Options {
     static std::string optionsIniPath();
     /// One setting line of the rc grammar from in (see RcLine).
     static bool parseRcLine(std::istream& in, std::string& name, std::string& value);
-    static bool parseYesNo(const std::string& key, const std::string& value);
-    static int parsePositiveInt(const std::string& text, const error& failure);
 
     // The setters the parsers share.
 

@@ -7,7 +7,6 @@
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/repository/Repository.h"
-#include "common/repository/SourceSysRPM.h"
 #include "installer/catalogue/Build.h"
 #include "installer/repos/SourceSysVexonExt.h"
 #include "installer/repos/SourceVexonApt.h"
@@ -29,10 +28,6 @@ std::string lowerCase(std::string text) {
 
 void SourceManager::OsTemplateInfo::addName(const std::string& name) {
     appendUnlessListed(names_, name);
-}
-
-void SourceManager::OsTemplateInfo::addSecondName(const std::string& name) {
-    appendUnlessListed(second_names_, name);
 }
 
 void SourceManager::OsTemplateInfo::setName(const std::string& name) {
@@ -120,11 +115,3 @@ void SourceManager::addSystemExtensionsSource(ComponentManager* components) {
     sources_.push_back(std::make_shared<SourceSysVexonExt>(repository_, components, runner_));
 }
 
-void SourceManager::rereadRpmSystemPackages() {
-    for (Source* source : repository_->sources()) {
-        if (dynamic_cast<SourceSysRPM*>(source) != nullptr) {
-            source->rereadBriefInfo();
-            return;
-        }
-    }
-}

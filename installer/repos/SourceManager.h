@@ -35,8 +35,6 @@ class SourceManager {
         explicit OsTemplateInfo(const Opsys& system) : system_(system) {}
         /// Appends name unless listed already.
         void addName(const std::string& name);
-        /// A second list of the same kind.
-        void addSecondName(const std::string& name);
         /// Sets the template name; a different name set before is
         /// error::repository(..., SUPPORT_MAYBE) "OS template name is already
         /// defined as <old> (try set name <new>)".
@@ -45,12 +43,10 @@ class SourceManager {
         /// version and "x86_64" or "x86" (with a warning that it was made up).
         std::string getName() const;
         const std::vector<std::string>& getNames() const { return names_; }
-        const std::vector<std::string>& getSecondNames() const { return second_names_; }
 
       private:
         Opsys system_;
         std::vector<std::string> names_;
-        std::vector<std::string> second_names_;
         std::string name_;
     };
 
@@ -73,8 +69,6 @@ class SourceManager {
     void drop(const boost::weak_ptr<Build>& build);
     /// Appends the source of the installed extensions.
     void addSystemExtensionsSource(ComponentManager* components);
-    /// Has the first rpm reader of the repository read its list again.
-    void rereadRpmSystemPackages();
 
     const sources_t& getSources() const { return sources_; }
     OsTemplateInfo& getOsTemplateInfo() { return *os_template_; }

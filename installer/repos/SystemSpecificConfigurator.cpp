@@ -37,12 +37,6 @@ void SystemSpecificConfigurator::configure() {
     configured = true;
 }
 
-void SystemSpecificConfigurator::initAlternative() {
-    if (alternativeConfigured) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
-    doInitAlternative();
-    alternativeConfigured = true;
-}
-
 std::string SystemSpecificConfigurator::checkSystemRepositories() {
     if (!configured) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
     if (!repositoriesCheckDone) {
@@ -85,8 +79,6 @@ const Package* SystemSpecificConfigurator::getAvailablePackage(const std::string
 }
 
 std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::string(); }
-
-void SystemSpecificConfigurator::doInitAlternative() {}
 
 void SystemSpecificConfigurator::doFinish() {
     if (commitChanges)

@@ -69,8 +69,6 @@ class SystemSpecificConfigurator {
 
     /// Writes the configuration (doInit). A second call is an internal error.
     void configure();
-    /// Runs doInitAlternative once; a second call is an internal error.
-    void initAlternative();
     /// The repository health warning, "" when there is nothing to report;
     /// checked once (doCheckConfiguration, or skipped with the rc switch
     /// SKIP_REPOSITORIES_CHECK), later calls return the stored text. Before
@@ -113,7 +111,6 @@ class SystemSpecificConfigurator {
     virtual void doInit() = 0;
     /// The problem text of the package manager's configuration; "" by default.
     virtual std::string doCheckConfiguration();
-    virtual void doInitAlternative();
     virtual void removeTemporarySources() = 0;
     /// Commits when asked to, else rolls back.
     virtual void doFinish();
@@ -143,7 +140,6 @@ class SystemSpecificConfigurator {
     bool configured = false;
     bool commitChanges = false;
     std::set<std::string> touchedFiles;
-    bool alternativeConfigured = false;
     bool repositoriesCheckDone = false;
     std::string checkResult;
 

@@ -140,8 +140,6 @@ void FileFetcher::setCredentials(const std::string& user, const std::string& pas
     password_ = password;
 }
 
-void FileFetcher::setFilesProgress(const ValuePtr& files) { renderer_->set_files_progress(files); }
-
 std::string FileFetcher::getFile(const std::string& file, const std::string& md5,
                                  const std::string& local_name, std::uint64_t size) {
     Log(Log::INFO) << "FileFetcher: get file (" << offset_ << ")/" << file;

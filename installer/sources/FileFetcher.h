@@ -51,9 +51,6 @@ class FileFetcher {
     /// max_time, without retry (a check that must not hold up the run).
     void setSingleAttempt(std::chrono::seconds max_time) { single_attempt_ = max_time; }
 
-    /// Counts downloaded files on the caller's value instead of the
-    /// renderer's own.
-    void setFilesProgress(const ValuePtr& files);
 
     /// The local path of `file` (relative to the offset). `md5` (32 lower-case
     /// hexadecimal digits, or empty) is checked; `local_name` (or, when empty,

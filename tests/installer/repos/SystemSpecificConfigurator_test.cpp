@@ -70,8 +70,6 @@ TEST_F(ConfiguratorBaseTest, OperationsOutOfSequenceAreInternalErrors) {
 
     configurator.configure();
     EXPECT_EQ(error::INTERNAL, thrownError([&] { configurator.configure(); }).e_class);
-    configurator.initAlternative();
-    EXPECT_EQ(error::INTERNAL, thrownError([&] { configurator.initAlternative(); }).e_class);
 }
 
 TEST_F(ConfiguratorBaseTest, TheRepositoriesCheckRunsOnceOrIsSkipped) {
