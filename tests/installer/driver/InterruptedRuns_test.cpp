@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 
 namespace {
@@ -116,7 +117,7 @@ class InterruptedRuns : public ::testing::Test {
     static void SetUpTestSuite() {
         ProgramInRoot::privateIpc();
         site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-        addPostAction(site->folder() + kBuildFile);
+        addPostAction(site->folder() + kBuildFile, "/usr/local/bin/vx-post-setup");
         // What an uninterrupted installation leaves of apt's configuration.
         sandbox::ThrowawayRoot root;
         prepare(root);
@@ -128,19 +129,6 @@ class InterruptedRuns : public ::testing::Test {
     static void TearDownTestSuite() {
         delete reference;
         delete site;
-    }
-
-    static void addPostAction(const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string build = text.str();
-        const std::size_t end = build.find("</bootstrapper>");
-        if (end == std::string::npos) throw std::runtime_error("no bootstrapper in " + path);
-        build.insert(end,
-                     "  <action sequence=\"post\" stage=\"execute\" sequence-order=\"20\" "
-                     "critical=\"true\" exec-cmd=\"/usr/local/bin/vx-post-setup\"/>\n  ");
-        std::ofstream(path, std::ios::trunc) << build;
     }
 
     /// The system's sources and the stand-ins of a row's root.
