@@ -446,6 +446,12 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["status_locked_by_another"] = "تم قفل عملية التحديث بواسطة عملية تحديث أخرى.";
     messages["status_daemon_launched"] = "تم تشغيل Vexon Installer كخدمة في الخلفية.";
     messages["status_busy"] = "يوجد مثيل آخر من Vexon Installer قيد التشغيل بالفعل.";
+    messages["status_installation_cut"] =
+        "لم تكتمل عملية التثبيت الأخيرة. شغّل 'deckwright update' لإكمالها.";
+    messages["stop_held"] =
+        "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
+    messages["stop_was_held"] =
+        "طُلب إيقاف أثناء خطوة الحزم وتم تأجيله حتى انتهاء إجراءات ما بعد التثبيت.";
     messages["error_sys_stable"] = "لم يتم تثبيت جميع الحزم.";
     messages["error_sys_unsure"] =
         "تحذير! لم يتم تثبيت جميع الحزم.\n"

@@ -497,6 +497,12 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "Un altre procés d'actualització ha bloquejat l'operació d'actualització.";
     messages["status_daemon_launched"] = "S'ha iniciat el daemon de Vexon Installer.";
     messages["status_busy"] = "Ja s'està executant una altra instància de Vexon Installer.";
+    messages["status_installation_cut"] =
+        "La darrera instal·lació no ha acabat. Executeu 'deckwright update' per acabar-la.";
+    messages["stop_held"] =
+        "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
+    messages["stop_was_held"] =
+        "S'ha demanat una aturada durant el pas dels paquets i s'ha retingut fins que han acabat les accions posteriors a la instal·lació.";
     messages["error_sys_stable"] = "No s'han instal·lat tots els paquets.";
     messages["error_sys_unsure"] =
         "Important! No s'han instal·lat tots els paquets.\n"

@@ -484,6 +484,12 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["status_locked_by_another"] = "Operaci aktualizace uzamkl jiný proces aktualizace.";
     messages["status_daemon_launched"] = "Démon programu Vexon Installer byl spuštěn.";
     messages["status_busy"] = "Již běží jiná instance programu Vexon Installer.";
+    messages["status_installation_cut"] =
+        "Poslední instalace nebyla dokončena. Dokončete ji příkazem 'deckwright update'.";
+    messages["stop_held"] =
+        "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
+    messages["stop_was_held"] =
+        "Během kroku balíčků bylo požádáno o zastavení; bylo odloženo, dokud neskončily akce po instalaci.";
     messages["error_sys_stable"] = "Nebyly nainstalovány všechny balíčky.";
     messages["error_sys_unsure"] =
         "Varování! Nebyly nainstalovány všechny balíčky.\n"

@@ -483,6 +483,12 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Opdateringshandlingen blev låst af en anden opdateringsproces.";
     messages["status_daemon_launched"] = "Vexon Installer-dæmonen blev startet.";
     messages["status_busy"] = "En anden forekomst af Vexon Installer kører allerede.";
+    messages["status_installation_cut"] =
+        "Den seneste installation blev ikke fuldført. Kør 'deckwright update' for at fuldføre den.";
+    messages["stop_held"] =
+        "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
+    messages["stop_was_held"] =
+        "Der blev anmodet om stop under pakketrinnet, og det blev udsat, indtil handlingerne efter installationen var afsluttet.";
     messages["error_sys_stable"] = "Ikke alle pakker blev installeret.";
     messages["error_sys_unsure"] =
         "Advarsel! Ikke alle pakker blev installeret.\n"

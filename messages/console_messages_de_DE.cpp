@@ -504,6 +504,12 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "Der Update-Vorgang wurde von einem anderen Update-Prozess gesperrt.";
     messages["status_daemon_launched"] = "Der Daemon des Vexon-Installers wurde gestartet.";
     messages["status_busy"] = "Eine andere Instanz des Vexon Installers wird bereits ausgeführt.";
+    messages["status_installation_cut"] =
+        "Die letzte Installation wurde nicht abgeschlossen. Führen Sie 'deckwright update' aus, um sie abzuschließen.";
+    messages["stop_held"] =
+        "Stopp angefordert: Zuerst werden der Paketschritt und die Aktionen nach der Installation abgeschlossen";
+    messages["stop_was_held"] =
+        "Während des Paketschritts wurde ein Stopp angefordert und zurückgehalten, bis die Aktionen nach der Installation abgeschlossen waren.";
     messages["error_sys_stable"] = "Es wurden nicht alle Pakete installiert.";
     messages["error_sys_unsure"] =
         "Warnung! Es wurden nicht alle Pakete installiert.\n"

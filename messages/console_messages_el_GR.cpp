@@ -523,6 +523,12 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "Η λειτουργία ενημέρωσης κλειδώθηκε από άλλη διεργασία ενημέρωσης.";
     messages["status_daemon_launched"] = "Ο daemon του Vexon Installer ξεκίνησε.";
     messages["status_busy"] = "Μια άλλη παρουσία του Vexon Installer εκτελείται ήδη.";
+    messages["status_installation_cut"] =
+        "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε. Εκτελέστε 'deckwright update' για να την ολοκληρώσετε.";
+    messages["stop_held"] =
+        "Ζητήθηκε διακοπή: πρώτα ολοκληρώνονται το βήμα των πακέτων και οι ενέργειες μετά την εγκατάσταση";
+    messages["stop_was_held"] =
+        "Ζητήθηκε διακοπή κατά το βήμα των πακέτων και αναβλήθηκε μέχρι να ολοκληρωθούν οι ενέργειες μετά την εγκατάσταση.";
     messages["error_sys_stable"] = "Δεν εγκαταστάθηκαν όλα τα πακέτα.";
     messages["error_sys_unsure"] =
         "Προειδοποίηση! Δεν εγκαταστάθηκαν όλα τα πακέτα.\n"

@@ -470,6 +470,13 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["status_locked_by_another"] = "Update operation was locked by another update process.";
     messages["status_daemon_launched"] = "Vexon Installer daemon was launched.";
     messages["status_busy"] = "Another instance of Vexon Installer is already running.";
+    messages["status_installation_cut"] =
+        "The last installation did not finish. Run 'deckwright update' to finish it.";
+    messages["stop_held"] =
+        "Stop requested: the package step and post-installation actions finish first";
+    messages["stop_was_held"] =
+        "A stop was requested during the package step and held until the post-installation "
+        "actions had finished.";
     messages["error_sys_stable"] = "Not all packages were installed.";
     messages["error_sys_unsure"] =
         "Warning! Not all packages were installed.\n"

@@ -502,6 +502,12 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "Otro proceso de actualización ha bloqueado la operación de actualización.";
     messages["status_daemon_launched"] = "Se ha iniciado el daemon de Vexon Installer.";
     messages["status_busy"] = "Ya hay otra instancia de Vexon Installer en ejecución.";
+    messages["status_installation_cut"] =
+        "La última instalación no finalizó. Ejecute 'deckwright update' para finalizarla.";
+    messages["stop_held"] =
+        "Detención solicitada: primero terminan el paso de paquetes y las acciones posteriores a la instalación";
+    messages["stop_was_held"] =
+        "Se solicitó una detención durante el paso de paquetes y se retuvo hasta que terminaron las acciones posteriores a la instalación.";
     messages["error_sys_stable"] = "No se han instalado todos los paquetes.";
     messages["error_sys_unsure"] =
         "¡Importante! No se han instalado todos los paquetes.\n"

@@ -483,6 +483,12 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["status_locked_by_another"] = "Toinen päivitysprosessi on lukinnut päivitystoiminnon.";
     messages["status_daemon_launched"] = "Vexon Installer -taustaprosessi käynnistettiin.";
     messages["status_busy"] = "Toinen Vexon Installerin esiintymä on jo käynnissä.";
+    messages["status_installation_cut"] =
+        "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla 'deckwright update'.";
+    messages["stop_held"] =
+        "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
+    messages["stop_was_held"] =
+        "Pysäytystä pyydettiin pakettivaiheen aikana, ja se pidätettiin, kunnes asennuksen jälkeiset toimet olivat valmiit.";
     messages["error_sys_stable"] = "Kaikkia paketteja ei asennettu.";
     messages["error_sys_unsure"] =
         "Varoitus! Kaikkia paketteja ei asennettu.\n"

@@ -519,6 +519,12 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Le démon du Programme d'installation de Vexon a été lancé.";
     messages["status_busy"] =
         "Une autre instance du Programme d'installation de Vexon est déjà en cours d'exécution.";
+    messages["status_installation_cut"] =
+        "La dernière installation ne s'est pas terminée. Exécutez 'deckwright update' pour la terminer.";
+    messages["stop_held"] =
+        "Arrêt demandé : l'étape des paquets et les actions post-installation se terminent d'abord";
+    messages["stop_was_held"] =
+        "Un arrêt a été demandé pendant l'étape des paquets et différé jusqu'à la fin des actions post-installation.";
     messages["error_sys_stable"] = "Certains packs n'ont pas été installés.";
     messages["error_sys_unsure"] =
         "Attention\u00a0! Certains packs n'ont pas été installés.\n"

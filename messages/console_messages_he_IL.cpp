@@ -454,6 +454,12 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["status_locked_by_another"] = "פעולת העדכון ננעלה על ידי תהליך עדכון אחר.";
     messages["status_daemon_launched"] = "ה-daemon של Vexon Installer הופעל.";
     messages["status_busy"] = "מופע אחר של Vexon Installer כבר פועל.";
+    messages["status_installation_cut"] =
+        "ההתקנה האחרונה לא הסתיימה. הפעל את 'deckwright update' כדי להשלים אותה.";
+    messages["stop_held"] =
+        "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
+    messages["stop_was_held"] =
+        "התבקשה עצירה במהלך שלב החבילות והיא נדחתה עד לסיום הפעולות שלאחר ההתקנה.";
     messages["error_sys_stable"] = "לא כל החבילות הותקנו.";
     messages["error_sys_unsure"] =
         "אזהרה! לא כל החבילות הותקנו.\n"

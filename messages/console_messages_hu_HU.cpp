@@ -508,6 +508,12 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "A frissítési műveletet egy másik frissítési folyamat zárolta.";
     messages["status_daemon_launched"] = "Elindult a Vexon Installer segédprogram démonja.";
     messages["status_busy"] = "Már fut a Vexon Installer segédprogram egy másik példánya.";
+    messages["status_installation_cut"] =
+        "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a 'deckwright update' parancsot.";
+    messages["stop_held"] =
+        "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
+    messages["stop_was_held"] =
+        "A csomaglépés közben leállítást kértek, amelyet a telepítés utáni műveletek befejezéséig visszatartottunk.";
     messages["error_sys_stable"] = "Nem települt minden csomag.";
     messages["error_sys_unsure"] =
         "Figyelmeztetés! Nem települt minden csomag.\n"

@@ -487,6 +487,12 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["status_locked_by_another"] = "Operasi pembaruan dikunci oleh proses pembaruan lain.";
     messages["status_daemon_launched"] = "Daemon Pemasang Vexon telah diluncurkan.";
     messages["status_busy"] = "Instans lain Pemasang Vexon sudah berjalan.";
+    messages["status_installation_cut"] =
+        "Instalasi terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
+    messages["stop_held"] =
+        "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
+    messages["stop_was_held"] =
+        "Penghentian diminta selama langkah paket dan ditahan hingga tindakan pascainstalasi selesai.";
     messages["error_sys_stable"] = "Tidak semua paket telah dipasang.";
     messages["error_sys_unsure"] =
         "Peringatan! Tidak semua paket telah dipasang.\n"

@@ -503,6 +503,12 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "L'operazione di aggiornamento è stata bloccata da un altro processo di aggiornamento.";
     messages["status_daemon_launched"] = "Il daemon di Vexon Installer è stato avviato.";
     messages["status_busy"] = "Un'altra istanza di Vexon Installer è già in esecuzione.";
+    messages["status_installation_cut"] =
+        "L'ultima installazione non è stata completata. Eseguire 'deckwright update' per completarla.";
+    messages["stop_held"] =
+        "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
+    messages["stop_was_held"] =
+        "È stato richiesto un arresto durante il passaggio dei pacchetti, trattenuto fino al termine delle azioni post-installazione.";
     messages["error_sys_stable"] = "Non tutti i pacchetti sono stati installati.";
     messages["error_sys_unsure"] =
         "Attenzione! Non tutti i pacchetti sono stati installati.\n"

@@ -504,6 +504,12 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "アップデート操作は別のアップデートプロセスによってロックされています。";
     messages["status_daemon_launched"] = "Vexon インストーラのデーモンが起動しました。";
     messages["status_busy"] = "別の Vexon インストーラのインスタンスが既に実行中です。";
+    messages["status_installation_cut"] =
+        "前回のインストールは完了していません。完了するには 'deckwright update' を実行してください。";
+    messages["stop_held"] =
+        "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
+    messages["stop_was_held"] =
+        "パッケージ ステップ中に停止が要求され、インストール後のアクションが完了するまで保留されました。";
     messages["error_sys_stable"] = "一部のパッケージがインストールされませんでした。";
     messages["error_sys_unsure"] =
         "警告！一部のパッケージがインストールされませんでした。\n"

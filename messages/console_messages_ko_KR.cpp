@@ -464,6 +464,12 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["status_locked_by_another"] = "다른 업데이트 프로세스가 업데이트 작업을 잠갔습니다.";
     messages["status_daemon_launched"] = "Vexon Installer 데몬이 시작되었습니다.";
     messages["status_busy"] = "Vexon Installer의 다른 인스턴스가 이미 실행 중입니다.";
+    messages["status_installation_cut"] =
+        "마지막 설치가 완료되지 않았습니다. 완료하려면 'deckwright update'를 실행하십시오.";
+    messages["stop_held"] =
+        "중지 요청됨: 패키지 단계와 설치 후 작업이 먼저 완료됩니다";
+    messages["stop_was_held"] =
+        "패키지 단계 중에 중지가 요청되었으며 설치 후 작업이 완료될 때까지 보류되었습니다.";
     messages["error_sys_stable"] = "일부 패키지가 설치되지 않았습니다.";
     messages["error_sys_unsure"] =
         "경고! 일부 패키지가 설치되지 않았습니다.\n"

@@ -488,6 +488,12 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Operasi kemas kini telah dikunci oleh proses kemas kini lain.";
     messages["status_daemon_launched"] = "Daemon Pemasang Vexon telah dilancarkan.";
     messages["status_busy"] = "Satu lagi tika Pemasang Vexon sudah berjalan.";
+    messages["status_installation_cut"] =
+        "Pemasangan terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
+    messages["stop_held"] =
+        "Hentian diminta: langkah pakej dan tindakan selepas pemasangan diselesaikan dahulu";
+    messages["stop_was_held"] =
+        "Hentian diminta semasa langkah pakej dan ditahan sehingga tindakan selepas pemasangan selesai.";
     messages["error_sys_stable"] = "Tidak semua pakej telah dipasang.";
     messages["error_sys_unsure"] =
         "Amaran! Tidak semua pakej telah dipasang.\n"

@@ -484,6 +484,12 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Oppdateringsoperasjonen ble låst av en annen oppdateringsprosess.";
     messages["status_daemon_launched"] = "Vexon Installer-daemon ble startet.";
     messages["status_busy"] = "En annen forekomst av Vexon Installer kjører allerede.";
+    messages["status_installation_cut"] =
+        "Den siste installasjonen ble ikke fullført. Kjør 'deckwright update' for å fullføre den.";
+    messages["stop_held"] =
+        "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
+    messages["stop_was_held"] =
+        "Det ble bedt om stopp under pakketrinnet, og det ble holdt tilbake til handlingene etter installasjonen var fullført.";
     messages["error_sys_stable"] = "Ikke alle pakkene ble installert.";
     messages["error_sys_unsure"] =
         "Advarsel! Ikke alle pakkene ble installert.\n"

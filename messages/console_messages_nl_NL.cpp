@@ -499,6 +499,12 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "De updatebewerking is vergrendeld door een ander updateproces.";
     messages["status_daemon_launched"] = "De daemon van Vexon Installer is gestart.";
     messages["status_busy"] = "Er wordt reeds een ander exemplaar van Vexon Installer uitgevoerd.";
+    messages["status_installation_cut"] =
+        "De laatste installatie is niet voltooid. Voer 'deckwright update' uit om deze te voltooien.";
+    messages["stop_held"] =
+        "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
+    messages["stop_was_held"] =
+        "Tijdens de pakketstap is een stop aangevraagd; deze is aangehouden tot de acties na de installatie waren voltooid.";
     messages["error_sys_stable"] = "Niet alle pakketten zijn geïnstalleerd.";
     messages["error_sys_unsure"] =
         "Waarschuwing! Niet alle pakketten zijn geïnstalleerd.\n"

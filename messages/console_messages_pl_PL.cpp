@@ -481,6 +481,12 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Operacja aktualizacji została zablokowana przez inny proces aktualizacji.";
     messages["status_daemon_launched"] = "Uruchomiono demona Instalatora Vexon.";
     messages["status_busy"] = "Inna instancja Instalatora Vexon jest już uruchomiona.";
+    messages["status_installation_cut"] =
+        "Ostatnia instalacja nie została ukończona. Uruchom 'deckwright update', aby ją ukończyć.";
+    messages["stop_held"] =
+        "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
+    messages["stop_was_held"] =
+        "Podczas kroku pakietów zażądano zatrzymania, które wstrzymano do zakończenia działań poinstalacyjnych.";
     messages["error_sys_stable"] = "Nie wszystkie pakiety zostały zainstalowane.";
     messages["error_sys_unsure"] =
         "Ostrzeżenie! Nie wszystkie pakiety zostały zainstalowane.\n"

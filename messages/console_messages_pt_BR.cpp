@@ -486,6 +486,12 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "A operação de atualização foi bloqueada por outro processo de atualização.";
     messages["status_daemon_launched"] = "O daemon do Instalador Vexon foi iniciado.";
     messages["status_busy"] = "Outra instância do Instalador Vexon já está em execução.";
+    messages["status_installation_cut"] =
+        "A última instalação não foi concluída. Execute 'deckwright update' para concluí-la.";
+    messages["stop_held"] =
+        "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
+    messages["stop_was_held"] =
+        "Uma parada foi solicitada durante a etapa de pacotes e retida até o término das ações pós-instalação.";
     messages["error_sys_stable"] = "Nem todos os pacotes foram instalados.";
     messages["error_sys_unsure"] =
         "Advertência! Nem todos os pacotes foram instalados.\n"

@@ -495,6 +495,12 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "A operação de atualização foi bloqueada por outro processo de atualização.";
     messages["status_daemon_launched"] = "O daemon do Vexon Installer foi iniciado.";
     messages["status_busy"] = "Já está em execução outra instância do Vexon Installer.";
+    messages["status_installation_cut"] =
+        "A última instalação não terminou. Execute 'deckwright update' para a terminar.";
+    messages["stop_held"] =
+        "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
+    messages["stop_was_held"] =
+        "Foi pedida uma paragem durante o passo dos pacotes, retida até ao fim das ações pós-instalação.";
     messages["error_sys_stable"] = "Nem todos os pacotes foram instalados.";
     messages["error_sys_unsure"] =
         "Aviso! Nem todos os pacotes foram instalados.\n"

@@ -505,6 +505,12 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Operația de actualizare a fost blocată de un alt proces de actualizare.";
     messages["status_daemon_launched"] = "Serviciul de fundal Vexon Installer a fost lansat.";
     messages["status_busy"] = "O altă instanță a Vexon Installer rulează deja.";
+    messages["status_installation_cut"] =
+        "Ultima instalare nu s-a încheiat. Rulați „deckwright update” pentru a o încheia.";
+    messages["stop_held"] =
+        "Oprire solicitată: mai întâi se încheie pasul pachetelor și acțiunile de după instalare";
+    messages["stop_was_held"] =
+        "S-a solicitat o oprire în timpul pasului pachetelor, amânată până la încheierea acțiunilor de după instalare.";
     messages["error_sys_stable"] = "Nu au fost instalate toate pachetele.";
     messages["error_sys_unsure"] =
         "Avertisment! Nu au fost instalate toate pachetele.\n"

@@ -486,6 +486,12 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["status_locked_by_another"] = "Операция обновления заблокирована другим процессом обновления.";
     messages["status_daemon_launched"] = "Фоновый процесс установщика Vexon запущен.";
     messages["status_busy"] = "Уже запущен другой экземпляр установщика Vexon.";
+    messages["status_installation_cut"] =
+        "Последняя установка не завершена. Запустите 'deckwright update', чтобы завершить ее.";
+    messages["stop_held"] =
+        "Запрошена остановка: сначала завершатся этап пакетов и действия после установки";
+    messages["stop_was_held"] =
+        "Во время этапа пакетов была запрошена остановка; она была отложена до завершения действий после установки.";
     messages["error_sys_stable"] = "Установлены не все пакеты.";
     messages["error_sys_unsure"] =
         "Предупреждение: установлены не все пакеты.\n"

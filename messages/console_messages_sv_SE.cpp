@@ -485,6 +485,12 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Uppdateringsåtgärden har låsts av en annan uppdateringsprocess.";
     messages["status_daemon_launched"] = "Vexon Installer-tjänsten har startats.";
     messages["status_busy"] = "En annan instans av Vexon Installer körs redan.";
+    messages["status_installation_cut"] =
+        "Den senaste installationen slutfördes inte. Kör 'deckwright update' för att slutföra den.";
+    messages["stop_held"] =
+        "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
+    messages["stop_was_held"] =
+        "Ett stopp begärdes under paketsteget och hölls kvar tills åtgärderna efter installationen var klara.";
     messages["error_sys_stable"] = "Alla paket installerades inte.";
     messages["error_sys_unsure"] =
         "Varning! Alla paket installerades inte.\n"

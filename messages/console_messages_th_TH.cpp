@@ -418,6 +418,12 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["status_locked_by_another"] = "การอัพเดตถูกล็อคโดยโปรเซสการอัพเดตอื่น";
     messages["status_daemon_launched"] = "เดมอนของ Vexon Installer เริ่มทำงานแล้ว";
     messages["status_busy"] = "มี Vexon Installer อีกอินสแตนซ์หนึ่งกำลังทำงานอยู่แล้ว";
+    messages["status_installation_cut"] =
+        "การติดตั้งครั้งล่าสุดยังไม่เสร็จสิ้น เรียกใช้ 'deckwright update' เพื่อทำให้เสร็จสิ้น";
+    messages["stop_held"] =
+        "มีการขอให้หยุด: ขั้นตอนแพคเกจและการดำเนินการหลังการติดตั้งจะเสร็จสิ้นก่อน";
+    messages["stop_was_held"] =
+        "มีการขอให้หยุดระหว่างขั้นตอนแพคเกจ และถูกพักไว้จนกว่าการดำเนินการหลังการติดตั้งจะเสร็จสิ้น";
     messages["error_sys_stable"] = "ติดตั้งแพคเกจได้ไม่ครบทั้งหมด";
     messages["error_sys_unsure"] =
         "คำเตือน! ติดตั้งแพคเกจได้ไม่ครบทั้งหมด \n"

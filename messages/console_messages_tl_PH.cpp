@@ -421,6 +421,12 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Na-lock ng ibang proseso ng pag-a-update ang operasyon ng pag-a-update.";
     messages["status_daemon_launched"] = "Inilunsad ang daemon ng Vexon Installer.";
     messages["status_busy"] = "May isa pang instance ng Vexon Installer na tumatakbo na.";
+    messages["status_installation_cut"] =
+        "Hindi natapos ang huling pag-install. Patakbuhin ang 'deckwright update' upang tapusin ito.";
+    messages["stop_held"] =
+        "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
+    messages["stop_was_held"] =
+        "Hiniling ang paghinto habang nasa hakbang ng mga package at ipinagpaliban ito hanggang matapos ang mga aksyon pagkatapos ng pag-install.";
     messages["error_sys_stable"] = "Hindi na-install ang lahat ng package.";
     messages["error_sys_unsure"] =
         "Babala! Hindi na-install ang lahat ng package. \n"

@@ -454,6 +454,12 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi.";
     messages["status_daemon_launched"] = "Vexon Installer arka plan süreci başlatıldı.";
     messages["status_busy"] = "Vexon Installer'ın başka bir örneği zaten çalışıyor.";
+    messages["status_installation_cut"] =
+        "Son kurulum tamamlanmadı. Tamamlamak için 'deckwright update' komutunu çalıştırın.";
+    messages["stop_held"] =
+        "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
+    messages["stop_was_held"] =
+        "Paket adımı sırasında durdurma istendi ve kurulum sonrası eylemler tamamlanana kadar bekletildi.";
     messages["error_sys_stable"] = "Paketlerin tümü kurulmadı.";
     messages["error_sys_unsure"] =
         "Uyarı! Paketlerin tümü kurulmadı.\n"

@@ -415,6 +415,12 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["status_locked_by_another"] = "Операцію оновлення заблоковано іншим процесом оновлення.";
     messages["status_daemon_launched"] = "Фонову службу Vexon Installer запущено.";
     messages["status_busy"] = "Вже запущено інший екземпляр Vexon Installer.";
+    messages["status_installation_cut"] =
+        "Останнє встановлення не завершено. Запустіть 'deckwright update', щоб завершити його.";
+    messages["stop_held"] =
+        "Запитано зупинку: спочатку завершаться етап пакетів і дії після встановлення";
+    messages["stop_was_held"] =
+        "Під час етапу пакетів було запитано зупинку; її відкладено до завершення дій після встановлення.";
     messages["error_sys_stable"] = "Не всі пакунки було встановлено.";
     messages["error_sys_unsure"] =
         "Попередження! Не всі пакунки було встановлено. \n"

@@ -441,6 +441,12 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["status_locked_by_another"] = "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa.";
     messages["status_daemon_launched"] = "Daemon của Bộ cài Vexon đã được khởi chạy.";
     messages["status_busy"] = "Một phiên bản khác của Bộ cài Vexon đang chạy.";
+    messages["status_installation_cut"] =
+        "Lần cài đặt gần nhất chưa hoàn tất. Chạy 'deckwright update' để hoàn tất.";
+    messages["stop_held"] =
+        "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
+    messages["stop_was_held"] =
+        "Yêu cầu dừng được đưa ra trong bước gói và được giữ lại cho đến khi các thao tác sau cài đặt hoàn tất.";
     messages["error_sys_stable"] = "Không phải tất cả các gói đều đã được cài đặt.";
     messages["error_sys_unsure"] =
         "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\n"

@@ -412,6 +412,12 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["status_locked_by_another"] = "更新操作已被另一个更新进程锁定。";
     messages["status_daemon_launched"] = "Vexon Installer 守护进程已启动。";
     messages["status_busy"] = "另一个 Vexon Installer 实例已在运行。";
+    messages["status_installation_cut"] =
+        "上次安装未完成。请运行 'deckwright update' 完成安装。";
+    messages["stop_held"] =
+        "已请求停止：软件包步骤和安装后操作将先完成";
+    messages["stop_was_held"] =
+        "在软件包步骤中请求了停止，该请求已保留到安装后操作完成为止。";
     messages["error_sys_stable"] = "并非所有程序包都已安装。";
     messages["error_sys_unsure"] =
         "警告！并非所有程序包都已安装。\n"

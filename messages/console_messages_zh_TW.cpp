@@ -412,6 +412,12 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["status_locked_by_another"] = "更新操作已被另一個更新進程鎖定。";
     messages["status_daemon_launched"] = "Vexon Installer 守護進程已啟動。";
     messages["status_busy"] = "另一個 Vexon Installer 實例已在運行。";
+    messages["status_installation_cut"] =
+        "上次安裝未完成。請執行 'deckwright update' 完成安裝。";
+    messages["stop_held"] =
+        "已要求停止：套件步驟與安裝後動作會先完成";
+    messages["stop_was_held"] =
+        "在套件步驟期間要求了停止，該要求已保留至安裝後動作完成為止。";
     messages["error_sys_stable"] = "並非所有套裝程式都已安裝。";
     messages["error_sys_unsure"] =
         "警告！並非所有套裝程式都已安裝。\n"

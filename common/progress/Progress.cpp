@@ -15,6 +15,13 @@ std::atomic<int> stop_state{Progress::STOP_NONE};
 std::atomic<int> stop_signal{0};
 std::atomic<bool> cancel_safe{true};
 std::atomic<int> stops_held_count{0};
+/// The pending stop was announced as held.
+std::atomic<bool> held_stop_announced{false};
+
+bool stopPending() {
+    const int state = stop_state.load();
+    return state == Progress::STOP_REQUESTED || state == Progress::STOP_ACKNOWLEDGED;
+}
 
 static_assert(std::atomic<int>::is_always_lock_free,
               "the signal handler needs a lock-free stop state");
@@ -118,6 +125,7 @@ int Progress::request_stop(int signal) {
 }
 
 bool Progress::take_stop_request() {
+    announce_held_stop();
     if (stop_state.load() != STOP_REQUESTED || !stop_allowed_now()) return false;
     int expected = STOP_REQUESTED;
     return stop_state.compare_exchange_strong(expected, STOP_ACKNOWLEDGED);
@@ -126,6 +134,7 @@ bool Progress::take_stop_request() {
 bool Progress::was_interrupted() { return stop_state.load() == STOP_INTERRUPTED; }
 
 void Progress::interruption_point() {
+    announce_held_stop();
     int state = stop_state.load();
     if ((state != STOP_REQUESTED && state != STOP_ACKNOWLEDGED) || !stop_allowed_now()) return;
     // Only the thread that carries the stop out throws.
@@ -141,6 +150,7 @@ void Progress::interruption_point() {
         else
             entry << " process has received termination signal and will stop working.";
     }
+    held_stop_announced.store(false);
     fail(Messages().get("user_canceled"));
     throw Interrupted(stop_signal.load());
 }
@@ -161,6 +171,16 @@ void Progress::set_cancel_safe() {
 
 bool Progress::stops_held() { return stops_held_count.load() > 0; }
 
+void Progress::announce_held_stop() {
+    if (stops_held_count.load() == 0 || !stopPending() || held_stop_announced.exchange(true))
+        return;
+    try {
+        showProgressStep("stop_held", Messages().get("stop_held"));
+    } catch (...) {
+        Log(Log::INFO) << "Progress::announce_held_stop() was interrupted by exception";
+    }
+}
+
 Progress::StopsHeld::StopsHeld() {
     if (stops_held_count.fetch_add(1) == 0)
         Log(Log::DEBUG) << "DEBUG: Stops are held until the installation has finished";
@@ -169,8 +189,16 @@ Progress::StopsHeld::StopsHeld() {
 Progress::StopsHeld::~StopsHeld() {
     if (stops_held_count.fetch_sub(1) == 1) {
         Log(Log::DEBUG) << "DEBUG: Stops are honoured again";
-        if (stop_state.load() == STOP_REQUESTED || stop_state.load() == STOP_ACKNOWLEDGED)
+        if (stopPending()) {
             Log(Log::INFO) << "A stop came while the installation had to finish: it is honoured now";
+            try {
+                const std::string& held = Messages().get("stop_was_held");
+                Log(Log::WARNING) << held;
+                step("stop_was_held", held);
+            } catch (...) {
+                Log(Log::INFO) << "Progress::StopsHeld was interrupted by exception";
+            }
+        }
     }
 }
 

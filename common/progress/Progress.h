@@ -73,13 +73,21 @@ class Progress {
 
     /// Whether a StopsHeld guard is alive.
     static bool stops_held();
+    /// When a stop is pending while a StopsHeld guard holds it, says so
+    /// once per request: the text of "stop_held" on the console and in the
+    /// log, and as the current step of the status block. Waits that a
+    /// signal interrupts call it, and so do interruption_point() and
+    /// take_stop_request(). Never throws; not for a signal handler.
+    static void announce_held_stop();
 
     /// Holds every stop, SIGINT and SIGTERM too, for its scope: once the
     /// package step has begun, what must follow it (the post-installation
     /// actions, the failure flag removed) runs to its end, or the system is
     /// left installed but not configured with no run to finish it. A stop
-    /// recorded meanwhile stays pending and is honoured at the first
-    /// interruption point after the outermost guard has gone. Guards nest.
+    /// recorded meanwhile stays pending (announce_held_stop() says so) and
+    /// is honoured at the first interruption point after the outermost
+    /// guard has gone, which records in the log and as the status block's
+    /// step that it was held ("stop_was_held"). Guards nest.
     /// (SIGKILL cannot be held: the failure flag tells the next run.)
     class StopsHeld {
       public:

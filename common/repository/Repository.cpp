@@ -108,8 +108,13 @@ void Repository::getFullPackagesInfo() {
     for (Source* source : sources) source->readFullOnce();
 }
 
-void Repository::setUnfinishedPackages(std::set<std::string> names) {
-    unfinished_ = std::move(names);
+void Repository::setUnfinishedPackages(std::map<std::string, std::string> versions) {
+    unfinished_ = std::move(versions);
+}
+
+std::string Repository::unfinishedVersion(const std::string& name) const {
+    const auto found = unfinished_.find(name);
+    return found == unfinished_.end() ? std::string() : found->second;
 }
 
 std::string Repository::getPkgVersionFromSystemDirectly(const std::string& name) const {

@@ -121,13 +121,17 @@ class Repository {
     std::string getPkgVersionFromSystemDirectly(const std::string& name) const;
     /// The packages that the system's package manager has begun and not
     /// finished installing (dpkg: unpacked, half installed, half configured,
-    /// waiting for triggers), by name: the system reader sets them at each
-    /// read, replacing the earlier ones. They are not installed packages of
-    /// the repository; a component that holds one is installed but not up
-    /// to date, so that a run selecting it has them finished.
-    void setUnfinishedPackages(std::set<std::string> names);
-    const std::set<std::string>& unfinishedPackages() const { return unfinished_; }
+    /// waiting for triggers), by name, each with the version the package
+    /// manager records for it (dpkg's "Version", rpm's highest): the system
+    /// reader sets them at each read, replacing the earlier ones. They are
+    /// not installed packages of the repository; a component that holds one
+    /// is installed but not up to date, so that a run selecting it has them
+    /// finished.
+    void setUnfinishedPackages(std::map<std::string, std::string> versions);
+    const std::map<std::string, std::string>& unfinishedPackages() const { return unfinished_; }
     bool isUnfinished(const std::string& name) const { return unfinished_.count(name) != 0; }
+    /// The version recorded for an unfinished package; empty for any other.
+    std::string unfinishedVersion(const std::string& name) const;
 
     // ---- Removers ---------------------------------------------------------
 
@@ -248,7 +252,7 @@ class Repository {
     std::vector<Source*> sources_;
     packages_t removedPackages_;
     std::map<std::string, Package*> removers_;
-    std::set<std::string> unfinished_;
+    std::map<std::string, std::string> unfinished_;
     /// Packages taken together, owned as one entry of owned_.
     typedef std::vector<std::unique_ptr<Package>> PackageBatch;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -584,7 +585,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
         // The whole list is read in one go: its heap is prepared at once.
         const HeapReserve reserve(checkStatusFile() * kHeapPerStatusByte);
         std::vector<std::unique_ptr<Package>> packages;
-        std::set<std::string> unfinished;
+        std::map<std::string, std::string> unfinished;
         Scratch scratch;
         queryDpkg(runner_, [&](const DpkgEntry& entry) {
             if (isInstalled(entry.status)) {
@@ -593,7 +594,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
                 Log(Log::WARNING) << "dpkg has not finished with the package " << entry.name
                                   << " " << entry.version << " (" << entry.status
                                   << "): it is not taken as installed";
-                unfinished.insert(std::string(entry.name));
+                unfinished[std::string(entry.name)] = std::string(entry.version);
             }
         });
         // An installed system has at least dpkg itself: an empty list is a

@@ -201,6 +201,20 @@ std::vector<std::string> describeUnfinished(
     return texts;
 }
 
+/// The highest version of each package of unfinishedOf(): the one the cut
+/// transaction was installing, as a rule.
+std::map<std::string, std::string> highestVersions(
+    const std::map<std::string, std::vector<InstalledEntry>>& unfinished) {
+    std::map<std::string, std::string> highest;
+    for (const auto& package : unfinished) {
+        const InstalledEntry* best = nullptr;
+        for (const InstalledEntry& entry : package.second)
+            if (!best || Version(entry.version) > Version(best->version)) best = &entry;
+        if (best) highest[package.first] = best->version;
+    }
+    return highest;
+}
+
 /// The name a relation names: its first word.
 std::string relationNameOf(const std::string& relation) {
     return relation.substr(0, relation.find(' '));
@@ -294,14 +308,12 @@ void SourceSysRPM::readSystemPackagesBrief() {
         command->closeChecked();
         if (repository().pkgList().size() == before && unfinished.empty())
             failRpm("The rpm database lists no installed package");
-        std::set<std::string> names;
         for (const std::string& text : describeUnfinished(unfinished)) {
             Log(Log::WARNING) << "rpm's database holds the package " << text
                               << " more than once, as a transaction that was cut leaves it: "
                                  "it is not taken as installed";
         }
-        for (const auto& package : unfinished) names.insert(package.first);
-        repository().setUnfinishedPackages(std::move(names));
+        repository().setUnfinishedPackages(highestVersions(unfinished));
     });
 }
 

@@ -264,6 +264,7 @@ int POpen::wait(bool echo) {
             r.pumpOutput(r.output, *r.out, echo ? &r.echoed_output : nullptr);
         if (err_i >= 0 && fds[err_i].revents != 0)
             r.pumpOutput(r.errors, *r.err, echo ? &r.echoed_errors : nullptr);
+        if (!cancellable_) Progress::announce_held_stop();
         if (cancellable_ && !r.child.stopping() && Progress::take_stop_request()) {
             Log(Log::DEBUG) << "DEBUG: send SIGTERM to child process " << r.child.pid()
                             << " because Vexon Installer was canceled by user.";

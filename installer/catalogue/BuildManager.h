@@ -80,6 +80,10 @@ class BuildManager {
     std::string getCurrentReleaseId(const std::string& productId) const;
     std::string getCurrentReleaseVersion(const std::string& productId) const;
     std::string getInstalledVersion(const std::string& productId) const;
+    /// The product is installed, but its key package was left unfinished by
+    /// the package manager (a cut run): the installed version is the one the
+    /// package manager records for it, and the next run must finish it.
+    bool isInstallationUnfinished(const std::string& productId) const;
     std::string getSelectedReleaseId(const std::string& productId) const;
     std::string getSelectedReleaseVersion(const std::string& productId) const;
     std::vector<std::string> getSelectedReleaseIds() const;

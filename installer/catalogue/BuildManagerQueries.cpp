@@ -59,6 +59,13 @@ std::string BuildManager::getInstalledVersion(const std::string& productId) cons
     return release ? release->installed_version : std::string();
 }
 
+bool BuildManager::isInstallationUnfinished(const std::string& productId) const {
+    const release_ptr release = firstOf(releases, productId, [](const Release& r) {
+        return r.isActual() && !r.installed_version.empty();
+    });
+    return release && release->installation_unfinished;
+}
+
 std::string BuildManager::getSelectedReleaseId(const std::string& productId) const {
     const release_ptr release =
         firstOf(getReleases(true), productId, [](const Release& r) { return r.selected; });

@@ -48,6 +48,10 @@ class Release {
     /// order; empty when none is. Only installed (SYSTEM) packages count,
     /// never packages of the mirror or of a build in the same repository.
     std::string calculate_current_release(Repository& repository) const;
+    /// The same for the first key package that the package manager left
+    /// unfinished (Repository::unfinishedVersion): a run that was cut while
+    /// it installed or upgraded the product; empty when none was.
+    std::string calculate_unfinished_release(Repository& repository) const;
     /// Rates the release against the installed packages and system (the
     /// running system by default): installed_version, release_state and,
     /// for an actual release, update_mode. A release that is not actual has
@@ -111,6 +115,8 @@ class Release {
     int update_mode = MODE_NOT_CALCULATED;
     /// Installed version of the product; empty when it is not installed.
     std::string installed_version;
+    /// installed_version is that of a key package left unfinished.
+    bool installation_unfinished = false;
     std::string caution;
     BuildList builds;
     bool selected = false;

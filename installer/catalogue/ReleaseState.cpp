@@ -39,10 +39,31 @@ std::string Release::calculate_current_release(Repository& repository) const {
     return std::string();
 }
 
+std::string Release::calculate_unfinished_release(Repository& repository) const {
+    for (const std::vector<std::string>& group : product->keypackages) {
+        for (const std::string& name : group) {
+            const std::string version = repository.unfinishedVersion(name);
+            if (!version.empty()) return Version(version).getEpochVersion();
+        }
+    }
+    return std::string();
+}
+
 void Release::calculateState(Repository& repository) { calculateState(repository, Opsys()); }
 
 void Release::calculateState(Repository& repository, const Opsys& system) {
     installed_version = calculate_current_release(repository);
+    // A key package that a cut run left unfinished still says the product
+    // is there: the next run finishes it rather than installing anew.
+    installation_unfinished = false;
+    if (installed_version.empty()) {
+        installed_version = calculate_unfinished_release(repository);
+        installation_unfinished = !installed_version.empty();
+        if (installation_unfinished)
+            Log{Log::DEBUG} << "Release " << id << ": the product's key package was left "
+                              << "unfinished at " << installed_version
+                              << "; the product is installed and needs finishing";
+    }
     release_state = STATE_NOT_ACTUAL;
     // Whatever mode an earlier rating gave no longer holds.
     update_mode = MODE_NOT_CALCULATED;

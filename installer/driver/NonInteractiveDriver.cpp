@@ -98,25 +98,53 @@ void answerTreeQueries(RunContext& run, Options& options) {
         answer(ReleasesReporter(run.catalogue.get(), 1));
 }
 
+/// A product whose key package a cut run left unfinished is installed, but
+/// not complete: an installation or the same upgrade may run again to finish it.
+bool installedUnfinished(const RunContext& run, const std::string& product) {
+    return run.catalogue->isInstallationUnfinished(product);
+}
+
 void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
                                   const std::string& product) {
     const std::string installed = run.catalogue->getInstalledVersion(product);
     const std::string selected = run.catalogue->getSelectedReleaseVersion(product);
-    if (options.commandKind == Options::COMMAND_INSTALL && !installed.empty())
+    const bool complete = !installedUnfinished(run, product);
+    if (options.commandKind == Options::COMMAND_INSTALL && !installed.empty() && complete)
         throw userError(error::SUPPORT_NONE)
             << format_message("err_prod_ver_already_installed", installed, product);
     if (options.commandKind == Options::COMMAND_UPGRADE) {
         if (installed.empty())
             throw userError(error::SUPPORT_NONE) << format_message("err_prod_nocurrent", product);
-        if (installed == selected)
+        if (installed == selected && complete)
             throw userError(error::SUPPORT_NONE)
                 << format_message("err_prod_ver_already_installed", installed, product);
     }
 }
 
+/// A change of an installed product whose last run was cut in its package
+/// step (update, upgrade, add, remove) finishes that run too: every
+/// component not up to date, the one holding the unfinished key package
+/// among them, is upgraded to the selected release. An installation
+/// selects its components itself.
+void finishCutRun(RunContext& run, const Options& options, const std::string& product,
+                  const Options::ProductSelection& selection) {
+    if (!installedUnfinished(run, product) || options.commandKind == Options::COMMAND_INSTALL)
+        return;
+    if (selection.kind != Options::SELECT_LISTED && selection.kind != Options::SELECT_UPGRADE)
+        return;
+    // An update of every upgradable component does it already.
+    if (selection.kind == Options::SELECT_UPGRADE && selection.componentClasses.empty()) return;
+    Log(Log::WARNING) << "Product '" << product
+                      << "' was left unfinished by an earlier run: its components that are not "
+                         "up to date are upgraded too";
+    ComponentManager::MarkComponentsForUpgrade upgrade({});
+    run.tree->accept(upgrade);
+    upgrade.apply(*run.tree);
+}
+
 void selectPreset(RunContext& run, const Options& options, const std::string& product,
                   const Options::ProductSelection& selection) {
-    if (!run.catalogue->getInstalledVersion(product).empty())
+    if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product))
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
     Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";
     const InstTypes::type_t& type = command_names::presetOf(
@@ -136,7 +164,8 @@ void selectPreset(RunContext& run, const Options& options, const std::string& pr
 bool completesInterruptedInstall(RunContext& run, const Options& options,
                                  const std::string& product) {
     if (options.commandKind != Options::COMMAND_INSTALL ||
-        run.catalogue->getInstalledVersion(product).empty() || !interrupted_run_found(run))
+        run.catalogue->getInstalledVersion(product).empty() || installedUnfinished(run, product) ||
+        !interrupted_run_found(run))
         return false;
     Log(Log::WARNING) << "Product '" << product
                       << "' is installed, but an earlier installation did not finish: it is "
@@ -148,6 +177,7 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
                     const Options::ProductSelection& selection) {
     if (completesInterruptedInstall(run, options, product)) return;
     checkCommandAgainstInstalled(run, options, product);
+    finishCutRun(run, options, product, selection);
     Log(Log::DEBUG) << "Determining components selection from command line options for product '"
                     << product << "'";
     switch (selection.kind) {

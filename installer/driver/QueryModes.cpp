@@ -10,9 +10,11 @@
 #include "common/base/Messages.h"
 #include "common/base/RedactedStreams.h"
 #include "common/progress/Lock.h"
+#include "common/system/fileops.h"
 #include "installer/driver/CommandInterface.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
+#include "installer/install/InstallerSettings.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -46,9 +48,15 @@ namespace {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY,
                                     Messages().get("status_locked_by_another"));
-    } else {
-        std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"));
+        exit_success();
     }
+    // No run is going on: a failure flag left behind is that of an
+    // installation that was killed, whatever runs came after it.
+    const StatusReporter::LastInstallation last =
+        fileops::exists(InstallerSettings().failureFlagFile)
+            ? StatusReporter::LastInstallation::CUT
+            : StatusReporter::LastInstallation::AS_RECORDED;
+    std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last);
     exit_success();
 }
 

@@ -10,8 +10,10 @@
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/packages/Version.h"
 #include "common/progress/ProductsProgress.h"
 #include "common/progress/Progress.h"
+#include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/Sleep.h"
 #include "common/system/fileops.h"
@@ -130,6 +132,20 @@ std::string InstallDeb::getBaseCommand() const {
     return command;
 }
 
+/// " install", with "--reinstall" when dpkg holds a package of the list
+/// unfinished in the very version the list asks for (a run cut while it
+/// unpacked leaves it half installed): apt-get would take it for installed
+/// and leave it so.
+std::string InstallDeb::installVerb(const cpkgs_t& list) const {
+    for (const Package* package : list) {
+        if (!package || !repository()->isUnfinished(package->getName())) continue;
+        const std::string recorded = repository()->unfinishedVersion(package->getName());
+        if (!recorded.empty() && Version(recorded) == package->getVersion())
+            return " install --reinstall";
+    }
+    return " install";
+}
+
 cpkgs_t& InstallDeb::resolve() {
     cpkgs_t& list = collectPackages("installer/install/InstallDeb");
     if (list.empty()) return list;
@@ -139,8 +155,8 @@ cpkgs_t& InstallDeb::resolve() {
     // A dry run keeps no planner log: apt would pack the whole package
     // universe into /var/log/apt/eipp.log.xz (most of the simulation's time)
     // and overwrite the plan of the last real run with one never carried out.
-    const std::string command = getBaseCommand() + " -o Dir::Log::Planner= --just-print install" +
-                                aptPackageWords(list, repository());
+    const std::string command = getBaseCommand() + " -o Dir::Log::Planner= --just-print" +
+                                installVerb(list) + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
         run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());
@@ -237,7 +253,8 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     if (words.empty()) return;
     // apt-get's status channel shares the output's pipe: it tells how far
     // the downloads and dpkg's steps are.
-    const std::string command = getBaseCommand() + " -o APT::Status-Fd=1 install" + words;
+    const std::string command =
+        getBaseCommand() + " -o APT::Status-Fd=1" + installVerb(list) + words;
     std::vector<std::string> names;
     for (const Package* package : list) names.push_back(package->getName());
     std::string output;
@@ -256,6 +273,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             throw;
         }
         if (code != 0) throw installFailure(output);
+        failOnUnfinished(list);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
             << "Apt failed to install packages:" << std::endl
@@ -268,6 +286,31 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     }
     Progress::interruption_point();
     Log(Log::DEBUG) << "DEBUG:  installed packages: " << words;
+}
+
+void InstallDeb::failOnUnfinished(const cpkgs_t& list) {
+    // Only a list that had to finish a package asks dpkg again.
+    bool finishing = false;
+    for (const Package* package : list)
+        if (package && repository()->isUnfinished(package->getName())) finishing = true;
+    if (!finishing) return;
+    std::vector<std::string> unfinished;
+    try {
+        unfinished = SourceSysDeb::unfinishedPackages(runner());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
+    }
+    std::vector<std::string> left;
+    for (const std::string& text : unfinished) {
+        const std::string name = text.substr(0, text.find(' '));
+        for (const Package* package : list)
+            if (package && package->getName() == name) left.push_back(text);
+    }
+    if (left.empty()) return;
+    std::string names;
+    for (const std::string& package : left) names += (names.empty() ? "" : ", ") + package;
+    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+        << format_message("err_packages_unfinished", names);
 }
 
 error InstallDeb::installFailure(const std::string& output) {

@@ -44,6 +44,13 @@ class InstallDeb : public Installer {
     static constexpr int kLockRetries = 30;
 
   private:
+    /// " install", or " install --reinstall" where apt-get must unpack a
+    /// package of the list again that dpkg holds unfinished in that version.
+    std::string installVerb(const cpkgs_t& list) const;
+    /// A run of apt-get that ended well but left a package of the list that
+    /// dpkg held unfinished before still unfinished has failed
+    /// ("err_packages_unfinished").
+    void failOnUnfinished(const cpkgs_t& list);
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
     /// package_names: those of the run, which its downloads bring.

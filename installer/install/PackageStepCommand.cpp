@@ -43,6 +43,8 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
         if (!std::fgets(buffer, sizeof buffer, stream)) {
             if (std::ferror(stream) && errno == EINTR) {
                 std::clearerr(stream);
+                // The operator's stop waits for this run: say so at once.
+                Progress::announce_held_stop();
                 continue;
             }
             break;

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "common/base/Messages.h"
 #include "common/progress/ProgressShm.h"
 #include "common/text/XmlText.h"
 
@@ -16,10 +17,24 @@ std::string field_text(const char* field, std::size_t size) {
 
 #define BLOCK_TEXT(block, name) field_text((block).name, sizeof((block).name))
 
-void put_status_text(std::ostream& out, const ProgressShmBlock& block) {
-    if (block.finished) {
-        if (block.failed)
-            out << "Deckwright failed: " << BLOCK_TEXT(block, error) << "\n";
+/// The outcome the status shows: the block's, unless the last installation
+/// was cut, which no later run's outcome hides.
+struct Outcome {
+    bool finished;
+    bool failed;
+    std::string error;
+};
+
+Outcome outcome_of(const ProgressShmBlock& block, StatusReporter::LastInstallation last) {
+    if (last == StatusReporter::LastInstallation::CUT)
+        return {true, true, Messages().get("status_installation_cut")};
+    return {block.finished != 0, block.failed != 0, BLOCK_TEXT(block, error)};
+}
+
+void put_status_text(std::ostream& out, const ProgressShmBlock& block, const Outcome& outcome) {
+    if (outcome.finished) {
+        if (outcome.failed)
+            out << "Deckwright failed: " << outcome.error << "\n";
         else
             out << "Deckwright finished. \n";
         out << "\n";
@@ -32,12 +47,12 @@ void put_status_text(std::ostream& out, const ProgressShmBlock& block) {
     }
 }
 
-TiXmlElement progress_element(const ProgressShmBlock& block) {
+TiXmlElement progress_element(const ProgressShmBlock& block, const Outcome& outcome) {
     TiXmlElement progress("progress");
-    if (block.finished) progress.SetAttribute("finished", "true");
-    if (block.failed) {
+    if (outcome.finished) progress.SetAttribute("finished", "true");
+    if (outcome.failed) {
         progress.SetAttribute("failed", "true");
-        add_xml_text_child(progress, "error", BLOCK_TEXT(block, error));
+        add_xml_text_child(progress, "error", outcome.error);
     }
     TiXmlElement* stage = add_xml_child(progress, "stage");
     set_xml_attribute(*stage, "stage", std::to_string(block.stage));
@@ -56,18 +71,19 @@ TiXmlElement progress_element(const ProgressShmBlock& block) {
 
 }  // namespace
 
-StatusReporter::StatusReporter(int status, std::string message)
-    : Reporter(status, std::move(message), "") {}
+StatusReporter::StatusReporter(int status, std::string message, LastInstallation last)
+    : Reporter(status, std::move(message), ""), last_(last) {}
 
 std::ostream& StatusReporter::put(std::ostream& out) const {
     ProgressShm shm;
     const ProgressShmBlock& block = *shm.block();
+    const Outcome outcome = outcome_of(block, last_);
     if (xml_output_enabled()) {
-        const TiXmlElement progress = progress_element(block);
+        const TiXmlElement progress = progress_element(block, outcome);
         return putXml(out, &progress);
     }
     Reporter::put(out);
     out << "\n";
-    put_status_text(out, block);
+    put_status_text(out, block, outcome);
     return out << std::flush;
 }

@@ -9,11 +9,21 @@
 /// one ended. The status query of a second run of the program prints it.
 class StatusReporter : public Reporter {
   public:
-    StatusReporter(int status, std::string message);
+    /// How the last installation ended: as the status block says, or cut
+    /// (killed: its failure flag is still there, and no run is going on),
+    /// whatever later runs wrote to the block.
+    enum class LastInstallation { AS_RECORDED, CUT };
+
+    StatusReporter(int status, std::string message,
+                   LastInstallation last = LastInstallation::AS_RECORDED);
 
     /// Holds the status block (and its lock) while it writes. Text: the
     /// outcome, the finished or failed line, and the stage and step lines
     /// while a stage is set. XML: a "progress" element with its "stage" and
-    /// "step" children in the status document.
+    /// "step" children in the status document. A cut installation shows as
+    /// failed, with the text of "status_installation_cut".
     std::ostream& put(std::ostream& out) const override;
+
+  private:
+    LastInstallation last_;
 };

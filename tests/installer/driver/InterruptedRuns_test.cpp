@@ -8,9 +8,12 @@
 // leave the system as an uninterrupted run does: dpkg's database clean, the
 // chosen components installed, POST run once to its end, no failure flag,
 // apt's lists and keyrings alike. A stop leaves that already where it waits
-// for the stage, and otherwise apt's configuration as before the run, within
-// a second where the stage changes nothing; the next run after a SIGTERM
-// ends as after a kill.
+// for the stage (acknowledged at once where the package step or POST holds
+// it, and recorded in the log and the status), and otherwise apt's
+// configuration as before the run, within a second where the stage changes
+// nothing; the next run after a SIGTERM ends as after a kill. While a killed
+// run's failure flag is there, the status names the cut installation, also
+// after a listing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +26,19 @@
 #include <vector>
 
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 
 namespace {
 
 const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
 const char kBuildFile[] = "/vexon/18.0/debian-12-x86_64.build.inf3";
+/// What the run says at once when a stop is held, and what it records.
+const char kStopHeld[] =
+    "Stop requested: the package step and post-installation actions finish first";
+const char kStopWasHeld[] =
+    "A stop was requested during the package step and held until the post-installation "
+    "actions had finished.";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 
 /// apt-get as the program calls it, holding "update" and the simulation
@@ -93,17 +103,20 @@ struct Stage {
     /// The stage changes nothing: a stop ends the program at once, without
     /// waiting for the stage's command (kStopWithinNs).
     bool stopAtOnce;
+    /// The stage holds a stop until POST has ended (the package step and
+    /// POST): the run says so at once, and records it.
+    bool holdsStops;
 };
 
 const std::vector<Stage>& stages() {
     static const std::vector<Stage> all = {
-        {"catalogue", "/products.inf3", "", "", false, false},
-        {"build file", kBuildFile, "", "", false, false},
-        {"apt-get update", "", "/tmp/hold-update", "/tmp/at-update", false, true},
-        {"simulation", "", "/tmp/hold-simulation", "/tmp/at-simulation", false, true},
-        {"package step", "", "/tmp/hold-configure", "/tmp/configuring", true, false},
-        {"POST", "", "/tmp/hold-post", "/tmp/at-post", true, false},
-        {"report", "", "/tmp/hold-report", "/tmp/at-report", true, false},
+        {"catalogue", "/products.inf3", "", "", false, false, false},
+        {"build file", kBuildFile, "", "", false, false, false},
+        {"apt-get update", "", "/tmp/hold-update", "/tmp/at-update", false, true, false},
+        {"simulation", "", "/tmp/hold-simulation", "/tmp/at-simulation", false, true, false},
+        {"package step", "", "/tmp/hold-configure", "/tmp/configuring", true, false, true},
+        {"POST", "", "/tmp/hold-post", "/tmp/at-post", true, false, true},
+        {"report", "", "/tmp/hold-report", "/tmp/at-report", true, false, false},
     };
     return all;
 }
@@ -113,7 +126,7 @@ class InterruptedRuns : public ::testing::Test {
     static void SetUpTestSuite() {
         ProgramInRoot::privateIpc();
         site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-        addPostAction(site->folder() + kBuildFile);
+        addPostAction(site->folder() + kBuildFile, "/usr/local/bin/vx-post-setup");
         // What an uninterrupted installation leaves of apt's configuration.
         sandbox::ThrowawayRoot root;
         prepare(root);
@@ -125,19 +138,6 @@ class InterruptedRuns : public ::testing::Test {
     static void TearDownTestSuite() {
         delete reference;
         delete site;
-    }
-
-    static void addPostAction(const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string build = text.str();
-        const std::size_t end = build.find("</bootstrapper>");
-        if (end == std::string::npos) throw std::runtime_error("no bootstrapper in " + path);
-        build.insert(end,
-                     "  <action sequence=\"post\" stage=\"execute\" sequence-order=\"20\" "
-                     "critical=\"true\" exec-cmd=\"/usr/local/bin/vx-post-setup\"/>\n  ");
-        std::ofstream(path, std::ios::trunc) << build;
     }
 
     /// The system's sources and the stand-ins of a row's root.
@@ -276,9 +276,42 @@ class InterruptedRuns : public ::testing::Test {
         EXPECT_EQ(*reference, aptState(*root)) << row;
     }
 
+    /// While the failure flag of a killed run is there, the status says
+    /// that installation did not finish and what finishes it, also after a
+    /// later run that changes nothing (a listing).
+    void expectStatusShowsCutInstallation(const std::string& row) {
+        if (!root->exists(kFlag)) return;
+        EXPECT_EQ(0, program->run("list --source " + site->catalogueUrl(), kPath).exitCode) << row;
+        const std::string text = program->run("--query-status").out;
+        EXPECT_TRUE(contains(text, "Deckwright failed: The last installation did not finish. "
+                                   "Run 'deckwright update' to finish it."))
+            << row << "\n" << text;
+        EXPECT_FALSE(contains(text, "Deckwright finished")) << row << "\n" << text;
+        const std::string xml = program->run("--query-status --enable-xml-output").out;
+        EXPECT_TRUE(contains(xml, "failed=\"true\"")) << row << "\n" << xml;
+        EXPECT_TRUE(contains(xml, "deckwright update")) << row << "\n" << xml;
+    }
+
+    /// A stop in a stage that holds it is acknowledged while the run still
+    /// waits there, and the log and the status record that it was held.
+    void expectStopAcknowledged(const std::string& row) {
+        const sandbox::CommandResult said = root->run(
+            "pid=$(cat /tmp/run.pid); while ! grep -q '" + std::string(kStopHeld) +
+            "' /tmp/run.out && kill -0 $pid 2>/dev/null; do sleep 0.02; done; grep -q '" +
+            kStopHeld + "' /tmp/run.out");
+        EXPECT_TRUE(said.succeeded()) << row << ": no acknowledgement\n"
+                                      << root->readFile("/tmp/run.out");
+    }
+    void expectHeldStopRecorded(const std::string& row) {
+        EXPECT_TRUE(contains(program->log(), kStopWasHeld)) << row;
+        const std::string text = program->run("--query-status").out;
+        EXPECT_TRUE(contains(text, kStopWasHeld)) << row << "\n" << text;
+    }
+
     /// The next run, without holds: it completes the installation, or is
     /// refused as the installation is complete already.
     void rerun(const std::string& row) {
+        expectStatusShowsCutInstallation(row);
         root->runChecked("rm -f /tmp/hold-* /tmp/go-on");
         const ProgramOutcome again = program->run(install(), kPath);
         if (again.exitCode != 0) {
@@ -308,6 +341,7 @@ class InterruptedRuns : public ::testing::Test {
         const bool reached = reach(stage, asked);
         EXPECT_TRUE(reached) << row;
         const long long sent = reached ? end(way) : nowNs();
+        if (reached && way != Way::KILL && stage.holdsStops) expectStopAcknowledged(row);
         if (way != Way::KILL && stage.stopWaits) root->writeFile("/tmp/go-on", "");
         const Exit exit = exitOf(*run, std::chrono::seconds(120));
         if (!stage.stalledPath.empty())
@@ -319,6 +353,7 @@ class InterruptedRuns : public ::testing::Test {
             return;
         }
         if (exit.code != 0) expectStatusShowsFailure(row);
+        if (stage.holdsStops) expectHeldStopRecorded(row);
         if (stage.stopWaits) {
             expectCompleteInstallation(row);
             if (rerunsAfter(way)) rerun(row);

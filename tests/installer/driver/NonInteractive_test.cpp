@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/ProxyServer.h"
@@ -316,21 +317,6 @@ TEST_F(NonInteractive, APackageLeftHalfConfiguredIsNeverTakenForInstalled) {
     EXPECT_EQ(0, repaired.exitCode) << transcript << program.log();
     EXPECT_EQ("", root.run("dpkg --audit").output) << "the package database is consistent";
     EXPECT_NE(std::string::npos, installed().find("ii  vx-web-apache 18.0.1-1"));
-}
-
-/// What an AlmaLinux 9 system has and this Debian root lacks: the release
-/// package in the RPM database, the platform's Python and dnf's folder of
-/// repositories; and the operating system the program sees: AlmaLinux 9.
-void prepareAlmaRoot(sandbox::ThrowawayRoot& root) {
-    TempDir scratch;
-    root.copyIn(
-        sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
-        "/tmp/base.rpm");
-    root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm");
-    root.runChecked("mkdir -p /usr/libexec && ln -s /usr/bin/python3 /usr/libexec/platform-python");
-    root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
-    root.writeFile("/root/.deckwrightrc",
-                   "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
 }
 
 TEST(NonInteractiveRpm, InstallsAndRemovesWithDnfWhenTheSystemIsOfTheRedHatFamily) {

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the program's runs in throwaway roots share beyond ProgramInRoot: an
+// AlmaLinux root, and the sample's build files with a POST action added.
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "tests/support/TempDir.h"
+#include "tests/support/sandbox/RpmRepoMaker.h"
+#include "tests/support/sandbox/ThrowawayRoot.h"
+
+/// What an AlmaLinux 9 system has and this Debian root lacks: the release
+/// package in the RPM database, the platform's Python and dnf's folder of
+/// repositories; and the operating system the program sees: AlmaLinux 9.
+inline void prepareAlmaRoot(const sandbox::ThrowawayRoot& root) {
+    TempDir scratch;
+    root.copyIn(
+        sandbox::RpmRepoMaker::buildBaseSystemPackage(scratch.path(), {"redhat-release (= 9)"}),
+        "/tmp/base.rpm");
+    root.runChecked("rpm -i --justdb --nodeps /tmp/base.rpm");
+    root.runChecked("mkdir -p /usr/libexec && ln -s /usr/bin/python3 /usr/libexec/platform-python");
+    root.writeFile("/etc/dnf/dnf.conf", "[main]\nreposdir=/etc/yum.repos.d\n");
+    root.writeFile("/root/.deckwrightrc",
+                   "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
+}
+
+/// Adds to the build file at path a critical POST action that runs command.
+inline void addPostAction(const std::string& path, const std::string& command) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string build = text.str();
+    const std::size_t end = build.find("</bootstrapper>");
+    if (end == std::string::npos) throw std::runtime_error("no bootstrapper in " + path);
+    build.insert(end,
+                 "  <action sequence=\"post\" stage=\"execute\" sequence-order=\"20\" "
+                 "critical=\"true\" exec-cmd=\"" +
+                     command + "\"/>\n  ");
+    std::ofstream(path, std::ios::trunc) << build;
+}
