@@ -170,7 +170,7 @@ TEST_F(ComponentStatusTest, InstalledComponentWhoseNewerPackageIsNoLongerOffered
 // A key package that a cut run left unfinished, of which no source offers a
 // version: the component is installed but not up to date.
 TEST_F(ComponentStatusTest, AnUnfinishedKeyPackageWithNothingOfferedIsNotUpToDate) {
-    repository.setUnfinishedPackages({"k"});
+    repository.setUnfinishedPackages({{"k", "2.0"}});
     DwComponent::ptr c = component("c", {entry({"k"})});
     EXPECT_EQ(kUpgrade, check(c));
 }
