@@ -457,6 +457,7 @@ void fill_console_messages_ar(MessageMap& messages) {
         "تحذير! لم يتم تثبيت جميع الحزم.\n"
         "يرجى التحقق مما إذا كانت خدمات نظامك تعمل.";
     messages["error_sys_broken"] = "انتباه! قد لا تعمل برامجك.";
+    messages["error_sys_unchanged"] = "لم يتم تغيير أي حزمة.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "يرجى محاولة تثبيت الحزم مرة أخرى لاحقًا.";
     messages["error_supp_none"] = "يرجى حل هذه المشكلة ثم محاولة تثبيت الحزم مرة أخرى.";
@@ -472,6 +473,9 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["components_allready_installed"] =
         "لديك بالفعل أحدث نسخة من المنتج (المنتجات) وجميع المكونات المحددة مثبتة. لن تتم متابعة "
         "التثبيت.";
+    messages["update_newer_release_offered"] =
+        "يتوفر إصدار أحدث من المنتج '%s': %s. يبقى الأمر 'update' ضمن الإصدار المثبت. للترقية، "
+        "شغّل الأمر 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "الإجراءات المتاحة:";
     messages["wizard_legend_f_forward"] = "(F) المتابعة";
     messages["wizard_legend_b_back"] = "(B) الرجوع";

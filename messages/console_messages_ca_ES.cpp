@@ -508,6 +508,7 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "Important! No s'han instal·lat tots els paquets.\n"
         "Comprovi si els serveis del seu sistema funcionen.";
     messages["error_sys_broken"] = "Important! És possible que el seu software no funcioni.";
+    messages["error_sys_unchanged"] = "No s'ha canviat cap paquet.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Torni a intentar instal·lar els paquets més tard.";
     messages["error_supp_none"] =
@@ -525,6 +526,10 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Ja té instal·lades l'última versió dels productes i tots els components seleccionats. "
         "La instal·lació no continuarà.";
+    messages["update_newer_release_offered"] =
+        "Hi ha disponible una versió més nova del producte '%s': %s. L'ordre 'update' es manté "
+        "dins de la versió instal·lada; per actualitzar a la nova versió, executi l'ordre "
+        "'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Accions disponibles:";
     messages["wizard_legend_f_forward"] = "(F) Continuar";
     messages["wizard_legend_b_back"] = "(B) Tornar enrere";

@@ -495,6 +495,7 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Varování! Nebyly nainstalovány všechny balíčky.\n"
         "Zkontrolujte, zda jsou služby vašeho systému funkční.";
     messages["error_sys_broken"] = "Pozor! Váš software nemusí být funkční.";
+    messages["error_sys_unchanged"] = "Žádný balíček nebyl změněn.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Zkuste balíčky nainstalovat znovu později.";
     messages["error_supp_none"] = "Vyřešte tento problém a zkuste balíčky nainstalovat znovu.";
@@ -511,6 +512,9 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Již máte nainstalovánu nejnovější verzi produktů i všechny vybrané součásti. "
         "Instalace nebude pokračovat.";
+    messages["update_newer_release_offered"] =
+        "Je k dispozici novější verze produktu '%s': %s. Příkaz 'update' zůstává v rámci "
+        "nainstalované verze; pro přechod na novou verzi spusťte příkaz 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Dostupné akce:";
     messages["wizard_legend_f_forward"] = "(F) Pokračovat";
     messages["wizard_legend_b_back"] = "(B) Zpět";

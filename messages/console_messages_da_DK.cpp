@@ -494,6 +494,7 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Advarsel! Ikke alle pakker blev installeret.\n"
         "Kontroller, om dine systemtjenester fungerer.";
     messages["error_sys_broken"] = "Bemærk! Din software fungerer muligvis ikke.";
+    messages["error_sys_unchanged"] = "Ingen pakker blev ændret.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prøv at installere pakkerne igen senere.";
     messages["error_supp_none"] = "Løs dette problem, og prøv at installere pakkerne igen.";
@@ -510,6 +511,10 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Du har allerede den seneste version af produktet/produkterne og alle de "
         "valgte komponenter installeret. Installationen fortsætter ikke.";
+    messages["update_newer_release_offered"] =
+        "En nyere version af produktet '%s' er tilgængelig: %s. Kommandoen 'update' holder sig "
+        "inden for den installerede version; kør kommandoen 'upgrade' for at opgradere: upgrade "
+        "%s %s";
     messages["wizard_legend_header"] = "Tilgængelige handlinger:";
     messages["wizard_legend_f_forward"] = "(F) Gå videre";
     messages["wizard_legend_b_back"] = "(B) Gå tilbage";

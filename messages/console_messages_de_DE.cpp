@@ -516,6 +516,7 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "Prüfen Sie, ob Ihre Systemdienste funktionsfähig sind.";
     messages["error_sys_broken"] =
         "Achtung! Ihre Software ist möglicherweise nicht funktionsfähig.";
+    messages["error_sys_unchanged"] = "Es wurde kein Paket geändert.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Versuchen Sie später erneut, die Pakete zu installieren.";
     messages["error_supp_none"] =
@@ -533,6 +534,10 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Die neueste Version der Produkte und alle ausgewählten Komponenten sind bereits "
         "installiert. Die Installation wird nicht fortgesetzt.";
+    messages["update_newer_release_offered"] =
+        "Eine neuere Version des Produkts '%s' ist verfügbar: %s. Der Befehl \"update\" bleibt "
+        "innerhalb der installierten Version; für ein Upgrade führen Sie den Befehl \"upgrade\" "
+        "aus: upgrade %s %s";
     messages["wizard_legend_header"] = "Verfügbare Aktionen:";
     messages["wizard_legend_f_forward"] = "(F) Weiter";
     messages["wizard_legend_b_back"] = "(B) Zurück";

@@ -534,6 +534,7 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "Προειδοποίηση! Δεν εγκαταστάθηκαν όλα τα πακέτα.\n"
         "Ελέγξτε αν οι υπηρεσίες του συστήματός σας λειτουργούν.";
     messages["error_sys_broken"] = "Προσοχή! Το λογισμικό σας μπορεί να μη λειτουργεί.";
+    messages["error_sys_unchanged"] = "Δεν άλλαξε κανένα πακέτο.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Δοκιμάστε να εγκαταστήσετε ξανά τα πακέτα αργότερα.";
     messages["error_supp_none"] =
@@ -551,6 +552,9 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Η πιο πρόσφατη έκδοση των προϊόντων και όλα τα επιλεγμένα στοιχεία είναι ήδη "
         "εγκατεστημένα. Η εγκατάσταση δεν θα συνεχιστεί.";
+    messages["update_newer_release_offered"] =
+        "Διατίθεται νεότερη έκδοση του προϊόντος '%s': %s. Η εντολή 'update' παραμένει εντός της "
+        "εγκατεστημένης έκδοσης. Για αναβάθμιση, εκτελέστε την εντολή 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Διαθέσιμες ενέργειες:";
     messages["wizard_legend_f_forward"] = "(F) Μετάβαση εμπρός";
     messages["wizard_legend_b_back"] = "(B) Μετάβαση πίσω";

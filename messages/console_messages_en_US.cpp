@@ -482,6 +482,7 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "Warning! Not all packages were installed.\n"
         "Please check if your system services are operable.";
     messages["error_sys_broken"] = "Attention! Your software might be inoperable.";
+    messages["error_sys_unchanged"] = "No package was changed.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Please try to install packages again later.";
     messages["error_supp_none"] =
@@ -499,6 +500,9 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["components_allready_installed"] =
         "You already have the latest version of product(s) and all the selected components "
         "installed. Installation will not continue.";
+    messages["update_newer_release_offered"] =
+        "A newer release of the product '%s' is offered: %s. The 'update' command stays within "
+        "the installed release; to upgrade, run the 'upgrade' command: upgrade %s %s";
     messages["wizard_legend_header"] = "Available actions:";
     messages["wizard_legend_f_forward"] = "(F) Go forward";
     messages["wizard_legend_b_back"] = "(B) Go back";

@@ -513,6 +513,7 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "¡Importante! No se han instalado todos los paquetes.\n"
         "Compruebe si los servicios de su sistema funcionan.";
     messages["error_sys_broken"] = "¡Importante! Es posible que su software no funcione.";
+    messages["error_sys_unchanged"] = "No se ha cambiado ningún paquete.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Intente instalar los paquetes de nuevo más tarde.";
     messages["error_supp_none"] =
@@ -530,6 +531,10 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Ya tiene instalada la versión más reciente de los productos y todos los componentes "
         "seleccionados. La instalación no continuará.";
+    messages["update_newer_release_offered"] =
+        "Hay disponible una versión más reciente del producto '%s': %s. El comando 'update' se "
+        "mantiene dentro de la versión instalada; para actualizar a la nueva versión, ejecute el "
+        "comando 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Acciones disponibles:";
     messages["wizard_legend_f_forward"] = "(F) Avanzar";
     messages["wizard_legend_b_back"] = "(B) Retroceder";

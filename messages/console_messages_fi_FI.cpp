@@ -494,6 +494,7 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Varoitus! Kaikkia paketteja ei asennettu.\n"
         "Tarkista, toimivatko järjestelmäsi palvelut.";
     messages["error_sys_broken"] = "Huomio! Ohjelmistosi ei ehkä toimi.";
+    messages["error_sys_unchanged"] = "Yhtään pakettia ei muutettu.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Yritä asentaa paketit uudelleen myöhemmin.";
     messages["error_supp_none"] = "Ratkaise tämä ongelma ja yritä asentaa paketit uudelleen.";
@@ -509,6 +510,9 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Sinulla on jo asennettuna tuotteiden uusin versio ja kaikki valitut komponentit. Asennus "
         "ei jatku.";
+    messages["update_newer_release_offered"] =
+        "Tuotteesta '%s' on saatavilla uudempi versio: %s. 'update'-komento pysyy asennetun "
+        "version sisällä; päivitä uuteen versioon suorittamalla 'upgrade'-komento: upgrade %s %s";
     messages["wizard_legend_header"] = "Käytettävissä olevat toiminnot:";
     messages["wizard_legend_f_forward"] = "(F) Siirry eteenpäin";
     messages["wizard_legend_b_back"] = "(B) Siirry taaksepäin";

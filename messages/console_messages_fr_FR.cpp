@@ -530,6 +530,7 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Attention\u00a0! Certains packs n'ont pas été installés.\n"
         "Vérifiez que les services de votre système fonctionnent.";
     messages["error_sys_broken"] = "Attention\u00a0! Vos logiciels risquent de ne pas fonctionner.";
+    messages["error_sys_unchanged"] = "Aucun paquet n'a été modifié.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Réessayez d'installer les packs plus tard.";
     messages["error_supp_none"] = "Résolvez ce problème et réessayez d'installer les packs.";
@@ -546,6 +547,10 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["components_allready_installed"] =
         "La dernière version du ou des produits et tous les composants sélectionnés sont déjà "
         "installés. L'installation ne va pas continuer.";
+    messages["update_newer_release_offered"] =
+        "Une version plus récente du produit '%s' est proposée : %s. La commande 'update' reste "
+        "dans la version installée ; pour mettre à niveau, exécutez la commande 'upgrade' : "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "Actions disponibles\u00a0:";
     messages["wizard_legend_f_forward"] = "(F) Suivant";
     messages["wizard_legend_b_back"] = "(B) Précédent";

@@ -465,6 +465,7 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "אזהרה! לא כל החבילות הותקנו.\n"
         "בדוק אם שירותי המערכת שלך פועלים.";
     messages["error_sys_broken"] = "שים לב! ייתכן שהתוכנה שלך אינה פועלת.";
+    messages["error_sys_unchanged"] = "אף חבילה לא שונתה.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "נסה להתקין את החבילות שוב מאוחר יותר.";
     messages["error_supp_none"] = "פתור בעיה זו ונסה להתקין את החבילות שוב.";
@@ -480,6 +481,9 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["message_press_enter"] = "(הקש Enter כדי להמשיך)";
     messages["components_allready_installed"] =
         "הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו כבר מותקנים. ההתקנה לא תימשך.";
+    messages["update_newer_release_offered"] =
+        "גרסה חדשה יותר של המוצר '%s' זמינה: %s. הפקודה 'update' נשארת בתוך הגרסה המותקנת; כדי "
+        "לשדרג, הפעל את הפקודה 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "פעולות זמינות:";
     messages["wizard_legend_f_forward"] = "(F) קדימה";
     messages["wizard_legend_b_back"] = "(B) אחורה";

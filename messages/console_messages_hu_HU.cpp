@@ -519,6 +519,7 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "Figyelmeztetés! Nem települt minden csomag.\n"
         "Ellenőrizze, hogy működnek-e a rendszerszolgáltatások.";
     messages["error_sys_broken"] = "Figyelem! Előfordulhat, hogy a szoftver nem működik.";
+    messages["error_sys_unchanged"] = "Egyetlen csomag sem változott.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Próbálja meg később újra telepíteni a csomagokat.";
     messages["error_supp_none"] =
@@ -536,6 +537,9 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Már telepítve van a termék(ek) legújabb verziója és az összes kiválasztott "
         "összetevő. A telepítés nem folytatódik.";
+    messages["update_newer_release_offered"] =
+        "A(z) '%s' termék újabb kiadása érhető el: %s. Az „update” parancs a telepített kiadáson "
+        "belül marad; a frissítéshez futtassa az „upgrade” parancsot: upgrade %s %s";
     messages["wizard_legend_header"] = "Elérhető műveletek:";
     messages["wizard_legend_f_forward"] = "(F) Tovább";
     messages["wizard_legend_b_back"] = "(B) Vissza";

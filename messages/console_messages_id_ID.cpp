@@ -499,6 +499,7 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Harap periksa apakah layanan sistem Anda dapat beroperasi.";
     messages["error_sys_broken"] =
         "Perhatian! Perangkat lunak Anda mungkin tidak dapat beroperasi.";
+    messages["error_sys_unchanged"] = "Tidak ada paket yang diubah.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Harap coba pasang paket lagi nanti.";
     messages["error_supp_none"] = "Harap selesaikan masalah ini dan coba pasang paket lagi.";
@@ -515,6 +516,10 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Versi terbaru produk dan semua komponen yang dipilih sudah terpasang. Pemasangan "
         "tidak akan dilanjutkan.";
+    messages["update_newer_release_offered"] =
+        "Rilis yang lebih baru dari produk '%s' tersedia: %s. Perintah 'update' tetap berada "
+        "dalam rilis yang terpasang; untuk meningkatkan versi, jalankan perintah 'upgrade': "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "Tindakan yang tersedia:";
     messages["wizard_legend_f_forward"] = "(F) Maju";
     messages["wizard_legend_b_back"] = "(B) Kembali";

@@ -514,6 +514,7 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "Attenzione! Non tutti i pacchetti sono stati installati.\n"
         "Verifica che i servizi del sistema funzionino correttamente.";
     messages["error_sys_broken"] = "Attenzione! Il tuo software potrebbe non funzionare.";
+    messages["error_sys_unchanged"] = "Nessun pacchetto è stato modificato.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prova a installare di nuovo i pacchetti più tardi.";
     messages["error_supp_none"] =
@@ -531,6 +532,10 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Hai già installato l'ultima versione dei prodotti e tutti i componenti selezionati. "
         "L'installazione non proseguirà.";
+    messages["update_newer_release_offered"] =
+        "È disponibile una versione più recente del prodotto '%s': %s. Il comando 'update' resta "
+        "all'interno della versione installata; per eseguire l'aggiornamento alla nuova "
+        "versione, eseguire il comando 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Azioni disponibili:";
     messages["wizard_legend_f_forward"] = "(F) Avanti";
     messages["wizard_legend_b_back"] = "(B) Indietro";

@@ -515,6 +515,7 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "警告！一部のパッケージがインストールされませんでした。\n"
         "システムのサービスが動作しているかどうかを確認してください。";
     messages["error_sys_broken"] = "注意！ソフトウェアが動作しない可能性があります。";
+    messages["error_sys_unchanged"] = "パッケージは変更されていません。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "後でもう一度パッケージのインストールを試してください。";
     messages["error_supp_none"] =
@@ -532,6 +533,9 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["components_allready_installed"] =
         "製品の最新バージョンと選択したすべてのコンポーネントが既にインストールされています。"
         "インストールは続行されません。";
+    messages["update_newer_release_offered"] =
+        "製品 '%s' の新しいリリースが提供されています：%s。'update' コマンドはインストール済みのリリースの範囲内で動作します。アップグレードするには "
+        "'upgrade' コマンドを実行してください：upgrade %s %s";
     messages["wizard_legend_header"] = "使用可能な操作：";
     messages["wizard_legend_f_forward"] = "(F) 続行";
     messages["wizard_legend_b_back"] = "(B) 戻る";

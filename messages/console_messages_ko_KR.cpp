@@ -475,6 +475,7 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "경고! 일부 패키지가 설치되지 않았습니다.\n"
         "시스템 서비스가 작동하는지 확인하십시오.";
     messages["error_sys_broken"] = "주의! 소프트웨어가 작동하지 않을 수 있습니다.";
+    messages["error_sys_unchanged"] = "변경된 패키지가 없습니다.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "나중에 패키지를 다시 설치해 보십시오.";
     messages["error_supp_none"] = "이 문제를 해결하고 패키지를 다시 설치해 보십시오.";
@@ -491,6 +492,9 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["components_allready_installed"] =
         "제품의 최신 버전과 선택한 모든 구성 요소가 이미 설치되어 있습니다. 설치를 계속하지 "
         "않습니다.";
+    messages["update_newer_release_offered"] =
+        "'%s' 제품의 최신 릴리스를 사용할 수 있습니다: %s. 'update' 명령은 설치된 릴리스 안에서만 작동합니다. 업그레이드하려면 'upgrade' "
+        "명령을 실행하십시오: upgrade %s %s";
     messages["wizard_legend_header"] = "사용 가능한 작업:";
     messages["wizard_legend_f_forward"] = "(F) 다음으로 이동";
     messages["wizard_legend_b_back"] = "(B) 이전으로 이동";

@@ -499,6 +499,7 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Amaran! Tidak semua pakej telah dipasang.\n"
         "Sila semak sama ada perkhidmatan sistem anda masih boleh beroperasi.";
     messages["error_sys_broken"] = "Perhatian! Perisian anda mungkin tidak dapat beroperasi.";
+    messages["error_sys_unchanged"] = "Tiada pakej yang diubah.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Sila cuba pasang pakej lagi nanti.";
     messages["error_supp_none"] = "Sila selesaikan masalah ini dan cuba pasang pakej lagi.";
@@ -515,6 +516,9 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Anda sudah memasang versi terkini produk dan semua komponen yang dipilih. Pemasangan "
         "tidak akan diteruskan.";
+    messages["update_newer_release_offered"] =
+        "Keluaran yang lebih baharu bagi produk '%s' tersedia: %s. Perintah 'update' kekal dalam "
+        "keluaran yang dipasang; untuk menaik taraf, jalankan perintah 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Tindakan yang tersedia:";
     messages["wizard_legend_f_forward"] = "(F) Ke hadapan";
     messages["wizard_legend_b_back"] = "(B) Ke belakang";

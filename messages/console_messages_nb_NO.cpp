@@ -495,6 +495,7 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Advarsel! Ikke alle pakkene ble installert.\n"
         "Kontroller om systemtjenestene dine fungerer.";
     messages["error_sys_broken"] = "Obs! Programvaren din fungerer kanskje ikke.";
+    messages["error_sys_unchanged"] = "Ingen pakker ble endret.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prøv å installere pakkene på nytt senere.";
     messages["error_supp_none"] = "Løs dette problemet og prøv å installere pakkene på nytt.";
@@ -511,6 +512,10 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Du har allerede den nyeste versjonen av produktet/produktene og alle de valgte "
         "komponentene installert. Installasjonen fortsetter ikke.";
+    messages["update_newer_release_offered"] =
+        "En nyere versjon av produktet '%s' er tilgjengelig: %s. Kommandoen “update” holder seg "
+        "innenfor den installerte versjonen; kjør kommandoen “upgrade” for å oppgradere: upgrade "
+        "%s %s";
     messages["wizard_legend_header"] = "Tilgjengelige handlinger:";
     messages["wizard_legend_f_forward"] = "(F) Gå fremover";
     messages["wizard_legend_b_back"] = "(B) Gå tilbake";

@@ -510,6 +510,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "Waarschuwing! Niet alle pakketten zijn geïnstalleerd.\n"
         "Controleer of uw systeemservices werken.";
     messages["error_sys_broken"] = "Let op! Uw software werkt mogelijk niet.";
+    messages["error_sys_unchanged"] = "Er is geen pakket gewijzigd.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Probeer de pakketten later opnieuw te installeren.";
     messages["error_supp_none"] =
@@ -527,6 +528,10 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["components_allready_installed"] =
         "U hebt de nieuwste versie van de product(en) en alle geselecteerde componenten al "
         "geïnstalleerd. De installatie wordt niet voortgezet.";
+    messages["update_newer_release_offered"] =
+        "Er is een nieuwere release van het product '%s' beschikbaar: %s. De opdracht 'update' "
+        "blijft binnen de geïnstalleerde release; voer de opdracht 'upgrade' uit om te upgraden: "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "Beschikbare acties:";
     messages["wizard_legend_f_forward"] = "(F) Verder";
     messages["wizard_legend_b_back"] = "(B) Terug";

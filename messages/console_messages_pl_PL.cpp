@@ -492,6 +492,7 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Ostrzeżenie! Nie wszystkie pakiety zostały zainstalowane.\n"
         "Sprawdź, czy usługi systemu działają.";
     messages["error_sys_broken"] = "Uwaga! Twoje oprogramowanie może nie działać.";
+    messages["error_sys_unchanged"] = "Żaden pakiet nie został zmieniony.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Spróbuj zainstalować pakiety ponownie później.";
     messages["error_supp_none"] = "Rozwiąż ten problem i spróbuj ponownie zainstalować pakiety.";
@@ -508,6 +509,10 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Masz już zainstalowaną najnowszą wersję produktu(ów) i wszystkie wybrane komponenty. "
         "Instalacja nie będzie kontynuowana.";
+    messages["update_newer_release_offered"] =
+        "Dostępna jest nowsza wersja produktu '%s': %s. Polecenie 'update' działa w obrębie "
+        "zainstalowanej wersji; aby przejść na nową wersję, uruchom polecenie 'upgrade': upgrade "
+        "%s %s";
     messages["wizard_legend_header"] = "Dostępne działania:";
     messages["wizard_legend_f_forward"] = "(F) Dalej";
     messages["wizard_legend_b_back"] = "(B) Wstecz";

@@ -497,6 +497,7 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "Advertência! Nem todos os pacotes foram instalados.\n"
         "Verifique se os serviços do sistema estão funcionando.";
     messages["error_sys_broken"] = "Atenção! Seu software pode estar inoperante.";
+    messages["error_sys_unchanged"] = "Nenhum pacote foi alterado.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Tente instalar os pacotes novamente mais tarde.";
     messages["error_supp_none"] = "Resolva este problema e tente instalar os pacotes novamente.";
@@ -513,6 +514,10 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Você já tem instalada a versão mais recente do(s) produto(s) e todos os componentes "
         "selecionados. A instalação não continuará.";
+    messages["update_newer_release_offered"] =
+        "Uma versão mais recente do produto '%s' está disponível: %s. O comando 'update' "
+        "permanece dentro da versão instalada; para atualizar para a nova versão, execute o "
+        "comando 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Ações disponíveis:";
     messages["wizard_legend_f_forward"] = "(F) Avançar";
     messages["wizard_legend_b_back"] = "(B) Desfazer";

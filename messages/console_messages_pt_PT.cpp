@@ -506,6 +506,7 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "Aviso! Nem todos os pacotes foram instalados.\n"
         "Verifique se os serviços do seu sistema estão operacionais.";
     messages["error_sys_broken"] = "Atenção! O seu software pode não estar operacional.";
+    messages["error_sys_unchanged"] = "Nenhum pacote foi alterado.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Tente instalar os pacotes novamente mais tarde.";
     messages["error_supp_none"] = "Resolva este problema e tente instalar novamente os pacotes.";
@@ -522,6 +523,10 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Já tem instalada a versão mais recente do(s) produto(s) e todos os componentes "
         "selecionados. A instalação não vai continuar.";
+    messages["update_newer_release_offered"] =
+        "Está disponível uma versão mais recente do produto '%s': %s. O comando 'update' "
+        "mantém-se dentro da versão instalada; para atualizar para a nova versão, execute o "
+        "comando 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Ações disponíveis:";
     messages["wizard_legend_f_forward"] = "(F) Continuar";
     messages["wizard_legend_b_back"] = "(B) Regressar";

@@ -516,6 +516,7 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Avertisment! Nu au fost instalate toate pachetele.\n"
         "Verificați dacă serviciile sistemului funcționează.";
     messages["error_sys_broken"] = "Atenție! Este posibil ca software-ul să nu funcționeze.";
+    messages["error_sys_unchanged"] = "Niciun pachet nu a fost modificat.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Încercați să instalați din nou pachetele mai târziu.";
     messages["error_supp_none"] =
@@ -533,6 +534,10 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Aveți deja instalate cele mai recente versiuni ale produselor și toate componentele "
         "selectate. Instalarea nu va continua.";
+    messages["update_newer_release_offered"] =
+        "Este disponibilă o versiune mai nouă a produsului „%s”: %s. Comanda „update” rămâne în "
+        "cadrul versiunii instalate; pentru a face upgrade, rulați comanda „upgrade”: upgrade %s "
+        "%s";
     messages["wizard_legend_header"] = "Acțiuni disponibile:";
     messages["wizard_legend_f_forward"] = "(F) Înainte";
     messages["wizard_legend_b_back"] = "(B) Înapoi";

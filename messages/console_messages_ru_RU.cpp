@@ -497,6 +497,7 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Предупреждение: установлены не все пакеты.\n"
         "Пожалуйста, проверьте, работают ли системные службы.";
     messages["error_sys_broken"] = "Внимание! Ваше программное обеспечение может не работать.";
+    messages["error_sys_unchanged"] = "Ни один пакет не был изменен.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Пожалуйста, попробуйте установить пакеты позже.";
     messages["error_supp_none"] =
@@ -513,6 +514,10 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["components_allready_installed"] =
         "У вас уже установлены последние версии продуктов и все выбранные компоненты. Установка "
         "не будет продолжена.";
+    messages["update_newer_release_offered"] =
+        "Доступна более новая версия продукта '%s': %s. Команда 'update' работает в пределах "
+        "установленной версии; чтобы перейти на новую версию, выполните команду 'upgrade': "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "Доступные действия:";
     messages["wizard_legend_f_forward"] = "(F) Вперед";
     messages["wizard_legend_b_back"] = "(B) Назад";

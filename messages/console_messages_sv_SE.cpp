@@ -496,6 +496,7 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Varning! Alla paket installerades inte.\n"
         "Kontrollera att dina systemtjänster fungerar.";
     messages["error_sys_broken"] = "Obs! Din programvara kanske inte fungerar.";
+    messages["error_sys_unchanged"] = "Inget paket ändrades.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Försök att installera paketen igen senare.";
     messages["error_supp_none"] = "Lös problemet och försök att installera paketen igen.";
@@ -512,6 +513,10 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Du har redan den senaste versionen av produkten/produkterna och alla valda "
         "komponenter installerade. Installationen fortsätter inte.";
+    messages["update_newer_release_offered"] =
+        "En nyare version av produkten '%s' finns tillgänglig: %s. Kommandot 'update' håller sig "
+        "inom den installerade versionen; kör kommandot 'upgrade' för att uppgradera: upgrade %s "
+        "%s";
     messages["wizard_legend_header"] = "Tillgängliga åtgärder:";
     messages["wizard_legend_f_forward"] = "(F) Gå framåt";
     messages["wizard_legend_b_back"] = "(B) Gå tillbaka";

@@ -429,6 +429,7 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "คำเตือน! ติดตั้งแพคเกจได้ไม่ครบทั้งหมด \n"
         "โปรดตรวจสอบว่าบริการของระบบของคุณยังทำงานได้หรือไม่";
     messages["error_sys_broken"] = "ข้อควรใส่ใจ! ซอฟต์แวร์ของคุณอาจใช้งานไม่ได้";
+    messages["error_sys_unchanged"] = "ไม่มีแพ็กเกจใดถูกเปลี่ยนแปลง";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "โปรดลองติดตั้งแพคเกจอีกครั้งในภายหลัง";
     messages["error_supp_none"] = "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง";
@@ -444,6 +445,10 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["components_allready_installed"] =
         "คุณมีผลิตภัณฑ์เวอร์ชั่นล่าสุดและคอมโพเนนท์ที่เลือกทั้งหมดติดตั้งไว้แล้ว "
         "การติดตั้งจะไม่ดำเนินการต่อ";
+    messages["update_newer_release_offered"] =
+        "มีรุ่นที่ใหม่กว่าของผลิตภัณฑ์ '%s' ให้ใช้งาน: %s คำสั่ง 'update' "
+        "จะทำงานภายในรุ่นที่ติดตั้งอยู่เท่านั้น หากต้องการอัปเกรด ให้เรียกใช้คำสั่ง 'upgrade': "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "การดำเนินการที่ใช้ได้:";
     messages["wizard_legend_f_forward"] = "(F) ไปข้างหน้า";
     messages["wizard_legend_b_back"] = "(B) ย้อนกลับ";

@@ -432,6 +432,7 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Babala! Hindi na-install ang lahat ng package. \n"
         "Tingnan kung gumagana ang mga serbisyo ng iyong system.";
     messages["error_sys_broken"] = "Paalala! Maaaring hindi gumagana ang iyong software.";
+    messages["error_sys_unchanged"] = "Walang package na binago.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Subukang i-install muli ang mga package mamaya.";
     messages["error_supp_none"] =
@@ -449,6 +450,10 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Naka-install na ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling "
         "component. Hindi magpapatuloy ang pag-i-install.";
+    messages["update_newer_release_offered"] =
+        "May mas bagong release ng produktong '%s': %s. Nananatili ang command na 'update' sa "
+        "loob ng naka-install na release; para mag-upgrade, patakbuhin ang command na 'upgrade': "
+        "upgrade %s %s";
     messages["wizard_legend_header"] = "Mga available na aksyon:";
     messages["wizard_legend_f_forward"] = "(F) Magpatuloy";
     messages["wizard_legend_b_back"] = "(B) Bumalik";

@@ -465,6 +465,7 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Uyarı! Paketlerin tümü kurulmadı.\n"
         "Lütfen sistem hizmetlerinizin çalışır durumda olup olmadığını denetleyin.";
     messages["error_sys_broken"] = "Dikkat! Yazılımınız çalışmaz durumda olabilir.";
+    messages["error_sys_unchanged"] = "Hiçbir paket değiştirilmedi.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Lütfen paketleri daha sonra yeniden kurmayı deneyin.";
     messages["error_supp_none"] =
@@ -482,6 +483,9 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten kurulu. Kurulum devam "
         "etmeyecek.";
+    messages["update_newer_release_offered"] =
+        "'%s' ürününün daha yeni bir sürümü sunuluyor: %s. 'update' komutu kurulu sürümün içinde "
+        "kalır; yükseltmek için 'upgrade' komutunu çalıştırın: upgrade %s %s";
     messages["wizard_legend_header"] = "Kullanılabilir eylemler:";
     messages["wizard_legend_f_forward"] = "(F) İleri git";
     messages["wizard_legend_b_back"] = "(B) Geri git";

@@ -426,6 +426,7 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Попередження! Не всі пакунки було встановлено. \n"
         "Перевірте, чи працюють служби вашої системи.";
     messages["error_sys_broken"] = "Увага! Ваше програмне забезпечення може не працювати.";
+    messages["error_sys_unchanged"] = "Жоден пакет не було змінено.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Спробуйте встановити пакунки пізніше.";
     messages["error_supp_none"] = "Усуньте цю проблему та спробуйте встановити пакунки знову.";
@@ -441,6 +442,9 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["components_allready_installed"] =
         "У вас вже встановлено найновішу версію продукту(ів) та всі вибрані компоненти. "
         "Встановлення не буде продовжено.";
+    messages["update_newer_release_offered"] =
+        "Доступна новіша версія продукту '%s': %s. Команда 'update' працює в межах встановленої "
+        "версії; щоб перейти на нову версію, виконайте команду 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Доступні дії:";
     messages["wizard_legend_f_forward"] = "(F) Перейти вперед";
     messages["wizard_legend_b_back"] = "(B) Перейти назад";

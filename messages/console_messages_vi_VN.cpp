@@ -452,6 +452,7 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\n"
         "Vui lòng kiểm tra xem các dịch vụ hệ thống của bạn có hoạt động được không.";
     messages["error_sys_broken"] = "Chú ý! Phần mềm của bạn có thể không hoạt động được.";
+    messages["error_sys_unchanged"] = "Không có gói nào bị thay đổi.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Vui lòng thử cài đặt lại các gói sau.";
     messages["error_supp_none"] = "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói.";
@@ -467,6 +468,9 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["components_allready_installed"] =
         "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. "
         "Quá trình cài đặt sẽ không tiếp tục.";
+    messages["update_newer_release_offered"] =
+        "Đã có bản phát hành mới hơn của sản phẩm '%s': %s. Lệnh 'update' chỉ hoạt động trong "
+        "bản phát hành đã cài đặt; để nâng cấp, hãy chạy lệnh 'upgrade': upgrade %s %s";
     messages["wizard_legend_header"] = "Các thao tác có sẵn:";
     messages["wizard_legend_f_forward"] = "(F) Tiếp theo";
     messages["wizard_legend_b_back"] = "(B) Quay lại";

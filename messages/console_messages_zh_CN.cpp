@@ -423,6 +423,7 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "警告！并非所有程序包都已安装。\n"
         "请检查您的系统服务是否能正常运行。";
     messages["error_sys_broken"] = "注意！您的软件可能无法正常运行。";
+    messages["error_sys_unchanged"] = "未更改任何软件包。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "请稍后再次尝试安装程序包。";
     messages["error_supp_none"] = "请解决此问题，然后再次尝试安装程序包。";
@@ -437,6 +438,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["message_press_enter"] = "（按下 Enter 继续）";
     messages["components_allready_installed"] =
         "您已安装了产品的最新版本和所有选定的组件。安装将不会继续。";
+    messages["update_newer_release_offered"] =
+        "产品 '%s' 有更新的版本可用：%s。'update' 命令仅在已安装的版本内更新。要升级，请运行 'upgrade' 命令：upgrade %s %s";
     messages["wizard_legend_header"] = "可用操作:";
     messages["wizard_legend_f_forward"] = "(F) 前进";
     messages["wizard_legend_b_back"] = "(B) 返回";

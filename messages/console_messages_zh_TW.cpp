@@ -423,6 +423,7 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "警告！並非所有套裝程式都已安裝。\n"
         "請檢查您的系統服務是否能正常運行。";
     messages["error_sys_broken"] = "注意！您的軟體可能無法正常運行。";
+    messages["error_sys_unchanged"] = "未變更任何套件。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "請稍後再次嘗試安裝套裝程式。";
     messages["error_supp_none"] = "請解決此問題，然後再次嘗試安裝套裝程式。";
@@ -437,6 +438,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["message_press_enter"] = "（按下 Enter 繼續）";
     messages["components_allready_installed"] =
         "您已安裝了產品的最新版本和所有選定的組件。安裝將不會繼續。";
+    messages["update_newer_release_offered"] =
+        "產品 '%s' 有較新的版本可用：%s。'update' 命令僅在已安裝的版本內更新。若要升級，請執行 'upgrade' 命令：upgrade %s %s";
     messages["wizard_legend_header"] = "可用操作:";
     messages["wizard_legend_f_forward"] = "(F) 前進";
     messages["wizard_legend_b_back"] = "(B) 返回";

@@ -206,6 +206,9 @@ void fill_error_messages_ar(MessageMap& messages) {
         "النسخة المثبتة حاليًا من المنتج ذي المعرف '%s' لم تعد متوفرة في مصدر التثبيت.\n"
         "يرجى الترقية إلى النسخة التالية المتاحة من المنتج لتلقي تحديثات البرامج.";
     messages["err_prod_nocurrent"] = "المنتج '%s' غير مثبت بعد.";
+    messages["err_installed_release_not_offered"] =
+        "الإصدار %s من المنتج '%s' مثبت، لكن مصدر التثبيت هذا لا يوفره ولا يوفر إصدارًا يمكنه "
+        "تحديثه.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -456,6 +459,8 @@ void fill_error_messages_ar(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "تعذرت قراءة كتالوج المنتجات من مصدر التثبيت %s. تحقق من إمكانية الوصول إلى المصدر، "
         "أو حدد مصدرًا آخر باستخدام '--source'.";
+    messages["err_proxy_login_refused"] =
+        "رفض الوكيل %s تسجيل الدخول (رمز حالة HTTP %s). تحقق من اسم مستخدم الوكيل وكلمة مروره.";
     messages["err_regexp_too_complex"] =
         "تعذر التحقق من القيمة: يحتاج التعبير النمطي إلى عدد كبير جدًا من الخطوات لها.";
     messages["err_unsafe_file_name"] =

@@ -247,6 +247,9 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "Actualitzi a la següent versió disponible del producte per continuar rebent "
         "actualitzacions de software.";
     messages["err_prod_nocurrent"] = "El producte '%s' encara no està instal·lat.";
+    messages["err_installed_release_not_offered"] =
+        "La versió %s del producte '%s' està instal·lada, però aquest origen d'instal·lació no "
+        "l'ofereix ni ofereix cap versió que la pugui actualitzar.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -551,6 +554,9 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "No s'ha pogut llegir el catàleg de productes de l'origen d'instal·lació %s. "
         "Comproveu que l'origen sigui accessible o indiqueu-ne un altre amb '--source'.";
+    messages["err_proxy_login_refused"] =
+        "El servidor intermediari %s ha rebutjat l'inici de sessió (estat HTTP %s). Comprovi "
+        "l'usuari i la contrasenya del servidor intermediari.";
     messages["err_regexp_too_complex"] =
         "No s'ha pogut comprovar el valor: l'expressió regular necessita massa passos per "
         "fer-ho.";

@@ -239,6 +239,9 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
         "Chcete-li dostávat aktualizace softwaru, aktualizujte produkt na další "
         "dostupnou vyšší verzi.";
     messages["err_prod_nocurrent"] = "Produkt '%s' zatím není nainstalován.";
+    messages["err_installed_release_not_offered"] =
+        "Verze %s produktu '%s' je nainstalována, ale tento zdroj instalace nenabízí ji ani "
+        "verzi, která ji může aktualizovat.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -520,6 +523,9 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Katalog produktů se nepodařilo načíst ze zdroje instalace %s. Ověřte, že je zdroj "
         "dostupný, nebo zadejte jiný pomocí '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxy server %s odmítl přihlášení (stav HTTP %s). Zkontrolujte uživatele a heslo proxy "
+        "serveru.";
     messages["err_regexp_too_complex"] =
         "Hodnotu nelze ověřit: regulární výraz k\u00a0tomu potřebuje příliš mnoho kroků.";
     messages["err_unsafe_file_name"] =

@@ -233,6 +233,9 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Opgrader venligst til den næste tilgængelige produktversion for at modtage "
         "softwareopdateringer.";
     messages["err_prod_nocurrent"] = "Produktet '%s' er ikke installeret endnu.";
+    messages["err_installed_release_not_offered"] =
+        "Version %s af produktet '%s' er installeret, men denne installationskilde tilbyder "
+        "hverken den eller en version, der kan opdatere den.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -521,6 +524,9 @@ void fill_error_messages_da_DK(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Produktkataloget kunne ikke læses fra installationskilden %s. Kontrollér, at kilden "
         "kan nås, eller angiv en anden med '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxyserveren %s afviste login (HTTP-status %s). Kontrollér proxyserverens bruger og "
+        "adgangskode.";
     messages["err_regexp_too_complex"] =
         "Værdien kunne ikke kontrolleres: det regulære udtryk kræver for mange trin til den.";
     messages["err_unsafe_file_name"] =

@@ -263,6 +263,9 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Führen Sie ein Upgrade auf die nächste verfügbare Produktversion durch, um weiterhin "
         "Software-Updates zu erhalten.";
     messages["err_prod_nocurrent"] = "Das Produkt '%s' ist noch nicht installiert.";
+    messages["err_installed_release_not_offered"] =
+        "Version %s des Produkts '%s' ist installiert, aber diese Installationsquelle bietet "
+        "weder sie noch eine Version an, die sie aktualisieren kann.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -585,6 +588,9 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Der Produktkatalog konnte nicht von der Installationsquelle %s gelesen werden. "
         "Prüfen Sie, ob die Quelle erreichbar ist, oder geben Sie mit '--source' eine andere "
         "an.";
+    messages["err_proxy_login_refused"] =
+        "Der Proxy %s hat die Anmeldung abgelehnt (HTTP-Status %s). Prüfen Sie den Benutzer und "
+        "das Passwort des Proxys.";
     messages["err_regexp_too_complex"] =
         "Der Wert konnte nicht geprüft werden: Der reguläre Ausdruck benötigt dafür zu viele "
         "Schritte.";

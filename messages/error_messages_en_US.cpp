@@ -239,6 +239,9 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "the installation source.\n"
         "Please upgrade to the next available product version to receive software updates.";
     messages["err_prod_nocurrent"] = "The product '%s' is not installed yet.";
+    messages["err_installed_release_not_offered"] =
+        "Release %s of the product '%s' is installed, but this installation source offers "
+        "neither it nor a release that can update it.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -517,6 +520,8 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_source_not_absolute"] =
         "The installation source '%s' is neither a URL nor an absolute path. Give '--source' "
         "a URL or the absolute path to a local copy of the mirror.";
+    messages["err_proxy_login_refused"] =
+        "The proxy %s refused the login (HTTP status %s). Check the proxy user and password.";
     messages["err_source_unreachable"] =
         "The product catalogue could not be read from the installation source %s. Check that "
         "the source is reachable, or give another one with '--source'.";

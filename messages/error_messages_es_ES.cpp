@@ -258,6 +258,9 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "Por favor, actualice a la siguiente versión disponible del producto para recibir "
         "actualizaciones de software.";
     messages["err_prod_nocurrent"] = "El producto '%s' todavía no está instalado.";
+    messages["err_installed_release_not_offered"] =
+        "La versión %s del producto '%s' está instalada, pero este origen de instalación no la "
+        "ofrece ni ofrece una versión que pueda actualizarla.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -560,6 +563,9 @@ void fill_error_messages_es_ES(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "No se ha podido leer el catálogo de productos del origen de instalación %s. "
         "Compruebe que el origen es accesible o indique otro con '--source'.";
+    messages["err_proxy_login_refused"] =
+        "El proxy %s ha rechazado el inicio de sesión (estado HTTP %s). Compruebe el usuario y "
+        "la contraseña del proxy.";
     messages["err_regexp_too_complex"] =
         "No se ha podido comprobar el valor: la expresión regular necesita demasiados pasos "
         "para ello.";

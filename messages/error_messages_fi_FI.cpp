@@ -236,6 +236,9 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "asennuslähteestä.\n"
         "Päivitä tuote seuraavaan saatavilla olevaan versioon, jotta saat ohjelmistopäivityksiä.";
     messages["err_prod_nocurrent"] = "Tuotetta '%s' ei ole vielä asennettu.";
+    messages["err_installed_release_not_offered"] =
+        "Versio %s tuotteesta '%s' on asennettu, mutta tämä asennuslähde ei tarjoa sitä eikä "
+        "versiota, joka voi päivittää sen.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -522,6 +525,9 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Tuoteluetteloa ei voitu lukea asennuslähteestä %s. Tarkista, että lähde on "
         "tavoitettavissa, tai anna toinen valitsimella '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Välityspalvelin %s hylkäsi kirjautumisen (HTTP-tila %s). Tarkista välityspalvelimen "
+        "käyttäjä ja salasana.";
     messages["err_regexp_too_complex"] =
         "Arvoa ei voitu tarkistaa: säännöllinen lauseke tarvitsee siihen liian monta "
         "vaihetta.";

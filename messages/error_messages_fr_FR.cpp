@@ -265,6 +265,9 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "Mettez le produit à niveau vers la version disponible suivante pour recevoir les mises "
         "à jour logicielles.";
     messages["err_prod_nocurrent"] = "Le produit '%s' n'est pas encore installé.";
+    messages["err_installed_release_not_offered"] =
+        "La version %s du produit '%s' est installée, mais cette source d'installation ne "
+        "propose ni cette version ni une version capable de la mettre à jour.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -578,6 +581,9 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Le catalogue des produits n'a pas pu être lu depuis la source d'installation %s. "
         "Vérifiez que la source est accessible ou indiquez-en une autre avec '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Le proxy %s a refusé la connexion (statut HTTP %s). Vérifiez l'utilisateur et le mot de "
+        "passe du proxy.";
     messages["err_regexp_too_complex"] =
         "La valeur n'a pas pu être vérifiée : l'expression régulière nécessite trop d'étapes "
         "pour elle.";

@@ -207,6 +207,9 @@ void fill_error_messages_he_IL(MessageMap& messages) {
         "הגירסה המותקנת כעת של המוצר עם המזהה '%s' אינה זמינה עוד ממקור ההתקנה.\n"
         "שדרג לגירסת המוצר הזמינה הבאה כדי לקבל עדכוני תוכנה.";
     messages["err_prod_nocurrent"] = "המוצר '%s' עדיין אינו מותקן.";
+    messages["err_installed_release_not_offered"] =
+        "גרסה %s של המוצר '%s' מותקנת, אך מקור התקנה זה אינו מציע אותה וגם לא גרסה שיכולה לעדכן "
+        "אותה.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -460,6 +463,8 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "לא ניתן היה לקרוא את קטלוג המוצרים ממקור ההתקנה %s. ודא שהמקור נגיש, או ציין מקור "
         "אחר עם '--source'.";
+    messages["err_proxy_login_refused"] =
+        "שרת ה-proxy %s דחה את הכניסה (מצב HTTP %s). בדוק את המשתמש והסיסמה של שרת ה-proxy.";
     messages["err_regexp_too_complex"] =
         "לא ניתן היה לבדוק את הערך: הביטוי הרגולרי דורש יותר מדי צעדים עבורו.";
     messages["err_unsafe_file_name"] =

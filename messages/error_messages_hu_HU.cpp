@@ -222,6 +222,9 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a termék "
         "következő elérhető verziójára.";
     messages["err_prod_nocurrent"] = "Még nincs telepítve '%s' termék.";
+    messages["err_installed_release_not_offered"] =
+        "A(z) %s kiadás van telepítve a(z) '%s' termékből, de ez a telepítési forrás sem ezt, "
+        "sem olyan kiadást nem kínál, amely frissíthetné.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -513,6 +516,9 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "A termékkatalógust nem sikerült beolvasni a(z) %s telepítési forrásból. "
         "Ellenőrizze a forrás elérhetőségét, vagy adjon meg egy másikat a '--source' "
         "kapcsolóval.";
+    messages["err_proxy_login_refused"] =
+        "A(z) %s proxy elutasította a bejelentkezést (HTTP-állapot: %s). Ellenőrizze a proxy "
+        "felhasználónevét és jelszavát.";
     messages["err_regexp_too_complex"] =
         "Az érték nem ellenőrizhető: a reguláris kifejezésnek ehhez túl sok lépésre van "
         "szüksége.";

@@ -230,6 +230,9 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Harap tingkatkan ke versi produk berikutnya yang tersedia untuk menerima "
         "pembaruan perangkat lunak.";
     messages["err_prod_nocurrent"] = "Produk '%s' belum terpasang.";
+    messages["err_installed_release_not_offered"] =
+        "Rilis %s dari produk '%s' terpasang, tetapi sumber instalasi ini tidak menawarkan rilis "
+        "tersebut maupun rilis yang dapat memperbaruinya.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -512,6 +515,8 @@ void fill_error_messages_id_ID(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Katalog produk tidak dapat dibaca dari sumber instalasi %s. Periksa apakah sumber "
         "dapat dijangkau, atau berikan sumber lain dengan '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxy %s menolak login (status HTTP %s). Periksa pengguna dan kata sandi proxy.";
     messages["err_regexp_too_complex"] =
         "Nilai tidak dapat diperiksa: ekspresi reguler memerlukan terlalu banyak langkah "
         "untuk itu.";

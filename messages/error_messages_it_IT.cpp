@@ -253,6 +253,9 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "Esegui l'upgrade alla successiva versione disponibile del prodotto per ricevere gli "
         "aggiornamenti del software.";
     messages["err_prod_nocurrent"] = "Il prodotto '%s' non è ancora installato.";
+    messages["err_installed_release_not_offered"] =
+        "La versione %s del prodotto '%s' è installata, ma questa origine di installazione non "
+        "offre né essa né una versione in grado di aggiornarla.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -567,6 +570,9 @@ void fill_error_messages_it_IT(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Impossibile leggere il catalogo dei prodotti dall'origine di installazione %s. "
         "Verificare che l'origine sia raggiungibile oppure indicarne un'altra con '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Il proxy %s ha rifiutato l'accesso (stato HTTP %s). Verificare l'utente e la password "
+        "del proxy.";
     messages["err_regexp_too_complex"] =
         "Impossibile verificare il valore: l'espressione regolare richiede troppi passaggi.";
     messages["err_unsafe_file_name"] =

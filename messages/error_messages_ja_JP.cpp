@@ -234,6 +234,8 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
         "ソフトウェアのアップデートを受け取るには、次に利用可能な製品バージョンにアップグレードして"
         "ください。";
     messages["err_prod_nocurrent"] = "製品 '%s' はまだインストールされていません";
+    messages["err_installed_release_not_offered"] =
+        "リリース %s の製品 '%s' がインストールされていますが、このインストールソースはそのリリースも、それを更新できるリリースも提供していません。";
 
     // Runs and options
     messages["err_no_command"] =
@@ -519,6 +521,8 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
         "インストールソース '%s' は URL でも絶対パスでもありません。'--source' には URL またはミラーのローカルコピーへの絶対パスを指定してください。";
     messages["err_source_unreachable"] =
         "インストールソース %s から製品カタログを読み取れませんでした。ソースに到達できるか確認するか、'--source' で別のソースを指定してください。";
+    messages["err_proxy_login_refused"] =
+        "プロキシ %s がログインを拒否しました（HTTP ステータス %s）。プロキシのユーザーとパスワードを確認してください。";
     messages["err_regexp_too_complex"] =
         "値を確認できませんでした：正規表現の処理に必要な手順が多すぎます。";
     messages["err_unsafe_file_name"] =

@@ -215,6 +215,8 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
         "ID가 '%s'인 제품의 현재 설치된 버전을 더 이상 설치 소스에서 사용할 수 없습니다. \n"
         "소프트웨어 업데이트를 받으려면 사용 가능한 다음 제품 버전으로 업그레이드하십시오.";
     messages["err_prod_nocurrent"] = "'%s' 제품이 아직 설치되지 않았습니다.";
+    messages["err_installed_release_not_offered"] =
+        "릴리스 %s의 '%s' 제품이 설치되어 있지만, 이 설치 소스는 해당 릴리스나 이를 업데이트할 수 있는 릴리스를 제공하지 않습니다.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -474,6 +476,8 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
         "설치 소스 '%s'은(는) URL도 절대 경로도 아닙니다. '--source'에 URL 또는 미러의 로컬 사본에 대한 절대 경로를 지정하십시오.";
     messages["err_source_unreachable"] =
         "설치 소스 %s에서 제품 카탈로그를 읽을 수 없습니다. 소스에 연결할 수 있는지 확인하거나 '--source' 옵션으로 다른 소스를 지정하십시오.";
+    messages["err_proxy_login_refused"] =
+        "프록시 %s이(가) 로그인을 거부했습니다(HTTP 상태 %s). 프록시 사용자와 암호를 확인하십시오.";
     messages["err_regexp_too_complex"] =
         "값을 확인할 수 없습니다: 정규식에 필요한 단계가 너무 많습니다.";
     messages["err_unsafe_file_name"] =

@@ -233,6 +233,9 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Sila naik taraf ke versi produk seterusnya yang tersedia untuk menerima "
         "kemas kini perisian.";
     messages["err_prod_nocurrent"] = "Produk '%s' belum dipasang.";
+    messages["err_installed_release_not_offered"] =
+        "Keluaran %s bagi produk '%s' dipasang, tetapi sumber pemasangan ini tidak menawarkannya "
+        "mahupun keluaran yang boleh mengemas kininya.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -520,6 +523,8 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Katalog produk tidak dapat dibaca daripada sumber pemasangan %s. Semak bahawa "
         "sumber boleh dicapai, atau berikan sumber lain dengan '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proksi %s menolak log masuk (status HTTP %s). Semak pengguna dan kata laluan proksi.";
     messages["err_regexp_too_complex"] =
         "Nilai tidak dapat disemak: ungkapan nalar memerlukan terlalu banyak langkah "
         "untuknya.";

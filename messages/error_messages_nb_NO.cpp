@@ -233,6 +233,9 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "installasjonskilden.\n"
         "Oppgrader til neste tilgjengelige produktversjon for å motta programvareoppdateringer.";
     messages["err_prod_nocurrent"] = "Produktet '%s' er ikke installert ennå.";
+    messages["err_installed_release_not_offered"] =
+        "Versjon %s av produktet '%s' er installert, men denne installasjonskilden tilbyr verken "
+        "den eller en versjon som kan oppdatere den.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -522,6 +525,9 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Produktkatalogen kunne ikke leses fra installasjonskilden %s. Kontroller at kilden "
         "kan nås, eller angi en annen med '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxyen %s avviste påloggingen (HTTP-status %s). Kontroller brukeren og passordet til "
+        "proxyen.";
     messages["err_regexp_too_complex"] =
         "Verdien kunne ikke kontrolleres: det regulære uttrykket trenger for mange trinn for "
         "den.";

@@ -257,6 +257,9 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "Voer een upgrade uit naar de volgende beschikbare productversie om software-updates te "
         "ontvangen.";
     messages["err_prod_nocurrent"] = "Het product '%s' is nog niet geïnstalleerd.";
+    messages["err_installed_release_not_offered"] =
+        "Release %s van het product '%s' is geïnstalleerd, maar deze installatiebron biedt die "
+        "release niet aan, en ook geen release die deze kan bijwerken.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -563,6 +566,9 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "De productcatalogus kon niet worden gelezen van de installatiebron %s. Controleer "
         "of de bron bereikbaar is, of geef een andere op met '--source'.";
+    messages["err_proxy_login_refused"] =
+        "De proxy %s heeft de aanmelding geweigerd (HTTP-status %s). Controleer de gebruiker en "
+        "het wachtwoord van de proxy.";
     messages["err_regexp_too_complex"] =
         "De waarde kon niet worden gecontroleerd: de reguliere expressie heeft er te veel "
         "stappen voor nodig.";

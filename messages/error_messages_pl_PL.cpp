@@ -237,6 +237,9 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
         "Podnieś produkt do następnej dostępnej wersji, aby nadal otrzymywać aktualizacje "
         "oprogramowania.";
     messages["err_prod_nocurrent"] = "Produkt '%s' nie jest jeszcze zainstalowany.";
+    messages["err_installed_release_not_offered"] =
+        "Zainstalowana jest wersja %s produktu '%s', ale to źródło instalacji nie oferuje ani "
+        "jej, ani wersji, która może ją zaktualizować.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -522,6 +525,9 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Nie można odczytać katalogu produktów ze źródła instalacji %s. Sprawdź, czy źródło "
         "jest osiągalne, lub podaj inne za pomocą '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Serwer proxy %s odrzucił logowanie (stan HTTP %s). Sprawdź użytkownika i hasło serwera "
+        "proxy.";
     messages["err_regexp_too_complex"] =
         "Nie można sprawdzić wartości: wyrażenie regularne wymaga do tego zbyt wielu kroków.";
     messages["err_unsafe_file_name"] =

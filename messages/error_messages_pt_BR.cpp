@@ -245,6 +245,9 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Faça upgrade para a próxima versão disponível do produto para receber atualizações de "
         "software.";
     messages["err_prod_nocurrent"] = "O produto '%s' ainda não está instalado.";
+    messages["err_installed_release_not_offered"] =
+        "A versão %s do produto '%s' está instalada, mas esta origem de instalação não oferece "
+        "essa versão nem uma versão que possa atualizá-la.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -539,6 +542,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
         "se a origem está acessível ou informe outra com '--source'.";
+    messages["err_proxy_login_refused"] =
+        "O proxy %s recusou o login (status HTTP %s). Verifique o usuário e a senha do proxy.";
     messages["err_regexp_too_complex"] =
         "Não foi possível verificar o valor: a expressão regular precisa de passos demais "
         "para isso.";

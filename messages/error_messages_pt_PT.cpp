@@ -251,6 +251,9 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Atualize para a versão seguinte disponível do produto para continuar a receber "
         "atualizações de software.";
     messages["err_prod_nocurrent"] = "O produto '%s' ainda não está instalado.";
+    messages["err_installed_release_not_offered"] =
+        "A versão %s do produto '%s' está instalada, mas esta origem de instalação não "
+        "disponibiliza essa versão nem uma versão que a possa atualizar.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -553,6 +556,9 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Não foi possível ler o catálogo de produtos da origem de instalação %s. Verifique "
         "se a origem está acessível ou indique outra com '--source'.";
+    messages["err_proxy_login_refused"] =
+        "O proxy %s recusou o início de sessão (estado HTTP %s). Verifique o utilizador e a "
+        "palavra-passe do proxy.";
     messages["err_regexp_too_complex"] =
         "Não foi possível verificar o valor: a expressão regular necessita de demasiados "
         "passos para isso.";

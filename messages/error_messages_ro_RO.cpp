@@ -248,6 +248,9 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Faceți upgrade la următoarea versiune disponibilă a produsului pentru a primi în "
         "continuare actualizări de software.";
     messages["err_prod_nocurrent"] = "Produsul „%s” nu este încă instalat.";
+    messages["err_installed_release_not_offered"] =
+        "Versiunea %s a produsului „%s” este instalată, dar această sursă de instalare nu oferă "
+        "nici această versiune, nici o versiune care o poate actualiza.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -546,6 +549,9 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Catalogul de produse nu a putut fi citit din sursa de instalare %s. Verificați dacă "
         "sursa este accesibilă sau dați alta cu „--source”.";
+    messages["err_proxy_login_refused"] =
+        "Proxy-ul %s a refuzat autentificarea (stare HTTP %s). Verificați utilizatorul și parola "
+        "proxy-ului.";
     messages["err_regexp_too_complex"] =
         "Valoarea nu a putut fi verificată: expresia regulată are nevoie de prea mulți pași "
         "pentru ea.";

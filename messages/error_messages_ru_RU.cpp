@@ -229,6 +229,9 @@ void fill_error_messages_ru_RU(MessageMap& messages) {
         "Пожалуйста, обновите продукт до следующей доступной версии, чтобы получать обновления "
         "программного обеспечения.";
     messages["err_prod_nocurrent"] = "Продукт '%s' еще не установлен.";
+    messages["err_installed_release_not_offered"] =
+        "Установлена версия %s продукта '%s', но этот источник установки не предлагает ни ее, ни "
+        "версию, которая может ее обновить.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -512,6 +515,9 @@ void fill_error_messages_ru_RU(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Не удалось прочитать каталог продуктов из источника установки %s. Проверьте "
         "доступность источника или укажите другой с помощью '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Прокси-сервер %s отклонил вход (состояние HTTP %s). Проверьте пользователя и пароль "
+        "прокси-сервера.";
     messages["err_regexp_too_complex"] =
         "Не удалось проверить значение: регулярному выражению требуется для этого слишком "
         "много шагов.";

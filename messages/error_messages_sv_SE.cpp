@@ -228,6 +228,9 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "installationskällan.\n"
         "Uppgradera till nästa tillgängliga produktversion för att få programuppdateringar.";
     messages["err_prod_nocurrent"] = "Produkten '%s' är inte installerad ännu.";
+    messages["err_installed_release_not_offered"] =
+        "Version %s av produkten '%s' är installerad, men den här installationskällan erbjuder "
+        "varken den eller en version som kan uppdatera den.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -517,6 +520,9 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Produktkatalogen kunde inte läsas från installationskällan %s. Kontrollera att "
         "källan kan nås, eller ange en annan med '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxyservern %s nekade inloggningen (HTTP-status %s). Kontrollera proxyserverns "
+        "användare och lösenord.";
     messages["err_regexp_too_complex"] =
         "Värdet kunde inte kontrolleras: det reguljära uttrycket behöver för många steg för "
         "det.";

@@ -206,6 +206,9 @@ void fill_error_messages_th_TH(MessageMap& messages) {
         "เวอร์ชั่นที่ติดตั้งอยู่ในปัจจุบันของผลิตภัณฑ์ที่มี ID '%s' ไม่มีให้ใช้งานจากแหล่งที่มาสำหรับการติดตั้งอีกต่อไป \n"
         "โปรดอัพเกรดเป็นเวอร์ชั่นถัดไปของผลิตภัณฑ์ที่มีให้ใช้งานเพื่อรับการอัพเดตซอฟต์แวร์";
     messages["err_prod_nocurrent"] = "ยังไม่ได้ติดตั้งผลิตภัณฑ์ '%s'";
+    messages["err_installed_release_not_offered"] =
+        "มีการติดตั้งรุ่น %s ของผลิตภัณฑ์ '%s' อยู่ แต่แหล่งการติดตั้งนี้ไม่มีรุ่นดังกล่าว "
+        "และไม่มีรุ่นที่สามารถอัปเดตรุ่นนั้นได้";
 
     // Runs and options
     messages["err_no_command"] =
@@ -458,6 +461,8 @@ void fill_error_messages_th_TH(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "ไม่สามารถอ่านแค็ตตาล็อกผลิตภัณฑ์จากแหล่งติดตั้ง %s ตรวจสอบว่าเข้าถึงแหล่งได้ "
         "หรือระบุแหล่งอื่นด้วย '--source'";
+    messages["err_proxy_login_refused"] =
+        "พร็อกซี %s ปฏิเสธการเข้าสู่ระบบ (สถานะ HTTP %s) ตรวจสอบผู้ใช้และรหัสผ่านของพร็อกซี";
     messages["err_regexp_too_complex"] =
         "ไม่สามารถตรวจสอบค่าได้: นิพจน์ทั่วไปต้องใช้ขั้นตอนมากเกินไปสำหรับค่านี้";
     messages["err_unsafe_file_name"] =

@@ -257,6 +257,9 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "ng produkto na may ID na '%s'. Mag-upgrade sa susunod na available na bersyon ng produkto "
         "para patuloy na makatanggap ng mga update ng software.";
     messages["err_prod_nocurrent"] = "Hindi pa naka-install ang produktong '%s'.";
+    messages["err_installed_release_not_offered"] =
+        "Naka-install ang release %s ng produktong '%s', pero hindi ito iniaalok ng installation "
+        "source na ito, ni ng release na makakapag-update dito.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -559,6 +562,9 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Hindi mabasa ang katalogo ng produkto mula sa installation source na %s. Tiyaking "
         "naaabot ang source, o magbigay ng iba gamit ang '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Tinanggihan ng proxy %s ang login (HTTP status %s). Suriin ang user at password ng "
+        "proxy.";
     messages["err_regexp_too_complex"] =
         "Hindi masuri ang value: masyadong maraming hakbang ang kailangan ng regular "
         "expression para dito.";

@@ -227,6 +227,9 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
         "'%s' kimlikli ürünün şu anda kurulu sürümü artık kurulum kaynağında bulunmuyor.\n"
         "Yazılım güncellemelerini almak için lütfen ürünün bir sonraki sürümüne yükseltin.";
     messages["err_prod_nocurrent"] = "'%s' ürünü henüz kurulu değil.";
+    messages["err_installed_release_not_offered"] =
+        "%s sürümündeki '%s' ürünü kurulu, ancak bu kurulum kaynağı ne bu sürümü ne de onu "
+        "güncelleyebilecek bir sürümü sunuyor.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -494,6 +497,9 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Ürün kataloğu %s yükleme kaynağından okunamadı. Kaynağa erişilebildiğini denetleyin "
         "veya '--source' ile başka bir kaynak verin.";
+    messages["err_proxy_login_refused"] =
+        "%s proxy sunucusu oturum açmayı reddetti (HTTP durumu %s). Proxy kullanıcısını ve "
+        "parolasını denetleyin.";
     messages["err_regexp_too_complex"] =
         "Değer denetlenemedi: normal ifade bunun için çok fazla adım gerektiriyor.";
     messages["err_unsafe_file_name"] =

@@ -218,6 +218,9 @@ void fill_error_messages_uk_UA(MessageMap& messages) {
         "Модернізуйте до наступного доступного випуска продукту, щоб отримувати оновлення "
         "програмного забезпечення.";
     messages["err_prod_nocurrent"] = "Продукт '%s' ще не встановлено.";
+    messages["err_installed_release_not_offered"] =
+        "Встановлено версію %s продукту '%s', але це джерело встановлення не пропонує ні її, ні "
+        "версію, яка може її оновити.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -494,6 +497,9 @@ void fill_error_messages_uk_UA(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Не вдалося прочитати каталог продуктів із джерела встановлення %s. Перевірте "
         "доступність джерела або вкажіть інше за допомогою '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Проксі-сервер %s відхилив вхід (стан HTTP %s). Перевірте користувача та пароль "
+        "проксі-сервера.";
     messages["err_regexp_too_complex"] =
         "Не вдалося перевірити значення: регулярному виразу для цього потрібно забагато "
         "кроків.";

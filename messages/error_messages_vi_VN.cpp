@@ -229,6 +229,9 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần "
         "mềm.";
     messages["err_prod_nocurrent"] = "Sản phẩm '%s' chưa được cài đặt.";
+    messages["err_installed_release_not_offered"] =
+        "Bản phát hành %s của sản phẩm '%s' đã được cài đặt, nhưng nguồn cài đặt này không cung "
+        "cấp bản phát hành đó cũng như bản phát hành có thể cập nhật nó.";
 
     // Runs and options
     messages["err_no_command"] =
@@ -501,6 +504,9 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "Không thể đọc danh mục sản phẩm từ nguồn cài đặt %s. Hãy kiểm tra nguồn có truy cập "
         "được không, hoặc chỉ định nguồn khác bằng '--source'.";
+    messages["err_proxy_login_refused"] =
+        "Proxy %s đã từ chối đăng nhập (trạng thái HTTP %s). Hãy kiểm tra người dùng và mật khẩu "
+        "của proxy.";
     messages["err_regexp_too_complex"] =
         "Không thể kiểm tra giá trị: biểu thức chính quy cần quá nhiều bước cho giá trị này.";
     messages["err_unsafe_file_name"] =

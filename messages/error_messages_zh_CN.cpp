@@ -193,6 +193,7 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
         "安装源已不再提供 ID 为 '%s' 的产品的当前已安装版本。请升级到下一个可用的产品版本，以便"
         "接收软件更新。";
     messages["err_prod_nocurrent"] = "尚未安装产品 '%s'。";
+    messages["err_installed_release_not_offered"] = "已安装版本 %s 的产品 '%s'，但此安装源既不提供该版本，也不提供可以更新它的版本。";
 
     // Runs and options
     messages["err_no_command"] =
@@ -406,6 +407,7 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
         "安装源 '%s' 既不是 URL 也不是绝对路径。请为 '--source' 指定 URL 或镜像本地副本的绝对路径。";
     messages["err_source_unreachable"] =
         "无法从安装源 %s 读取产品目录。请检查该源是否可以访问，或使用 '--source' 指定其他源。";
+    messages["err_proxy_login_refused"] = "代理服务器 %s 拒绝了登录（HTTP 状态 %s）。请检查代理服务器的用户和密码。";
     messages["err_regexp_too_complex"] =
         "无法检查该值：正则表达式需要的步骤过多。";
     messages["err_unsafe_file_name"] =

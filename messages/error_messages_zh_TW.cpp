@@ -192,6 +192,7 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
         "安裝源已不再提供 ID 為 '%s' 的產品的當前已安裝版本。請升級到下一個可用的產品版本，以便"
         "接收軟體更新。";
     messages["err_prod_nocurrent"] = "尚未安裝產品 '%s'。";
+    messages["err_installed_release_not_offered"] = "已安裝版本 %s 的產品 '%s'，但此安裝來源既不提供該版本，也不提供可以更新它的版本。";
 
     // Runs and options
     messages["err_no_command"] =
@@ -403,6 +404,7 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
         "安裝來源 '%s' 既不是 URL 也不是絕對路徑。請為 '--source' 指定 URL 或鏡像本機副本的絕對路徑。";
     messages["err_source_unreachable"] =
         "無法從安裝來源 %s 讀取產品目錄。請檢查該來源是否可以存取，或使用 '--source' 指定其他來源。";
+    messages["err_proxy_login_refused"] = "代理伺服器 %s 拒絕了登入（HTTP 狀態 %s）。請檢查代理伺服器的使用者和密碼。";
     messages["err_regexp_too_complex"] =
         "無法檢查該值：正規表示式需要的步驟過多。";
     messages["err_unsafe_file_name"] =

@@ -70,7 +70,11 @@ std::string error::report() const {
     std::string text = message();
     if (e_class == USER) return text;
     Messages messages;
-    if (const char* key = stateKey(e_state)) text += messages.get(key);
+    if (hasMark(PACKAGES_UNCHANGED)) {
+        text += messages.get("error_sys_unchanged");
+    } else if (const char* key = stateKey(e_state)) {
+        text += messages.get(key);
+    }
     if (e_repeat == REPEAT_MAY_HELP) text += "\n" + messages.get("error_rep_again");
     if (const char* key = supportKey(e_support)) text += "\n" + messages.get(key);
     return text;

@@ -38,8 +38,12 @@ class error {
     enum Support { SUPPORT_UNSET = 0, SUPPORT_NONE = 1, SUPPORT_MAYBE = 2, SUPPORT_NEEDED = 3 };
 
     /// Marks carried beside the codes. NO_PROBLEM_REPORT: no problem report is
-    /// sent to the maker for this error.
-    enum Mark { NO_PROBLEM_REPORT = 1 };
+    /// sent to the maker for this error. PACKAGES_UNCHANGED: the package
+    /// manager failed before it changed any package (the package database is
+    /// as it was before the run); report() then says so in place of the
+    /// sentence of the stable state. PROXY_LOGIN_REFUSED: the proxy refused
+    /// its login; the error says so, and no advice about the source fits.
+    enum Mark { NO_PROBLEM_REPORT = 1, PACKAGES_UNCHANGED = 2, PROXY_LOGIN_REFUSED = 3 };
 
     /// An error with no line text yet and every code unset.
     error();

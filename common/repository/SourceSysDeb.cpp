@@ -637,3 +637,16 @@ std::vector<std::string> SourceSysDeb::unfinishedPackages(CommandRunner& runner)
         return unfinished;
     });
 }
+
+std::string SourceSysDeb::packageStates(CommandRunner& runner) {
+    return withDebContext([&runner] {
+        std::string states;
+        checkStatusFile();
+        queryDpkg(runner, [&](const DpkgEntry& entry) {
+            for (std::string_view field : {entry.name, entry.arch, entry.version})
+                states.append(field.data(), field.size()) += ' ';
+            states.append(entry.status.data(), entry.status.size()) += '\n';
+        });
+        return states;
+    });
+}

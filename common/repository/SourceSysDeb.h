@@ -49,6 +49,12 @@ class SourceSysDeb : public Source {
     /// dpkg's order. Failures as readSystemPackagesBrief.
     static std::vector<std::string> unfinishedPackages(CommandRunner& runner);
 
+    /// Every package dpkg knows, one line each ("name arch version
+    /// want flag state"), as dpkg-query reports them now: two calls give the
+    /// same text when dpkg changed no package between them. Failures as
+    /// readSystemPackagesBrief.
+    static std::string packageStates(CommandRunner& runner);
+
     /// The query of the packages dpkg knows: the whole record of each
     /// package, as in dpkg's status file.
     static const char* const kQueryCommand;

@@ -345,3 +345,16 @@ std::vector<std::string> SourceSysRPM::unfinishedPackages(CommandRunner& runner)
         return describeUnfinished(unfinishedOf(installedEntries(runner)));
     });
 }
+
+std::string SourceSysRPM::packageStates(CommandRunner& runner) {
+    return withRpmContext([&runner] {
+        checkDatabaseFolder(runner);
+        const std::unique_ptr<RunningCommand> command = runner.start(kVersionsCommand);
+        std::vector<std::string> lines = command->readLines();
+        command->closeChecked();
+        std::sort(lines.begin(), lines.end());
+        std::string states;
+        for (const std::string& line : lines) states += line + "\n";
+        return states;
+    });
+}

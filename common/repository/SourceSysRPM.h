@@ -51,6 +51,12 @@ class SourceSysRPM : public Source {
     /// ("vx-web 1.0-1 + 1.1-1 (x86_64)"). Failures as readSystemPackagesBrief.
     static std::vector<std::string> unfinishedPackages(CommandRunner& runner);
 
+    /// Every installed package, one line each (kVersionsCommand's, sorted),
+    /// as rpm's database holds them now: two calls give the same text when
+    /// no package was installed or removed between them. Failures as
+    /// readSystemPackagesBrief.
+    static std::string packageStates(CommandRunner& runner);
+
     /// The query of the installed packages.
     static const char* const kQueryCommand;
     /// The query of the installed versions: "name<tab>epoch:version-release

@@ -2,6 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ class BuildManager {
     /// the package manager (a cut run): the installed version is the one the
     /// package manager records for it, and the next run must finish it.
     bool isInstallationUnfinished(const std::string& productId) const;
+    /// The installed version of a product that this catalogue offers no
+    /// actual release for (neither the installed release nor one that may
+    /// update it), also after removeNotActualReleases(); empty when the
+    /// product is not installed or a release of it is actual.
+    std::string getUnofferedInstalledVersion(const std::string& productId) const;
     std::string getSelectedReleaseId(const std::string& productId) const;
     std::string getSelectedReleaseVersion(const std::string& productId) const;
     std::vector<std::string> getSelectedReleaseIds() const;
@@ -151,6 +157,9 @@ class BuildManager {
     addons_t addons;
     /// Localized notices of upgrades that cannot be offered.
     std::vector<std::string> blocking_notices;
+    /// Product id to installed version, for the installed products whose
+    /// releases removeNotActualReleases() dropped, none of them actual.
+    std::map<std::string, std::string> unoffered_installed;
 };
 
 /// The tier filter over releases, setting releases aside into setAside (see

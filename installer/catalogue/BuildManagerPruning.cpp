@@ -72,6 +72,12 @@ void BuildManager::removeNotActualReleases() {
     releases_t offered;
     for (const auto& release : releases)
         if (release->isActual()) offered.push_back(release);
+    for (const auto& product : installed) {
+        const bool kept = std::any_of(offered.begin(), offered.end(), [&](const release_ptr& r) {
+            return r->product->id == product.first;
+        });
+        if (!kept) unoffered_installed.insert(product);
+    }
     to_remove visitor(offered, installed);
     accept(visitor);
     releases.swap(offered);

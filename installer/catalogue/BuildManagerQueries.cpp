@@ -66,6 +66,16 @@ bool BuildManager::isInstallationUnfinished(const std::string& productId) const 
     return release && release->installation_unfinished;
 }
 
+std::string BuildManager::getUnofferedInstalledVersion(const std::string& productId) const {
+    if (!getInstalledVersion(productId).empty()) return std::string();
+    const auto dropped = unoffered_installed.find(productId);
+    if (dropped != unoffered_installed.end()) return dropped->second;
+    const release_ptr release = firstOf(getReleases(true), productId, [](const Release& r) {
+        return !r.installed_version.empty();
+    });
+    return release ? release->installed_version : std::string();
+}
+
 std::string BuildManager::getSelectedReleaseId(const std::string& productId) const {
     const release_ptr release =
         firstOf(getReleases(true), productId, [](const Release& r) { return r.selected; });

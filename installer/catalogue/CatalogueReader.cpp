@@ -43,19 +43,27 @@ std::string CatalogueReader::fetchCatalogue(const std::string& source_filename) 
         candidates = {"products.inf3", "versions.inf3"};
     }
     std::string failures;
+    bool proxyRefused = false;
     for (const std::string& name : candidates) {
         try {
             return fetcher_.getFile(name);
         } catch (const error& e) {
             failures += "Can't process " + name + ": " + e.message() + "\n";
+            proxyRefused = proxyRefused || e.hasMark(error::PROXY_LOGIN_REFUSED);
         }
     }
     // Nothing was installed or changed yet: the error says nothing of the
     // system's state. The operator gave the source: the message names it
-    // and how to give another.
-    throw error::repository(error::REPEAT_USELESS, error::STATE_UNSET, error::SUPPORT_MAYBE)
-        << Messages().get("err_read_prodsinfo") << candidates.front() << ": " << failures
-        << format_message("err_source_unreachable", fetcher_.getSource());
+    // and how to give another, unless the proxy refused its login (which
+    // the failures say), where another source would fare no better.
+    error failure(error::REPOSITORY, error::REPEAT_USELESS, error::STATE_UNSET,
+                  error::SUPPORT_MAYBE);
+    failure << Messages().get("err_read_prodsinfo") << candidates.front() << ": " << failures;
+    if (proxyRefused) {
+        failure.addMark(error::PROXY_LOGIN_REFUSED);
+        throw failure;
+    }
+    throw failure << format_message("err_source_unreachable", fetcher_.getSource());
 }
 
 void CatalogueReader::readCatalogue(const std::string& path) {

@@ -68,7 +68,10 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
         Log{level} << "Warning: the following component(s) were not found in product "
                    << product_id_ << ": " << quotedNamesLeft();
     }
-    if (request_ != REQ_INSTALL || unknown_ != UnknownNames::REFUSE) return;
+    // A removal of a name that matches nothing would remove nothing and
+    // still end in success: refused as an installation is.
+    if ((request_ != REQ_INSTALL && request_ != REQ_REMOVE) || unknown_ != UnknownNames::REFUSE)
+        return;
     const std::string names = joinedNamesLeft();
     const std::string use_list = Messages().get("err_comps_not_found_use_list");
     error e = error::user();

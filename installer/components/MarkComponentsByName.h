@@ -28,7 +28,7 @@ class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visit
     void visit(const DwComponent::ptr& component) override;
     void enterRadioGroup(const boost::shared_ptr<DwRadioGroup>& group) override;
     /// Logs the names not found (a warning). With UnknownNames::REFUSE an
-    /// installation request with names left throws error
+    /// installation or removal request with names left throws error
     /// error::user() "err_comps_not_found" (or "err_comps_not_found_in_prod")
     /// followed by "err_comps_not_found_use_list".
     void finish() override;

@@ -11,6 +11,7 @@
 #include "common/base/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/system/fileops.h"
+#include "common/text/FirstErrorLine.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
 #include "installer/configurators/AptLockHolder.h"
@@ -147,8 +148,15 @@ void DebianAPTConfigurator::updatePackageIndex() {
     earlyQuery_.clear();
     Log(Log::ERROR) << Messages().get("process_apt_get_update");
     try {
-        const CommandOutput result = runCommand(runner(), "apt-get update", runEnvironment());
-        for (const std::string& line : result.lines) Log(Log::INFO) << line;
+        // apt-get writes its errors to standard error: they are the cause
+        // that a later failure of a package missing from the index quotes.
+        const CommandOutput result = runCommand(runner(), "apt-get update 2>&1", runEnvironment());
+        std::string output;
+        for (const std::string& line : result.lines) {
+            Log(Log::INFO) << line;
+            output += line + "\n";
+        }
+        lastUpdateError_ = result.status == 0 ? std::string() : firstErrorLine(output, "E: ", 0);
         if (result.status != 0) {
             checkListsLock();
             Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";

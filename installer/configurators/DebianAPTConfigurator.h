@@ -47,6 +47,11 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
     /// Set when the release check met a source on CD or DVD.
     bool cdromInSources() const { return cdromInSources_; }
+    /// apt-get's first error line of the last refresh of the index when it
+    /// failed ("E: Release file for ... is expired ..."), else empty: a
+    /// failure of the index refresh is only a warning, and the package that
+    /// later cannot be found or fetched names no cause of its own.
+    const std::string& lastUpdateError() const { return lastUpdateError_; }
     Repository* repository() const { return repository_; }
 
     static const char* const kSourcesFolder;
@@ -94,6 +99,7 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     SourceManager* sources_;
     Indexed indexed_;
     bool cdromInSources_ = false;
+    std::string lastUpdateError_;
     Repository* repository_;
     std::map<std::string, const Package*> availableCache_;
     std::vector<std::string> expected_;

@@ -78,8 +78,14 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         record_product_versions(catalogue);
     } catch (const error&) {
         // The listing of releases is written even when the one asked for is
-        // not offered.
-        if (options.action == Options::ACTION_RELEASES) answer(ReleasesReporter(&catalogue, 0));
+        // not offered, unless it would leave out an installed product
+        // without a word: its installed release is not offered here.
+        if (options.action == Options::ACTION_RELEASES) {
+            for (const Options::ReleaseSelection& selection : options.releaseSelections)
+                if (!catalogue.getUnofferedInstalledVersion(selection.productId).empty())
+                    throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
+            answer(ReleasesReporter(&catalogue, 0));
+        }
         throw;
     }
     if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue));
@@ -114,7 +120,7 @@ void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
             << format_message("err_prod_ver_already_installed", installed, product);
     if (options.commandKind == Options::COMMAND_UPGRADE) {
         if (installed.empty())
-            throw userError(error::SUPPORT_NONE) << format_message("err_prod_nocurrent", product);
+            throw not_installed_error(*run.catalogue, product, error::SUPPORT_NONE);
         if (installed == selected && complete)
             throw userError(error::SUPPORT_NONE)
                 << format_message("err_prod_ver_already_installed", installed, product);

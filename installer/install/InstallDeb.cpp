@@ -17,6 +17,7 @@
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/Sleep.h"
 #include "common/system/fileops.h"
+#include "common/text/FirstErrorLine.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
@@ -65,7 +66,32 @@ void follow_apt_status(PackagesProgress& progress, const std::vector<std::string
     progress.set_progress(stage, status.package);
 }
 
-const char* const kFetchFailed = "E: Unable to fetch some archives";
+
+const char* const kAptError = "E: ";
+
+/// What dpkg knows of every package now, or the empty text when dpkg-query
+/// cannot tell (then no run is taken to have changed nothing).
+std::string dpkgStatesNow(CommandRunner& runner) {
+    try {
+        return SourceSysDeb::packageStates(runner);
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The states of the packages are unknown: " << e.message();
+        return std::string();
+    }
+}
+
+/// Adds apt's own words for a failure as lines of their own: the first error
+/// line of the failed run, and before it that of the last failed refresh of
+/// the index (an expired Release file, say), of which the run itself knows
+/// only that a package or version is missing.
+void addAptCause(error& failure, const std::string& output, const std::string& updateError) {
+    const std::string cause = firstErrorLine(output, kAptError, 0);
+    for (const std::string* line : {&cause, &updateError}) {
+        if (line->empty() || (line == &updateError && updateError == cause)) continue;
+        failure << *line;
+        failure.push_back();
+    }
+}
 
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
     DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
@@ -162,9 +188,10 @@ cpkgs_t& InstallDeb::resolve() {
         run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
-            throw error(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,
-                        error::SUPPORT_NEEDED)
-                << Messages().get("err_installation_stopped_apt_error");
+            error failure(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,
+                          error::SUPPORT_NEEDED);
+            addAptCause(failure, run.output, apt_->lastUpdateError());
+            throw failure << Messages().get("err_installation_stopped_apt_error");
         }
         ResolvedList additions(list, *repository(), ResolvedList::EmptyArch::NONE);
         for (const std::string& line : PackageStepCommand::lines(run.output)) {
@@ -264,6 +291,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             Log(Log::ERROR) << "\n\n" << Messages().get("warn_apt_cdrom_in_source") << "\n";
         }
         if (productsProgress()) productsProgress()->markInstallationStarted();
+        const std::string before = dpkgStatesNow(runner());
         try {
             code = runInstall(command, names, output);
         } catch (error& e) {
@@ -272,7 +300,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             e << Messages().get("err_deb_inst_exec");
             throw;
         }
-        if (code != 0) throw installFailure(output);
+        if (code != 0) throw installFailure(output, before);
         failOnUnfinished(list);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
@@ -313,7 +341,7 @@ void InstallDeb::failOnUnfinished(const cpkgs_t& list) {
         << format_message("err_packages_unfinished", names);
 }
 
-error InstallDeb::installFailure(const std::string& output) {
+error InstallDeb::installFailure(const std::string& output, const std::string& before) {
     std::vector<std::string> unfinished;
     bool known = true;
     try {
@@ -323,20 +351,23 @@ error InstallDeb::installFailure(const std::string& output) {
         Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
     }
     // apt-get takes dpkg's lock and fetches every package before dpkg
-    // changes anything: a run that failed there left the system as it was.
-    const bool untouched = known && unfinished.empty() &&
-                           (output.find(kLockBusy) != std::string::npos ||
-                            output.find(kFetchFailed) != std::string::npos);
+    // changes anything: a run that failed there (a busy lock, a file it
+    // could not fetch or check, a full disk) left the database as it was.
+    const bool untouched =
+        known && unfinished.empty() && !before.empty() && before == dpkgStatesNow(runner());
     error failure = error::packages(error::REPEAT_USELESS,
                                     untouched ? error::STATE_STABLE : error::STATE_BROKEN,
                                     error::SUPPORT_NEEDED);
+    if (untouched) failure.addMark(error::PACKAGES_UNCHANGED);
     if (!unfinished.empty()) {
         std::string names;
         for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
         failure << format_message("err_packages_unfinished", names);
         failure.push_back();
     }
-    // The lines print from the last added: the failure first, then what it left.
+    addAptCause(failure, output, apt_->lastUpdateError());
+    // The lines print from the last added: the failure first, apt's own
+    // words next, then what it left.
     return failure << Messages().get("err_debinstall");
 }
 

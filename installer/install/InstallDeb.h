@@ -57,10 +57,15 @@ class InstallDeb : public Installer {
     int runInstall(const std::string& command, const std::vector<std::string>& package_names,
                    std::string& output);
     /// The error of a failed install run with that output: "err_debinstall",
+    /// apt's first error line (and that of the configurator's last failed
+    /// refresh of the index),
     /// and the packages dpkg has not finished installing
-    /// ("err_packages_unfinished"); the system is stable when apt-get ended
-    /// before dpkg began (a busy lock, packages it could not fetch).
-    error installFailure(const std::string& output);
+    /// ("err_packages_unfinished"). before is what packageStates() said
+    /// before the run: when dpkg's database is still the same and nothing is
+    /// unfinished (apt-get ended before dpkg began: a busy lock, a file it
+    /// could not fetch or check, a full cache), the system is stable and the
+    /// error carries error::PACKAGES_UNCHANGED.
+    error installFailure(const std::string& output, const std::string& before);
 
     DebianAPTConfigurator* apt_;
 };

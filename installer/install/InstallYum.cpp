@@ -13,6 +13,7 @@
 #include "common/packages/Package.h"
 #include "common/progress/Progress.h"
 #include "common/repository/SourceSysRPM.h"
+#include "common/text/FirstErrorLine.h"
 #include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/YumConfigurator.h"
@@ -39,6 +40,21 @@ YumConfigurator* yumConfigurator(SystemSpecificConfigurator* configurator) {
     YumConfigurator* yum = dynamic_cast<YumConfigurator*>(configurator);
     if (!yum) THROW_INTERNAL_ERROR("installer/install/InstallYum");
     return yum;
+}
+
+/// The package manager's first error line and the lines of its list; dnf
+/// names the refused packages there.
+const int kErrorListLines = 4;
+
+/// What rpm's database holds now, or the empty text when rpm cannot tell
+/// (then no run is taken to have changed nothing).
+std::string rpmStatesNow(CommandRunner& runner) {
+    try {
+        return SourceSysRPM::packageStates(runner);
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The installed packages are unknown: " << e.message();
+        return std::string();
+    }
 }
 
 /// The shell's exit code for a command that a signal ended.
@@ -73,7 +89,8 @@ std::string InstallYum::helperCommand(const std::string& action, const cpkgs_t& 
     return command + yumPackageArguments(list, repository());
 }
 
-void InstallYum::judgeExit(const std::string& action, const std::string& command, int code) {
+void InstallYum::judgeExit(const std::string& action, const std::string& command, int code,
+                           const std::string& output, const std::string& before) {
     if (code == 0) return;
     if (code == kNoRepositoriesExit) {
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
@@ -83,10 +100,23 @@ void InstallYum::judgeExit(const std::string& action, const std::string& command
         Log(Log::INFO) << "Error: The Yum utility was terminated by signal " << signal
                        << " while executing command '" << command << "'.";
     }
-    error failure =
-        error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED);
-    if (action == kPerform) nameUnfinished(failure, unfinishedPackages());
-    // The lines print from the last added: the failure first, then what it left.
+    std::vector<std::string> unfinished;
+    if (action == kPerform) unfinished = unfinishedPackages();
+    // dnf refuses a transaction (a package no known key signed, a failed
+    // download) before rpm changes anything: the database is as it was.
+    const bool untouched = action == kPerform && unfinished.empty() && !before.empty() &&
+                           before == rpmStatesNow(runner());
+    error failure = error::packages(error::REPEAT_USELESS,
+                                    untouched ? error::STATE_STABLE : error::STATE_BROKEN,
+                                    error::SUPPORT_NEEDED);
+    if (untouched) failure.addMark(error::PACKAGES_UNCHANGED);
+    nameUnfinished(failure, unfinished);
+    if (!unfinished.empty()) failure.push_back();
+    const std::string cause = firstErrorLine(output, "Error: ", kErrorListLines);
+    if (!cause.empty()) failure << cause;
+    if (!cause.empty()) failure.push_back();
+    // The lines print from the last added: the failure first, the package
+    // manager's own words next, then what it left.
     throw failure << Messages().get("err_pkginst_yum");
 }
 
@@ -115,12 +145,13 @@ void InstallYum::failOnUnfinished(const cpkgs_t& list) const {
 void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output) {
     const std::string command = helperCommand(action, list);
     PackageStepCommand::Result run;
+    const std::string before = action == kPerform ? rpmStatesNow(runner()) : std::string();
     try {
         // The list keeps the shell from replacing itself with the script, so
         // a signal that ends the script shows in the shell's exit code.
         run = PackageStepCommand::run(runner(), "{ " + command + "; } 2>&1; exit $?",
                                       yum_->runEnvironment(), PackageStepCommand::Echo::LOG);
-        judgeExit(action, command, run.code);
+        judgeExit(action, command, run.code, run.output, before);
     } catch (const error& failure) {
         ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
             << "Yum failed to " << action << " packages:" << std::endl

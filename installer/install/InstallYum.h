@@ -20,9 +20,10 @@ class YumConfigurator;
 /// waits for the package manager's lock itself.
 ///
 /// Exit code 2 (no enabled repository) is error::packages() "err_yum_no_repos";
-/// any other failure, a signal included, error::packages() "err_pkginst_yum",
-/// which after "--perform" also names the packages that rpm's database holds
-/// unfinished ("err_packages_unfinished"). The script repairs the packages it
+/// any other failure, a signal included, error::packages() "err_pkginst_yum"
+/// with the script's first "Error: " line, which after "--perform" also
+/// names the packages that rpm's database holds unfinished
+/// ("err_packages_unfinished"), or says that none was changed. The script repairs the packages it
 /// installs that a cut transaction left in two versions; a transaction after
 /// which one of the list's packages is still so fails naming it.
 /// Failures add their details (command, output) to the problem report and
@@ -48,9 +49,14 @@ class InstallYum : public Installer {
   private:
     /// Runs the script; output, when given, receives its output.
     void runHelper(const std::string& action, const cpkgs_t& list, std::string* output);
-    /// Throws the error of a failed run of the script; a failed "perform"
-    /// names the packages left unfinished (SourceSysRPM::unfinishedPackages).
-    void judgeExit(const std::string& action, const std::string& command, int code);
+    /// Throws the error of a failed run of the script with its output,
+    /// quoting the first "Error: " line of it; a failed "perform" names the
+    /// packages left unfinished (SourceSysRPM::unfinishedPackages), and
+    /// when nothing is unfinished and rpm's database still holds before
+    /// (SourceSysRPM::packageStates() from before the run) the system is
+    /// stable and the error carries error::PACKAGES_UNCHANGED.
+    void judgeExit(const std::string& action, const std::string& command, int code,
+                   const std::string& output, const std::string& before);
     /// The packages rpm's database holds unfinished now; none when that is
     /// unknown (logged).
     std::vector<std::string> unfinishedPackages() const;

@@ -55,7 +55,15 @@ void Installer::install() {
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
     // configured by POST would need a run that knows to repeat it.
     Progress::StopsHeld held;
-    runPackageStep();
+    try {
+        runPackageStep();
+    } catch (const error& failure) {
+        // A package manager that changed nothing left nothing to finish:
+        // only a flag of an earlier run stays.
+        if (failure.hasMark(error::PACKAGES_UNCHANGED) && !earlier_failure)
+            processInstallationFailureFlag(false);
+        throw;
+    }
     installPost(earlier_failure);
     processInstallationFailureFlag(false);
     Progress::interruption_point();

@@ -22,7 +22,9 @@ class SystemSpecificConfigurator;
 /// of extensions; PREP; the failure flag file; the package step; POST (of
 /// every component when the flag was already there); the flag removed; the
 /// new extensions. A failed package step runs the package-failure actions
-/// and rethrows the same error; a failed POST step leaves the flag file, so
+/// and rethrows the same error; it removes the flag again when the error
+/// says that no package was changed (error::PACKAGES_UNCHANGED) and the flag
+/// was not there before; a failed POST step leaves the flag file, so
 /// that the next run repeats the POST actions of all components. From the
 /// package step to the end no stop is honoured (Progress::StopsHeld): one
 /// that came meanwhile takes effect at the caller's next interruption point.

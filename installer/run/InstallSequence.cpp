@@ -1,9 +1,12 @@
 #include "installer/run/InstallSequence.h"
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/packages/Version.h"
 #include "common/system/Opsys.h"
+#include "installer/catalogue/Release.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerTree.h"
 #include "installer/plan/AffectedComponents.h"
@@ -18,6 +21,23 @@ namespace driver {
 namespace {
 
 const char kSequenceUnit[] = "installer/run/InstallSequence";
+
+/// After an update that found nothing to update: each selected product of
+/// which the catalogue offers a newer release than the installed one, with
+/// the command that upgrades to it; "update" never crosses releases.
+void pointToUpgrades(const BuildManager& catalogue) {
+    for (const std::string& id : catalogue.getSelectedReleaseIds()) {
+        const BuildManager::release_ptr selected = catalogue.findRelease(id);
+        if (!selected) continue;
+        const std::string& product = selected->product->id;
+        const std::string installed = catalogue.getInstalledVersion(product);
+        const BuildManager::release_ptr latest =
+            catalogue.findRelease(catalogue.getLatestReleaseId(product));
+        if (installed.empty() || !latest || !(latest->version > Version(installed))) continue;
+        Log(Log::ERROR) << format_message("update_newer_release_offered", product, latest->id,
+                                          product, latest->id);
+    }
+}
 
 }  // namespace
 
@@ -85,6 +105,7 @@ void InstallSequence::apply(ComponentsExamine& examine) {
     }
     if (complete_interrupted_run(run_, *installer_)) return;
     Log(Log::ERROR) << Messages().get("components_allready_installed");
+    if (run_.options.commandKind == Options::COMMAND_UPDATE) pointToUpgrades(*run_.catalogue);
 }
 
 Installer& InstallSequence::installer() const {

@@ -55,8 +55,7 @@ std::string release_id_of(const BuildManager& catalogue,
             return catalogue.getLatestReleaseId(selection.productId);
         case Options::RELEASE_CURRENT: {
             if (catalogue.getInstalledVersion(selection.productId).empty())
-                throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
-                    << format_message("err_prod_nocurrent", selection.productId);
+                throw not_installed_error(catalogue, selection.productId, error::SUPPORT_MAYBE);
             const std::string id = catalogue.getCurrentReleaseId(selection.productId);
             if (id.empty())
                 throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
@@ -89,6 +88,14 @@ void RunContext::readCatalogue() {
     CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options), *catalogue)
         .read(getFileName(location));
     if (installedReadWithCatalogue_) repository.getBriefPackagesInfo();
+}
+
+error not_installed_error(const BuildManager& catalogue, const std::string& productId,
+                          error::Support support) {
+    error refusal = error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
+    const std::string installed = catalogue.getUnofferedInstalledVersion(productId);
+    if (installed.empty()) return refusal << format_message("err_prod_nocurrent", productId);
+    return refusal << format_message("err_installed_release_not_offered", installed, productId);
 }
 
 void select_releases(BuildManager& catalogue,

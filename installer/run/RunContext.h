@@ -91,6 +91,13 @@ class RunContext {
     bool installedReadWithCatalogue_;
 };
 
+/// The refusal of a command that needs the product installed when the
+/// catalogue knows no installed release of it: error::user() with support,
+/// "err_installed_release_not_offered" when the product is installed in a
+/// release that the catalogue does not offer, "err_prod_nocurrent" otherwise.
+error not_installed_error(const BuildManager& catalogue, const std::string& productId,
+                          error::Support support);
+
 /// Selects the release of every selection (latest, current or named) in
 /// the catalogue; a product or release the catalogue lacks fails as the
 /// catalogue's selection does, a current release of a product that is not

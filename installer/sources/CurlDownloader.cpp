@@ -188,6 +188,16 @@ std::string CurlDownloader::errorText(CURLcode result) const {
     return error_buffer_[0] ? std::string(error_buffer_) : std::string(curl_easy_strerror(result));
 }
 
+bool CurlDownloader::proxyRefusedLogin(long status) const {
+    const Proxy& proxy = Downloader::proxy();
+    if (proxy.host.empty()) return false;
+    if (status == 407) return true;
+    // Some proxies answer a refused login of a plain HTTP request with 401
+    // as a server would: with a proxy login given and none for the source,
+    // the login that was refused is the proxy's.
+    return status == 401 && !proxy.user.empty() && user_.empty();
+}
+
 void CurlDownloader::giveUp(const std::string& url, const std::string& error_text,
                             const HttpAnswer& last) const {
     const std::string text = format_message("err_pkg_dwnld", url + " (" + peer_ + ")", error_text);
@@ -195,6 +205,13 @@ void CurlDownloader::giveUp(const std::string& url, const std::string& error_tex
         http_error failure(
             error::repository(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE),
             url, last.status);
+        if (proxyRefusedLogin(last.status)) {
+            const Proxy& proxy = Downloader::proxy();
+            failure << format_message("err_proxy_login_refused",
+                                      proxy.host + ":" + std::to_string(proxy.port), last.status);
+            failure.push_back();
+            failure.addMark(error::PROXY_LOGIN_REFUSED);
+        }
         failure << text;
         throw failure;
     }

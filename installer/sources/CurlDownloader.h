@@ -29,6 +29,9 @@
 ///   the URL, the server's address and the library's text, as http_error
 ///   error::repository(REPEAT_MAY_HELP, STATE_STABLE, SUPPORT_MAYBE) with the status when the last
 ///   attempt got an HTTP answer (0 when it got none from an http URL), else error::system();
+///   a refusal of the proxy's login (proxyRefusedLogin) says so
+///   ("err_proxy_login_refused", naming the proxy) and carries
+///   error::PROXY_LOGIN_REFUSED;
 /// - a stop request: Progress::Interrupted, the running transfer aborted.
 class CurlDownloader : public Downloader {
   public:
@@ -67,6 +70,10 @@ class CurlDownloader : public Downloader {
     void nextAttempt(DownloadTarget& out);
     [[noreturn]] void giveUp(const std::string& url, const std::string& error_text,
                              const HttpAnswer& last) const;
+    /// Whether an answer with that status is the proxy's refusal of its
+    /// login: 407, or 401 when a proxy login was given and no login of the
+    /// source (the proxies that answer as a server would).
+    bool proxyRefusedLogin(long status) const;
 
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
     static int onProgress(void* self, curl_off_t download_total, curl_off_t download_now,

@@ -7,8 +7,8 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 244, 244},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 268, 268},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 246, 246},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 270, 270},
         {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
     };
     return shapes;

@@ -140,16 +140,23 @@ TEST_F(ChangesetMarkingTest, ANullChangesetIsAnInternalError) {
     EXPECT_EQ(0u, e.message().find("Try of use NULL pointer: ")) << e.message();
 }
 
-// Unknown names are an error only in strict mode and only when installing.
+// Unknown names are an error only in strict mode and only when installing
+// or removing: a removal of nothing but a typo would end in success.
 TEST_F(ChangesetMarkingTest, UnknownNamesInStrictMode) {
     EXPECT_EQ(
         "ComponentsChangeset[ ] (! is explicit, = is leave, + is install, ~ is remove)\n"
         "Warning: the following component(s) were not found:  'nosuch'\n",
         markByName("", {"nosuch"}, REQ_INSTALL));
-    for (request_mode_t request : {REQ_LEAVE, REQ_REMOVE}) {
-        EXPECT_NO_THROW(markByName("", {"nosuch"}, request, UnknownNames::REFUSE))
-            << requestModeName(request);
-    }
+    EXPECT_NO_THROW(markByName("", {"nosuch"}, REQ_LEAVE, UnknownNames::REFUSE));
+    EXPECT_NO_THROW(markByName("", {"nosuch"}, REQ_REMOVE, UnknownNames::WARN));
+    ComponentsChangeset removals;
+    ComponentsChangeset::MarkComponentsByName removal(&removals, "q", {"reprots"}, REQ_REMOVE,
+                                                      false, UnknownNames::REFUSE);
+    EXPECT_EQ(format_text(Messages().get("err_comps_not_found_in_prod") +
+                              Messages().get("err_comps_not_found_use_list"),
+                          "q", "reprots") +
+                  "\n",
+              thrownError([&] { manager.accept(removal); }).message());
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName any(&changeset, "", {"web", "zz", "aa"}, REQ_INSTALL,
                                                   false, UnknownNames::REFUSE);

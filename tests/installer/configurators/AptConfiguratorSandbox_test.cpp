@@ -164,6 +164,8 @@ TEST_F(AptSandboxTest, ARepositorySignedByAnotherKeyOffersNothing) {
     auto configurator = make(products);
     configurator->configure();
     EXPECT_NE(std::string::npos, log.text().find("Warning: there are errors in 'apt-get update'"));
+    // apt-get's own reason, which a later failure of the missing package quotes.
+    EXPECT_EQ(0u, configurator->lastUpdateError().find("E: ")) << configurator->lastUpdateError();
     configurator->prepareAvailablePackagesList({"alpha"});
     EXPECT_EQ(nullptr, configurator->getAvailablePackage("alpha"));
 }

@@ -50,7 +50,7 @@ class AptConfiguratorTest : public ::testing::Test {
         context.root = root.path();
         context.skipGpgCheck = true;
         boost::filesystem::create_directories(root.path() + "/etc/apt/sources.list.d");
-        runner.answer("apt-get update", "Reading package lists...\n");
+        runner.answer("apt-get update 2>&1", "Reading package lists...\n");
         runner.answer("apt-cache policy", kPolicyDebian12);
     }
     std::unique_ptr<DebianAPTConfigurator> make(const Opsys& system = debian12()) {
@@ -90,7 +90,8 @@ TEST_F(AptConfiguratorTest, SourcesGoToTheListsOfTheirProductsAndTheRun) {
         "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.example/vexon/VX/debian-12 tmp "
         "all",
         file("/etc/apt/sources.list.d/50vx_deckwright.list"));
-    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy"}), runner.commands());
+    EXPECT_EQ((std::vector<std::string>{"apt-get update 2>&1", "apt-cache policy"}),
+              runner.commands());
 
     configurator->removeTemporaryRepositories();
     EXPECT_FALSE(exists("/etc/apt/sources.list.d/50vx_deckwright.list"));
@@ -131,11 +132,13 @@ TEST_F(AptConfiguratorTest, TheIndexIsRefreshedAgainOnlyForANewSource) {
     products.sources.drop(addon);
     configurator->reconfigureSources();
     EXPECT_EQ(std::string::npos, file("/etc/apt/sources.list.d/50vx_deckwright.list").find("BK"));
-    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy"}), runner.commands());
+    EXPECT_EQ((std::vector<std::string>{"apt-get update 2>&1", "apt-cache policy"}),
+              runner.commands());
 
     products.load("mailer", R"(build_dir="ml" apt_source="ML/debian-12 ./")");
     configurator->reconfigureSources();
-    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
+    EXPECT_EQ((std::vector<std::string>{"apt-get update 2>&1", "apt-cache policy",
+                                        "apt-get update 2>&1"}),
               runner.commands());
     configurator->reconfigureSources();
     EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
@@ -256,7 +259,7 @@ TEST_F(AptConfiguratorTest, TheReleaseCheckWantsASourceOfTheSystemsRelease) {
         SCOPED_TRACE(c.name);
         for (const bool skip : {false, true}) {
             RecordingCommandRunner own;
-            own.answer("apt-get update", "");
+            own.answer("apt-get update 2>&1", "");
             own.answer("apt-cache policy", c.policy);
             SystemSpecificConfigurator::Context with = context;
             with.runner = &own;
@@ -292,12 +295,22 @@ TEST_F(AptConfiguratorTest, ACdromSourceIsNoticed) {
 }
 
 TEST_F(AptConfiguratorTest, TheIndexUpdateFailsOnlyWhenAptGetCannotRun) {
-    runner.answer("apt-get update", "E: Some index files failed to download\n", 100);
+    runner.answer("apt-get update 2>&1",
+                  "Err:1 http://mirror.example stable InRelease\n"
+                  "E: Release file for http://mirror.example/dists/stable/InRelease is expired "
+                  "(invalid since 2d). Updates for this repository will not be applied.\n"
+                  "E: Some index files failed to download\n",
+                  100);
     auto warned = make();
     EXPECT_NO_THROW(warned->configure());
+    EXPECT_EQ(
+        "E: Release file for http://mirror.example/dists/stable/InRelease is expired (invalid "
+        "since 2d). Updates for this repository will not be applied.",
+        warned->lastUpdateError())
+        << "the cause that a later failure quotes";
 
     RecordingCommandRunner broken;
-    broken.refuseToStart("apt-get update");
+    broken.refuseToStart("apt-get update 2>&1");
     context.runner = &broken;
     auto failed = make();
     const error e = thrownError([&] { failed->configure(); });
@@ -312,7 +325,7 @@ TEST_F(AptConfiguratorTest, ALockOfAptsListsHeldByAnotherProcessIsNamed) {
     const std::string lock = root.path() + DebianAPTConfigurator::kListsLock;
     boost::filesystem::create_directories(root.path() + "/var/lib/apt/lists");
     writeFile(lock, "");
-    runner.answer("apt-get update", "", 100);
+    runner.answer("apt-get update 2>&1", "", 100);
     auto configure = [&] {
         return runInChild([&] {
             try {
@@ -386,7 +399,7 @@ TEST_F(AptConfiguratorTest, ExpectedNamesAreAskedBesideTheReleaseCheck) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCommandRunner own;
-        own.answer("apt-get update", "");
+        own.answer("apt-get update 2>&1", "");
         own.answer("apt-cache policy", kPolicyDebian12);
         own.answer(query, "alpha:\n  Installed: (none)\n  Candidate: 2.0-1\n"
                           "gone:\n  Installed: (none)\n  Candidate: (none)\n");
@@ -411,7 +424,7 @@ TEST_F(AptConfiguratorTest, ExpectedNamesAreAskedBesideTheReleaseCheck) {
         const std::vector<std::string>& all = own.commands();
         EXPECT_EQ(c.queries, std::count(all.begin(), all.end(), query));
         if (c.expected.size() == 3) {
-            EXPECT_EQ((std::vector<std::string>{"apt-get update", query, "apt-cache policy"}),
+            EXPECT_EQ((std::vector<std::string>{"apt-get update 2>&1", query, "apt-cache policy"}),
                       started)
                 << "the candidates are asked before the release check reads its answer";
         }

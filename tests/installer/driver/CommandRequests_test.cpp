@@ -132,7 +132,9 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"vx-base"}},
         // Sources: a relative path, and a server that does not answer.
         {"list --source mirror", kRefused, {"'mirror'", "--source"}, {"http://mirror"}},
-        {"list --tries 1 --source <closed>", kRefused, {"installation source http://127.0.0.1:", "'--source'"}},
+        {"list --tries 1 --source <closed>",
+         kRefused,
+         {"installation source http://127.0.0.1:", "'--source'"}},
         // A release id of the second product names its product.
         {"install mailer-2.1 --preset Full --source <source>",
          kSuccess,
@@ -152,8 +154,25 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          kRefused,
          {"reportz", "'list'"},
          {"You already have the latest version"}},
-        // Nothing to remove, but the operator sees which name matched nothing.
-        {"remove vexon --components nosuchcomp --source <source>", kSuccess, {"nosuchcomp"}},
+        // A removal of nothing but an unknown name is refused as an
+        // installation of one is, and removes nothing.
+        {"remove vexon --components nosuchcomp --source <source>",
+         kRefused,
+         {"nosuchcomp", "'list'"},
+         {"successfully"},
+         {"vx-base", "vx-web-apache", "vx-mail-postfix"}},
+        {"remove vexon --components postfix nosuchcomp --source <source>",
+         kRefused,
+         {"nosuchcomp"},
+         {"successfully"},
+         {"vx-mail-postfix"}},
+        // Nothing to update in the installed release: the newer one is
+        // the upgrade's.
+        {"update vexon --source <source>",
+         kSuccess,
+         {"vexon-18.1", "upgrade vexon vexon-18.1"},
+         {},
+         {"vx-base"}},
         // A component the catalogue keeps, and components that need it.
         {"remove vexon --components base --source <source>",
          kRefused,
@@ -165,11 +184,7 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"core"},
          {},
          {"ml-core", "ml-spam"}},
-        {"add vexon --components webmail --source <source>",
-         kSuccess,
-         {},
-         {},
-         {"vx-mail-webmail"}},
+        {"add vexon --components webmail --source <source>", kSuccess, {}, {}, {"vx-mail-webmail"}},
         {"remove vexon --components postfix --source <source>",
          kRefused,
          {"webmail"},

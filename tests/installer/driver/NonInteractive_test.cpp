@@ -130,6 +130,18 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
         "ii  vx-base 18.1.0-1\nii  vx-bootstrap 18.1.0-1\nii  vx-mail-postfix 18.1.0-1\n"
         "ii  vx-mail-webmail 18.1.0-1\nii  vx-web-nginx 18.1.0-1\n",
         installed());
+    // Back to the mirror of the first day, which offers only release 18.0:
+    // the product is installed, in a release this source does not offer.
+    for (const char* arguments : {"add vexon --components apache", "list vexon"}) {
+        const ProgramOutcome outcome = step(arguments);
+        EXPECT_EQ(1, outcome.exitCode) << arguments << "\n" << transcript;
+        EXPECT_NE(std::string::npos,
+                  outcome.out.find("Release 18.1.0 of the product 'vexon' is installed, but this "
+                                   "installation source offers neither it"))
+            << arguments << "\n"
+            << outcome.out;
+        EXPECT_EQ(std::string::npos, outcome.out.find("not installed yet")) << outcome.out;
+    }
     EXPECT_EQ(expectedText("debian-commands.txt", transcript), transcript);
 }
 
@@ -228,6 +240,22 @@ TEST_F(NonInteractive, NoProxyPasswordInTheLogTheMailOrAnyCommandLine) {
         EXPECT_EQ(std::string::npos, cmdlines.find(secret)) << secret;
         EXPECT_EQ(std::string::npos, (outcome.out + outcome.err).find(secret)) << secret;
     }
+}
+
+// A proxy that refuses its login is named as what failed; the source is not
+// blamed, and the password is shown nowhere.
+TEST_F(NonInteractive, AProxyThatRefusesItsLoginIsNamed) {
+    sandbox::ProxyServer proxy({"joe", "R1ghtPass", {}});
+    const std::string port = proxy.url().substr(proxy.url().rfind(':') + 1);
+    root.writeFile("/root/.deckwrightrc",
+                   "PROXY_HOST=127.0.0.1\nPROXY_PORT=" + port + "\nPROXY_USER=joe\n");
+    const ProgramOutcome outcome = step("list --tries 1 --proxy-password Wr0ngPass");
+    EXPECT_EQ(1, outcome.exitCode) << outcome.out << outcome.err;
+    const std::string said = outcome.out + outcome.err;
+    EXPECT_NE(std::string::npos, said.find("The proxy 127.0.0.1:" + port + " refused the login"))
+        << said;
+    EXPECT_EQ(std::string::npos, said.find("Check that the source is reachable")) << said;
+    EXPECT_EQ(std::string::npos, said.find("Wr0ngPass")) << said;
 }
 
 TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/AptRepoMaker.h"
 #include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/MirrorServer.h"
@@ -208,11 +211,87 @@ TEST_F(InstallDebSandboxTest, ABusyDpkgLockIsWaitedForAndTheRunRepeated) {
 TEST_F(InstallDebSandboxTest, FailedResolveReportsTheSourcesAndThePackages) {
     tree.requested = {build("missing", "1.0-1")};
     std::unique_ptr<Installer> installer = make();
-    EXPECT_THROW(installer->resolve(), error);
+    try {
+        installer->resolve();
+        ADD_FAILURE() << "a package no source has was resolved";
+    } catch (const error& e) {
+        // apt's own words, not only the program's.
+        EXPECT_NE(std::string::npos, e.message().find("\nE: Unable to locate package missing\n"))
+            << e.message();
+    }
     const std::string report = ReportErrorStream::takeReport();
     EXPECT_NE(std::string::npos, report.find("Return code: 100")) << report;
     EXPECT_NE(std::string::npos, report.find("Sources list:\n")) << report;
     EXPECT_NE(std::string::npos, report.find("ii  ")) << "dpkg -l of the root\n" << report;
+}
+
+/// Replaces a package file of the shared mirror for its scope: apt-get then
+/// fetches a file that fails its check.
+class SpoiledPoolFile {
+  public:
+    SpoiledPoolFile(const std::string& path, const std::string& content)
+        : path_(path), saved_(readFile(path)) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
+    }
+    ~SpoiledPoolFile() { std::ofstream(path_, std::ios::binary | std::ios::trunc) << saved_; }
+    SpoiledPoolFile(const SpoiledPoolFile&) = delete;
+    SpoiledPoolFile& operator=(const SpoiledPoolFile&) = delete;
+    const std::string& saved() const { return saved_; }
+
+  private:
+    std::string path_;
+    std::string saved_;
+};
+
+/// The pool file of a package of the shared mirror.
+std::string poolFile(const TempDir& mirror, const std::string& start) {
+    for (const auto& entry : std::filesystem::directory_iterator(mirror.file("debian/pool")))
+        if (entry.path().filename().string().rfind(start, 0) == 0) return entry.path().string();
+    ADD_FAILURE() << "no pool file " << start;
+    return std::string();
+}
+
+// apt-get checks every file it fetched before dpkg starts: a run that ends
+// there changed no package. The error quotes apt's reason and says so, and
+// the run leaves no failure flag that would make the next one repeat the
+// POST actions of every component.
+TEST_F(InstallDebSandboxTest, AFileThatFailsItsCheckChangesNoPackageAndLeavesNoFlag) {
+    const std::string path = poolFile(*mirrorDir, "alpha_1.0-1_");
+    const std::string original = readFile(path);
+    const struct {
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {std::string(original.size(), 'x'), "Hash Sum mismatch"},
+        {original.substr(0, original.size() / 2), "File has unexpected size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const SpoiledPoolFile spoiled(path, c.content);
+        const std::string status = root.readFile("/var/lib/dpkg/status");
+        journal.clear();
+        repository.keepOnlySystemPackages();
+        tree.requested = {build("alpha", "1.0-1")};
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        installer->checkPackageSet();
+        try {
+            installer->install();
+            ADD_FAILURE() << "a spoiled file was installed";
+        } catch (const error& e) {
+            EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install packages.\n"
+                                           "E: Failed to fetch "))
+                << e.message();
+            EXPECT_NE(std::string::npos, e.message().find(c.reason)) << e.message();
+            EXPECT_NE(std::string::npos, e.report().find("No package was changed.")) << e.report();
+            EXPECT_EQ(std::string::npos, e.report().find("Not all packages were installed"));
+        }
+        EXPECT_TRUE(status == root.readFile("/var/lib/dpkg/status")) << "dpkg's database changed";
+        EXPECT_FALSE(root.exists("/var/tmp/failure.flag")) << "a flag for nothing to finish";
+        EXPECT_EQ((std::vector<std::string>{"prep", "pkgs rollback"}), journal)
+            << "the package-failure actions, and no POST action, ran";
+    }
+    ReportErrorStream::takeReport();
 }
 
 volatile sig_atomic_t termSeen = 0;

@@ -37,6 +37,9 @@ class InstallDebTest : public InstallerTestBase {
         settings.failureFlagFile = "/flag";
         foo.setType(Package::BUILD);
         tree.requested = {&foo};
+        runner.answer(SourceSysDeb::kQueryCommand,
+                      "Package: bash\nStatus: install ok installed\nArchitecture: amd64\n"
+                      "Version: 5.2\n\n");
     }
 
     std::unique_ptr<Installer> make() {
@@ -145,9 +148,10 @@ TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
     }
 }
 
-// A failed run names what dpkg left unfinished, and says the software may
-// be inoperable only when dpkg may have changed something: apt-get that never
-// got its lock or its packages has changed nothing.
+// A failed run quotes apt's first error line, names what dpkg left
+// unfinished, and says the software may be inoperable only when dpkg may have
+// changed something: apt-get that never got its lock, its packages or room
+// for them left dpkg's database as it was, and says that no package changed.
 TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
     const std::string command =
         std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1";
@@ -162,19 +166,35 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
         int code;
         std::size_t runs;  ///< of apt-get
         bool fails;
-        std::string status;  ///< what dpkg-query lists after the failure
+        std::string status;  ///< what dpkg-query lists before and after the run
         int state;
         const char* names;  ///< the unfinished packages the error names
+        const char* cause;  ///< apt's line the error quotes
     } cases[] = {
-        {"Setting up foo\n", 0, 1, false, "", 0, ""},
+        {"Setting up foo\n", 0, 1, false, "", 0, "", ""},
         {"E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 100, 1, true, configuring,
-         error::STATE_BROKEN, "foo 1:2.0-3 (half-configured)"},
+         error::STATE_BROKEN, "foo 1:2.0-3 (half-configured)",
+         "E: Sub-process /usr/bin/dpkg returned an error code (1)"},
         {"E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7\n", 100, 31,
-         true, untouched, error::STATE_STABLE, ""},
+         true, untouched, error::STATE_STABLE, "",
+         "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7"},
         {"E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n"
          "E: Unable to fetch some archives, maybe run apt-get update or try with "
          "--fix-missing?\n",
-         100, 1, true, untouched, error::STATE_STABLE, ""},
+         100, 1, true, untouched, error::STATE_STABLE, "",
+         "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found"},
+        {"Get:1 http://127.0.0.1 foo 1:2.0-3 [1000 B]\n"
+         "E: Failed to fetch http://127.0.0.1/pool/foo.deb  File has unexpected size (900 != "
+         "1000). Mirror sync in progress? [IP: 127.0.0.1 80]\n"
+         "   Hashes of expected file:\n    - SHA256:00ff\n"
+         "E: Unable to fetch some archives, maybe run apt-get update or try with "
+         "--fix-missing?\n",
+         100, 1, true, untouched, error::STATE_STABLE, "",
+         "E: Failed to fetch http://127.0.0.1/pool/foo.deb  File has unexpected size (900 != "
+         "1000). Mirror sync in progress? [IP: 127.0.0.1 80]"},
+        {"W: Some warning\nE: You don't have enough free space in /var/cache/apt/archives/.\n", 100,
+         1, true, untouched, error::STATE_STABLE, "",
+         "E: You don't have enough free space in /var/cache/apt/archives/."},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner local;
@@ -189,10 +209,19 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
             installer->installPackages(list);
         } catch (const error& e) {
             failed = true;
-            EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install"))
+            EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install packages.\n" +
+                                           std::string(c.cause) + "\n"))
                 << e.message();
             EXPECT_EQ(error::PACKAGES, e.e_class);
             EXPECT_EQ(c.state, e.e_state) << c.output;
+            const bool unchanged = c.state == error::STATE_STABLE;
+            EXPECT_EQ(unchanged, e.hasMark(error::PACKAGES_UNCHANGED)) << c.output;
+            EXPECT_EQ(unchanged, e.report().find("No package was changed.") != std::string::npos)
+                << e.report();
+            EXPECT_EQ(std::string::npos, e.report().find("Not all packages were installed"))
+                << e.report();
+            EXPECT_EQ(std::string::npos, e.message().find("Hashes of expected file"))
+                << e.message();
             if (*c.names) {
                 EXPECT_NE(std::string::npos,
                           e.message().find(format_message("err_packages_unfinished", c.names)))
@@ -203,7 +232,10 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
             }
         }
         EXPECT_EQ(c.fails, failed) << c.output;
-        EXPECT_EQ(c.runs + (c.fails ? 1 : 0), local.commands().size()) << c.output;
+        // dpkg's database is read before the run; after a failure what is
+        // unfinished, and all of it again when nothing is.
+        const std::size_t queries = 1 + (c.fails ? 1 : 0) + (c.fails && !*c.names ? 1 : 0);
+        EXPECT_EQ(c.runs + queries, local.commands().size()) << c.output;
     }
     const std::string report = ReportErrorStream::takeReport();
     EXPECT_NE(std::string::npos, report.find("Apt failed to install packages:\n"));
@@ -235,9 +267,9 @@ TEST_F(InstallDebTest, AptGetGetsTheProxyOfTheConfiguratorInItsEnvironment) {
     std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
     cpkgs_t list{&foo};
     installer->installPackages(list);
-    ASSERT_EQ(1u, runner.environments().size());
+    ASSERT_EQ(2u, runner.environments().size()) << "dpkg's database, then apt-get";
     bool proxied = false;
-    for (const auto& variable : runner.environments()[0]) {
+    for (const auto& variable : runner.environments()[1]) {
         if (variable.first == "http_proxy") {
             proxied = variable.second.find("proxy.example:3128") != std::string::npos;
         }

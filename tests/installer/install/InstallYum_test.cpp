@@ -12,6 +12,7 @@
 #include "common/packages/Package.h"
 #include "common/repository/SourceSysRPM.h"
 #include "common/system/Opsys.h"
+#include "common/system/fileops.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/InstallerFactory.h"
 #include "installer/install/TransactionScripts.h"
@@ -144,33 +145,51 @@ TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     std::unique_ptr<Installer> installer = make();
     ASSERT_EQ(1u, installer->resolve().size());
     installer->install();
-    EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")),
-                                        wrapped(command("perform", " -i 'dep:x86_64'")),
-                                        SourceSysRPM::kDatabasePathCommand,
-                                        SourceSysRPM::kVersionsCommand}),
+    EXPECT_EQ((std::vector<std::string>{
+                  wrapped(command("solve", "")), SourceSysRPM::kDatabasePathCommand,
+                  SourceSysRPM::kVersionsCommand, wrapped(command("perform", " -i 'dep:x86_64'")),
+                  SourceSysRPM::kDatabasePathCommand, SourceSysRPM::kVersionsCommand}),
               runner.commands())
-        << "then whether the transaction left a package unfinished";
+        << "rpm's database before the transaction, then whether it left a package unfinished";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
 }
 
+// A failed transaction quotes the script's first error with the packages it
+// lists, names what rpm's database holds unfinished, and says that no package
+// changed when dnf refused the transaction before rpm began (a package no
+// known key signed): then the database is as it was, and the system stable.
 TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
+    const std::string twoVersions = "foo\t1:1.0-1\tx86_64\tfoo \nfoo\t1:2.0-3\tx86_64\tfoo \n";
+    const std::string clean = "bash\t0:5.1-1\tx86_64\tbash \n";
+    const std::string refusal =
+        "Error: GPG check FAILED, nothing was installed:\n"
+        "  Package foo-2.0-3.x86_64 from repository beta: foo-2.0-3.x86_64.rpm is not signed\n";
     const struct {
         int code;
+        std::string output;
+        std::string installed;  ///< rpm's database before and after
         const char* message;
-        error::Class cls;
         bool signalLine;
+        int state;
+        const char* cause;  ///< the script's lines the error quotes
     } cases[] = {
-        {2, "There are no enabled Yum repositories", error::PACKAGES, false},
-        {1, "The Yum utility failed to install", error::PACKAGES, false},
-        {128 + 9, "The Yum utility failed to install", error::PACKAGES, true},
+        {2, "Error: no luck\n", twoVersions, "There are no enabled Yum repositories", false,
+         error::STATE_STABLE, ""},
+        {1, "Error: no luck\n", twoVersions, "The Yum utility failed to install", false,
+         error::STATE_BROKEN, "Error: no luck"},
+        {128 + 9, "Error: no luck\n", twoVersions, "The Yum utility failed to install", true,
+         error::STATE_BROKEN, "Error: no luck"},
+        {1, refusal, clean, "The Yum utility failed to install", false, error::STATE_STABLE,
+         "Error: GPG check FAILED, nothing was installed:\n"
+         "  Package foo-2.0-3.x86_64 from repository beta: foo-2.0-3.x86_64.rpm is not signed"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
         log.restart();
         RecordingCommandRunner local;
-        local.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), "Error: no luck\n", c.code);
-        // The cut transaction left foo in two versions.
-        answerRpmDatabase(local, "foo\t1:1.0-1\tx86_64\tfoo \nfoo\t1:2.0-3\tx86_64\tfoo \n");
+        local.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), c.output, c.code);
+        answerRpmDatabase(local, c.installed);
         context.runner = &local;
         configurator.reset();
         std::unique_ptr<Installer> installer = make();
@@ -180,10 +199,25 @@ TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
             ADD_FAILURE() << "exit code " << c.code << " passed";
         } catch (const error& e) {
             EXPECT_NE(std::string::npos, e.message().find(c.message)) << e.message();
-            EXPECT_EQ(c.cls, e.e_class);
-            // A failed transaction names what it left unfinished; with no
-            // repository it began none.
-            EXPECT_EQ(c.code != 2,
+            EXPECT_EQ(error::PACKAGES, e.e_class);
+            EXPECT_EQ(c.state, e.e_state);
+            if (*c.cause) {
+                EXPECT_EQ(0u, e.message().find(std::string(c.message))) << "the failure first\n"
+                                                                        << e.message();
+                EXPECT_NE(std::string::npos, e.message().find(std::string("\n") + c.cause + "\n"))
+                    << e.message();
+            }
+            // A transaction of packages dnf refused changed nothing; with
+            // no repository it began none.
+            const bool refused = c.installed == clean;
+            EXPECT_EQ(refused, e.hasMark(error::PACKAGES_UNCHANGED));
+            EXPECT_EQ(refused, e.report().find("No package was changed.") != std::string::npos)
+                << e.report();
+            EXPECT_EQ(!refused,
+                      e.report().find("might be inoperable") != std::string::npos || c.code == 2)
+                << e.report();
+            // A failed transaction names what it left unfinished.
+            EXPECT_EQ(c.code != 2 && !refused,
                       e.message().find("foo 1:1.0-1 + 1:2.0-3 (x86_64)") != std::string::npos)
                 << e.message();
         }
@@ -195,9 +229,33 @@ TEST_F(InstallYumTest, FailuresOfTheScriptAreTold) {
         EXPECT_EQ(0u, report.find("Yum failed to perform packages:\nError: ")) << report;
         EXPECT_NE(std::string::npos,
                   report.find("Command line: " + command("perform", " -i 'foo=1:2.0-3'") +
-                              "\nOutput:\nError: no luck\n"))
+                              "\nOutput:\n" + c.output))
             << report;
     }
+}
+
+// A package step that changed nothing leaves no failure flag behind, so the
+// next run does not repeat the POST actions of every component; a flag of an
+// earlier run stays.
+TEST_F(InstallYumTest, ARefusedTransactionLeavesNoFailureFlag) {
+    settings.failureFlagFile = dir.file("flag");
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "flag of an earlier run" : "no flag before");
+        if (earlier) writeFile(settings.failureFlagFile, "");
+        RecordingCommandRunner local;
+        local.answer(wrapped(command("solve", " -i 'foo=1:2.0-3'")), "+ foo:noarch=1:2.0-3\n");
+        local.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")),
+                     "Error: GPG check FAILED, nothing was installed:\n", 1);
+        answerRpmDatabase(local, "bash\t0:5.1-1\tx86_64\tbash \n");
+        context.runner = &local;
+        configurator.reset();
+        tree.requested = {&foo};
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        EXPECT_THROW(installer->install(), error);
+        EXPECT_EQ(earlier, fileops::exists(settings.failureFlagFile));
+    }
+    ReportErrorStream::takeReport();
 }
 
 // The script repairs a package of the list that a cut transaction left in
