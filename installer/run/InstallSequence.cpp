@@ -6,6 +6,7 @@
 #include "common/base/error.h"
 #include "common/packages/Version.h"
 #include "common/system/Opsys.h"
+#include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerTree.h"

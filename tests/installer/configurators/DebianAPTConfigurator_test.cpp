@@ -141,7 +141,8 @@ TEST_F(AptConfiguratorTest, TheIndexIsRefreshedAgainOnlyForANewSource) {
                                         "apt-get update 2>&1"}),
               runner.commands());
     configurator->reconfigureSources();
-    EXPECT_EQ((std::vector<std::string>{"apt-get update", "apt-cache policy", "apt-get update"}),
+    EXPECT_EQ((std::vector<std::string>{"apt-get update 2>&1", "apt-cache policy",
+                                        "apt-get update 2>&1"}),
               runner.commands())
         << "the new source's lists were fetched the last time";
 }

@@ -182,14 +182,28 @@ class CutUpgrades : public ::testing::Test {
     std::string source;
 };
 
-TEST_F(CutUpgrades, OnDebianUpdateAddAndTheSameUpgradeFinishIt) {
-    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
-                                   sandbox::SampleMirrorSite::NEXT_RELEASES);
-    site.prepareDebianRoot(root);
-    ASSERT_NO_FATAL_FAILURE(prepareSite(site, "Debian", "debian-12"));
-    for (const CutState& state : kDpkgStates)
-        for (const char* command : kCommands)
-            row(Family::DEBIAN, state, command);
+// One state a test, so that the states' rows run side by side.
+class CutUpgradesOnDebian : public CutUpgrades {
+  protected:
+    void rowsOf(const CutState& state) {
+        sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
+                                       sandbox::SampleMirrorSite::NEXT_RELEASES);
+        site.prepareDebianRoot(root);
+        ASSERT_NO_FATAL_FAILURE(prepareSite(site, "Debian", "debian-12"));
+        for (const char* command : kCommands) row(Family::DEBIAN, state, command);
+    }
+};
+
+TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAnUnpackedKeyPackage) {
+    rowsOf(kDpkgStates[0]);
+}
+
+TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAHalfConfiguredKeyPackage) {
+    rowsOf(kDpkgStates[1]);
+}
+
+TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAHalfInstalledKeyPackage) {
+    rowsOf(kDpkgStates[2]);
 }
 
 TEST_F(CutUpgrades, OnAlmaLinuxUpdateAddAndTheSameUpgradeFinishIt) {

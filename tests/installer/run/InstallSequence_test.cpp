@@ -102,8 +102,17 @@ class InstallSequenceTest : public ::testing::Test {
         runner_.answer(
             std::string(kApt) + " -o Dir::Log::Planner= --just-print install 'oldpkg-' 2>&1",
             "Remv oldpkg [0.9-1]\n");
-        runner_.answer(std::string(kApt) + " install 'oldpkg-' 2>&1",
+        runner_.answer(std::string(kApt) + " -o APT::Status-Fd=1 install 'oldpkg-' 2>&1",
                        "Removing oldpkg (0.9-1) ...\n");
+        // What dpkg tells of its packages around the package step: base-files
+        // alone once oldpkg is gone.
+        runner_.answer("dpkg-query --status",
+                       "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
+                       "Version: 12.4\n\n");
+        runner_.answer("dpkg-query --show --showformat='${Status}\\t${Package}\\t${Version}\\t"
+                       "${Architecture}\\t${Provides}\\t${Depends}\\t${Pre-Depends}\\t${Conflicts}"
+                       "\\t${Breaks}\\n'",
+                       "install ok installed\tbase-files\t12.4\tamd64\t\t\t\t\t\n");
     }
 
     /// The failure flag of a run cut after its package step began.
