@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/base/error.h"
+#include "installer/catalogue/Build.h"
 
 namespace components_changeset {
 const char* const kUnit = "installer/components/ComponentsChangeset";
