@@ -313,6 +313,28 @@ TEST_F(PasswordLoginTest, NoLoginWhenPamCannotStart) {
     EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
 }
 
+// More logins at once than the checker holds (PAM holds each wrong password
+// for a second): those beyond are told to come back, and the page server
+// goes on.
+TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", 1000000).rerun();
+    PamServices::enter();
+    const int logins = 10;  // more than the checker holds
+    std::vector<int> statuses(logins, 0);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < logins; ++i)
+        clients.emplace_back([this, i, &statuses] {
+            Browser browser{std::string(), "127.0.0." + std::to_string(2 + i)};
+            statuses[i] = statusOf(logIn(browser, "wrong"));
+        });
+    for (std::thread& client : clients) client.join();
+    for (int i = 0; i < logins; ++i)
+        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 503) << i << ": " << statuses[i];
+    Browser browser;
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {
     if (!wrapped()) return PamServices("root:right horse:no-such-service\n").rerun();
     PamServices::enter();
