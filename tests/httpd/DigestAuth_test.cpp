@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "httpd/ServerContext.h"
 #include "tests/httpd/DigestLogin.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
@@ -84,6 +86,48 @@ TEST_F(DigestAuthTest, AnAnswerCountsOnlyForItsUriAndAFreshNonceOfTheServer) {
     // The global password file lies below the root, under a name of its own:
     // it is not served either.
     EXPECT_EQ(403, request("/passwords", "/passwords", challengeNonce(curl(server.url("/open.txt")))));
+}
+
+// A password file may hold the same user in several realms: the line of
+// the server's realm counts.
+TEST_F(DigestAuthTest, TheLineOfTheServersRealmCounts) {
+    const std::string gpass = dir.file("www/passwords");
+    const std::string other = "alice:elsewhere:" + md5Hex("alice:elsewhere:another") + "\n";
+    writePasswordFile(gpass + ".ours", "alice", "secret");
+    runCommand("{ printf '%s' '" + other + "'; cat " + gpass + ".ours; } > " + gpass);
+    TestServer server(dir.path(), {{"root", dir.file("www")}, {"auth_gpass", gpass}});
+    EXPECT_EQ(200, lastStatusOf(curl("--digest -u alice:secret " + server.url("/open.txt"))));
+    EXPECT_EQ(401, lastStatusOf(curl("--digest -u alice:another " + server.url("/open.txt"))));
+}
+
+// An answer made with a nonce of the server that has aged is refused as
+// stale, so that the browser asks again without asking for the password;
+// one with a nonce the server never made is no stale one.
+TEST_F(DigestAuthTest, AnAgedNonceOfTheServerIsStale) {
+    const std::string gpass = dir.file("www/passwords");
+    writePasswordFile(gpass, "alice", "secret");
+    dwhttpd_ctx* context = nullptr;
+    TestServer server(dir.path(), {{"root", dir.file("www")}, {"auth_gpass", gpass}},
+                      [&context](dwhttpd_ctx* ctx) { context = ctx; });
+    ASSERT_NE(nullptr, context);
+    unsigned char strangers[32] = {7};
+    const struct {
+        std::string nonce;
+        bool stale;
+    } rows[] = {
+        {makeNonce(context->nonceKey, std::time(nullptr) - 3600, 1), true},
+        {makeNonce(strangers, std::time(nullptr), 1), false},
+    };
+    for (const auto& row : rows) {
+        RawClient client(server.port());
+        client.send("GET /open.txt HTTP/1.1\r\nHost: x\r\n" +
+                    digestAuthorization("GET", "/open.txt", row.nonce, "alice", "secret") +
+                    "Connection: close\r\n\r\n");
+        const std::string answer = client.readAll();
+        EXPECT_EQ(401, statusOf(answer)) << row.nonce;
+        EXPECT_EQ(row.stale, answer.find(", stale=true") != std::string::npos)
+            << row.nonce << "\n" << answer;
+    }
 }
 
 TEST_F(DigestAuthTest, APasswordFileThatCannotBeReadRefusesInsteadOfOpening) {

@@ -2,16 +2,27 @@
 // form variables, output of handlers, options, access rules, MIME types.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "httpd/AccessList.h"
 #include "httpd/HttpRequest.h"
 #include "httpd/IoBuffer.h"
 #include "httpd/MimeTypes.h"
+#include "httpd/ServedFolders.h"
 #include "httpd/ServerOptions.h"
 #include "httpd/UriPath.h"
 #include "httpd/dwhttpd.h"
+#include "common/base/FileDescriptor.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -36,6 +47,62 @@ TEST(HttpRequestTest, AHeadIsCompleteAtItsBlankLineAndKeepsWhatFollows) {
     EXPECT_EQ(784111777, request.ifModifiedSince);
     EXPECT_EQ("a", *request.header("host"));
     EXPECT_TRUE(request.keepAlive());
+}
+
+TEST(HttpRequestTest, AHeadOfTheLimitIsTakenAndOneByteMoreIsRefused) {
+    const std::size_t limit = 200;
+    for (const std::size_t size : {limit - 1, limit, limit + 1, limit + 2}) {
+        const std::string start = "GET / HTTP/1.1\r\nHost: x\r\nX-Pad: ";
+        const std::string head = start + std::string(size - start.size() - 4, 'p') + "\r\n\r\n";
+        ASSERT_EQ(size, head.size());
+        HttpRequest request;
+        const HttpParseResult result = parseHttpRequest(head.data(), head.size(), limit, &request);
+        if (size <= limit) {
+            EXPECT_EQ(HttpParseResult::kComplete, result.kind) << size;
+        } else {
+            EXPECT_EQ(HttpParseResult::kRefused, result.kind) << size;
+            EXPECT_EQ(431, result.status) << size;
+        }
+    }
+}
+
+/// In a child process whose kernel calls openat2 fail with ENOSYS, as on a
+/// kernel older than 5.6: the way the server checks paths there.
+bool withoutOpenat2() {
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]),
+                                 filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A link out of the root to a folder whose name begins with the root's
+// name is no path beneath the root.
+TEST(ServedFoldersTest, WithoutOpenat2ALinkIntoASiblingFolderOfTheSameStartIsRefused) {
+    TempDir dir;
+    ASSERT_EQ(0, ::mkdir(dir.file("www").c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(dir.file("www-private").c_str(), 0755));
+    dir.write("www/a.txt", "served");
+    dir.write("www-private/secret.txt", "not served");
+    ASSERT_EQ(0, ::symlink("../www-private/secret.txt", dir.file("www/link").c_str()));
+    const std::string outcome = runInChild([&dir] {
+        if (!withoutOpenat2()) return std::string("no filter");
+        ServerOptions options;
+        options.set(ServerOptions::kRoot, dir.file("www"));
+        ServedFolders folders;
+        folders.open(options);
+        const FileDescriptor served(folders.openBeneath(dir.file("www/a.txt")));
+        const FileDescriptor escaped(folders.openBeneath(dir.file("www/link")));
+        const int reason = errno;
+        return std::string(served.get() >= 0 ? "served" : "not served") + ", " +
+               (escaped.get() < 0 && reason == EXDEV ? "refused" : "escaped");
+    });
+    EXPECT_EQ("served, refused", outcome);
 }
 
 TEST(HttpRequestTest, DatesOfEveryFormReadAsUtc) {

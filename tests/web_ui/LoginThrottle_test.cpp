@@ -51,4 +51,14 @@ TEST(LoginThrottle, AFullThrottleForgetsTheStalestAddressFirst) {
     EXPECT_FALSE(throttle.allowed("192.0.2.3", kStart + 20));
 }
 
+TEST(LoginThrottle, AFullThrottleKeepsCountingAnAddressItKnows) {
+    LoginThrottle throttle(1, 2, 300, 2);
+    throttle.failed("192.0.2.1", kStart);
+    throttle.failed("192.0.2.2", kStart + 10);
+    throttle.failed("192.0.2.1", kStart + 20);
+    // The second failure of 192.0.2.1 doubles its wait; 192.0.2.2 stays.
+    EXPECT_EQ(throttle.waitFor("192.0.2.1", kStart + 20), 4);
+    EXPECT_EQ(throttle.waitFor("192.0.2.2", kStart + 10), 2);
+}
+
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -16,6 +20,9 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
+
+// libpam leaks its handle when pam_start aborts (no service configured).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpam.so\n"; }
 
 namespace {
 
@@ -194,6 +201,23 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
     Messages::setLocale("en_US");
 }
 
+TEST_F(RequestGuardTest, AFormSentInPiecesIsCheckedOnceWhole) {
+    Browser browser;
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
+    logInWithSecret(browser);
+    const std::string body = "a=1&csrf_token=" + token;
+    RawClient client(server_.port(), "127.0.0.1", browser.address);
+    ASSERT_TRUE(client.send("POST /page HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + browser.cookie +
+                            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                            body.substr(0, 4)));
+    // Half a form gets no answer (a quarter of a second shows one that comes).
+    struct pollfd entry = {client.fd(), POLLIN, 0};
+    EXPECT_EQ(::poll(&entry, 1, 250), 0);
+    ASSERT_TRUE(client.send(body.substr(4)));
+    const std::string response = client.readAll();
+    EXPECT_TRUE(isPage(response)) << response;
+}
+
 /// The password logins run against PAM with the test's own services.
 class PasswordLoginTest : public RequestGuardTest {
   protected:
@@ -263,6 +287,53 @@ TEST_F(PasswordLoginTest, RefusedLogins) {
         }
         now_ += 60;  // no row waits for the failures of the one before
     }
+}
+
+TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    for (int i = 0; i < 10; ++i) {
+        Browser browser;
+        EXPECT_TRUE(isLoginPage(logIn(browser, "wrong"))) << "login " << i;
+        const std::string accepted = logIn(browser, "right+horse");
+        EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos)
+            << "login " << i << "\n" << accepted;
+    }
+}
+
+// PAM that cannot start (no service configured at all) refuses the login.
+TEST_F(PasswordLoginTest, NoLoginWhenPamCannotStart) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    ASSERT_EQ(::mkdir(root_.file("no-services").c_str(), 0755), 0);
+    ASSERT_EQ(::mount(root_.file("no-services").c_str(), "/etc/pam.d", nullptr, MS_BIND, nullptr),
+              0)
+        << std::strerror(errno);
+    Browser browser;
+    const std::string refused = logIn(browser, "right+horse");
+    EXPECT_TRUE(isLoginPage(refused)) << refused;
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
+}
+
+// More logins at once than the checker holds (PAM holds each wrong password
+// for a second): those beyond are told to come back, and the page server
+// goes on.
+TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", 1000000).rerun();
+    PamServices::enter();
+    const int logins = 10;  // more than the checker holds
+    std::vector<int> statuses(logins, 0);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < logins; ++i)
+        clients.emplace_back([this, i, &statuses] {
+            Browser browser{std::string(), "127.0.0." + std::to_string(2 + i)};
+            statuses[i] = statusOf(logIn(browser, "wrong"));
+        });
+    for (std::thread& client : clients) client.join();
+    for (int i = 0; i < logins; ++i)
+        EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 503) << i << ": " << statuses[i];
+    Browser browser;
+    EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
+    EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
 }
 
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {

@@ -135,6 +135,22 @@ TEST_F(SessionStoreTest, StrangersCannotPushOutAnOpenLoginForm) {
     EXPECT_NE(other.current()->csrf_token, token);
 }
 
+TEST_F(SessionStoreTest, EachAnonymousSessionStartsClean) {
+    SessionStore store = makeStore();
+    const std::string stranger(28, 'q');
+    const std::string header = "theme=dark; sessionID=" + stranger;
+    EXPECT_EQ(store.checkSession("sessionID", header.c_str()), SessionStore::NOT_LOGGED_IN);
+    ASSERT_NE(store.current(), nullptr);
+    EXPECT_EQ(store.current()->cookies.count("theme"), 1u);
+    EXPECT_EQ(store.checkSession("sessionID", nullptr), SessionStore::NOT_LOGGED_IN);
+    ASSERT_NE(store.current(), nullptr);
+    const Session& fresh = *store.current();
+    EXPECT_EQ(fresh.cookies.size(), 1u);
+    EXPECT_EQ(fresh.cookies.count("theme"), 0u);
+    EXPECT_NE(fresh.id(), stranger);
+    EXPECT_FALSE(fresh.logged_in);
+}
+
 TEST_F(SessionStoreTest, TheRestoreIdLogsInOnce) {
     SessionStore store = makeStore("restoredsessionid");
     EXPECT_EQ(store.checkSession("sessionID", "sessionID=restoredsession"), SessionStore::UNKNOWN);

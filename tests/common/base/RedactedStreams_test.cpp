@@ -63,6 +63,32 @@ TEST(RedactedStreams, CompleteLinesPassAtOnceAndTheRestWaitsForAFlush) {
     EXPECT_EQ("first http://***@h/\nsecond http://***@h/", target.str());
 }
 
+TEST(RedactedStreams, EveryCompleteLineOfOneWritePassesAtOnce) {
+    std::stringbuf target;
+    RedactingStreamBuf masking(&target);
+    std::ostream out(&masking);
+    out << "first\nsecond\nthird";
+    EXPECT_EQ("first\nsecond\n", target.str());
+}
+
+/// A target that takes nothing, as a closed pipe or a full disk.
+class RefusingBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int sync() override { return 0; }
+};
+
+TEST(RedactedStreams, AFlushThatCannotWriteFails) {
+    RefusingBuffer target;
+    RedactingStreamBuf masking(&target);
+    std::ostream out(&masking);
+    out << "a prompt: ";
+    EXPECT_TRUE(out.good()) << "held, not written yet";
+    out << std::flush;
+    EXPECT_TRUE(out.bad());
+}
+
 // Lines written at once by several threads each come out whole and masked.
 TEST(RedactedStreams, WritersOnSeveralThreadsKeepTheirLinesWhole) {
     std::stringbuf target;

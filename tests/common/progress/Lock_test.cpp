@@ -30,6 +30,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/progress/InstanceGuard.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/Rerun.h"
@@ -698,6 +699,20 @@ TEST_F(LockTest, AGuardNameBoundByAnotherUserKeepsNoInstallerOut) {
                                  << 128 + SIGALRM << " kept waiting";
         }
     }
+}
+
+// The name's holder changed between the installer's bind and its wait: a
+// process of another user that listens there is not waited for.
+TEST_F(LockTest, AWaitForTheGuardsHolderIgnoresAHolderOfAnotherUser) {
+    GuardSquatter squatter(path_, true);
+    ASSERT_EQ('y', squatter.result());
+    const std::string path = path_;
+    const int status = run_in_child([&path] {
+        ::alarm(30);
+        InstanceGuard::waitForHolder(path);
+        return 0;
+    });
+    EXPECT_EQ(0, status) << 128 + SIGALRM << ": kept waiting";
 }
 
 }  // namespace

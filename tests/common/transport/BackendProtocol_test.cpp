@@ -9,6 +9,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "common/transport/BackendRequest.h"
+#include "common/transport/TagCursor.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
@@ -141,6 +142,28 @@ TEST(BackendRequest, ReadsTheCommandAndItsAttributes) {
     EXPECT_EQ("abc", request.commandAttribute("session_id"));
     EXPECT_EQ("", request.commandAttribute("missing"));
     EXPECT_EQ("", BackendRequest("<request><command/></request>").command());
+}
+
+TEST(TagCursor, AStepByAttributeFindsTheChildWithThatValue) {
+    const BackendRequest request(
+        "<request><command value=\"x\"/><product id=\"a\" n=\"1\"/><product n=\"2\"/>"
+        "<product id=\"b\" n=\"3\"/></request>");
+    const struct {
+        const char* value;
+        const char* n;  ///< null: not found
+    } rows[] = {{"a", "1"}, {"b", "3"}, {"c", nullptr}};
+    for (const auto& row : rows) {
+        TagCursor cursor = request.root();
+        cursor.child("product", "id", row.value);
+        if (!row.n) {
+            EXPECT_FALSE(cursor.valid()) << row.value;
+            EXPECT_NE(std::string::npos, cursor.error.find("not found child element product"))
+                << cursor.error;
+            continue;
+        }
+        ASSERT_TRUE(cursor.valid()) << row.value;
+        EXPECT_STREQ(row.n, cursor.node->Attribute("n")) << row.value;
+    }
 }
 
 TEST(BackendRequest, ErrorTable) {

@@ -57,6 +57,8 @@ TEST(MessageFrame, StatesOfReceivedBuffers) {
         {"0\n", FrameState::COMPLETE},
         {"5\nhello!", FrameState::BROKEN},  // more than announced
         {"\nhello", FrameState::BROKEN},    // no digits
+        {"\n", FrameState::BROKEN},         // no digits, no text
+        {"00000000000000000005\nhello", FrameState::BROKEN},  // longer than any header
         {"-5\nhello", FrameState::BROKEN},  // not a plain number
         {"5 \nhello", FrameState::BROKEN},
         {"x", FrameState::BROKEN},
@@ -242,6 +244,20 @@ TEST_F(TransportTest, TheSocketFolderIsRootsAloneAndTheSocketHasNoRightsForOther
     EXPECT_EQ(0u, socket_file.st_mode & 077);
     transport.reset();
     EXPECT_NE(0, ::access(settings_.socket_path.c_str(), F_OK)) << "the socket file stays";
+}
+
+TEST_F(TransportTest, AForkedChildLeavesTheServersSocketAlone) {
+    auto transport = server();
+    ClientProcess child([&transport] {
+        transport.reset();
+        return std::string("gone");
+    });
+    EXPECT_EQ("gone", child.result());
+    EXPECT_EQ(0, ::access(settings_.socket_path.c_str(), F_OK)) << "the child took the socket";
+    auto peer = client("<request/>");
+    transport->receive();
+    answer(*transport, "ok");
+    EXPECT_EQ("<deckwright status=\"ok\" />", peer->result());
 }
 
 TEST_F(TransportTest, AStaleSocketIsReplaced) {

@@ -237,6 +237,33 @@ TEST_F(PagesTest, OneProductsComponentsWithGroupsHiddenOnesAndAConfirmedSelectAl
     expectScreen("components_one_product.txt", console.screen());
 }
 
+// Everything is installed: where the build can take components away, the
+// page still offers them for removal; elsewhere it says so and ends.
+TEST_F(PagesTest, EverythingInstalledIsOfferedForRemovalWhereTheBuildAllowsIt) {
+    for (bool uninstall : {true, false}) {
+        TestProducts p;
+        p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "", uninstall})->selected = true;
+        DwComponent::ptr dns = p.component("vx-18", "dns", "DNS server", DwComponent::UP2DATE);
+        dns->uninstall_support = true;
+        p.tree.addNode(dns);
+        ConsoleScript console({"1", "f"});
+        auto page = console.maker().makeComponents(&p.tree, &p.catalogue);
+        page->productIds = {"vx"};
+        const int result = page->run();
+        const bool said =
+            console.screen().find(Messages().get("components_allready_installed")) !=
+            std::string::npos;
+        if (uninstall) {
+            EXPECT_EQ(FORWARD, result) << console.screen();
+            EXPECT_EQ(REQ_REMOVE, dns->getRequest()) << console.screen();
+            EXPECT_FALSE(said) << console.screen();
+        } else {
+            EXPECT_EQ(QUIT, result) << console.screen();
+            EXPECT_TRUE(said) << console.screen();
+        }
+    }
+}
+
 // A hidden component between the shown ones takes no number: the numbers
 // the operator types are those on the screen.
 TEST_F(PagesTest, AHiddenComponentTakesNoNumber) {

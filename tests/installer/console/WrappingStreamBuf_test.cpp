@@ -49,6 +49,18 @@ TEST(WrappingStreamBuf, BreaksLinesWhereTheScreenNeedsIt) {
         {"the blank after a prompt stays", "Select an action [F/q]: ", 40,
          "Select an action [F/q]: "},
         {"broken bytes count a column each", "\xff\xff\xff \xff", 4, "\xff\xff\xff\n\xff"},
+        {"an overlong lead byte starts no character", "ab\xc0\x80"
+                                                      "cd",
+         4, "ab\xc0\x80"
+            "cd"},
+        {"a four-byte character is one wide character", "a\xf0\xa0\x80\x80"
+                                                        "b",
+         3, "a\xf0\xa0\x80\x80\nb"},
+        {"Latin-1 text keeps its bytes", "caf\xe9 au lait", 0, "caf\xe9 au lait"},
+        {"a tab goes to the next tab stop", "abc\tdef", 12, "abc\tdef"},
+        {"a long word after blanks at the start of a line", "ab\n verylongword", 5,
+         "ab\n verylongword"},
+        {"a blank that ends at the width stays", "abc ", 4, "abc "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, broken(c.text, c.width)) << c.what;
@@ -63,6 +75,15 @@ TEST(WrappingStreamBuf, AWordWrittenInPiecesIsNotBrokenInside) {
     io.out() << "12345 78" << std::flush << "90" << std::flush << "ab";
     io.out().flush();
     EXPECT_EQ("12345 7890ab", out.str());
+}
+
+TEST(WrappingStreamBuf, AWordAfterBlanksAlreadyWrittenMayStillBreak) {
+    std::istringstream in;
+    std::ostringstream out;
+    ConsoleIo io(in, out, -1, 10);
+    io.out() << "aaa " << std::flush << "bbbbbbbbb";
+    io.out().flush();
+    EXPECT_EQ("aaa \nbbbbbbbbb", out.str());
 }
 
 TEST(WrappingStreamBuf, APageIsKeptUntilTakenAndTheLineGoesOn) {

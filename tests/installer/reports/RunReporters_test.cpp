@@ -75,6 +75,37 @@ TEST_F(PackagesReporterTest, AnObsoleterWhoseTargetIsNotInstalledChangesNothing)
         << xml;
 }
 
+// Which installed packages a run takes away: those that a package of the
+// run obsoletes, unless the run upgrades them (the same name and
+// architecture); a synthetic package is no line of its own.
+TEST(PackagesReporterRows, RemovalsAndTheLinesOfTheTextList) {
+    struct Row {
+        const char* what;
+        const char* upgradeArch;  ///< the architecture of the upgrade of libold; null: none
+        bool synthetic;           ///< the list holds a synthetic package of its own
+        const char* text;
+    } rows[] = {
+        {"an obsoleted package that is upgraded stays", "amd64", false,
+         "  1. [I] libnew-1.0\n  2. [U] libold-2.0.amd64\n"},
+        {"one of another architecture goes", "i386", false,
+         "  1. [I] libnew-1.0\n  2. [U] libold-2.0.i386\n  3. [R] libold-1.0.amd64\n"},
+        {"a synthetic package is not listed", nullptr, true,
+         "  1. [I] libnew-1.0\n  2. [R] libold-1.0.amd64\n"},
+    };
+    for (const Row& row : rows) {
+        HandMadePackages made;
+        made.add("libold", "1.0", Package::SYSTEM)->setArch("amd64");
+        std::vector<Package*> list = {made.add("libnew", "1.0", Package::BUILD, "libold")};
+        if (row.upgradeArch) {
+            list.push_back(made.add("libold", "2.0", Package::UPSTREAM));
+            list.back()->setArch(row.upgradeArch);
+        }
+        if (row.synthetic) list.push_back(made.add("meta", "1.0", Package::DUMMY));
+        EXPECT_EQ(row.text, print_report(PackagesReporter(list, &made.repository, false), false).out)
+            << row.what;
+    }
+}
+
 TEST(ToInstallReleasesReporterTest, SelectedAndInstalledReleasesWithUnknownRatings) {
     BuildManager catalogue;
     const auto product = fixtures::product("p");

@@ -137,6 +137,38 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     EXPECT_EQ(expected_report("sample-upgrade.txt"), report);
 }
 
+// Each component is listed under its own release alone, with whether the
+// product needs it and what it conflicts with.
+TEST_F(SampleMirrorReports, ComponentsUnderTheirOwnReleaseWithTheirRelations) {
+    LoadedMirror mirror(kMirror, {});
+    mirror.component("base")->require();
+    mirror.component("nginx")->conflicts.push_back("apache");
+    const BuildManager::release_ptr other = fixtures::release(fixtures::product("other"), "1.0");
+    other->selected = true;
+    mirror.catalogue.addRelease(other);
+    const std::string xml =
+        print_report(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params),
+                     true)
+            .out;
+    EXPECT_EQ("", xml_problems(xml)) << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("<component id=\"base\" classes=\"core,panel\" action=\"install\" "))
+        << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("keyupdate=\"0\" required=\"true\"><description>Vexon base</description>"))
+        << xml;
+    EXPECT_EQ(xml.find("required=\"true\""), xml.rfind("required=\"true\"")) << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("<description>nginx web server</description><dependencies><dependency "
+                       "type=\"required\" id=\"base\" /><dependency type=\"conflict\" "
+                       "id=\"apache\" /></dependencies>"))
+        << xml;
+    EXPECT_NE(std::string::npos,
+              xml.find("<release id=\"other-1.0\" version=\"1.0\"><description>other "
+                       "1.0</description><components /></release>"))
+        << xml;
+}
+
 TEST_F(SampleMirrorReports, ComponentsWithTheirSettings) {
     LoadedMirror mirror(kMirror, {});
     CollectSettings settings;

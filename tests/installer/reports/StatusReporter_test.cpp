@@ -4,8 +4,11 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <cstring>
+
 #include "common/base/Messages.h"
 #include "common/progress/Progress.h"
+#include "common/progress/ProgressShm.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/ProcessTestSupport.h"
@@ -107,6 +110,22 @@ TEST_F(StatusReporterTest, StageZeroHasNoTextLinesButItsElementsInXml) {
     const std::string xml = print_report(StatusReporter(0, ""), true).out;
     EXPECT_NE(std::string::npos, xml.find("<stage stage=\"0\" stage_n=\"4\" id=\"init\""));
     EXPECT_NE(std::string::npos, xml.find("<step step=\"0\" step_n=\"0\" id=\"\" title=\"\" />"));
+}
+
+// Another program may leave a field full to its last byte, without its end:
+// the report takes the field and nothing of the one after it.
+TEST_F(StatusReporterTest, AFieldWithoutItsEndIsReadToItsSizeOnly) {
+    REQUIRE_PRIVATE_IPC();
+    ASSERT_EQ(0, run_in_child([] {
+                  Progress::stage(3, 1);
+                  Progress::step("download", "Title");
+                  ProgressShm shm;
+                  std::memset(shm.block()->step_id, 'i', sizeof shm.block()->step_id);
+                  return 0;
+              }));
+    const std::string xml = print_report(StatusReporter(0, ""), true).out;
+    EXPECT_NE(std::string::npos, xml.find("id=\"" + std::string(80, 'i') + "\" title=\"Title\""))
+        << xml;
 }
 
 }  // namespace

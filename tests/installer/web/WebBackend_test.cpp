@@ -104,7 +104,7 @@ class StandInSession : public WizardSession {
         selected = selection;
         return selectionOutcome;
     }
-    bool anythingSelected() override { return true; }
+    bool anythingSelected() override { return anySelected; }
     bool examine() override {
         if (examinationFails) {
             error e = error::user();
@@ -137,6 +137,7 @@ class StandInSession : public WizardSession {
     bool needSelfUpgrade = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
+    bool anySelected = true;
     std::vector<std::string> reads;
     std::vector<BackendProtocol::ComponentSelection> selected;
     BackendProtocol::ComponentParams applied;
@@ -499,6 +500,67 @@ TEST_F(WebBackendTest, ASourceLockedByTheCommandLineStays) {
         EXPECT_EQ(std::string::npos, read.find("elsewhere.example")) << read;
 }
 
+// The default mirror given on the command line is no choice of the operator
+// that the preferences page must keep.
+TEST_F(WebBackendTest, TheDefaultMirrorNamedOnTheCommandLineIsNotLocked) {
+    REQUIRE_PRIVATE_IPC();
+    settings_.source_from_options = true;
+    settings_.source_url = settings_.default_mirror;
+    start();
+    const std::string shown = ask("get_preferences");
+    EXPECT_EQ(std::string::npos, shown.find("locked=")) << shown;
+}
+
+/// The wizard's steps up to the settings page.
+class WizardStepsTest : public WebBackendTest {
+  protected:
+    std::string selectBase() {
+        ask("get_releases_list");
+        ask("product_selection",
+            "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+            "installation_type=\"\"/></products>");
+        ask("get_components_list");
+        return ask("component_selection",
+                   "<products><product id=\"vexon\"><components><component "
+                   "id=\"base\" state=\"install\"/></components></product></products>");
+    }
+};
+
+TEST_F(WizardStepsTest, NothingToChangeIsSaidInsteadOfExamined) {
+    REQUIRE_PRIVATE_IPC();
+    session_.anySelected = false;
+    start();
+    const std::string answer = selectBase();
+    EXPECT_EQ("error", status_of(answer)) << answer;
+    EXPECT_EQ(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
+}
+
+// The settings page shows a stored password as the placeholder; sent back
+// unchanged, the password stays as it was.
+TEST_F(WizardStepsTest, APasswordSentBackAsShownIsNoNewPassword) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ASSERT_EQ("ok", status_of(selectBase()));
+    // The password the operator set before (the loop waits for the next request).
+    struct StoredPassword : ParamManager::Visitor {
+        void visit(const ParamPtr& param) override {
+            if (param->getId() == "admin_password") stored = param->setValue("stored horse");
+        }
+        bool stored = false;
+    } password;
+    ASSERT_NE(nullptr, session_.settings());
+    session_.settings()->accept(password, ParamPtr(), ParamManager::ALL);
+    ASSERT_TRUE(password.stored);
+    EXPECT_EQ("ok", status_of(ask("set_component_params",
+                                  "<products><product id=\"vexon\"><settings>"
+                                  "<setting id=\"hostname\" value=\"panel.example\"/>"
+                                  "<setting id=\"admin_password\" value=\"" +
+                                      std::string(BackendProtocol::kPasswordPlaceholder) +
+                                      "\"/></settings></product></products>")));
+    EXPECT_EQ("panel.example", session_.applied["vexon"]["hostname"]);
+    EXPECT_EQ(0u, session_.applied["vexon"].count("admin_password"));
+}
+
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     REQUIRE_PRIVATE_IPC();
     start();
@@ -576,6 +638,7 @@ TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
     session_.needSelfUpgrade = true;
     start();
     EXPECT_EQ("prepare_self_upgrade", status_of(ask("ping")));
+    ask("get_releases_list", "", " session_id=\"browser-session-7\"");
     EXPECT_EQ("ok", status_of(ask("set_locale", "<locale name=\"en_US\"/>")))
         << "set_locale still works";
     upgrade_.open();
@@ -588,6 +651,8 @@ TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
     EXPECT_EQ(kMirror + "/", restarted_);
     EXPECT_STREQ("abcdefghijklmnopqrstuvwxyzab", std::getenv("WEB_SECRET"))
         << "the restarted program gets the secret back";
+    EXPECT_STREQ("browser-session-7", std::getenv("DW_WEB_UI_SESSION_ID"))
+        << "and the browser's session";
     ::unsetenv("DW_WEB_UI_SESSION_ID");
     ::unsetenv("DW_WEB_UI_DEFAULT_PAGE_OVERRIDE");
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -80,6 +81,14 @@ class WebServerProcessTest : public ::testing::Test {
         for (;;) ::pause();
     }
 
+    /// The page server's process id that the last start logged; 0: none.
+    pid_t startedChild() const {
+        const std::string text = log_.text();
+        const std::string mark = "web server PID: ";
+        const std::size_t at = text.rfind(mark);
+        return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + mark.size());
+    }
+
     TempDir dir_;
     TestLog log_;
     ScopedVariable display_;
@@ -107,6 +116,73 @@ TEST_F(WebServerProcessTest, AChildThatEndsAtOnceIsAStartFailure) {
     settings.startup_check = std::chrono::seconds(30);  // the child's end ends the wait
     WebServerProcess server([](const std::function<void()>&) { return 1; }, settings, runner_);
     EXPECT_THROW(server.start(), error);
+    EXPECT_EQ(0, server.pid());
+    const pid_t child = startedChild();
+    ASSERT_GT(child, 0) << log_.text();
+    EXPECT_EQ(-1, ::waitpid(child, nullptr, WNOHANG)) << "the child is reaped";
+}
+
+// A child that ends without a word while something it started still holds
+// its end of the readiness pipe: the check judges by the child itself.
+TEST_F(WebServerProcessTest, AChildThatEndsWithoutAWordIsAStartFailure) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    FileDescriptor stay(fds[0]), release(fds[1]);
+    WebServerProcess::Settings settings;
+    settings.startup_check = std::chrono::seconds(2);  // far longer than the child lives
+    WebServerProcess server(
+        [&stay, &release](const std::function<void()>&) {
+            // The grandchild keeps every descriptor until the test lets it go.
+            if (::fork() == 0) {
+                release.reset();
+                char byte;
+                while (::read(stay.get(), &byte, 1) > 0) {
+                }
+                ::_exit(0);
+            }
+            return 1;
+        },
+        settings, runner_);
+    EXPECT_THROW(server.start(), error);
+    EXPECT_EQ(0, server.pid());
+    release.reset();
+}
+
+// A child that closes its end of the readiness pipe and goes on is no page
+// server: it is stopped and reaped.
+TEST_F(WebServerProcessTest, AChildThatDropsThePipeIsStoppedAndReaped) {
+    WebServerProcess::Settings settings;
+    settings.startup_check = std::chrono::seconds(30);
+    WebServerProcess server(
+        [](const std::function<void()>&) -> int {
+            for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+            for (;;) ::pause();
+        },
+        settings, runner_);
+    EXPECT_THROW(server.start(), error);
+    const pid_t child = startedChild();
+    ASSERT_GT(child, 0) << log_.text();
+    const bool reaped = ::waitpid(child, nullptr, WNOHANG) == -1 && errno == ECHILD;
+    EXPECT_TRUE(reaped) << "the child is left running or unreaped";
+    if (!reaped) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+}
+
+// A page server reaped by someone else (a handler of the children's ends,
+// say) has ended all the same.
+TEST_F(WebServerProcessTest, APageServerReapedElsewhereHasEnded) {
+    WebServerProcess::Settings settings;
+    settings.startup_check = std::chrono::seconds(30);
+    WebServerProcess server(waitingServer, settings, runner_);
+    server.start();
+    const pid_t child = server.pid();
+    ASSERT_GT(child, 0);
+    EXPECT_FALSE(server.ended());
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(child, ::waitpid(child, nullptr, 0));
+    EXPECT_TRUE(server.ended());
     EXPECT_EQ(0, server.pid());
 }
 
