@@ -52,12 +52,12 @@ class HeldCheck {
 TEST(PasswordChecker, TheCheckUnderWayCountsAgainstTheCapacity) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 2);
-    const auto running = checker.submit("running", "right");
+    const auto running = checker.submit("192.0.2.1", "running", "right");
     ASSERT_NE(running, nullptr);
     ASSERT_TRUE(held.waitUntilStarted("running"));
-    const auto queued = checker.submit("queued", "wrong");
+    const auto queued = checker.submit("192.0.2.2", "queued", "wrong");
     ASSERT_NE(queued, nullptr);
-    EXPECT_EQ(checker.submit("one too many", "right"), nullptr);
+    EXPECT_EQ(checker.submit("192.0.2.3", "one too many", "right"), nullptr);
     held.release();
     ASSERT_TRUE(becomes_readable(queued->fd(), 10000));
     EXPECT_TRUE(running->accepted());
@@ -73,7 +73,7 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
         // The checker frees the place just after the verdict: try until it
         // has, for ten seconds at most.
         std::shared_ptr<PasswordCheck> check;
-        for (int tries = 0; tries < 1000 && !(check = checker.submit("root", password)); ++tries)
+        for (int tries = 0; tries < 1000 && !(check = checker.submit("192.0.2.1", "root", password)); ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
