@@ -90,6 +90,14 @@ class BuildManager {
     /// update it), also after removeNotActualReleases(); empty when the
     /// product is not installed or a release of it is actual.
     std::string getUnofferedInstalledVersion(const std::string& productId) const;
+    /// An installed product that the catalogue offers no actual release for.
+    struct UnofferedProduct {
+        boost::shared_ptr<Product> product;
+        std::string installedVersion;
+    };
+    /// Every installed product whose releases removeNotActualReleases()
+    /// dropped, none of them actual, ordered by product id; empty before it.
+    std::vector<UnofferedProduct> getUnofferedInstalledProducts() const;
     std::string getSelectedReleaseId(const std::string& productId) const;
     std::string getSelectedReleaseVersion(const std::string& productId) const;
     std::vector<std::string> getSelectedReleaseIds() const;
@@ -157,9 +165,10 @@ class BuildManager {
     addons_t addons;
     /// Localized notices of upgrades that cannot be offered.
     std::vector<std::string> blocking_notices;
-    /// Product id to installed version, for the installed products whose
-    /// releases removeNotActualReleases() dropped, none of them actual.
-    std::map<std::string, std::string> unoffered_installed;
+    /// Product id to the product and its installed version, for the
+    /// installed products whose releases removeNotActualReleases() dropped,
+    /// none of them actual.
+    std::map<std::string, UnofferedProduct> unoffered_installed;
 };
 
 /// The tier filter over releases, setting releases aside into setAside (see

@@ -72,11 +72,14 @@ void BuildManager::removeNotActualReleases() {
     releases_t offered;
     for (const auto& release : releases)
         if (release->isActual()) offered.push_back(release);
-    for (const auto& product : installed) {
+    for (const auto& release : getReleases(true)) {
+        if (release->installed_version.empty()) continue;
+        const std::string& productId = release->product->id;
         const bool kept = std::any_of(offered.begin(), offered.end(), [&](const release_ptr& r) {
-            return r->product->id == product.first;
+            return r->product->id == productId;
         });
-        if (!kept) unoffered_installed.insert(product);
+        if (!kept)
+            unoffered_installed.insert({productId, {release->product, installed.at(productId)}});
     }
     to_remove visitor(offered, installed);
     accept(visitor);

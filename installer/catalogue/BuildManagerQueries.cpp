@@ -69,11 +69,17 @@ bool BuildManager::isInstallationUnfinished(const std::string& productId) const 
 std::string BuildManager::getUnofferedInstalledVersion(const std::string& productId) const {
     if (!getInstalledVersion(productId).empty()) return std::string();
     const auto dropped = unoffered_installed.find(productId);
-    if (dropped != unoffered_installed.end()) return dropped->second;
+    if (dropped != unoffered_installed.end()) return dropped->second.installedVersion;
     const release_ptr release = firstOf(getReleases(true), productId, [](const Release& r) {
         return !r.installed_version.empty();
     });
     return release ? release->installed_version : std::string();
+}
+
+std::vector<BuildManager::UnofferedProduct> BuildManager::getUnofferedInstalledProducts() const {
+    std::vector<UnofferedProduct> products;
+    for (const auto& dropped : unoffered_installed) products.push_back(dropped.second);
+    return products;
 }
 
 std::string BuildManager::getSelectedReleaseId(const std::string& productId) const {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
@@ -25,6 +26,43 @@ std::vector<const Product*> products_once(const BuildManager::releases_t& releas
     return products;
 }
 
+/// The lines that name the installed products whose installed release the
+/// catalogue does not offer, each ending in a line end.
+std::string unoffered_lines(const std::vector<BuildManager::UnofferedProduct>& unoffered) {
+    std::string lines;
+    for (const BuildManager::UnofferedProduct& installed : unoffered)
+        lines += format_message("err_installed_release_not_offered", installed.installedVersion,
+                                installed.product->id) +
+                 "\n";
+    return lines;
+}
+
+/// Adds one "installed_not_offered" per product to list, with the product's
+/// "id" and "description" as "product" has them and its installed
+/// "version".
+void add_unoffered_xml(TiXmlElement& list,
+                       const std::vector<BuildManager::UnofferedProduct>& unoffered) {
+    for (const BuildManager::UnofferedProduct& installed : unoffered) {
+        TiXmlElement* element = add_xml_child(list, "installed_not_offered");
+        set_xml_attribute(*element, "id", installed.product->id);
+        set_xml_attribute(*element, "description", installed.product->name);
+        set_xml_attribute(*element, "version", installed.installedVersion);
+    }
+}
+
+/// Nothing to list: the error, which names the installed products the
+/// catalogue does not offer (in XML also as elements of "products").
+std::ostream& put_empty(std::ostream& out,
+                        const std::vector<BuildManager::UnofferedProduct>& unoffered) {
+    std::string message = Messages().get("releases_reporter_list_empty");
+    if (unoffered.empty()) return out << Reporter(Reporter::STATUS_ERROR, message, "");
+    message += "\n" + unoffered_lines(unoffered);
+    message.pop_back();
+    TiXmlElement list("products");
+    add_unoffered_xml(list, unoffered);
+    return Reporter(Reporter::STATUS_ERROR, message, "").putStatus(out, &list);
+}
+
 }  // namespace
 
 ProductsReporter::ProductsReporter(BuildManager* catalogue)
@@ -32,8 +70,9 @@ ProductsReporter::ProductsReporter(BuildManager* catalogue)
 
 std::ostream& ProductsReporter::put(std::ostream& out) const {
     const BuildManager::releases_t releases = catalogue_->getReleases(true);
-    if (releases.empty())
-        return out << Reporter(STATUS_ERROR, Messages().get("releases_reporter_list_empty"), "");
+    const std::vector<BuildManager::UnofferedProduct> unoffered =
+        catalogue_->getUnofferedInstalledProducts();
+    if (releases.empty()) return put_empty(out, unoffered);
     const bool upgrade = is_upgrade_command();
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_product");
@@ -43,6 +82,7 @@ std::ostream& ProductsReporter::put(std::ostream& out) const {
             set_xml_attribute(*element, "id", product->id);
             set_xml_attribute(*element, "description", product->name);
         }
+        add_unoffered_xml(list, unoffered);
         return putXml(out, &list);
     }
     put_column(out, "--- prod_id", 12);
@@ -55,7 +95,7 @@ std::ostream& ProductsReporter::put(std::ostream& out) const {
         put_column(out, "(" + product->name + ")", 40);
         out << "\n";
     }
-    out << std::flush;
+    out << unoffered_lines(unoffered) << std::flush;
     if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_product");
     return out;
 }

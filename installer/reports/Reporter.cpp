@@ -27,11 +27,13 @@ const char* Reporter::statusText(int status) {
     }
 }
 
-std::ostream& Reporter::put(std::ostream& out) const {
+std::ostream& Reporter::put(std::ostream& out) const { return putStatus(out, nullptr); }
+
+std::ostream& Reporter::putStatus(std::ostream& out, const TiXmlNode* content) const {
     if (xml_output_enabled()) {
         if (status_ == STATUS_ERROR)
             std::cerr << "ERROR: " << redact_secrets(message_) << std::endl;
-        return putXml(out, nullptr);
+        return putXml(out, content);
     }
     const char* prefix = status_ == STATUS_ERROR  ? "\nERROR: "
                          : status_ == STATUS_BUSY ? "\nBUSY: "

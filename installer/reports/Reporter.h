@@ -24,6 +24,10 @@ class Reporter {
     /// writes "ERROR: " and the message to standard error.
     virtual std::ostream& put(std::ostream& out) const;
 
+    /// As put, with a copy of content (may be null) in the XML document;
+    /// the text form leaves content out.
+    std::ostream& putStatus(std::ostream& out, const TiXmlNode* content) const;
+
     /// The status document on one line, with a copy of content (may be
     /// null) as the root's only child, then a line end.
     std::ostream& putXml(std::ostream& out, const TiXmlNode* content) const;

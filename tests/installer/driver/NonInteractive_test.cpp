@@ -131,15 +131,28 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
         "ii  vx-mail-webmail 18.1.0-1\nii  vx-web-nginx 18.1.0-1\n",
         installed());
     // Back to the mirror of the first day, which offers only release 18.0:
-    // the product is installed, in a release this source does not offer.
-    for (const char* arguments : {"add vexon --components apache", "list vexon"}) {
-        const ProgramOutcome outcome = step(arguments);
-        EXPECT_EQ(1, outcome.exitCode) << arguments << "\n" << transcript;
-        EXPECT_NE(std::string::npos,
-                  outcome.out.find("Release 18.1.0 of the product 'vexon' is installed, but this "
-                                   "installation source offers neither it"))
-            << arguments << "\n"
-            << outcome.out;
+    // the product is installed, in a release this source does not offer,
+    // and every command that looks for it says so, the plain listing too.
+    const std::string notOffered =
+        "Release 18.1.0 of the product 'vexon' is installed, but this installation source "
+        "offers neither it";
+    const struct {
+        const char* arguments;
+        int exitCode;
+        std::string said;
+    } unoffered[] = {
+        {"add vexon --components apache", 1, notOffered},
+        {"list vexon", 1, notOffered},
+        {"list", 0, notOffered},
+        {"list --xml", 0,
+         "<installed_not_offered id=\"vexon\" description=\"Vexon\" "
+         "version=\"18.1.0\" />"},
+    };
+    for (const auto& row : unoffered) {
+        const ProgramOutcome outcome = step(row.arguments);
+        EXPECT_EQ(row.exitCode, outcome.exitCode) << row.arguments << "\n" << transcript;
+        EXPECT_NE(std::string::npos, outcome.out.find(row.said)) << row.arguments << "\n"
+                                                                 << outcome.out;
         EXPECT_EQ(std::string::npos, outcome.out.find("not installed yet")) << outcome.out;
     }
     EXPECT_EQ(expectedText("debian-commands.txt", transcript), transcript);

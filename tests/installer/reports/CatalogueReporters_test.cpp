@@ -77,6 +77,47 @@ TEST_F(CatalogueReporters, AnEmptyCatalogueIsAnErrorExceptForTheUpdatesListing) 
     EXPECT_EQ("", xml.err);
 }
 
+// An installed product whose installed release the source does not offer
+// (nor one that may update it) is not left out of the products listing
+// without a word: a line after the table, an element after the products,
+// also when nothing else is offered.
+TEST_F(CatalogueReporters, AnInstalledProductThatTheSourceNoLongerOffersIsNamed) {
+    const auto gamma = fixtures::product("gamma", "Gamma & Co");
+    const std::string line =
+        "Release 3.1.0 of the product 'gamma' is installed, but this installation source offers "
+        "neither it nor a release that can update it.\n";
+    const std::string element =
+        "<installed_not_offered id=\"gamma\" description=\"Gamma &amp; Co\" "
+        "version=\"3.1.0\" />";
+    for (BuildManager* listed : {&catalogue, &empty}) {
+        BuildManager::release_ptr older = rated(gamma, "3.0", 0);
+        older->installed_version = "3.1.0";
+        listed->addRelease(older);
+        listed->removeNotActualReleases();
+    }
+    EXPECT_EQ(
+        "--- prod_id  (description) ---                       \n"
+        "alpha        (Alpha <Panel>)                         \n"
+        "beta         (Beta)                                  \n" +
+            line,
+        print_report(ProductsReporter(&catalogue), false).out);
+    EXPECT_EQ(kDeclaration +
+                  "<deckwright status=\"ok\"><products><product id=\"alpha\" description=\"Alpha "
+                  "&lt;Panel&gt;\" /><product id=\"beta\" description=\"Beta\" />" +
+                  element + "</products></deckwright>\n",
+              print_report(ProductsReporter(&catalogue), true).out);
+
+    const std::string empty_list = Messages().get("releases_reporter_list_empty");
+    EXPECT_EQ("\nERROR: " + empty_list + "\n" + line,
+              print_report(ProductsReporter(&empty), false).out);
+    const Printed xml = print_report(ProductsReporter(&empty), true);
+    EXPECT_NE(std::string::npos, xml.out.find("<deckwright status=\"error\" error_message=\"" +
+                                              empty_list + "&#x0A;Release 3.1.0 of the product"))
+        << xml.out;
+    EXPECT_NE(std::string::npos, xml.out.find("<products>" + element + "</products>")) << xml.out;
+    EXPECT_NE(std::string::npos, xml.err.find(line)) << xml.err;
+}
+
 TEST_F(CatalogueReporters, UpdatesInXmlLeaveOutUpToDateReleasesButTheTextShowsThem) {
     catalogue.getReleases(false)[2]->has_component_upgrades = true;
     const std::string text = print_report(ReleasesReporter(&catalogue, 1), false).out;
