@@ -395,8 +395,14 @@ TEST_F(PasswordLoginTest, StrangersRequestsDoNotSpoilAnOpenLoginForm) {
 }
 
 TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
-    // PAM holds each wrong password for a second, as pam_unix does for two.
-    if (!wrapped()) return PamServices("root:right horse:common-auth\n", 1000000).rerun();
+    // PAM asks to hold each wrong password for six seconds, as pam_unix
+    // asks for two (libpam draws each wait around that, never below half of
+    // it). A page kept behind a check held that long would wait about as
+    // long; one served beside the checks comes well within half of it.
+    const long holdMicroseconds = 6000000;
+    const long unheldMilliseconds = holdMicroseconds / 1000 / 2;
+    if (!wrapped())
+        return PamServices("root:right horse:common-auth\n", holdMicroseconds).rerun();
     PamServices::enter();
     const int attackers = 3;
     std::atomic<int> answered{0};
@@ -407,7 +413,7 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
             logIn(browser, "wrong");
             ++answered;
         });
-    // Meanwhile another client keeps getting its pages within a second.
+    // Meanwhile another client keeps getting its pages at once.
     int served = 0;
     while (answered < attackers) {
         Browser other{std::string(), "127.0.0.9"};
@@ -416,7 +422,7 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
         EXPECT_TRUE(isLoginPage(page)) << page;
-        EXPECT_LT(took.count(), 1000) << "a page waited for a password check";
+        EXPECT_LT(took.count(), unheldMilliseconds) << "a page waited for a password check";
         ++served;
     }
     for (std::thread& thread : attack) thread.join();
