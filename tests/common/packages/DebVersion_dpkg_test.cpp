@@ -1,21 +1,34 @@
-// DebVersion against the real `dpkg --compare-versions` on this machine.
+// DebVersion against the real dpkg on this machine.
 //
 // Both ways of comparing are checked: two DebVersions, and the static
 // comparison of two texts.
 //
-// Calling dpkg once per pair of a few hundred versions would take minutes,
-// so the test sorts the corpus with DebVersion, checks that DebVersion is a
+// `dpkg --compare-versions` compares one pair a run, and a few thousand runs
+// take minutes on a busy machine. dpkg's own dependency check compares as
+// it does, with the same parser, so one run of dpkg answers every pair: in
+// a package database of the test's own, one package per pair is installed
+// at the first version and one unpacked package depends on it three ways,
+// "<<", "=" and ">>" the second; `dpkg --simulate --configure -a` names the
+// relations that fail, and the one left is dpkg's answer. A text dpkg
+// refuses stops its parse, naming the package: that pair is refused, and
+// dpkg asked again without it. (A text that a relation cannot carry, such
+// as one holding ")", is refused the same way; the corpus has none.)
+//
+// The test sorts the corpus with DebVersion, checks that DebVersion is a
 // consistent order on every pair of it, and asks dpkg about every
 // neighbouring pair. dpkg's own ordering is a total preorder, so when it
 // agrees with every neighbouring step (strictly older, or equal) it agrees
 // on every pair. A random sample of pairs is also asked of dpkg directly.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -28,32 +41,6 @@
 
 namespace {
 
-void writeLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << line << '\n';
-}
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Prints dpkg's answer ("<", "=" or ">") for each pair of lines, or "E" when
-// dpkg refuses one. The third line of each pair is the relation the test
-// expects ("lt", "eq" or "gt"): asked first, it settles the pair with one run
-// of dpkg when dpkg agrees; otherwise dpkg is asked until its answer is known.
-const char* const kCompareScript =
-    "while IFS= read -r a && IFS= read -r b && IFS= read -r expected; do\n"
-    "  if dpkg --compare-versions \"$a\" \"$expected\" \"$b\" 2>/dev/null; then\n"
-    "    case $expected in lt) echo '<' ;; eq) echo '=' ;; *) echo '>' ;; esac\n"
-    "  elif [ $? -ne 1 ]; then echo E\n"
-    "  elif dpkg --compare-versions \"$a\" lt \"$b\" 2>/dev/null; then echo '<'\n"
-    "  elif dpkg --compare-versions \"$a\" eq \"$b\" 2>/dev/null; then echo '='\n"
-    "  else echo '>'; fi\n"
-    "done\n";
-
 /// Two versions and the relation the test expects between them.
 struct Question {
     std::string first;
@@ -61,34 +48,111 @@ struct Question {
     int expected;
 };
 
-std::string relation(int order) { return order < 0 ? "lt" : order > 0 ? "gt" : "eq"; }
+/// The package database of the pairs not refused: "v<i>" installed at the
+/// first version, "t<i>" unpacked and depending on it "<<", "=" and ">>"
+/// the second.
+std::string database(const std::vector<Question>& pairs, const std::set<std::size_t>& refused) {
+    std::string status;
+    const std::string common = "Architecture: all\nMaintainer: Tests <tests@example.invalid>\n"
+                               "Description: a pair of versions\n\n";
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (refused.count(i)) continue;
+        const std::string n = std::to_string(i);
+        const std::string& b = pairs[i].second;
+        status += "Package: v" + n + "\nStatus: install ok installed\nVersion: " + pairs[i].first +
+                  "\n" + common;
+        status += "Package: t" + n + "\nStatus: install ok unpacked\nVersion: 1\nDepends: v" + n +
+                  " (<< " + b + "), v" + n + " (= " + b + "), v" + n + " (>> " + b + ")\n" + common;
+    }
+    return status;
+}
 
-/// dpkg's answer for each pair, run in four parallel batches.
+/// One run of dpkg over the database of the pairs not refused: what it says.
+std::string runDpkg(const TempDir& dir, const std::vector<Question>& pairs,
+                    const std::set<std::size_t>& refused) {
+    const std::string admin = dir.file("admin");
+    const std::string make = "rm -rf '" + admin + "' && mkdir -p '" + admin + "/updates' '" +
+                             admin + "/info' && touch '" + admin + "/available'";
+    EXPECT_EQ(0, std::system(make.c_str()));
+    std::ofstream(admin + "/status", std::ios::binary) << database(pairs, refused);
+    const std::string said = dir.file("said");
+    const std::string command = "LC_ALL=C dpkg --admindir='" + admin +
+                                "' --simulate --abort-after=1000000 --configure -a >'" + said +
+                                "' 2>&1";
+    // dpkg ends 1 on the relations that fail, 2 on a text it refuses.
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) >= 1 && WEXITSTATUS(status) <= 2)
+        << command << ": " << status;
+    std::ifstream in(said, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// The number that text holds at from, and from moved past it; false when
+/// none is there.
+bool numberAt(const std::string& text, std::size_t& from, std::size_t* number) {
+    const std::size_t begin = from;
+    while (from < text.size() && text[from] >= '0' && text[from] <= '9') ++from;
+    if (from == begin) return false;
+    *number = std::stoul(text.substr(begin, from - begin));
+    return true;
+}
+
+/// The pair whose package dpkg's parse refused ("... near line N package
+/// 'v<i>':" or 't<i>'), if it refused one.
+bool refusedPair(const std::string& said, std::size_t* pair) {
+    const std::size_t error = said.find("dpkg: error: parsing file '");
+    if (error == std::string::npos) return false;
+    std::size_t at = said.find(" package '", error);
+    if (at == std::string::npos || at + 11 >= said.size()) return false;
+    at += 11;  // past " package '" and the 'v' or 't'
+    return numberAt(said, at, pair);
+}
+
+/// The relations that failed, by pair: lines " t<i> depends on v<i> (<rel> ...".
+std::map<std::size_t, std::set<std::string>> failedRelations(const std::string& said) {
+    std::map<std::size_t, std::set<std::string>> failed;
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t at = 2;
+        std::size_t pair = 0;
+        std::size_t dependency = 0;
+        if (line.compare(0, 2, " t") != 0 || !numberAt(line, at, &pair)) continue;
+        if (line.compare(at, 13, " depends on v") != 0) continue;
+        at += 13;
+        if (!numberAt(line, at, &dependency) || line.compare(at, 2, " (") != 0) continue;
+        const std::size_t relation = at + 2;
+        failed[pair].insert(line.substr(relation, line.find(' ', relation) - relation));
+    }
+    return failed;
+}
+
+/// dpkg's answer for each pair: "<", "=" or ">", "E" when dpkg refuses one
+/// of its texts, or what dpkg said when it gave no single answer.
 std::vector<std::string> askDpkg(const TempDir& dir, const std::vector<Question>& pairs) {
-    writeLines(dir.file("compare.sh"), {kCompareScript});
-    const std::size_t batches = 4;
-    std::string command;
-    for (std::size_t batch = 0; batch < batches; ++batch) {
-        std::vector<std::string> lines;
-        for (std::size_t i = batch; i < pairs.size(); i += batches) {
-            lines.push_back(pairs[i].first);
-            lines.push_back(pairs[i].second);
-            lines.push_back(relation(pairs[i].expected));
+    std::set<std::size_t> refused;
+    std::string said;
+    for (std::size_t pair = 0;;) {
+        said = runDpkg(dir, pairs, refused);
+        if (!refusedPair(said, &pair)) break;
+        if (!refused.insert(pair).second) {
+            ADD_FAILURE() << "dpkg refuses pair " << pair << " again:\n" << said;
+            break;
         }
-        const std::string in = dir.file("in" + std::to_string(batch));
-        writeLines(in, lines);
-        command += "/bin/sh '" + dir.file("compare.sh") + "' < '" + in + "' > '" + in + ".out' & ";
     }
-    command = "LC_ALL=C; export LC_ALL; " + command + "wait";
-    EXPECT_EQ(0, std::system(command.c_str()));
-    std::vector<std::vector<std::string>> outputs;
-    for (std::size_t batch = 0; batch < batches; ++batch) {
-        outputs.push_back(readLines(dir.file("in" + std::to_string(batch) + ".out")));
-    }
+    const std::map<std::size_t, std::set<std::string>> failed = failedRelations(said);
+    const std::map<std::set<std::string>, std::string> answer = {
+        {{"=", ">>"}, "<"}, {{"<<", ">>"}, "="}, {{"<<", "="}, ">"}};
     std::vector<std::string> answers;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const std::vector<std::string>& output = outputs[i % batches];
-        answers.push_back(i / batches < output.size() ? output[i / batches] : "missing");
+        const auto relations = failed.find(i);
+        const auto known =
+            relations == failed.end() ? answer.end() : answer.find(relations->second);
+        if (refused.count(i))
+            answers.push_back("E");
+        else if (known != answer.end())
+            answers.push_back(known->second);
+        else
+            answers.push_back("no single answer from dpkg:\n" + said.substr(0, 4000));
     }
     return answers;
 }
@@ -172,8 +236,7 @@ TEST(DebVersionDpkgTest, AgreesWithDpkgOnEveryPairItAccepts) {
     }
 
     // And a sample of pairs asked directly: it checks the preorder argument
-    // above, which already covers every pair, so a thousand are plenty (each
-    // pair costs a run of dpkg).
+    // above, which already covers every pair, so a thousand are plenty.
     std::mt19937 random(6);
     std::vector<Question> sample;
     for (int n = 0; n < 1000; ++n) {
