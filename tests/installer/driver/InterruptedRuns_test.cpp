@@ -16,8 +16,12 @@
 // after a listing.
 #include <gtest/gtest.h>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,7 +31,10 @@
 
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/installer/driver/SampleRoots.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
+#include "tests/support/sandbox/TreeCache.h"
 
 namespace {
 
@@ -127,13 +134,39 @@ class InterruptedRuns : public ::testing::Test {
         ProgramInRoot::privateIpc();
         site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
         addPostAction(site->folder() + kBuildFile, "/usr/local/bin/vx-post-setup");
-        // What an uninterrupted installation leaves of apt's configuration.
-        sandbox::ThrowawayRoot root;
-        prepare(root);
-        const ProgramOutcome outcome = ProgramInRoot(root).run(install());
-        if (outcome.exitCode != 0)
-            throw std::runtime_error("the uninterrupted installation failed:\n" + outcome.out);
-        reference = new std::string(aptState(root));
+        reference = new std::string(referenceAptState());
+    }
+
+    /// What an uninterrupted installation leaves of apt's configuration,
+    /// made once for every test process of a build (CTest runs each test
+    /// as one) and kept in the build tree under what it depends on: the
+    /// program, the site, this test's code, and the root it starts from
+    /// with the versions of apt and dpkg there.
+    static std::string referenceAptState() {
+        const TempDir work("deckwright-reference");
+        {
+            sandbox::ThrowawayRoot root;
+            prepare(root);
+            std::ofstream(work.file("inputs"))
+                << aptState(root)
+                << root.runChecked("apt-get --version | head -n 1; dpkg --version | head -n 1");
+        }
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        sandbox::makeCachedTree(
+            "interrupted-runs-reference",
+            {work.file("inputs"), ProgramInRoot::program(), site->folder(), self},
+            [](const std::string& folder) {
+                sandbox::ThrowawayRoot root;
+                prepare(root);
+                const ProgramOutcome outcome = ProgramInRoot(root).run(install());
+                if (outcome.exitCode != 0)
+                    throw std::runtime_error("the uninterrupted installation failed:\n" +
+                                             outcome.out);
+                std::filesystem::create_directories(folder);
+                std::ofstream(folder + "/apt-state") << aptState(root);
+            },
+            work.file("reference"));
+        return readFile(work.file("reference/apt-state"));
     }
     static void TearDownTestSuite() {
         delete reference;
@@ -155,15 +188,27 @@ class InterruptedRuns : public ::testing::Test {
     }
 
     /// apt's source lists, keyrings and other files under /etc/apt by their
-    /// digests.
+    /// digests, the mirror's address (its port is each process's own) read
+    /// as "<mirror>" in their contents and names.
     static std::string aptConfiguration(const sandbox::ThrowawayRoot& root) {
-        return root.runChecked("cd /etc/apt && find . -type f | sort | xargs md5sum");
+        return root.runChecked(
+            "cd /etc/apt && find . -type f | sort | while IFS= read -r f; do "
+            "printf '%s  %s\\n' \"$(" +
+            unported() + " \"$f\" | md5sum | cut -c1-32)\" \"$f\"; done | " + unported());
     }
 
     /// That, and the names of the index files apt fetched.
     static std::string aptState(const sandbox::ThrowawayRoot& root) {
         return aptConfiguration(root) +
-               root.runChecked("ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort");
+               root.runChecked("ls /var/lib/apt/lists | grep -v -x -e lock -e partial | sort | " +
+                               unported());
+    }
+
+    /// The sed command that writes the mirror's address as "<mirror>".
+    static std::string unported() {
+        std::string address = site->server().httpUrl("").substr(std::strlen("http://"));
+        boost::replace_all(address, ".", "\\.");
+        return "sed 's/" + address + "/<mirror>/g'";
     }
 
     /// Starts the installation (its pid in /tmp/run.pid once this returns);

@@ -51,8 +51,10 @@ class Fingerprint {
         for (int shift = 0; shift < 64; shift += 8)
             hash_ = (hash_ ^ ((size >> shift) & 0xff)) * 1099511628211ULL;
     }
-    void addTree(const std::string& path) {
-        add(path);
+    /// The tree at path by the names below it and their contents: a copy
+    /// of it elsewhere (in a folder of its own process) counts the same.
+    void addTree(const std::string& path, const std::string& name = ".") {
+        add(name);
         if (stdfs::is_symlink(path)) {
             add("link:" + stdfs::read_symlink(path).string());
         } else if (stdfs::is_directory(path)) {
@@ -60,7 +62,8 @@ class Fingerprint {
             for (const stdfs::directory_entry& entry : stdfs::directory_iterator(path))
                 names.push_back(entry.path().filename().string());
             std::sort(names.begin(), names.end());
-            for (const std::string& name : names) addTree(path + "/" + name);
+            for (const std::string& below : names)
+                addTree(path + "/" + below, name + "/" + below);
         } else {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("tree cache: cannot read " + path);
@@ -119,7 +122,9 @@ void makeCachedTree(const std::string& name, const std::vector<std::string>& sou
 
     const std::string cache = std::string(DECKWRIGHT_BUILD_TREE) + "/test-cache";
     stdfs::create_directories(cache);
-    const CacheLock lock(cache + "/lock");
+    // One lock per name: a process that makes one entry (which may take a
+    // while) holds up no process that asks for another.
+    const CacheLock lock(cache + "/lock-" + name);
     const std::string entry = cache + "/" + name + "." + inputs.hex();
     if (!stdfs::is_directory(entry)) {
         removeOldEntries(cache, name);
