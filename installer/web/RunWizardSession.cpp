@@ -31,7 +31,8 @@ bool needs_operator(const ComponentsChangeset& changes) {
 
 }  // namespace
 
-RunWizardSession::RunWizardSession(const Options& options) : options_(options) {}
+RunWizardSession::RunWizardSession(const Options& options, CommandRunner& runner)
+    : options_(options), runner_(runner) {}
 
 RunWizardSession::~RunWizardSession() { dropAll(false); }
 
@@ -65,7 +66,7 @@ void RunWizardSession::dropAll(bool keepRepository) {
 }
 
 void RunWizardSession::readCatalogue(const std::string& source, const std::string& target) {
-    if (!run_) run_.reset(new driver::RunContext(options_));
+    if (!run_) run_.reset(new driver::RunContext(options_, runner_));
     if (!run_->fetcher) run_->fetcher.reset(new FileFetcher(getBaseDir(source), target));
     if (!run_->catalogue) {
         std::unique_ptr<BuildManager> catalogue(new BuildManager());
