@@ -1,5 +1,7 @@
 #include "installer/web/RunWizardSession.h"
 
+#include <set>
+
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/SourceUrl.h"
@@ -202,7 +204,12 @@ bool RunWizardSession::settleSelection(ComponentsChangeset& changes) {
     PageAffected page(changes, added_);
     if (sequence_->settle(page)) return true;
     sequence_.reset();
+    // The resolution marks every request it starts from as the operator's:
+    // what the packages take along stays marked as taken, so that the page
+    // names it for the operator to confirm.
+    const std::set<ComponentsChangeset::mark_t> named = changes.explicit_marks;
     run_->tree->resolveComponents(&changes);
+    changes.explicit_marks = named;
     return false;
 }
 
