@@ -77,6 +77,8 @@ struct Change {
     const char* facts;
 };
 
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
 /// What one front end did: the command lines it started, the steps its log
 /// shows, and what it told of the components beyond the request.
 struct Outcome {
