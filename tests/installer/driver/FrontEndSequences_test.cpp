@@ -162,7 +162,7 @@ std::string loggedRemoved(const std::string& log) {
     return namesIn(listsAfter(log, "removed_comps_by_deps"), '(', ')');
 }
 
-/// command with the random part of each temporary name ("XX" and six
+/// The command line with the random part of each temporary name ("XX" and six
 /// letters or digits, as mkstemp makes them) masked.
 std::string withoutTemporaryNames(const std::string& command) {
     static const std::regex temporary("\\.XX[A-Za-z0-9]{6}");
