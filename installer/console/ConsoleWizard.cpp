@@ -46,8 +46,8 @@ error refusal(error::Class e_class) {
 
 }  // namespace
 
-ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker)
-    : options_(options), maker_(maker) {}
+ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker, CommandRunner& runner)
+    : options_(options), maker_(maker), runner_(runner) {}
 
 ConsoleWizard::~ConsoleWizard() = default;
 
@@ -100,7 +100,7 @@ bool ConsoleWizard::newBuildPublished() {
 void ConsoleWizard::start() {
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages().get("check_system_packages"));
-    run_.reset(new driver::RunContext(options_));
+    run_.reset(new driver::RunContext(options_, runner_));
     if (!options_.interactionModeSet) return;
     if (options_.releaseSelections.empty()) {
         state_ = RELEASES;
@@ -376,9 +376,9 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-void work_interactive() {
+void work_interactive(CommandRunner& runner) {
     TextDlgMaker maker(ConsoleIo::standard());
-    ConsoleWizard wizard(Options::instance(), maker);
+    ConsoleWizard wizard(Options::instance(), maker, runner);
     try {
         wizard.run();
     } catch (error& failed) {

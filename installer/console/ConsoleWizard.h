@@ -9,6 +9,7 @@
 #include "installer/console/Dialog.h"
 
 class BuildManager;
+class CommandRunner;
 class DlgComponents;
 class DlgInstTypes;
 class DlgMaker;
@@ -33,8 +34,9 @@ class RunContext;
 /// (examination, resolution), 6 settings, 7 packages, 8 the installation.
 class ConsoleWizard {
   public:
-    /// options and maker are borrowed for the wizard's life.
-    ConsoleWizard(const Options& options, DlgMaker& maker);
+    /// options, maker and runner (which starts every command of the run)
+    /// are borrowed for the wizard's life.
+    ConsoleWizard(const Options& options, DlgMaker& maker, CommandRunner& runner);
     ~ConsoleWizard();
     ConsoleWizard(const ConsoleWizard&) = delete;
     ConsoleWizard& operator=(const ConsoleWizard&) = delete;
@@ -75,6 +77,7 @@ class ConsoleWizard {
 
     const Options& options_;
     DlgMaker& maker_;
+    CommandRunner& runner_;
     std::unique_ptr<driver::RunContext> run_;
     int state_ = HELLO;
     int done_ = 0;
@@ -97,7 +100,8 @@ class ConsoleWizard {
 
 namespace driver {
 
-/// The console work mode: the wizard on the process's terminal.
-void work_interactive();
+/// The console work mode: the wizard on the process's terminal, its
+/// commands started by runner.
+void work_interactive(CommandRunner& runner);
 
 }  // namespace driver

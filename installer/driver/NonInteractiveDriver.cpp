@@ -265,7 +265,7 @@ void change(RunContext& run, const Options& options) {
 
 }  // namespace
 
-void work_noninteractive() {
+void work_noninteractive(CommandRunner& runner) {
     Options& options = Options::instance();
     if (options.action >= Options::ACTION_FEEDBACK_ON &&
         options.action <= Options::ACTION_FEEDBACK_GROUP)
@@ -273,7 +273,7 @@ void work_noninteractive() {
     set_customer_feedback_default_on();
     // Nothing below asks for the installed packages before the catalogue is
     // read: dpkg's query runs while its files download.
-    RunContext run(options, RunContext::READ_INSTALLED_WITH_CATALOGUE);
+    RunContext run(options, runner, RunContext::READ_INSTALLED_WITH_CATALOGUE);
     try {
         readCatalogue(run, options);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+class CommandRunner;
+
 namespace driver {
 
 /// The non-interactive command line: answers the catalogue queries and the
@@ -8,6 +10,7 @@ namespace driver {
 /// the installation. Everything comes from the options. An answered query
 /// ends the program through exit_success(); a completed change (or one with
 /// nothing to do) returns to the run function, which reports success.
-void work_noninteractive();
+/// runner starts every command of the run.
+void work_noninteractive(CommandRunner& runner);
 
 }  // namespace driver

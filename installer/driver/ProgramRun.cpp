@@ -184,20 +184,22 @@ void checkNotBusy(const Options& options) {
 }
 
 void dispatch(const Options& options) {
+    // Every command of the run's work: started for real.
+    SystemCommandRunner runner;
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            work_interactive();
+            work_interactive(runner);
             Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
-            work_noninteractive();
+            work_noninteractive(runner);
             Progress::finish();
             return;
         case Options::MODE_WEB:
-            web_ui();
+            web_ui(runner);
             return;
         default:
             throw error::internal() << Messages().get("err_undef_wmode");

@@ -104,10 +104,9 @@ PageServerSettings page_server_settings(const Options& options) {
     return settings;
 }
 
-void web_ui() {
+void web_ui(CommandRunner& runner) {
     const Options& options = Options::instance();
-    SystemCommandRunner runner;
-    RunWizardSession session(options);
+    RunWizardSession session(options, runner);
     WebBackend backend(backend_settings(options), session, page_server(options), runner);
     backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);
     set_self_upgrade(backend);

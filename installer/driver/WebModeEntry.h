@@ -4,6 +4,7 @@
 
 #include "web_ui/PageServer.h"
 
+class CommandRunner;
 class Options;
 
 namespace driver {
@@ -12,9 +13,10 @@ namespace driver {
 /// dispatches to.
 
 /// The web mode: the backend loop of the web wizard, run on the main thread
-/// while the instance lock is held. Leaves through the exit functions or an
+/// while the instance lock is held, its commands (the installation's and the
+/// browser's) started by runner. Leaves through the exit functions or an
 /// exception, as every driver does.
-void web_ui();
+void web_ui(CommandRunner& runner);
 
 /// The page server's settings from the options: the web port, the TLS
 /// settings (the certificate is the administrator's or the program's own

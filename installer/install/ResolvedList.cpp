@@ -28,6 +28,10 @@ void ResolvedList::addInstalled(const std::string& name, const std::string& arch
                           : listed_.count({name, arch}) != 0 || listed_.count({name, ""}) != 0;
     if (held) return;
     Package* package = repository_.findPackage(internString(name), Version(version), arch);
+    // apt-get names no architecture for a package of all architectures:
+    // the build's package of that name and version is the one it means.
+    if (!package && arch.empty() && emptyArch_ == EmptyArch::NONE)
+        package = repository_.findPackage(internString(name), Version(version), "all");
     if (!package) {
         std::unique_ptr<Package> made(new Package(name, version));
         if (!arch.empty() || emptyArch_ == EmptyArch::NOARCH) made->setArch(arch);

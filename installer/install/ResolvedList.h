@@ -19,14 +19,16 @@
 class ResolvedList {
   public:
     /// What a package reported without architecture gets: none (apt-get
-    /// names the architecture of every package it means) or "noarch" (RPM's
-    /// name for a package of every architecture).
+    /// names the architecture of every package it means but those of its
+    /// own architecture and of "all") or "noarch" (RPM's name for a package
+    /// of every architecture).
     enum class EmptyArch { NONE, NOARCH };
 
     ResolvedList(cpkgs_t& list, Repository& repository, EmptyArch emptyArch);
 
-    /// Adds the package the repository knows by name, version and arch, or
-    /// else a new UPSTREAM package of them, unless the list holds it.
+    /// Adds the package the repository knows by name, version and arch (for
+    /// apt-get's report without one, also of "all"), or else a new UPSTREAM
+    /// package of them, unless the list holds it.
     void addInstalled(const std::string& name, const std::string& arch, const std::string& version);
     /// Adds the repository's remover of name and arch, unless the list holds it.
     void addRemoved(const std::string& name, const std::string& arch);

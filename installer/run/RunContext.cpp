@@ -70,8 +70,10 @@ std::string release_id_of(const BuildManager& catalogue,
 
 }  // namespace
 
-RunContext::RunContext(const Options& run_options, InstalledRead read)
-    : options(run_options), installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {
+RunContext::RunContext(const Options& run_options, CommandRunner& run_runner, InstalledRead read)
+    : options(run_options),
+      runner(run_runner),
+      installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {
     systemReader = create_system_reader(&repository, runner);
     if (installedReadWithCatalogue_)
         systemReader->startBriefQueryAhead();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/repository/Repository.h"
-#include "common/system/SystemCommandRunner.h"
+#include "common/system/CommandRunner.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/loader/BuildLoader.h"
@@ -39,7 +39,11 @@ class RunContext {
     /// may take the second.
     enum InstalledRead { READ_INSTALLED_NOW, READ_INSTALLED_WITH_CATALOGUE };
 
-    explicit RunContext(const Options& options, InstalledRead read = READ_INSTALLED_NOW);
+    /// options and runner are borrowed and outlive the context: runner
+    /// starts every command of the run (the real one at the program's
+    /// entry).
+    RunContext(const Options& options, CommandRunner& runner,
+               InstalledRead read = READ_INSTALLED_NOW);
     ~RunContext();
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
@@ -75,7 +79,7 @@ class RunContext {
     std::set<std::string> newProducts() const;
 
     const Options& options;
-    SystemCommandRunner runner;
+    CommandRunner& runner;
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;
     Repository repository;

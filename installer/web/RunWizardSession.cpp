@@ -1,5 +1,7 @@
 #include "installer/web/RunWizardSession.h"
 
+#include <set>
+
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/SourceUrl.h"
@@ -31,7 +33,8 @@ bool needs_operator(const ComponentsChangeset& changes) {
 
 }  // namespace
 
-RunWizardSession::RunWizardSession(const Options& options) : options_(options) {}
+RunWizardSession::RunWizardSession(const Options& options, CommandRunner& runner)
+    : options_(options), runner_(runner) {}
 
 RunWizardSession::~RunWizardSession() { dropAll(false); }
 
@@ -65,7 +68,7 @@ void RunWizardSession::dropAll(bool keepRepository) {
 }
 
 void RunWizardSession::readCatalogue(const std::string& source, const std::string& target) {
-    if (!run_) run_.reset(new driver::RunContext(options_));
+    if (!run_) run_.reset(new driver::RunContext(options_, runner_));
     if (!run_->fetcher) run_->fetcher.reset(new FileFetcher(getBaseDir(source), target));
     if (!run_->catalogue) {
         std::unique_ptr<BuildManager> catalogue(new BuildManager());
@@ -201,7 +204,12 @@ bool RunWizardSession::settleSelection(ComponentsChangeset& changes) {
     PageAffected page(changes, added_);
     if (sequence_->settle(page)) return true;
     sequence_.reset();
+    // The resolution marks every request it starts from as the operator's:
+    // what the packages take along stays marked as taken, so that the page
+    // names it for the operator to confirm.
+    const std::set<ComponentsChangeset::mark_t> named = changes.explicit_marks;
     run_->tree->resolveComponents(&changes);
+    changes.explicit_marks = named;
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "installer/web/WizardSession.h"
 
+class CommandRunner;
 class Options;
 
 namespace driver {
@@ -16,7 +17,9 @@ class RunContext;
 /// ends make them, from the source and target the wizard is given.
 class RunWizardSession : public WizardSession {
   public:
-    explicit RunWizardSession(const Options& options);
+    /// options and runner (which starts every command of the run) are
+    /// borrowed and outlive the session.
+    RunWizardSession(const Options& options, CommandRunner& runner);
     ~RunWizardSession() override;
 
     BuildManager* catalogue() override;
@@ -55,6 +58,7 @@ class RunWizardSession : public WizardSession {
     driver::InstallSequence& sequence();
 
     const Options& options_;
+    CommandRunner& runner_;
     std::unique_ptr<driver::RunContext> run_;
     std::unique_ptr<driver::InstallSequence> sequence_;
     /// What the resolution of the components page added, for the log of

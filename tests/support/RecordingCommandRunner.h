@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,31 @@
 ///   runner.refuseToStart("gpg ...");           // the fork failed
 ///   ... code under test ...
 ///   EXPECT_EQ(expected, runner.commands());
+///
+/// Given another runner, it passes on every line it has no answer for
+/// instead: a whole run works for real (in a throwaway root, say) while the
+/// runner records what it started. It may then be used from several threads.
 class RecordingCommandRunner : public CommandRunner {
   public:
+    RecordingCommandRunner() = default;
+    /// Lines without a canned answer run through `others`, which outlives
+    /// this runner.
+    explicit RecordingCommandRunner(CommandRunner& others) : others_(&others) {}
+
     /// Every start of `command` writes `output` and ends with `exit_code`.
     void answer(const std::string& command, const std::string& output, int exit_code = 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
         answers_[command] = Answer{output, exit_code, false};
     }
     /// Every start of `command` throws the error of a command that cannot be
     /// started, as the real runner does when a pipe or the fork fails.
-    void refuseToStart(const std::string& command) { answers_[command] = Answer{"", 0, true}; }
+    void refuseToStart(const std::string& command) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_[command] = Answer{"", 0, true};
+    }
 
-    /// The command lines started so far, in order.
+    /// The command lines started so far, in order. Read it while no other
+    /// thread starts commands.
     const std::vector<std::string>& commands() const { return commands_; }
 
     /// The environment variables given with each started command line, in order.
@@ -44,9 +59,14 @@ class RecordingCommandRunner : public CommandRunner {
 
     std::unique_ptr<RunningCommand> startWith(const std::string& command,
                                               const Environment& variables) override {
+        std::unique_lock<std::mutex> lock(mutex_);
         commands_.push_back(command);
         environments_.push_back(variables);
         const auto found = answers_.find(command);
+        if (found == answers_.end() && others_) {
+            lock.unlock();
+            return others_->startWith(command, variables);
+        }
         if (found == answers_.end()) {
             ADD_FAILURE() << "no canned answer for the command line: " << command;
             return std::unique_ptr<RunningCommand>(new Canned(command, "", 127));
@@ -59,6 +79,15 @@ class RecordingCommandRunner : public CommandRunner {
         }
         return std::unique_ptr<RunningCommand>(
             new Canned(command, found->second.output, found->second.exit_code));
+    }
+
+    /// Passed on for a line without a canned answer; recorded when started.
+    void startAhead(const std::string& command) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (others_ && answers_.find(command) == answers_.end()) {
+            lock.unlock();
+            others_->startAhead(command);
+        }
     }
 
   private:
@@ -92,6 +121,8 @@ class RecordingCommandRunner : public CommandRunner {
         std::FILE* stream_;
     };
 
+    CommandRunner* others_ = nullptr;
+    std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::vector<std::string> commands_;
     std::vector<Environment> environments_;

@@ -15,6 +15,7 @@
 
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
+#include "common/system/SystemCommandRunner.h"
 #include "installer/console/ConsoleWizard.h"
 #include "installer/console/DlgComponents.h"
 #include "installer/console/DlgInstTypes.h"
@@ -171,7 +172,8 @@ class ConsoleWizardSteps : public SampleRootTest {
                 options.source = SourceUrl(url);
                 options.target = "/root/dw";
                 StepMaker maker(script);
-                ConsoleWizard wizard(options, maker);
+                SystemCommandRunner runner;
+                ConsoleWizard wizard(options, maker, runner);
                 wizard.run();
                 script.note("end");
             } catch (const error& failed) {

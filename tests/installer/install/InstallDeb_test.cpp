@@ -99,6 +99,23 @@ TEST_F(InstallDebTest, ResolveAddsWhatAptAddsAndRemovesOnce) {
     EXPECT_EQ("oldpkg", list[2]->getObsolete(0)->getName());
 }
 
+// apt-get names no architecture for a package of all architectures: what it
+// adds of a build is the build's own package, whose component the report of
+// components added by dependencies finds, not a package of the system.
+TEST_F(InstallDebTest, ResolveAddsTheBuildsPackageOfAllArchitectures) {
+    std::unique_ptr<Package> made(new Package("bar", "1.0-1"));
+    made->setArch("all");
+    made->setType(Package::BUILD);
+    const Package* bar = repository.adoptPackage(std::move(made), nullptr);
+    runner.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
+                  "Inst bar (1.0-1 localhost:stable [all])\n"
+                  "Inst foo (1:2.0-3 localhost:stable [all])\n");
+    std::unique_ptr<Installer> installer = make();
+    const cpkgs_t& list = installer->resolve();
+    ASSERT_EQ(2u, list.size());
+    EXPECT_EQ(bar, list[1]);
+}
+
 // A removal the list asks for is not listed again when apt-get reports it,
 // whichever side names the architecture.
 TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {

@@ -16,6 +16,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/system/fileops.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/Installer.h"
@@ -62,7 +63,7 @@ class InstallSequenceTest : public ::testing::Test {
     InstallSequenceTest()
         : log_(dir_.file("log")),
           admindir_("DPKG_ADMINDIR", installedDatabase(dir_).c_str()),
-          run_(options()) {
+          run_(options(), systemRunner_) {
         Lock::setPathForTests(dir_.file("installer.lock"));
         // A problem report's sender stays in the test's folder.
         ReportError::set_sender_locations(dir_.file("bin/send-error-report"),
@@ -135,7 +136,9 @@ class InstallSequenceTest : public ::testing::Test {
     TestLog log_;
     ScopedVariable admindir_;
     Options options_;
-    // What the run borrows goes after it.
+    // What the run borrows goes after it. The run reads the test's dpkg
+    // database for real; apt-get is answered by the test.
+    SystemCommandRunner systemRunner_;
     RecordingCommandRunner runner_;
     SystemSpecificConfigurator::Context context_;
     ParamManager::values_t values_;

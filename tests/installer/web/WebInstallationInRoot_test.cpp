@@ -16,6 +16,7 @@
 #include "common/base/CustomerFeedback.h"
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/text/tinybind.h"
 #include "common/base/Messages.h"
 #include "installer/catalogue/BuildManager.h"
@@ -71,7 +72,8 @@ class WizardSessionInRoot : public SampleRootTest {
             options.target = "/root/dw";
             if (before) before();
             try {
-                RunWizardSession session(options);
+                SystemCommandRunner runner;
+                RunWizardSession session(options, runner);
                 session.readCatalogue(url, options.target);
                 session.catalogue()->selectDefaultProductRelease();
                 session.loadBuilds();
