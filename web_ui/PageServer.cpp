@@ -37,7 +37,11 @@
 
 namespace {
 
-int user_data = 1234567;
+/// What the wizard's pages are registered with. A page takes all it needs
+/// from the request; the tag only tells its registrations apart from the
+/// assets', whose data is their WebAsset.
+struct WizardPageTag {};
+WizardPageTag wizard_page_tag;
 
 /// How soon a browser that the installer could not answer yet asks again.
 const int busy_retry_seconds = 2;
@@ -214,9 +218,9 @@ void page_root(dwhttpd_arg* arg) {
 
 void register_pages(dwhttpd_ctx* ctx) {
     for (const Page& page : pages) {
-        dwhttpd_register_uri(ctx, page.path, page.handler, &user_data);
+        dwhttpd_register_uri(ctx, page.path, page.handler, &wizard_page_tag);
         const std::string below = std::string("/installer") + page.path;
-        dwhttpd_register_uri(ctx, below.c_str(), page.handler, &user_data);
+        dwhttpd_register_uri(ctx, below.c_str(), page.handler, &wizard_page_tag);
     }
 }
 

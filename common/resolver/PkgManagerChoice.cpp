@@ -500,18 +500,19 @@ int PkgManagerImpl::cmpByTrialResolution(const Dependency::ptr& dependency, cons
     return 0;
 }
 
-int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* second,
-                                       const Reason::ptr& reason) {
+PkgManagerImpl::BlackChoice PkgManagerImpl::selectBlackPackage(const Package* first,
+                                                               const Package* second,
+                                                               const Reason::ptr& reason) {
     const bool firstRequested = isRequested(first);
     const bool secondRequested = isRequested(second);
     if (firstRequested && secondRequested) {
         Log(Log::WARNING) << "selectBlackPackage: both packages is requested to be installed";
-        return 2;
+        return BlackChoice::BOTH;
     }
     if (firstRequested || secondRequested) {
         Log(Log::DEBUG) << "  selectBlackPackage: package " << *(firstRequested ? first : second)
                         << " is requested to install";
-        return firstRequested ? 1 : 0;
+        return firstRequested ? BlackChoice::SECOND : BlackChoice::FIRST;
     }
     if (!mayRunTrials(nullptr, first, second)) return byOrder(first, second);
     Log(Log::DEBUG) << "selectBlackPackage: " << *first << " or " << *second
@@ -526,31 +527,32 @@ int PkgManagerImpl::selectBlackPackage(const Package* first, const Package* seco
     if (!okB) Log(Log::DEBUG) << "Resolving fake2 ends with error: " << failure;
     if (!okA && !okB) {
         Log(Log::INFO) << "selectBlackPackage: both branch of resolving ends with error";
-        return 2;
+        return BlackChoice::BOTH;
     }
     if (!okA || !okB) {
         Log(Log::DEBUG) << "  selectBlackPackage: resolving with " << *(okB ? first : second)
                         << " ends with error.";
-        return okA ? 1 : 0;
+        return okA ? BlackChoice::SECOND : BlackChoice::FIRST;
     }
     if (keepFirst.removals != keepSecond.removals) {
         const bool firstFewer = keepFirst.removals < keepSecond.removals;
         Log(Log::DEBUG) << "  selectBlackPackage: with " << *(firstFewer ? first : second)
                         << " less packages to remove.";
-        return firstFewer ? 1 : 0;
+        return firstFewer ? BlackChoice::SECOND : BlackChoice::FIRST;
     }
     if (keepFirst.installs != keepSecond.installs) {
         const bool firstMore = keepFirst.installs > keepSecond.installs;
         Log(Log::DEBUG) << "  selectBlackPackage: with " << *(firstMore ? first : second)
                         << " great packages to install.";
-        return firstMore ? 0 : 1;
+        return firstMore ? BlackChoice::FIRST : BlackChoice::SECOND;
     }
     return byOrder(first, second);
 }
 
-int PkgManagerImpl::byOrder(const Package* first, const Package* second) const {
+PkgManagerImpl::BlackChoice PkgManagerImpl::byOrder(const Package* first,
+                                                    const Package* second) const {
     Log(Log::DEBUG) << "  selectBlackPackage: compare by index.";
     // A fixed order of packages instead of where they lie in memory: the
     // earlier one in that order is black-listed, the same in every run.
-    return order_.less(second, first) ? 1 : 0;
+    return order_.less(second, first) ? BlackChoice::SECOND : BlackChoice::FIRST;
 }

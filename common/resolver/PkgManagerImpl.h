@@ -85,10 +85,13 @@ class PkgManagerImpl {
     /// dependency: trials inside trials would otherwise go on without end.
     int cmpByTrialResolution(const Dependency::ptr& dependency, const Package* best,
                              const Package* test);
-    /// 0: black-list first, 1: black-list second, 2: no choice. Without
-    /// trials (by the fixed order of packages) where cmpByTrialResolution
-    /// runs none.
-    int selectBlackPackage(const Package* first, const Package* second, const Reason::ptr& reason);
+    /// Which of two conflicting packages goes on the black list; BOTH when
+    /// neither can be kept (both requested, or no trial resolves with either).
+    enum class BlackChoice { FIRST, SECOND, BOTH };
+    /// The choice for first and second. Without trials (by the fixed order
+    /// of packages) where cmpByTrialResolution runs none.
+    BlackChoice selectBlackPackage(const Package* first, const Package* second,
+                                   const Reason::ptr& reason);
     summary_t getSummary(const cpkgs_t& list);
 
     // ---- Procedure ----------------------------------------------------------
@@ -157,11 +160,11 @@ class PkgManagerImpl {
     /// on a large repository their count, not the rules, sets the time.
     /// Past it the choices are made without trials.
     static constexpr int kMaxTrials = 2048;
+    /// selectBlackPackage's last rule: the package earlier in the fixed
+    /// order of packages is black-listed.
+    BlackChoice byOrder(const Package* first, const Package* second) const;
     /// Whether trials may be run from here for that dependency (null: a
     /// conflict) and those packages; logs why not.
-    /// selectBlackPackage's last rule: the package earlier in the fixed
-    /// order of packages is black-listed (0 first, 1 second).
-    int byOrder(const Package* first, const Package* second) const;
     bool mayRunTrials(const Dependency::ptr& dependency, const Package* first,
                       const Package* second) const;
 

@@ -300,8 +300,8 @@ bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
                     Log(Log::INFO)
                         << " - conflicts with " << *entry << " which is already in necessaryList";
                     auto reason = std::make_shared<ReasonClash>(entry, package);
-                    const int choice = selectBlackPackage(entry, package, reason);
-                    if (choice == 2) {
+                    const BlackChoice choice = selectBlackPackage(entry, package, reason);
+                    if (choice == BlackChoice::BOTH) {
                         Log(Log::WARNING)
                             << "Can't select which of conflicting packages add to blacklist: "
                             << *entry << " or " << *package << ": adding them both.";
@@ -309,7 +309,7 @@ bool PkgManagerImpl::appendNecessaryPackage(const Package* package) {
                         appendBlackPackage(package, reason);
                         return;
                     }
-                    const Package* victim = choice == 0 ? entry : package;
+                    const Package* victim = choice == BlackChoice::FIRST ? entry : package;
                     Log(Log::INFO) << "appendNecessaryPackage(): add to black list " << *victim
                                    << " by selectBlackPackage().";
                     appendBlackPackage(victim, reason);

@@ -1,5 +1,7 @@
 #include "installer/console/ConsoleWizard.h"
 
+#include <algorithm>
+
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
@@ -54,17 +56,17 @@ ConsoleWizard::~ConsoleWizard() = default;
 void ConsoleWizard::run() {
     start();
     for (;;) {
-        if (state_ == INSTALL) {
+        if (state_ == State::INSTALL) {
             if (install()) return;
             continue;
         }
         const int result = runState();
         if (result == QUIT) return;
         if (result == FORWARD) {
-            ++state_;
+            state_ = next(state_);
             result_ = FORWARD;
-        } else if (result == BACK && state_ > HELLO) {
-            --state_;
+        } else if (result == BACK && state_ > State::HELLO) {
+            state_ = previous(state_);
             result_ = BACK;
         }
     }
@@ -84,8 +86,8 @@ bool ConsoleWizard::install() {
                       "a new version available.";
     ProductInf3FileGuard::buildChanged = false;
     // The catalogue and the builds are read anew, the releases page first.
-    state_ = RELEASES;
-    done_ = HELLO;
+    state_ = State::RELEASES;
+    done_ = State::HELLO;
     result_ = FORWARD;
     return false;
 }
@@ -103,8 +105,8 @@ void ConsoleWizard::start() {
     run_.reset(new driver::RunContext(options_, runner_));
     if (!options_.interactionModeSet) return;
     if (options_.releaseSelections.empty()) {
-        state_ = RELEASES;
-        done_ = HELLO;
+        state_ = State::RELEASES;
+        done_ = State::HELLO;
         return;
     }
     // Releases chosen on the command line: the wizard starts with them.
@@ -118,26 +120,37 @@ void ConsoleWizard::start() {
     releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
     releases_->advancedSettings = advanced_.get();
     previousReleases_ = run_->catalogue->getSelectedReleaseIds();
-    state_ = BUILDS;
-    done_ = RELEASES;
+    state_ = State::BUILDS;
+    done_ = State::RELEASES;
+}
+
+ConsoleWizard::State ConsoleWizard::next(State state) {
+    return static_cast<State>(static_cast<int>(state) + 1);
+}
+
+ConsoleWizard::State ConsoleWizard::previous(State state) {
+    return static_cast<State>(static_cast<int>(state) - 1);
 }
 
 int ConsoleWizard::runState() {
     switch (state_) {
-        case HELLO:
+        case State::HELLO:
             return hello();
-        case RELEASES:
+        case State::RELEASES:
             return releases();
-        case BUILDS:
+        case State::BUILDS:
             return builds();
-        case TYPES:
+        case State::TYPES:
             return types();
-        case COMPONENTS:
+        case State::COMPONENTS:
             return components();
-        case SETTINGS:
+        case State::SETTINGS:
             return settings();
-        case PACKAGES:
+        case State::PACKAGES:
             return packages();
+        case State::NOTHING:
+        case State::INSTALL:
+            break;
     }
     THROW_INTERNAL_ERROR("installer/console/ConsoleWizard");
 }
@@ -145,7 +158,7 @@ int ConsoleWizard::runState() {
 int ConsoleWizard::hello() {
     if (!hello_) hello_ = maker_.makeHello();
     const int result = hello_->run();
-    if (result == FORWARD) done_ = std::max(done_, static_cast<int>(HELLO));
+    if (result == FORWARD) done_ = std::max(done_, State::HELLO);
     return result;
 }
 
@@ -158,7 +171,7 @@ void ConsoleWizard::loadCatalogue() {
 
 int ConsoleWizard::releases() {
     if (run_->configurator) (*run_->configurator)->rollback();
-    if (done_ <= HELLO) {
+    if (done_ <= State::HELLO) {
         releases_.reset();
         try {
             loadCatalogue();
@@ -185,17 +198,17 @@ int ConsoleWizard::releases() {
     const int result = releases_->run();
     if (result != FORWARD) return result;
     const std::vector<std::string> ids = run_->catalogue->getSelectedReleaseIds();
-    if (ids == previousReleases_ && done_ > HELLO) return FORWARD;
-    done_ = HELLO;
+    if (ids == previousReleases_ && done_ > State::HELLO) return FORWARD;
+    done_ = State::HELLO;
     previousReleases_ = ids;
     Log(Log::INFO) << "Product page: selected releases:" << loggedNames(ids);
     driver::record_product_versions(*run_->catalogue);
-    done_ = RELEASES;
+    done_ = State::RELEASES;
     return FORWARD;
 }
 
 int ConsoleWizard::builds() {
-    if (done_ > RELEASES) return passOn();
+    if (done_ > State::RELEASES) return passOn();
     try {
         load_builds(*run_, maker_);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
@@ -206,12 +219,12 @@ int ConsoleWizard::builds() {
         !maker_.askYesNo(warning + "\n" + Messages().get("question_continue"), true)) {
         throw refusal(error::REPOSITORY) << Messages().get("err_stopped_by_user");
     }
-    done_ = BUILDS;
+    done_ = State::BUILDS;
     return FORWARD;
 }
 
 int ConsoleWizard::types() {
-    if (done_ <= BUILDS) {
+    if (done_ <= State::BUILDS) {
         run_->checkComponentStatus();
         const DwComponent::ptr base = run_->tree->getBaseComponent("");
         if (base->getInstallMode() == DwComponent::UPGRADE) run_->tree->selectBaseComponent();
@@ -224,17 +237,17 @@ int ConsoleWizard::types() {
     const int result = types_->run();
     if (result != FORWARD) return result;
     if (types_->choice != previousTypes_) {
-        done_ = BUILDS;
+        done_ = State::BUILDS;
     } else {
         componentsRequested_ = componentsRequested_ || types_->showComponents;
         if (componentsRequested_) {
-            done_ = BUILDS;
-        } else if (done_ > BUILDS) {
+            done_ = State::BUILDS;
+        } else if (done_ > State::BUILDS) {
             return FORWARD;
         }
     }
     applyTypes();
-    done_ = TYPES;
+    done_ = State::TYPES;
     return FORWARD;
 }
 
@@ -265,18 +278,18 @@ void ConsoleWizard::applyTypes() {
 }
 
 int ConsoleWizard::components() {
-    if (done_ <= TYPES)
+    if (done_ <= State::TYPES)
         components_ = maker_.makeComponents(run_->tree.get(), run_->catalogue.get());
     if (customProducts_.empty()) {
-        if (done_ > TYPES) return passOn();
+        if (done_ > State::TYPES) return passOn();
     } else {
         components_->productIds = customProducts_;
         components_->interruptedRunFound = driver::interrupted_run_found(*run_);
         const int result = components_->run();
         if (result != FORWARD) return result;
         if (run_->tree->getSelection() != previousSelection_) {
-            done_ = TYPES;
-        } else if (done_ > TYPES) {
+            done_ = State::TYPES;
+        } else if (done_ > State::TYPES) {
             return FORWARD;
         }
     }
@@ -296,10 +309,9 @@ class AskedAffected : public driver::InstallSequence::Presenter {
         maker_.showMessage(Messages().get("need_also_message") + listed);
     }
     bool allowRemovals(const std::vector<comp_cptr_t>& removed, bool denying) override {
-        const std::string text =
-            Messages().get(denying ? "components_deny_implicit_remove"
-                                   : "need_also_remove_message") +
-            "\n" + driver::component_list_text(removed);
+        const std::string text = Messages().get(denying ? "components_deny_implicit_remove"
+                                                        : "need_also_remove_message") +
+                                 "\n" + driver::component_list_text(removed);
         if (denying) {
             maker_.showMessage(text);
             return false;
@@ -328,7 +340,7 @@ int ConsoleWizard::resolve() {
         // the operator goes back to the page where the choice can change.
         return customProducts_.empty() ? BACK : NO;
     }
-    done_ = COMPONENTS;
+    done_ = State::COMPONENTS;
     return FORWARD;
 }
 
@@ -355,7 +367,7 @@ int ConsoleWizard::settings() {
             << "DEBUG: Skipping the component options page because no components need to be set up";
         return passOn();
     }
-    if (done_ <= COMPONENTS || !settings_) {
+    if (done_ <= State::COMPONENTS || !settings_) {
         Log(Log::INFO) << "Custom configuration page: create";
         settings_ = maker_.makeOptions(run_->settings.get());
     }

@@ -21,7 +21,7 @@ class Options;
 namespace driver {
 class InstallSequence;
 class RunContext;
-}
+}  // namespace driver
 
 /// The console wizard: a state machine over the pages from welcome to the
 /// installation. It remembers how far the work behind the pages is done
@@ -29,9 +29,10 @@ class RunContext;
 /// answer invalidates: other releases reload the builds, other installation
 /// types or another component selection redo the resolution.
 ///
-/// States: 1 welcome, 2 releases (catalogue), 3 builds and configurator (no
-/// page), 4 installation types (component status), 5 components
-/// (examination, resolution), 6 settings, 7 packages, 8 the installation.
+/// States in their order: welcome, releases (catalogue), builds and
+/// configurator (no page), installation types (component status),
+/// components (examination, resolution), settings, packages, the
+/// installation.
 class ConsoleWizard {
   public:
     /// options, maker and runner (which starts every command of the run)
@@ -48,7 +49,21 @@ class ConsoleWizard {
     void run();
 
   private:
-    enum State { HELLO = 1, RELEASES, BUILDS, TYPES, COMPONENTS, SETTINGS, PACKAGES, INSTALL };
+    /// The pages in their order; how far the work is done is the last state
+    /// whose work stands (NOTHING before the welcome page was passed).
+    enum class State {
+        NOTHING,
+        HELLO,
+        RELEASES,
+        BUILDS,
+        TYPES,
+        COMPONENTS,
+        SETTINGS,
+        PACKAGES,
+        INSTALL
+    };
+    static State next(State state);
+    static State previous(State state);
 
     void start();
     /// The installation. False when it failed while a newer build was
@@ -79,9 +94,9 @@ class ConsoleWizard {
     DlgMaker& maker_;
     CommandRunner& runner_;
     std::unique_ptr<driver::RunContext> run_;
-    int state_ = HELLO;
-    int done_ = 0;
-    int result_ = FORWARD;
+    State state_ = State::HELLO;
+    State done_ = State::NOTHING;
+    DlgResult result_ = FORWARD;
     std::vector<std::string> previousReleases_;
     std::vector<std::pair<std::string, std::string>> previousTypes_;
     bool componentsRequested_ = false;

@@ -2,11 +2,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "installer/loader/ComponentParamOwner.h"
-#include "installer/settings/ParamBool.h"
 #include "installer/settings/ParamEnum.h"
-#include "installer/settings/ParamHidden.h"
-#include "installer/settings/ParamPassword.h"
-#include "installer/settings/ParamStatic.h"
 
 void TextDlgOptions::Asker::restart() {
     currentComponent_.reset();
@@ -68,34 +64,48 @@ void TextDlgOptions::Asker::ask(const ParamPtr& setting) {
     } else if (setting->hasDefault()) {
         current = setting->getDefault();
     }
-    if (std::dynamic_pointer_cast<ParamEnum>(setting)) {
-        askChoiceSetting(setting, current);
-    } else if (std::dynamic_pointer_cast<ParamBool>(setting)) {
-        print(setting->getDescription() + "\n");
-        if (current == "true") current = "yes";
-        if (current == "false") current = "no";
-        askTextSetting(setting, current, false);
-    } else if (std::dynamic_pointer_cast<SubParams>(setting)) {
-        print("\n --- " + setting->getDescription() + " ---\n");
-    } else if (std::dynamic_pointer_cast<ParamPassword>(setting)) {
-        print(setting->getDescription() + "\n");
-        askTextSetting(setting, current, true);
-    } else if (std::dynamic_pointer_cast<ParamStatic>(setting)) {
-        print(setting->getDescription() + "\n" + setting->getName() + ": " + setting->getDefault() +
-              "\n");
-        setting->setValue(setting->getDefault());
-    } else if (std::dynamic_pointer_cast<ParamHidden>(setting)) {
-        setting->setValue(setting->getDefault());
-        return;
-    } else {
-        print(setting->getDescription() + "\n");
-        askTextSetting(setting, current, false);
+    switch (setting->kind()) {
+        case Param::Kind::ENUM:
+            askChoiceSetting(setting, current);
+            break;
+        case Param::Kind::BOOLEAN:
+            print(setting->getDescription() + "\n");
+            if (current == "true") current = "yes";
+            if (current == "false") current = "no";
+            askTextSetting(setting, current, false);
+            break;
+        case Param::Kind::GROUP:
+            print("\n --- " + setting->getDescription() + " ---\n");
+            break;
+        case Param::Kind::PASSWORD:
+            print(setting->getDescription() + "\n");
+            askTextSetting(setting, current, true);
+            break;
+        case Param::Kind::STATIC_TEXT:
+            print(setting->getDescription() + "\n" + setting->getName() + ": " +
+                  setting->getDefault() + "\n");
+            setting->setValue(setting->getDefault());
+            break;
+        case Param::Kind::HIDDEN:
+            setting->setValue(setting->getDefault());
+            return;
+        case Param::Kind::STRING:
+        case Param::Kind::PATH:
+        case Param::Kind::INTEGER:
+        case Param::Kind::FLOAT:
+        case Param::Kind::EMAIL:
+        case Param::Kind::DOMAIN_NAME:
+        case Param::Kind::HOST_NAME:
+        case Param::Kind::URL:
+            print(setting->getDescription() + "\n");
+            askTextSetting(setting, current, false);
+            break;
     }
     print("\n");
 }
 
 void TextDlgOptions::Asker::askChoiceSetting(const ParamPtr& setting, const std::string& current) {
-    const auto& choices = std::static_pointer_cast<ParamEnum>(setting)->getChoices();
+    const auto& choices = static_cast<const ParamEnum&>(*setting).getChoices();
     print(setting->getDescription() + "\n");
     long marked = 0;
     for (std::size_t i = 0; i < choices.size(); ++i) {

@@ -12,7 +12,6 @@
 #include "installer/driver/CommandDescription.h"
 #include "installer/driver/CommandOptions.h"
 #include "installer/options/Options.h"
-#include "installer/options/RunSwitches.h"
 
 namespace po = boost::program_options;
 
@@ -27,68 +26,6 @@ void addHiddenOptions(po::options_description& all) {
     po::options_description hidden;
     for (const char* name : kHiddenOptions) hidden.add_options()(name, po::bool_switch(), "");
     all.add(hidden);
-}
-
-/// Both given (not only by default): boost::program_options::error with
-/// "err_opt_conflict".
-void conflictingOptions(const Options& o, const std::string& a, const std::string& b) {
-    if (CommandInterface::given(o.variables, a) && CommandInterface::given(o.variables, b))
-        throw po::error(format_message("err_opt_conflict", a, b));
-}
-
-/// a given and b not: boost::program_options::error with "err_opt_requires".
-void optionRequires(const Options& o, const std::string& a, const std::string& b) {
-    if (CommandInterface::given(o.variables, a) && !CommandInterface::given(o.variables, b))
-        throw po::error(format_message("err_opt_requires", a, b));
-}
-
-/// A dry run, or the change with the status prefix of installations.
-void changeOrDryRun(Options& o) {
-    if (CommandInterface::given(o.variables, "dry-run")) {
-        o.setAction(o.command, Options::ACTION_PACKAGES);
-    } else {
-        o.setAction(o.command, Options::ACTION_CHANGE);
-        RunSwitches::status_prefix = "install_";
-    }
-}
-
-/// What each command sets at once.
-void runCommand(Options& o) {
-    const std::string& command = o.command;
-    if (command == "version") {
-        o.setMode("version", Options::MODE_VERSION);
-    } else if (command == "help") {
-        o.setMode("help", o.selectors.size() == 1 ? Options::MODE_COMMAND_HELP
-                                                  : Options::MODE_COMMAND_LIST);
-    } else if (command == "list-all") {
-        o.setAction("list-all", Options::ACTION_LIST_ALL_RELEASES);
-    } else if (command == "list") {
-        conflictingOptions(o, "presets", "components");
-        conflictingOptions(o, "presets", "options");
-        conflictingOptions(o, "presets", "sources");
-        conflictingOptions(o, "sources", "components");
-        conflictingOptions(o, "sources", "options");
-        o.mode = Options::MODE_NONINTERACTIVE;
-    } else if (command == "install") {
-        conflictingOptions(o, "preset", "components");
-        optionRequires(o, "with", "preset");
-        optionRequires(o, "without", "preset");
-        changeOrDryRun(o);
-        o.commandKind = Options::COMMAND_INSTALL;
-    } else if (command == "upgrade") {
-        o.setMode(command, Options::MODE_NONINTERACTIVE);
-        o.commandKind = Options::COMMAND_UPGRADE;
-    } else if (command == "update") {
-        o.setAction(command, CommandInterface::given(o.variables, "dry-run")
-                                 ? Options::ACTION_PACKAGES
-                                 : Options::ACTION_CHANGE);
-        o.commandKind = Options::COMMAND_UPDATE;
-    } else if (command == "add" || command == "remove") {
-        changeOrDryRun(o);
-        o.commandKind = Options::COMMAND_ADD_REMOVE;
-    } else if (command == "stop") {
-        o.setMode(command, Options::MODE_STOP);
-    }
 }
 
 std::string jsonString(const std::string& text) {
@@ -162,7 +99,7 @@ void CommandInterface::parse(Options& o, int argc, char** argv) {
         return;
     }
     po::notify(o.variables);
-    runCommand(o);
+    CommandOptions::start(o);
 }
 
 void CommandInterface::printCommandHelp(Options& o, std::ostream& out) {

@@ -1,6 +1,7 @@
 #include "installer/driver/CommandOptions.h"
 
 #include <boost/format.hpp>
+#include <boost/program_options/errors.hpp>
 #include <boost/program_options/value_semantic.hpp>
 #include <climits>
 
@@ -9,6 +10,7 @@
 #include "common/base/error.h"
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
+#include "installer/driver/CommandInterface.h"
 #include "installer/options/OptionValue.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
@@ -19,59 +21,159 @@ namespace {
 
 enum Group { NO_GROUP, LIST, INSTALL, UPGRADE, UPDATE, ADD_REMOVE, STOP };
 
+/// The general options a command takes: the few of version, help and stop,
+/// or all groups (download, proxy, environment, skip, general).
+enum class Generals { FEW, ALL };
+
+bool optionGiven(const Options& o, const std::string& option) {
+    return CommandInterface::given(o.variables, option);
+}
+
+/// Both given (not only by default): boost::program_options::error with
+/// "err_opt_conflict".
+void conflictingOptions(const Options& o, const std::string& a, const std::string& b) {
+    if (optionGiven(o, a) && optionGiven(o, b))
+        throw po::error(format_message("err_opt_conflict", a, b));
+}
+
+/// a given and b not: boost::program_options::error with "err_opt_requires".
+void optionRequires(const Options& o, const std::string& a, const std::string& b) {
+    if (optionGiven(o, a) && !optionGiven(o, b))
+        throw po::error(format_message("err_opt_requires", a, b));
+}
+
+/// A dry run, or the change with the status prefix of installations.
+void changeOrDryRun(Options& o) {
+    if (optionGiven(o, "dry-run")) {
+        o.setAction(o.command, Options::ACTION_PACKAGES);
+    } else {
+        o.setAction(o.command, Options::ACTION_CHANGE);
+        RunSwitches::status_prefix = "install_";
+    }
+}
+
+// What each command sets at once, once its options are stored.
+
+void startVersion(Options& o) { o.setMode(o.command, Options::MODE_VERSION); }
+
+void startHelp(Options& o) {
+    o.setMode(o.command,
+              o.selectors.size() == 1 ? Options::MODE_COMMAND_HELP : Options::MODE_COMMAND_LIST);
+}
+
+void startListAll(Options& o) { o.setAction(o.command, Options::ACTION_LIST_ALL_RELEASES); }
+
+void startList(Options& o) {
+    conflictingOptions(o, "presets", "components");
+    conflictingOptions(o, "presets", "options");
+    conflictingOptions(o, "presets", "sources");
+    conflictingOptions(o, "sources", "components");
+    conflictingOptions(o, "sources", "options");
+    o.mode = Options::MODE_NONINTERACTIVE;
+}
+
+void startInstall(Options& o) {
+    conflictingOptions(o, "preset", "components");
+    optionRequires(o, "with", "preset");
+    optionRequires(o, "without", "preset");
+    changeOrDryRun(o);
+    o.commandKind = Options::COMMAND_INSTALL;
+}
+
+void startUpgrade(Options& o) {
+    o.setMode(o.command, Options::MODE_NONINTERACTIVE);
+    o.commandKind = Options::COMMAND_UPGRADE;
+}
+
+void startUpdate(Options& o) {
+    o.setAction(o.command,
+                optionGiven(o, "dry-run") ? Options::ACTION_PACKAGES : Options::ACTION_CHANGE);
+    o.commandKind = Options::COMMAND_UPDATE;
+}
+
+void startAddRemove(Options& o) {
+    changeOrDryRun(o);
+    o.commandKind = Options::COMMAND_ADD_REMOVE;
+}
+
+void startStop(Options& o) { o.setMode(o.command, Options::MODE_STOP); }
+
 struct Command {
     const char* name;
     Group group;
     const char* synopsis;
     std::vector<const char*> parts;  ///< message keys, and "\n" separators as they are
     bool selectors;                  ///< selector words may follow the command
+    Generals generals;
+    void (*start)(Options&);  ///< what the command sets at once
 };
 
 const Command kCommands[] = {
-    {"version", NO_GROUP, "", {"usage_cmd_version"}, false},
-    {"help", NO_GROUP, "[COMMAND] [--verbose | -v]", {"usage_cmd_help"}, true},
-    {"list-all", NO_GROUP, "", {"usage_cmd_list_all"}, false},
+    {"version", NO_GROUP, "", {"usage_cmd_version"}, false, Generals::FEW, startVersion},
+    {"help",
+     NO_GROUP,
+     "[COMMAND] [--verbose | -v]",
+     {"usage_cmd_help"},
+     true,
+     Generals::FEW,
+     startHelp},
+    {"list-all", NO_GROUP, "", {"usage_cmd_list_all"}, false, Generals::ALL, startListAll},
     {"list",
      LIST,
      "[SELECTOR ...] [(--presets | --components [--options])]",
      {"usage_cmd_list", "\n\n", "usage_selector", "\n", "usage_cmd_list_tail"},
-     true},
+     true,
+     Generals::ALL,
+     startList},
     {"install",
      INSTALL,
      "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | "
      "--components COMPONENTS)]",
      {"usage_cmd_install", "\n\n", "usage_components", "\n", "usage_selector", "\n",
       "usage_cmd_install_tail"},
-     true},
+     true,
+     Generals::ALL,
+     startInstall},
     {"upgrade",
      UPGRADE,
      "SELECTOR ...",
      {"usage_cmd_upgrade", "\n\n", "usage_selector", "\n", "usage_cmd_upgrade_tail"},
-     true},
+     true,
+     Generals::ALL,
+     startUpgrade},
     {"update",
      UPDATE,
      "[PRODUCT] [--panel-only]",
      {"usage_cmd_update", "\n\n", "usage_product", "\n", "usage_cmd_update_tail"},
-     true},
+     true,
+     Generals::ALL,
+     startUpdate},
     {"add",
      ADD_REMOVE,
      "[PRODUCT] --components COMPONENTS",
      {"usage_cmd_add", "\n\n", "usage_components", "\n", "usage_product", "\n",
       "usage_cmd_add_remove_tail"},
-     true},
+     true,
+     Generals::ALL,
+     startAddRemove},
     {"remove",
      ADD_REMOVE,
      "[PRODUCT] --components COMPONENTS",
      {"usage_cmd_remove", "\n\n", "usage_components", "\n", "usage_product", "\n",
       "usage_cmd_add_remove_tail"},
-     true},
-    {"stop", STOP, "[--terminate]", {"usage_cmd_stop"}, true},
+     true,
+     Generals::ALL,
+     startAddRemove},
+    {"stop", STOP, "[--terminate]", {"usage_cmd_stop"}, true, Generals::FEW, startStop},
 };
 
-const Command* findCommand(const std::string& name) {
+/// The command's row; an unknown command is "err_opt_unknown_command" error::user().
+const Command& commandNamed(const std::string& name) {
     for (const Command& command : kCommands)
-        if (name == command.name) return &command;
-    return nullptr;
+        if (name == command.name) return command;
+    error e = error::user();
+    e << format_message("err_opt_unknown_command", name);
+    throw e;
 }
 
 Opsys::opsys_rep detectSystem() { return Opsys::opsys_detect(); }
@@ -323,30 +425,26 @@ void CommandOptions::setSystemDetector(SystemDetector detector) {
 
 CommandDescription CommandOptions::describe(Options& o, const std::string& name,
                                             std::uint64_t level) {
-    const Command* command = findCommand(name);
-    if (!command) {
-        error e = error::user();
-        e << format_message("err_opt_unknown_command", name);
-        throw e;
-    }
+    const Command& command = commandNamed(name);
     CommandDescription d;
     d.command = name;
-    d.synopsis = command->synopsis;
-    d.description = describeText(*command);
+    d.synopsis = command.synopsis;
+    d.description = describeText(command);
     d.options = std::make_shared<po::options_description>(static_cast<unsigned>(o.helpWidth), 40);
-    addCommandGroup(*command, o, level, *d.options);
+    addCommandGroup(command, o, level, *d.options);
 
-    const bool small = name == "version" || name == "help" || name == "stop";
     if (level == 0) d.note = Messages().get("usage_verbose");
-    if (small) {
+    if (command.generals == Generals::FEW) {
         addSmallGeneralGroup(o, level, *d.options);
     } else if (level > 0) {
         addDownloadGroup(o, level, *d.options);
         addProxyGroup(o, level, *d.options);
         addEnvironmentGroup(o, level, *d.options);
-        addSkipGroup(*command, o, level, *d.options);
+        addSkipGroup(command, o, level, *d.options);
         addGeneralGroup(o, level, *d.options);
     }
-    if (level >= kParseLevel) addPositional(*command, o, d);
+    if (level >= kParseLevel) addPositional(command, o, d);
     return d;
 }
+
+void CommandOptions::start(Options& o) { commandNamed(o.command).start(o); }

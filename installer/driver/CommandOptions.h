@@ -20,13 +20,12 @@ struct HelpLevel {
 void validate(boost::any& stored, const std::vector<std::string>& values, HelpLevel*, int);
 
 /// The command table of the command interface (version, help, list-all,
-/// list, install, upgrade, update, add, remove, stop) and the option groups
-/// of each command.
+/// list, install, upgrade, update, add, remove, stop): the option groups of
+/// each command, its help and what it sets at once.
 class CommandOptions {
   public:
     /// The detail level from which the positional words are described too.
     static const std::uint64_t kParseLevel = 100;
-
 
     /// The description of a command at a detail level: 0 its own options and
     /// the note, 1 also the general groups without their detailed options, 2
@@ -36,6 +35,13 @@ class CommandOptions {
     /// throws "err_opt_unknown_command" error::user().
     static CommandDescription describe(Options& options, const std::string& command,
                                        std::uint64_t level);
+
+    /// What the command that options names sets at once, once its options
+    /// are stored: its mode, action and command kind, after the checks of
+    /// options that exclude or require each other ("err_opt_conflict",
+    /// "err_opt_requires" as boost::program_options::error). An unknown
+    /// command throws "err_opt_unknown_command" error::user().
+    static void start(Options& options);
 
     /// What the help shows as the detected system, the defaults of the
     /// override options (by default a detection of its own, which leaves the

@@ -8,30 +8,35 @@
 
 namespace {
 
-/// The kind of change a release's update mode stands for: 1 install, 2
-/// upgrade, 3 up to date, 4 none of those.
-int kindOfUpdateMode(int mode) {
+/// The change that an examination's scope names after its phase: "install",
+/// "upgrade", "update" (up to date); "any" is each of the three, never NONE.
+enum class Change { INSTALL, UPGRADE, UP_TO_DATE, NONE };
+
+/// The change a release's update mode stands for.
+Change changeOfUpdateMode(int mode) {
     switch (mode) {
         case Release::MODE_INSTALL:
-            return 1;
+            return Change::INSTALL;
         case Release::MODE_MINOR_UPGRADE:
         case Release::MODE_MAJOR_UPGRADE:
-            return 2;
+            return Change::UPGRADE;
         case Release::MODE_UP2DATE:
-            return 3;
+            return Change::UP_TO_DATE;
         default:
-            return 4;
+            return Change::NONE;
     }
 }
 
-/// Whether a scope's examination applies to a change of this kind, and
-/// before ("pre_") or after ("post_") the installation.
-bool scopeApplies(const std::string& scope, const char* phase, int kind) {
+/// Whether a scope's examination applies to this change, and before
+/// ("pre_") or after ("post_") the installation.
+bool scopeApplies(const std::string& scope, const char* phase, Change change) {
     const std::string prefix(phase);
     if (scope.compare(0, prefix.size(), prefix) != 0) return false;
     const std::string when = scope.substr(prefix.size());
-    return (when == "install" && kind == 1) || (when == "upgrade" && kind == 2) ||
-           (when == "update" && kind == 3) || (when == "any" && kind != 4);
+    return (when == "install" && change == Change::INSTALL) ||
+           (when == "upgrade" && change == Change::UPGRADE) ||
+           (when == "update" && change == Change::UP_TO_DATE) ||
+           (when == "any" && change != Change::NONE);
 }
 
 const char* yesNo(bool flag) { return flag ? "true" : "false"; }
@@ -50,28 +55,29 @@ class ComponentsExamine::GetComponentForExamine : public ComponentManager::Visit
         const bool installed = c->willBeInstalledOrUpgraded();
         if (installed || c->willBeRemoved()) addBuildExaminations(c->getBuild());
         if (!installed) return;
-        const int kind = c->getInstallMode() == DwComponent::INSTALL ? 1 : 2;
+        const Change change =
+            c->getInstallMode() == DwComponent::INSTALL ? Change::INSTALL : Change::UPGRADE;
         for (const ::Examination& declared : c->examinations)
-            addExamination(declared, kind, c->name, c->getBuild());
+            addExamination(declared, change, c->name, c->getBuild());
     }
 
   private:
     void addBuildExaminations(const boost::shared_ptr<Build>& build) {
         if (!build || handled_.count(build)) return;
         const boost::shared_ptr<Release> release = build->getRelease();
-        const int kind = release ? kindOfUpdateMode(release->getUpdateMode()) : 4;
+        const Change change = release ? changeOfUpdateMode(release->getUpdateMode()) : Change::NONE;
         for (const ::Examination& declared : build->examinations)
-            addExamination(declared, kind, release ? release->name : std::string(), build);
+            addExamination(declared, change, release ? release->name : std::string(), build);
         handled_.insert(build);
         if (!release || build->isReleaseBuild()) return;
         addBuildExaminations(release->getBestBuild(owner_.settings_.system));
     }
 
-    void addExamination(const ::Examination& declared, int kind, const std::string& context,
+    void addExamination(const ::Examination& declared, Change change, const std::string& context,
                         const boost::shared_ptr<Build>& build) {
         std::vector<Examination>* target = nullptr;
-        if (scopeApplies(declared.scope, "pre_", kind)) target = &owner_.pre_examinations;
-        if (scopeApplies(declared.scope, "post_", kind)) target = &owner_.post_examinations;
+        if (scopeApplies(declared.scope, "pre_", change)) target = &owner_.pre_examinations;
+        if (scopeApplies(declared.scope, "post_", change)) target = &owner_.post_examinations;
         if (!target) return;
         Examination made;
         made.scope = declared.scope;

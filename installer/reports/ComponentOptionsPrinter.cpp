@@ -1,7 +1,5 @@
 #include "installer/reports/ComponentOptionsPrinter.h"
 
-#include <cstring>
-
 #include "common/base/error.h"
 #include "installer/loader/ComponentParamOwner.h"
 #include "installer/settings/ParamEnum.h"
@@ -9,27 +7,42 @@
 
 namespace {
 
-const char kSubgroupId[] = "__SUBGROUP";
-
-bool is_type(const Param& param, const char* type) {
-    return std::strcmp(param.getTypeName(), type) == 0;
-}
+const char kPrinterUnit[] = "installer/reports/ComponentOptionsPrinter";
 
 /// A boolean's value as the listing shows it.
 std::string yes_no(const std::string& value) {
     if (value == "true") return "yes";
     if (value == "false") return "no";
-    THROW_INTERNAL_ERROR("installer/reports/ComponentOptionsPrinter");
+    THROW_INTERNAL_ERROR(kPrinterUnit);
 }
 
 /// What the check of param accepts beyond its type, after the type's name.
 std::string accepted_values_text(const Param& param) {
-    if (is_type(param, "boolean")) return ", yes or no";
-    if (is_type(param, "enum")) return ", one of:";
-    std::string text;
-    for (const auto& limit : param.getLimits())
-        text += limit.first == "exists" ? ", must exist" : ", " + limit.first + " " + limit.second;
-    return text;
+    switch (param.kind()) {
+        case Param::Kind::BOOLEAN:
+            return ", yes or no";
+        case Param::Kind::ENUM:
+            return ", one of:";
+        case Param::Kind::STRING:
+        case Param::Kind::PASSWORD:
+        case Param::Kind::PATH:
+        case Param::Kind::INTEGER:
+        case Param::Kind::FLOAT:
+        case Param::Kind::EMAIL:
+        case Param::Kind::DOMAIN_NAME:
+        case Param::Kind::HOST_NAME:
+        case Param::Kind::URL:
+        case Param::Kind::STATIC_TEXT:
+        case Param::Kind::HIDDEN:
+        case Param::Kind::GROUP: {
+            std::string text;
+            for (const auto& limit : param.getLimits())
+                text += limit.first == "exists" ? ", must exist"
+                                                : ", " + limit.first + " " + limit.second;
+            return text;
+        }
+    }
+    THROW_INTERNAL_ERROR(kPrinterUnit);
 }
 
 }  // namespace
@@ -44,10 +57,12 @@ bool ComponentOptionsPrinter::ownedBy(const Param& param, const DwComponent::ptr
     return owner && owner->getComponent() == component;
 }
 
-bool ComponentOptionsPrinter::isGroup(const Param& param) { return param.getId() == kSubgroupId; }
+bool ComponentOptionsPrinter::isGroup(const Param& param) {
+    return param.kind() == Param::Kind::GROUP;
+}
 
 bool ComponentOptionsPrinter::leftOut(const Param& param) {
-    return isGroup(param) || is_type(param, "__type_hidden__tei9Rae9__");
+    return isGroup(param) || param.kind() == Param::Kind::HIDDEN;
 }
 
 bool ComponentOptionsPrinter::shownValue(const Param& param, bool& current, std::string& value) {
@@ -59,13 +74,13 @@ bool ComponentOptionsPrinter::shownValue(const Param& param, bool& current, std:
     } else {
         return false;
     }
-    if (is_type(param, "boolean")) value = yes_no(value);
-    if (is_type(param, "password")) value.assign(value.size(), '*');
+    if (param.kind() == Param::Kind::BOOLEAN) value = yes_no(value);
+    if (param.kind() == Param::Kind::PASSWORD) value.assign(value.size(), '*');
     return true;
 }
 
 std::string ComponentOptionsPrinter::variantName(const Param& param, const std::string& value) {
-    return is_type(param, "boolean") ? "yes" : value;
+    return param.kind() == Param::Kind::BOOLEAN ? "yes" : value;
 }
 
 void ComponentOptionsPrinter::visit(const ParamPtr& param) {
@@ -74,8 +89,8 @@ void ComponentOptionsPrinter::visit(const ParamPtr& param) {
     const std::string blanks(indent_, ' ');
     out_ << blanks << "Option: " << param->getId() << " - " << param->getDescription() << "\n";
     putTypeLine(*param);
-    if (const auto* choices = dynamic_cast<const ParamEnum*>(param.get()))
-        for (const auto& choice : choices->getChoices())
+    if (param->kind() == Param::Kind::ENUM)
+        for (const auto& choice : static_cast<const ParamEnum&>(*param).getChoices())
             out_ << blanks << "  " << choice.first << " - " << choice.second << "\n";
     putValueLine(*param);
     ++count_;

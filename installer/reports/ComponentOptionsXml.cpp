@@ -2,8 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <cstring>
-
 #include "common/base/error.h"
 #include "common/text/XmlText.h"
 #include "installer/reports/ComponentOptionsPrinter.h"
@@ -34,11 +32,11 @@ void ComponentOptionsXml::visit(const ParamPtr& param) {
     if (ComponentOptionsPrinter::shownValue(*param, current, value))
         set_xml_attribute(*option, current ? "current" : "default", value);
     add_xml_text_child(*option, "description", param->getDescription());
-    if (std::strcmp(param->getTypeName(), "boolean") == 0) {
+    if (param->kind() == Param::Kind::BOOLEAN) {
         for (const char* word : {"yes", "no"})
             set_xml_attribute(*add_xml_child(*option, "choice"), "id", word);
-    } else if (const auto* choices = dynamic_cast<const ParamEnum*>(param.get())) {
-        for (const auto& choice : choices->getChoices())
+    } else if (param->kind() == Param::Kind::ENUM) {
+        for (const auto& choice : static_cast<const ParamEnum&>(*param).getChoices())
             set_xml_attribute(*add_xml_text_child(*option, "choice", choice.second), "id",
                               choice.first);
     }

@@ -44,9 +44,7 @@ Param::Limits Param::lengthLimits(const std::string& min_length, const std::stri
     return limits;
 }
 
-bool Param::isSecret() const {
-    return behaviour_ == SECURE || std::string(getTypeName()) == "password";
-}
+bool Param::isSecret() const { return behaviour_ == SECURE || kind() == Kind::PASSWORD; }
 
 std::string Param::shownValue(const std::string& value) const { return isSecret() ? "***" : value; }
 

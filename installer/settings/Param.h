@@ -27,8 +27,31 @@ class Param {
     Param(const Param&) = delete;
     Param& operator=(const Param&) = delete;
 
+    /// The declared types, and the group that holds settings declared
+    /// together. The front ends ask, show and list each kind in their own
+    /// way: they switch over it without a default, so that the compiler
+    /// names every place a new kind must be taught (-Wswitch).
+    enum class Kind {
+        STRING,
+        PASSWORD,
+        PATH,
+        INTEGER,
+        FLOAT,
+        ENUM,
+        BOOLEAN,
+        EMAIL,
+        DOMAIN_NAME,
+        HOST_NAME,
+        URL,
+        STATIC_TEXT,
+        HIDDEN,
+        GROUP,
+    };
+
     /// The type's name ("integer", "boolean", ...).
     virtual const char* getTypeName() const = 0;
+    /// The type's kind; ENUM, BOOLEAN and GROUP are SubParams.
+    virtual Kind kind() const = 0;
     /// Whether the setting counts as answered: a value was accepted.
     virtual bool isDefined() const { return defined_; }
     /// The limits that the check applies, for the listings of the settings.

@@ -8,6 +8,7 @@ class ParamBool : public SubParams {
   public:
     using SubParams::SubParams;
     const char* getTypeName() const override { return "boolean"; }
+    Kind kind() const override { return Kind::BOOLEAN; }
 
   protected:
     bool validate(const std::string& text) override;

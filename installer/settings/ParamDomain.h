@@ -7,6 +7,7 @@ class ParamDomain : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "domain-name"; }
+    Kind kind() const override { return Kind::DOMAIN_NAME; }
 
   protected:
     bool validate(const std::string& text) override;

@@ -7,6 +7,7 @@ class ParamEmail : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "email"; }
+    Kind kind() const override { return Kind::EMAIL; }
 
   protected:
     bool validate(const std::string& text) override;

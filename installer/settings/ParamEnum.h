@@ -15,6 +15,7 @@ class ParamEnum : public SubParams {
 
     using SubParams::SubParams;
     const char* getTypeName() const override { return "enum"; }
+    Kind kind() const override { return Kind::ENUM; }
 
     void setChoices(const choices_t& choices) { choices_ = choices; }
     const choices_t& getChoices() const { return choices_; }

@@ -9,6 +9,7 @@ class ParamFloat : public Param {
   public:
     ParamFloat(owner_t component, std::string id, std::string min, std::string max);
     const char* getTypeName() const override { return "float"; }
+    Kind kind() const override { return Kind::FLOAT; }
     const std::string& getMin() const { return min_; }
     const std::string& getMax() const { return max_; }
     Limits getLimits() const override;

@@ -11,6 +11,7 @@ class ParamGroup : public SubParams {
     ParamGroup(owner_t component, const std::string& description);
 
     const char* getTypeName() const override { return "__group_no_type__doh1Oolo__"; }
+    Kind kind() const override { return Kind::GROUP; }
     bool isDefined() const override;
 
   protected:

@@ -7,6 +7,7 @@ class ParamHidden : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "__type_hidden__tei9Rae9__"; }
+    Kind kind() const override { return Kind::HIDDEN; }
 
     bool takesAnswer() const override { return false; }
 

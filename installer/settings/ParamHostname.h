@@ -7,6 +7,7 @@ class ParamHostname : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "host-name"; }
+    Kind kind() const override { return Kind::HOST_NAME; }
 
   protected:
     bool validate(const std::string& text) override;

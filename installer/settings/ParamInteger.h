@@ -9,6 +9,7 @@ class ParamInteger : public Param {
   public:
     ParamInteger(owner_t component, std::string id, std::string min, std::string max);
     const char* getTypeName() const override { return "integer"; }
+    Kind kind() const override { return Kind::INTEGER; }
     const std::string& getMin() const { return min_; }
     const std::string& getMax() const { return max_; }
     Limits getLimits() const override;

@@ -10,6 +10,7 @@ class ParamPassword : public Param {
     ParamPassword(owner_t component, std::string id, std::string min_length, std::string max_length,
                   std::string pattern);
     const char* getTypeName() const override { return "password"; }
+    Kind kind() const override { return Kind::PASSWORD; }
     Limits getLimits() const override { return lengthLimits(min_length_, max_length_, pattern_); }
 
   protected:

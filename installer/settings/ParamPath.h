@@ -10,6 +10,7 @@ class ParamPath : public Param {
   public:
     ParamPath(owner_t component, std::string id, bool must_exist);
     const char* getTypeName() const override { return "path"; }
+    Kind kind() const override { return Kind::PATH; }
     bool mustExist() const { return must_exist_; }
     Limits getLimits() const override {
         return must_exist_ ? Limits{{"exists", "true"}} : Limits();

@@ -7,6 +7,7 @@ class ParamStatic : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "static-text"; }
+    Kind kind() const override { return Kind::STATIC_TEXT; }
 
     bool takesAnswer() const override { return false; }
 

@@ -10,6 +10,7 @@ class ParamString : public Param {
     ParamString(owner_t component, std::string id, std::string min_length, std::string max_length,
                 std::string pattern);
     const char* getTypeName() const override { return "string"; }
+    Kind kind() const override { return Kind::STRING; }
     Limits getLimits() const override;
 
   protected:

@@ -8,6 +8,7 @@ class ParamUrl : public Param {
   public:
     using Param::Param;
     const char* getTypeName() const override { return "url"; }
+    Kind kind() const override { return Kind::URL; }
 
   protected:
     bool validate(const std::string& text) override;

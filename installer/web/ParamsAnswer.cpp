@@ -13,9 +13,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/loader/ComponentParamOwner.h"
-#include "installer/settings/ParamBool.h"
 #include "installer/settings/ParamEnum.h"
-#include "installer/settings/ParamGroup.h"
 #include "installer/settings/ParamManager.h"
 
 namespace {
@@ -59,6 +57,38 @@ std::string shown_value(const Param& param) {
     return param.hasDefault() ? param.getDefault() : std::string();
 }
 
+/// How the answer nests a setting and what hangs below it.
+enum class Nesting {
+    FLAT,      ///< a <setting> with nothing below
+    GROUP,     ///< a <group> whose children follow it, with no <setting> of its own
+    CHOICES,   ///< a <setting> whose <choice>s each hold the <settings> of their branch
+    SWITCHED,  ///< a <setting> whose <settings> hold the children shown when it is on
+};
+
+Nesting nesting_of(const Param& param) {
+    switch (param.kind()) {
+        case Param::Kind::GROUP:
+            return Nesting::GROUP;
+        case Param::Kind::ENUM:
+            return Nesting::CHOICES;
+        case Param::Kind::BOOLEAN:
+            return Nesting::SWITCHED;
+        case Param::Kind::STRING:
+        case Param::Kind::PASSWORD:
+        case Param::Kind::PATH:
+        case Param::Kind::INTEGER:
+        case Param::Kind::FLOAT:
+        case Param::Kind::EMAIL:
+        case Param::Kind::DOMAIN_NAME:
+        case Param::Kind::HOST_NAME:
+        case Param::Kind::URL:
+        case Param::Kind::STATIC_TEXT:
+        case Param::Kind::HIDDEN:
+            return Nesting::FLAT;
+    }
+    THROW_INTERNAL_ERROR(kParamsUnit);
+}
+
 /// Writes the settings of one walk.
 class ParamSender : public ParamManager::Visitor {
   public:
@@ -66,7 +96,8 @@ class ParamSender : public ParamManager::Visitor {
         : protocol_(protocol), products_(add_xml_child(*protocol.answerRoot(), "products")) {}
 
     void visit(const ParamPtr& param) override {
-        if (std::dynamic_pointer_cast<ParamGroup>(param)) return;
+        const Nesting nesting = nesting_of(*param);
+        if (nesting == Nesting::GROUP) return;
         TiXmlElement setting("setting");
         set_xml_attribute(setting, "id", param->getId());
         setting.SetAttribute("type", param->getTypeName());
@@ -81,8 +112,8 @@ class ParamSender : public ParamManager::Visitor {
             set_xml_attribute(setting, "value",
                               param->isSecret() ? std::string() : param->getInput());
         }
-        if (const auto choices = std::dynamic_pointer_cast<ParamEnum>(param)) {
-            for (const auto& choice : choices->getChoices()) {
+        if (nesting == Nesting::CHOICES) {
+            for (const auto& choice : static_cast<const ParamEnum&>(*param).getChoices()) {
                 set_xml_attribute(setting, "default", value);
                 TiXmlElement* element = add_xml_child(setting, "choice");
                 set_xml_attribute(*element, "id", choice.first);
@@ -92,33 +123,46 @@ class ParamSender : public ParamManager::Visitor {
         locate(*param)->InsertEndChild(setting);
     }
     void enterSubParams(const std::shared_ptr<SubParams>& param) override {
-        if (std::dynamic_pointer_cast<ParamGroup>(param)) {
-            TiXmlElement* group = add_xml_child(*locate(*param), "group");
-            add_xml_text_child(*group, "description", param->getDescription());
-            stack_.push_back({"group", "", ""});
-        } else if (std::dynamic_pointer_cast<ParamEnum>(param)) {
-            stack_.push_back({"setting", "id", param->getId()});
-        } else if (std::dynamic_pointer_cast<ParamBool>(param)) {
-            stack_.push_back({"setting", "id", param->getId()});
-            add_xml_child(*locate(*param), "settings");
-            stack_.push_back({"settings", "", ""});
+        switch (nesting_of(*param)) {
+            case Nesting::GROUP: {
+                TiXmlElement* group = add_xml_child(*locate(*param), "group");
+                add_xml_text_child(*group, "description", param->getDescription());
+                stack_.push_back({"group", "", ""});
+                return;
+            }
+            case Nesting::CHOICES:
+                stack_.push_back({"setting", "id", param->getId()});
+                return;
+            case Nesting::SWITCHED:
+                stack_.push_back({"setting", "id", param->getId()});
+                add_xml_child(*locate(*param), "settings");
+                stack_.push_back({"settings", "", ""});
+                return;
+            case Nesting::FLAT:
+                return;
         }
     }
     void enterBranch(const std::shared_ptr<SubParams>& param, const std::string& value) override {
-        if (!std::dynamic_pointer_cast<ParamEnum>(param)) return;
+        if (nesting_of(*param) != Nesting::CHOICES) return;
         stack_.push_back({"choice", "id", value});
         add_xml_child(*locate(*param), "settings");
         stack_.push_back({"settings", "", ""});
     }
     void leaveBranch(const std::shared_ptr<SubParams>& param, const std::string&) override {
-        if (std::dynamic_pointer_cast<ParamEnum>(param)) stack_.resize(stack_.size() - 2);
+        if (nesting_of(*param) == Nesting::CHOICES) stack_.resize(stack_.size() - 2);
     }
     void leaveSubParams(const std::shared_ptr<SubParams>& param) override {
-        if (std::dynamic_pointer_cast<ParamBool>(param))
-            stack_.resize(stack_.size() - 2);
-        else if (std::dynamic_pointer_cast<ParamGroup>(param) ||
-                 std::dynamic_pointer_cast<ParamEnum>(param))
-            stack_.pop_back();
+        switch (nesting_of(*param)) {
+            case Nesting::SWITCHED:
+                stack_.resize(stack_.size() - 2);
+                return;
+            case Nesting::GROUP:
+            case Nesting::CHOICES:
+                stack_.pop_back();
+                return;
+            case Nesting::FLAT:
+                return;
+        }
     }
 
   private:

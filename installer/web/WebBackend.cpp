@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/base/FormatMessage.h"
@@ -13,10 +14,6 @@
 #include "common/progress/Progress.h"
 #include "common/text/tinybind.h"
 #include "common/transport/BackendRequest.h"
-#include "installer/sources/Downloader.h"
-#include "installer/web/ComponentsAnswer.h"
-#include "installer/web/ParamsAnswer.h"
-#include "installer/web/RunAnswers.h"
 
 namespace {
 
@@ -80,7 +77,7 @@ void WebBackend::run() {
         } catch (const restart_turn&) {
             continue;
         }
-        if (exit_requested_) {
+        if (ending_ == Ending::EXIT_REQUESTED) {
             if (installation_ && !installation_->finished())
                 protocol_.sendError("Unable to exit now. Background job is active", "user");
             return;
@@ -121,9 +118,9 @@ void WebBackend::checkStop() {
 
 void WebBackend::turn() {
     if (!installation_ || installation_->finalStatusAsked()) Progress::interruption_point();
-    if (timed_out_ && (!installation_ || installation_->finished()))
+    if (ending_ == Ending::TIMED_OUT && (!installation_ || installation_->finished()))
         throw WebUiTransport::timeout();
-    if (exit_requested_) return;
+    if (ending_ == Ending::EXIT_REQUESTED) return;
     runPendingSteps();
     if (request_waiting_) transport_->sendAnswer(*protocol_.getAnswer());
     request_waiting_ = false;
@@ -142,14 +139,17 @@ void WebBackend::receiveRequest() {
             << "(signal=" << interrupted.signal_number << ")";
         Progress::request_stop(interrupted.signal_number);
         stop_handed_on_ = true;
-        cmd_get_releases_ = cmd_get_components_ = exit_requested_ = timed_out_ = false;
+        pending_answer_ = PendingAnswer::NONE;
+        ending_ = Ending::NONE;
         return;
     } catch (const WebUiTransport::timeout&) {
-        timed_out_ = true;
-        cmd_get_releases_ = cmd_get_components_ = exit_requested_ = false;
+        ending_ = Ending::TIMED_OUT;
+        pending_answer_ = PendingAnswer::NONE;
         return;
     }
-    timed_out_ = false;
+    // No request is received once the operator has left (turn), so nothing
+    // but a time-out is forgotten here.
+    ending_ = Ending::NONE;
     request_waiting_ = true;
     handle(transport_->getRequest());
 }
@@ -157,7 +157,7 @@ void WebBackend::receiveRequest() {
 void WebBackend::handle(const std::string& text) {
     Log(Log::DEBUG) << "DEBUG: web_ui: command arrives:\n" << text;
     Log(Log::DEBUG) << "  =======";
-    cmd_get_releases_ = cmd_get_components_ = false;
+    pending_answer_ = PendingAnswer::NONE;
     try {
         const BackendRequest request(text);
         if (request.command() == "get_releases_list")
@@ -168,13 +168,15 @@ void WebBackend::handle(const std::string& text) {
             dispatch(request);
     } catch (const bad_page&) {
         protocol_.sendBadPage(pages_.current());
-        cmd_get_releases_ = cmd_get_components_ = false;
+        pending_answer_ = PendingAnswer::NONE;
     } catch (const tinybind::err& e) {
         protocol_.sendError(e.message, "user");
-        cmd_get_releases_ = cmd_get_components_ = exit_requested_ = false;
+        pending_answer_ = PendingAnswer::NONE;
+        ending_ = Ending::NONE;
     } catch (const error& e) {
         protocol_.sendError(e.message(), e.className());
-        cmd_get_releases_ = cmd_get_components_ = exit_requested_ = false;
+        pending_answer_ = PendingAnswer::NONE;
+        ending_ = Ending::NONE;
     }
 }
 
@@ -193,7 +195,7 @@ void WebBackend::answerDuringSelfUpgrade(const BackendRequest& request) {
         case SelfUpgradeJob::FAILED:
             // The operator can still leave a wizard that cannot go on.
             if (request.command() == "exit") {
-                exit_requested_ = true;
+                ending_ = Ending::EXIT_REQUESTED;
                 return;
             }
             protocol_.sendError(
@@ -225,78 +227,30 @@ void WebBackend::restartAfterSelfUpgrade() {
 }
 
 void WebBackend::dispatch(const BackendRequest& request) {
-    const std::string& command = request.command();
-    const TagCursor root = request.root();
-    if (command == "ping") return;
-    if (command == "get_current_page") return protocol_.sendCurrentPage(pages_.current());
-    if (command == "set_locale") {
-        refuseWhileInstalling();
-        const std::string locale = BackendProtocol::parseSetLocale(root);
-        Log(Log::DEBUG) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
-        return Messages::setLocale(locale);
-    }
-    if (command == "get_releases_list") return getReleasesList();
-    if (command == "get_preferences") {
-        PreferencesView view;
-        view.source_url = source_url_;
-        view.default_mirror = settings_.default_mirror;
-        view.locked = locked();
-        view.target_path = target_path_;
-        view.proxy = Downloader::proxy();
-        return sendPreferences(protocol_, view);
-    }
-    if (command == "set_preferences") return setPreferences(request);
-    if (command == "product_selection") return chooseProducts(request, false);
-    if (command == "installation_type_selection") return chooseProducts(request, true);
-    if (command == "get_components_list") return sendComponentsList();
-    if (command == "get_components_for_update") return getComponentsForUpdate();
-    if (command == "component_selection") return chooseComponents(request);
-    if (command == "get_pre_examine" || command == "set_pre_examine") {
-        throwLastError();
-        requireTree();
-        if (!pages_.contains("examine")) throw bad_page();
-        if (command == "get_pre_examine")
-            return sendExamineResults(protocol_, session_.examineResults());
-        pre_examine_passed_ = BackendProtocol::parseExamineIgnore(root);
-        if (!pre_examine_passed_) {
-            sendExamineResults(protocol_, session_.examineResults());
-            protocol_.setStatus("warning");
-        }
-        return;
-    }
-    if (command == "get_components_settings") {
-        throwLastError();
-        requireTree();
-        sendComponentParams(protocol_, session_.settings());
-        if (!installation_) {
-            pages_.reset();
-            pages_.setCurrent("components");
-            pages_.setCurrent("params");
-        }
-        return;
-    }
-    if (command == "set_component_params") {
-        refuseWhileInstalling();
-        if (!pages_.contains("params")) throw bad_page();
-        component_params_ = BackendProtocol::parseComponentParams(root);
-        if (session_.settings()) keepUnchangedSecrets(component_params_, *session_.settings());
-        return;
-    }
-    if (command == "get_progress") return getProgress(false);
-    if (command == "get_progress_delta") return getProgress(true);
-    if (command == "get_log") {
-        if (!installation_) throw bad_page();
-        const long size = BackendProtocol::parseLogSize(root);
-        return protocol_.sendLog(installation_->console().get_log(size));
-    }
-    if (command == "get_product_icon") return getProductIcon(request);
-    if (command == "clear") return clear();
-    if (command == "exit") {
-        exit_requested_ = true;
+    const std::string& name = request.command();
+    for (const Command& command : commands()) {
+        if (name != command.name) continue;
+        checkNeeds(command);
+        (this->*command.run)(request);
+        pending_answer_ = command.answer;
         return;
     }
     error e = error::internal();
-    e << (command == "another_command" ? std::string("not implemented yet")
-                                       : "Unknown command '" + command + "'");
+    e << (name == "another_command" ? std::string("not implemented yet")
+                                    : "Unknown command '" + name + "'");
     throw e;
+}
+
+void WebBackend::checkNeeds(const Command& command) const {
+    const unsigned needs = command.needs;
+    if (needs & Command::NOT_WHILE_INSTALLING) refuseWhileInstalling();
+    if ((needs & Command::CATALOGUE_READ) && !session_.catalogueComplete()) throwLastError();
+    if (needs & Command::NO_FAILED_STEP) throwLastError();
+    if (needs & Command::TREE) requireTree();
+    if (!command.pages.empty() &&
+        std::none_of(command.pages.begin(), command.pages.end(),
+                     [this](const char* page) { return pages_.contains(page); }))
+        throw bad_page();
+    if ((needs & Command::INSTALLATION) && !installation_) throw bad_page();
+    if ((needs & Command::NO_INSTALLATION) && installation_) throw bad_page();
 }

@@ -76,6 +76,51 @@ class WebBackend {
     class bad_page {};
     class restart_turn {};
 
+    /// The answer that a command leaves for the pending steps to send.
+    enum class PendingAnswer {
+        NONE,
+        RELEASES,    ///< the releases, once the catalogue is read
+        COMPONENTS,  ///< the component tree, once it is loaded
+    };
+    /// Why the loop ends, once no installation keeps it going.
+    enum class Ending {
+        NONE,
+        EXIT_REQUESTED,  ///< the operator left the wizard
+        TIMED_OUT,       ///< no request came within WebUiTransport's patience
+    };
+
+    /// A row of the command table: a command of the page server, what it
+    /// needs before it runs, the member that carries it out and the answer
+    /// it leaves for the pending steps. The needs are checked in the order
+    /// they are listed; a command that lacks one is refused with that need's
+    /// error, or answered with the page the wizard is on (bad_page).
+    struct Command {
+        enum Need : unsigned {
+            ANYTIME = 0,
+            /// Refused with an error while an installation runs or has run.
+            NOT_WHILE_INSTALLING = 1u << 0,
+            /// A failed reading of the catalogue comes back as the error.
+            CATALOGUE_READ = 1u << 1,
+            /// The text of any failed step comes back as the error.
+            NO_FAILED_STEP = 1u << 2,
+            /// Refused with an error until a component tree is loaded.
+            TREE = 1u << 3,
+            /// The current page until an installation has started.
+            INSTALLATION = 1u << 4,
+            /// The current page once an installation has started.
+            NO_INSTALLATION = 1u << 5,
+        };
+        const char* name;
+        unsigned needs;
+        /// The wizard has shown one of these pages (none listed: any page);
+        /// checked after the tree and before the installation.
+        std::vector<const char*> pages;
+        void (WebBackend::*run)(const BackendRequest&);
+        PendingAnswer answer = PendingAnswer::NONE;
+    };
+    /// The command table (WebBackendCommands.cpp).
+    static const std::vector<Command>& commands();
+
     /// The page server with the access variables put back in its own process.
     WebServerProcess::PageServer pageServerWithAccess();
     /// Starts the page server again when it has ended (a crash must not lock
@@ -91,22 +136,44 @@ class WebBackend {
     void turn();
     void receiveRequest();
     void handle(const std::string& text);
+    /// Runs the request's row of the command table; an unknown command is an
+    /// internal error.
     void dispatch(const BackendRequest& request);
+    void checkNeeds(const Command& command) const;
     void answerDuringSelfUpgrade(const BackendRequest& request);
     void restartAfterSelfUpgrade();
 
     // Commands (WebBackendCommands.cpp).
-    void getReleasesList();
+    void ping(const BackendRequest& request);
+    void sendCurrentPage(const BackendRequest& request);
+    void setLocale(const BackendRequest& request);
+    void getReleasesList(const BackendRequest& request);
+    void getPreferences(const BackendRequest& request);
     void setPreferences(const BackendRequest& request);
-    void chooseProducts(const BackendRequest& request, bool byType);
-    void getComponentsForUpdate();
+    void chooseProducts(const BackendRequest& request);
+    void chooseInstallationTypes(const BackendRequest& request);
+    /// What both choices of products share. By installation types, the
+    /// components follow the types' presets.
+    enum class ChosenBy { PRODUCTS, INSTALLATION_TYPES };
+    void takeProductChoice(const BackendRequest& request, ChosenBy by);
+    void getComponentsList(const BackendRequest& request);
+    void getComponentsForUpdate(const BackendRequest& request);
     void chooseComponents(const BackendRequest& request);
-    void getProgress(bool delta);
+    void getPreExamine(const BackendRequest& request);
+    void setPreExamine(const BackendRequest& request);
+    void getComponentsSettings(const BackendRequest& request);
+    void setComponentParams(const BackendRequest& request);
+    void getProgress(const BackendRequest& request);
+    void getProgressDelta(const BackendRequest& request);
+    enum class ProgressText { WHOLE, DELTA };
+    void sendProgressAnswer(ProgressText text);
+    void getLog(const BackendRequest& request);
     void getProductIcon(const BackendRequest& request);
-    void clear();
+    void clear(const BackendRequest& request);
+    void requestExit(const BackendRequest& request);
     void refuseWhileInstalling() const;
     void throwLastError() const;
-    void requireTree();
+    void requireTree() const;
     bool locked() const;
 
     // Pending steps (WebBackendSteps.cpp).
@@ -162,10 +229,8 @@ class WebBackend {
     std::string last_error_;
 
     bool request_waiting_ = false;  ///< a received request waits for its answer
-    bool cmd_get_releases_ = false;
-    bool cmd_get_components_ = false;
-    bool exit_requested_ = false;
-    bool timed_out_ = false;
+    PendingAnswer pending_answer_ = PendingAnswer::NONE;
+    Ending ending_ = Ending::NONE;
     bool stop_handed_on_ = false;  ///< the installation's thread has the loop's stop
     bool products_chosen_ = false;
     bool select_by_preset_ = false;

@@ -1,8 +1,9 @@
-// The commands of the web backend that change the wizard's state.
+// The web backend's command table and the commands it runs.
 #include <tinyxml.h>
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
@@ -12,6 +13,8 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/sources/Downloader.h"
+#include "installer/web/ComponentsAnswer.h"
+#include "installer/web/ParamsAnswer.h"
 #include "installer/web/RunAnswers.h"
 #include "installer/web/WebBackend.h"
 
@@ -25,6 +28,57 @@ error backend_error(const std::string& text) {
 
 }  // namespace
 
+const std::vector<WebBackend::Command>& WebBackend::commands() {
+    typedef Command C;
+    static const std::vector<Command> table = {
+        {"ping", C::ANYTIME, {}, &WebBackend::ping},
+        {"get_current_page", C::ANYTIME, {}, &WebBackend::sendCurrentPage},
+        {"set_locale", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setLocale},
+        {"get_releases_list",
+         C::CATALOGUE_READ,
+         {},
+         &WebBackend::getReleasesList,
+         PendingAnswer::RELEASES},
+        {"get_preferences", C::ANYTIME, {}, &WebBackend::getPreferences},
+        {"set_preferences", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setPreferences},
+        {"product_selection",
+         C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
+         {},
+         &WebBackend::chooseProducts},
+        {"installation_type_selection",
+         C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
+         {},
+         &WebBackend::chooseInstallationTypes},
+        {"get_components_list", C::NO_FAILED_STEP | C::TREE, {}, &WebBackend::getComponentsList},
+        {"get_components_for_update",
+         C::NO_FAILED_STEP | C::NO_INSTALLATION,
+         {},
+         &WebBackend::getComponentsForUpdate,
+         PendingAnswer::COMPONENTS},
+        {"component_selection",
+         C::NOT_WHILE_INSTALLING,
+         {"components", "params"},
+         &WebBackend::chooseComponents},
+        {"get_pre_examine", C::NO_FAILED_STEP | C::TREE, {"examine"}, &WebBackend::getPreExamine},
+        {"set_pre_examine", C::NO_FAILED_STEP | C::TREE, {"examine"}, &WebBackend::setPreExamine},
+        {"get_components_settings",
+         C::NO_FAILED_STEP | C::TREE,
+         {},
+         &WebBackend::getComponentsSettings},
+        {"set_component_params",
+         C::NOT_WHILE_INSTALLING,
+         {"params"},
+         &WebBackend::setComponentParams},
+        {"get_progress", C::INSTALLATION, {}, &WebBackend::getProgress},
+        {"get_progress_delta", C::INSTALLATION, {}, &WebBackend::getProgressDelta},
+        {"get_log", C::INSTALLATION, {}, &WebBackend::getLog},
+        {"get_product_icon", C::ANYTIME, {}, &WebBackend::getProductIcon},
+        {"clear", C::NO_INSTALLATION, {}, &WebBackend::clear},
+        {"exit", C::ANYTIME, {}, &WebBackend::requestExit},
+    };
+    return table;
+}
+
 void WebBackend::refuseWhileInstalling() const {
     if (installation_) throw backend_error("background installation task in progress");
 }
@@ -33,7 +87,7 @@ void WebBackend::throwLastError() const {
     if (!last_error_.empty()) throw backend_error(last_error_);
 }
 
-void WebBackend::requireTree() {
+void WebBackend::requireTree() const {
     if (!session_.tree()) throw backend_error("releases not selected yet");
 }
 
@@ -42,9 +96,20 @@ bool WebBackend::locked() const {
            source_url_ != settings_.default_mirror;
 }
 
-void WebBackend::getReleasesList() {
+void WebBackend::ping(const BackendRequest&) {}
+
+void WebBackend::sendCurrentPage(const BackendRequest&) {
+    protocol_.sendCurrentPage(pages_.current());
+}
+
+void WebBackend::setLocale(const BackendRequest& request) {
+    const std::string locale = BackendProtocol::parseSetLocale(request.root());
+    Log(Log::DEBUG) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
+    Messages::setLocale(locale);
+}
+
+void WebBackend::getReleasesList(const BackendRequest&) {
     Log(Log::DEBUG) << "DEBUG: web_ui: get_releases_list command arrives.";
-    if (!session_.catalogueComplete()) throwLastError();
     if (installation_) {
         if (!installation_->finished()) throw bad_page();
         if (!installation_->finalStatusAsked()) {
@@ -58,11 +123,19 @@ void WebBackend::getReleasesList() {
         session_.dropAll(false);
         pre_examine_passed_ = false;
     }
-    cmd_get_releases_ = true;
+}
+
+void WebBackend::getPreferences(const BackendRequest&) {
+    PreferencesView view;
+    view.source_url = source_url_;
+    view.default_mirror = settings_.default_mirror;
+    view.locked = locked();
+    view.target_path = target_path_;
+    view.proxy = Downloader::proxy();
+    sendPreferences(protocol_, view);
 }
 
 void WebBackend::setPreferences(const BackendRequest& request) {
-    refuseWhileInstalling();
     BackendProtocol::Preferences prefs;
     prefs.source_url = source_url_;
     prefs.target_path = target_path_;
@@ -104,9 +177,15 @@ void WebBackend::setPreferences(const BackendRequest& request) {
     pages_.reset();
 }
 
-void WebBackend::chooseProducts(const BackendRequest& request, bool byType) {
-    refuseWhileInstalling();
-    if (!session_.catalogueComplete()) throwLastError();
+void WebBackend::chooseProducts(const BackendRequest& request) {
+    takeProductChoice(request, ChosenBy::PRODUCTS);
+}
+
+void WebBackend::chooseInstallationTypes(const BackendRequest& request) {
+    takeProductChoice(request, ChosenBy::INSTALLATION_TYPES);
+}
+
+void WebBackend::takeProductChoice(const BackendRequest& request, ChosenBy by) {
     if (!last_error_.empty()) {
         // A new choice of products after a failed step starts the sequence
         // again from the releases: what the failed step left of the tree
@@ -123,16 +202,20 @@ void WebBackend::chooseProducts(const BackendRequest& request, bool byType) {
         BackendProtocol::parseProductSelection(request.root());
     if (choice.feedback_given) set_customer_feedback_enabled(choice.feedback_enabled);
     product_select_ = choice.products;
-    if (byType)
-        select_by_preset_ = true;
-    else
-        products_chosen_ = true;
+    switch (by) {
+        case ChosenBy::INSTALLATION_TYPES:
+            select_by_preset_ = true;
+            break;
+        case ChosenBy::PRODUCTS:
+            products_chosen_ = true;
+            break;
+    }
     pages_.reset();
 }
 
-void WebBackend::getComponentsForUpdate() {
-    throwLastError();
-    if (installation_) throw bad_page();
+void WebBackend::getComponentsList(const BackendRequest&) { sendComponentsList(); }
+
+void WebBackend::getComponentsForUpdate(const BackendRequest&) {
     BuildManager* catalogue = session_.catalogue();
     if (catalogue) {
         const std::vector<std::string> before = catalogue->getSelectedReleaseIds();
@@ -145,12 +228,9 @@ void WebBackend::getComponentsForUpdate() {
             pre_examine_passed_ = false;
         }
     }
-    cmd_get_components_ = true;
 }
 
 void WebBackend::chooseComponents(const BackendRequest& request) {
-    refuseWhileInstalling();
-    if (!pages_.contains("components") && !pages_.contains("params")) throw bad_page();
     component_select_ = BackendProtocol::parseComponentSelection(request.root());
     if (pages_.contains("params")) {
         pages_.reset();
@@ -158,16 +238,46 @@ void WebBackend::chooseComponents(const BackendRequest& request) {
     }
 }
 
-void WebBackend::getProgress(bool delta) {
-    if (!installation_) throw bad_page();
+void WebBackend::getPreExamine(const BackendRequest&) {
+    sendExamineResults(protocol_, session_.examineResults());
+}
+
+void WebBackend::setPreExamine(const BackendRequest& request) {
+    pre_examine_passed_ = BackendProtocol::parseExamineIgnore(request.root());
+    if (pre_examine_passed_) return;
+    sendExamineResults(protocol_, session_.examineResults());
+    protocol_.setStatus("warning");
+}
+
+void WebBackend::getComponentsSettings(const BackendRequest&) {
+    sendComponentParams(protocol_, session_.settings());
+    if (installation_) return;
+    pages_.reset();
+    pages_.setCurrent("components");
+    pages_.setCurrent("params");
+}
+
+void WebBackend::setComponentParams(const BackendRequest& request) {
+    component_params_ = BackendProtocol::parseComponentParams(request.root());
+    if (session_.settings()) keepUnchangedSecrets(component_params_, *session_.settings());
+}
+
+void WebBackend::getProgress(const BackendRequest&) { sendProgressAnswer(ProgressText::WHOLE); }
+
+void WebBackend::getProgressDelta(const BackendRequest&) {
+    sendProgressAnswer(ProgressText::DELTA);
+}
+
+void WebBackend::sendProgressAnswer(ProgressText text) {
+    const bool delta = text == ProgressText::DELTA;
     Log(Log::DEBUG) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     ProgressView view;
     // A line that a program rewrote in place (dpkg's "(Reading database ...
     // 5%\r...") is sent as a terminal ends up showing it: the escapes below
     // take the carriage returns out, and with them where the pieces began.
-    view.console =
-        delta ? escape_js(last_line_pieces(installation_->console().get_new_messages()))
-              : newlines_to_br(last_line_pieces(installation_->console().get_messages()));
+    view.console = delta
+                       ? escape_js(last_line_pieces(installation_->console().get_new_messages()))
+                       : newlines_to_br(last_line_pieces(installation_->console().get_messages()));
     const bool finished = installation_->finished();
     view.finished = finished && view.console.size() <= 2;
     view.success = installation_->succeeded();
@@ -182,6 +292,11 @@ void WebBackend::getProgress(bool delta) {
         installation_->rethrowSaved();
     }
     Log(Log::DEBUG) << "DEBUG: web_ui: end of 'get_progress' command processing.";
+}
+
+void WebBackend::getLog(const BackendRequest& request) {
+    const long size = BackendProtocol::parseLogSize(request.root());
+    protocol_.sendLog(installation_->console().get_log(size));
 }
 
 void WebBackend::getProductIcon(const BackendRequest& request) {
@@ -204,10 +319,11 @@ void WebBackend::getProductIcon(const BackendRequest& request) {
     protocol_.sendProductIcon(session_.download(url));
 }
 
-void WebBackend::clear() {
-    if (installation_) throw bad_page();
+void WebBackend::clear(const BackendRequest&) {
     session_.dropAll(false);
     pages_.reset();
     hidden_prod_ids_.clear();
     pre_examine_passed_ = false;
 }
+
+void WebBackend::requestExit(const BackendRequest&) { ending_ = Ending::EXIT_REQUESTED; }

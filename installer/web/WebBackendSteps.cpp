@@ -246,7 +246,7 @@ void WebBackend::stepReleasesAnswer() {
     // A failed step later in the sequence leaves the catalogue as it was:
     // the summary still shows it, and a new choice of products starts the
     // sequence again (chooseProducts).
-    if (!cmd_get_releases_) return;
+    if (pending_answer_ != PendingAnswer::RELEASES) return;
     Log(Log::DEBUG) << "DEBUG: web_ui: cmd_get_releases, send release list.";
     try {
         if (!session_.catalogue()) throw internal_error("installer/web/WebBackendSteps", __LINE__);
@@ -260,7 +260,7 @@ void WebBackend::stepReleasesAnswer() {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
     }
-    cmd_get_releases_ = false;
+    pending_answer_ = PendingAnswer::NONE;
 }
 
 /// The component tree's answer; showing it makes the components page the
@@ -276,8 +276,8 @@ void WebBackend::sendComponentsList() {
 }
 
 void WebBackend::stepTreeAnswer() {
-    if (!cmd_get_components_) return;
-    cmd_get_components_ = false;
+    if (pending_answer_ != PendingAnswer::COMPONENTS) return;
+    pending_answer_ = PendingAnswer::NONE;
     try {
         sendComponentsList();
     } catch (const error& e) {

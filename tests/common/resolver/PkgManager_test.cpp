@@ -270,9 +270,12 @@ TEST_F(PkgManagerTest, ConflictVictimIsTheCostlierSide) {
             PkgManagerImpl resolver(s.repository, &list, settings);
             resolver.os_arch = "x86_64";
             auto reason = std::make_shared<ReasonClash>(first, second);
-            const int choice = resolver.selectBlackPackage(first, second, reason);
-            ASSERT_NE(2, choice);
-            EXPECT_EQ(row.victim, std::string((choice == 0 ? first : second)->getName()));
+            const auto choice = resolver.selectBlackPackage(first, second, reason);
+            ASSERT_NE(PkgManagerImpl::BlackChoice::BOTH, choice);
+            EXPECT_EQ(
+                row.victim,
+                std::string(
+                    (choice == PkgManagerImpl::BlackChoice::FIRST ? first : second)->getName()));
         }
     }
 }
@@ -342,9 +345,11 @@ TEST_F(PkgManagerTest, ConflictTieIsDecidedByPackageOrderNotAddress) {
         PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
         resolver.os_arch = "x86_64";
         auto reason = std::make_shared<ReasonClash>(first, second);
-        const int choice = resolver.selectBlackPackage(first, second, reason);
-        ASSERT_NE(2, choice);
-        EXPECT_EQ("pa", std::string((choice == 0 ? first : second)->getName()));
+        const auto choice = resolver.selectBlackPackage(first, second, reason);
+        ASSERT_NE(PkgManagerImpl::BlackChoice::BOTH, choice);
+        EXPECT_EQ("pa",
+                  std::string(
+                      (choice == PkgManagerImpl::BlackChoice::FIRST ? first : second)->getName()));
         EXPECT_EQ(1, logged("selectBlackPackage: compare by index."));
     }
 }
