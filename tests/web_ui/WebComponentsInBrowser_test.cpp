@@ -10,11 +10,8 @@
 #include <string>
 
 #include "common/base/Messages.h"
-#include "tests/installer/driver/ProgramInRoot.h"
-#include "tests/support/FreePort.h"
-#include "tests/support/sandbox/SampleMirrorSite.h"
-#include "tests/support/sandbox/ThrowawayRoot.h"
 #include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/WizardInRoot.h"
 
 namespace {
 
@@ -26,42 +23,16 @@ class WebComponentsInBrowser : public ::testing::Test {
     /// The sample mirror, the root with its password, and the program in
     /// web mode, once for the file.
     static void SetUpTestSuite() {
-        ProgramInRoot::privateIpc();
-        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-        root = new sandbox::ThrowawayRoot();
-        port = freePort();
-        site->prepareDebianRoot(*root);
-        root->writeFile("/root/.deckwrightrc",
-                        "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " + std::to_string(port) + "\n");
-        root->runChecked(std::string("echo 'root:") + kRootPassword + "' | chpasswd");
-        output = new std::string();
-        // Under AddressSanitizer the interceptor of crypt() resolves the real
-        // one at start-up: libcrypt, which PAM's modules load later, must be
-        // there from the start.
-        const std::string preload =
-            "LD_PRELOAD=/lib/x86_64-linux-gnu/libcrypt.so.1 "
-            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
-        installer = root->start("cd / && HOME=/root " + preload + ProgramInRoot::program() +
-                                " --web-interface --disable-browser --no-daemon --source " +
-                                site->catalogueUrl() + " 2>&1")
-                        .release();
-        std::string line;
-        while (installer->readLine(&line)) {
-            *output += line + "\n";
-            if (line.find(":" + std::to_string(port)) != std::string::npos) return;
-        }
-        FAIL() << "the installer ended before its wizard was served:\n" << *output;
+        wizard = new WizardInRoot(kRootPassword);
+        if (!wizard->start())
+            FAIL() << "the installer ended before its wizard was served:\n" << wizard->said();
     }
     static void TearDownTestSuite() {
-        installer->stop();
-        if (failed)
-            std::cerr << "the installer said:\n"
-                      << *output << installer->readAll() << "\nits log:\n"
-                      << ProgramInRoot(*root).log();
-        delete installer;
-        delete output;
-        delete root;
-        delete site;
+        if (wizard && failed) {
+            wizard->stop();
+            std::cerr << wizard->said();
+        }
+        delete wizard;
     }
 
     WebComponentsInBrowser() : browser_(ChromiumBrowser::shared()) {}
@@ -69,12 +40,8 @@ class WebComponentsInBrowser : public ::testing::Test {
         if (HasFailure()) failed = true;
     }
 
-    static std::string url(const std::string& path) {
-        return "https://127.0.0.1:" + std::to_string(port) + path;
-    }
-    std::string path() {
-        return browser_.script("return location.pathname");
-    }
+    static std::string url(const std::string& path) { return wizard->url(path); }
+    std::string path() { return browser_.script("return location.pathname"); }
 
     /// A new browser session, logged in through PAM's form; answers the page
     /// the wizard leads to.
@@ -140,20 +107,12 @@ class WebComponentsInBrowser : public ::testing::Test {
         EXPECT_NE(source.find("Vexon"), std::string::npos) << source;
     }
 
-    static sandbox::SampleMirrorSite* site;
-    static sandbox::ThrowawayRoot* root;
-    static int port;
-    static sandbox::ChildProcess* installer;
-    static std::string* output;
+    static WizardInRoot* wizard;
     static bool failed;
     ChromiumBrowser& browser_;
 };
 
-sandbox::SampleMirrorSite* WebComponentsInBrowser::site = nullptr;
-sandbox::ThrowawayRoot* WebComponentsInBrowser::root = nullptr;
-int WebComponentsInBrowser::port = 0;
-sandbox::ChildProcess* WebComponentsInBrowser::installer = nullptr;
-std::string* WebComponentsInBrowser::output = nullptr;
+WizardInRoot* WebComponentsInBrowser::wizard = nullptr;
 bool WebComponentsInBrowser::failed = false;
 
 // The operator's choice that the dependency question holds back is no
@@ -206,7 +165,8 @@ TEST_F(WebComponentsInBrowser, ASelectionOfNothingIsRefusedWithItsReason) {
         << errorText();
     EXPECT_EQ(browser_.script("return $('continue').disabled"), "False")
         << "the operator can choose again";
-    EXPECT_EQ(shownStates(), "base=install apache=install nginx=leave postfix=install webmail=leave");
+    EXPECT_EQ(shownStates(),
+              "base=install apache=install nginx=leave postfix=install webmail=leave");
     expectTheSummaryKeepsTheCatalogue("nothing-4-summary");
 }
 

@@ -13,24 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/Messages.h"
-#include "tests/installer/driver/ProgramInRoot.h"
-#include "tests/support/FreePort.h"
-#include "tests/support/sandbox/SampleMirrorSite.h"
-#include "tests/support/sandbox/ThrowawayRoot.h"
 #include "tests/web_ui/ChromiumBrowser.h"
+#include "tests/web_ui/WizardInRoot.h"
 
 namespace {
 
@@ -71,78 +64,6 @@ std::string messageIn(const Language& language, const char* key) {
     if (!catalogue) catalogue.reset(new Messages::messages_rep(language.catalogue));
     return catalogue->getMessage(key);
 }
-
-/// Milliseconds of the wall clock, which the browser's Date.now() shares.
-long long wallClockMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-/// A line of the program's output and when the test read it.
-struct OutputLine {
-    long long at_ms;
-    std::string text;
-};
-
-/// The program's output, read on a thread of its own as it comes, each line
-/// with the time it came. Nobody else reads the pipe: once it is full, the
-/// program stops at its next console line with its log's lock held, and its
-/// wizard with it.
-class OutputReader {
-  public:
-    explicit OutputReader(sandbox::ChildProcess& child)
-        : thread_([this, &child] { read(child); }) {}
-    /// Returns once the output has ended: stop the program first.
-    ~OutputReader() { thread_.join(); }
-    OutputReader(const OutputReader&) = delete;
-    OutputReader& operator=(const OutputReader&) = delete;
-
-    /// Waits until a line holds text; false when the output ended first.
-    bool waitFor(const std::string& text) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        std::size_t looked = 0;
-        for (;;) {
-            for (; looked < lines_.size(); ++looked)
-                if (lines_[looked].text.find(text) != std::string::npos) return true;
-            if (ended_) return false;
-            grown_.wait(lock);
-        }
-    }
-    /// Waits until the output has ended (the program and its children are gone).
-    void waitForEnd() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        grown_.wait(lock, [this] { return ended_; });
-    }
-    std::vector<OutputLine> lines() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
-    }
-    std::string text() const {
-        std::string text;
-        for (const OutputLine& line : lines()) text += line.text + "\n";
-        return text;
-    }
-
-  private:
-    void read(sandbox::ChildProcess& child) {
-        std::string line;
-        while (child.readLine(&line)) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(OutputLine{wallClockMs(), line});
-            grown_.notify_all();
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        ended_ = true;
-        grown_.notify_all();
-    }
-
-    mutable std::mutex mutex_;
-    std::condition_variable grown_;
-    std::vector<OutputLine> lines_;
-    bool ended_ = false;
-    std::thread thread_;
-};
 
 /// The line as a terminal ends up showing it: of a line rewritten in place
 /// with carriage returns only the last piece, without blanks around it.
@@ -248,32 +169,18 @@ class WebInstallInBrowser : public ::testing::Test {
     /// The sample mirror, the root with its password and rc file, and the
     /// program in web mode, once for the file.
     static void SetUpTestSuite() {
-        ProgramInRoot::privateIpc();
-        site = new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR);
-        root = new sandbox::ThrowawayRoot();
-        port = freePort();
-        site->prepareDebianRoot(*root);
-        root->writeFile("/root/.deckwrightrc",
-                        "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " + std::to_string(port) + "\n");
-        root->runChecked(std::string("echo 'root:") + kRootPassword + "' | chpasswd");
+        wizard = new WizardInRoot(kRootPassword);
         // Port 80 looks taken, so the web servers' examination warns and
         // the wizard stops on its examination page.
-        root->writeFile("/usr/local/sbin/ss", "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
+        wizard->root().writeFile("/usr/local/sbin/ss",
+                                 "#!/bin/sh\necho 'LISTEN 0 128 0.0.0.0:80'\n", 0755);
     }
     static void TearDownTestSuite() {
-        if (installer) {
-            installer->stop();
-            output->waitForEnd();
-            const std::string said = output->text();
-            if (failed)
-                std::cerr << "the installer said:\n"
-                          << said << "\nits log:\n"
-                          << ProgramInRoot(*root).log();
+        if (wizard && failed) {
+            wizard->stop();
+            std::cerr << wizard->said();
         }
-        output.reset();
-        installer.reset();
-        delete root;
-        delete site;
+        delete wizard;
     }
 
     WebInstallInBrowser() : browser_(ChromiumBrowser::shared()) {}
@@ -283,25 +190,12 @@ class WebInstallInBrowser : public ::testing::Test {
 
     /// The program in web mode; returns once it says where the wizard is.
     static void startInstaller() {
-        if (installer) return;
-        // Under AddressSanitizer the interceptor of crypt() resolves the real
-        // one at start-up: libcrypt, which PAM's modules load later, must be
-        // there from the start, or pam_unix calls a null pointer.
-        const std::string preload =
-            "LD_PRELOAD=/lib/x86_64-linux-gnu/libcrypt.so.1 "
-            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
-        installer = root->start(std::string("cd / && HOME=/root WEB_SECRET=") + kSecret + " " +
-                                preload + ProgramInRoot::program() +
-                                " --web-interface --disable-browser --no-daemon --source " +
-                                site->catalogueUrl() + " 2>&1");
-        output.reset(new OutputReader(*installer));
-        if (!output->waitFor(":" + std::to_string(port)))
-            FAIL() << "the installer ended before its wizard was served:\n" << output->text();
+        if (wizard->started()) return;
+        if (!wizard->start(std::string("WEB_SECRET=") + kSecret))
+            FAIL() << "the installer ended before its wizard was served:\n" << wizard->said();
     }
 
-    static std::string url(const std::string& path) {
-        return "https://127.0.0.1:" + std::to_string(port) + path;
-    }
+    static std::string url(const std::string& path) { return wizard->url(path); }
     /// The page's path without its query.
     static std::string pathOf(const BrowserPage& page) {
         const std::string path = page.url.substr(url("").size());
@@ -450,7 +344,7 @@ class WebInstallInBrowser : public ::testing::Test {
         // The step goes on whatever is found here, or the run would wait
         // for good.
         struct GoOn {
-            ~GoOn() { root->writeFile("/tmp/go-on", ""); }
+            ~GoOn() { wizard->root().writeFile("/tmp/go-on", ""); }
         } go_on;
         const char* const held =
             "var gauge = document.getElementById('vexon_progress');"
@@ -460,17 +354,18 @@ class WebInstallInBrowser : public ::testing::Test {
         const BrowserPage page = browser_.waitFor(held, 300, shot + "-gauge");
         EXPECT_EQ(page.problems(), "");
         // Then the step stops at the held package, part of the way.
-        root->runChecked("timeout 300 sh -c 'while [ ! -e /tmp/configuring ]; do sleep 0.05; done'");
+        wizard->root().runChecked(
+            "timeout 300 sh -c 'while [ ! -e /tmp/configuring ]; do sleep 0.05; done'");
         const int part = std::stoi(browser_.script(
             "return parseInt(document.getElementById('vexon_filled_part').width, 10)"));
-        root->writeFile("/tmp/go-on", "");
+        wizard->root().writeFile("/tmp/go-on", "");
         browser_.waitFor(
             "var filled = document.getElementById('vexon_filled_part');"
             "var ok = document.getElementById('vexon_ok');"
             "return (ok !== null && ok.offsetParent !== null) ||"
             " parseInt(filled.width, 10) > " + std::to_string(part),
             300, shot + "-gauge-moved");
-        root->runChecked("rm -f /tmp/hold-configure /tmp/go-on /tmp/configuring");
+        wizard->root().runChecked("rm -f /tmp/hold-configure /tmp/go-on /tmp/configuring");
     }
 
     /// The sample product with its recommended installation type, its
@@ -489,8 +384,8 @@ class WebInstallInBrowser : public ::testing::Test {
         ProgressSamples::start(browser_);
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
-        EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(port));
-        if (root->exists("/tmp/hold-configure")) watchTheGauge(shot);
+        EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(wizard->port()));
+        if (wizard->root().exists("/tmp/hold-configure")) watchTheGauge(shot);
         browser_.waitFor(
             "var ok = document.getElementById('ok_button');"
             "return ok !== null && ok.offsetParent !== null",
@@ -506,7 +401,7 @@ class WebInstallInBrowser : public ::testing::Test {
     /// within a second of the program reading it (a sample period later at
     /// most: the page is looked at five times a second).
     void expectTheInstallationFollowed(const ProgressSamples& samples) {
-        const std::vector<OutputLine> lines = output->lines();
+        const std::vector<OutputLine> lines = wizard->output().lines();
         // apt-get's own lines come in a burst when dpkg starts (its output
         // is buffered in a pipe): when the packages came, the mirror tells.
         long long downloads = 0, fetched = 0, held = 0;
@@ -529,9 +424,9 @@ class WebInstallInBrowser : public ::testing::Test {
                 << "\"" << text << "\" showed " << seen->second - line.at_ms
                 << " ms after the program read it";
         }
-        ASSERT_TRUE(downloads && fetched && held) << output->text();
+        ASSERT_TRUE(downloads && fetched && held) << wizard->output().text();
         long long firstPackage = 0, lastPackage = 0;
-        for (const sandbox::MirrorRequest& request : site->server().requests()) {
+        for (const sandbox::MirrorRequest& request : wizard->site().server().requests()) {
             const std::string& target = request.target;
             if (target.size() < 4 || target.compare(target.size() - 4, 4, ".deb") != 0 ||
                 target.find("vx-bootstrap") != std::string::npos)
@@ -552,7 +447,7 @@ class WebInstallInBrowser : public ::testing::Test {
 
     /// The packages of the sample product installed in the root.
     static std::string installed() {
-        return root->runChecked(
+        return wizard->root().runChecked(
             "dpkg-query -W -f='${db:Status-Abbrev} ${Package}\\n' 'vx-*' 2>/dev/null | "
             "sed -n 's/^ii *//p'");
     }
@@ -560,11 +455,7 @@ class WebInstallInBrowser : public ::testing::Test {
         return ("\n" + packages).find("\n" + name + "\n") != std::string::npos;
     }
 
-    static sandbox::SampleMirrorSite* site;
-    static sandbox::ThrowawayRoot* root;
-    static int port;
-    static std::unique_ptr<sandbox::ChildProcess> installer;
-    static std::unique_ptr<OutputReader> output;
+    static WizardInRoot* wizard;
     static bool failed;
     /// The mirror holds each package a while (the English installation).
     static bool slowMirror;
@@ -572,11 +463,7 @@ class WebInstallInBrowser : public ::testing::Test {
     ChromiumBrowser& browser_;
 };
 
-sandbox::SampleMirrorSite* WebInstallInBrowser::site = nullptr;
-sandbox::ThrowawayRoot* WebInstallInBrowser::root = nullptr;
-int WebInstallInBrowser::port = 0;
-std::unique_ptr<sandbox::ChildProcess> WebInstallInBrowser::installer;
-std::unique_ptr<OutputReader> WebInstallInBrowser::output;
+WizardInRoot* WebInstallInBrowser::wizard = nullptr;
 bool WebInstallInBrowser::failed = false;
 bool WebInstallInBrowser::slowMirror = false;
 
@@ -595,7 +482,7 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     startInstaller();
     BrowserPage page = browser_.open(url("/?secret=") + kSecret, "en-1-secret-link");
     expectClean(page);
-    EXPECT_EQ(page.url, url(kSummary)) << output->text();
+    EXPECT_EQ(page.url, url(kSummary)) << wizard->output().text();
 
     // A second browser logs in with the root account of the root through PAM.
     browser_.forgetCookies();
@@ -618,26 +505,28 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     };
     // The package step waits for the test in the middle, so that the
     // progress page shows its gauge part of the way.
-    root->writeFile("/tmp/hold-configure", "");
+    wizard->root().writeFile("/tmp/hold-configure", "");
     // And the mirror is slow with each package, so that the page shows
     // the downloads as they come.
-    site->server().setFaults("*.deb", {sandbox::MirrorFault::delay(kPackageDelayMs)});
+    wizard->site().server().setFaults("*.deb", {sandbox::MirrorFault::delay(kPackageDelayMs)});
     slowMirror = true;
     const std::string walked = walk(page, kEnglish, kEnglish.tag, choose, 4);
     slowMirror = false;
-    site->server().setFaults("*.deb", {});
+    wizard->site().server().setFaults("*.deb", {});
     EXPECT_EQ(walked,
               "/installer/iup.html\n/installer/installation_types.html\n"
               "/installer/select_components.html\n/installer/examine.html\n"
               "/installer/cp.html\n/installer/install_progress.html\n/installer/summary.html\n");
-    EXPECT_FALSE(root->exists("/tmp/hold-configure")) << "the progress page never saw the step held";
+    EXPECT_FALSE(wizard->root().exists("/tmp/hold-configure"))
+        << "the progress page never saw the step held";
 
     const std::string packages = installed();
     for (const char* name : {"vx-base", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"})
-        EXPECT_TRUE(has(packages, name)) << name << " is not installed:\n" << packages << output->text();
+        EXPECT_TRUE(has(packages, name)) << name << " is not installed:\n"
+                                         << packages << wizard->output().text();
     EXPECT_FALSE(has(packages, "vx-web-nginx")) << packages;
     // Neither the operator's password nor a password setting is logged.
-    const std::string log = ProgramInRoot(*root).log();
+    const std::string log = ProgramInRoot(wizard->root()).log();
     EXPECT_EQ(log.find(kRootPassword), std::string::npos);
     EXPECT_EQ(log.find("correct-horse-battery"), std::string::npos);
 }
@@ -660,7 +549,7 @@ TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndEx
               "/installer/install_progress.html\n/installer/summary.html\n");
 
     const std::string packages = installed();
-    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages << output->text();
+    EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages << wizard->output().text();
     EXPECT_FALSE(has(packages, "vx-web-apache")) << packages;
     EXPECT_TRUE(has(packages, "vx-mail-webmail")) << packages;
 }
@@ -683,7 +572,7 @@ TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
               "/installer/summary.html\n");
 
     const std::string packages = installed();
-    EXPECT_FALSE(has(packages, "vx-mail-webmail")) << packages << output->text();
+    EXPECT_FALSE(has(packages, "vx-mail-webmail")) << packages << wizard->output().text();
     EXPECT_TRUE(has(packages, "vx-mail-postfix")) << packages;
     EXPECT_TRUE(has(packages, "vx-web-nginx")) << packages;
 }
