@@ -311,7 +311,8 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     EXPECT_NE(std::string::npos, reload.find("status=\"bad_page\"")) << reload;
     EXPECT_NE(nullptr, session_.catalogue()) << "the installation's catalogue stays";
     EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
-    for (const char* refused : {"set_locale", "product_selection", "set_preferences"}) {
+    for (const char* refused : {"set_locale", "product_selection", "installation_type_selection",
+                                "set_preferences", "component_selection", "set_component_params"}) {
         const std::string answer = ask(refused, "<locale name=\"de_DE\"/>");
         EXPECT_NE(std::string::npos, answer.find("background installation task in progress"))
             << refused << ": " << answer;
