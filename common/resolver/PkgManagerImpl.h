@@ -102,6 +102,11 @@ class PkgManagerImpl {
     [[noreturn]] void blackListMasterAndThrowUnhappy(const Dependency::ptr& dependency);
     void appendBlackPackage(const Package* package, const Reason::ptr& reason);
     void addBlackPackage(const Package* package, const Reason::ptr& reason);
+    /// Throws the dependency error "err_bad_deps" when the packages
+    /// installed once the completed necessary list is carried out would
+    /// not meet each other's requirements or would conflict (a step undid
+    /// what an earlier one settled): the package manager would refuse it.
+    void checkPlan();
 
     // ---- Indirect dependencies and solution modes --------------------------
     void findIndirectHardwired(const Package* n);
@@ -187,11 +192,6 @@ class PkgManagerImpl {
     /// One that no newer version the plan installs replaces is left out:
     /// the dependency error "err_deps_resolve_build" names it.
     void dropReplacedRequests();
-    /// Throws the dependency error "err_bad_deps" when the packages
-    /// installed once the completed necessary list is carried out would
-    /// not meet each other's requirements or would conflict (a step undid
-    /// what an earlier one settled): the package manager would refuse it.
-    void checkPlan();
     /// The first broken relation of package among those after, as text;
     /// empty when none.
     std::string brokenRelationIn(const Package* package,

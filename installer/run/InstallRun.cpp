@@ -1,5 +1,7 @@
 #include "installer/run/InstallRun.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "common/base/FormatMessage.h"
@@ -27,8 +29,23 @@ namespace driver {
 
 namespace {
 
-/// The cache of installed packages that the rpm reader leaves in /tmp.
+/// The cache of installed packages that earlier rpm readers left in /tmp.
 const char kSystemPackagesCache[] = "/tmp/deckwright_system_packages.cache";
+
+/// Removes the cache when it is root's own regular file. Anyone may take
+/// that name in /tmp first: what another user put there (a folder, a link,
+/// a file of theirs) is neither removed nor allowed to fail the run. Once
+/// seen as root's, the file cannot be swapped in the sticky /tmp.
+void removeSystemPackagesCache() {
+    struct stat status;
+    if (::lstat(kSystemPackagesCache, &status) != 0) return;
+    if (!S_ISREG(status.st_mode) || status.st_uid != 0) {
+        Log(Log::WARNING) << "Warning: " << kSystemPackagesCache
+                          << " is left as it is: it is not root's own file";
+        return;
+    }
+    fileops::remove(kSystemPackagesCache);
+}
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -171,7 +188,7 @@ bool complete_interrupted_run(RunContext& run, Installer& installer) {
     Progress::UnsafeToCancel unsafe;
     if (!installer.completeInterruptedRun()) return false;
     installer.commitConfiguratorChanges();
-    if (!run.options.skipCleanup) fileops::remove(kSystemPackagesCache);
+    if (!run.options.skipCleanup) removeSystemPackagesCache();
     Log(Log::ERROR) << "\n" << Messages().get("install_ok");
     return true;
 }
@@ -179,7 +196,7 @@ bool complete_interrupted_run(RunContext& run, Installer& installer) {
 void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine) {
     installer.commitConfiguratorChanges();
     check_post_examinations(examine, run.options.skipComponentsCheck);
-    if (!run.options.skipCleanup) fileops::remove(kSystemPackagesCache);
+    if (!run.options.skipCleanup) removeSystemPackagesCache();
 }
 
 void check_post_examinations(ComponentsExamine& examine, bool only_always) {

@@ -77,7 +77,8 @@ bool complete_interrupted_run(RunContext& run, Installer& installer);
 
 /// After a successful installation: the configurator keeps its changes, the
 /// post-examinations run (check_post_examinations), and the system package
-/// cache goes unless the run keeps it.
+/// cache in /tmp goes unless the run keeps it; only root's own regular file
+/// goes, whatever else holds that name stays and is no failure.
 void post_examine(RunContext& run, Installer& installer, ComponentsExamine& examine);
 
 /// Runs the post-installation examinations (only those marked "always" with

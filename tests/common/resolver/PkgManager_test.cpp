@@ -478,6 +478,86 @@ TEST_F(PkgManagerTest, ThePlanIsRefusedOnlyForWhatItBreaks) {
     }
 }
 
+// The same rules given the plan itself, as a completed resolution hands it
+// over: the procedure settles most of these relations before the last look,
+// so only a plan made by hand shows what the look alone catches. Each refused
+// row beside an accepted one that differs in the relation the plan breaks.
+TEST_F(PkgManagerTest, TheLastLookAtAPlanHoldsInstalledPackagesToWhatItChanges) {
+    const struct {
+        const char* what;
+        std::vector<std::string> packages;
+        std::vector<std::string> plan;  ///< printed packages; "-name" a removal
+        bool accepted;
+    } rows[] = {
+        {"an installed package broken before, whose requirement the plan upgrades",
+         {"s lib 1.0 x86_64", "s app 1.0 x86_64; R lib, extra", "u lib 2.0 x86_64",
+          "u extra 1.0 x86_64"},
+         {"lib-2.0.x86_64"},
+         true},
+        {"an installed package that lost the upgraded package's provide",
+         {"s lib 1.0 x86_64; P libwide", "s app 1.0 x86_64; R libwide", "u lib 2.0 x86_64"},
+         {"lib-2.0.x86_64"},
+         false},
+        {"a package of another architecture beside the installed one",
+         {"s lib 1.0 x86_64; P libwide", "s app 1.0 x86_64; R libwide", "u lib 1.0 i686"},
+         {"lib-1.0.i686"},
+         true},
+        {"an installed package that conflicts with what the plan installs",
+         {"s a 1.0 x86_64; C b", "u b 1.0 x86_64"},
+         {"b-1.0.x86_64"},
+         false},
+        {"what the plan installs conflicts with an installed package",
+         {"s a 1.0 x86_64", "u b 1.0 x86_64; C a"},
+         {"b-1.0.x86_64"},
+         false},
+        {"an installed package that conflicts with what the plan does not install",
+         {"s a 1.0 x86_64; C c", "u b 1.0 x86_64", "u c 1.0 x86_64"},
+         {"b-1.0.x86_64"},
+         true},
+        {"an installed package that needs the version the plan upgrades",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b = 1.0", "u b 2.0 x86_64"},
+         {"b-2.0.x86_64"},
+         false},
+        {"an installed package that needs any version of what the plan upgrades",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b", "u b 2.0 x86_64"},
+         {"b-2.0.x86_64"},
+         true},
+        {"an installed package that needs a package the plan removes",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b"},
+         {"-b"},
+         false},
+        {"an installed package that the plan removes with what it needs",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b"},
+         {"-b", "-a"},
+         true},
+        {"an installed package the plan keeps, which needs what the plan removes",
+         {"s b 1.0 x86_64", "s a 1.0 x86_64; R b"},
+         {"a-1.0.x86_64", "-b"},
+         false},
+        {"a pseudo package of the plan, which nothing installs",
+         {"d pseudo 1.0 x86_64; R missing", "u app 1.0 x86_64"},
+         {"app-1.0.x86_64", "pseudo-1.0.x86_64"},
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScenarioRepository s(row.packages);
+        cpkgs_t plan;
+        for (const std::string& name : row.plan)
+            plan.push_back(name[0] == '-' ? s.repository.addRemoverFor(name.substr(1), "")
+                                          : s.find(name));
+        PkgManagerImpl resolver(s.repository, &plan, PkgManager::settings_t());
+        resolver.os_arch = "x86_64";
+        if (row.accepted) {
+            EXPECT_NO_THROW(resolver.checkPlan()) << log_.text();
+        } else {
+            const error e = thrownError([&] { resolver.checkPlan(); });
+            EXPECT_EQ(Messages().get("err_bad_deps") + "\n", e.message());
+        }
+        log_.restart();
+    }
+}
+
 // The program's own relations are no package's: a requirement on a feature
 // of rpm itself, which no package provides, leaves the plan valid.
 TEST_F(PkgManagerTest, AnArtificialRequirementDoesNotRefuseThePlan) {

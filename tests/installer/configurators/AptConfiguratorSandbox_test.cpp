@@ -170,6 +170,25 @@ TEST_F(AptSandboxTest, ARepositorySignedByAnotherKeyOffersNothing) {
     EXPECT_EQ(nullptr, configurator->getAvailablePackage("alpha"));
 }
 
+// The same source with a new key (its build file read again, now naming the
+// key the repository is signed with): the key is trusted and APT's index
+// fetched again, though no source line is new.
+TEST_F(AptSandboxTest, ANewKeyForAKnownSourceFetchesTheIndexAgain) {
+    TestLog log(scratch.file("test.log"));
+    ProductSetup products(runner, debian12(), mirror->httpUrl("/"));
+    const auto build = products.load("vexon", productAttributes("VX/debian-12"));
+    build->gpg_public_key = strangerKey->armoredPublicKey();
+    auto configurator = make(products);
+    configurator->configure();
+    ASSERT_EQ(0u, configurator->lastUpdateError().find("E: ")) << "signed by another key";
+
+    build->gpg_public_key = vexonKey->armoredPublicKey();
+    configurator->reconfigureSources();
+    EXPECT_EQ("", configurator->lastUpdateError());
+    configurator->prepareAvailablePackagesList({"alpha"});
+    EXPECT_NE(nullptr, configurator->getAvailablePackage("alpha")) << log.text();
+}
+
 TEST_F(AptSandboxTest, RollbackPutsAptBackByteForByteAndCommitLeavesNoBackup) {
     root.writeFile("/etc/apt/sources.list.d/vexon.list", "# the operator's own list\n");
     vexonKey->exportPublicKey(scratch.file("old.gpg"), sandbox::GpgHome::KeyFormat::kBinary);

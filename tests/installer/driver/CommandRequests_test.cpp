@@ -135,6 +135,21 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
         {"list --tries 1 --source <closed>",
          kRefused,
          {"installation source http://127.0.0.1:", "'--source'"}},
+        // The custom preset is a choice of the wizards and of the commands,
+        // which name their components; the older options name none.
+        {"--select-product-id mailer --select-release-latest --installation-type Custom "
+         "--source <source>",
+         kRefused,
+         {"--installation-type Custom isn't allowed in non interactive mode"},
+         {},
+         {},
+         {"ml-core"}},
+        {"install mailer-2.1 --preset Custom --dry-run --source <source>",
+         kSuccess,
+         {},
+         {"isn't allowed"},
+         {},
+         {"ml-core"}},
         // A release id of the second product names its product.
         {"install mailer-2.1 --preset Full --source <source>",
          kSuccess,

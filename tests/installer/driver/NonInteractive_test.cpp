@@ -78,8 +78,11 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
     step("install vexon --preset recommended --dry-run");
     EXPECT_EQ("", installed()) << "a dry run changes nothing";
 
-    // A first installation: the folder of the parameters file is made.
+    // A first installation: the folder of the parameters file is made, and
+    // the package cache that an earlier reader left in /tmp goes.
     ASSERT_FALSE(root.exists("/etc/vexon"));
+    const std::string cache = "/tmp/deckwright_system_packages.cache";
+    root.runChecked("touch " + cache);
     EXPECT_EQ(
         0,
         step("install vexon --preset recommended --options admin_email=ops@example.com").exitCode)
@@ -94,8 +97,13 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
     EXPECT_TRUE(root.exists("/etc/apt/keyrings/vexon.gpg"));
     EXPECT_EQ("", root.runChecked("find /etc/apt -name '*.dw_back'"));
     EXPECT_EQ("drwxr-xr-x root\n", root.runChecked("stat -c '%A %U' /etc/vexon"));
+    EXPECT_FALSE(root.exists(cache));
 
+    // What another user put under the cache's name is theirs: it stays, and
+    // the run succeeds all the same.
+    root.runChecked("mkdir " + cache + " && touch " + cache + "/theirs && chown -R 65534 " + cache);
     EXPECT_EQ(0, step("add vexon --components webmail").exitCode) << transcript;
+    EXPECT_TRUE(root.exists(cache + "/theirs"));
     EXPECT_NE(std::string::npos, installed().find("vx-mail-webmail 18.0.1-1"));
     step("remove vexon --components webmail --dry-run");
     EXPECT_EQ(0, step("remove vexon --components webmail").exitCode) << transcript;

@@ -111,6 +111,20 @@ TEST_F(InstallYumTest, TheCommandLineNamesRepositoriesLogTriesAndPackagesInOrder
               dynamic_cast<const InstallYum&>(*debug).helperCommand("perform", list));
 }
 
+// A repository id that the script would read as one of its options never
+// reaches its command line, though the build file's own check lets it pass.
+TEST_F(InstallYumTest, ARepositoryIdThatReadsAsAnOptionIsRefused) {
+    products.load("addon", R"(build_dir="ad" yum_repo_id="-x")");
+    std::unique_ptr<Installer> installer = make();
+    try {
+        dynamic_cast<const InstallYum&>(*installer).helperCommand("solve", {});
+        ADD_FAILURE() << "the id reached the command line";
+    } catch (const error& e) {
+        EXPECT_EQ(error::REPOSITORY, e.e_class);
+        EXPECT_NE(std::string::npos, e.message().find("'-x'")) << e.message();
+    }
+}
+
 TEST_F(InstallYumTest, ResolveAddsWhatTheTransactionAddsAndRemovesOnce) {
     Package* held = repository.addRemoverFor("gone", "x86_64");
     tree.requested = {&foo, held};
