@@ -16,6 +16,8 @@
 #include "installer/console/DlgReleases.h"
 #include "installer/console/TextDlgMaker.h"
 #include "installer/console/WizardWork.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/install/Installer.h"
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
@@ -26,8 +28,6 @@
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/SelfUpgrade.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/driver/CatalogueSelectors.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/driver/Selectors.h"
@@ -32,7 +33,6 @@
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
 #include "installer/run/SystemExit.h"
-#include "installer/sources/SelfUpgrade.h"
 
 namespace driver {
 

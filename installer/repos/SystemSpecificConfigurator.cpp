@@ -7,8 +7,8 @@
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/fileops.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/options/Options.h"
-#include "installer/sources/Downloader.h"
 
 const char* const SystemSpecificConfigurator::kBackupSuffix = ".dw_back";
 

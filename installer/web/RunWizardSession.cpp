@@ -11,6 +11,7 @@
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
 #include "installer/components/MarkNeedForRequired.h"
+#include "installer/downloads/DownloadUrl.h"
 #include "installer/options/Options.h"
 #include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/ConfiguratorChoice.h"
@@ -19,7 +20,6 @@
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/settings/ParamLoader.h"
-#include "installer/sources/DownloadUrl.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/progress/Progress.h"
 #include "common/text/tinybind.h"
 #include "common/transport/BackendRequest.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/web/ComponentsAnswer.h"
 #include "installer/web/ParamsAnswer.h"
 #include "installer/web/RunAnswers.h"

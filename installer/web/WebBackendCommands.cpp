@@ -11,7 +11,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/web/RunAnswers.h"
 #include "installer/web/WebBackend.h"
 

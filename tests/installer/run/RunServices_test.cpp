@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/system/ProxySettings.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
 #include "installer/run/SystemExit.h"
-#include "installer/sources/Downloader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"

@@ -18,7 +18,7 @@ struct DownloadUrlLimits {
 /// followed and an HTTP error status still returns its body. Only http and
 /// https, with TLS checks on.
 ///
-/// An empty URL is the internal error of installer/sources/DownloadUrl. A
+/// An empty URL is the internal error of installer/downloads/DownloadUrl. A
 /// body over the limit throws error::system() "err_no_space2"; any other
 /// failure (time-outs included) error::system() "err_pkg_dwnld" with the
 /// URL and the library's text.

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "installer/sources/CurlHandle.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/CurlHandle.h"
+#include "installer/downloads/Downloader.h"
 
 /// The downloader over libcurl's easy interface: one handle for the
 /// downloader's life, at most one redirect, HTTP statuses of 400 and more

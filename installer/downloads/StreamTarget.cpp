@@ -1,4 +1,4 @@
-#include "installer/sources/StreamTarget.h"
+#include "installer/downloads/StreamTarget.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/sources/DownloadTarget.h"
+#include "installer/downloads/DownloadTarget.h"
 
 /// A download into a local file, created or truncated when opened (mode
 /// 0644; a symbolic link in its place is refused), and emptied again before

@@ -1,10 +1,10 @@
-#include "installer/sources/DownloadUrl.h"
+#include "installer/downloads/DownloadUrl.h"
 
 #include <curl/curl.h>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
-#include "installer/sources/CurlHandle.h"
+#include "installer/downloads/CurlHandle.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 }  // namespace
 
 std::vector<char> downloadUrl(const std::string& url, const DownloadUrlLimits& limits) {
-    if (url.empty()) THROW_INTERNAL_ERROR("installer/sources/DownloadUrl");
+    if (url.empty()) THROW_INTERNAL_ERROR("installer/downloads/DownloadUrl");
     Body body{std::vector<char>(), limits.max_body_bytes};
     char error_text[CURL_ERROR_SIZE] = "";
     CURLcode result;

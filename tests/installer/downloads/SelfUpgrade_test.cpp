@@ -1,4 +1,4 @@
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include <gtest/gtest.h>
 

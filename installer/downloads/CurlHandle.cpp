@@ -1,4 +1,4 @@
-#include "installer/sources/CurlHandle.h"
+#include "installer/downloads/CurlHandle.h"
 
 #include <mutex>
 

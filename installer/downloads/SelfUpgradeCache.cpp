@@ -23,8 +23,8 @@
 #include "common/text/Md5.h"
 #include "common/text/StringUtils.h"
 #include "common/text/TextEscape.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/FileFetcher.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 namespace {
 

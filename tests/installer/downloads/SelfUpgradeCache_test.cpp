@@ -12,7 +12,7 @@
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/Md5.h"
 #include "common/text/tinybind.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownError.h"
 

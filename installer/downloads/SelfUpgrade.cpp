@@ -1,4 +1,4 @@
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include <cctype>
 #include <functional>
@@ -10,7 +10,7 @@
 #include "common/packages/Version.h"
 #include "common/system/Opsys.h"
 #include "common/text/tinybind.h"
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/MirrorPath.h"
 
 namespace {
 

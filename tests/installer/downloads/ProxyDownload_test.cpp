@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/base/Redact.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/http_error.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/http_error.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/sandbox/ProxyServer.h"
 

@@ -1,4 +1,4 @@
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/CurlDownloader.h"
 
 #include <sys/socket.h>
 
@@ -9,7 +9,7 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/HostInfo.h"
-#include "installer/sources/http_error.h"
+#include "installer/downloads/http_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "installer/sources/FileTarget.h"
+#include "installer/downloads/FileTarget.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/MirrorPath.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/CurlDownloader.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -22,10 +22,10 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/FileTarget.h"
-#include "installer/sources/http_error.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/FileTarget.h"
+#include "installer/downloads/http_error.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/Base64.h"
 #include "tests/support/Rerun.h"
 #include "tests/support/ThrownError.h"

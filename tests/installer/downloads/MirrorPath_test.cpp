@@ -1,5 +1,5 @@
 // Paths from a package source checked against the folder they are meant for.
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/MirrorPath.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

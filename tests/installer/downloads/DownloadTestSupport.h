@@ -20,7 +20,7 @@
 
 #include "common/base/Log.h"
 #include "common/progress/ProgressValue.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "tests/common/progress/RecordingObserver.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/TempDir.h"

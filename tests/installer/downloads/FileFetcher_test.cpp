@@ -1,4 +1,4 @@
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,8 +14,8 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/text/Md5.h"
-#include "installer/sources/http_error.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "installer/downloads/http_error.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/ThrownError.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/options/Options.h"
-#include "installer/sources/SelfUpgrade.h"
 
 const char* const SelfUpgrade::PROXY_PASSWORD_VARIABLE = "DW_RESTART_PROXY_PASSWORD";
 

@@ -1,4 +1,4 @@
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include <atomic>
 #include <boost/filesystem.hpp>
@@ -8,9 +8,9 @@
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/Sleep.h"
-#include "installer/sources/CurlDownloader.h"
-#include "installer/sources/FileTarget.h"
-#include "installer/sources/StreamTarget.h"
+#include "installer/downloads/CurlDownloader.h"
+#include "installer/downloads/FileTarget.h"
+#include "installer/downloads/StreamTarget.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "installer/sources/DownloadTarget.h"
+#include "installer/downloads/DownloadTarget.h"
 
 /// A download into a caller's stream, from its current write position P0.
 ///

@@ -1,4 +1,4 @@
-#include "installer/sources/DownloadUrl.h"
+#include "installer/downloads/DownloadUrl.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/ThrownError.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(DownloadUrlTest, OnlyHttpAndHttpsAndNoEmptyUrl) {
 
     const error empty = thrownError([] { downloadUrl(""); });
     EXPECT_EQ(3, empty.e_class);
-    EXPECT_NE(std::string::npos, empty.message().find("installer/sources/DownloadUrl"));
+    EXPECT_NE(std::string::npos, empty.message().find("installer/downloads/DownloadUrl"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@
 #include "common/system/SourceUrl.h"
 #include "common/system/fileops.h"
 #include "common/text/Md5.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/FileTarget.h"
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/FileTarget.h"
+#include "installer/downloads/MirrorPath.h"
 
 namespace {
 

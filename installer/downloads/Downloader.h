@@ -10,7 +10,7 @@
 
 #include "common/progress/ProgressValue.h"
 #include "common/system/ProxySettings.h"
-#include "installer/sources/DownloadTarget.h"
+#include "installer/downloads/DownloadTarget.h"
 
 /// Fetches one file of a package source, given by its path relative to the
 /// source, from a list of mirror base URLs: the mirrors are tried in
