@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 namespace driver {
 

@@ -1,13 +1,13 @@
-#include "installer/repos/RepositoryProcessor.h"
+#include "installer/configurators/RepositoryProcessor.h"
 
 #include <boost/weak_ptr.hpp>
 #include <set>
 
 #include "common/base/Log.h"
 #include "installer/catalogue/Build.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexon.h"
-#include "installer/repos/SystemSpecificConfigurator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "installer/run/ConfiguratorChoice.h"
+#include "installer/configurators/ConfiguratorChoice.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
-#include "installer/run/AutoConfigurator.h"
+#include "installer/configurators/AutoConfigurator.h"
 
 #include "common/base/Log.h"
-#include "installer/run/DummyConfigurator.h"
+#include "installer/configurators/DummyConfigurator.h"
 
 namespace driver {
 

@@ -1,7 +1,7 @@
 // The repository processor: the product sources follow the selection of
 // components, and the configurator is asked once per change.
 
-#include "installer/repos/RepositoryProcessor.h"
+#include "installer/configurators/RepositoryProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "common/repository/Repository.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/DwComponent.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexon.h"
-#include "installer/repos/SystemSpecificConfigurator.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"

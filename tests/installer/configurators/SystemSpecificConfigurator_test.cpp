@@ -1,4 +1,4 @@
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 #include <gtest/gtest.h>
 

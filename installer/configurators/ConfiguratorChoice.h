@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 class ComponentManager;
 class Repository;

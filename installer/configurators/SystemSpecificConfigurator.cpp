@@ -1,4 +1,4 @@
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 #include "common/base/AtomicFile.h"
 #include "common/base/Log.h"
@@ -32,13 +32,13 @@ void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<
 void SystemSpecificConfigurator::expectPackageNames(const std::vector<std::string>&) {}
 
 void SystemSpecificConfigurator::configure() {
-    if (configured) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
+    if (configured) THROW_INTERNAL_ERROR("installer/configurators/SystemSpecificConfigurator");
     doInit();
     configured = true;
 }
 
 std::string SystemSpecificConfigurator::checkSystemRepositories() {
-    if (!configured) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
+    if (!configured) THROW_INTERNAL_ERROR("installer/configurators/SystemSpecificConfigurator");
     if (!repositoriesCheckDone) {
         if (context_.skipRepositoriesCheck)
             Log(Log::INFO) << "Skipped system repositories check due to "
@@ -138,7 +138,7 @@ std::string SystemSpecificConfigurator::hostPath(const std::string& path) const 
 }
 
 CommandRunner& SystemSpecificConfigurator::runner() const {
-    if (!context_.runner) THROW_INTERNAL_ERROR("installer/repos/SystemSpecificConfigurator");
+    if (!context_.runner) THROW_INTERNAL_ERROR("installer/configurators/SystemSpecificConfigurator");
     return *context_.runner;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 namespace driver {
 
