@@ -44,8 +44,4 @@ void AutoConfigurator::reset(std::unique_ptr<SystemSpecificConfigurator> configu
     configurator_ = std::move(configurator);
 }
 
-bool AutoConfigurator::isDummy() const {
-    return dynamic_cast<const DummyConfigurator*>(configurator_.get()) != nullptr;
-}
-
 }  // namespace driver

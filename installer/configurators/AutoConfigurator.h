@@ -25,8 +25,6 @@ class AutoConfigurator {
 
     SystemSpecificConfigurator* get() const { return configurator_.get(); }
     SystemSpecificConfigurator* operator->() const { return configurator_.get(); }
-    /// Whether the stand-in is current: no package manager to drive.
-    bool isDummy() const;
 
   private:
     void finishCurrent();

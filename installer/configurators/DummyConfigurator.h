@@ -6,7 +6,7 @@ namespace driver {
 
 /// The configurator of a system where neither APT nor yum/dnf applies: it
 /// configures nothing and offers no package. No installer can be made for
-/// it; the drivers refuse the installation with an error of their own.
+/// it: createInstaller refuses the installation with an error of its own.
 class DummyConfigurator : public SystemSpecificConfigurator {
   public:
     explicit DummyConfigurator(const Context& context) : SystemSpecificConfigurator(context) {}
