@@ -21,7 +21,7 @@
 #include "bench/LoopbackFileServer.h"
 #include "common/base/Log.h"
 #include "common/text/Md5.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 

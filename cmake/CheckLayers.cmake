@@ -10,7 +10,7 @@
 # web_ui/, the web wizard's page server, stands on common/ and httpd/: it
 # reaches the installer only through the web transport.
 set(COMMON_LAYERS base headers text progress system transport packages repository resolver)
-set(INSTALLER_LAYERS options settings sources catalogue components repos configurators loader
+set(INSTALLER_LAYERS options settings downloads catalogue components repos configurators loader
     plan install reports run console web driver)
 
 if(NOT SOURCE_DIR)

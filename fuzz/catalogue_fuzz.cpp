@@ -13,8 +13,8 @@
 #include "fuzz/FuzzInput.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/CatalogueReader.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/FileFetcher.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "common/base/error.h"
 #include "fuzz/FuzzInput.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/text/tinybind.h"
 #include "installer/catalogue/BuildInfFileReader.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/MirrorPath.h"
 
 std::string BuildInfFileReader::where(const TiXmlElement* element) const {
     if (element == nullptr) return " (" + path_ + ")";

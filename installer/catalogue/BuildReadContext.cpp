@@ -1,7 +1,7 @@
 #include "installer/catalogue/BuildReadContext.h"
 
 #include "installer/catalogue/CatalogueSettings.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 BuildReadContext BuildReadContext::ofRun(const CatalogueSettings& settings) {
     BuildReadContext context;

@@ -11,8 +11,8 @@
 #include "common/text/StringUtils.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/CatalogueXml.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/FileFetcher.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "installer/catalogue/CatalogueXml.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 class Options;
 

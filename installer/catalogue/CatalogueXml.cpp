@@ -6,7 +6,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
-#include "installer/sources/MirrorPath.h"
+#include "installer/downloads/MirrorPath.h"
 
 std::unique_ptr<tinybind::Document> loadCatalogueDocument(const std::string& path,
                                                           const char* key) {

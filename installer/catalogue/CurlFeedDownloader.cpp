@@ -8,7 +8,7 @@
 #include "common/base/error.h"
 #include "common/progress/DownloadFileProgress.h"
 #include "common/progress/DownloadProgressRenderer.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 namespace ExtCatalog {
 

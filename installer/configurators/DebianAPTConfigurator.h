@@ -8,8 +8,8 @@
 
 #include "common/system/Opsys.h"
 #include "common/system/RunningCommand.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 #include "installer/repos/GpgKeyManager.h"
-#include "installer/repos/SystemSpecificConfigurator.h"
 
 class Package;
 class Repository;

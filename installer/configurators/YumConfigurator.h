@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/system/Opsys.h"
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 class Package;
 class Repository;

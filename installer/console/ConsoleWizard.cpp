@@ -10,6 +10,7 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/configurators/ConfiguratorChoice.h"
 #include "installer/console/ConsoleIo.h"
 #include "installer/console/DlgComponents.h"
 #include "installer/console/DlgInstTypes.h"
@@ -18,18 +19,17 @@
 #include "installer/console/DlgReleases.h"
 #include "installer/console/TextDlgMaker.h"
 #include "installer/console/WizardWork.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/install/Installer.h"
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
-#include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/SelfUpgrade.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
+#include "installer/configurators/RepositoryProcessor.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/driver/CatalogueSelectors.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/driver/Selectors.h"
@@ -24,7 +26,6 @@
 #include "installer/reports/ProductsReporter.h"
 #include "installer/reports/ReleasesReporter.h"
 #include "installer/reports/SourcesReporter.h"
-#include "installer/repos/RepositoryProcessor.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
 #include "installer/run/LoggedAffected.h"
@@ -32,7 +33,6 @@
 #include "installer/run/RunReports.h"
 #include "installer/run/SelfUpgradeRun.h"
 #include "installer/run/SystemExit.h"
-#include "installer/sources/SelfUpgrade.h"
 
 namespace driver {
 

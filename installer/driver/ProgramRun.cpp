@@ -24,6 +24,8 @@
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/tinybind.h"
 #include "installer/console/ConsoleWizard.h"
+#include "installer/downloads/SelfUpgrade.h"
+#include "installer/downloads/http_error.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/OwnArguments.h"
@@ -40,8 +42,6 @@
 #include "installer/run/RunReports.h"
 #include "installer/run/SelinuxNote.h"
 #include "installer/run/SystemExit.h"
-#include "installer/sources/SelfUpgrade.h"
-#include "installer/sources/http_error.h"
 
 namespace driver {
 

@@ -3,6 +3,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/configurators/DummyConfigurator.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/InstallDeb.h"
 #include "installer/install/InstallYum.h"
@@ -20,6 +21,10 @@ namespace {
 std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configurator,
                                            Repository* repository, InstallerTree* tree,
                                            InstallerSettings settings) {
+    if (dynamic_cast<driver::DummyConfigurator*>(&configurator))
+        throw error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
+            << "No package manager of this system can install the selected components: the "
+               "builds offer neither Debian packages nor packages for this system's yum or dnf.";
     const SystemSpecificConfigurator::Context& context = configurator.context();
     if (!context.runner) THROW_INTERNAL_ERROR("installer/install/InstallerFactory");
     settings.failureFlagFile = context.root + settings.failureFlagFile;

@@ -3,9 +3,16 @@
 #include <functional>
 #include <string>
 
+class Options;
+
 /// The values of the run's options that the installers read; the driver
-/// fills them from the options, tests set them directly.
+/// fills them from the options (forRun), tests set them directly.
 struct InstallerSettings {
+    /// The settings that the options give: download only, the package cache
+    /// file, debug, the system's architecture and the force-remove switch;
+    /// the rest keep their defaults.
+    static InstallerSettings forRun(const Options& options);
+
     /// Fetch the package files and stop before the package step.
     bool downloadOnly = false;
     /// The package-cache-file setting: the rpm group step only logs its commands.

@@ -14,10 +14,10 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/DwRadioGroup.h"
 #include "installer/components/DwSubGroup.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/loader/ComponentParamOwner.h"
 #include "installer/settings/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
 
 namespace {
 

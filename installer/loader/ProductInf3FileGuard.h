@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 /// Watches one build file for the length of a run: made when the build
 /// loader fetches the file, it notes the file's MD5; when it is destroyed

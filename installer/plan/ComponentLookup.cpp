@@ -6,7 +6,7 @@
 #include "common/system/fileops.h"
 #include "installer/catalogue/SourceConfigLazyAddon.h"
 #include "installer/components/DwComponent.h"
-#include "installer/repos/SystemSpecificConfigurator.h"
+#include "installer/configurators/SystemSpecificConfigurator.h"
 
 namespace {
 

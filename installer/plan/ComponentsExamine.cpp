@@ -17,9 +17,9 @@
 #include "common/system/fileops.h"
 #include "common/text/Md5.h"
 #include "common/text/TextEscape.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ExamineFolder.h"
-#include "installer/sources/FileFetcher.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "common/repository/Source.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/repos/LocationCredentials.h"
-#include "installer/sources/FileFetcher.h"
 
 class Build;
 class CommandRunner;

@@ -9,11 +9,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/install/Installer.h"
+#include "installer/install/InstallerFactory.h"
 #include "installer/install/InstallerTree.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/InstallRun.h"
-#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 
@@ -74,7 +74,8 @@ void InstallSequence::prepare() {
     record_install_info(*run_.catalogue, *run_.tree);
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
-    installer_ = make_installer(run_, *tree_);
+    installer_ = createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(),
+                                 InstallerSettings::forRun(run_.options));
     resolved_ = nullptr;
 }
 

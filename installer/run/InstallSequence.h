@@ -61,7 +61,7 @@ class InstallSequence {
     void applySettings();
     /// Records the selected releases and the components of the change, and
     /// makes the installer of the run's package manager over a copy of the
-    /// component tree (make_installer: a system it cannot serve fails here).
+    /// component tree (createInstaller: a system it cannot serve fails here).
     void prepare();
     /// The installer's package list, recorded; after prepare().
     const cpkgs_t& resolve();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/system/ProxySettings.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 namespace driver {
 

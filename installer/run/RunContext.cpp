@@ -10,9 +10,9 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ShriveledRadioGroupsRemover.h"
+#include "installer/configurators/ConfiguratorChoice.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentStatusChecker.h"
-#include "installer/run/ConfiguratorChoice.h"
 
 namespace driver {
 

@@ -9,12 +9,12 @@
 #include "common/system/CommandRunner.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/configurators/AutoConfigurator.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/options/Options.h"
 #include "installer/repos/SourceManager.h"
-#include "installer/run/AutoConfigurator.h"
 #include "installer/settings/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
 
 class Source;
 

@@ -13,15 +13,15 @@
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
 #include "installer/components/MarkNeedForRequired.h"
+#include "installer/configurators/ConfiguratorChoice.h"
+#include "installer/configurators/RepositoryProcessor.h"
+#include "installer/downloads/DownloadUrl.h"
 #include "installer/options/Options.h"
-#include "installer/repos/RepositoryProcessor.h"
-#include "installer/run/ConfiguratorChoice.h"
 #include "installer/run/InstallSequence.h"
 #include "installer/run/LoggedAffected.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 #include "installer/settings/ParamLoader.h"
-#include "installer/sources/DownloadUrl.h"
 
 namespace {
 

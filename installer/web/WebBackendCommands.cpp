@@ -12,7 +12,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/web/ComponentsAnswer.h"
 #include "installer/web/ParamsAnswer.h"
 #include "installer/web/RunAnswers.h"

@@ -13,7 +13,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/web/ComponentsAnswer.h"
 #include "installer/web/ParamsAnswer.h"
 #include "installer/web/ReleasesAnswer.h"

@@ -7,10 +7,10 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/CatalogueReader.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/FileFetcher.h"
 #include "tests/installer/catalogue/CatalogueDump.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/TestCertificates.h"
 

@@ -10,7 +10,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/CurlFeedDownloader.h"
 #include "installer/catalogue/ExtCatalogFeed.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/ThrownError.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "tests/installer/catalogue/BuildInfFileDump.h"
 #include "tests/installer/catalogue/SampleMirror.h"
 #include "tests/installer/catalogue/SampleRepositories.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/support/sandbox/TestCertificates.h"
 #include "tests/support/sandbox/ThrowawayRoot.h"
 

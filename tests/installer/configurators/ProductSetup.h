@@ -10,8 +10,8 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/repos/SourceManager.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/TempDir.h"
 

@@ -15,9 +15,9 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
+#include "installer/install/InstallerFactory.h"
 #include "installer/options/Options.h"
 #include "installer/run/InstallRun.h"
-#include "installer/run/InstallerChoice.h"
 #include "installer/run/RunContext.h"
 #include "tests/installer/loader/LoaderRun.h"
 #include "tests/support/TempDir.h"
@@ -90,12 +90,12 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
     } rows[] = {
         {"download only: the installers stop after the download", downloadOnly,
          [](const Options& o) {
-             return std::to_string(driver::installer_settings(o).downloadOnly);
+             return std::to_string(InstallerSettings::forRun(o).downloadOnly);
          },
          "1"},
         {"force-remove-packages-tree", parsed({"--force-remove-packages-tree"}),
          [](const Options& o) {
-             return std::to_string(driver::installer_settings(o).forceRemovePackagesTree);
+             return std::to_string(InstallerSettings::forRun(o).forceRemovePackagesTree);
          },
          "1"},
         {"remove-package", parsed({"--remove-package", "vx-old", "--remove-package=vx-older"}),

@@ -13,8 +13,8 @@
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/SourceSysDeb.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/install/InstallerFactory.h"
-#include "installer/sources/Downloader.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TextFiles.h"
 

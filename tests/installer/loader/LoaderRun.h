@@ -7,10 +7,10 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/settings/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/support/RecordingCommandRunner.h"
 
 /// One loader run's objects, in the order they must be made and, backwards,

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "installer/sources/FileFetcher.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "installer/downloads/FileFetcher.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/settings/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/installer/loader/LoadedState.h"
 #include "tests/installer/loader/LoaderRun.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/repository/Repository.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/SourceManager.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/installer/repos/ProductBuilds.h"

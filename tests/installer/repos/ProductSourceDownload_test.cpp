@@ -11,10 +11,10 @@
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
 #include "common/text/Md5.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/repos/SourceVexonYum.h"
-#include "installer/sources/FileFetcher.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 #include "tests/installer/repos/ProductBuilds.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/ThrownError.h"
 

@@ -10,11 +10,11 @@
 
 #include "common/base/error.h"
 #include "common/repository/Repository.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/repos/AptAuthFile.h"
 #include "installer/repos/SourceManager.h"
 #include "installer/repos/SourceVexonApt.h"
 #include "installer/repos/SourceVexonYum.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"

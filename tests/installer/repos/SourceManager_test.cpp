@@ -10,8 +10,8 @@
 
 #include "common/base/error.h"
 #include "common/repository/Repository.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/repos/SourceVexon.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"

@@ -13,8 +13,8 @@
 
 #include "common/base/Messages.h"
 #include "common/system/SystemCommandRunner.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/plan/ComponentsExamine.h"
-#include "installer/sources/FileFetcher.h"
 #include "tests/installer/components/ScenarioTree.h"
 #include "tests/installer/plan/PlanTestSupport.h"
 #include "tests/support/ThrownError.h"

@@ -1,0 +1,14 @@
+#include "installer/install/InstallerSettings.h"
+
+#include "common/system/Opsys.h"
+#include "installer/options/Options.h"
+
+InstallerSettings InstallerSettings::forRun(const Options& options) {
+    InstallerSettings settings;
+    settings.downloadOnly = options.downloadOnly;
+    settings.packageCacheFile = options.packageCacheFile;
+    settings.debug = options.debug;
+    settings.osArch = Opsys().arch();
+    settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
+    return settings;
+}
