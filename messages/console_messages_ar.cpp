@@ -491,6 +491,7 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) إعادة تعريف المعلمات لجميع المكونات";
     messages["wizard_legend_r_redefine_params_one"] = "(R) إعادة تعريف القيم التي أدخلتها للتو";
     messages["wizard_legend_s_show_packages"] = "(S) عرض قائمة الحزم";
+    messages["wizard_legend_v_view_page"] = "(V) عرض الصفحة كاملة";
     messages["wizard_prompt_action_retry"] = "اكتب أحد الأحرف الواردة في وسيلة الإيضاح أعلاه";
     messages["wizard_prompt_action_or_number_retry"] =
         "اكتب رقمًا أو حرف الإجراء الوارد في وسيلة الإيضاح أعلاه";

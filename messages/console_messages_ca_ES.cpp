@@ -548,6 +548,7 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Tornar a definir els valors que acabo d'introduir";
     messages["wizard_legend_s_show_packages"] = "(S) Mostrar la llista de paquets";
+    messages["wizard_legend_v_view_page"] = "(V) Veure la pàgina sencera";
     messages["wizard_prompt_action_retry"] = "Escrigui un dels caràcters de la llegenda anterior";
     messages["wizard_prompt_action_or_number_retry"] =
         "Escrigui un número o el caràcter d'una acció de la llegenda anterior";

@@ -532,6 +532,7 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "(R) Znovu definovat parametry všech součástí";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Znovu definovat právě zadané hodnoty";
     messages["wizard_legend_s_show_packages"] = "(S) Zobrazit seznam balíčků";
+    messages["wizard_legend_v_view_page"] = "(V) Zobrazit celou stránku";
     messages["wizard_prompt_action_retry"] = "Zadejte jeden ze znaků z\u00a0legendy výše";
     messages["wizard_prompt_action_or_number_retry"] =
         "Zadejte číslo nebo znak akce z\u00a0legendy výše";

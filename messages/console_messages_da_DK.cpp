@@ -533,6 +533,7 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Omdefiner de værdier, jeg lige har angivet";
     messages["wizard_legend_s_show_packages"] = "(S) Vis listen over pakker";
+    messages["wizard_legend_v_view_page"] = "(V) Vis hele siden";
     messages["wizard_prompt_action_retry"] = "Tast et af tegnene fra forklaringen ovenfor";
     messages["wizard_prompt_action_or_number_retry"] =
         "Tast et tal eller handlingens tegn fra forklaringen ovenfor";

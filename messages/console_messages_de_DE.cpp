@@ -555,6 +555,7 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Die soeben eingegebenen Werte neu festlegen";
     messages["wizard_legend_s_show_packages"] = "(S) Paketliste anzeigen";
+    messages["wizard_legend_v_view_page"] = "(V) Ganze Seite anzeigen";
     messages["wizard_prompt_action_retry"] = "Geben Sie eines der Zeichen aus der Legende oben ein";
     messages["wizard_prompt_action_or_number_retry"] =
         "Geben Sie eine Zahl oder das Zeichen einer Aktion aus der Legende oben ein";

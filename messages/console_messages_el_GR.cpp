@@ -573,6 +573,7 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Επαναπροσδιορισμός των τιμών που μόλις εισαγάγατε";
     messages["wizard_legend_s_show_packages"] = "(S) Εμφάνιση της λίστας πακέτων";
+    messages["wizard_legend_v_view_page"] = "(V) Προβολή ολόκληρης της σελίδας";
     messages["wizard_prompt_action_retry"] =
         "Πληκτρολογήστε έναν από τους χαρακτήρες του παραπάνω υπομνήματος";
     messages["wizard_prompt_action_or_number_retry"] =

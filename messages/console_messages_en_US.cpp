@@ -519,6 +519,7 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) Redefine parameters for all components";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Redefine the values I just entered";
     messages["wizard_legend_s_show_packages"] = "(S) Show the list of packages";
+    messages["wizard_legend_v_view_page"] = "(V) View the whole page";
     messages["wizard_prompt_action_retry"] = "Type one of the characters from the legend above";
     messages["wizard_prompt_action_or_number_retry"] =
         "Type a number or a character of the action from the legend above";

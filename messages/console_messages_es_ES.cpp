@@ -553,6 +553,7 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Volver a definir los valores que acabo de introducir";
     messages["wizard_legend_s_show_packages"] = "(S) Mostrar la lista de paquetes";
+    messages["wizard_legend_v_view_page"] = "(V) Ver la página completa";
     messages["wizard_prompt_action_retry"] = "Escriba uno de los caracteres de la leyenda anterior";
     messages["wizard_prompt_action_or_number_retry"] =
         "Escriba un número o el carácter de una acción de la leyenda anterior";

@@ -530,6 +530,7 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "(R) Määritä kaikkien komponenttien parametrit uudelleen";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Määritä juuri antamasi arvot uudelleen";
     messages["wizard_legend_s_show_packages"] = "(S) Näytä pakettiluettelo";
+    messages["wizard_legend_v_view_page"] = "(V) Näytä koko sivu";
     messages["wizard_prompt_action_retry"] = "Kirjoita jokin yllä olevan selitteen merkeistä";
     messages["wizard_prompt_action_or_number_retry"] =
         "Kirjoita numero tai yllä olevan selitteen toiminnon merkki";

@@ -568,6 +568,7 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Redéfinir les valeurs que je viens de saisir";
     messages["wizard_legend_s_show_packages"] = "(S) Afficher la liste des packs";
+    messages["wizard_legend_v_view_page"] = "(V) Afficher la page entière";
     messages["wizard_prompt_action_retry"] = "Tapez l'un des caractères de la légende ci-dessus";
     messages["wizard_prompt_action_or_number_retry"] =
         "Tapez un numéro ou le caractère d'une action de la légende ci-dessus";

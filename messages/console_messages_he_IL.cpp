@@ -497,6 +497,7 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) הגדר מחדש פרמטרים עבור כל הרכיבים";
     messages["wizard_legend_r_redefine_params_one"] = "(R) הגדר מחדש את הערכים שהזנתי זה עתה";
     messages["wizard_legend_s_show_packages"] = "(S) הצג את רשימת החבילות";
+    messages["wizard_legend_v_view_page"] = "(V) הצג את הדף כולו";
     messages["wizard_prompt_action_retry"] = "הקלד אחד מהתווים שבמקרא שלמעלה";
     messages["wizard_prompt_action_or_number_retry"] = "הקלד מספר או תו של פעולה מהמקרא שלמעלה";
     messages["wizard_prompt_number_retry"] = "הקלד מספר מהרשימה שלמעלה כדי לבחור פריט";

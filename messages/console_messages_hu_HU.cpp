@@ -557,6 +557,7 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "(R) Az összes összetevő paramétereinek újbóli megadása";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Az imént beírt értékek újbóli megadása";
     messages["wizard_legend_s_show_packages"] = "(S) A csomagok listájának megjelenítése";
+    messages["wizard_legend_v_view_page"] = "(V) A teljes oldal megjelenítése";
     messages["wizard_prompt_action_retry"] = "Írja be a fenti jelmagyarázat egyik karakterét";
     messages["wizard_prompt_action_or_number_retry"] =
         "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveletének karakterét";

@@ -537,6 +537,7 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Tentukan ulang nilai yang baru saja saya masukkan";
     messages["wizard_legend_s_show_packages"] = "(S) Tampilkan daftar paket";
+    messages["wizard_legend_v_view_page"] = "(V) Lihat seluruh halaman";
     messages["wizard_prompt_action_retry"] = "Ketik salah satu karakter dari keterangan di atas";
     messages["wizard_prompt_action_or_number_retry"] =
         "Ketik angka atau karakter tindakan dari keterangan di atas";

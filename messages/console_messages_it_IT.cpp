@@ -552,6 +552,7 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "(R) Ridefinisci i parametri di tutti i componenti";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Ridefinisci i valori appena inseriti";
     messages["wizard_legend_s_show_packages"] = "(S) Mostra la lista dei pacchetti";
+    messages["wizard_legend_v_view_page"] = "(V) Visualizza l'intera pagina";
     messages["wizard_prompt_action_retry"] = "Digita uno dei caratteri della legenda qui sopra";
     messages["wizard_prompt_action_or_number_retry"] =
         "Digita un numero o il carattere di un'azione della legenda qui sopra";

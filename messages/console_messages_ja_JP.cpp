@@ -552,6 +552,7 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "(R) すべてのコンポーネントのパラメータを再定義";
     messages["wizard_legend_r_redefine_params_one"] = "(R) 入力した値を再定義";
     messages["wizard_legend_s_show_packages"] = "(S) パッケージの一覧を表示";
+    messages["wizard_legend_v_view_page"] = "(V) ページ全体を表示";
     messages["wizard_prompt_action_retry"] = "上の凡例にある文字のいずれかを入力してください";
     messages["wizard_prompt_action_or_number_retry"] =
         "番号、または上の凡例にある操作の文字を入力してください";

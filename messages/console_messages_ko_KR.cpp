@@ -511,6 +511,7 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) 모든 구성 요소의 매개 변수 다시 정의";
     messages["wizard_legend_r_redefine_params_one"] = "(R) 방금 입력한 값 다시 정의";
     messages["wizard_legend_s_show_packages"] = "(S) 패키지 목록 표시";
+    messages["wizard_legend_v_view_page"] = "(V) 전체 페이지 보기";
     messages["wizard_prompt_action_retry"] = "위 범례에 있는 문자 중 하나를 입력하십시오";
     messages["wizard_prompt_action_or_number_retry"] =
         "번호 또는 위 범례에 있는 작업의 문자를 입력하십시오";

@@ -537,6 +537,7 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Tentukan semula nilai yang baru sahaja saya masukkan";
     messages["wizard_legend_s_show_packages"] = "(S) Paparkan senarai pakej";
+    messages["wizard_legend_v_view_page"] = "(V) Lihat keseluruhan halaman";
     messages["wizard_prompt_action_retry"] = "Taip salah satu aksara daripada petunjuk di atas";
     messages["wizard_prompt_action_or_number_retry"] =
         "Taip nombor atau aksara tindakan daripada petunjuk di atas";

@@ -534,6 +534,7 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Definer verdiene jeg nettopp angav på nytt";
     messages["wizard_legend_s_show_packages"] = "(S) Vis listen over pakker";
+    messages["wizard_legend_v_view_page"] = "(V) Vis hele siden";
     messages["wizard_prompt_action_retry"] = "Skriv ett av tegnene fra forklaringen ovenfor";
     messages["wizard_prompt_action_or_number_retry"] =
         "Skriv et nummer eller tegnet for en handling fra forklaringen ovenfor";

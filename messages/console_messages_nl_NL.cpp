@@ -550,6 +550,7 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) De zojuist ingevoerde waarden opnieuw definiëren";
     messages["wizard_legend_s_show_packages"] = "(S) De lijst met pakketten tonen";
+    messages["wizard_legend_v_view_page"] = "(V) De hele pagina tonen";
     messages["wizard_prompt_action_retry"] = "Typ een van de tekens uit de legenda hierboven";
     messages["wizard_prompt_action_or_number_retry"] =
         "Typ een nummer of het teken van een actie uit de legenda hierboven";

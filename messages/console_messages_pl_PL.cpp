@@ -530,6 +530,7 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Określ ponownie właśnie wprowadzone wartości";
     messages["wizard_legend_s_show_packages"] = "(S) Pokaż listę pakietów";
+    messages["wizard_legend_v_view_page"] = "(V) Pokaż całą stronę";
     messages["wizard_prompt_action_retry"] = "Wpisz jeden ze znaków z legendy powyżej";
     messages["wizard_prompt_action_or_number_retry"] =
         "Wpisz numer lub znak działania z legendy powyżej";

@@ -536,6 +536,7 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Redefinir os valores que acabei de inserir";
     messages["wizard_legend_s_show_packages"] = "(S) Mostrar a lista de pacotes";
+    messages["wizard_legend_v_view_page"] = "(V) Ver a página inteira";
     messages["wizard_prompt_action_retry"] = "Digite um dos caracteres da legenda acima";
     messages["wizard_prompt_action_or_number_retry"] =
         "Digite um número ou o caractere de uma ação da legenda acima";

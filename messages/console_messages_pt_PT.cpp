@@ -545,6 +545,7 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Voltar a definir os valores que acabei de introduzir";
     messages["wizard_legend_s_show_packages"] = "(S) Mostrar a lista de pacotes";
+    messages["wizard_legend_v_view_page"] = "(V) Ver a página completa";
     messages["wizard_prompt_action_retry"] = "Introduza um dos carateres da legenda acima";
     messages["wizard_prompt_action_or_number_retry"] =
         "Introduza um número ou o caráter de uma ação da legenda acima";

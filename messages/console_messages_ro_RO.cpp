@@ -554,6 +554,7 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "(R) Redefinirea parametrilor pentru toate componentele";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Redefinirea valorilor tocmai introduse";
     messages["wizard_legend_s_show_packages"] = "(S) Afișarea listei de pachete";
+    messages["wizard_legend_v_view_page"] = "(V) Afișarea întregii pagini";
     messages["wizard_prompt_action_retry"] = "Tastați unul dintre caracterele din legenda de mai sus";
     messages["wizard_prompt_action_or_number_retry"] =
         "Tastați un număr sau caracterul unei acțiuni din legenda de mai sus";

@@ -534,6 +534,7 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "(R) Заново задать параметры всех компонентов";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Заново задать только что введенные значения";
     messages["wizard_legend_s_show_packages"] = "(S) Показать список пакетов";
+    messages["wizard_legend_v_view_page"] = "(V) Показать всю страницу";
     messages["wizard_prompt_action_retry"] = "Введите один из символов из списка действий выше";
     messages["wizard_prompt_action_or_number_retry"] =
         "Введите число или символ действия из списка действий выше";

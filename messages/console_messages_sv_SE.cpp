@@ -533,6 +533,7 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "(R) Definiera om parametrarna för alla komponenter";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Definiera om värdena som jag just angav";
     messages["wizard_legend_s_show_packages"] = "(S) Visa listan över paket";
+    messages["wizard_legend_v_view_page"] = "(V) Visa hela sidan";
     messages["wizard_prompt_action_retry"] = "Skriv ett av tecknen i förklaringen ovan";
     messages["wizard_prompt_action_or_number_retry"] =
         "Skriv ett nummer eller tecknet för en åtgärd i förklaringen ovan";

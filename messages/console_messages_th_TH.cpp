@@ -464,6 +464,7 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) กำหนดพารามิเตอร์ใหม่สำหรับคอมโพเนนท์ทั้งหมด";
     messages["wizard_legend_r_redefine_params_one"] = "(R) กำหนดค่าที่ฉันเพิ่งป้อนใหม่";
     messages["wizard_legend_s_show_packages"] = "(S) แสดงรายการแพคเกจ";
+    messages["wizard_legend_v_view_page"] = "(V) ดูทั้งหน้า";
     messages["wizard_prompt_action_retry"] = "พิมพ์อักขระหนึ่งตัวจากคำอธิบายด้านบน";
     messages["wizard_prompt_action_or_number_retry"] =
         "พิมพ์ตัวเลขหรืออักขระของการดำเนินการจากคำอธิบายด้านบน";

@@ -472,6 +472,7 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_one"] =
         "(R) Tukuying muli ang mga value na kalalagay ko lang";
     messages["wizard_legend_s_show_packages"] = "(S) Ipakita ang listahan ng mga package";
+    messages["wizard_legend_v_view_page"] = "(V) Tingnan ang buong pahina";
     messages["wizard_prompt_action_retry"] =
         "I-type ang isa sa mga character mula sa legend (palatandaan) sa itaas";
     messages["wizard_prompt_action_or_number_retry"] =

@@ -503,6 +503,7 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "(R) Tüm bileşenlerin parametrelerini yeniden tanımla";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Az önce girdiğim değerleri yeniden tanımla";
     messages["wizard_legend_s_show_packages"] = "(S) Paketlerin listesini göster";
+    messages["wizard_legend_v_view_page"] = "(V) Sayfanın tamamını göster";
     messages["wizard_prompt_action_retry"] = "Yukarıdaki açıklamadaki karakterlerden birini girin";
     messages["wizard_prompt_action_or_number_retry"] =
         "Bir sayı ya da yukarıdaki açıklamadan bir eylemin karakterini girin";

@@ -460,6 +460,7 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) Перевизначити параметри всіх компонентів";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Перевизначити щойно введені значення";
     messages["wizard_legend_s_show_packages"] = "(S) Показати перелік пакунків";
+    messages["wizard_legend_v_view_page"] = "(V) Показати всю сторінку";
     messages["wizard_prompt_action_retry"] = "Введіть один із символів легенди вище";
     messages["wizard_prompt_action_or_number_retry"] =
         "Введіть номер або символ дії з легенди вище";

@@ -487,6 +487,7 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "(R) Xác định lại tham số cho tất cả các thành phần";
     messages["wizard_legend_r_redefine_params_one"] = "(R) Xác định lại các giá trị tôi vừa nhập";
     messages["wizard_legend_s_show_packages"] = "(S) Hiển thị danh sách gói";
+    messages["wizard_legend_v_view_page"] = "(V) Xem toàn bộ trang";
     messages["wizard_prompt_action_retry"] = "Nhập một trong các ký tự từ chú giải ở trên";
     messages["wizard_prompt_action_or_number_retry"] =
         "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên";

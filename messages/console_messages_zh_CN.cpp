@@ -453,6 +453,7 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) 重新定义所有组件的参数";
     messages["wizard_legend_r_redefine_params_one"] = "(R) 重新定义我刚才输入的值";
     messages["wizard_legend_s_show_packages"] = "(S) 显示程序包列表";
+    messages["wizard_legend_v_view_page"] = "(V) 查看整个页面";
     messages["wizard_prompt_action_retry"] = "键入上面图例中的一个字符";
     messages["wizard_prompt_action_or_number_retry"] = "键入一个数字或上面图例中的操作字符";
     messages["wizard_prompt_number_retry"] = "键入上面列表中的一个数字以选择一项";

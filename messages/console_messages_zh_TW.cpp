@@ -453,6 +453,7 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["wizard_legend_r_redefine_params_all"] = "(R) 重新定義所有組件的參數";
     messages["wizard_legend_r_redefine_params_one"] = "(R) 重新定義我剛才輸入的值";
     messages["wizard_legend_s_show_packages"] = "(S) 顯示套裝程式清單";
+    messages["wizard_legend_v_view_page"] = "(V) 檢視整個頁面";
     messages["wizard_prompt_action_retry"] = "鍵入上面圖例中的一個字元";
     messages["wizard_prompt_action_or_number_retry"] = "鍵入一個數字或上面圖例中的操作字元";
     messages["wizard_prompt_number_retry"] = "鍵入上面清單中的一個數字以選擇一項";

@@ -54,6 +54,9 @@ class ConsoleIo {
     /// The lines kept since startPage(), already broken to the screen's
     /// width; nothing of them is written yet.
     std::string takePage();
+    /// What is kept since startPage(), already broken, less the word still
+    /// pending; it stays kept.
+    const std::string& pageSoFar() const { return wrapper_.collected(); }
     /// Writes text that is already broken into lines (a page taken before).
     void writeBroken(const std::string& text);
 

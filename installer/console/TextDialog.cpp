@@ -60,18 +60,48 @@ void TextDialog::showLegend(std::initializer_list<const char*> actions, const ch
         say(key);
         print("\n");
     }
+    // Only where the pager can run: a page on streams, or one that fits the
+    // screen, keeps its legend as it is.
+    pageKeyOffered_ = io_.isTerminal() && mayBeTallerThanScreen(prompt);
+    if (pageKeyOffered_) {
+        say("wizard_legend_v_view_page");
+        print("\n");
+    }
     print("\n");
     say(prompt);
 }
 
-void TextDialog::showHeader(const std::string& title) const {
-    Progress::interruption_point();
+bool TextDialog::mayBeTallerThanScreen(const char* prompt) const {
+    if (!io_.collectingPage()) return false;
+    // The key hint is not known yet: room for one as long as the longest
+    // the pages give ("F/b/q/a/d/v/1-99").
+    const std::string promptLine = Messages().get(prompt) + " [" + std::string(16, 'x') + "]: ";
+    const long columns = io_.columns();
+    // The rows so far end with the one the legend line would take; then
+    // come the empty line and the prompt's.
+    return screenRows(io_.pageSoFar(), columns) + 1 + screenRows(promptLine, columns) > io_.rows();
+}
+
+std::string TextDialog::withPageKey(const std::string& hint) {
+    const std::string key(1, static_cast<char>(std::tolower(kPageKey)));
+    const std::string::size_type numbers = hint.find("/1");
+    if (numbers == std::string::npos) return hint + "/" + key;
+    return hint.substr(0, numbers) + "/" + key + hint.substr(numbers);
+}
+
+void TextDialog::clearForPage() const {
     if (RunSwitches::no_clear) {
         print("\n\n\n\n\n");
     } else {
         io_.clearScreen();
     }
+}
+
+void TextDialog::showHeader(const std::string& title) const {
+    Progress::interruption_point();
+    clearForPage();
     io_.startPage(title);
+    pageKeyOffered_ = false;
     // The rule fits a screen narrower than itself, where it would wrap.
     const int columns = io_.columns();
     const int rule = columns > 0 && columns < 79 ? columns : 79;
@@ -97,9 +127,18 @@ void TextDialog::showPage() const {
     // pager first, then shown as usual with its prompt at the bottom. A
     // redraw of the same page (a toggle, a refused answer) is only shown:
     // the operator has read it, and the next key goes to the page.
-    if (io_.isTerminal() && !io_.redrawingPage() && screenRows(page, io_.columns()) > io_.rows())
-        Pager(io_).browse(page);
+    // A page that offers the pager's key is paged as one that is taller:
+    // what the legend offers, the page does.
+    const bool tall = pageKeyOffered_ || screenRows(page, io_.columns()) > io_.rows();
+    if (io_.isTerminal() && !io_.redrawingPage() && tall) Pager(io_).browse(page);
     io_.writeBroken(page);
+    shownPage_ = page;
+}
+
+void TextDialog::showPageAgain() const {
+    clearForPage();
+    Pager(io_).browse(shownPage_);
+    io_.writeBroken(shownPage_);
 }
 
 bool TextDialog::readLine(std::string& line) const {
@@ -110,15 +149,21 @@ bool TextDialog::readLine(std::string& line) const {
 
 TextDialog::Answer TextDialog::askChoice(const std::string& shown,
                                          const std::string& defaultAnswer) const {
-    if (!shown.empty()) print(" [" + shown + "]: ");
-    std::string line;
-    const bool read = readLine(line);
-    if (Progress::take_stop_request()) {
-        io_.in().clear();
-        Progress::interruption_point();
+    if (!shown.empty()) print(" [" + (pageKeyOffered_ ? withPageKey(shown) : shown) + "]: ");
+    for (;;) {
+        std::string line;
+        const bool read = readLine(line);
+        if (Progress::take_stop_request()) {
+            io_.in().clear();
+            Progress::interruption_point();
+        }
+        if (!read) throwUserLost();
+        const Answer answer = parseAnswer(line.empty() ? defaultAnswer : line);
+        if (!pageKeyOffered_ || !answer.isLetter(kPageKey)) return answer;
+        // The page shown again ends with this question: the next answer
+        // goes to it as the first would have.
+        showPageAgain();
     }
-    if (!read) throwUserLost();
-    return parseAnswer(line.empty() ? defaultAnswer : line);
 }
 
 std::string TextDialog::askText(const std::string& prompt, const std::string& defaultText) const {

@@ -34,6 +34,10 @@ class TextDialog {
     /// The bracketed hint of a page with count numbered lines: "b/q" without
     /// any, letters + "/1" with one, letters + "/1-" + count with more.
     static std::string keyHint(const std::string& letters, long count);
+    /// The key that reads a tall page in the pager again, on request.
+    static const char kPageKey = 'V';
+    /// The hint of keyHint() with kPageKey among its letters: "F/b/q/v/1-5".
+    static std::string withPageKey(const std::string& hint);
 
   protected:
     /// A number right-aligned in two columns, as numbered lines show it.
@@ -62,7 +66,10 @@ class TextDialog {
     /// both agree; Enter keeps the default (shown as one "*" per character).
     std::string askPassword(const std::string& prompt, const std::string& defaultText) const;
     /// The legend: its header and one line per action key, each followed by
-    /// a newline, an empty line, then the prompt (without a newline).
+    /// a newline, an empty line, then the prompt (without a newline). On a
+    /// page that can be taller than the terminal, the legend also offers
+    /// kPageKey, and the next askChoice takes it: the page is read in the
+    /// pager again, then shown as before.
     void showLegend(std::initializer_list<const char*> actions, const char* prompt) const;
     /// Prints the text, logs it as a warning and waits for Enter.
     void showMessageAndWait(const std::string& text) const;
@@ -71,11 +78,25 @@ class TextDialog {
     [[noreturn]] static void throwUserLost();
 
   private:
+    /// Clears the screen for a page, or prints five newlines with the
+    /// no-clear switch.
+    void clearForPage() const;
     /// Shows the page collected since the header, through the pager when
-    /// it is taller than the screen; nothing when none is collected.
+    /// it is taller than the screen or offers kPageKey, unless it redraws
+    /// the page shown last; nothing when none is collected.
     void showPage() const;
+    /// Whether the page collected so far, with one more legend line, the
+    /// empty line and the prompt's line (its key hint as long as the longest
+    /// is), can be taller than the terminal.
+    bool mayBeTallerThanScreen(const char* prompt) const;
+    /// The page shown last, through the pager and then as it was shown.
+    void showPageAgain() const;
     /// Reads one line after the interruption point; false at end of input.
     bool readLine(std::string& line) const;
 
     ConsoleIo& io_;
+    /// The legend of the page offers kPageKey.
+    mutable bool pageKeyOffered_ = false;
+    /// The page shown last, as it was broken for the screen.
+    mutable std::string shownPage_;
 };

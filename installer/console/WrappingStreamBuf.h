@@ -32,6 +32,8 @@ class WrappingStreamBuf : public std::streambuf {
     /// The output kept since startCollecting, with its pending word; output
     /// goes to the target again.
     std::string takeCollected();
+    /// The lines kept so far, without the word still pending.
+    const std::string& collected() const { return collected_; }
 
   protected:
     int_type overflow(int_type c) override;

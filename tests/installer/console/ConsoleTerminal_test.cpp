@@ -208,7 +208,7 @@ TEST_F(ConsoleTerminalTest, APageTallerThanTheScreenIsPagedFromItsTop) {
     EXPECT_NE(std::string::npos, screen.find(" 1. line")) << screen;
     session.keys("q");
     // Back from the pager, the page ends with its question.
-    screen = session.waitFor("[F/q/1-50]:");
+    screen = session.waitFor("[F/q/v/1-50]:");
     EXPECT_NE(std::string::npos, screen.find("50. line")) << screen;
     session.typeLine("q");
     session.waitFor("[exited 0]");
@@ -219,26 +219,40 @@ TEST_F(ConsoleTerminalTest, APageTallerThanTheScreenIsPagedFromItsTop) {
 /// shown without the pager has scrolled away.
 bool inThePager(const std::string& screen) { return screen.find(" 1. line") != std::string::npos; }
 
+/// A language on a screen of a size.
+struct LanguageOnScreen {
+    const char* lang;
+    const char* code;
+    int width;
+    int height;
+    std::string where() const {
+        return std::string(lang) + " " + std::to_string(width) + "x" + std::to_string(height);
+    }
+};
+
+/// Types the number of a line of the tall page: the page is drawn again,
+/// the line marked, without the pager.
+void toggleWithoutThePager(TmuxSession& session, const std::string& number,
+                           const std::string& where) {
+    session.typeLine(number);
+    const std::string screen = session.waitForEither(number + ". line [*]", " 1. line");
+    EXPECT_FALSE(inThePager(screen)) << where << ", after " << number << ":\n" << screen;
+    if (inThePager(screen)) session.keys("q");
+    session.waitFor(number + ". line [*]");
+}
+
 // A tall page is paged when it is first shown; a toggle draws it again
 // without the pager, so the operator's next number goes to the page.
 TEST_F(ConsoleTerminalTest, ARedrawAfterAToggleIsNotPagedAgain) {
-    const struct {
-        int width;
-        int height;
-    } screens[] = {{80, 24}, {60, 20}};
-    for (const auto& size : screens) {
-        TmuxSession session(probeCommand("tall"), size.width, size.height);
-        std::string screen = session.waitFor(" 1. line");
+    const LanguageOnScreen cases[] = {{"en_US.UTF-8", "en_US", 80, 24},
+                                      {"en_US.UTF-8", "en_US", 60, 20}};
+    for (const LanguageOnScreen& c : cases) {
+        TmuxSession session(probeCommand("tall", c.lang), c.width, c.height);
+        session.waitFor(" 1. line");
         session.keys("q");
-        session.waitFor("[F/q/1-50]:");
-        for (const char* toggled : {"45", "48"}) {
-            session.typeLine(toggled);
-            screen = session.waitForEither(std::string(toggled) + ". line [*]", " 1. line");
-            EXPECT_FALSE(inThePager(screen)) << size.width << "x" << size.height << ", after "
-                                             << toggled << ":\n" << screen;
-            if (inThePager(screen)) session.keys("q");
-        }
-        screen = session.waitFor("48. line [*]");
+        session.waitFor("[F/q/v/1-50]:");
+        for (const char* toggled : {"45", "48"}) toggleWithoutThePager(session, toggled, c.where());
+        const std::string screen = session.waitFor("48. line [*]");
         EXPECT_NE(std::string::npos, screen.find("45. line [*]")) << screen;
         session.typeLine("q");
         session.waitFor("[exited 0]");
@@ -246,21 +260,47 @@ TEST_F(ConsoleTerminalTest, ARedrawAfterAToggleIsNotPagedAgain) {
     }
 }
 
+// A tall page offers its legend's key for the pager, in the operator's
+// language: the page is read from its top again on request, also after a
+// toggle drew it without the pager, and the next number goes to the page.
+TEST_F(ConsoleTerminalTest, ATallPageIsPagedAgainWhenAsked) {
+    const LanguageOnScreen cases[] = {{"en_US.UTF-8", "en_US", 80, 24},
+                                      {"de_DE.UTF-8", "de_DE", 80, 24},
+                                      {"ja_JP.UTF-8", "ja_JP", 60, 20}};
+    for (const LanguageOnScreen& c : cases) {
+        TmuxSession session(probeCommand("tall", c.lang), c.width, c.height);
+        session.waitFor(" 1. line");
+        session.keys("q");
+        std::string screen = session.waitFor("[F/q/v/1-50]:");
+        const std::string legend = consoleText(c.code, "wizard_legend_v_view_page");
+        EXPECT_NE(std::string::npos, screen.find(legend)) << c.where() << ":\n" << screen;
+        toggleWithoutThePager(session, "45", c.where());
+        session.typeLine("v");
+        screen = session.waitFor(" 1. line");
+        const std::string hint = consoleText(c.code, "pager_prompt");
+        EXPECT_NE(std::string::npos, withoutBlanks(screen).find(withoutBlanks(hint)))
+            << c.where() << ":\n" << screen;
+        session.keys("q");
+        screen = session.waitFor("[F/q/v/1-50]:");
+        EXPECT_NE(std::string::npos, screen.find("45. line [*]")) << c.where() << ":\n" << screen;
+        toggleWithoutThePager(session, "48", c.where());
+        session.typeLine("q");
+        session.waitFor("[exited 0]");
+        EXPECT_EQ("202\n", resultText()) << c.where();
+    }
+}
+
 // The pager's hint heads the paged text in the operator's language, broken
 // at the screen's width and whole; less's own prompt line holds it only
 // where less can show it whole.
 TEST_F(ConsoleTerminalTest, ThePagersHintIsTheOperatorsLanguageAndWhole) {
-    const struct {
-        const char* lang;
-        const char* code;
-        int width;
-        int height;
-    } cases[] = {{"de_DE.UTF-8", "de_DE", 80, 24}, {"ja_JP.UTF-8", "ja_JP", 80, 24},
-                 {"en_US.UTF-8", "en_US", 60, 20}, {"de_DE.UTF-8", "de_DE", 60, 20},
-                 {"ja_JP.UTF-8", "ja_JP", 60, 20}};
-    for (const auto& c : cases) {
-        const std::string where = std::string(c.lang) + " " + std::to_string(c.width) + "x" +
-                                  std::to_string(c.height);
+    const LanguageOnScreen cases[] = {{"de_DE.UTF-8", "de_DE", 80, 24},
+                                      {"ja_JP.UTF-8", "ja_JP", 80, 24},
+                                      {"en_US.UTF-8", "en_US", 60, 20},
+                                      {"de_DE.UTF-8", "de_DE", 60, 20},
+                                      {"ja_JP.UTF-8", "ja_JP", 60, 20}};
+    for (const LanguageOnScreen& c : cases) {
+        const std::string where = c.where();
         TmuxSession session(probeCommand("tall", c.lang), c.width, c.height);
         const std::string screen = session.waitFor(" 1. line");
         const std::string hint = consoleText(c.code, "pager_prompt");
@@ -274,7 +314,7 @@ TEST_F(ConsoleTerminalTest, ThePagersHintIsTheOperatorsLanguageAndWhole) {
         EXPECT_NE(std::string::npos, screen.find("Top of the tall page\n" + rule + "\n\n"))
             << where << ":\n" << screen;
         session.keys("q");
-        session.waitFor("[F/q/1-50]:");
+        session.waitFor("[F/q/v/1-50]:");
         session.typeLine("q");
         session.waitFor("[exited 0]");
     }

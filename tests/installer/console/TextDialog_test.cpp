@@ -63,6 +63,21 @@ TEST(TextDialogTest, KeyHintsShowTheNumberedRange) {
     }
 }
 
+// The key that pages a tall page again stands among the letters, before
+// the numbers.
+TEST(TextDialogTest, ThePagersKeyStandsBeforeTheNumbers) {
+    const struct {
+        const char* hint;
+        const char* withKey;
+    } cases[] = {
+        {"b/q", "b/q/v"},
+        {"F/b/q/1", "F/b/q/v/1"},
+        {"F/b/q/a/d/1-12", "F/b/q/a/d/v/1-12"},
+        {"F/q/1-50", "F/q/v/1-50"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.withKey, TextDialog::withPageKey(c.hint)) << c.hint;
+}
+
 /// Runs a dialog on a console that ends after the given input.
 template <class Make>
 error endOfInputError(const std::string& typed, Make make) {
