@@ -22,9 +22,11 @@
 
 namespace {
 
-/// The longest one request may take: a page that hangs fails its test with
-/// the browser's log rather than running into the test's time-out.
-const int kAnswerMilliseconds = 120000;
+/// The longest one request may take, above the driver's own waits for a
+/// page (a click waits for the next page and for it to load): a page that
+/// hangs fails its test with the browser's log rather than running into the
+/// test's time-out.
+const int kAnswerMilliseconds = 720000;
 
 std::string binaryName() {
     boost::system::error_code ignored;
@@ -152,11 +154,10 @@ BrowserPage ChromiumBrowser::open(const std::string& url, const std::string& sho
 // for is the one after it, and the busy answers' failed loads are no fault
 // of that page.
 BrowserPage ChromiumBrowser::afterRefreshing(const BrowserPage& page, const std::string& shot) {
-    if (script("return document.getElementById('refreshing') ? 'yes' : 'no'") != "yes")
-        return page;
+    if (script("return document.getElementById('refreshing') ? 'yes' : 'no'") != "yes") return page;
     BrowserPage settled = waitFor(
-        "return document.readyState == 'complete' && !document.getElementById('refreshing')", 120,
-        shot);
+        "return document.readyState == 'complete' && !document.getElementById('refreshing')",
+        kPageSeconds, shot);
     std::vector<std::string> errors;
     for (const std::string& error : page.errors)
         if (error.find("status of 503") == std::string::npos) errors.push_back(error);

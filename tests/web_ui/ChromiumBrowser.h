@@ -44,6 +44,12 @@ class ChromiumBrowser {
     ChromiumBrowser(const ChromiumBrowser&) = delete;
     ChromiumBrowser& operator=(const ChromiumBrowser&) = delete;
 
+    /// How long waitFor() waits for a page that the installer leads to by
+    /// itself (a posted form, a cancel): the page server holds a posted form
+    /// until the installer has answered, which a loaded machine makes slow,
+    /// so only a hang runs into this bound.
+    static const int kPageSeconds = 300;
+
     /// The session of this test binary, started at the first call and ended
     /// when the binary exits. Use it from the main thread only.
     static ChromiumBrowser& shared();

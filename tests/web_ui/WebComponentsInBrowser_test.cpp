@@ -67,7 +67,8 @@ class WebComponentsInBrowser : public ::testing::Test {
             browser_.click("#submit_button");
         }
         const BrowserPage page = browser_.waitFor(
-            std::string("return location.pathname == '") + kComponentsPage + "'", 30, shot);
+            std::string("return location.pathname == '") + kComponentsPage + "'",
+            ChromiumBrowser::kPageSeconds, shot);
         EXPECT_EQ(page.problems(), "");
         return page;
     }

@@ -244,11 +244,17 @@ class WebInstallInBrowser : public ::testing::Test {
         return walked;
     }
 
+    /// The summary, once the installer has led the browser there.
+    BrowserPage waitForTheSummary(const std::string& shot = std::string()) {
+        return browser_.waitFor("return location.pathname == '/installer/summary.html'",
+                                ChromiumBrowser::kPageSeconds, shot);
+    }
+
     /// The page's cancel posts the clearing of the wizard, which leads back
     /// to the summary.
     BrowserPage cancelPage() {
         expectClean(browser_.click("#cancel"));
-        return browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+        return waitForTheSummary();
     }
 
     /// A new browser session: the login page's list of languages turns it to
@@ -269,8 +275,7 @@ class WebInstallInBrowser : public ::testing::Test {
         browser_.type("#password", kRootPassword);
         page = browser_.click("#submit_user", tag + "-3-after-login");
         expectClean(page);
-        page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30,
-                                tag + "-4-summary");
+        page = waitForTheSummary(tag + "-4-summary");
         expectLanguage(page, language);
         return page;
     }
@@ -285,7 +290,7 @@ class WebInstallInBrowser : public ::testing::Test {
             false);
         page = browser_.click("#save_preferences", tag + "-2-summary");
         expectClean(page);
-        page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+        page = waitForTheSummary();
         expectLanguage(page, language);
         return page;
     }
@@ -492,7 +497,7 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     browser_.type("#password", kRootPassword);
     page = browser_.click("#submit_user", "en-3-after-login");
     expectClean(page);
-    page = browser_.waitFor("return location.pathname == '/installer/summary.html'", 30);
+    page = waitForTheSummary();
     EXPECT_EQ(browser_.source().find(kRootPassword), std::string::npos);
 
     // The sample product's recommended installation, its components shown

@@ -48,7 +48,11 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 # Schemes that never leave the browser.
 LOCAL_SCHEMES = {"data", "blob", "about", "chrome", "chrome-untrusted", "devtools"}
-PAGE_SECONDS = 30
+# The page server holds a posted form until the installer has answered it,
+# which on a loaded machine takes well over half a minute (an apt-get update
+# against the loopback mirror took 23 s): a page is waited for until it
+# comes, and this bound only ends a hang.
+PAGE_SECONDS = 300
 
 
 def make_browser(profile):
@@ -121,7 +125,8 @@ class Session:
 
     def wait_for_page(self):
         WebDriverWait(self.browser, PAGE_SECONDS).until(
-            lambda b: b.execute_script("return document.readyState") == "complete"
+            lambda b: b.execute_script("return document.readyState") == "complete",
+            "the page did not finish loading",
         )
 
     def report(self, shot):
@@ -153,7 +158,9 @@ class Session:
             old = self.browser.find_element(By.TAG_NAME, "html")
             self.element(request["css"]).click()
             if request.get("navigates", "1") == "1":
-                WebDriverWait(self.browser, PAGE_SECONDS).until(lambda b: is_stale(old))
+                WebDriverWait(self.browser, PAGE_SECONDS).until(
+                    lambda b: is_stale(old), "the click on %s led to no new page" % request["css"]
+                )
             return self.report(request.get("shot", ""))
         if op == "script":
             value = self.browser.execute_script(request["js"])
@@ -162,7 +169,8 @@ class Session:
             return {"value": self.browser.page_source}
         if op == "wait":
             WebDriverWait(self.browser, float(request.get("seconds", PAGE_SECONDS))).until(
-                lambda b: b.execute_script(request["js"])
+                lambda b: b.execute_script(request["js"]),
+                "the page never made this true: " + request["js"][:200],
             )
             return self.report(request.get("shot", ""))
         if op == "forget":

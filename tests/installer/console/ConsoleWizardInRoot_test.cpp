@@ -237,7 +237,15 @@ TEST_F(ConsoleWizardInRoot, AGermanOperatorReadsGermanOnEveryPage) {
     step(german.at("wizard_legend_b_back"), "3");
     step("(*)", "f");
     step(german.at("wizard_legend_d_deselect_all"), "a");
-    step("5 von 5", "f");
+    // The counts head the page, above the rows the screen keeps after the
+    // toggle: the operator reads them in the pager on request.
+    step(german.at("wizard_legend_v_view_page"), "v");
+    const std::string paged = session->waitFor("5 von 5");
+    english += englishOn(paged, "de_DE");
+    EXPECT_NE(std::string::npos, paged.find(pager)) << paged;
+    session->keys("q");
+    session->waitWithout(pager);
+    step(german.at("wizard_legend_v_view_page"), "f");
     step(german.at("options_page_hdr"), "f");
     step("Administrator's e-mail address:", "admin@example.com");
     for (const char* kept : {"[8443]:", "[yes]:", "[1-2]:"}) step(kept, "");
