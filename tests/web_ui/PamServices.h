@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/Rerun.h"
@@ -39,6 +42,29 @@ class PamServices {
         dir_.write("common-auth",
                    delay + "auth required " + module + "\naccount required " + module + "\n");
         dir_.write("passdb", passdb);
+    }
+
+    /// Holds every check at its start (before the password is looked at)
+    /// until the test lets it go: the check makes the file checkStarted()
+    /// and waits for releaseChecks().
+    void holdChecks() {
+        const std::string script =
+            dir_.write("hold-check",
+                       "#!/bin/sh\n: > \"$0.started\"\n"
+                       "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
+        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
+        std::ostringstream services;
+        services << std::ifstream(dir_.file("common-auth")).rdbuf();
+        dir_.write("common-auth",
+                   "auth required pam_exec.so quiet " + script + "\n" + services.str());
+    }
+    /// In the rerun: the file that a held check makes when it has started.
+    static std::string checkStarted() {
+        return std::string(std::getenv(wrapped_variable)) + "/hold-check.started";
+    }
+    /// In the rerun: lets the held checks go on.
+    static void releaseChecks() {
+        std::ofstream(std::string(std::getenv(wrapped_variable)) + "/hold-check.release");
     }
 
     /// Runs the test in the private namespace and expects it to pass.

@@ -4,11 +4,14 @@
 
 #include <poll.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <boost/filesystem.hpp>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -18,6 +21,7 @@
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
+#include "tests/support/TextFiles.h"
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
 
@@ -39,7 +43,11 @@ class RequestGuardTest : public ::testing::Test {
   protected:
     RequestGuardTest()
         : log_(root_ / "test.log"),
-          server_(root_.path(), {{"dir_list", "no"}, {"cgi_ext", ""}, {"ssi_ext", ""}},
+          server_(root_.path(),
+                  {{"dir_list", "no"},
+                   {"cgi_ext", ""},
+                   {"ssi_ext", ""},
+                   {"access_log", root_ / "access.log"}},
                   [](dwhttpd_ctx* ctx) {
                       dwhttpd_register_uri(
                           ctx, "/page",
@@ -474,6 +482,64 @@ TEST_F(PasswordLoginTest, ManyAddressesPostingWrongPasswordsKeepNoOneOut) {
     for (std::thread& thread : attack) thread.join();
     EXPECT_EQ(statusOf(answer), 200) << answer;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+/// The event descriptors this process has open: one for each password check
+/// that the page server or the checker still holds.
+int eventDescriptors() {
+    int count = 0;
+    for (const auto& entry : boost::filesystem::directory_iterator("/proc/self/fd")) {
+        boost::system::error_code ec;
+        if (boost::filesystem::read_symlink(entry.path(), ec).string() == "anon_inode:[eventfd]")
+            ++count;
+    }
+    return count;
+}
+
+/// Waits up to ten seconds for what to become true.
+bool becomesTrue(const std::function<bool()>& what) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!what()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// A client that resets its connection while its password is checked: the
+// server lets its login go, and once the check has ended nothing of it is
+// held any more.
+TEST_F(PasswordLoginTest, ALoginWhoseClientLeftDuringTheCheckIsLetGo) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.holdChecks();
+        return services.rerun();
+    }
+    PamServices::enter();
+    Browser browser;
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
+    const int before = eventDescriptors();
+    {
+        RawClient client(server_.port(), "127.0.0.1", browser.address);
+        const std::string body =
+            "login_locale=en_US&login=root&password=right+horse&csrf_token=" + token;
+        ASSERT_TRUE(
+            client.send("POST /page HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + browser.cookie +
+                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body));
+        ASSERT_TRUE(becomesTrue([] {
+            return boost::filesystem::exists(PamServices::checkStarted());
+        })) << "the check did not start";
+        const struct linger reset = {1, 0};
+        ASSERT_EQ(::setsockopt(client.fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    }
+    // The server ends the request, unanswered, while the check goes on.
+    EXPECT_TRUE(becomesTrue([this] {
+        return readFile(root_ / "access.log").find("\"POST /page HTTP/1.1\"") != std::string::npos;
+    })) << readFile(root_ / "access.log");
+    EXPECT_EQ(before + 1, eventDescriptors()) << "the check is held";
+    PamServices::releaseChecks();
+    EXPECT_TRUE(becomesTrue([before] { return eventDescriptors() == before; }))
+        << "the login of the client that left is still held";
 }
 
 TEST_F(PasswordLoginTest, AnAddressThatMustWaitIsToldHowLong) {

@@ -5,8 +5,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
+#include "common/base/FileDescriptor.h"
 #include "common/base/error.h"
 #include "common/progress/InstanceGuard.h"
 #include "tests/support/Deadline.h"
@@ -699,6 +702,61 @@ TEST_F(LockTest, AGuardNameBoundByAnotherUserKeepsNoInstallerOut) {
                                  << 128 + SIGALRM << " kept waiting";
         }
     }
+}
+
+/// Whether the traced process stopped at the entry of a timed pause.
+bool enteringPause(pid_t pid) {
+    __ptrace_syscall_info info{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0 ||
+        info.op != PTRACE_SYSCALL_INFO_ENTRY)
+        return false;
+#ifdef SYS_nanosleep
+    if (info.entry.nr == SYS_nanosleep) return true;
+#endif
+    return info.entry.nr == SYS_clock_nanosleep;
+}
+
+// An installer binds its guard's name and then listens: in between, the
+// next installer finds the name bound and nobody listening. It tries again
+// before it takes the holder for a stranger. Here the holder listens only
+// once the newcomer has found nobody there and pauses before its next try
+// (traced, so that no timing decides): it is kept out.
+TEST_F(LockTest, AHolderThatListensAfterTheFirstLookStillKeepsTheNextInstallerOut) {
+    const GuardAddress guard(path_);
+    ASSERT_GT(guard.length, 0u);
+    const FileDescriptor holder(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_EQ(0, ::bind(holder.get(), reinterpret_cast<const sockaddr*>(&guard.address),
+                        guard.length))
+        << std::strerror(errno);
+    const std::string path = path_;
+    std::fflush(nullptr);
+    const pid_t newcomer = ::fork();
+    if (newcomer == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        InstanceGuard mine;
+        ::_exit(mine.bind(path) ? 0 : 1);
+    }
+    ASSERT_GT(newcomer, 0);
+    int status = 0;
+    ASSERT_EQ(newcomer, ::waitpid(newcomer, &status, 0));
+    ::ptrace(PTRACE_SETOPTIONS, newcomer, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool listening = false;
+    for (int signal = 0; !WIFEXITED(status) && !WIFSIGNALED(status);) {
+        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) && enteringPause(newcomer)) {
+            listening = ::listen(holder.get(), 4) == 0;
+            ::ptrace(PTRACE_DETACH, newcomer, nullptr, nullptr);
+            ::waitpid(newcomer, &status, 0);
+            break;
+        }
+        ::ptrace(PTRACE_SYSCALL, newcomer, nullptr, signal);
+        ::waitpid(newcomer, &status, 0);
+        const bool delivered = WIFSTOPPED(status) && WSTOPSIG(status) != (SIGTRAP | 0x80);
+        signal = delivered ? WSTOPSIG(status) : 0;
+    }
+    EXPECT_TRUE(listening) << "the newcomer never paused";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(1, WEXITSTATUS(status)) << "the holder was taken for a stranger";
 }
 
 // The name's holder changed between the installer's bind and its wait: a

@@ -176,6 +176,18 @@ TEST_F(InstallerGroupingTest, GroupsFollowTheRequirements) {
          {"b multi 1.0 x86_64", "b multi 1.0 i686"},
          {0, 1},
          {"-U -- 'multi-1.0.x86_64.rpm' 'multi-1.0.i686.rpm'"}},
+        {"a requirer of the list reaches no rpm run",
+         {"d want 1.0 x86_64; R app", "b app 1.0 x86_64"},
+         {0, 1},
+         {"-U -- 'app-1.0.x86_64.rpm'"}},
+        {"a third architecture comes alone once its companion is installed",
+         {"b multi 1.0 x86_64", "b multi 1.0 i686", "b multi 1.0 i586"},
+         {0, 1, 2},
+         {"-U -- 'multi-1.0.x86_64.rpm' 'multi-1.0.i686.rpm'", "-U -- 'multi-1.0.i586.rpm'"}},
+        {"what the companion of another architecture needs comes first",
+         {"b multi 1.0 x86_64", "b multi 1.0 i686; R libi", "b libi 1.0 i686"},
+         {0, 1, 2},
+         {"-U -- 'libi-1.0.i686.rpm'", "-U -- 'multi-1.0.x86_64.rpm' 'multi-1.0.i686.rpm'"}},
         {"packages that need each other install together",
          {"b one 1.0 x86_64; R two", "b two 1.0 x86_64; R one"},
          {0, 1},
@@ -203,6 +215,7 @@ TEST_F(InstallerGroupingTest, GroupsFollowTheRequirements) {
         installer.installPackages(list);
         EXPECT_EQ(expected, caseRunner.commands()) << c.what;
         for (const Package* package : list) {
+            if (package->getType() == Package::DUMMY) continue;  // a requirer stays one
             EXPECT_EQ(Package::SYSTEM, package->getType()) << c.what << ": " << *package;
         }
         for (const Package* package : s.repository.pkgList()) {

@@ -12,9 +12,11 @@
 #include "common/base/error.h"
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
+#include "common/system/SourceUrl.h"
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/Md5.h"
 #include "installer/downloads/FileFetcher.h"
+#include "installer/options/Options.h"
 #include "installer/repos/SourceVexonApt.h"
 #include "installer/repos/SourceVexonYum.h"
 #include "tests/installer/repos/ProductBuilds.h"
@@ -130,6 +132,42 @@ TEST(ProductSourceLines, EachSourceGivesItsExactText) {
         }
         EXPECT_EQ(replaced(c.expected, "@LOCAL@", local), text);
     }
+}
+
+// A fetcher whose mirror comes out empty leaves the base to the options'
+// source location, which may name a catalogue file: its folder is taken, cut
+// just before a folder of the repository folder's name.
+TEST(ProductSourceLines, ASourceLocationNamingAFileGivesItsFolder) {
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"http://mirror.test/vx/vexon.inf3",
+         "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.test/vx/VX_18/debian-12 "
+         "bookworm all"},
+        {"http://mirror.test/vx/debian-12/vexon.inf3",
+         "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.test/vx/VX_18/debian-12 "
+         "bookworm all"},
+        {"http://mirror.test/vx/debian-12/",
+         "deb [signed-by=/etc/apt/keyrings/vexon.gpg] http://mirror.test/vx/debian-12/VX_18/"
+         "debian-12 bookworm all"},
+    };
+    TempDir dir;
+    Options& options = Options::instance();
+    const SourceUrl kept = options.source;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        options.source = SourceUrl(c.source);
+        Repository repository;
+        RecordingCommandRunner runner;
+        const FileFetcher fetcher("http://mirror.test", dir.file("cache"));
+        auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX_18/debian-12 bookworm all")",
+                               "");
+        SourceVexonApt source(&repository, runner, fetcher, build, 'b',
+                              build->build_file->apt_source, false);
+        EXPECT_EQ(c.expected, source.getSourceLine());
+    }
+    options.source = kept;
 }
 
 TEST(ProductSourceLines, IdentifierNamesKindAndRelease) {

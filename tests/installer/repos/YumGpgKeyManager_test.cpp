@@ -128,6 +128,22 @@ TEST_F(YumGpgKeyManagerTest, ANewKeyReplacesTheOlderProductKeyOnly) {
     EXPECT_EQ(expected, installedIds());
 }
 
+// The program knows the owners of its earlier keys by the summaries that rpm
+// gave them, "gpg(<owner>)"; rpm since 4.17 writes "<owner> public key". A
+// key of a new owner replaces the key of an owner so listed whichever form
+// the root's rpm wrote, and leaves other owners' keys alone.
+TEST_F(YumGpgKeyManagerTest, AKeyOfANewOwnerReplacesTheKeyOfAnOwnerListedByItsSummary) {
+    sandbox::GpgHome renamed{"Vexon Signing <signing@example.invalid>"};
+    YumGpgKeyManager keys(context, {"gpg(Vexon Test Team <test@example.invalid>)"});
+    keys.setRetryPause(std::chrono::milliseconds(1));
+    keys.importKey(older.armoredPublicKey());
+    keys.importKey(system.armoredPublicKey());
+    keys.updateKeys({renamed.armoredPublicKey()});
+    std::vector<std::string> expected{shortId(renamed), shortId(system)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, installedIds());
+}
+
 // A key GnuPG cannot read gives no id to keep: rather than taking the key
 // just imported for an old one, every product key stays.
 TEST_F(YumGpgKeyManagerTest, AKeyThatGnuPGCannotReadIsNeverRemoved) {
