@@ -96,11 +96,15 @@ void PasswordChecker::run() {
         runningAddress_ = job->address;
         lock.unlock();
         const bool accepted = check_(job->login, job->password);
-        job->check->finish(accepted);
-        job.reset();
+        // The address's place is free before its page hears the verdict: a
+        // login posted right after a refused one is checked, not turned away.
         lock.lock();
         --running_;
         runningAddress_.clear();
+        lock.unlock();
+        job->check->finish(accepted);
+        job.reset();
+        lock.lock();
     }
 }
 

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -70,11 +69,9 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
     }, 2);
     for (int i = 0; i < 12; ++i) {
         const std::string password = i % 3 ? "wrong" : "right";
-        // The checker frees the place just after the verdict: try until it
-        // has, for ten seconds at most.
-        std::shared_ptr<PasswordCheck> check;
-        for (int tries = 0; tries < 1000 && !(check = checker.submit("192.0.2.1", "root", password)); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The place is free once the verdict is out: a login posted right
+        // after a refused one from the same address is checked at once.
+        const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", "root", password);
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
         EXPECT_EQ(check->accepted(), password == "right") << "check " << i;
