@@ -376,9 +376,9 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-void work_interactive() {
+void work_interactive(const Options& options) {
     TextDlgMaker maker(ConsoleIo::standard());
-    ConsoleWizard wizard(Options::instance(), maker);
+    ConsoleWizard wizard(options, maker);
     try {
         wizard.run();
     } catch (error& failed) {

@@ -98,6 +98,6 @@ class ConsoleWizard {
 namespace driver {
 
 /// The console work mode: the wizard on the process's terminal.
-void work_interactive();
+void work_interactive(const Options& options);
 
 }  // namespace driver

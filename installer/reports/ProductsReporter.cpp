@@ -27,14 +27,14 @@ std::vector<const Product*> products_once(const BuildManager::releases_t& releas
 
 }  // namespace
 
-ProductsReporter::ProductsReporter(BuildManager* catalogue)
-    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue) {}
+ProductsReporter::ProductsReporter(BuildManager* catalogue, const ReportSettings& settings)
+    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), settings_(settings) {}
 
 std::ostream& ProductsReporter::put(std::ostream& out) const {
     const BuildManager::releases_t releases = catalogue_->getReleases(true);
     if (releases.empty())
         return out << Reporter(STATUS_ERROR, Messages().get("releases_reporter_list_empty"), "");
-    const bool upgrade = is_upgrade_command();
+    const bool upgrade = settings_.upgrade_command;
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_product");
         TiXmlElement list("products");

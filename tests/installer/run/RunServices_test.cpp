@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/system/ProxySettings.h"
+#include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
@@ -175,12 +176,13 @@ TEST(RunExits, AnErrorFailsWhateverItsExitCode) {
         int code;
         driver::SystemExit::Outcome outcome;
     } rows[] = {
-        {"error, XML", true, [] { driver::exit_error(); }, 0, driver::SystemExit::Outcome::FAILED},
-        {"error, text", false, [] { driver::exit_error(); }, 1,
+        {"error, XML", true, [] { driver::exit_error(Options()); }, 0,
          driver::SystemExit::Outcome::FAILED},
-        {"success, XML", true, [] { driver::exit_success(); }, 0,
+        {"error, text", false, [] { driver::exit_error(Options()); }, 1,
+         driver::SystemExit::Outcome::FAILED},
+        {"success, XML", true, [] { driver::exit_success(Options()); }, 0,
          driver::SystemExit::Outcome::SUCCEEDED},
-        {"success, text", false, [] { driver::exit_success(); }, 0,
+        {"success, text", false, [] { driver::exit_success(Options()); }, 0,
          driver::SystemExit::Outcome::SUCCEEDED},
     };
     for (const auto& row : rows) {
