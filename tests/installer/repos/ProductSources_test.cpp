@@ -121,12 +121,16 @@ TEST(ProductSourceLines, EachSourceGivesItsExactText) {
         std::string text;
         if (c.apt) {
             SourceVexonApt source(&repository, runner, fetcher, build, c.kind,
-                                  build->build_file->apt_source, c.persistent);
+                                  build->build_file->apt_source, c.persistent,
+                                  ProductSourceSettings());
             EXPECT_EQ(c.persistent, source.isPersistent());
             text = source.getSourceLine();
         } else {
-            SourceVexonYum source(&repository, runner, fetcher, build, c.kind);
+            ProductSourceSettings settings;
+            settings.skip_gpg_check = c.skip_gpg_check;
+            SourceVexonYum source(&repository, runner, fetcher, build, c.kind, settings);
             text = source.getSection(c.skip_gpg_check);
+            EXPECT_EQ(text, source.getSourceLine()) << "the settings' GPG switch";
         }
         EXPECT_EQ(replaced(c.expected, "@LOCAL@", local), text);
     }
@@ -138,8 +142,8 @@ TEST(ProductSourceLines, IdentifierNamesKindAndRelease) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", R"(<thirdparty thirdparty_dir="tp"/>)");
-    SourceVexonYum base(&repository, runner, fetcher, build, 'b');
-    SourceVexonYum thirdparty(&repository, runner, fetcher, build, 't');
+    SourceVexonYum base(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
+    SourceVexonYum thirdparty(&repository, runner, fetcher, build, 't', ProductSourceSettings());
     std::ostringstream ids;
     base.printId(ids);
     ids << " ";
@@ -186,9 +190,9 @@ TEST(ProductSourceLines, ValuesThatWouldAddConfigurationAreRefused) {
         const error e = thrownError([&] {
             if (c.apt) {
                 SourceVexonApt(&repository, runner, fetcher, build, 'b',
-                               build->build_file->apt_source, false);
+                               build->build_file->apt_source, false, ProductSourceSettings());
             } else {
-                SourceVexonYum(&repository, runner, fetcher, build, 'b');
+                SourceVexonYum(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
             }
         });
         EXPECT_EQ(error::REPOSITORY, e.e_class);
@@ -204,7 +208,8 @@ TEST(ProductSourceLines, BaseFolderCannotAddAnAptLine) {
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/debian-12 x all")", "");
     build->base_dir = "vx\ndeb [trusted=yes] http://evil.test/ x all\n";
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false);
+    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false,
+                          ProductSourceSettings());
     EXPECT_EQ(error::REPOSITORY, thrownError([&] { source.getSourceLine(); }).e_class);
 }
 
@@ -215,13 +220,16 @@ TEST(ProductSourceLines, InconsistentSourcesAreInternalErrors) {
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
     const auto internal = [](const error& e) { return e.e_class == error::INTERNAL; };
-    EXPECT_TRUE(
-        internal(thrownError([&] { SourceVexonYum(&repository, runner, fetcher, build, 'q'); })));
     EXPECT_TRUE(internal(thrownError([&] {
-        SourceVexonYum(&repository, runner, fetcher, build, 'x');
+        SourceVexonYum(&repository, runner, fetcher, build, 'q', ProductSourceSettings());
+    })));
+    EXPECT_TRUE(internal(thrownError([&] {
+        SourceVexonYum(&repository, runner, fetcher, build, 'x', ProductSourceSettings());
     }))) << "a section without a folder";
-    EXPECT_TRUE(internal(
-        thrownError([&] { SourceVexonApt(&repository, runner, fetcher, build, 'b', "", false); })));
+    EXPECT_TRUE(internal(thrownError([&] {
+        SourceVexonApt(&repository, runner, fetcher, build, 'b', "", false,
+                       ProductSourceSettings());
+    })));
 }
 
 /// A local mirror whose repository folder holds a gzip-compressed headers
@@ -242,7 +250,7 @@ TEST(ProductSourceHeaders, ReadInFullFromTheGzipFile) {
     SystemCommandRunner runner;
     const FileFetcher fetcher(mirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     std::vector<std::string> read;
     for (const Package* package : repository.pkgList()) {
@@ -260,7 +268,7 @@ TEST(ProductSourceHeaders, BrokenHeadersFileIsReadingError) {
     SystemCommandRunner runner;
     const FileFetcher fetcher(mirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     const error e = thrownError([&] { source.readSystemPackagesFull(); });
     expectCodes(e, 1, 1, 1, 3);
     EXPECT_NE(std::string::npos,
@@ -277,7 +285,7 @@ TEST(ProductSourceHeaders, HeadersPathEntersTheCommandQuoted) {
     runner.answer("gunzip  --stdout '" + replaced(path, "'", "'\\''") + "'", "N:a\nV:1\nX:\n");
     const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="it's;here.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     EXPECT_EQ(1u, runner.commands().size());
     EXPECT_EQ(1u, repository.pkgList().size());
@@ -289,7 +297,7 @@ TEST(ProductSourceHeaders, NoHeadersFileReadsNothing) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     EXPECT_TRUE(runner.commands().empty());
     EXPECT_TRUE(repository.pkgList().empty());
@@ -320,7 +328,7 @@ TEST(ProductSourceDownload, OnlyRpmFilesWithSizeAreFetched) {
         RecordingCommandRunner runner;
         const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
         const auto build = makeBuild(dir, R"(build_dir="dist")", "");
-        SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+        SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
         std::unique_ptr<Package> package = Package::create("vx-base", "1.0-1", c.file);
         package->setSize(c.size);
         package->setMD5(get_file_md5(folder + "/" + c.file).c_str());
@@ -336,7 +344,7 @@ TEST(ProductSourceDownload, WrongDigestIsRefused) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
     const auto build = makeBuild(dir, R"(build_dir="dist")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     std::unique_ptr<Package> package =
         Package::create("vx-base", "1.0-1", "vx-base-1.0-1.noarch.rpm");
     package->setSize("11");
