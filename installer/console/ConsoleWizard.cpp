@@ -377,7 +377,8 @@ int ConsoleWizard::packages() {
 namespace driver {
 
 void work_interactive(const Options& options) {
-    TextDlgMaker maker(ConsoleIo::standard());
+    TextDlgMaker maker(ConsoleIo::standard(options.noClearScreen ? ConsoleIo::Clearing::BLANK_LINES
+                                                                 : ConsoleIo::Clearing::CLEAR));
     ConsoleWizard wizard(options, maker);
     try {
         wizard.run();

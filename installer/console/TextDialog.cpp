@@ -13,7 +13,6 @@
 #include "installer/console/ConsoleIo.h"
 #include "installer/console/Pager.h"
 #include "installer/console/TerminalText.h"
-#include "installer/options/RunSwitches.h"
 
 TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
     Answer answer;
@@ -66,11 +65,7 @@ void TextDialog::showLegend(std::initializer_list<const char*> actions, const ch
 
 void TextDialog::showHeader(const std::string& title) const {
     Progress::interruption_point();
-    if (RunSwitches::no_clear) {
-        print("\n\n\n\n\n");
-    } else {
-        io_.clearScreen();
-    }
+    io_.clearScreen();
     io_.startPage(title);
     // The rule fits a screen narrower than itself, where it would wrap.
     const int columns = io_.columns();
