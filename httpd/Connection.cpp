@@ -39,12 +39,10 @@ Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
       output_(kOutputSize),
       deadline_(Clock::now() + std::chrono::seconds(ctx->firstByteTimeout < ctx->headerTimeout
                                                         ? ctx->firstByteTimeout
-                                                        : ctx->headerTimeout)),
-      headStart_(Clock::now()),
-      birth_(std::time(nullptr)) {}
+                                                        : ctx->headerTimeout)) {}
 
 Connection::~Connection() {
-    if (producer_ && !responseDone_) producer_->abandon(*this);
+    if (producer_ && !exchange_.responseDone) producer_->abandon(*this);
 }
 
 unsigned Connection::peerPort() const { return clientPort(peer_); }
@@ -52,19 +50,19 @@ unsigned Connection::peerPort() const { return clientPort(peer_); }
 short Connection::clientEvents() const {
     short events = 0;
     if (!clientClosed_ && input_.room() > 0) events |= POLLIN;
-    if (phase_ == kResponse && !suspended_ && !output_.empty()) events |= POLLOUT;
+    if (phase_ == kResponse && !exchange_.suspended && !output_.empty()) events |= POLLOUT;
     if (socket_.wantsWrite()) events |= POLLOUT;
     return events;
 }
 
 bool Connection::readyWithoutWaiting() const {
     if (socket_.hasPending() && input_.room() > 0) return true;
-    return phase_ == kResponse && producer_ && !responseDone_ &&
-           lastStep_ == ResponseProducer::kMore && output_.room() > 0;
+    return phase_ == kResponse && producer_ && !exchange_.responseDone &&
+           exchange_.lastStep == ResponseProducer::kMore && output_.room() > 0;
 }
 
 int Connection::producerFd() const {
-    return producer_ && !responseDone_ ? producer_->waitFd() : -1;
+    return producer_ && !exchange_.responseDone ? producer_->waitFd() : -1;
 }
 
 short Connection::producerEvents() const { return producer_ ? producer_->waitEvents() : 0; }
@@ -81,41 +79,43 @@ bool Connection::bodyBufferFull() const { return input_.full() && bodyUnread_ >=
 
 void Connection::consumeBody(std::size_t n) {
     if (n > bodyAvailable()) n = bodyAvailable();
-    if (n > 0 && phase_ == kResponse) bodyTaken_ = true;
+    if (n > 0 && phase_ == kResponse) exchange_.bodyTaken = true;
     input_.consume(n);
     bodyUnread_ -= n;
 }
 
 bool Connection::clientAwaitsContinue() const {
-    return request_.expectsContinue && !continueSent_ && bodyUnread_ > 0;
+    return exchange_.request.expectsContinue && !exchange_.continueSent && bodyUnread_ > 0;
 }
 
 void Connection::acceptBody() {
-    if (!clientAwaitsContinue() || request_.minor == 0) return;
+    if (!clientAwaitsContinue() || exchange_.request.minor == 0) return;
     static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
     output_.append(kContinue, sizeof kContinue - 1);
-    continueSent_ = true;
+    exchange_.continueSent = true;
 }
 
 void Connection::touch(long seconds) { deadline_ = Clock::now() + std::chrono::seconds(seconds); }
 
 Connection::Clock::time_point Connection::deadline() const {
-    if (phase_ == kResponse && bodyIncomplete() && bodyDeadline_ < deadline_) return bodyDeadline_;
+    if (phase_ == kResponse && bodyIncomplete() && exchange_.bodyDeadline < deadline_)
+        return exchange_.bodyDeadline;
     return deadline_;
 }
 
 bool Connection::awaitingRequest() const {
     if (phase_ != kResponse) return true;
     // The rest of a body that no handler has taken any of, nor answered.
-    return bodyIncomplete() && !bodyTaken_ && bytesSent_ == 0 && output_.empty() && !responseDone_;
+    return bodyIncomplete() && !exchange_.bodyTaken && exchange_.bytesSent == 0 &&
+           output_.empty() && !exchange_.responseDone;
 }
 
 std::uint64_t Connection::bodyReceived() const {
-    return request_.contentLength - (bodyUnread_ - bodyAvailable());
+    return exchange_.request.contentLength - (bodyUnread_ - bodyAvailable());
 }
 
 void Connection::startBodyDeadline() {
-    bodyStart_ = Clock::now();
+    exchange_.bodyStart = Clock::now();
     updateBodyDeadline();
 }
 
@@ -124,8 +124,8 @@ void Connection::updateBodyDeadline() {
     // could overflow it.
     const std::uint64_t earned =
         bodyReceived() * 1000 / static_cast<std::uint64_t>(ctx_->minBodyRate);
-    bodyDeadline_ = bodyStart_ + std::chrono::seconds(ctx_->bodyTimeout) +
-                    std::chrono::milliseconds(static_cast<std::int64_t>(earned));
+    exchange_.bodyDeadline = exchange_.bodyStart + std::chrono::seconds(ctx_->bodyTimeout) +
+                             std::chrono::milliseconds(static_cast<std::int64_t>(earned));
 }
 
 bool Connection::turn(short clientRevents, short /*producerRevents*/) {
@@ -137,12 +137,12 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
     if (phase_ == kResponse) {
         produce();
         writeClient();
-        if (responseDone_ && output_.empty() && !clientFailed_) finishResponse();
+        if (exchange_.responseDone && output_.empty() && !clientFailed_) finishResponse();
     }
     // A client that closed before its whole body came will send no more:
     // a producer waiting for the rest would wait until the time-out.
     const bool bodyLost =
-        phase_ == kResponse && clientClosed_ && !responseDone_ && bodyIncomplete();
+        phase_ == kResponse && clientClosed_ && !exchange_.responseDone && bodyIncomplete();
     if (clientFailed_ || bodyLost || (phase_ == kHead && clientClosed_ && input_.empty())) {
         end();
         return false;
@@ -166,7 +166,7 @@ void Connection::readClient() {
                 // A client that has begun its request gets the whole
                 // header time-out, counted from its start.
                 firstByteSeen_ = true;
-                deadline_ = headStart_ + std::chrono::seconds(ctx_->headerTimeout);
+                deadline_ = exchange_.headStart + std::chrono::seconds(ctx_->headerTimeout);
             }
             // A body byte keeps the connection from idling, but moves its
             // body deadline on by no more than the byte earns.
@@ -186,7 +186,7 @@ void Connection::readClient() {
 void Connection::parseHead() {
     if (input_.empty() || bodyUnread_ > 0) return;
     const HttpParseResult result =
-        parseHttpRequest(input_.data(), input_.size(), ctx_->maxHead, &request_);
+        parseHttpRequest(input_.data(), input_.size(), ctx_->maxHead, &exchange_.request);
     if (result.kind == HttpParseResult::kIncomplete) {
         if (clientClosed_) input_.clear();
         return;
@@ -198,13 +198,14 @@ void Connection::parseHead() {
         return;
     }
     input_.consume(result.headLength);
-    keepAlive_ = request_.keepAlive();
-    bodyUnread_ = request_.contentLength;
+    exchange_.keepAlive = exchange_.request.keepAlive();
+    bodyUnread_ = exchange_.request.contentLength;
     startBodyDeadline();
     // A body flows through the input buffer in pieces; what is capped is
     // what a handler may wait for whole, or what an upload may store.
-    const std::uint64_t cap = request_.method == HttpMethod::kPut ? ctx_->maxPut : ctx_->maxBody;
-    if (request_.contentLength > cap) {
+    const std::uint64_t cap =
+        exchange_.request.method == HttpMethod::kPut ? ctx_->maxPut : ctx_->maxBody;
+    if (exchange_.request.contentLength > cap) {
         sendStatus(413, "Request Entity Too Large", "", true);
         return;
     }
@@ -213,46 +214,49 @@ void Connection::parseHead() {
 
 void Connection::produce() {
     retired_.reset();
-    if (responseDone_ || output_.room() == 0) return;
+    if (exchange_.responseDone || output_.room() == 0) return;
     if (!producer_) {  // the head alone was the response
-        responseDone_ = true;
+        exchange_.responseDone = true;
         return;
     }
     // A producer waiting for the client is called again when body bytes
     // came or the body is complete, not at every turn.
-    if (lastStep_ == ResponseProducer::kWait && producer_->waitFd() < 0 &&
-        bodyAvailable() == bodySeenAtWait_ && bodyIncomplete())
+    if (exchange_.lastStep == ResponseProducer::kWait && producer_->waitFd() < 0 &&
+        bodyAvailable() == exchange_.bodySeenAtWait && bodyIncomplete())
         return;
-    lastStep_ = producer_->produce(*this);
+    exchange_.lastStep = producer_->produce(*this);
     if (!producer_) return;  // it sent a status response instead
     // A producer that waits for work of another thread is not idle: each
     // call while it waits starts the idle time-out again.
-    if (lastStep_ == ResponseProducer::kWait && producer_->waitFd() >= 0) touch(ctx_->idleTimeout);
-    bodySeenAtWait_ = bodyAvailable();
-    if (lastStep_ == ResponseProducer::kDone || lastStep_ == ResponseProducer::kAbandon) {
-        if (lastStep_ == ResponseProducer::kAbandon) {
-            keepAlive_ = false;
+    if (exchange_.lastStep == ResponseProducer::kWait && producer_->waitFd() >= 0)
+        touch(ctx_->idleTimeout);
+    exchange_.bodySeenAtWait = bodyAvailable();
+    if (exchange_.lastStep == ResponseProducer::kDone ||
+        exchange_.lastStep == ResponseProducer::kAbandon) {
+        if (exchange_.lastStep == ResponseProducer::kAbandon) {
+            exchange_.keepAlive = false;
             clientFailed_ = output_.empty();
         }
-        responseDone_ = true;
+        exchange_.responseDone = true;
         producer_.reset();
     }
 }
 
 void Connection::writeClient() {
-    while (!suspended_ && !output_.empty() && !clientFailed_) {
+    while (!exchange_.suspended && !output_.empty() && !clientFailed_) {
         const long n = socket_.write(output_.data(), output_.size());
         if (n == ClientSocket::kFailed) clientFailed_ = true;
         if (n <= 0) return;
         output_.consume(static_cast<std::size_t>(n));
-        bytesSent_ += static_cast<std::uint64_t>(n);
+        exchange_.bytesSent += static_cast<std::uint64_t>(n);
         touch(ctx_->idleTimeout);
     }
 }
 
 void Connection::finishResponse() {
-    writeAccessLog(*this, status_, bytesSent_, birth_);
-    if (keepAlive_ && lengthKnown_ && !clientClosed_ && startNextRequest()) return;
+    writeAccessLog(*this, exchange_.status, exchange_.bytesSent, exchange_.birth);
+    if (exchange_.keepAlive && exchange_.lengthKnown && !clientClosed_ && startNextRequest())
+        return;
     startLinger();
 }
 
@@ -260,20 +264,8 @@ bool Connection::startNextRequest() {
     consumeBody(bodyAvailable());
     if (bodyUnread_ > kMaxBodyToDrop || clientAwaitsContinue()) return false;
     phase_ = kHead;
-    request_ = HttpRequest();
-    responseDone_ = lengthKnown_ = suspended_ = hasQuery_ = continueSent_ = bodyTaken_ = false;
-    bodyDeadline_ = Clock::time_point::max();
-    lastStep_ = ResponseProducer::kMore;
-    status_ = 0;
-    bytesSent_ = 0;
-    birth_ = std::time(nullptr);
-    uri_.clear();
-    query_.clear();
-    filePath_.clear();
-    pathInfo_.clear();
-    user_.clear();
+    exchange_ = Exchange();
     touch(ctx_->headerTimeout);
-    headStart_ = Clock::now();
     parseHead();
     return true;
 }
@@ -289,33 +281,34 @@ void Connection::startLinger() {
 }
 
 void Connection::end() {
-    if (producer_ && !responseDone_) {
+    if (producer_ && !exchange_.responseDone) {
         producer_->abandon(*this);
         producer_.reset();
     }
-    if (phase_ == kResponse && !responseDone_) writeAccessLog(*this, status_, bytesSent_, birth_);
+    if (phase_ == kResponse && !exchange_.responseDone)
+        writeAccessLog(*this, exchange_.status, exchange_.bytesSent, exchange_.birth);
 }
 
 void Connection::abort() { end(); }
 
 void Connection::sendStatus(int status, const char* reason, const std::string& extraHeaders,
                             bool closeAfter) {
-    if (closeAfter || clientAwaitsContinue()) keepAlive_ = false;
+    if (closeAfter || clientAwaitsContinue()) exchange_.keepAlive = false;
     // A producer may be the caller: it goes when its call has returned.
     retired_ = std::move(producer_);
     output_.clear();
-    status_ = status;
+    exchange_.status = status;
     // A 304 carries no body (HTTP says so, and a kept connection would
     // take one for the start of the next response).
     const bool withBody =
-        status != 304 && (request_.method != HttpMethod::kHead || phase_ != kResponse);
+        status != 304 && (exchange_.request.method != HttpMethod::kHead || phase_ != kResponse);
     // The error text is no page to frame, sniff for markup or keep.
     const char* const guards = status >= 400 ? kErrorGuards : kContentGuards;
     char text[512];
-    const int n =
-        std::snprintf(text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s%s\r\n", status, reason,
-                      extraHeaders.c_str(), guards, keepAlive_ ? "" : "Connection: close\r\n",
-                      status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
+    const int n = std::snprintf(
+        text, sizeof text, "HTTP/1.1 %d %s\r\n%s%s%s%s\r\n", status, reason, extraHeaders.c_str(),
+        guards, exchange_.keepAlive ? "" : "Connection: close\r\n",
+        status == 304 ? "" : "Content-Type: text/plain\r\nContent-Length: 12\r\n");
     if (n > 0 && static_cast<std::size_t>(n) < sizeof text) {
         output_.append(text, static_cast<std::size_t>(n));
     } else {
@@ -323,20 +316,20 @@ void Connection::sendStatus(int status, const char* reason, const std::string& e
                                  extraHeaders + guards +
                                  "Connection: close\r\nContent-Type: text/plain\r\n"
                                  "Content-Length: 12\r\n\r\n";
-        keepAlive_ = false;
+        exchange_.keepAlive = false;
         output_.append(head.data(), head.size());
     }
     if (withBody) {
         std::snprintf(text, sizeof text, "Error: %03d\r\n", status % 1000);
         output_.append(text, 12);
     }
-    lengthKnown_ = true;
-    responseDone_ = true;
+    exchange_.lengthKnown = true;
+    exchange_.responseDone = true;
 }
 
 void Connection::setProducer(std::unique_ptr<ResponseProducer> producer, bool lengthKnown) {
     producer_ = std::move(producer);
-    lengthKnown_ = lengthKnown;
-    responseDone_ = false;
-    lastStep_ = ResponseProducer::kMore;
+    exchange_.lengthKnown = lengthKnown;
+    exchange_.responseDone = false;
+    exchange_.lastStep = ResponseProducer::kMore;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,7 @@ class Connection {
     /// of room.
     bool awaitingRequest() const;
     /// Since when it has been waiting for its request (its head's start).
-    Clock::time_point waitingSince() const { return headStart_; }
+    Clock::time_point waitingSince() const { return exchange_.headStart; }
 
     /// One turn: reads, parses, produces and writes as far as possible.
     /// Returns false when the connection has ended and can be destroyed.
@@ -70,8 +71,8 @@ class Connection {
     dwhttpd_ctx* ctx() const { return ctx_; }
     /// What the connection's worker knows of the files in this second.
     FileCache& fileCache() const { return *fileCache_; }
-    HttpRequest& request() { return request_; }
-    const HttpRequest& request() const { return request_; }
+    HttpRequest& request() { return exchange_.request; }
+    const HttpRequest& request() const { return exchange_.request; }
     IoBuffer& output() { return output_; }
     /// Request-body bytes received and not consumed (never more than the
     /// body still holds).
@@ -96,35 +97,35 @@ class Connection {
     /// Starts the response with producer; lengthKnown lets the connection
     /// stay open after it.
     void setProducer(std::unique_ptr<ResponseProducer> producer, bool lengthKnown);
-    void setStatus(int status) { status_ = status; }
+    void setStatus(int status) { exchange_.status = status; }
     /// The response turned out to have a known length after all.
-    void markLengthKnown() { lengthKnown_ = true; }
+    void markLengthKnown() { exchange_.lengthKnown = true; }
     /// Stop after this response.
-    void closeAfterResponse() { keepAlive_ = false; }
+    void closeAfterResponse() { exchange_.keepAlive = false; }
 
     // Request facts, valid while the request is served.
-    const std::string& uri() const { return uri_; }
-    void setUri(const std::string& uri) { uri_ = uri; }
-    const std::string& query() const { return query_; }
-    bool hasQuery() const { return hasQuery_; }
+    const std::string& uri() const { return exchange_.uri; }
+    void setUri(const std::string& uri) { exchange_.uri = uri; }
+    const std::string& query() const { return exchange_.query; }
+    bool hasQuery() const { return exchange_.hasQuery; }
     void setQuery(const std::string& query) {
-        query_ = query;
-        hasQuery_ = true;
+        exchange_.query = query;
+        exchange_.hasQuery = true;
     }
-    const std::string& filePath() const { return filePath_; }
-    void setFilePath(const std::string& path) { filePath_ = path; }
-    const std::string& pathInfo() const { return pathInfo_; }
-    void setPathInfo(const std::string& info) { pathInfo_ = info; }
-    const std::string& user() const { return user_; }
-    void setUser(const std::string& user) { user_ = user; }
+    const std::string& filePath() const { return exchange_.filePath; }
+    void setFilePath(const std::string& path) { exchange_.filePath = path; }
+    const std::string& pathInfo() const { return exchange_.pathInfo; }
+    void setPathInfo(const std::string& info) { exchange_.pathInfo = info; }
+    const std::string& user() const { return exchange_.user; }
+    void setUser(const std::string& user) { exchange_.user = user; }
     const std::string& peerAddress() const { return peerText_; }
     unsigned peerPort() const;
     unsigned localPort() const { return localPort_; }
     bool isTls() const { return socket_.isTls(); }
     bool requestParsed() const { return phase_ != kHead && phase_ != kLinger; }
-    const std::string& requestLine() const { return request_.requestLine; }
+    const std::string& requestLine() const { return exchange_.request.requestLine; }
     /// Whether output is held back for good (a handler asked for it).
-    void suspendOutput() { suspended_ = true; }
+    void suspendOutput() { exchange_.suspended = true; }
 
   private:
     enum Phase { kHead, kResponse, kLinger };
@@ -160,26 +161,40 @@ class Connection {
     bool clientFailed_ = false;
     Clock::time_point deadline_;
     Clock::time_point lingerEnd_;
-    Clock::time_point headStart_;
+    /// The client has sent a byte: the first-byte time-out is over.
     bool firstByteSeen_ = false;
 
-    HttpRequest request_;
-    std::uint64_t bodyUnread_ = 0;    ///< body bytes not consumed or dropped yet
-    std::size_t bodySeenAtWait_ = 0;  ///< body bytes there when the producer said kWait
-    bool bodyTaken_ = false;          ///< the producer consumed body bytes
-    Clock::time_point bodyStart_;
-    Clock::time_point bodyDeadline_ = Clock::time_point::max();
+    /// Body bytes of the last request not consumed or dropped yet. Not part
+    /// of the request's state: the rest of a body that comes after its
+    /// response is dropped while the next head is awaited, never parsed.
+    std::uint64_t bodyUnread_ = 0;
+
+    /// What one request and its response hold. Each request of the
+    /// connection starts from a new one, so nothing of one request reaches
+    /// the next.
+    struct Exchange {
+        HttpRequest request;
+        /// Since when the connection waits for this request's head.
+        Clock::time_point headStart = Clock::now();
+        std::time_t birth = std::time(nullptr);
+        std::size_t bodySeenAtWait = 0;  ///< body bytes there when the producer said kWait
+        bool bodyTaken = false;          ///< the producer consumed body bytes
+        Clock::time_point bodyStart;
+        Clock::time_point bodyDeadline = Clock::time_point::max();
+        ResponseProducer::Step lastStep = ResponseProducer::kMore;
+        bool responseDone = false;
+        bool lengthKnown = false;
+        bool keepAlive = false;
+        bool suspended = false;
+        bool continueSent = false;
+        int status = 0;
+        std::uint64_t bytesSent = 0;
+        std::string uri, query, filePath, pathInfo, user;
+        bool hasQuery = false;
+    };
+    Exchange exchange_;
+    /// The response's producer, and one that stepped aside during its own
+    /// call (it goes when that call has returned).
     std::unique_ptr<ResponseProducer> producer_;
     std::unique_ptr<ResponseProducer> retired_;
-    ResponseProducer::Step lastStep_ = ResponseProducer::kMore;
-    bool responseDone_ = false;
-    bool lengthKnown_ = false;
-    bool keepAlive_ = false;
-    bool suspended_ = false;
-    bool continueSent_ = false;
-    int status_ = 0;
-    std::uint64_t bytesSent_ = 0;
-    std::time_t birth_ = 0;
-    std::string uri_, query_, filePath_, pathInfo_, user_;
-    bool hasQuery_ = false;
 };

@@ -36,18 +36,24 @@ class EchoOff {
 
 }  // namespace
 
-ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, int echo_fd, int width)
-    : in_(in), out_(out), echo_fd_(echo_fd), wrapper_(out.rdbuf(), width), screen_(&wrapper_) {}
+ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, int echo_fd, int width, Clearing clearing)
+    : in_(in),
+      out_(out),
+      echo_fd_(echo_fd),
+      clearing_(clearing),
+      wrapper_(out.rdbuf(), width),
+      screen_(&wrapper_) {}
 
 ConsoleIo::~ConsoleIo() {
     if (wrapper_.collecting()) writeBroken(takePage());
     screen_.flush();
 }
 
-ConsoleIo& ConsoleIo::standard() {
+ConsoleIo& ConsoleIo::standard(Clearing clearing) {
     const int fallbackWidth = 80;
     static ConsoleIo io(std::cin, std::cout, STDIN_FILENO, fallbackWidth);
     io.terminal_ = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    io.clearing_ = clearing;
     io.measureScreen();
     return io;
 }
@@ -100,6 +106,10 @@ bool ConsoleIo::readSecretLine(std::string& line) {
 }
 
 void ConsoleIo::clearScreen() {
+    if (clearing_ == Clearing::BLANK_LINES) {
+        screen_ << "\n\n\n\n\n";
+        return;
+    }
     screen_.flush();
     out_ << "\033[H\033[2J\033[3J";
     out_.flush();

@@ -15,11 +15,17 @@
 /// before it is shown, so that one taller than the screen can be paged.
 class ConsoleIo {
   public:
+    /// How a new page clears the screen: the terminal's clear sequence, or
+    /// five blank lines that leave the earlier pages in view (the operator's
+    /// choice not to clear the screen).
+    enum class Clearing { CLEAR, BLANK_LINES };
+
     /// in and out are borrowed and must outlive the object. echo_fd is the
     /// descriptor whose echo is switched off while a password is read (-1:
     /// none, as for streams that are no terminal). Lines are broken at
     /// width columns; 0 leaves them as they are.
-    ConsoleIo(std::istream& in, std::ostream& out, int echo_fd = -1, int width = 0);
+    ConsoleIo(std::istream& in, std::ostream& out, int echo_fd = -1, int width = 0,
+              Clearing clearing = Clearing::CLEAR);
     /// Writes what is still kept: a page never asked about is shown.
     ~ConsoleIo();
     ConsoleIo(const ConsoleIo&) = delete;
@@ -27,8 +33,9 @@ class ConsoleIo {
 
     /// Standard input and output; echo is switched off on standard input
     /// when it is a terminal. Lines are broken at the terminal's width (80
-    /// columns when it tells none, or when the output is no terminal).
-    static ConsoleIo& standard();
+    /// columns when it tells none, or when the output is no terminal). The
+    /// screen is cleared as the caller says from this call on.
+    static ConsoleIo& standard(Clearing clearing = Clearing::CLEAR);
 
     /// The process's own terminal (standard()): pagers may take it over.
     bool isTerminal() const { return terminal_; }
@@ -68,13 +75,15 @@ class ConsoleIo {
     /// Enter did not show. False at end of input or on an input error.
     bool readSecretLine(std::string& line);
     /// Clears the screen: the terminal's clear sequence (the text of the
-    /// "clear" command for any ANSI terminal), written to the output.
+    /// "clear" command for any ANSI terminal), written to the output; with
+    /// Clearing::BLANK_LINES five line ends on the screen instead.
     void clearScreen();
 
   private:
     std::istream& in_;
     std::ostream& out_;
     int echo_fd_;
+    Clearing clearing_;
     bool terminal_ = false;
     int rows_ = 24;
     std::string page_title_;

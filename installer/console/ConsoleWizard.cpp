@@ -388,9 +388,10 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-void work_interactive(CommandRunner& runner) {
-    TextDlgMaker maker(ConsoleIo::standard());
-    ConsoleWizard wizard(Options::instance(), maker, runner);
+void work_interactive(const Options& options, CommandRunner& runner) {
+    TextDlgMaker maker(ConsoleIo::standard(options.noClearScreen ? ConsoleIo::Clearing::BLANK_LINES
+                                                                 : ConsoleIo::Clearing::CLEAR));
+    ConsoleWizard wizard(options, maker, runner);
     try {
         wizard.run();
     } catch (error& failed) {

@@ -117,6 +117,6 @@ namespace driver {
 
 /// The console work mode: the wizard on the process's terminal, its
 /// commands started by runner.
-void work_interactive(CommandRunner& runner);
+void work_interactive(const Options& options, CommandRunner& runner);
 
 }  // namespace driver

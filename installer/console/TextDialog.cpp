@@ -13,7 +13,6 @@
 #include "installer/console/ConsoleIo.h"
 #include "installer/console/Pager.h"
 #include "installer/console/TerminalText.h"
-#include "installer/options/RunSwitches.h"
 
 TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
     Answer answer;
@@ -89,17 +88,9 @@ std::string TextDialog::withPageKey(const std::string& hint) {
     return hint.substr(0, numbers) + "/" + key + hint.substr(numbers);
 }
 
-void TextDialog::clearForPage() const {
-    if (RunSwitches::no_clear) {
-        print("\n\n\n\n\n");
-    } else {
-        io_.clearScreen();
-    }
-}
-
 void TextDialog::showHeader(const std::string& title) const {
     Progress::interruption_point();
-    clearForPage();
+    io_.clearScreen();
     io_.startPage(title);
     pageKeyOffered_ = false;
     // The rule fits a screen narrower than itself, where it would wrap.
@@ -136,7 +127,7 @@ void TextDialog::showPage() const {
 }
 
 void TextDialog::showPageAgain() const {
-    clearForPage();
+    io_.clearScreen();
     Pager(io_).browse(shownPage_);
     io_.writeBroken(shownPage_);
 }

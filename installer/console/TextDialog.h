@@ -78,9 +78,6 @@ class TextDialog {
     [[noreturn]] static void throwUserLost();
 
   private:
-    /// Clears the screen for a page, or prints five newlines with the
-    /// no-clear switch.
-    void clearForPage() const;
     /// Shows the page collected since the header, through the pager when
     /// it is taller than the screen or offers kPageKey, unless it redraws
     /// the page shown last; nothing when none is collected.

@@ -240,8 +240,7 @@ const Row kRows[] = {
          p.options.setDownloadRetryCount("--" + n, v);
      }},
     {"skip-gpg-check", no_argument, on<&Options::skipGpgCheck>},
-    {"no-clear", no_argument,
-     [](Parse&, const std::string&, const std::string&) { RunSwitches::no_clear = true; }},
+    {"no-clear", no_argument, on<&Options::noClearScreen>},
     {"truncate-log", no_argument, on<&Options::truncateLog>},
     {"separate-logs", no_argument, on<&Options::separateLogs>},
     {"no-daemon", no_argument, on<&Options::noDaemon>},

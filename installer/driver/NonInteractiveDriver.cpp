@@ -39,9 +39,21 @@ namespace driver {
 namespace {
 
 /// Writes the answer of a query and ends the program.
-[[noreturn]] void answer(const Reporter& reporter) {
+[[noreturn]] void answer(const Reporter& reporter, const Options& options) {
     std::cout << reporter;
-    exit_success();
+    exit_success(options);
+}
+
+/// What the command line asks of the listings.
+ReportSettings reportSettings(const Options& options) {
+    ReportSettings settings;
+    settings.upgrade_command = options.command == "upgrade";
+    for (const Options::ReleaseSelection& selection : options.releaseSelections)
+        settings.selected_products.push_back(selection.productId);
+    settings.no_tier_filter = options.tiers.empty();
+    settings.upgradable_only = options.action == Options::ACTION_UPGRADABLE_COMPONENTS;
+    settings.show_settings = options.showOptions;
+    return settings;
 }
 
 error userError(error::Support support) {
@@ -61,11 +73,11 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
     BuildManager& catalogue = *run.catalogue;
     if (options.action == Options::ACTION_LIST_ALL_RELEASES) {
         catalogue.cropReleasesByTags({}, {});
-        answer(ReleasesReporter(&catalogue, 0));
+        answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
     }
     if (options.action == Options::ACTION_PRODUCTS) {
         catalogue.removeNotActualReleases();
-        answer(ProductsReporter(&catalogue));
+        answer(ProductsReporter(&catalogue, reportSettings(options)), options);
     }
     if (options.action != Options::ACTION_OS_LIST) {
         catalogue.removeNotActualReleases();
@@ -84,11 +96,11 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
             for (const Options::ReleaseSelection& selection : options.releaseSelections)
                 if (!catalogue.getUnofferedInstalledVersion(selection.productId).empty())
                     throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
-            answer(ReleasesReporter(&catalogue, 0));
+            answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
         }
         throw;
     }
-    if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue));
+    if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);
 }
 
 /// The listings of the loaded builds and the system's state.
@@ -96,12 +108,14 @@ void answerTreeQueries(RunContext& run, Options& options) {
     if (options.action == Options::ACTION_COMPONENTS ||
         options.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
         if (options.showOptions) run.settings->applyOptions();
-        answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get()));
+        answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get(),
+                                  reportSettings(options)),
+               options);
     }
     if (options.action == Options::ACTION_RELEASES)
-        answer(ReleasesReporter(run.catalogue.get(), 0));
+        answer(ReleasesReporter(run.catalogue.get(), 0, reportSettings(options)), options);
     if (options.action == Options::ACTION_CHECK_UPDATES)
-        answer(ReleasesReporter(run.catalogue.get(), 1));
+        answer(ReleasesReporter(run.catalogue.get(), 1, reportSettings(options)), options);
 }
 
 /// A product whose key package a cut run left unfinished is installed, but
@@ -236,7 +250,7 @@ void change(RunContext& run, const Options& options) {
     if (options.action == Options::ACTION_PACKAGES) {
         std::vector<Package*> listed;
         for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
-        answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output));
+        answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output), options);
     }
     LoggedAffected logged(options.removeEverything ? LoggedAffected::EVERYTHING_MAY_GO
                                                    : LoggedAffected::DENIALS_HOLD);
@@ -260,7 +274,7 @@ void change(RunContext& run, const Options& options) {
             write_customer_feedback_group_id(options.feedbackGroupId);
             break;
     }
-    answer(Reporter(Reporter::STATUS_OK, "", ""));
+    answer(Reporter(Reporter::STATUS_OK, "", ""), options);
 }
 
 }  // namespace
@@ -289,9 +303,10 @@ void work_noninteractive(CommandRunner& runner) {
     }
     command_names::refuseUnknownSettings(*run.settings, options);
     if (options.action == Options::ACTION_INSTALLATION_TYPES)
-        answer(InstallationTypesReporter(&run.tree->getInstTypes()));
+        answer(InstallationTypesReporter(&run.tree->getInstTypes()), options);
     run.sources->addSystemExtensionsSource(run.tree.get());
-    if (options.action == Options::ACTION_SOURCES) answer(SourcesReporter(run.sources.get()));
+    if (options.action == Options::ACTION_SOURCES)
+        answer(SourcesReporter(run.sources.get()), options);
     run.configure();
     run.checkComponentStatus();
     answerTreeQueries(run, options);

@@ -49,10 +49,10 @@ namespace {
 
 /// Logs the failure and writes its report: the common end of the handlers.
 [[noreturn]] void reportFailure(const std::string& log_text, const std::string& message,
-                                const char* error_class) {
+                                const char* error_class, const Options& options) {
     Log(Log::WARNING) << log_text;
     std::cout << Reporter(Reporter::STATUS_ERROR, message, error_class);
-    exit_error();
+    exit_error(options);
 }
 
 /// A newer installer verified in the cache takes over at once, with the
@@ -64,9 +64,9 @@ void switchToCached(const char* argv0) {
     SelfUpgrade::restart(newer, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
-[[noreturn]] void reportError(const error& e, const std::string& text) {
+[[noreturn]] void reportError(const error& e, const std::string& text, const Options& options) {
     send_failure_report(e);
-    reportFailure("Error: " + text, text, e.className());
+    reportFailure("Error: " + text, text, e.className(), options);
 }
 
 /// Whether the run may change packages: the wizards and the command line's
@@ -128,9 +128,9 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         options_read = true;
         if (options.mode == Options::MODE_BINARY_VERSION) {
             std::cout << build_info::version << std::endl;
-            exit_success();
+            exit_success(options);
         }
-        setup_log(&start);
+        setup_log(&start, options);
         if (options.debug) {
             Log(Log::INFO) << "Debug mode is switched on: All output will be written to the log "
                               "file.";
@@ -140,13 +140,15 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         return options;
     } catch (const error& e) {
         if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
-        reportError(e, e.report());
+        // Options that could not be read left their defaults as the instance.
+        reportError(e, e.report(), Options::instance());
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
             std::string(e.what()) + "\n" +
             format_text(Messages().get("err_opt_parse_add"), argc > 1 ? argv[1] : "");
-        reportFailure(std::string("Options parsing error: ") + e.what(), message, "");
+        reportFailure(std::string("Options parsing error: ") + e.what(), message, "",
+                      Options::instance());
     }
 }
 
@@ -161,7 +163,7 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
     } else {
         std::cout << StatusReporter(Reporter::STATUS_BUSY, text);
     }
-    exit_error();
+    exit_error(options);
 }
 
 void checkNotBusy(const Options& options) {
@@ -178,7 +180,7 @@ void checkNotBusy(const Options& options) {
         }
         Log(Log::WARNING) << "Error: " << e.report();
         std::cout << Reporter(Reporter::STATUS_ERROR, e.report(), "");
-        exit_error();
+        exit_error(options);
     }
     if (holder != 0) refuseBusy(options, holder);
 }
@@ -189,7 +191,7 @@ void dispatch(const Options& options) {
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            work_interactive(runner);
+            work_interactive(options, runner);
             Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
@@ -210,20 +212,20 @@ void dispatch(const Options& options) {
 [[noreturn]] void work(const std::time_t& start, Options& options, BackgroundStart& background) {
     Lock instance(0, false);
     background.confirm();
-    setup_log(&start);
+    setup_log(&start, options);
     apply_proxy(options.proxy);
     install_signal_handlers();
     dispatch(options);
     std::cout << Reporter(Reporter::STATUS_OK, "", "");
-    exit_success();
+    exit_success(options);
 }
 
 /// A working run's failure: recorded in the status block (for the status
 /// query of another run), logged and reported.
 [[noreturn]] void reportRunFailure(const std::string& log_text, const std::string& message,
-                                   const char* error_class) {
+                                   const char* error_class, const Options& options) {
     Progress::fail(message);
-    reportFailure(log_text, message, error_class);
+    reportFailure(log_text, message, error_class, options);
 }
 
 /// A working run that ends through SystemExit: the answers of the command
@@ -254,24 +256,25 @@ void recordExit(const SystemExit& exit, const Options& options) {
         }
         const std::string text = failureText(e, options);
         Progress::fail(text);
-        reportError(e, text);
+        reportError(e, text, options);
     } catch (const tinybind::err& e) {
-        reportRunFailure("An error occurred while parsing XML data: " + e.message, e.message, "");
+        reportRunFailure("An error occurred while parsing XML data: " + e.message, e.message, "",
+                         options);
     } catch (const PkgManager::unhappy&) {
         reportRunFailure("Unexpected 'unhappy' exception caught",
-                         "Unexpected 'unhappy' exception caught", "");
+                         "Unexpected 'unhappy' exception caught", "", options);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         reportRunFailure("Unexpected 'NeedSelfUpgrade' exception caught",
-                         "Unexpected 'NeedSelfUpgrade' exception caught", "");
+                         "Unexpected 'NeedSelfUpgrade' exception caught", "", options);
     } catch (const std::exception& e) {
         log_selinux_mode();
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
         const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        reportRunFailure(text, text, "");
+        reportRunFailure(text, text, "", options);
     } catch (...) {
         log_selinux_mode();
-        reportRunFailure("Unexpected exception caught", "Unexpected exception caught", "");
+        reportRunFailure("Unexpected exception caught", "Unexpected exception caught", "", options);
     }
     THROW_INTERNAL_ERROR("installer/driver/ProgramRun");
 }

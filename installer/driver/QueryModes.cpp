@@ -28,7 +28,7 @@ namespace {
 [[noreturn]] void startService(const Options& options) {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY, Messages().get("status_busy"));
-        exit_success();
+        exit_success(options);
     }
     const std::string secret = start_web_service(options.getServiceModeCommand());
     const std::string& launched = Messages().get("status_daemon_launched");
@@ -41,14 +41,14 @@ namespace {
     } else {
         out << launched << "\nSecret: " << secret << std::flush;
     }
-    exit_success();
+    exit_success(options);
 }
 
-[[noreturn]] void answerStatus() {
+[[noreturn]] void answerStatus(const Options& options) {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY,
                                     Messages().get("status_locked_by_another"));
-        exit_success();
+        exit_success(options);
     }
     // No run is going on: a failure flag left behind is that of an
     // installation that was killed, whatever runs came after it.
@@ -57,7 +57,7 @@ namespace {
             ? StatusReporter::LastInstallation::CUT
             : StatusReporter::LastInstallation::AS_RECORDED;
     std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last);
-    exit_success();
+    exit_success(options);
 }
 
 [[noreturn]] void stopRunningInstance(const Options& options) {
@@ -68,7 +68,7 @@ namespace {
     } else {
         std::cout << Messages().get("stop_already_stopped") << std::endl;
     }
-    exit_success();
+    exit_success(options);
 }
 
 }  // namespace
@@ -84,18 +84,18 @@ void answer_query_mode(Options& options) {
             startService(options);
         case Options::MODE_VERSION:
             std::cout << version_line() << std::endl;
-            exit_success();
+            exit_success(options);
         case Options::MODE_OPTIONS_HELP:
             LegacyOptions::printUsage(std::cout);
-            exit_success();
+            exit_success(options);
         case Options::MODE_COMMAND_HELP:
             CommandInterface::printCommandHelp(options, std::cout);
-            exit_success();
+            exit_success(options);
         case Options::MODE_COMMAND_LIST:
             CommandInterface::printCommandsUsage(std::cout);
-            exit_success();
+            exit_success(options);
         case Options::MODE_QUERY_STATUS:
-            answerStatus();
+            answerStatus(options);
         case Options::MODE_STOP:
             stopRunningInstance(options);
         default:

@@ -23,9 +23,8 @@
 #include "installer/options/Options.h"
 #include "installer/repos/SourceManager.h"
 
-BuildLoader::Settings BuildLoader::Settings::ofRun() {
+BuildLoader::Settings BuildLoader::Settings::ofRun(const Options& options) {
     Settings settings;
-    const Options& options = Options::instance();
     settings.show_hidden = options.showHiddenComponents;
     settings.read_context = BuildReadContext::ofRun(CatalogueSettings::ofOptions(options));
     return settings;

@@ -18,6 +18,7 @@
 class Build;
 class ComponentManager;
 class FileFetcher;
+class Options;
 class ParamManager;
 class ProductInf3FileGuard;
 class Repository;
@@ -62,8 +63,8 @@ class BuildLoader : public BuildManager::Visitor {
         /// How build files are read (the release's id and version are
         /// filled in per build).
         BuildReadContext read_context;
-        /// The run's: the detected system and the options.
-        static Settings ofRun();
+        /// The run's: the detected system and the run's options.
+        static Settings ofRun(const Options& options);
     };
 
     /// fileGuards receives one guard per build file fetched, keptSources
@@ -73,8 +74,7 @@ class BuildLoader : public BuildManager::Visitor {
     /// takes its packages out of the repository.
     BuildLoader(Repository* repository, ComponentManager* componentManager,
                 FileFetcher* fileFetcher, SourceManager* sourceManager, ParamManager* paramManager,
-                guards_t& fileGuards, sources_t& keptSources,
-                const Settings& settings = Settings::ofRun());
+                guards_t& fileGuards, sources_t& keptSources, const Settings& settings);
     ~BuildLoader() override;
     BuildLoader(const BuildLoader&) = delete;
     BuildLoader& operator=(const BuildLoader&) = delete;

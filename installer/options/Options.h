@@ -163,6 +163,8 @@ class Options {
     bool skipComponentsCheck = false;
     bool forceRemovePackagesTree = false;
     bool showOptions = false;
+    /// The console dialogs print blank lines instead of clearing the screen.
+    bool noClearScreen = false;
     bool removeEverything = false;
     bool interactiveUninstall = false;
     std::string sslCert;  ///< the web wizard's certificate file

@@ -13,7 +13,6 @@
 #include "installer/options/OptionValue.h"
 #include "installer/options/Options.h"
 #include "installer/options/RcLine.h"
-#include "installer/options/RunSwitches.h"
 #include "installer/options/TrustedFile.h"
 
 const char* const RcFile::kFileName = ".deckwrightrc";
@@ -57,7 +56,7 @@ const Key kKeys[] = {
     {"NOTIFY_EMAIL",
      [](Options& o, const std::string& k, const std::string& v) { o.setNotifyEmail(k, v); }},
     {"CLEAR_SCREEN",
-     [](Options&, const std::string& k, const std::string& v) { RunSwitches::no_clear = !yes(k, v); }},
+     [](Options& o, const std::string& k, const std::string& v) { o.noClearScreen = !yes(k, v); }},
     {"TRUNCATE_LOG",
      [](Options& o, const std::string& k, const std::string& v) { o.truncateLog = yes(k, v); }},
     {"SEPARATE_LOGS",

@@ -2,4 +2,3 @@
 
 std::atomic<bool> RunSwitches::xml_output{false};
 std::string RunSwitches::status_prefix;
-std::atomic<bool> RunSwitches::no_clear{false};

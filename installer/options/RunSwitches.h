@@ -3,11 +3,11 @@
 #include <atomic>
 #include <string>
 
-/// Process-wide switches of the reporters and the console dialogs that the
-/// options sources set before any other thread starts. The reporters and
-/// the console wizard read them (their own classes may refer to these under
-/// their own names); they sit here, in the lowest installer folder, so that
-/// the options can set them without reaching above their layer.
+/// Process-wide switches of the reporters that the options sources set
+/// before any other thread starts. Every reporter reads them when it is
+/// printed, also the answer to a command line whose options could not be
+/// read; they sit here, in the lowest installer folder, so that the options
+/// can set them without reaching above their layer.
 struct RunSwitches {
     /// The reporters write the XML status document instead of text, and the
     /// drivers also leave with exit status 0 on an error. Off at start.
@@ -16,6 +16,4 @@ struct RunSwitches {
     /// status document ("install_", "query_"). Empty at start; set only by
     /// the options parsers while the program is still single-threaded.
     static std::string status_prefix;
-    /// The console dialogs do not clear the screen before a page. Off at start.
-    static std::atomic<bool> no_clear;
 };

@@ -11,7 +11,6 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
-#include "installer/options/Options.h"
 #include "installer/reports/ComponentOptionsPrinter.h"
 #include "installer/reports/ComponentOptionsXml.h"
 #include "installer/reports/ReportColumns.h"
@@ -111,21 +110,21 @@ class ComponentElements : public ComponentManager::Visitor {
 }  // namespace
 
 ComponentsReporter::ComponentsReporter(BuildManager* catalogue, ComponentManager* components,
-                                       ParamManager* settings)
+                                       ParamManager* settings, const ReportSettings& report)
     : Reporter(STATUS_OK, "", ""),
       catalogue_(catalogue),
       components_(components),
-      settings_(settings) {}
+      settings_(settings),
+      report_(report) {}
 
 std::ostream& ComponentsReporter::put(std::ostream& out) const {
-    const bool upgradable_only =
-        Options::instance().action == Options::ACTION_UPGRADABLE_COMPONENTS;
+    const bool upgradable_only = report_.upgradable_only;
     return xml_output_enabled() ? putComponentsXml(out, upgradable_only)
                                 : putText(out, upgradable_only);
 }
 
 std::ostream& ComponentsReporter::putText(std::ostream& out, bool upgradableOnly) const {
-    TextComponentLines lines(out, *settings_, upgradableOnly, Options::instance().showOptions);
+    TextComponentLines lines(out, *settings_, upgradableOnly, report_.show_settings);
     components_->accept(lines);
     return out << std::flush;
 }
@@ -139,8 +138,7 @@ std::ostream& ComponentsReporter::putComponentsXml(std::ostream& out, bool upgra
         set_xml_attribute(*element, "version", release->version.getEpochVersion());
         add_xml_text_child(*element, "description", release->name);
         ComponentElements components(*add_xml_child(*element, "components"), *release,
-                                     upgradableOnly,
-                                     Options::instance().showOptions ? &*settings_ : nullptr);
+                                     upgradableOnly, report_.show_settings ? &*settings_ : nullptr);
         components_->accept(components);
     }
     return putXml(out, &list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headers/checked_pointer.h"
+#include "installer/reports/ReportSettings.h"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
@@ -8,13 +9,13 @@ class ComponentManager;
 class ParamManager;
 
 /// The components of the selected releases with their install modes (only
-/// the upgradable ones for the upgradable-components listing), in text
-/// optionally with their settings, or in XML with their versions and
-/// relations.
+/// the upgradable ones with report.upgradable_only), in text, or in XML with
+/// their versions and relations; with report.show_settings each with its
+/// settings.
 class ComponentsReporter : public Reporter {
   public:
     ComponentsReporter(BuildManager* catalogue, ComponentManager* components,
-                       ParamManager* settings);
+                       ParamManager* settings, const ReportSettings& report);
     std::ostream& put(std::ostream& out) const override;
 
   private:
@@ -24,4 +25,5 @@ class ComponentsReporter : public Reporter {
     checked_pointer<BuildManager> catalogue_;
     checked_pointer<ComponentManager> components_;
     checked_pointer<ParamManager> settings_;
+    ReportSettings report_;
 };

@@ -65,15 +65,15 @@ std::ostream& put_empty(std::ostream& out,
 
 }  // namespace
 
-ProductsReporter::ProductsReporter(BuildManager* catalogue)
-    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue) {}
+ProductsReporter::ProductsReporter(BuildManager* catalogue, const ReportSettings& settings)
+    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), settings_(settings) {}
 
 std::ostream& ProductsReporter::put(std::ostream& out) const {
     const BuildManager::releases_t releases = catalogue_->getReleases(true);
     const std::vector<BuildManager::UnofferedProduct> unoffered =
         catalogue_->getUnofferedInstalledProducts();
     if (releases.empty()) return put_empty(out, unoffered);
-    const bool upgrade = is_upgrade_command();
+    const bool upgrade = settings_.upgrade_command;
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_product");
         TiXmlElement list("products");

@@ -2,25 +2,26 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include "common/base/Messages.h"
+#include "common/text/XmlText.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/options/Options.h"
 #include "installer/reports/ReportColumns.h"
 #include "installer/reports/UpgradeCommandError.h"
-#include "common/text/XmlText.h"
 
 namespace {
 
-/// The releases of the products that the command line selects (all when it
-/// selects none).
-BuildManager::releases_t selected_products_releases(const BuildManager::releases_t& releases) {
-    const Options& options = Options::instance();
-    if (options.releaseSelections.empty()) return releases;
+/// The releases of the selected products (all when none is selected).
+BuildManager::releases_t selected_products_releases(const BuildManager::releases_t& releases,
+                                                    const std::vector<std::string>& products) {
+    if (products.empty()) return releases;
     BuildManager::releases_t kept;
     for (const BuildManager::release_ptr& release : releases)
-        if (release->product && options.isProdIDSelected(release->product->id))
+        if (release->product &&
+            std::find(products.begin(), products.end(), release->product->id) != products.end())
             kept.push_back(release);
     return kept;
 }
@@ -31,8 +32,9 @@ std::string release_action(const Release& release) {
 
 }  // namespace
 
-ReleasesReporter::ReleasesReporter(BuildManager* catalogue, int mode)
-    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), mode_(mode) {}
+ReleasesReporter::ReleasesReporter(BuildManager* catalogue, int mode,
+                                   const ReportSettings& settings)
+    : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), mode_(mode), settings_(settings) {}
 
 std::ostream& ReleasesReporter::put(std::ostream& out) const {
     if (catalogue_->getReleases(true).empty()) {
@@ -40,7 +42,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const {
             return out << Reporter(STATUS_OK, Messages().get("releases_reporter_no_updates"), "");
         return out << Reporter(STATUS_ERROR, Messages().get("releases_reporter_list_empty"), "");
     }
-    const bool upgrade = is_upgrade_command();
+    const bool upgrade = settings_.upgrade_command;
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_release");
         return putReleasesXml(out);
@@ -58,13 +60,13 @@ void ReleasesReporter::putText(std::ostream& out) const {
     put_column(out, "(description)", 40);
     out << " (tiers) ---\n";
     for (const BuildManager::release_ptr& release :
-         selected_products_releases(catalogue_->getReleases(true))) {
+         selected_products_releases(catalogue_->getReleases(true), settings_.selected_products)) {
         put_column(out, release->product ? release->product->id : "", 12);
         out << " ";
         put_column(out, release->id, 20);
         out << " ";
         put_column(out, "(" + release->name + ")", 40);
-        if (release->isVisible(BuildManager::HIDE_QUERY, Options::instance().tiers.empty()))
+        if (release->isVisible(BuildManager::HIDE_QUERY, settings_.no_tier_filter))
             out << " (" << release->getTagsText() << ")";
         out << "\n";
     }
@@ -74,7 +76,7 @@ void ReleasesReporter::putText(std::ostream& out) const {
 std::ostream& ReleasesReporter::putReleasesXml(std::ostream& out) const {
     TiXmlElement list("releases");
     for (const BuildManager::release_ptr& release :
-         selected_products_releases(catalogue_->getReleases(true))) {
+         selected_products_releases(catalogue_->getReleases(true), settings_.selected_products)) {
         const std::string action = release_action(*release);
         if (mode_ == UPDATES_ONLY && action == "up2date") continue;
         TiXmlElement* element = add_xml_child(list, "release");

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "headers/checked_pointer.h"
+#include "installer/reports/ReportSettings.h"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
 
 /// The releases of the catalogue (mode 0), or those that bring updates
-/// (mode 1), limited to the products the command line selects.
+/// (mode 1), limited to the products the settings select; for the "upgrade"
+/// command followed by the error that asks for a release.
 class ReleasesReporter : public Reporter {
   public:
     enum { ALL_RELEASES = 0, UPDATES_ONLY = 1 };
 
-    ReleasesReporter(BuildManager* catalogue, int mode);
+    ReleasesReporter(BuildManager* catalogue, int mode, const ReportSettings& settings);
     std::ostream& put(std::ostream& out) const override;
 
   private:
@@ -20,4 +22,5 @@ class ReleasesReporter : public Reporter {
 
     checked_pointer<BuildManager> catalogue_;
     int mode_;
+    ReportSettings settings_;
 };

@@ -7,6 +7,3 @@
 /// (after the products listing) or "err_cmd_upgrade_no_release" (after the
 /// releases listing).
 error upgrade_without_release_error(const char* detailKey);
-
-/// Whether the command interface's command is "upgrade".
-bool is_upgrade_command();

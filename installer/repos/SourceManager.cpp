@@ -48,11 +48,13 @@ std::string SourceManager::OsTemplateInfo::getName() const {
            (system_.arch() == "x86_64" ? "x86_64" : "x86");
 }
 
-SourceManager::SourceManager(Repository* repository, CommandRunner& runner, const Opsys& system)
+SourceManager::SourceManager(Repository* repository, CommandRunner& runner, const Opsys& system,
+                             const ProductSourceSettings& settings)
     : repository_(repository),
       os_template_(new OsTemplateInfo(system)),
       runner_(runner),
-      system_(system) {}
+      system_(system),
+      settings_(settings) {}
 
 SourceManager::~SourceManager() {
     // Later sources first, as they were made.
@@ -74,13 +76,14 @@ void SourceManager::createYumSources(const FileFetcher& fetcher,
                                      const boost::shared_ptr<Build>& build) {
     if (!build || !build->build_file) THROW_INTERNAL_ERROR("installer/repos/SourceManager");
     const BuildInfFile& file = *build->build_file;
-    sources_.push_back(std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 'b'));
+    sources_.push_back(
+        std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 'b', settings_));
     if (!file.thirdparty_repo.dir.empty())
         sources_.push_back(
-            std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 't'));
+            std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 't', settings_));
     if (!file.extras_repo.dir.empty())
         sources_.push_back(
-            std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 'x'));
+            std::make_shared<SourceVexonYum>(repository_, runner_, fetcher, build, 'x', settings_));
 }
 
 void SourceManager::createAptSources(const FileFetcher& fetcher,
@@ -88,11 +91,12 @@ void SourceManager::createAptSources(const FileFetcher& fetcher,
     if (!build || !build->build_file) THROW_INTERNAL_ERROR("installer/repos/SourceManager");
     const BuildInfFile& file = *build->build_file;
     if (!file.apt_source.empty())
-        sources_.push_back(std::make_shared<SourceVexonApt>(repository_, runner_, fetcher, build,
-                                                            'b', file.apt_source, false));
+        sources_.push_back(std::make_shared<SourceVexonApt>(
+            repository_, runner_, fetcher, build, 'b', file.apt_source, false, settings_));
     if (!file.persistent_apt_source.empty())
         sources_.push_back(std::make_shared<SourceVexonApt>(repository_, runner_, fetcher, build,
-                                                            'b', file.persistent_apt_source, true));
+                                                            'b', file.persistent_apt_source, true,
+                                                            settings_));
 }
 
 void SourceManager::drop(const boost::weak_ptr<Build>& build) {

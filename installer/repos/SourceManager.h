@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/system/Opsys.h"
+#include "installer/repos/ProductSourceSettings.h"
 
 class Build;
 class CommandRunner;
@@ -51,8 +52,10 @@ class SourceManager {
     };
 
     /// The runner (for the sources' commands) must outlive the manager;
-    /// system is the one the sources are made for.
-    SourceManager(Repository* repository, CommandRunner& runner, const Opsys& system = Opsys());
+    /// system is the one the sources are made for, settings what the run's
+    /// options say to every product source.
+    SourceManager(Repository* repository, CommandRunner& runner, const Opsys& system = Opsys(),
+                  const ProductSourceSettings& settings = ProductSourceSettings());
     ~SourceManager();
     SourceManager(const SourceManager&) = delete;
     SourceManager& operator=(const SourceManager&) = delete;
@@ -84,4 +87,5 @@ class SourceManager {
     sources_t sources_;
     CommandRunner& runner_;
     Opsys system_;
+    ProductSourceSettings settings_;
 };

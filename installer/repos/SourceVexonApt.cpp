@@ -5,7 +5,6 @@
 #include "common/system/SourceUrl.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
-#include "installer/options/Options.h"
 #include "installer/repos/AptGpgKeyManager.h"
 
 namespace {
@@ -38,8 +37,11 @@ bool isAuthToken(const std::string& token) {
 
 SourceVexonApt::SourceVexonApt(Repository* repository, CommandRunner& runner,
                                const FileFetcher& fetcher, const boost::shared_ptr<Build>& build,
-                               char kind, const std::string& apt_text, bool persistent)
-    : SourceVexon(repository, runner, fetcher, build, kind), apt_text_(apt_text) {
+                               char kind, const std::string& apt_text, bool persistent,
+                               const ProductSourceSettings& settings)
+    : SourceVexon(repository, runner, fetcher, build, kind),
+      apt_text_(apt_text),
+      catalogue_location_(settings.catalogue_location) {
     if (apt_text_.empty()) THROW_INTERNAL_ERROR("installer/repos/SourceVexonApt");
     if (!isUsableAptText(apt_text_)) {
         error e = error::repository();
@@ -54,7 +56,7 @@ SourceVexonApt::~SourceVexonApt() = default;
 
 std::string SourceVexonApt::repositoryFolder() const {
     std::string base = SourceUrl(firstMirror()).str();
-    if (base.empty()) base = Options::instance().source.str();
+    if (base.empty()) base = catalogue_location_;
     base = LocationCredentials::split(base).location;
     if (!hasNoControlCharacters(base)) {
         error e = error::user();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/repos/ProductSourceSettings.h"
 #include "installer/repos/SourceVexon.h"
 
 /// A product repository as one apt line: the build's "apt_source" (a
@@ -16,15 +17,17 @@ class SourceVexonApt : public SourceVexon {
     /// error; one that is not a single line, or has no "/" to find the
     /// repository folder by, or begins with "/ ", is error::repository()
     /// naming the build file. persistent replaces the flag of the section.
+    /// settings.catalogue_location stands in for a fetcher without a mirror.
     SourceVexonApt(Repository* repository, CommandRunner& runner, const FileFetcher& fetcher,
                    const boost::shared_ptr<Build>& build, char kind, const std::string& apt_text,
-                   bool persistent);
+                   bool persistent, const ProductSourceSettings& settings);
     ~SourceVexonApt() override;
 
     /// "deb [signed-by=<keyring>] " + the mirror folder (a local one with
     /// "file://") + the build's base folder and "/" + the apt text. When the
     /// mirror names a file, the folder is cut before the repository folder
-    /// that the apt text names. No line end.
+    /// that the apt text names. Without a mirror, the catalogue's location
+    /// of the settings is the mirror. No line end.
     std::string getSourceLine() const override;
     /// "machine <folder URL> login <user> password <password>" for the
     /// mirror's user information, or "" without one. Credentials with blanks
@@ -37,4 +40,5 @@ class SourceVexonApt : public SourceVexon {
     std::string repositoryFolder() const;
 
     std::string apt_text_;
+    std::string catalogue_location_;
 };

@@ -4,7 +4,6 @@
 #include "common/system/SourceUrl.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/CatalogueValueChecks.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -39,8 +38,9 @@ std::string valueOrFallback(const std::string& value, const std::string& root_va
 
 SourceVexonYum::SourceVexonYum(Repository* repository, CommandRunner& runner,
                                const FileFetcher& fetcher, const boost::shared_ptr<Build>& build,
-                               char kind)
-    : SourceVexon(repository, runner, fetcher, build, kind) {
+                               char kind, const ProductSourceSettings& settings)
+    : SourceVexon(repository, runner, fetcher, build, kind),
+      skip_gpg_check_(settings.skip_gpg_check) {
     const BuildInfFile& file = buildFile();
     const BuildInfFile::repo_t& section = sectionOf(file, kind);
     repo_id_ = valueOrFallback(section.yum_repo_id, file.build_repo.yum_repo_id, file.release_id,
@@ -53,9 +53,7 @@ SourceVexonYum::SourceVexonYum(Repository* repository, CommandRunner& runner,
 
 SourceVexonYum::~SourceVexonYum() = default;
 
-std::string SourceVexonYum::getSourceLine() const {
-    return getSection(Options::instance().skipGpgCheck);
-}
+std::string SourceVexonYum::getSourceLine() const { return getSection(skip_gpg_check_); }
 
 std::string SourceVexonYum::getSection(bool skip_gpg_check) const {
     const LocationCredentials credentials = getCredentials();

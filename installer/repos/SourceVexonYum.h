@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/repos/ProductSourceSettings.h"
 #include "installer/repos/SourceVexon.h"
 
 /// A product repository as one section of a yum/dnf .repo file. The
@@ -16,16 +17,17 @@ class SourceVexonYum : public SourceVexon {
   public:
     /// The base's constructor, then the id and the name. An id that is not
     /// a safe repository id, or a name that is not one line, is
-    /// error::repository() naming the build file.
+    /// error::repository() naming the build file. settings.skip_gpg_check
+    /// is kept for getSourceLine.
     SourceVexonYum(Repository* repository, CommandRunner& runner, const FileFetcher& fetcher,
-                   const boost::shared_ptr<Build>& build, char kind);
+                   const boost::shared_ptr<Build>& build, char kind,
+                   const ProductSourceSettings& settings);
     ~SourceVexonYum() override;
 
     /// "[id]", "name=", "baseurl=", "enabled=" (1 for a persistent source),
-    /// "gpgcheck=" (0 when the options skip GPG checks, else the build's
+    /// "gpgcheck=" (0 when the settings skip GPG checks, else the build's
     /// flag), then "username=" and "password=" when the mirror has
-    /// credentials; lines separated by "\n", none after the last. The
-    /// options say whether GPG checks are skipped.
+    /// credentials; lines separated by "\n", none after the last.
     std::string getSourceLine() const override;
     /// getSourceLine with the skip of GPG checks given.
     std::string getSection(bool skip_gpg_check) const;
@@ -37,4 +39,5 @@ class SourceVexonYum : public SourceVexon {
   private:
     std::string repo_id_;
     std::string repo_name_;
+    bool skip_gpg_check_;
 };

@@ -84,9 +84,8 @@ int cleanup_separate_logs(const std::string& directory, const std::string& prefi
     return 0;
 }
 
-void setup_log(const std::time_t* start) {
+void setup_log(const std::time_t* start, const Options& options) {
     if (!Log::getFileName().empty()) return;
-    const Options& options = Options::instance();
     if (options.isCompletionRequested()) return;
     prepareLogDirectory();
     std::string name = kLogFileName;

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+class Options;
+
 namespace driver {
 
 /// Where the program's log lies: this folder (mode 0700), the file
@@ -14,10 +16,10 @@ extern const char* const kSeparateLogPrefix;
 
 /// Opens the log file for the run that started at `start`; does nothing when
 /// the log already has a file, or for shell completion (which runs without
-/// one). With separate logs, the older per-run files beyond the options'
-/// keep count are removed first. Throws error::user() "Unable to create
-/// directory: <folder>" when the folder cannot be made.
-void setup_log(const std::time_t* start);
+/// one). With the options' separate logs, the older per-run files beyond
+/// their keep count are removed first. Throws error::user() "Unable to
+/// create directory: <folder>" when the folder cannot be made.
+void setup_log(const std::time_t* start, const Options& options);
 
 /// Removes the oldest per-run log files of `directory` (names beginning with
 /// `prefix`) so that `keep` - 1 are left for the new run's file to make

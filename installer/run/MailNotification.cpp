@@ -4,12 +4,10 @@
 #include "common/base/Log.h"
 #include "common/system/HostInfo.h"
 #include "common/system/SendMail.h"
-#include "installer/options/Options.h"
 
 namespace driver {
 
-void notify_by_email(bool success) {
-    const std::string& address = Options::instance().notifyEmail;
+void notify_by_email(bool success, const std::string& address) {
     if (address.empty()) return;
     const std::string host = get_host_fqdn();
     const std::string subject = format_message(

@@ -117,10 +117,13 @@ void RunContext::loadBuilds(bool keep_only_system) {
     settings.reset();
     sources.reset();
     tree.reset(new ComponentManager(options.strict ? UnknownNames::REFUSE : UnknownNames::WARN));
-    sources.reset(new SourceManager(&repository, runner));
-    settings.reset(new ParamManager());
+    ProductSourceSettings source_settings;
+    source_settings.catalogue_location = options.source.str();
+    source_settings.skip_gpg_check = options.skipGpgCheck;
+    sources.reset(new SourceManager(&repository, runner, Opsys(), source_settings));
+    settings.reset(new ParamManager(options.settings, Options::optionsIniPath()));
     BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),
-                       guards, keptSources);
+                       guards, keptSources, BuildLoader::Settings::ofRun(options));
     loader.pageFoundrySelected = catalogue->isProductSelected("pagefoundry");
     catalogue->accept(loader);
     loader.commit();

@@ -11,25 +11,24 @@
 
 namespace driver {
 
-void exit_success() {
-    notify_by_email(true);
+void exit_success(const Options& options) {
+    notify_by_email(true, options.notifyEmail);
     Log(Log::DEBUG) << "Exit with success";
-    press_enter_to_exit();
+    press_enter_to_exit(options);
     throw SystemExit(0);
 }
 
-void exit_error() {
-    notify_by_email(false);
+void exit_error(const Options& options) {
+    notify_by_email(false, options.notifyEmail);
     // With XML output the document carries the error; the caller reads it
     // and not the exit status.
     if (RunSwitches::xml_output) throw SystemExit(0, SystemExit::Outcome::FAILED);
     Log(Log::DEBUG) << "Exit with error";
-    press_enter_to_exit();
+    press_enter_to_exit(options);
     throw SystemExit(1);
 }
 
-void press_enter_to_exit() {
-    const Options& options = Options::instance();
+void press_enter_to_exit(const Options& options) {
     if (!options.interactiveUninstall || !options.removeEverything) return;
     std::cout << Messages().get("press_enter_to_exit") << std::endl;
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');

@@ -1,5 +1,7 @@
 #pragma once
 
+class Options;
+
 namespace driver {
 
 /// The way out of a run: thrown by exit_success() and exit_error(), turned
@@ -18,20 +20,20 @@ class SystemExit {
     Outcome outcome;
 };
 
-/// Mails the log when a notify address is set (the success texts), logs
-/// "Exit with success", pauses when asked to (press_enter_to_exit) and throws
-/// SystemExit with 0.
-[[noreturn]] void exit_success();
+/// Mails the log when the options set a notify address (the success texts),
+/// logs "Exit with success", pauses when asked to (press_enter_to_exit) and
+/// throws SystemExit with 0.
+[[noreturn]] void exit_success(const Options& options);
 
-/// Mails the log when a notify address is set (the failure texts); then, with
-/// XML output on, throws SystemExit with 0 at once (the error is in the
-/// document); otherwise logs "Exit with error", pauses when asked to and
-/// throws SystemExit with 1.
-[[noreturn]] void exit_error();
+/// Mails the log when the options set a notify address (the failure texts);
+/// then, with XML output on, throws SystemExit with 0 at once (the error is
+/// in the document); otherwise logs "Exit with error", pauses when asked to
+/// and throws SystemExit with 1.
+[[noreturn]] void exit_error(const Options& options);
 
 /// Only when the options ask for both an interactive uninstall and the
 /// removal of everything: says "press_enter_to_exit" and reads standard input
 /// up to the next line end.
-void press_enter_to_exit();
+void press_enter_to_exit(const Options& options);
 
 }  // namespace driver

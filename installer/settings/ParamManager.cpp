@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <unordered_set>
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <unordered_set>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
-#include "installer/options/Options.h"
 #include "installer/settings/SubstituteVariables.h"
 
 namespace {
@@ -34,9 +33,6 @@ class Resolving {
 };
 
 }  // namespace
-
-ParamManager::ParamManager()
-    : ParamManager(Options::instance().settings, Options::optionsIniPath()) {}
 
 ParamManager::ParamManager(const values_t& values, std::string saved_settings_path)
     : values_(&values), saved_settings_path_(std::move(saved_settings_path)) {

@@ -51,10 +51,9 @@ class ParamManager {
         EDITABLE_ONLY,
     };
 
-    /// The manager of the program's run: the options object's setting values
-    /// and the saved settings file below the home directory.
-    ParamManager();
-    /// A manager that applies values and saves to saved_settings_path.
+    /// A manager that applies values and saves to saved_settings_path; the
+    /// run's passes the options' setting values and the saved settings file
+    /// below the home directory. values must outlive the manager.
     ParamManager(const values_t& values, std::string saved_settings_path);
     /// Saves the settings file, then removes the parameters files written.
     ~ParamManager();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
@@ -32,6 +33,22 @@ void helloPage(dwhttpd_arg* arg) {
 void lengthPage(dwhttpd_arg* arg) {
     dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\nfive!",
                    *static_cast<int*>(arg->user_data));
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// Says what its request was: the method, the query ("-" without one), the
+/// X-Probe header ("-" without it) and the body's length, with a length of
+/// its own so that the connection stays.
+void probePage(dwhttpd_arg* arg) {
+    if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+    const char* query = dwhttpd_get_env(arg, "QUERY_STRING");
+    const char* probe = dwhttpd_get_header(arg, "X-Probe");
+    const std::string text = std::string(dwhttpd_get_env(arg, "REQUEST_METHOD")) + " " +
+                             (query ? query : "-") + " " + (probe ? probe : "-") + " " +
+                             std::to_string(arg->in.len);
+    arg->in.num_bytes = arg->in.len;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", text.size(),
+                   text.c_str());
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
@@ -224,6 +241,54 @@ TEST_F(HttpServerTest, TheUnreadBodyOfARequestIsNeverTakenForTheNextRequest) {
          at = all.find("HTTP/1.1 200", at + 1))
         ++answers;
     EXPECT_EQ(2u, answers) << all;
+}
+
+// Each request of a kept connection starts from nothing of the one before:
+// not its query, headers, method or body.
+TEST_F(HttpServerTest, EachRequestOfAKeptConnectionStartsClean) {
+    TestServer server(dir.path(), {}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/probe", probePage, nullptr);
+    });
+    RawClient client(server.port());
+    const struct {
+        std::string request;
+        std::string answer;
+    } exchanges[] = {
+        {"POST /probe?first=1 HTTP/1.1\r\nHost: x\r\nX-Probe: one\r\nContent-Length: 3\r\n\r\nabc",
+         "POST first=1 one 3"},
+        {"GET /probe HTTP/1.1\r\nHost: x\r\n\r\n", "GET - - 0"},
+        {"HEAD /probe? HTTP/1.1\r\nHost: x\r\nX-Probe: two\r\n\r\n", ""},
+        {"GET /probe HTTP/1.1\r\nHost: x\r\n\r\n", "GET - - 0"},
+    };
+    for (const auto& exchange : exchanges) {
+        ASSERT_TRUE(client.send(exchange.request)) << exchange.request;
+        const bool head = exchange.request.compare(0, 4, "HEAD") == 0;
+        const std::string response = client.readResponse(head);
+        EXPECT_EQ(200, statusOf(response)) << exchange.request;
+        EXPECT_EQ(response.size() - exchange.answer.size(), response.rfind(exchange.answer))
+            << exchange.request << "\n"
+            << response;
+    }
+}
+
+// The rest of a body that comes only after its response was sent is
+// dropped while the next request is awaited, never read as a request.
+TEST_F(HttpServerTest, TheRestOfABodyAfterItsResponseIsNeverTakenForTheNextRequest) {
+    dir.write("a.txt", "first");
+    dir.write("b.txt", "second");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    RawClient client(server.port());
+    const std::string smuggled = "GET /b.txt HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_TRUE(client.send("POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                            std::to_string(smuggled.size()) + "\r\n\r\n"));
+    const std::string answer = client.readResponse();
+    EXPECT_NE(std::string::npos, answer.find("\r\n\r\nfirst")) << answer;
+    ASSERT_TRUE(
+        client.send(smuggled + "GET /a.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    const std::string rest = client.readAll();
+    EXPECT_EQ(std::string::npos, rest.find("second")) << rest;
+    EXPECT_EQ(200, statusOf(rest)) << rest;
+    EXPECT_NE(std::string::npos, rest.find("\r\n\r\nfirst")) << rest;
 }
 
 struct BadRequest {

@@ -12,22 +12,18 @@
 #include "common/base/Messages.h"
 #include "installer/console/ConsoleIo.h"
 #include "installer/console/TextDlgMaker.h"
-#include "installer/options/RunSwitches.h"
 #include "tests/support/TextFiles.h"
 
 /// A console session of a test: the operator's answers, one line each, and
 /// what the dialogs printed. Headers print five newlines instead of clearing
-/// the screen while it exists. Without a final newline the last answer is
+/// the screen. Without a final newline the last answer is
 /// followed by end of input, as after Ctrl+D.
 class ConsoleScript {
   public:
     explicit ConsoleScript(const std::string& typed = std::string())
-        : in_(typed), io_(in_, out_), maker_(io_), saved_no_clear_(RunSwitches::no_clear) {
-        RunSwitches::no_clear = true;
-    }
+        : in_(typed), io_(in_, out_, -1, 0, ConsoleIo::Clearing::BLANK_LINES), maker_(io_) {}
     /// The answers, each followed by Enter.
     ConsoleScript(std::initializer_list<const char*> answers) : ConsoleScript(lines(answers)) {}
-    ~ConsoleScript() { RunSwitches::no_clear = saved_no_clear_; }
     ConsoleScript(const ConsoleScript&) = delete;
     ConsoleScript& operator=(const ConsoleScript&) = delete;
 
@@ -46,7 +42,6 @@ class ConsoleScript {
     std::ostringstream out_;
     ConsoleIo io_;
     TextDlgMaker maker_;
-    bool saved_no_clear_;
 };
 
 /// A stored screen may name a message of the catalogue as "{{key}}", or as

@@ -126,7 +126,7 @@ inline std::string optionsDigest(const Options& o) {
     w.flag(!o.openBrowser, "nobrowser");
     w.flag(o.terminate, "terminate");
     w.flag(RunSwitches::xml_output, "xml");
-    w.flag(RunSwitches::no_clear, "noclear");
+    w.flag(o.noClearScreen, "noclear");
     w(!RunSwitches::status_prefix.empty(), "prefix", RunSwitches::status_prefix);
     w(!Opsys::override_name.empty(), "osname", Opsys::override_name);
     w(!Opsys::override_vendor.empty(), "osvendor", Opsys::override_vendor);
@@ -140,7 +140,6 @@ inline std::string optionsDigest(const Options& o) {
 /// to their start values.
 inline void resetRunSwitches() {
     RunSwitches::xml_output = false;
-    RunSwitches::no_clear = false;
     RunSwitches::status_prefix.clear();
     Opsys::override_name.clear();
     Opsys::override_vendor.clear();

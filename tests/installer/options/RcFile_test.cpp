@@ -17,7 +17,6 @@
 #include "common/system/Opsys.h"
 #include "common/system/fileops.h"
 #include "installer/options/Options.h"
-#include "installer/options/RunSwitches.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
@@ -47,7 +46,6 @@ class RcFileTest : public ::testing::Test {
         Log::file_level = Log::INFO;
         Opsys::override_name = Opsys::override_vendor = Opsys::override_version = "";
         Opsys::override_arch = Opsys::override_environment = "";
-        RunSwitches::no_clear = false;
     }
     /// Options after reading an rc file of these lines.
     Options read(const std::string& lines) {
@@ -89,9 +87,9 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
          "admin@example.com"},
         {"NOTIFY_EMAIL = admin@example.com\nNOTIFY_EMAIL = \"\"",
          [](const Options& o) { return o.notifyEmail; }, ""},
-        {"CLEAR_SCREEN = no", [](const Options&) { return text(RunSwitches::no_clear); }, "true"},
+        {"CLEAR_SCREEN = no", [](const Options& o) { return text(o.noClearScreen); }, "true"},
         {"CLEAR_SCREEN = NO\nCLEAR_SCREEN = yes",
-         [](const Options&) { return text(RunSwitches::no_clear); }, "false"},
+         [](const Options& o) { return text(o.noClearScreen); }, "false"},
         {"TRUNCATE_LOG = yes", [](const Options& o) { return text(o.truncateLog); }, "true"},
         {"SEPARATE_LOGS = yes", [](const Options& o) { return text(o.separateLogs); }, "true"},
         {"MAX_STORED_SEPARATE_LOGS = 5",
@@ -169,7 +167,6 @@ TEST_F(RcFileTest, EveryKeyAndItsEffect) {
         } catch (const error& e) {
             ADD_FAILURE() << c.line << ": " << e.message();
         }
-        RunSwitches::no_clear = false;
     }
 }
 

@@ -15,8 +15,8 @@
 #include "installer/reports/OSListReporter.h"
 #include "installer/reports/ProductsReporter.h"
 #include "installer/reports/ReleasesReporter.h"
+#include "installer/reports/ReportSettings.h"
 #include "tests/installer/catalogue/ReleaseFixtures.h"
-#include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ThrownError.h"
 
@@ -37,7 +37,6 @@ BuildManager::release_ptr rated(const boost::shared_ptr<Product>& product,
 class CatalogueReporters : public ::testing::Test {
   protected:
     CatalogueReporters() {
-        reset_report_options();
         const auto alpha = fixtures::product("alpha", "Alpha <Panel>");
         const auto beta = fixtures::product("beta", "Beta");
         catalogue.addRelease(rated(alpha, "1.0", Release::MODE_UP2DATE));
@@ -45,10 +44,9 @@ class CatalogueReporters : public ::testing::Test {
         catalogue.addRelease(rated(alpha, "1.1", Release::MODE_MINOR_UPGRADE));
         catalogue.addRelease(rated(beta, "2.1", 0));
     }
-    ~CatalogueReporters() override { reset_report_options(); }
-
     BuildManager catalogue;
     BuildManager empty;
+    ReportSettings plain;
 };
 
 TEST_F(CatalogueReporters, AProductIsListedOnceInTheOrderOfItsFirstRelease) {
@@ -56,22 +54,24 @@ TEST_F(CatalogueReporters, AProductIsListedOnceInTheOrderOfItsFirstRelease) {
         "--- prod_id  (description) ---                       \n"
         "alpha        (Alpha <Panel>)                         \n"
         "beta         (Beta)                                  \n",
-        print_report(ProductsReporter(&catalogue), false).out);
+        print_report(ProductsReporter(&catalogue, plain), false).out);
     EXPECT_EQ(kDeclaration +
                   "<deckwright status=\"ok\"><products><product id=\"alpha\" description=\"Alpha "
                   "&lt;Panel&gt;\" /><product id=\"beta\" description=\"Beta\" /></products>"
                   "</deckwright>\n",
-              print_report(ProductsReporter(&catalogue), true).out);
+              print_report(ProductsReporter(&catalogue, plain), true).out);
 }
 
 TEST_F(CatalogueReporters, AnEmptyCatalogueIsAnErrorExceptForTheUpdatesListing) {
     const std::string empty_list = Messages().get("releases_reporter_list_empty");
     const std::string no_updates = Messages().get("releases_reporter_no_updates");
-    EXPECT_EQ("\nERROR: " + empty_list + "\n", print_report(ProductsReporter(&empty), false).out);
     EXPECT_EQ("\nERROR: " + empty_list + "\n",
-              print_report(ReleasesReporter(&empty, 0), false).out);
-    EXPECT_EQ("\n" + no_updates + "\n", print_report(ReleasesReporter(&empty, 1), false).out);
-    const Printed xml = print_report(ReleasesReporter(&empty, 1), true);
+              print_report(ProductsReporter(&empty, plain), false).out);
+    EXPECT_EQ("\nERROR: " + empty_list + "\n",
+              print_report(ReleasesReporter(&empty, 0, plain), false).out);
+    EXPECT_EQ("\n" + no_updates + "\n",
+              print_report(ReleasesReporter(&empty, 1, plain), false).out);
+    const Printed xml = print_report(ReleasesReporter(&empty, 1, plain), true);
     EXPECT_EQ(kDeclaration + "<deckwright status=\"ok\" error_message=\"" + no_updates + "\" />\n",
               xml.out);
     EXPECT_EQ("", xml.err);
@@ -100,17 +100,17 @@ TEST_F(CatalogueReporters, AnInstalledProductThatTheSourceNoLongerOffersIsNamed)
         "alpha        (Alpha <Panel>)                         \n"
         "beta         (Beta)                                  \n" +
             line,
-        print_report(ProductsReporter(&catalogue), false).out);
+        print_report(ProductsReporter(&catalogue, ReportSettings()), false).out);
     EXPECT_EQ(kDeclaration +
                   "<deckwright status=\"ok\"><products><product id=\"alpha\" description=\"Alpha "
                   "&lt;Panel&gt;\" /><product id=\"beta\" description=\"Beta\" />" +
                   element + "</products></deckwright>\n",
-              print_report(ProductsReporter(&catalogue), true).out);
+              print_report(ProductsReporter(&catalogue, ReportSettings()), true).out);
 
     const std::string empty_list = Messages().get("releases_reporter_list_empty");
     EXPECT_EQ("\nERROR: " + empty_list + "\n" + line,
-              print_report(ProductsReporter(&empty), false).out);
-    const Printed xml = print_report(ProductsReporter(&empty), true);
+              print_report(ProductsReporter(&empty, ReportSettings()), false).out);
+    const Printed xml = print_report(ProductsReporter(&empty, ReportSettings()), true);
     EXPECT_NE(std::string::npos, xml.out.find("<deckwright status=\"error\" error_message=\"" +
                                               empty_list + "&#x0A;Release 3.1.0 of the product"))
         << xml.out;
@@ -120,11 +120,11 @@ TEST_F(CatalogueReporters, AnInstalledProductThatTheSourceNoLongerOffersIsNamed)
 
 TEST_F(CatalogueReporters, UpdatesInXmlLeaveOutUpToDateReleasesButTheTextShowsThem) {
     catalogue.getReleases(false)[2]->has_component_upgrades = true;
-    const std::string text = print_report(ReleasesReporter(&catalogue, 1), false).out;
+    const std::string text = print_report(ReleasesReporter(&catalogue, 1, plain), false).out;
     EXPECT_NE(std::string::npos, text.find("alpha-1.0")) << text;
-    EXPECT_EQ(text, print_report(ReleasesReporter(&catalogue, 0), false).out);
-    const std::string all = print_report(ReleasesReporter(&catalogue, 0), true).out;
-    const std::string updates = print_report(ReleasesReporter(&catalogue, 1), true).out;
+    EXPECT_EQ(text, print_report(ReleasesReporter(&catalogue, 0, plain), false).out);
+    const std::string all = print_report(ReleasesReporter(&catalogue, 0, plain), true).out;
+    const std::string updates = print_report(ReleasesReporter(&catalogue, 1, plain), true).out;
     EXPECT_EQ(kDeclaration +
                   "<deckwright status=\"ok\"><releases>"
                   "<release id=\"beta-2.0\" codename=\"\" action=\"install\"><description>Beta "
@@ -142,22 +142,25 @@ TEST_F(CatalogueReporters, UpdatesInXmlLeaveOutUpToDateReleasesButTheTextShowsTh
 }
 
 TEST_F(CatalogueReporters, SelectionsOfOneProductLeaveOutTheReleasesOfOthers) {
-    report_options().releaseSelections.push_back(Options::ReleaseSelection("beta", "beta-2.0"));
+    ReportSettings beta_only;
+    beta_only.selected_products = {"beta"};
     for (bool xml : {false, true}) {
-        const std::string out = print_report(ReleasesReporter(&catalogue, 0), xml).out;
+        const std::string out = print_report(ReleasesReporter(&catalogue, 0, beta_only), xml).out;
         EXPECT_EQ(std::string::npos, out.find("alpha")) << out;
         EXPECT_NE(std::string::npos, out.find("beta-2.1")) << out;
     }
 }
 
 TEST_F(CatalogueReporters, UpgradeWithoutAReleasePrintsTheTableFirstInTextOnly) {
-    report_options().command = "upgrade";
+    ReportSettings upgrade;
+    upgrade.upgrade_command = true;
     const struct {
         std::function<Reporter*()> make;
         const char* detail;
     } cases[] = {
-        {[this] { return new ProductsReporter(&catalogue); }, "err_cmd_upgrade_no_product"},
-        {[this] { return new ReleasesReporter(&catalogue, 0); }, "err_cmd_upgrade_no_release"},
+        {[&] { return new ProductsReporter(&catalogue, upgrade); }, "err_cmd_upgrade_no_product"},
+        {[&] { return new ReleasesReporter(&catalogue, 0, upgrade); },
+         "err_cmd_upgrade_no_release"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<Reporter> reporter(c.make());
@@ -199,7 +202,8 @@ TEST_F(CatalogueReporters, OperatingSystemsOfTheSelectedReleasesOnly) {
 }
 
 TEST_F(CatalogueReporters, ANullCatalogueIsAnInternalError) {
-    const error e = thrownError([] { print_report(ProductsReporter(nullptr), false); });
+    const error e =
+        thrownError([] { print_report(ProductsReporter(nullptr, ReportSettings()), false); });
     EXPECT_EQ(error::INTERNAL, e.e_class);
     EXPECT_NE(std::string::npos, e.message().find("Try of use NULL pointer")) << e.message();
 }

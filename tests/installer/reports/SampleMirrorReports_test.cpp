@@ -19,7 +19,6 @@
 #include "installer/downloads/FileFetcher.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/loader/ProductInf3FileGuard.h"
-#include "installer/options/Options.h"
 #include "installer/plan/ComponentStatusChecker.h"
 #include "installer/reports/ComponentsReporter.h"
 #include "installer/reports/InstallationTypesReporter.h"
@@ -27,6 +26,7 @@
 #include "installer/reports/PackagesReporter.h"
 #include "installer/reports/ProductsReporter.h"
 #include "installer/reports/ReleasesReporter.h"
+#include "installer/reports/ReportSettings.h"
 #include "installer/reports/SourcesReporter.h"
 #include "installer/reports/ToInstallComponentsReporter.h"
 #include "installer/reports/ToInstallReleasesReporter.h"
@@ -35,7 +35,6 @@
 #include "tests/installer/catalogue/ReleaseFixtures.h"
 #include "tests/installer/loader/LoadedMirror.h"
 #include "tests/installer/loader/LoaderRun.h"
-#include "tests/installer/reports/ReportOptions.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/support/ProcessTestSupport.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -55,12 +54,10 @@ class CollectSettings : public ParamManager::Visitor {
 
 class SampleMirrorReports : public ::testing::Test, protected PrivateRunTest {
   protected:
-    void SetUp() override {
-        REQUIRE_PRIVATE_IPC();
-        reset_report_options();
-    }
-    void TearDown() override { reset_report_options(); }
-    static Options& options() { return report_options(); }
+    void SetUp() override { REQUIRE_PRIVATE_IPC(); }
+
+    /// The settings of the listings: a plain listing until a test changes them.
+    ReportSettings listing;
 
     /// The text and XML forms of a reporter, one after the other, the
     /// mirror's path replaced; each XML document must be well-formed.
@@ -81,16 +78,16 @@ class SampleMirrorReports : public ::testing::Test, protected PrivateRunTest {
 TEST_F(SampleMirrorReports, CatalogueOfACleanSystem) {
     LoadedMirror mirror(kMirror, {});
     std::string report;
-    report += "=== products\n" + both(ProductsReporter(&mirror.catalogue));
-    report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0));
-    report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1));
+    report += "=== products\n" + both(ProductsReporter(&mirror.catalogue, listing));
+    report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0, listing));
+    report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1, listing));
     report += "=== operating systems\n" + textOnly(OSListReporter(&mirror.catalogue));
     report += "=== installation types\n" +
               both(InstallationTypesReporter(&mirror.run.components.getInstTypes()));
     report += "=== sources\n" + both(SourcesReporter(&mirror.run.sources));
     report +=
-        "=== components\n" +
-        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
+        "=== components\n" + both(ComponentsReporter(&mirror.catalogue, &mirror.run.components,
+                                                     &mirror.run.params, listing));
     EXPECT_EQ(expected_report("sample-clean.txt"), report);
 }
 
@@ -103,15 +100,15 @@ TEST_F(SampleMirrorReports, ComponentsAndPackagesOfAnUpgrade) {
     mirror.component("apache")->setRequest(REQ_REMOVE);
     mirror.component("postfix")->setRequest(REQ_REMOVE);
     std::string report;
-    report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0));
-    report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1));
+    report += "=== releases\n" + both(ReleasesReporter(&mirror.catalogue, 0, listing));
+    report += "=== updates\n" + both(ReleasesReporter(&mirror.catalogue, 1, listing));
     report +=
-        "=== components\n" +
-        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
-    options().action = Options::ACTION_UPGRADABLE_COMPONENTS;
-    report +=
-        "=== upgradable components\n" +
-        both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
+        "=== components\n" + both(ComponentsReporter(&mirror.catalogue, &mirror.run.components,
+                                                     &mirror.run.params, listing));
+    listing.upgradable_only = true;
+    report += "=== upgradable components\n" +
+              both(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params,
+                                      listing));
 
     // The run installs webmail, upgrades base and takes away the package
     // that a new one of the build obsoletes.
@@ -147,7 +144,8 @@ TEST_F(SampleMirrorReports, ComponentsUnderTheirOwnReleaseWithTheirRelations) {
     other->selected = true;
     mirror.catalogue.addRelease(other);
     const std::string xml =
-        print_report(ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params),
+        print_report(ComponentsReporter(&mirror.catalogue, &mirror.run.components,
+                                        &mirror.run.params, listing),
                      true)
             .out;
     EXPECT_EQ("", xml_problems(xml)) << xml;
@@ -175,9 +173,9 @@ TEST_F(SampleMirrorReports, ComponentsWithTheirSettings) {
     mirror.run.params.accept(settings, ParamPtr(), ParamManager::ALL);
     ASSERT_TRUE(settings.byId["admin_password"]->setValue("correct horse battery"));
     ASSERT_TRUE(settings.byId["use_ssl"]->setValue("false"));
-    options().showOptions = true;
-    const ComponentsReporter reporter(&mirror.catalogue, &mirror.run.components,
-                                      &mirror.run.params);
+    listing.show_settings = true;
+    const ComponentsReporter reporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params,
+                                      listing);
     const std::string report = "=== components with settings\n" + textOnly(reporter);
     EXPECT_EQ(expected_report("sample-settings.txt"), report);
     EXPECT_EQ(std::string::npos, report.find("correct horse")) << "a password shows as stars";
@@ -196,9 +194,11 @@ TEST_F(SampleMirrorReports, WithoutAnySettingTheListingSaysSoOnceInTheLog) {
     TempDir scratch;
     LoaderRun empty(kDebian, scratch.path());
     BuildManager catalogue;
-    options().showOptions = true;
+    listing.show_settings = true;
     const std::string text =
-        print_report(ComponentsReporter(&catalogue, &empty.components, &empty.params), false).out;
+        print_report(ComponentsReporter(&catalogue, &empty.components, &empty.params, listing),
+                     false)
+            .out;
     EXPECT_EQ("", text);
     const std::string log = logText();
     const std::string line = Messages().get("comps_no_options");
@@ -222,11 +222,11 @@ TEST_F(SampleMirrorReports, NamesHoldingMarkupKeepEveryDocumentWellFormed) {
     const std::string before_names =
         print_report(InstallationTypesReporter(&mirror.run.components.getInstTypes()), true).out;
     EXPECT_EQ("", xml_problems(before_names));
-    reporters.emplace_back(new ProductsReporter(&mirror.catalogue));
-    reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 0));
-    reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 1));
-    reporters.emplace_back(
-        new ComponentsReporter(&mirror.catalogue, &mirror.run.components, &mirror.run.params));
+    reporters.emplace_back(new ProductsReporter(&mirror.catalogue, listing));
+    reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 0, listing));
+    reporters.emplace_back(new ReleasesReporter(&mirror.catalogue, 1, listing));
+    reporters.emplace_back(new ComponentsReporter(&mirror.catalogue, &mirror.run.components,
+                                                  &mirror.run.params, listing));
     reporters.emplace_back(new Reporter(1, hostile, "user"));
     for (const auto& reporter : reporters) {
         const std::string document = print_report(*reporter, true).out;

@@ -10,7 +10,7 @@
 #include "installer/reports/Reporter.h"
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/SourceManager.h"
-#include "tests/installer/reports/ReportOptions.h"
+#include "installer/downloads/FileFetcher.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -50,7 +50,6 @@ TEST(SecretMasking, AnErrorNamingTheSourceShowsNoPassword) {
 // The yum section of a source carries the password in a line of its own;
 // short passwords are masked as well as long ones.
 TEST(SecretMasking, TheSourcesListingShowsNoPassword) {
-    reset_report_options();
     for (const std::string password : {"Sl1stPassw0rd", "pw"}) {
         SCOPED_TRACE(password);
         TempDir dir;

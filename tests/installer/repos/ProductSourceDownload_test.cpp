@@ -47,7 +47,8 @@ TEST_F(ProductSourceDownloadTest, ThePackageSizeBoundsTheDownload) {
         RecordingCommandRunner runner;
         const FileFetcher fetcher(mirror_.httpUrl("/products.inf3"), cache);
         SourceVexonYum source(&repository, runner, fetcher,
-                              makeBuild(dir_, R"(build_dir="dist")", ""), 'b');
+                              makeBuild(dir_, R"(build_dir="dist")", ""), 'b',
+                              ProductSourceSettings());
         std::unique_ptr<Package> package =
             Package::create("vx-base", "1.0-1", "vx-base-1.0-1.noarch.rpm");
         package->setSize(c.size);

@@ -16,7 +16,6 @@
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/Md5.h"
 #include "installer/downloads/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/repos/SourceVexonApt.h"
 #include "installer/repos/SourceVexonYum.h"
 #include "tests/installer/repos/ProductBuilds.h"
@@ -123,12 +122,16 @@ TEST(ProductSourceLines, EachSourceGivesItsExactText) {
         std::string text;
         if (c.apt) {
             SourceVexonApt source(&repository, runner, fetcher, build, c.kind,
-                                  build->build_file->apt_source, c.persistent);
+                                  build->build_file->apt_source, c.persistent,
+                                  ProductSourceSettings());
             EXPECT_EQ(c.persistent, source.isPersistent());
             text = source.getSourceLine();
         } else {
-            SourceVexonYum source(&repository, runner, fetcher, build, c.kind);
+            ProductSourceSettings settings;
+            settings.skip_gpg_check = c.skip_gpg_check;
+            SourceVexonYum source(&repository, runner, fetcher, build, c.kind, settings);
             text = source.getSection(c.skip_gpg_check);
+            EXPECT_EQ(text, source.getSourceLine()) << "the settings' GPG switch";
         }
         EXPECT_EQ(replaced(c.expected, "@LOCAL@", local), text);
     }
@@ -153,21 +156,19 @@ TEST(ProductSourceLines, ASourceLocationNamingAFileGivesItsFolder) {
          "debian-12 bookworm all"},
     };
     TempDir dir;
-    Options& options = Options::instance();
-    const SourceUrl kept = options.source;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        options.source = SourceUrl(c.source);
+        ProductSourceSettings settings;
+        settings.catalogue_location = SourceUrl(c.source).str();
         Repository repository;
         RecordingCommandRunner runner;
         const FileFetcher fetcher("http://mirror.test", dir.file("cache"));
         auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX_18/debian-12 bookworm all")",
                                "");
         SourceVexonApt source(&repository, runner, fetcher, build, 'b',
-                              build->build_file->apt_source, false);
+                              build->build_file->apt_source, false, settings);
         EXPECT_EQ(c.expected, source.getSourceLine());
     }
-    options.source = kept;
 }
 
 TEST(ProductSourceLines, IdentifierNamesKindAndRelease) {
@@ -176,8 +177,8 @@ TEST(ProductSourceLines, IdentifierNamesKindAndRelease) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", R"(<thirdparty thirdparty_dir="tp"/>)");
-    SourceVexonYum base(&repository, runner, fetcher, build, 'b');
-    SourceVexonYum thirdparty(&repository, runner, fetcher, build, 't');
+    SourceVexonYum base(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
+    SourceVexonYum thirdparty(&repository, runner, fetcher, build, 't', ProductSourceSettings());
     std::ostringstream ids;
     base.printId(ids);
     ids << " ";
@@ -224,9 +225,9 @@ TEST(ProductSourceLines, ValuesThatWouldAddConfigurationAreRefused) {
         const error e = thrownError([&] {
             if (c.apt) {
                 SourceVexonApt(&repository, runner, fetcher, build, 'b',
-                               build->build_file->apt_source, false);
+                               build->build_file->apt_source, false, ProductSourceSettings());
             } else {
-                SourceVexonYum(&repository, runner, fetcher, build, 'b');
+                SourceVexonYum(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
             }
         });
         EXPECT_EQ(error::REPOSITORY, e.e_class);
@@ -242,7 +243,8 @@ TEST(ProductSourceLines, BaseFolderCannotAddAnAptLine) {
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/debian-12 x all")", "");
     build->base_dir = "vx\ndeb [trusted=yes] http://evil.test/ x all\n";
-    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false);
+    SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false,
+                          ProductSourceSettings());
     EXPECT_EQ(error::REPOSITORY, thrownError([&] { source.getSourceLine(); }).e_class);
 }
 
@@ -253,13 +255,16 @@ TEST(ProductSourceLines, InconsistentSourcesAreInternalErrors) {
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
     const auto internal = [](const error& e) { return e.e_class == error::INTERNAL; };
-    EXPECT_TRUE(
-        internal(thrownError([&] { SourceVexonYum(&repository, runner, fetcher, build, 'q'); })));
     EXPECT_TRUE(internal(thrownError([&] {
-        SourceVexonYum(&repository, runner, fetcher, build, 'x');
+        SourceVexonYum(&repository, runner, fetcher, build, 'q', ProductSourceSettings());
+    })));
+    EXPECT_TRUE(internal(thrownError([&] {
+        SourceVexonYum(&repository, runner, fetcher, build, 'x', ProductSourceSettings());
     }))) << "a section without a folder";
-    EXPECT_TRUE(internal(
-        thrownError([&] { SourceVexonApt(&repository, runner, fetcher, build, 'b', "", false); })));
+    EXPECT_TRUE(internal(thrownError([&] {
+        SourceVexonApt(&repository, runner, fetcher, build, 'b', "", false,
+                       ProductSourceSettings());
+    })));
 }
 
 /// A local mirror whose repository folder holds a gzip-compressed headers
@@ -280,7 +285,7 @@ TEST(ProductSourceHeaders, ReadInFullFromTheGzipFile) {
     SystemCommandRunner runner;
     const FileFetcher fetcher(mirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     std::vector<std::string> read;
     for (const Package* package : repository.pkgList()) {
@@ -298,7 +303,7 @@ TEST(ProductSourceHeaders, BrokenHeadersFileIsReadingError) {
     SystemCommandRunner runner;
     const FileFetcher fetcher(mirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     const error e = thrownError([&] { source.readSystemPackagesFull(); });
     expectCodes(e, 1, 1, 1, 3);
     EXPECT_NE(std::string::npos,
@@ -315,7 +320,7 @@ TEST(ProductSourceHeaders, HeadersPathEntersTheCommandQuoted) {
     runner.answer("gunzip  --stdout '" + replaced(path, "'", "'\\''") + "'", "N:a\nV:1\nX:\n");
     const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="it's;here.gz")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     EXPECT_EQ(1u, runner.commands().size());
     EXPECT_EQ(1u, repository.pkgList().size());
@@ -327,7 +332,7 @@ TEST(ProductSourceHeaders, NoHeadersFileReadsNothing) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
     EXPECT_TRUE(runner.commands().empty());
     EXPECT_TRUE(repository.pkgList().empty());
@@ -358,7 +363,7 @@ TEST(ProductSourceDownload, OnlyRpmFilesWithSizeAreFetched) {
         RecordingCommandRunner runner;
         const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
         const auto build = makeBuild(dir, R"(build_dir="dist")", "");
-        SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+        SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
         std::unique_ptr<Package> package = Package::create("vx-base", "1.0-1", c.file);
         package->setSize(c.size);
         package->setMD5(get_file_md5(folder + "/" + c.file).c_str());
@@ -374,7 +379,7 @@ TEST(ProductSourceDownload, WrongDigestIsRefused) {
     RecordingCommandRunner runner;
     const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
     const auto build = makeBuild(dir, R"(build_dir="dist")", "");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     std::unique_ptr<Package> package =
         Package::create("vx-base", "1.0-1", "vx-base-1.0-1.noarch.rpm");
     package->setSize("11");

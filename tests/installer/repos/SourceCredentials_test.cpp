@@ -79,7 +79,7 @@ TEST(SourceCredentials, YumSectionCarriesThemApart) {
     const FileFetcher fetcher(kLocation, dir.file("cache"));
     const auto build =
         makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")", "", "vexon.build.inf3");
-    SourceVexonYum source(&repository, runner, fetcher, build, 'b');
+    SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     EXPECT_TRUE(source.carriesCredentials());
     EXPECT_EQ(
         "[vx]\nname=vexon-18.0 dist\nbaseurl=http://mirror.test/vx/dist/\nenabled=0\ngpgcheck=0\n"
@@ -123,7 +123,8 @@ struct AptSourceAt {
     explicit AptSourceAt(const std::string& location)
         : fetcher(location, dir.file("cache")),
           build(makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "")),
-          source(&repository, runner, fetcher, build, 'b', "VX/d x all", false),
+          source(&repository, runner, fetcher, build, 'b', "VX/d x all", false,
+                 ProductSourceSettings()),
           auth(dir.file("50vx_deckwright.conf")) {}
 
     TempDir dir;

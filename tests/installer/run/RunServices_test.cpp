@@ -15,6 +15,7 @@
 #include "installer/configurators/ConfiguratorChoice.h"
 #include "installer/configurators/DummyConfigurator.h"
 #include "installer/downloads/Downloader.h"
+#include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/run/LogSetup.h"
 #include "installer/run/ProxyExport.h"
@@ -180,12 +181,13 @@ TEST(RunExits, AnErrorFailsWhateverItsExitCode) {
         int code;
         driver::SystemExit::Outcome outcome;
     } rows[] = {
-        {"error, XML", true, [] { driver::exit_error(); }, 0, driver::SystemExit::Outcome::FAILED},
-        {"error, text", false, [] { driver::exit_error(); }, 1,
+        {"error, XML", true, [] { driver::exit_error(Options()); }, 0,
          driver::SystemExit::Outcome::FAILED},
-        {"success, XML", true, [] { driver::exit_success(); }, 0,
+        {"error, text", false, [] { driver::exit_error(Options()); }, 1,
+         driver::SystemExit::Outcome::FAILED},
+        {"success, XML", true, [] { driver::exit_success(Options()); }, 0,
          driver::SystemExit::Outcome::SUCCEEDED},
-        {"success, text", false, [] { driver::exit_success(); }, 0,
+        {"success, text", false, [] { driver::exit_success(Options()); }, 0,
          driver::SystemExit::Outcome::SUCCEEDED},
     };
     for (const auto& row : rows) {
