@@ -31,6 +31,9 @@ class ProgramExits : public ::testing::Test {
         delete mirror;
         delete root;
     }
+    // A stalled catalogue is one test's: the next finds the mirror sound,
+    // in whatever order the tests run.
+    void TearDown() override { mirror->clearFaults(); }
 
     /// A catalogue on the loopback mirror that stalls after its first byte:
     /// a run that reads it holds the instance lock meanwhile.
