@@ -186,46 +186,82 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
 
 /// A script root whose rpm database holds packages in two versions of one
 /// architecture, as a cut transaction leaves them: alpha 1.0-1 and 2.0-1 of
-/// the product repository, and kernel 5.1-1 and 5.2-1 of a repository "k"
-/// of their own, which are installed side by side by design.
+/// the product repository; delta 1.0-1 and 1.0-2 of a repository "k", which
+/// also offers delta 1.0-3; epsilon 1.0-1 and 1.0-2, which no repository
+/// offers any more; and kernel 5.1-1 and 5.2-1 of "k", which are installed
+/// side by side by design.
 class DnfRepairTest : public DnfScriptTest {
   protected:
     DnfRepairTest() {
         sandbox::RpmRepoMaker kernels(mirrorDir.file("vexon/os/kernel"), nullptr);
-        const std::vector<std::string> recorded{
-            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "1.0-1"), dir.file("cut")),
-            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "2.0-1", {"beta"}), dir.file("cut")),
-            kernels.addPackage(spec("kernel", "5.1-1")),
+        const std::string cut = dir.file("cut");
+        const std::vector<std::string> older{
+            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "1.0-1"), cut),
+            sandbox::RpmRepoMaker::buildRpm(spec("delta", "1.0-1"), cut),
+            sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-1"), cut),
+            kernels.addPackage(spec("kernel", "5.1-1"))};
+        const std::vector<std::string> newer{
+            sandbox::RpmRepoMaker::buildRpm(spec("alpha", "2.0-1", {"beta"}), cut),
+            kernels.addPackage(spec("delta", "1.0-2")),
+            sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-2"), cut),
             kernels.addPackage(spec("kernel", "5.2-1"))};
+        kernels.addPackage(spec("delta", "1.0-3"));
         kernels.publish();
         root.writeFile("/etc/yum.repos.d/k.repo",
                        kernels.repoSection("k", mirror.httpUrl("/vexon/os/kernel/"), ""));
-        // One at a time, as each transaction of its own left it.
-        for (const std::string& rpm : recorded) {
-            root.copyIn(rpm, "/tmp/recorded.rpm");
-            root.runChecked("rpm -i --justdb --nodeps --force /tmp/recorded.rpm");
+        // Each version by a transaction of its own, as a cut one leaves them.
+        for (const std::vector<std::string>& versions : {older, newer}) {
+            std::string files;
+            for (const std::string& rpm : versions) {
+                const std::string inside = "/tmp/" + rpm.substr(rpm.rfind('/') + 1);
+                root.copyIn(rpm, inside);
+                files += " " + inside;
+            }
+            root.runChecked("rpm -i --justdb --nodeps --force" + files);
         }
     }
 };
 
-// A run that asks for a package left in two versions removes the older and
-// installs the newest again; the removal is the repair's, not one to refuse,
-// so the solve list does not show it. Kernels stay in each version.
+// A run that asks for a package left in two versions removes the older ones
+// and installs the one asked for: the newest again (kept as it is when no
+// repository offers it any more), or a newer release of the same version in
+// its place. The removal is the repair's, not one to refuse, so the solve
+// list does not show it. Kernels stay in each version.
 TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone) {
-    ASSERT_EQ("1.0-12.0-1", installed("alpha"));
-    const sandbox::CommandResult solved = script("--solve -e vx -e k -i alpha -o /tmp/solve.txt");
+    const struct {
+        const char* request;
+        const char* package;
+        const char* before;
+        const char* listed;  // the package's line in the solve list; empty: none
+        const char* after;
+    } cases[] = {
+        {"alpha", "alpha", "1.0-12.0-1", "", "2.0-1"},
+        {"delta=1.0-3", "delta", "1.0-11.0-2", "+ delta:noarch=0:1.0-3\n", "1.0-3"},
+        {"epsilon", "epsilon", "1.0-11.0-2", "", "1.0-2"},
+        {"kernel", "kernel", "5.1-15.2-1", "", "5.1-15.2-1"},
+    };
+    std::string requests;
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.before, installed(c.package));
+        requests += std::string(" -i ") + c.request;
+    }
+    const sandbox::CommandResult solved =
+        script("--solve -e vx -e k -o /tmp/solve.txt" + requests);
     ASSERT_EQ(0, solved.exitCode()) << solved.output;
     const std::string list = root.readFile("/tmp/solve.txt");
-    EXPECT_EQ(std::string::npos, list.find("- alpha")) << list;
-    EXPECT_EQ(list.find("alpha"), list.rfind("alpha")) << "named once at most: " << list;
+    for (const auto& c : cases) {
+        const std::string name = std::string(" ") + c.package + ":";
+        if (*c.listed) {
+            EXPECT_NE(std::string::npos, list.find(c.listed)) << list;
+            EXPECT_EQ(list.find(name), list.rfind(name)) << "named once: " << list;
+        } else {
+            EXPECT_EQ(std::string::npos, list.find(name)) << list;
+        }
+    }
 
-    const sandbox::CommandResult repaired = script("--perform -e vx -e k -i alpha");
+    const sandbox::CommandResult repaired = script("--perform -e vx -e k" + requests);
     ASSERT_EQ(0, repaired.exitCode()) << repaired.output;
-    EXPECT_EQ("2.0-1", installed("alpha")) << repaired.output;
-
-    const sandbox::CommandResult kernel = script("--perform -e vx -e k -i kernel");
-    EXPECT_EQ(0, kernel.exitCode()) << kernel.output;
-    EXPECT_EQ("5.1-15.2-1", installed("kernel")) << kernel.output;
+    for (const auto& c : cases) EXPECT_EQ(c.after, installed(c.package)) << repaired.output;
 }
 
 /// Repositories with "gpgcheck=1" and no key URL, as the program writes them,
