@@ -13,6 +13,7 @@
 
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/support/FreePort.h"
+#include "tests/support/TextFiles.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 
 namespace command_requests_test {
@@ -213,6 +214,31 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"vx-mail-postfix", "vx-mail-webmail"}},
     };
     for (const Row& row : rows) check(row);
+
+    // From here on mailer's spam filter may go only when it is named: a
+    // package removal whose resolution takes its package away (ml-spam
+    // needs ml-core) is refused, unless the operator removes everything.
+    const std::string build = site->folder() + "/mailer/2.1/debian-12-x86_64.build.inf3";
+    std::string text = readExistingFile(build);
+    boost::replace_all(text, "description=\"Spam filter\"",
+                       "description=\"Spam filter\" deny_implicit_removal=\"true\"");
+    rewriteFile(build, text);
+    const std::string mailer = "--select-product-id mailer --select-release-current ";
+    const Row denials[] = {
+        {mailer + "--remove-package ml-core --source <source>",
+         kRefused,
+         {"first you need to remove components that cannot be implicitly removed: "
+          "Spam filter (spam)"},
+         {"successfully"},
+         {"ml-core", "ml-spam"}},
+        {mailer + "--remove-everything --remove-package ml-core --source <source>",
+         kSuccess,
+         {"successfully"},
+         {},
+         {"vx-base"},
+         {"ml-core", "ml-spam"}},
+    };
+    for (const Row& row : denials) check(row);
 }
 
 }  // namespace command_requests_test
