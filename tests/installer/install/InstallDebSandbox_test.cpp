@@ -68,7 +68,8 @@ class InstallDebSandboxTest : public ::testing::Test {
         sandbox::PackageSpec slow = spec("slow", "1.0-1");
         slow.postinst =
             "touch /tmp/configuring\n"
-            "while [ ! -e /tmp/go-on ]; do sleep 0.05; done\n";
+            "while [ ! -e /tmp/go-on ]; do sleep 0.05; done\n"
+            "echo 'slow: configured after the wait'\n";
         repo.addPackage(slow);
         repo.publish();
         sourcesLine = repo.sourcesLine("MIRROR/debian", "/etc/apt/keyrings/vx.gpg");
@@ -339,6 +340,8 @@ TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
     step.join();
     ASSERT_TRUE(configuring);
     EXPECT_TRUE(interrupted) << "the stop takes effect after apt-get";
+    EXPECT_NE(std::string::npos, log.text().find("slow: configured after the wait"))
+        << "the interrupted read goes on with the rest of apt-get's output";
     EXPECT_EQ("ii 1.0-1", installed("slow"));
     EXPECT_EQ("", root.runChecked("dpkg --audit"));
     termSeen = 0;
