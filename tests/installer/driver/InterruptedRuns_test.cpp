@@ -189,12 +189,16 @@ class InterruptedRuns : public ::testing::Test {
 
     /// apt's source lists, keyrings and other files under /etc/apt by their
     /// digests, the mirror's address (its port is each process's own) read
-    /// as "<mirror>" in their contents and names.
+    /// as "<mirror>" in their contents and names. Only the few files that
+    /// name the mirror are read through sed one by one; one md5sum digests
+    /// the rest (a pipeline per file was most of what these tests cost).
     static std::string aptConfiguration(const sandbox::ThrowawayRoot& root) {
+        const std::string address = mirrorAddress();
         return root.runChecked(
-            "cd /etc/apt && find . -type f | sort | while IFS= read -r f; do "
-            "printf '%s  %s\\n' \"$(" +
-            unported() + " \"$f\" | md5sum | cut -c1-32)\" \"$f\"; done | " + unported());
+            "cd /etc/apt && { find . -type f | sort | xargs -r grep -LF '" + address +
+            "' | xargs -r md5sum; grep -rlF '" + address +
+            "' . | while IFS= read -r f; do printf '%s  %s\\n' \"$(" + unported() +
+            " \"$f\" | md5sum | cut -c1-32)\" \"$f\"; done; } | sort -k2 | " + unported());
     }
 
     /// That, and the names of the index files apt fetched.
@@ -204,9 +208,14 @@ class InterruptedRuns : public ::testing::Test {
                                unported());
     }
 
+    /// The mirror's "<host>:<port>".
+    static std::string mirrorAddress() {
+        return site->server().httpUrl("").substr(std::strlen("http://"));
+    }
+
     /// The sed command that writes the mirror's address as "<mirror>".
     static std::string unported() {
-        std::string address = site->server().httpUrl("").substr(std::strlen("http://"));
+        std::string address = mirrorAddress();
         boost::replace_all(address, ".", "\\.");
         return "sed 's/" + address + "/<mirror>/g'";
     }

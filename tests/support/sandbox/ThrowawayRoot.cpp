@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <boost/filesystem.hpp>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -344,6 +345,7 @@ ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")
                                      directory_ + "; set TMPDIR to a plainer folder");
         startKeeper();
         removePackageSources();
+        forgetFilesOfLargePackages();
     } catch (...) {
         shutDown();
         throw;
@@ -411,6 +413,25 @@ void ThrowawayRoot::removePackageSources() const {
                 fs::remove_all(it->path(), ignored);
         }
         ignored.clear();
+    }
+}
+
+void ThrowawayRoot::forgetFilesOfLargePackages() const {
+    // dpkg reads the file list of every installed package each time it runs;
+    // on a development machine a dozen lists (documentation, sources and
+    // headers of large packages no test installs or removes) hold three
+    // quarters of them. Emptied in the root, dpkg takes those packages for
+    // owning no files: nothing a test does with dpkg depends on them.
+    constexpr std::uintmax_t kLargeList = 64 * 1024;
+    boost::system::error_code ignored;
+    for (fs::directory_iterator it(hostPath("/var/lib/dpkg/info"), ignored), end;
+         !ignored && it != end; it.increment(ignored)) {
+        if (it->path().extension() != ".list") continue;
+        boost::system::error_code failed;
+        if (fs::file_size(it->path(), failed) <= kLargeList || failed) continue;
+        // Opened truncating, the overlay copies none of the content up.
+        const int fd = ::open(it->path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
     }
 }
 

@@ -22,7 +22,9 @@ namespace sandbox {
 /// a fresh /proc, a minimal /dev (null, zero, full, random, urandom, tty, a
 /// private devpts and /dev/shm), and empty tmpfs on /tmp and /run. The
 /// machine's package sources (/etc/apt/sources.list, sources.list.d,
-/// /etc/yum.repos.d) are removed inside, so nothing reaches outside mirrors.
+/// /etc/yum.repos.d) are removed inside, so nothing reaches outside mirrors,
+/// and dpkg's file lists of the machine's largest packages are emptied
+/// (dpkg reads every list each time it runs).
 ///
 /// The namespace is owned by a small keeper process, and every command run
 /// inside lives in a private PID namespace whose first process is the
@@ -106,6 +108,7 @@ class ThrowawayRoot {
   private:
     void startKeeper();
     void removePackageSources() const;
+    void forgetFilesOfLargePackages() const;
     void shutDown();
 
     std::string directory_;
