@@ -137,7 +137,7 @@ tsan-build:
 
 tsan-run:
 	@cd $(TSAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
-		-j $(TEST_SLOTS) --timeout 600 -L concurrency -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; \
+		-j $(TEST_SLOTS) --timeout 600 -L concurrency -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh .; \
 		exit $$status; }
 
 tsan: tsan-build tsan-run
@@ -152,7 +152,7 @@ asan-build:
 # run with a home folder of their own, which must stay empty.
 asan-run:
 	@cd $(ASAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
-		-j $(TEST_SLOTS) --timeout 600 -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh . ctest-output.log; exit $$status; }
+		-j $(TEST_SLOTS) --timeout 600 -O ctest-output.log; status=$$?; $(CURDIR)/tests/report_skips.sh .; exit $$status; }
 
 asan: asan-build asan-run
 

@@ -4,7 +4,7 @@
 # test that runs with the rest of its suite in one process (tests/CMakeLists.txt)
 # is counted by GoogleTest's line for it, as one that runs alone.
 #
-# report_skips.sh <build dir> <ctest output log>
+# report_skips.sh <build dir>
 tree=$1
 log="$tree/Testing/Temporary/LastTest.log"
 names=$(sed -n 's/^\[  SKIPPED \] \([^ ]*\) ([0-9]* ms)$/\1/p' "$log" 2>/dev/null | sort -u)
