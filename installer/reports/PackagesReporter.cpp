@@ -16,14 +16,6 @@ namespace {
 
 const char* const kModeNames[] = {"install", "upgrade", "remove"};
 
-bool in_list(const std::vector<Package*>& list, const Package* package) {
-    for (const Package* listed : list)
-        if (std::strcmp(listed->getName(), package->getName()) == 0 &&
-            std::strcmp(listed->getArch(), package->getArch()) == 0)
-            return true;
-    return false;
-}
-
 /// Counters and list of one kind of package in the XML listing.
 struct PackageGroup {
     TiXmlElement element;
@@ -86,6 +78,14 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const {
         return std::strcmp(a.package->getName(), b.package->getName()) < 0;
     });
     return made;
+}
+
+bool PackagesReporter::in_list(const std::vector<Package*>& list, const Package* package) {
+    for (const Package* listed : list)
+        if (std::strcmp(listed->getName(), package->getName()) == 0 &&
+            std::strcmp(listed->getArch(), package->getArch()) == 0)
+            return true;
+    return false;
 }
 
 std::ostream& PackagesReporter::put(std::ostream& out) const {

@@ -28,6 +28,8 @@ class PackagesReporter : public Reporter {
     std::vector<Entry> entries() const;
 
   private:
+    /// Whether list holds a package of the same name and architecture.
+    static bool in_list(const std::vector<Package*>& list, const Package* package);
     std::ostream& putText(std::ostream& out, const std::vector<Entry>& entries) const;
     std::ostream& putPackagesXml(std::ostream& out, const std::vector<Entry>& entries) const;
 

@@ -3,6 +3,7 @@
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
+#include "installer/settings/ParamChecks.h"
 #include "installer/settings/ParamManager.h"
 
 Param::Param(owner_t component, std::string id) : id_(std::move(id)) {
@@ -35,8 +36,16 @@ Param::Limits Param::boundLimits(const std::string& min, const std::string& max)
     return limits;
 }
 
-Param::Limits Param::lengthLimits(const std::string& min_length, const std::string& max_length,
-                                  const std::string& pattern) {
+Param::TextRules::Breach Param::TextRules::breach(const std::string& text) const {
+    if (!min_length.empty() && text.size() < param_checks::lengthLimit(min_length))
+        return Breach::TOO_SHORT;
+    if (!max_length.empty() && text.size() > param_checks::lengthLimit(max_length))
+        return Breach::TOO_LONG;
+    if (pattern.empty() || param_checks::matches(pattern, text)) return Breach::NONE;
+    return Breach::NO_MATCH;
+}
+
+Param::Limits Param::TextRules::limits() const {
     Limits limits;
     if (!min_length.empty()) limits.emplace_back("min-length", min_length);
     if (!max_length.empty()) limits.emplace_back("max-length", max_length);

@@ -110,8 +110,22 @@ class Param {
     virtual void storeValue(const std::string& text) { value_ = text; }
 
     static Limits boundLimits(const std::string& min, const std::string& max);
-    static Limits lengthLimits(const std::string& min_length, const std::string& max_length,
-                               const std::string& pattern);
+
+    /// What a free text or a password must be: within the declared
+    /// byte-length limits (decimal texts, empty when not declared) and
+    /// matched by the declared pattern (if any).
+    struct TextRules {
+        std::string min_length;
+        std::string max_length;
+        std::string pattern;
+
+        enum class Breach { NONE, TOO_SHORT, TOO_LONG, NO_MATCH };
+        /// The first rule that text breaks; throws when a limit is no
+        /// number or the pattern does not compile.
+        Breach breach(const std::string& text) const;
+        /// The declared rules, as the listings name them.
+        Limits limits() const;
+    };
 
     void setValueText(const std::string& value) { value_ = value; }
     void setCheckDetail(const std::string& detail) { check_detail_ = detail; }

@@ -11,15 +11,11 @@ class ParamPassword : public Param {
                   std::string pattern);
     const char* getTypeName() const override { return "password"; }
     Kind kind() const override { return Kind::PASSWORD; }
-    Limits getLimits() const override { return lengthLimits(min_length_, max_length_, pattern_); }
+    Limits getLimits() const override { return rules_.limits(); }
 
   protected:
     bool validate(const std::string& text) override;
 
   private:
-    bool check(const std::string& text);
-
-    std::string min_length_;
-    std::string max_length_;
-    std::string pattern_;
+    TextRules rules_;
 };

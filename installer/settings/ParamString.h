@@ -11,13 +11,11 @@ class ParamString : public Param {
                 std::string pattern);
     const char* getTypeName() const override { return "string"; }
     Kind kind() const override { return Kind::STRING; }
-    Limits getLimits() const override;
+    Limits getLimits() const override { return rules_.limits(); }
 
   protected:
     bool validate(const std::string& text) override;
 
   private:
-    std::string min_length_;
-    std::string max_length_;
-    std::string pattern_;
+    TextRules rules_;
 };
