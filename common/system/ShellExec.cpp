@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 extern char** environ;
 
@@ -56,18 +55,15 @@ void markOthersCloseOnExec(int max_fd) noexcept {
 
 /// A write to a pipe whose reader has gone must be a failed write, not the
 /// end of the installer. The program's entry ignores SIGPIPE; a runner used
-/// before that (or by another program) makes sure of it.
+/// before that (or by another program, or after something gave SIGPIPE its
+/// default action back) makes sure of it each time it starts a command.
 void ignoreSigpipe() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        struct sigaction current;
-        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-            struct sigaction ignore;
-            std::memset(&ignore, 0, sizeof ignore);
-            ignore.sa_handler = SIG_IGN;
-            ::sigaction(SIGPIPE, &ignore, nullptr);
-        }
-    });
+    struct sigaction current;
+    if (::sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction ignore;
+    std::memset(&ignore, 0, sizeof ignore);
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 /// Child side of a vfork: the child shares the parent's memory until it

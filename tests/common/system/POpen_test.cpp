@@ -145,13 +145,20 @@ TEST_F(POpenTest, FeedsInputAndSeesEndOfFile) {
 }
 
 TEST_F(POpenTest, ChildThatStopsReadingDoesNotKillTheProcessWithSigpipe) {
+    // As in a program that never set SIGPIPE, and again after it gave SIGPIPE
+    // its default action back once the first command had run.
     const int code = run_in_child([] {
-        std::signal(SIGPIPE, SIG_DFL);  // as in a program that never set it
-        const Collected c =
-            runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived", std::string(1 << 20, 'x'));
-        return c.out == "xxxxxxxxxxsurvived\n" ? 0 : 1;
+        for (int round = 1; round <= 2; ++round) {
+            std::signal(SIGPIPE, SIG_DFL);
+            const Collected c = runPOpen("head -c 10; exec 0<&-; sleep 0.2; echo survived",
+                                         std::string(1 << 20, 'x'));
+            struct sigaction after {};
+            ::sigaction(SIGPIPE, nullptr, &after);
+            if (c.out != "xxxxxxxxxxsurvived\n" || after.sa_handler != SIG_IGN) return round;
+        }
+        return 0;
     });
-    EXPECT_EQ(0, code);
+    EXPECT_EQ(0, code) << "the round whose command could have ended the process";
     // The child itself gets the default action back.
     EXPECT_EQ("141\n", runPOpen("(yes; echo $? >&2) | true").err);
 }
