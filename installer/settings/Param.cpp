@@ -1,5 +1,6 @@
 #include "installer/settings/Param.h"
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "common/base/error.h"
@@ -36,13 +37,18 @@ Param::Limits Param::boundLimits(const std::string& min, const std::string& max)
     return limits;
 }
 
-Param::TextRules::Breach Param::TextRules::breach(const std::string& text) const {
-    if (!min_length.empty() && text.size() < param_checks::lengthLimit(min_length))
-        return Breach::TOO_SHORT;
-    if (!max_length.empty() && text.size() > param_checks::lengthLimit(max_length))
-        return Breach::TOO_LONG;
-    if (pattern.empty() || param_checks::matches(pattern, text)) return Breach::NONE;
-    return Breach::NO_MATCH;
+std::string Param::TextRules::refusal(const std::string& text, const Refusals& keys) const {
+    try {
+        if (!min_length.empty() && text.size() < param_checks::lengthLimit(min_length))
+            return format_message(keys.too_short, min_length);
+        if (!max_length.empty() && text.size() > param_checks::lengthLimit(max_length))
+            return format_message(keys.too_long, max_length);
+        if (pattern.empty() || param_checks::matches(pattern, text)) return std::string();
+    } catch (...) {
+        return format_message(keys.check_failed);
+    }
+    return keys.names_pattern ? format_message(keys.no_match, pattern)
+                              : format_message(keys.no_match);
 }
 
 Param::Limits Param::TextRules::limits() const {

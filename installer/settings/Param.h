@@ -119,10 +119,21 @@ class Param {
         std::string max_length;
         std::string pattern;
 
-        enum class Breach { NONE, TOO_SHORT, TOO_LONG, NO_MATCH };
-        /// The first rule that text breaks; throws when a limit is no
-        /// number or the pattern does not compile.
-        Breach breach(const std::string& text) const;
+        /// The message keys of a refusal: a text too short or too long
+        /// (each filled with the limit), one the pattern does not match
+        /// (filled with the pattern when names_pattern), and rules that
+        /// cannot be checked (a limit that is no number, a pattern that
+        /// does not compile).
+        struct Refusals {
+            const char* too_short;
+            const char* too_long;
+            const char* no_match;
+            bool names_pattern;
+            const char* check_failed;
+        };
+        /// Why text breaks the rules, a localized sentence, or "" when it
+        /// keeps them.
+        std::string refusal(const std::string& text, const Refusals& keys) const;
         /// The declared rules, as the listings name them.
         Limits limits() const;
     };
