@@ -157,11 +157,14 @@ TEST(RedactTest, CostGrowsLinearlyWithTheText) {
     EXPECT_LT(whole, 6 * pieces) << "16 x 256 KiB: " << pieces << " s, 4 MiB: " << whole << " s";
 }
 
+// Each registration builds the matcher anew from every form registered so
+// far, so the work grows with the square of the count: a hundred a thread
+// interleave registrations and redactions plenty (a run holds a handful).
 TEST(RedactTest, RegisteringWhileOthersRedactIsSafe) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < 500; ++i) {
+            for (int i = 0; i < 100; ++i) {
                 register_secret("secret-" + std::to_string(t) + "-" + std::to_string(i));
                 EXPECT_EQ("x *** y", redact_secrets("x secret-" + std::to_string(t) + "-" +
                                                     std::to_string(i) + " y"));
