@@ -44,11 +44,11 @@ std::string Param::TextRules::refusal(const std::string& text, const Refusals& k
         if (!max_length.empty() && text.size() > param_checks::lengthLimit(max_length))
             return format_message(keys.too_long, max_length);
         if (pattern.empty() || param_checks::matches(pattern, text)) return std::string();
+        return keys.names_pattern ? format_message(keys.no_match, pattern)
+                                  : format_message(keys.no_match);
     } catch (...) {
         return format_message(keys.check_failed);
     }
-    return keys.names_pattern ? format_message(keys.no_match, pattern)
-                              : format_message(keys.no_match);
 }
 
 Param::Limits Param::TextRules::limits() const {
