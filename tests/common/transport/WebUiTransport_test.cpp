@@ -3,9 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <linux/sockios.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -16,6 +21,8 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -170,6 +177,33 @@ class ClientProcess {
     FileDescriptor read_;
 };
 
+/// From here on, asking the kernel for a socket peer's credentials fails with
+/// EACCES on the calling thread alone (its seccomp filter ends with it).
+void refuseCredentialQueriesOnThisThread() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+#error "the filter names the architecture of its system calls"
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getsockopt, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SO_PEERCRED, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        ADD_FAILURE() << "no seccomp filter: " << std::strerror(errno);
+}
+
 class TransportTest : public ::testing::Test {
   protected:
     TransportTest() : log_(dir_.path() + "/test.log") {
@@ -196,6 +230,29 @@ class TransportTest : public ::testing::Test {
         root.SetAttribute("status", status);
         document.InsertEndChild(root);
         server.sendAnswer(document);
+    }
+
+    /// Serves on a thread of its own (prepared by setUp) until a client that
+    /// must be refused has been dropped; returns what that client received.
+    std::string refusedClientsOutcome(const std::function<void()>& setUp) {
+        settings_.idle_timeout = milliseconds(100);
+        auto transport = server();
+        auto peer = client("<request/>");
+        std::atomic<bool> done(false);
+        std::thread serving([&] {
+            setUp();
+            while (!done) {
+                try {
+                    transport->receive();
+                    ADD_FAILURE() << "a refused client's request arrived";
+                } catch (const WebUiTransport::timeout&) {
+                }
+            }
+        });
+        const std::string outcome = peer->result();  // ends when the server drops it
+        done = true;
+        serving.join();
+        return outcome;
     }
 
     TempDir dir_;
@@ -288,24 +345,18 @@ TEST_F(TransportTest, ALinkInPlaceOfTheSocketFolderIsRefused) {
 
 TEST_F(TransportTest, APeerOfAnotherUserIsRefused) {
     settings_.peer_uid = 4711;  // the test's client runs as root
-    settings_.idle_timeout = milliseconds(100);
-    auto transport = server();
-    auto peer = client("<request/>");
-    std::atomic<bool> done(false);
-    std::thread serving([&] {
-        while (!done) {
-            try {
-                transport->receive();
-                ADD_FAILURE() << "a refused client's request arrived";
-            } catch (const WebUiTransport::timeout&) {
-            }
-        }
-    });
-    const std::string outcome = peer->result();  // ends when the server drops it
-    done = true;
-    serving.join();
+    const std::string outcome = refusedClientsOutcome([] {});
     EXPECT_NE(std::string::npos, outcome.find("An internal error occured")) << outcome;
     EXPECT_NE(std::string::npos, log_.text().find("refused a client of user 0"));
+}
+
+// Credentials that cannot be read leave the peer unknown: it is refused, never
+// taken for the user the zeroed answer would name (root).
+TEST_F(TransportTest, APeerWhoseCredentialsCannotBeReadIsRefused) {
+    const std::string outcome = refusedClientsOutcome(refuseCredentialQueriesOnThisThread);
+    EXPECT_NE(std::string::npos, outcome.find("An internal error occured")) << outcome;
+    EXPECT_NE(std::string::npos, log_.text().find("no credentials of a client: Permission denied"))
+        << log_.text();
 }
 
 TEST_F(TransportTest, AShortenedTimeOutRaisesItsError) {
