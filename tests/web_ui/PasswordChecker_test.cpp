@@ -1,8 +1,15 @@
 #include "web_ui/PasswordChecker.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <string.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -10,6 +17,91 @@
 #include <vector>
 
 #include "tests/web_ui/GatedBackend.h"
+
+// ---- freed memory -----------------------------------------------------------
+// While a watch is armed, every block freed on the heap is searched for its
+// text before it goes. The sanitizer trees own the allocator and call a hook of
+// ours on each free; elsewhere the test program's own operator new and delete
+// take the blocks from malloc, so that they can be looked at.
+
+namespace freed_memory {
+
+constexpr std::size_t kLongest = 128;
+char watched[kLongest];
+/// The length of the watched text; 0 while no watch is armed. The text
+/// itself lives in static storage, so that a free on another thread that
+/// read the length just before disarming never reads a text that is gone.
+std::atomic<std::size_t> watchedLength{0};
+std::atomic<int> sighted{0};
+
+void look(const volatile void* block, std::size_t size) {
+    const std::size_t length = watchedLength.load(std::memory_order_acquire);
+    if (length == 0 || block == nullptr || size < length) return;
+    if (::memmem(const_cast<const void*>(block), size, watched, length) != nullptr)
+        sighted.fetch_add(1);
+}
+
+}  // namespace freed_memory
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+
+namespace freed_memory {
+void on_malloc(const volatile void*, std::size_t) {}
+void on_free(const volatile void* block) { look(block, __sanitizer_get_allocated_size(block)); }
+bool watching() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
+    return installed;
+}
+}  // namespace freed_memory
+#else
+namespace freed_memory {
+bool watching() { return true; }
+void* take(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
+void give_back(void* block, std::size_t size) {
+    if (block == nullptr) return;
+    look(block, size);
+    std::free(block);
+}
+}  // namespace freed_memory
+
+void* operator new(std::size_t size) {
+    if (void* block = freed_memory::take(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return freed_memory::take(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return freed_memory::take(size); }
+void operator delete(void* block) noexcept { freed_memory::give_back(block, ::malloc_usable_size(block)); }
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t size) noexcept { freed_memory::give_back(block, size); }
+void operator delete[](void* block, std::size_t size) noexcept { freed_memory::give_back(block, size); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+#endif
+
+namespace freed_memory {
+
+/// Counts the blocks freed while it lives that hold text.
+class Watch {
+  public:
+    explicit Watch(const std::string& text) {
+        if (!watching()) ADD_FAILURE() << "no hook on the allocator's frees";
+        if (text.empty() || text.size() > kLongest) ADD_FAILURE() << "a text of 1 to 128 bytes";
+        std::memcpy(watched, text.data(), std::min(text.size(), kLongest));
+        sighted = 0;
+        watchedLength.store(std::min(text.size(), kLongest), std::memory_order_release);
+    }
+    ~Watch() { watchedLength.store(0, std::memory_order_release); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    int sightings() const { return sighted.load(); }
+};
+
+}  // namespace freed_memory
 
 namespace password_checker_test {
 
@@ -75,6 +167,26 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
         EXPECT_EQ(check->accepted(), password == "right") << "check " << i;
+    }
+}
+
+// A password is wiped before its check's memory goes back to the heap, where
+// anything allocated later could read it. Both places a string keeps its text:
+// inside the check itself (a short one) and in a buffer of its own (a long one).
+TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {
+    for (const char* row : {"Qz7-pw-Xk", "Qz7-a-password-far-too-long-to-be-kept-inside-its-string-Xk"}) {
+        const std::string password = row;
+        freed_memory::Watch watch(password);
+        {
+            PasswordChecker checker([](const std::string&, const std::string& given) {
+                return given.size() > 3;
+            }, 2);
+            const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", "root", password);
+            ASSERT_NE(check, nullptr) << row;
+            ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << row;
+            EXPECT_TRUE(check->accepted()) << row;
+        }  // the checker's thread has ended, and with it every check it held
+        EXPECT_EQ(0, watch.sightings()) << row;
     }
 }
 
