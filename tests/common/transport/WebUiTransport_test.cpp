@@ -233,7 +233,9 @@ class TransportTest : public ::testing::Test {
     }
 
     /// Serves on a thread of its own (prepared by setUp) until a client that
-    /// must be refused has been dropped; returns what that client received.
+    /// must be refused has been dropped; returns the client's outcome. Its
+    /// error depends on when the drop came: before the request was written
+    /// whole (a broken pipe) or after (no answer).
     std::string refusedClientsOutcome(const std::function<void()>& setUp) {
         settings_.idle_timeout = milliseconds(100);
         auto transport = server();
@@ -346,7 +348,7 @@ TEST_F(TransportTest, ALinkInPlaceOfTheSocketFolderIsRefused) {
 TEST_F(TransportTest, APeerOfAnotherUserIsRefused) {
     settings_.peer_uid = 4711;  // the test's client runs as root
     const std::string outcome = refusedClientsOutcome([] {});
-    EXPECT_NE(std::string::npos, outcome.find("An internal error occured")) << outcome;
+    EXPECT_EQ(0u, outcome.rfind("error: ", 0)) << outcome;
     EXPECT_NE(std::string::npos, log_.text().find("refused a client of user 0"));
 }
 
@@ -354,7 +356,7 @@ TEST_F(TransportTest, APeerOfAnotherUserIsRefused) {
 // taken for the user the zeroed answer would name (root).
 TEST_F(TransportTest, APeerWhoseCredentialsCannotBeReadIsRefused) {
     const std::string outcome = refusedClientsOutcome(refuseCredentialQueriesOnThisThread);
-    EXPECT_NE(std::string::npos, outcome.find("An internal error occured")) << outcome;
+    EXPECT_EQ(0u, outcome.rfind("error: ", 0)) << outcome;
     EXPECT_NE(std::string::npos, log_.text().find("no credentials of a client: Permission denied"))
         << log_.text();
 }
