@@ -1,10 +1,7 @@
 // The installer in web mode as a process inside a throwaway root, the sample
 // mirror served on 127.0.0.1 and a client written in Python speaking the
 // framed protocol in the page server's place.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/FreePort.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
 #include "tests/support/sandbox/MirrorServer.h"
@@ -28,20 +26,6 @@ const std::string kLog = "/var/log/vexon/install/deckwright3.log";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-/// A TCP port of the loopback address that nothing listens on now.
-int free_port() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("no free port");
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class WebModeSandbox : public ::testing::Test {
@@ -124,7 +108,7 @@ class WebModeSandbox : public ::testing::Test {
 
     static TempDir* scratch;
     static sandbox::MirrorServer* mirror;
-    const int port_ = free_port();
+    const int port_ = freePort();
     /// Below the test's time-out, so that a hang says where it hangs.
     const std::chrono::seconds kPatience{480};
     const std::chrono::steady_clock::time_point deadline_ =

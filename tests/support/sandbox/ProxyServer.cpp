@@ -1,7 +1,5 @@
 #include "tests/support/sandbox/ProxyServer.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/FreePort.h"
 #include "tests/support/TextFiles.h"
 
 namespace sandbox {
@@ -16,21 +15,6 @@ namespace {
 
 const char kReady[] = "Accepting connections.";
 const char kNoListener[] = "Could not create listening sockets";
-
-/// A port of 127.0.0.1 that was free a moment ago.
-int freeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) throw std::runtime_error("socket() failed");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(fd);
-    if (!ok) throw std::runtime_error("no free port on 127.0.0.1");
-    return ntohs(address.sin_port);
-}
 
 /// Whether the process has ended (a zombie not yet reaped counts as ended).
 bool hasEnded(pid_t pid) {
@@ -46,7 +30,8 @@ std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 ProxyServer::ProxyServer(const ProxyOptions& options) : dir_("deckwright-proxy") {
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int port = freeLoopbackPort();
+        const int port = freePort();
+        if (port == 0) throw std::runtime_error("no free port on 127.0.0.1");
         if (start(options, port)) {
             port_ = port;
             return;
