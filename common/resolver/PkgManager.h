@@ -18,6 +18,14 @@ class PkgManagerImpl;
 /// with them, removers of installed packages that must go), or an `error`
 /// that says why there is no such list.
 ///
+/// Where it runs today: only in the installation engine's default package
+/// step (Installer::installPackages(), rpm group by group), which the real
+/// installers of apt and dnf/yum replace by the package manager's own
+/// transaction; so in a real installation the resolver decides nothing, and
+/// the package list comes from the component tree and the package manager's
+/// plan (installer/install/InstallDeb.h, InstallYum.h). The catalogue's
+/// preferred packages are still registered with it (addPreferredPackage).
+///
 /// The installation engine resolves one package at a time with
 /// findRequiredFor() at level 5 and restarts on unhappy itself, up to a
 /// limit of its own; findNecessaryPackages() is the whole procedure in

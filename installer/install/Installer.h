@@ -29,6 +29,19 @@ class SystemSpecificConfigurator;
 /// package step to the end no stop is honoured (Progress::StopsHeld): one
 /// that came meanwhile takes effect at the caller's next interruption point.
 ///
+/// What a real installation runs: createInstaller() gives every real system
+/// an InstallDeb (apt) or an InstallYum (dnf or yum), and both replace
+/// resolve() and installPackages(). The package list that reaches the system
+/// is the component tree's (collectPackages(), from installer/plan/) plus what
+/// the package manager itself plans in its simulation (apt-get --just-print,
+/// the transaction script's --solve); the package manager applies it as one
+/// transaction. The default installPackages() below (rpm, group by group,
+/// each group chosen by the dependency resolver over a tiny repository in
+/// prepareInstallStep()) and with it the engine's only call of PkgManager
+/// run in tests, benchmarks and fuzz targets, never in a real installation:
+/// a wrong package list in a real run comes from the tree's lists or from
+/// the package manager's plan, not from the resolver.
+///
 /// The repository, the tree, the configurator and the runner are not owned
 /// and outlive the installer. The installer owns the run's ProductsProgress.
 class Installer {

@@ -20,8 +20,6 @@
 #include "installer/install/TimeReport.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
-#include "installer/run/InstallSequence.h"
-#include "installer/run/LoggedAffected.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunContext.h"
 
@@ -215,22 +213,11 @@ void request_package_removals(ComponentManager& tree, Repository& repository,
         tree.addExplicitRemoval(repository.addRemoverFor(name, ""));
 }
 
-void pre_examine(ComponentsExamine& examine, bool only_always) {
-    if (!examine.doPreExamine(only_always)) refuse_failed_examination(examine);
-}
-
 void refuse_failed_examination(const ComponentsExamine& examine) {
     if (ComponentsExamine::isAnyFailed(examine.pre_results))
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED)
             << Messages().get("examine_unpassed") << "\n"
             << examinationText(examine.pre_results);
-}
-
-void report_affected_components(ComponentManager& tree, const cpkgs_t& resolved,
-                                Repository& repository, bool remove_everything) {
-    LoggedAffected logged(remove_everything ? LoggedAffected::EVERYTHING_MAY_GO
-                                            : LoggedAffected::DENIALS_HOLD);
-    present_affected(tree, resolved, repository, logged);
 }
 
 }  // namespace driver

@@ -40,21 +40,10 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
 void request_package_removals(ComponentManager& tree, Repository& repository,
                               const std::vector<std::string>& names);
 
-/// Runs the pre-installation examinations (only those marked "always" with
-/// only_always); a failed one stops the run before anything changes
-/// (refuse_failed_examination).
-void pre_examine(ComponentsExamine& examine, bool only_always);
 /// Stops the run before anything changes when an examination that ran
 /// failed: error::packages() "examine_unpassed" with the results. Other
 /// results (warnings) let it go on.
 void refuse_failed_examination(const ComponentsExamine& examine);
-
-/// Logs the components that the resolved packages install or remove beyond
-/// the requests. Removing a component that denies an implicit removal is
-/// refused (error::packages() "components_deny_implicit_remove") unless
-/// remove_everything is set.
-void report_affected_components(ComponentManager& tree, const cpkgs_t& resolved,
-                                Repository& repository, bool remove_everything);
 
 /// The installation: the settings exported, the product sources switched
 /// to the selection, the installer's sequence, the catalogue's installed

@@ -15,6 +15,7 @@
 #include "common/system/SystemCommandRunner.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/plan/ComponentsExamine.h"
+#include "installer/run/LoggedAffected.h"
 #include "tests/installer/components/ScenarioTree.h"
 #include "tests/installer/plan/PlanTestSupport.h"
 #include "tests/support/ThrownError.h"
@@ -90,16 +91,17 @@ TEST_F(AffectedByPackages, RemovingADenyingComponentIsRefusedUnlessEverythingMay
     };
     for (const auto& row : rows) {
         const cpkgs_t resolved{repository.addRemoverFor(row.removed, "")};
+        driver::LoggedAffected logged(row.removeEverything
+                                          ? driver::LoggedAffected::EVERYTHING_MAY_GO
+                                          : driver::LoggedAffected::DENIALS_HOLD);
+        const auto present = [&] {
+            return driver::present_affected(manager, resolved, repository, logged);
+        };
         if (!row.refused) {
-            EXPECT_NO_THROW(driver::report_affected_components(manager, resolved, repository,
-                                                               row.removeEverything))
-                << row.what;
+            EXPECT_NO_THROW(present()) << row.what;
             continue;
         }
-        const error e = thrownError([&] {
-            driver::report_affected_components(manager, resolved, repository,
-                                               row.removeEverything);
-        });
+        const error e = thrownError(present);
         EXPECT_EQ(error::PACKAGES, e.e_class) << row.what;
         EXPECT_NE(std::string::npos, e.message().find("guarded component (guarded)"))
             << row.what << ": " << e.message();
@@ -150,12 +152,16 @@ TEST_F(FailedExaminations, StopTheRunBeforeAndFailItAfterTheInstallation) {
         before.pre_examinations = {examination("pre_any", row.code)};
         ComponentsExamine after = examiner();
         after.post_examinations = {examination("post_any", row.code)};
+        // The pre-installation examinations as the command line runs them.
+        const auto preExamine = [&] {
+            if (!before.doPreExamine(false)) driver::refuse_failed_examination(before);
+        };
         if (!row.fails) {
-            EXPECT_NO_THROW(driver::pre_examine(before, false)) << row.code;
+            EXPECT_NO_THROW(preExamine()) << row.code;
             EXPECT_NO_THROW(driver::check_post_examinations(after, false)) << row.code;
             continue;
         }
-        for (const error& e : {thrownError([&] { driver::pre_examine(before, false); }),
+        for (const error& e : {thrownError(preExamine),
                                thrownError([&] { driver::check_post_examinations(after, false); })}) {
             EXPECT_EQ(error::PACKAGES, e.e_class);
             EXPECT_EQ(0u, e.message().find(Messages().get("examine_unpassed"))) << e.message();
