@@ -4,7 +4,6 @@
 
 #include "common/repository/Repository.h"
 
-class ComponentManager;
 class SystemSpecificConfigurator;
 
 /// What the installer needs of the component tree: the package lists of the
@@ -27,20 +26,4 @@ class InstallerTree {
     virtual bool performPkgsFailureActions() = 0;
     /// The environment of the base component's build ("" without one).
     virtual std::string environment() const = 0;
-};
-
-/// InstallerTree over the loaded component tree (not owned; it outlives this).
-class ComponentTree : public InstallerTree {
-  public:
-    explicit ComponentTree(const ComponentManager& manager) : manager_(manager) {}
-
-    void bootstrapperPackages(cpkgs_t& list, Repository* repository) override;
-    void requestedPackages(cpkgs_t& list, Repository* repository,
-                           SystemSpecificConfigurator* configurator) override;
-    bool performActions(const std::string& sequence, bool all_components) override;
-    bool performPkgsFailureActions() override;
-    std::string environment() const override;
-
-  private:
-    const ComponentManager& manager_;
 };

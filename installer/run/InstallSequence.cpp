@@ -10,7 +10,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerFactory.h"
-#include "installer/install/InstallerTree.h"
+#include "installer/install/ComponentTree.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/InstallRun.h"
