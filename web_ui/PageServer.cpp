@@ -109,7 +109,7 @@ void wait_for_backend(dwhttpd_arg* arg, std::unique_ptr<PageWait> wait) {
 /// A page that cannot bring the page server down: whatever it throws ends
 /// its own request with a 500 page and a log line.
 template <void (*Page)(dwhttpd_arg*)>
-void guarded(dwhttpd_arg* arg) {
+void failures_contained(dwhttpd_arg* arg) {
     run_page(arg, Page);
 }
 
@@ -119,22 +119,22 @@ struct Page {
 };
 
 const Page pages[] = {
-    {"/", guarded<page_root>},
-    {"/summary.html", guarded<page_summary>},
-    {"/preferences.html", guarded<page_preferences>},
-    {"/iup.html", guarded<page_product_selection>},
-    {"/installation_types.html", guarded<page_installation_types>},
-    {"/examine.html", guarded<page_examine>},
-    {"/cp.html", guarded<page_component_params>},
-    {"/install_progress.html", guarded<page_install_progress>},
-    {"/percentage.html", guarded<page_percentage>},
-    {"/select_components.html", guarded<page_select_components>},
-    {"/update_components.html", guarded<page_update_components>},
-    {"/add_components.html", guarded<page_add_components>},
-    {"/clear.html", guarded<page_clear>},
-    {"/log.html", guarded<page_log>},
-    {"/get_enabled_product_icon", guarded<page_enabled_product_icon>},
-    {"/get_disabled_product_icon", guarded<page_disabled_product_icon>},
+    {"/", failures_contained<page_root>},
+    {"/summary.html", failures_contained<page_summary>},
+    {"/preferences.html", failures_contained<page_preferences>},
+    {"/iup.html", failures_contained<page_product_selection>},
+    {"/installation_types.html", failures_contained<page_installation_types>},
+    {"/examine.html", failures_contained<page_examine>},
+    {"/cp.html", failures_contained<page_component_params>},
+    {"/install_progress.html", failures_contained<page_install_progress>},
+    {"/percentage.html", failures_contained<page_percentage>},
+    {"/select_components.html", failures_contained<page_select_components>},
+    {"/update_components.html", failures_contained<page_update_components>},
+    {"/add_components.html", failures_contained<page_add_components>},
+    {"/clear.html", failures_contained<page_clear>},
+    {"/log.html", failures_contained<page_log>},
+    {"/get_enabled_product_icon", failures_contained<page_enabled_product_icon>},
+    {"/get_disabled_product_icon", failures_contained<page_disabled_product_icon>},
 };
 
 /// The argument strings as the C vector the server takes.
