@@ -112,12 +112,25 @@ void Worker::serve(const std::vector<struct pollfd>& fds) {
         }
     }
     slots_.clear();
+    makeRoomForBodies();
 }
 
-bool Worker::closeLongestWaiting() {
+void Worker::makeRoomForBodies() {
+    auto waiting = [this] {
+        for (const auto& connection : connections_)
+            if (connection->waitsForBudget()) return true;
+        return false;
+    };
+    // Each round closes a connection: it ends.
+    while (waiting() && closeLongestWaiting(true)) {
+    }
+}
+
+bool Worker::closeLongestWaiting(bool bodiesOnly) {
     std::size_t longest = connections_.size();
     for (std::size_t i = 0; i < connections_.size(); ++i)
         if (connections_[i]->awaitingRequest() &&
+            (!bodiesOnly || connections_[i]->holdsBudget() || connections_[i]->waitsForBudget()) &&
             (longest == connections_.size() ||
              connections_[i]->waitingSince() < connections_[longest]->waitingSince()))
             longest = i;

@@ -33,7 +33,8 @@ TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
     settings.ssl_protocols = "TLSv1.2";
     const std::vector<std::string> tail = {
         "-root",         "/r", "-dir_list",      "no",  "-cgi_ext", "", "-ssi_ext", "",
-        "-body_timeout", "30", "-min_body_rate", "500", "/dev/null"};
+        "-body_timeout", "30", "-min_body_rate", "500", "-max_body_size", "262144",
+        "-body_buffer_budget", "8388608", "/dev/null"};
     auto expected = [&](std::vector<std::string> head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
