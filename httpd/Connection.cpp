@@ -112,6 +112,10 @@ bool Connection::reserveGrowth() {
     return true;
 }
 
+std::size_t Connection::roomWanted() const {
+    return starved_ && awaitingRequest() ? input_.growthBeyondFirstBlock() : 0;
+}
+
 void Connection::giveBackInput() {
     if (!input_.empty()) return;
     input_.release();

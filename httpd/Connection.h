@@ -67,9 +67,9 @@ class Connection {
     Clock::time_point waitingSince() const { return exchange_.headStart; }
     /// Whether its input buffer holds a share of the body budget.
     bool holdsBudget() const { return budgetHeld_ > 0; }
-    /// Whether it awaits a request whose bytes its buffer was refused room
-    /// for, and the body budget has no room for them still.
-    bool waitsForBudget() const { return starved_ && awaitingRequest() && !canRead(); }
+    /// The room in the body budget it awaits: what its buffer grows by next
+    /// when it was refused that for a request it still awaits, else 0.
+    std::size_t roomWanted() const;
 
     /// One turn: reads, parses, produces and writes as far as possible.
     /// Returns false when the connection has ended and can be destroyed.

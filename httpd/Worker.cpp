@@ -116,13 +116,11 @@ void Worker::serve(const std::vector<struct pollfd>& fds) {
 }
 
 void Worker::makeRoomForBodies() {
-    auto waiting = [this] {
-        for (const auto& connection : connections_)
-            if (connection->waitsForBudget()) return true;
-        return false;
-    };
     // Each round closes a connection: it ends.
-    while (waiting() && closeLongestWaiting(true)) {
+    for (;;) {
+        std::size_t wanted = 0;
+        for (const auto& connection : connections_) wanted += connection->roomWanted();
+        if (wanted == 0 || ctx_->bodyBudget.fits(wanted) || !closeLongestWaiting(true)) return;
     }
 }
 
@@ -130,7 +128,7 @@ bool Worker::closeLongestWaiting(bool bodiesOnly) {
     std::size_t longest = connections_.size();
     for (std::size_t i = 0; i < connections_.size(); ++i)
         if (connections_[i]->awaitingRequest() &&
-            (!bodiesOnly || connections_[i]->holdsBudget() || connections_[i]->waitsForBudget()) &&
+            (!bodiesOnly || connections_[i]->holdsBudget() || connections_[i]->roomWanted() > 0) &&
             (longest == connections_.size() ||
              connections_[i]->waitingSince() < connections_[longest]->waitingSince()))
             longest = i;

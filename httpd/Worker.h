@@ -56,8 +56,9 @@ class Worker {
     bool add(int fd, bool tls, const struct sockaddr_storage& peer);
     void run();
     void readControl();
-    /// For each connection that waits for room in the body budget, closes
-    /// the body that has waited longest (perhaps its own).
+    /// Makes room in the body budget for every connection that waits for
+    /// it, by closing the bodies that have waited longest (a waiting one
+    /// among them wants no room once closed).
     void makeRoomForBodies();
     void remove(std::size_t index);
 

@@ -1,0 +1,158 @@
+// Request bodies against raw sockets on loopback: the body cap, the body
+// deadline that no burst buys off, and the budget of memory that all bodies
+// share.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "httpd/dwhttpd.h"
+#include "tests/httpd/RawClient.h"
+#include "tests/httpd/TestServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+typedef std::chrono::steady_clock BodyClock;
+
+double secondsAfter(BodyClock::time_point start) {
+    return std::chrono::duration<double>(BodyClock::now() - start).count();
+}
+
+/// Waits for the whole body, then answers its length.
+void bodyLengthPage(dwhttpd_arg* arg) {
+    if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+    const std::string text = std::to_string(arg->in.len);
+    arg->in.num_bytes = arg->in.len;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", text.size(),
+                   text.c_str());
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void registerBodyLength(dwhttpd_ctx* ctx) {
+    dwhttpd_register_uri(ctx, "/body", bodyLengthPage, nullptr);
+}
+
+std::string postHead(std::size_t length, const std::string& extra = std::string()) {
+    return "POST /body HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(length) +
+           "\r\n" + extra + "\r\n";
+}
+
+/// Waits until the server has read everything that was sent before on any
+/// of its connections: bytes on loopback are in the server's socket when
+/// send() returns, and a turn that answers a new connection has read every
+/// readable one.
+void roundTrip(int port) {
+    RawClient probe(port);
+    ASSERT_TRUE(probe.send(postHead(1) + "x"));
+    ASSERT_EQ(statusOf(probe.readResponse()), 200);
+}
+
+const std::size_t kCap = 5000;
+
+TEST(RequestBodiesTest, ABodyOfTheCapIsTakenAndOneByteMoreRefusedBeforeAnyOfItIsRead) {
+    TempDir dir;
+    TestServer server(dir.path(), {{"max_body_size", std::to_string(kCap)}}, registerBodyLength);
+    struct Case {
+        std::size_t length;
+        int status;
+    };
+    for (const Case& c : {Case{kCap, 200}, Case{kCap + 1, 413}, Case{0, 200}}) {
+        RawClient client(server.port());
+        if (c.status == 413) {
+            // The head alone is answered: nothing of the body is waited for.
+            ASSERT_TRUE(client.send(postHead(c.length)));
+        } else {
+            ASSERT_TRUE(client.send(postHead(c.length) + std::string(c.length, 'b')));
+        }
+        const std::string answer = client.readResponse();
+        EXPECT_EQ(statusOf(answer), c.status) << c.length;
+        if (c.status == 200) {
+            EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(c.length)), std::string::npos);
+        }
+    }
+}
+
+TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
+    TempDir dir;
+    const long timeout = 2;  // seconds of the body time-out
+    TestServer server(dir.path(),
+                      {{"max_body_size", "200000"},
+                       {"body_timeout", std::to_string(timeout)},
+                       {"min_body_rate", "1000"}},
+                      registerBodyLength);
+    // Slower than the time-out altogether, but never behind the rate for
+    // long: 12 pieces of 500 bytes every 250 ms (2,000 bytes a second).
+    {
+        RawClient slow(server.port());
+        ASSERT_TRUE(slow.send(postHead(6000)));
+        const BodyClock::time_point start = BodyClock::now();
+        for (int i = 0; i < 12; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            ASSERT_TRUE(slow.send(std::string(500, 's'))) << i;
+        }
+        EXPECT_GT(secondsAfter(start), timeout);
+        EXPECT_EQ(statusOf(slow.readResponse()), 200);
+    }
+    // A body that comes in a later read than its head (the client waits for
+    // leave to send it) has the whole time-out.
+    {
+        RawClient later(server.port());
+        ASSERT_TRUE(later.send(postHead(3000, "Expect: 100-continue\r\n")));
+        EXPECT_EQ(statusOf(later.readResponse(true)), 100);
+        ASSERT_TRUE(later.send(std::string(3000, 'l')));
+        EXPECT_EQ(statusOf(later.readResponse()), 200);
+    }
+    // 99% of a body at once earns no more than the time-out: one byte now
+    // and then after it does not keep the connection.
+    {
+        RawClient bought(server.port());
+        ASSERT_TRUE(bought.send(postHead(200000) + std::string(198000, 'b')));
+        const BodyClock::time_point burst = BodyClock::now();
+        // Bounded only so that a server that keeps it cannot hang the test.
+        while (secondsAfter(burst) < 20 && bought.send("d"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(bought.closedByServer());
+        EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a body bought time in advance";
+    }
+}
+
+TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
+    TempDir dir;
+    // Two bodies of 60,000 bytes fit (each buffer grows by 48 KiB beyond its
+    // first 16 KiB block to 64 KiB); a third does not.
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"},
+                       {"body_buffer_budget", "100000"},
+                       {"max_conns_per_ip", "100"}},
+                      registerBodyLength);
+    const std::string part(50000, 'p');
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.emplace_back(new RawClient(server.port()));
+        ASSERT_TRUE(clients.back()->send(postHead(60000) + part));
+        roundTrip(server.port());
+    }
+    // The first, waiting longest, was closed for the third.
+    EXPECT_TRUE(clients[0]->closedByServer());
+    for (int i = 1; i < 3; ++i) {
+        ASSERT_TRUE(clients[i]->send(std::string(10000, 'r'))) << i;
+        EXPECT_EQ(statusOf(clients[i]->readResponse()), 200) << i;
+    }
+    // Their buffers went back with their requests: a fourth and a fifth
+    // body fit again.
+    for (int i = 0; i < 2; ++i) {
+        clients.emplace_back(new RawClient(server.port()));
+        ASSERT_TRUE(clients.back()->send(postHead(60000) + part));
+        roundTrip(server.port());
+    }
+    for (std::size_t i = 3; i < clients.size(); ++i) {
+        ASSERT_TRUE(clients[i]->send(std::string(10000, 'r'))) << i;
+        EXPECT_EQ(statusOf(clients[i]->readResponse()), 200) << i;
+    }
+}
+
+}  // namespace
