@@ -305,8 +305,10 @@ void Connection::finishResponse() {
 bool Connection::startNextRequest() {
     consumeBody(bodyAvailable());
     if (bodyUnread_ > kMaxBodyToDrop || clientAwaitsContinue()) return false;
-    // A buffer that a body grew goes back; a pipelined request keeps it.
+    // The buffers go back while the connection waits (a page's output is
+    // up to a mebibyte); a pipelined request keeps the input.
     giveBackInput();
+    output_.release();
     phase_ = kHead;
     exchange_ = Exchange();
     touch(ctx_->headerTimeout);
