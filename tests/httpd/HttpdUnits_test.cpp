@@ -377,6 +377,8 @@ TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisa
         {"body_buffer_budget", "12a", false},
         {"body_buffer_budget", "", false},
         {"min_body_rate", "99999999999999999999999", false},
+        {"header_timeout", "86400", true},
+        {"header_timeout", "86401", false},
     };
     for (const Case& c : cases) {
         ServerOptions options;
@@ -399,6 +401,16 @@ TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisa
     }
 }
 
+TEST(ServerOptionsTest, AConfigurationFileIsHeldToTheSameRanges) {
+    TempDir dir;
+    const std::string file = dir.write("dwhttpd.conf", "body_timeout 5\nmin_body_rate 0\n");
+    ServerOptions options;
+    std::string problem;
+    StderrCapture quiet;
+    EXPECT_FALSE(options.loadFile(file, true, &problem));
+    EXPECT_EQ(problem.rfind("min_body_rate: [0] is not a whole number from 1", 0), 0u) << problem;
+}
+
 TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     std::string program = "p", ports = "-ports", port = "127.0.0.1:0", file = "/dev/null";
     char* argv[] = {&program[0], &ports[0], &port[0], &file[0], nullptr};
@@ -415,6 +427,10 @@ TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", &budget, &problem)) << problem;
     EXPECT_TRUE(ctx->bodyBudget.fits(65536));
     EXPECT_FALSE(ctx->bodyBudget.fits(65537));
+    // An option cleared on the page falls back to its default.
+    EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", nullptr, &problem)) << problem;
+    EXPECT_TRUE(ctx->bodyBudget.fits(16 << 20));
+    EXPECT_FALSE(ctx->bodyBudget.fits((16 << 20) + 1));
     dwhttpd_fini(ctx);
 }
 

@@ -2,6 +2,7 @@
 // deadline that no burst buys off, and the budget of memory that all bodies
 // share.
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <chrono>
 #include <memory>
@@ -120,21 +121,36 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
     }
 }
 
+/// Whether the server has closed the client's connection by now (it says
+/// nothing to these clients before it answers).
+bool closedNow(const RawClient& client) {
+    struct pollfd entry = {client.fd(), POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0;
+}
+
 TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     TempDir dir;
-    // Two bodies of 60,000 bytes fit (each buffer grows by 48 KiB beyond its
-    // first 16 KiB block to 64 KiB); a third does not.
+    // Two bodies of 60,000 bytes fit exactly (each buffer grows by 48 KiB
+    // beyond its first 16 KiB block to 64 KiB); a third does not.
     TestServer server(dir.path(),
                       {{"max_body_size", "100000"},
-                       {"body_buffer_budget", "100000"},
+                       {"body_buffer_budget", std::to_string(2 * 48 * 1024)},
                        {"max_conns_per_ip", "100"}},
                       registerBodyLength);
+    // Waiting longer than all of them, but for its head, not with a body:
+    // the budget does not close it.
+    RawClient idle(server.port());
+    ASSERT_TRUE(idle.send("POST /body HTTP/1.1\r\n"));
     const std::string part(50000, 'p');
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 3; ++i) {
         clients.emplace_back(new RawClient(server.port()));
         ASSERT_TRUE(clients.back()->send(postHead(60000) + part));
         roundTrip(server.port());
+        // The budget is full, not over: the first is closed for the third only.
+        if (i == 1) {
+            EXPECT_FALSE(closedNow(*clients[0]));
+        }
     }
     // The first, waiting longest, was closed for the third.
     EXPECT_TRUE(clients[0]->closedByServer());
@@ -153,6 +169,8 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
         ASSERT_TRUE(clients[i]->send(std::string(10000, 'r'))) << i;
         EXPECT_EQ(statusOf(clients[i]->readResponse()), 200) << i;
     }
+    ASSERT_TRUE(idle.send("Host: x\r\nContent-Length: 2\r\n\r\nok"));
+    EXPECT_EQ(statusOf(idle.readResponse()), 200);
 }
 
 }  // namespace
