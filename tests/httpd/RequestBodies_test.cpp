@@ -142,33 +142,28 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     RawClient idle(server.port());
     ASSERT_TRUE(idle.send("POST /body HTTP/1.1\r\n"));
     const std::string part(50000, 'p');
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (int i = 0; i < 3; ++i) {
-        clients.emplace_back(new RawClient(server.port()));
-        ASSERT_TRUE(clients.back()->send(postHead(60000) + part));
+    auto holdBody = [&server, &part] {
+        std::unique_ptr<RawClient> client(new RawClient(server.port()));
+        EXPECT_TRUE(client->send(postHead(60000) + part));
         roundTrip(server.port());
-        // The budget is full, not over: the first is closed for the third only.
-        if (i == 1) {
-            EXPECT_FALSE(closedNow(*clients[0]));
-        }
-    }
-    // The first, waiting longest, was closed for the third.
-    EXPECT_TRUE(clients[0]->closedByServer());
-    for (int i = 1; i < 3; ++i) {
-        ASSERT_TRUE(clients[i]->send(std::string(10000, 'r'))) << i;
-        EXPECT_EQ(statusOf(clients[i]->readResponse()), 200) << i;
-    }
-    // Their buffers went back with their requests: a fourth and a fifth
-    // body fit again.
-    for (int i = 0; i < 2; ++i) {
-        clients.emplace_back(new RawClient(server.port()));
-        ASSERT_TRUE(clients.back()->send(postHead(60000) + part));
-        roundTrip(server.port());
-    }
-    for (std::size_t i = 3; i < clients.size(); ++i) {
-        ASSERT_TRUE(clients[i]->send(std::string(10000, 'r'))) << i;
-        EXPECT_EQ(statusOf(clients[i]->readResponse()), 200) << i;
-    }
+        return client;
+    };
+    auto finishBody = [](RawClient& client) {
+        EXPECT_TRUE(client.send(std::string(10000, 'r')));
+        return statusOf(client.readResponse());
+    };
+    // Two fill the budget to its limit, and are served.
+    std::unique_ptr<RawClient> first = holdBody();
+    std::unique_ptr<RawClient> second = holdBody();
+    EXPECT_EQ(finishBody(*second), 200);
+    // Its buffer went back with its request: a third fits beside the first.
+    std::unique_ptr<RawClient> third = holdBody();
+    EXPECT_FALSE(closedNow(*first));
+    // A fourth does not: the first, waiting longest, is closed for it.
+    std::unique_ptr<RawClient> fourth = holdBody();
+    EXPECT_TRUE(first->closedByServer());
+    EXPECT_EQ(finishBody(*third), 200);
+    EXPECT_EQ(finishBody(*fourth), 200);
     ASSERT_TRUE(idle.send("Host: x\r\nContent-Length: 2\r\n\r\nok"));
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
 }
