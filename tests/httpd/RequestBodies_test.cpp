@@ -3,6 +3,7 @@
 // share.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
@@ -166,6 +167,37 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     EXPECT_EQ(finishBody(*fourth), 200);
     ASSERT_TRUE(idle.send("Host: x\r\nContent-Length: 2\r\n\r\nok"));
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
+}
+
+/// The processor time this process (which runs the server) has used, in
+/// seconds.
+double processorSeconds() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Connections that wait for their head or for the rest of a body (with the
+// budget full) cost the server no processor time while nothing comes:
+// it sleeps in poll() instead of turning again and again.
+TEST(RequestBodiesTest, WaitingConnectionsCostTheServerNoProcessorTime) {
+    TempDir dir;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"}, {"body_buffer_budget", std::to_string(48 * 1024)}},
+                      registerBodyLength);
+    RawClient head(server.port());
+    ASSERT_TRUE(head.send("POST /body HTTP/1.1\r\n"));
+    RawClient closed(server.port());
+    ASSERT_TRUE(closed.send(postHead(60000) + std::string(50000, 'c')));  // the whole budget
+    RawClient body(server.port());
+    ASSERT_TRUE(body.send(postHead(60000) + std::string(40000, 'b')));  // the first goes for it
+    roundTrip(server.port());
+    const double before = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // A server that turned without waiting would use most of a processor,
+    // or a quarter of one on a machine busy four times over.
+    EXPECT_LT(processorSeconds() - before, 0.15);
 }
 
 }  // namespace
