@@ -84,6 +84,7 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
     TestServer server(dir.path(),
                       {{"max_body_size", "200000"},
                        {"body_timeout", std::to_string(timeout)},
+                       {"idle_timeout", "60"},
                        {"min_body_rate", "1000"}},
                       registerBodyLength);
     // Slower than the time-out altogether, but never behind the rate for
@@ -107,6 +108,16 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
         EXPECT_EQ(statusOf(later.readResponse(true)), 100);
         ASSERT_TRUE(later.send(std::string(3000, 'l')));
         EXPECT_EQ(statusOf(later.readResponse()), 200);
+    }
+    // A body that stops after what came with its head ends at the time-out
+    // (not at once, nor at the idle time-out).
+    {
+        RawClient stopped(server.port());
+        ASSERT_TRUE(stopped.send(postHead(3000) + std::string(1000, 'h')));
+        const BodyClock::time_point sent = BodyClock::now();
+        EXPECT_TRUE(stopped.closedByServer());
+        EXPECT_GT(secondsAfter(sent), timeout - 0.2);
+        EXPECT_LT(secondsAfter(sent), timeout + 3.0);
     }
     // 99% of a body at once earns no more than the time-out: one byte now
     // and then after it does not keep the connection.
