@@ -180,6 +180,38 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
 }
 
+// The unread rest of a body is dropped to keep the connection up to 64 KiB,
+// and closes it above; a request that names "Expect: 100-continue" but has
+// no body keeps it too.
+TEST(RequestBodiesTest, AConnectionIsKeptAfterAnUnreadRestOf64KiBOrAnExpectWithoutBody) {
+    TempDir dir;
+    dir.write("a.txt", "file");
+    TestServer server(dir.path(), {{"root", dir.path()}});
+    const std::string next = "GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n";
+    struct Case {
+        std::string request;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 65536\r\n\r\n" +
+             std::string(65536, 'u'),
+         true},
+        {"POST /a.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 65537\r\n\r\n", false},
+        {"GET /a.txt HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n\r\n", true},
+    };
+    for (const Case& c : cases) {
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send(c.request));
+        EXPECT_EQ(statusOf(client.readResponse()), 200) << c.request.substr(0, 60);
+        if (c.kept) {
+            ASSERT_TRUE(client.send(next));
+            EXPECT_EQ(statusOf(client.readResponse()), 200) << c.request.substr(0, 60);
+        } else {
+            EXPECT_TRUE(client.closedByServer()) << c.request.substr(0, 60);
+        }
+    }
+}
+
 /// The processor time this process (which runs the server) has used, in
 /// seconds.
 double processorSeconds() {
