@@ -428,6 +428,11 @@ TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     EXPECT_TRUE(ctx->bodyBudget.fits(65536));
     EXPECT_FALSE(ctx->bodyBudget.fits(65537));
     // An option cleared on the page falls back to its default.
+    const std::string slow = "7";
+    EXPECT_TRUE(changeOption(ctx, "body_timeout", &slow, &problem)) << problem;
+    EXPECT_EQ(ctx->bodyTimeout, 7);
+    EXPECT_TRUE(changeOption(ctx, "body_timeout", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->bodyTimeout, 30);
     EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", nullptr, &problem)) << problem;
     EXPECT_TRUE(ctx->bodyBudget.fits(16 << 20));
     EXPECT_FALSE(ctx->bodyBudget.fits((16 << 20) + 1));
