@@ -212,6 +212,36 @@ TEST(RequestBodiesTest, AConnectionIsKeptAfterAnUnreadRestOf64KiBOrAnExpectWitho
     }
 }
 
+/// Takes the body as it comes, and answers once it is whole.
+void takingPage(dwhttpd_arg* arg) {
+    arg->in.num_bytes = arg->in.len;
+    if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ntook");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+// A body that a handler has begun to take is being served, not awaited: a
+// newer body that wants room is closed rather than it.
+TEST(RequestBodiesTest, ABodyBeingTakenIsNotClosedForRoom) {
+    TempDir dir;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"}, {"body_buffer_budget", std::to_string(48 * 1024)}},
+                      [](dwhttpd_ctx* ctx) {
+                          registerBodyLength(ctx);
+                          dwhttpd_register_uri(ctx, "/take", takingPage, nullptr);
+                      });
+    RawClient taken(server.port());
+    ASSERT_TRUE(taken.send("POST /take HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n" +
+                           std::string(50000, 't')));
+    roundTrip(server.port());
+    RawClient newer(server.port());
+    ASSERT_TRUE(newer.send(postHead(60000) + std::string(50000, 'n')));
+    roundTrip(server.port());
+    EXPECT_TRUE(newer.closedByServer());
+    ASSERT_TRUE(taken.send(std::string(10000, 'r')));
+    EXPECT_EQ(statusOf(taken.readResponse()), 200);
+}
+
 /// The processor time this process (which runs the server) has used, in
 /// seconds.
 double processorSeconds() {
