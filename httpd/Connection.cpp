@@ -43,20 +43,21 @@ Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
 
 Connection::~Connection() {
     if (producer_ && !exchange_.responseDone) producer_->abandon(*this);
+    ctx_->bodyBudget.give(budgetHeld_);
 }
 
 unsigned Connection::peerPort() const { return clientPort(peer_); }
 
 short Connection::clientEvents() const {
     short events = 0;
-    if (!clientClosed_ && input_.room() > 0) events |= POLLIN;
+    if (canRead()) events |= POLLIN;
     if (phase_ == kResponse && !exchange_.suspended && !output_.empty()) events |= POLLOUT;
     if (socket_.wantsWrite()) events |= POLLOUT;
     return events;
 }
 
 bool Connection::readyWithoutWaiting() const {
-    if (socket_.hasPending() && input_.room() > 0) return true;
+    if (socket_.hasPending() && canRead()) return true;
     return phase_ == kResponse && producer_ && !exchange_.responseDone &&
            exchange_.lastStep == ResponseProducer::kMore && output_.room() > 0;
 }
@@ -97,6 +98,32 @@ void Connection::acceptBody() {
 
 void Connection::touch(long seconds) { deadline_ = Clock::now() + std::chrono::seconds(seconds); }
 
+bool Connection::canRead() const {
+    if (clientClosed_ || input_.room() == 0) return false;
+    const std::size_t growth = input_.growthBeyondFirstBlock();
+    return growth == 0 || ctx_->bodyBudget.fits(growth);
+}
+
+bool Connection::reserveGrowth() {
+    const std::size_t growth = input_.growthBeyondFirstBlock();
+    if (growth == 0) return true;
+    if (!ctx_->bodyBudget.take(growth)) return false;
+    budgetHeld_ += growth;
+    return true;
+}
+
+std::size_t Connection::roomWanted() const {
+    return starved_ && awaitingRequest() ? input_.growthBeyondFirstBlock() : 0;
+}
+
+void Connection::giveBackInput() {
+    if (!input_.empty()) return;
+    input_.release();
+    ctx_->bodyBudget.give(budgetHeld_);
+    budgetHeld_ = 0;
+}
+
+
 Connection::Clock::time_point Connection::deadline() const {
     if (phase_ == kResponse && bodyIncomplete() && exchange_.bodyDeadline < deadline_)
         return exchange_.bodyDeadline;
@@ -115,17 +142,25 @@ std::uint64_t Connection::bodyReceived() const {
 }
 
 void Connection::startBodyDeadline() {
-    exchange_.bodyStart = Clock::now();
-    updateBodyDeadline();
+    // What came with the head earns nothing: the time-out is all it has.
+    exchange_.bodyCounted = bodyReceived();
+    exchange_.bodyDeadline = Clock::now() + std::chrono::seconds(ctx_->bodyTimeout);
 }
 
 void Connection::updateBodyDeadline() {
-    // The earned time in milliseconds; a body's length is far below what
-    // could overflow it.
-    const std::uint64_t earned =
-        bodyReceived() * 1000 / static_cast<std::uint64_t>(ctx_->minBodyRate);
-    exchange_.bodyDeadline = exchange_.bodyStart + std::chrono::seconds(ctx_->bodyTimeout) +
-                             std::chrono::milliseconds(static_cast<std::int64_t>(earned));
+    // The time the bytes since the last count earned, in milliseconds, from
+    // the totals so that no fraction is lost; a body's length is far below
+    // what could overflow it.
+    const std::uint64_t rate = static_cast<std::uint64_t>(ctx_->minBodyRate);
+    const std::uint64_t received = bodyReceived();
+    const std::chrono::milliseconds earned(
+        static_cast<std::int64_t>(received * 1000 / rate - exchange_.bodyCounted * 1000 / rate));
+    exchange_.bodyCounted = received;
+    // Earned time is never banked beyond the time-out from now: a body that
+    // came at once and then drips ends a time-out after its burst.
+    const Clock::time_point furthest = Clock::now() + std::chrono::seconds(ctx_->bodyTimeout);
+    exchange_.bodyDeadline =
+        exchange_.bodyDeadline > furthest - earned ? furthest : exchange_.bodyDeadline + earned;
 }
 
 bool Connection::turn(short clientRevents, short /*producerRevents*/) {
@@ -156,7 +191,14 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
 }
 
 void Connection::readClient() {
+    starved_ = false;
     while (!clientClosed_ && input_.room() > 0) {
+        if (!reserveGrowth()) {
+            // The worker makes room by closing the body that has waited
+            // longest (perhaps this one); a request being served waits.
+            starved_ = true;
+            break;
+        }
         const long n = socket_.read(input_.space(), input_.room());
         if (n > 0) {
             const bool filled = static_cast<std::size_t>(n) == input_.room();
@@ -263,6 +305,10 @@ void Connection::finishResponse() {
 bool Connection::startNextRequest() {
     consumeBody(bodyAvailable());
     if (bodyUnread_ > kMaxBodyToDrop || clientAwaitsContinue()) return false;
+    // The buffers go back while the connection waits (a page's output is
+    // up to a mebibyte); a pipelined request keeps the input.
+    giveBackInput();
+    output_.release();
     phase_ = kHead;
     exchange_ = Exchange();
     touch(ctx_->headerTimeout);
@@ -274,6 +320,7 @@ void Connection::startLinger() {
     phase_ = kLinger;
     socket_.shutdownOutput();
     input_.clear();
+    giveBackInput();
     output_.clear();
     output_.release();
     lingerEnd_ = Clock::now() + kLingerTime;

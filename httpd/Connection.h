@@ -22,13 +22,19 @@ class FileCache;
 /// A connection waits for a request head (at most the header time-out from
 /// the moment it started waiting, however slowly the bytes come), parses it
 /// (its body then has the body time-out from the head's end, and a second
-/// more for every minimum rate's worth of bytes that came),
+/// more for every minimum rate's worth of bytes that came, but never more
+/// than the body time-out ahead: time cannot be bought in advance),
 /// lets the dispatcher choose a producer or a status response, moves the
 /// body to the producer and the output to the client, and then either waits
 /// for the next request (HTTP/1.1 with a known response length; the unread
 /// rest of the body is dropped first, never parsed as a request) or closes:
 /// output shut, the client's remaining bytes read and dropped for a moment,
 /// so that it sees the whole response rather than a reset.
+///
+/// Its input buffer grows beyond its first block only by what the server's
+/// body budget still has; a connection refused that room is starved, and its
+/// worker closes the body that has waited longest. A buffer that grew is
+/// given back, with its share of the budget, when its request ends.
 class Connection {
   public:
     typedef std::chrono::steady_clock Clock;
@@ -59,6 +65,11 @@ class Connection {
     bool awaitingRequest() const;
     /// Since when it has been waiting for its request (its head's start).
     Clock::time_point waitingSince() const { return exchange_.headStart; }
+    /// Whether its input buffer holds a share of the body budget.
+    bool holdsBudget() const { return budgetHeld_ > 0; }
+    /// The room in the body budget it awaits: what its buffer grows by next
+    /// when it was refused that for a request it still awaits, else 0.
+    std::size_t roomWanted() const;
 
     /// One turn: reads, parses, produces and writes as far as possible.
     /// Returns false when the connection has ended and can be destroyed.
@@ -140,8 +151,17 @@ class Connection {
     /// Whether the client waits for leave to send a body not sent yet.
     bool clientAwaitsContinue() const;
     void touch(long seconds);
+    /// Whether the client's bytes can be read now: there is room, and a
+    /// buffer that must grow for it fits the body budget.
+    bool canRead() const;
+    /// Takes from the body budget what the input buffer grows by next;
+    /// false when the budget has no room.
+    bool reserveGrowth();
+    /// Gives the input buffer, once empty, and its share of the budget back.
+    void giveBackInput();
     /// Starts the body deadline (at the end of the head) or moves it on by
-    /// what the body bytes that came have earned.
+    /// what the body bytes that came since have earned, never further than
+    /// the body time-out from now.
     void startBodyDeadline();
     void updateBodyDeadline();
     /// Body bytes received so far.
@@ -163,6 +183,10 @@ class Connection {
     Clock::time_point lingerEnd_;
     /// The client has sent a byte: the first-byte time-out is over.
     bool firstByteSeen_ = false;
+    /// The bytes of the body budget that the input buffer holds.
+    std::size_t budgetHeld_ = 0;
+    /// The input buffer was refused room while the request was awaited.
+    bool starved_ = false;
 
     /// Body bytes of the last request not consumed or dropped yet. Not part
     /// of the request's state: the rest of a body that comes after its
@@ -179,7 +203,8 @@ class Connection {
         std::time_t birth = std::time(nullptr);
         std::size_t bodySeenAtWait = 0;  ///< body bytes there when the producer said kWait
         bool bodyTaken = false;          ///< the producer consumed body bytes
-        Clock::time_point bodyStart;
+        /// The body bytes whose earned time the deadline holds.
+        std::uint64_t bodyCounted = 0;
         Clock::time_point bodyDeadline = Clock::time_point::max();
         ResponseProducer::Step lastStep = ResponseProducer::kMore;
         bool responseDone = false;

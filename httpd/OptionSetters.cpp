@@ -181,11 +181,14 @@ void readLimits(dwhttpd_ctx* ctx) {
     ctx->idleTimeout = options.number(ServerOptions::kIdleTimeout, 30);
     ctx->firstByteTimeout = options.number(ServerOptions::kFirstByteTimeout, 10);
     ctx->bodyTimeout = options.number(ServerOptions::kBodyTimeout, 30);
+    // The options refuse a rate of 0 (ServerOptions::check); what is left
+    // without a value is the default.
     ctx->minBodyRate = options.number(ServerOptions::kMinBodyRate, 500);
-    if (ctx->minBodyRate < 1) ctx->minBodyRate = 1;
     ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
     ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
     ctx->maxPut = static_cast<std::uint64_t>(options.number(ServerOptions::kMaxPutSize, 64L << 20));
+    ctx->bodyBudget.setLimit(
+        static_cast<std::size_t>(options.number(ServerOptions::kBodyBufferBudget, 16L << 20)));
 }
 
 void applyStartupSetters(dwhttpd_ctx* ctx) {
@@ -223,6 +226,7 @@ bool changeOption(dwhttpd_ctx* ctx, const std::string& name, const std::string* 
         *problem = name + " is set when the server starts and cannot change while it runs";
         return false;
     }
+    if (value && !ServerOptions::check(row->id, *value, problem)) return false;
     ServerOptions& options = ctx->options;
     const bool had = options.has(row->id);
     const std::string old = options.get(row->id);

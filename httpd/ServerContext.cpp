@@ -28,6 +28,14 @@ void AddressCounter::give(const std::string& address) {
     if (--found->second <= 0) counts_.erase(found);
 }
 
+bool BodyBudget::take(std::size_t n) {
+    std::size_t held = held_.load();
+    do {
+        if (n > limit_ || held > limit_ - n) return false;
+    } while (!held_.compare_exchange_weak(held, held + n));
+    return true;
+}
+
 dwhttpd_ctx::dwhttpd_ctx() {
     if (RAND_bytes(nonceKey, sizeof nonceKey) != 1) {
         std::fprintf(stderr, "cannot make the key of the Digest nonces\n");

@@ -48,6 +48,24 @@ class AddressCounter {
     std::map<std::string, long> counts_;
 };
 
+/// The memory that request bodies hold in the input buffers of all
+/// connections together, beyond each buffer's first block: a buffer grows
+/// only by what the budget still has. Shared by the workers.
+class BodyBudget {
+  public:
+    void setLimit(std::size_t limit) { limit_ = limit; }
+    /// Takes n bytes; false (nothing taken) when they would go over the limit.
+    bool take(std::size_t n);
+    /// Whether n bytes could be taken now.
+    bool fits(std::size_t n) const { return n <= limit_ && held_.load() <= limit_ - n; }
+    void give(std::size_t n) { held_ -= n; }
+    std::size_t held() const { return held_.load(); }
+
+  private:
+    std::atomic<std::size_t> limit_{16 * 1024 * 1024};
+    std::atomic<std::size_t> held_{0};
+};
+
 /// One server: its options and what start-up made of them. Owned by the
 /// caller from dwhttpd_init to dwhttpd_fini. Workers read it and change
 /// nothing in it but the counters and the logs, which lock.
@@ -67,6 +85,7 @@ struct dwhttpd_ctx {
     std::FILE* errorLog = nullptr;
     std::mutex logMutex;
     AddressCounter perAddress;
+    BodyBudget bodyBudget;
     /// Changes with every change the server makes to the files it serves
     /// or to its options: the workers' file caches forget what they knew.
     std::atomic<unsigned> generation{0};
@@ -87,9 +106,11 @@ struct dwhttpd_ctx {
     /// How long a new connection may take to send its first request byte
     /// (its TLS handshake included); then the header time-out counts on.
     long firstByteTimeout = 10;
-    /// How long a request body may take, counted from the end of its head;
-    /// every minBodyRate bytes that came earn it a second more. A body that
-    /// drips keeps its connection no longer, however often a byte comes.
+    /// How long a request body may go without what its rate asks: its
+    /// deadline starts this long after the end of its head, and every
+    /// minBodyRate bytes that come move it a second on, but never further
+    /// than this long ahead of now. Time cannot be bought in advance: a body
+    /// that came nearly whole and then drips ends this long after its burst.
     long bodyTimeout = 30;
     long minBodyRate = 500;
     long maxPerAddress = 32;

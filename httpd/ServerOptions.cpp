@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -81,11 +82,79 @@ const std::vector<ServerOptions::Row>& ServerOptions::table() {
         {kFirstByteTimeout, "first_byte_timeout",
          "Seconds a new connection may take to send its first byte (TLS handshake included)", "10"},
         {kBodyTimeout, "body_timeout",
-         "Seconds a request body may take from its head, beside what its rate earns", "30"},
+         "Seconds a request body may go without bringing what its rate asks (no more can be "
+         "earned in advance)",
+         "30"},
         {kMinBodyRate, "min_body_rate",
-         "Bytes a second of a request body that earn it a second more", "500"},
+         "Bytes of a request body that earn it a second more, up to the body time-out ahead",
+         "500"},
+        {kBodyBufferBudget, "body_buffer_budget",
+         "Bytes that the buffers of request bodies of all connections may hold beyond their "
+         "first 16 KiB (the body waiting longest is closed to make room)",
+         "16777216"},
     };
     return rows;
+}
+
+namespace {
+
+/// The limits and the whole numbers each takes. A time-out or a rate of 0
+/// would let a client hold its connection for ever (or divide by zero).
+struct NumberRange {
+    ServerOptions::Id id;
+    long least;
+    long most;
+};
+const long kNoMost = 1L << 40;
+const NumberRange kRanges[] = {
+    {ServerOptions::kHeaderTimeout, 1, 86400},
+    {ServerOptions::kIdleTimeout, 1, 86400},
+    {ServerOptions::kFirstByteTimeout, 1, 86400},
+    {ServerOptions::kBodyTimeout, 1, 86400},
+    {ServerOptions::kMinBodyRate, 1, kNoMost},
+    {ServerOptions::kMaxConnsPerAddress, 1, 1000000},
+    {ServerOptions::kMaxBodySize, 0, 1L << 30},
+    {ServerOptions::kMaxPutSize, 0, kNoMost},
+    {ServerOptions::kBodyBufferBudget, 0, kNoMost},
+};
+
+/// A whole decimal number without a sign, or false.
+bool wholeNumber(const std::string& text, long* value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    *value = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+}  // namespace
+
+bool ServerOptions::check(Id id, const std::string& value, std::string* problem) {
+    for (const NumberRange& range : kRanges) {
+        if (range.id != id) continue;
+        long number = 0;
+        if (wholeNumber(value, &number) && number >= range.least && number <= range.most)
+            return true;
+        const Row* row = nullptr;
+        for (const Row& each : table())
+            if (each.id == id) row = &each;
+        *problem = std::string(row ? row->name : "option") + ": [" + value +
+                   "] is not a whole number from " + std::to_string(range.least) + " to " +
+                   std::to_string(range.most);
+        return false;
+    }
+    return true;
+}
+
+bool ServerOptions::setNamed(const std::string& name, const std::string& value,
+                             std::string* problem) {
+    const Row* row = find(name);
+    if (!row) {
+        *problem = "no such option: [" + name + "]";
+        return false;
+    }
+    if (!check(row->id, value, problem)) return false;
+    set(row->id, value);
+    return true;
 }
 
 const ServerOptions::Row* ServerOptions::find(const std::string& name) {
@@ -147,12 +216,7 @@ bool ServerOptions::loadFile(const std::string& path, bool missingIsError, std::
             *problem = "line " + std::to_string(number) + " in " + path + " is invalid";
             return false;
         }
-        const Row* row = find(name);
-        if (!row) {
-            *problem = "no such option: [" + name + "]";
-            return false;
-        }
-        set(row->id, value);
+        if (!setNamed(name, value, problem)) return false;
     }
     return true;
 }
@@ -182,14 +246,8 @@ bool ServerOptions::load(int argc, char* argv[], std::string* problem, bool* usa
     }
     if (!named) configFile = defaultConfigPath(program);
     if (!loadFile(configFile, named, problem)) return false;
-    for (const auto& pair : pairs) {
-        const Row* row = find(pair.first);
-        if (!row) {
-            *problem = "no such option: [" + pair.first + "]";
-            return false;
-        }
-        set(row->id, pair.second);
-    }
+    for (const auto& pair : pairs)
+        if (!setNamed(pair.first, pair.second, problem)) return false;
     return true;
 }
 

@@ -8,8 +8,10 @@
 ///
 /// Besides the classic options the table holds the limits against slow and
 /// hostile clients (header, body and idle time-outs, the least rate of a
-/// body, the connection cap per address, the body cap), so that an operator or a test can set them
-/// like any other option.
+/// body, the connection cap per address, the body cap, the memory all bodies
+/// together may hold), so that an operator or a test can set them like any
+/// other option. Their values are whole numbers in a range: any other is
+/// refused with the option's name, as an unknown option is.
 class ServerOptions {
   public:
     /// Option ids: indexes into the values. The order of kTable (usage
@@ -48,7 +50,8 @@ class ServerOptions {
         kFirstByteTimeout = 32,
         kBodyTimeout = 33,
         kMinBodyRate = 34,
-        kOptionCount = 35,
+        kBodyBufferBudget = 35,
+        kOptionCount = 36,
     };
 
     struct Row {
@@ -61,6 +64,10 @@ class ServerOptions {
     static const std::vector<Row>& table();
     /// The row of name, or null.
     static const Row* find(const std::string& name);
+    /// Whether value suits option id: a limit takes a whole decimal number
+    /// in its range; other options take any text. False with *problem set
+    /// (naming the option, the value and the range) when it does not.
+    static bool check(Id id, const std::string& value, std::string* problem);
 
     /// Every option at its default.
     ServerOptions();
@@ -73,6 +80,10 @@ class ServerOptions {
     /// Reads one configuration file. missingIsError: a file named on the
     /// command line must exist, the default one may be absent.
     bool loadFile(const std::string& path, bool missingIsError, std::string* problem);
+    /// Sets the option named name as a configuration line or a command-line
+    /// pair does; false with *problem set for an unknown name or a value that
+    /// check() refuses.
+    bool setNamed(const std::string& name, const std::string& value, std::string* problem);
 
     bool has(Id id) const { return set_[id]; }
     const std::string& get(Id id) const { return values_[id]; }

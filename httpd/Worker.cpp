@@ -112,12 +112,23 @@ void Worker::serve(const std::vector<struct pollfd>& fds) {
         }
     }
     slots_.clear();
+    makeRoomForBodies();
 }
 
-bool Worker::closeLongestWaiting() {
+void Worker::makeRoomForBodies() {
+    // Each round closes a connection: it ends.
+    for (;;) {
+        std::size_t wanted = 0;
+        for (const auto& connection : connections_) wanted += connection->roomWanted();
+        if (wanted == 0 || ctx_->bodyBudget.fits(wanted) || !closeLongestWaiting(true)) return;
+    }
+}
+
+bool Worker::closeLongestWaiting(bool bodiesOnly) {
     std::size_t longest = connections_.size();
     for (std::size_t i = 0; i < connections_.size(); ++i)
         if (connections_[i]->awaitingRequest() &&
+            (!bodiesOnly || connections_[i]->holdsBudget() || connections_[i]->roomWanted() > 0) &&
             (longest == connections_.size() ||
              connections_[i]->waitingSince() < connections_[longest]->waitingSince()))
             longest = i;

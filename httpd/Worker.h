@@ -35,9 +35,10 @@ class Worker {
     void hand(int fd, bool tls, const struct sockaddr_storage& peer);
     int connectionCount() const { return count_.load(); }
     /// Closes the connection that has waited longest for a request it has
-    /// not wholly sent; false when every connection is serving a request.
-    /// Only for a worker without a thread of its own.
-    bool closeLongestWaiting();
+    /// not wholly sent (bodiesOnly: of those that hold a share of the body
+    /// budget or wait for one); false when there is none. From another
+    /// thread only for a worker without a thread of its own.
+    bool closeLongestWaiting(bool bodiesOnly = false);
 
     /// Adds this worker's descriptors to fds and lowers *timeoutMs to what
     /// its connections need (0 when one can go on at once).
@@ -55,6 +56,10 @@ class Worker {
     bool add(int fd, bool tls, const struct sockaddr_storage& peer);
     void run();
     void readControl();
+    /// Makes room in the body budget for every connection that waits for
+    /// it, by closing the bodies that have waited longest (a waiting one
+    /// among them wants no room once closed).
+    void makeRoomForBodies();
     void remove(std::size_t index);
 
     dwhttpd_ctx* ctx_;

@@ -173,7 +173,9 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
     words.insert(words.end(),
                  {"-root", settings.document_root, "-dir_list", "no", "-cgi_ext", "", "-ssi_ext",
                   "", "-body_timeout", std::to_string(settings.body_timeout_seconds),
-                  "-min_body_rate", std::to_string(settings.min_body_rate), "/dev/null"});
+                  "-min_body_rate", std::to_string(settings.min_body_rate), "-max_body_size",
+                  std::to_string(settings.max_body_size), "-body_buffer_budget",
+                  std::to_string(settings.body_buffer_budget), "/dev/null"});
     return words;
 }
 

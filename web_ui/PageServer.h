@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "web_ui/FormFields.h"
+
 struct dwhttpd_ctx;
 
 /// How the page server listens and what it serves.
@@ -24,6 +26,11 @@ struct PageServerSettings {
     /// body holds its connection no longer.
     int body_timeout_seconds = 30;
     int min_body_rate = 500;
+    /// The largest request body, in bytes: the largest form of the wizard
+    /// (a larger one is answered 413 before any of it is read), and the
+    /// memory that all bodies being received may hold together.
+    std::size_t max_body_size = max_form_body;
+    std::size_t body_buffer_budget = 8 * 1024 * 1024;
     /// A reverse proxy whose "X-Forwarded-Proto" is believed (empty: none).
     std::string trusted_proxy;
     /// The server ends when this is set; null: never (the launcher ends the

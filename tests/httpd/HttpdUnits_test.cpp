@@ -17,6 +17,8 @@
 #include "httpd/HttpRequest.h"
 #include "httpd/IoBuffer.h"
 #include "httpd/MimeTypes.h"
+#include "httpd/OptionSetters.h"
+#include "httpd/ServerContext.h"
 #include "httpd/ServedFolders.h"
 #include "httpd/ServerOptions.h"
 #include "httpd/UriPath.h"
@@ -315,6 +317,126 @@ TEST(IoBufferTest, TheBlockGrowsWithTheDataUpToTheCapacityAndKeepsIt) {
     IoBuffer page(1024 * 1024);
     page.spaceFor(page.capacity());
     EXPECT_EQ(1024u * 1024, page.room());  // a handler's page gets all of it
+}
+
+TEST(IoBufferTest, GrowthBeyondTheFirstBlockIsToldAheadAndAnEmptyBufferGivesItAllBack) {
+    IoBuffer buffer(100 * 1024);
+    EXPECT_EQ(0u, buffer.growthBeyondFirstBlock());  // the first block is free of the budget
+    buffer.produced((buffer.space(), buffer.room()));
+    EXPECT_EQ(16u * 1024, buffer.allocated());
+    EXPECT_EQ(16u * 1024, buffer.growthBeyondFirstBlock());  // to 32 KiB
+    buffer.produced((buffer.space(), buffer.room()));
+    EXPECT_EQ(32u * 1024, buffer.growthBeyondFirstBlock());  // to 64 KiB
+    buffer.produced((buffer.space(), buffer.room()));
+    EXPECT_EQ(36u * 1024, buffer.growthBeyondFirstBlock());  // to the capacity
+    buffer.produced((buffer.space(), buffer.room()));
+    EXPECT_TRUE(buffer.full());
+    EXPECT_EQ(0u, buffer.growthBeyondFirstBlock());
+    buffer.release();  // not while it holds data
+    EXPECT_EQ(100u * 1024, buffer.allocated());
+    buffer.consume(buffer.size());
+    buffer.release();
+    EXPECT_EQ(0u, buffer.allocated());
+    EXPECT_EQ(16u * 1024, buffer.room());
+}
+
+TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisarmThem) {
+    const ServerOptions defaults;
+    const std::pair<const char*, const char*> defaultValues[] = {
+        {"body_timeout", "30"},
+        {"min_body_rate", "500"},
+        {"max_body_size", "1048576"},
+        {"body_buffer_budget", "16777216"},
+    };
+    for (const auto& option : defaultValues) {
+        const ServerOptions::Row* row = ServerOptions::find(option.first);
+        ASSERT_NE(row, nullptr) << option.first;
+        EXPECT_STREQ(row->defaultValue, option.second);
+        EXPECT_EQ(defaults.get(row->id), option.second);
+        EXPECT_NE(ServerOptions::usage("p").find(std::string("-") + option.first + "\t"),
+                  std::string::npos);
+    }
+    struct Case {
+        const char* name;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"min_body_rate", "0", false},  // the deadline would divide by it
+        {"min_body_rate", "1", true},
+        {"body_timeout", "0", false},  // a body would have no time at all
+        {"body_timeout", "1", true},
+        {"body_timeout", "86400", true},
+        {"body_timeout", "86401", false},
+        {"max_body_size", "0", true},
+        {"max_body_size", "1073741824", true},
+        {"max_body_size", "1073741825", false},
+        {"body_buffer_budget", "0", true},
+        {"body_buffer_budget", "-1", false},
+        {"body_buffer_budget", "+5", false},
+        {"body_buffer_budget", "12a", false},
+        {"body_buffer_budget", "", false},
+        {"min_body_rate", "99999999999999999999999", false},
+        {"header_timeout", "86400", true},
+        {"header_timeout", "86401", false},
+    };
+    for (const Case& c : cases) {
+        ServerOptions options;
+        std::string program = "p", name = std::string("-") + c.name, value = c.value,
+                    file = "/dev/null";
+        char* argv[] = {&program[0], &name[0], &value[0], &file[0], nullptr};
+        std::string problem;
+        bool usage = false;
+        StderrCapture quiet;
+        EXPECT_EQ(options.load(4, argv, &problem, &usage), c.taken) << c.name << " " << c.value;
+        if (c.taken) {
+            EXPECT_EQ(options.get(ServerOptions::find(c.name)->id), c.value);
+        } else {
+            EXPECT_EQ(problem.rfind(std::string(c.name) + ": [" + c.value +
+                                        "] is not a whole number from ",
+                                    0),
+                      0u)
+                << problem;
+        }
+    }
+}
+
+TEST(ServerOptionsTest, AConfigurationFileIsHeldToTheSameRanges) {
+    TempDir dir;
+    const std::string file = dir.write("dwhttpd.conf", "body_timeout 5\nmin_body_rate 0\n");
+    ServerOptions options;
+    std::string problem;
+    StderrCapture quiet;
+    EXPECT_FALSE(options.loadFile(file, true, &problem));
+    EXPECT_EQ(problem.rfind("min_body_rate: [0] is not a whole number from 1", 0), 0u) << problem;
+}
+
+TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
+    std::string program = "p", ports = "-ports", port = "127.0.0.1:0", file = "/dev/null";
+    char* argv[] = {&program[0], &ports[0], &port[0], &file[0], nullptr};
+    dwhttpd_ctx* ctx = dwhttpd_init(4, argv);
+    std::string problem;
+    const std::string zero = "0", fast = "2000";
+    EXPECT_FALSE(changeOption(ctx, "min_body_rate", &zero, &problem));
+    EXPECT_NE(problem.find("min_body_rate: [0]"), std::string::npos) << problem;
+    EXPECT_EQ(ctx->minBodyRate, 500);
+    EXPECT_EQ(ctx->options.get(ServerOptions::kMinBodyRate), "500");
+    EXPECT_TRUE(changeOption(ctx, "min_body_rate", &fast, &problem)) << problem;
+    EXPECT_EQ(ctx->minBodyRate, 2000);
+    const std::string budget = "65536";
+    EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", &budget, &problem)) << problem;
+    EXPECT_TRUE(ctx->bodyBudget.fits(65536));
+    EXPECT_FALSE(ctx->bodyBudget.fits(65537));
+    // An option cleared on the page falls back to its default.
+    const std::string slow = "7";
+    EXPECT_TRUE(changeOption(ctx, "body_timeout", &slow, &problem)) << problem;
+    EXPECT_EQ(ctx->bodyTimeout, 7);
+    EXPECT_TRUE(changeOption(ctx, "body_timeout", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->bodyTimeout, 30);
+    EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", nullptr, &problem)) << problem;
+    EXPECT_TRUE(ctx->bodyBudget.fits(16 << 20));
+    EXPECT_FALSE(ctx->bodyBudget.fits((16 << 20) + 1));
+    dwhttpd_fini(ctx);
 }
 
 TEST(ServerOptionsTest, FlagsAreExactTruthWordsAndListsSplitAtBlanksAndCommas) {

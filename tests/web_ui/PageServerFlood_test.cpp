@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,8 +26,14 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/FormFields.h"
 #include "web_ui/PageServer.h"
 #include "web_ui/RequestGuard.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator gives back the blocks it keeps after their free.
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 namespace {
 
@@ -33,6 +41,31 @@ namespace {
 /// server, on a thread of this process, then has the low ones to itself and
 /// runs out of them as a server of its own would.
 const int kHighDescriptors = 2048;
+
+/// Makes room for the attack's sockets and the server's in this process,
+/// the attack's far above the server's.
+void allowManyDescriptors() {
+    struct rlimit files;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GE(files.rlim_cur, kHighDescriptors + 1100u);
+}
+
+/// The memory of this process, which runs the page server on one of its
+/// threads, in KiB: what it holds resident once the sanitizer's allocator has
+/// given back what it only keeps to catch late uses of freed blocks (without
+/// a sanitizer nothing is given back here: what the allocator keeps counts).
+long residentKib() {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
+    return -1;
+}
 
 /// A socket connected to the page server's port from a loopback address
 /// ("127.x.y.z", or "::1" to come over IPv6), with a high descriptor; -1
@@ -166,13 +199,7 @@ bool loginPageAnswered(SSL_CTX* context, int port, const std::string& address) {
 // another client is answered all the while, and each dripping body is
 // closed at its deadline however often its bytes come.
 TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
-    struct rlimit files;
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
-    // The attack's sockets and the server's share this process: room for
-    // both, the attack's far above the server's.
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
-    ASSERT_GE(files.rlim_cur, kHighDescriptors + 1100u);
+    allowManyDescriptors();
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
@@ -244,6 +271,110 @@ TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
     }
     EXPECT_EQ(open, 0u) << "dripping bodies outlived their deadline";
     EXPECT_TRUE(loginPageAnswered(context.get(), server.port(), "127.0.200.1"));
+}
+
+/// A client of the memory flood: its socket, which does not block, and
+/// how much of its request it has sent.
+struct FloodClient {
+    FileDescriptor socket;
+    std::size_t sent = 0;
+    bool done = false;
+};
+
+/// Sends each client's request as far as the server takes it, until every
+/// one is sent whole or closed by the server (bounded only so that a server
+/// that takes nothing cannot hang the test). *most: the most memory seen.
+void sendAll(std::vector<FloodClient>& clients, const std::string& request, long* most) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+        std::vector<pollfd> watched;
+        for (FloodClient& client : clients) {
+            if (client.done) continue;
+            const ssize_t n = ::send(client.socket.get(), request.data() + client.sent,
+                                     request.size() - client.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) client.sent += static_cast<std::size_t>(n);
+            if ((n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) || client.sent == request.size())
+                client.done = true;
+            else
+                watched.push_back({client.socket.get(), POLLOUT, 0});
+        }
+        *most = std::max(*most, residentKib());
+        if (watched.empty()) return;
+        ::poll(watched.data(), watched.size(), 100);
+    }
+}
+
+/// Says to each client's server that it has sent all it will, and waits
+/// until the server has ended every connection (bounded only so that a
+/// server that keeps them cannot hang the test). *most: the most memory
+/// seen meanwhile. Returns how many are still open.
+std::size_t leaveAll(std::vector<FloodClient>& clients, long* most) {
+    for (FloodClient& client : clients) ::shutdown(client.socket.get(), SHUT_WR);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t open = clients.size();
+    while (open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        std::vector<pollfd> watched;
+        for (const FloodClient& client : clients)
+            if (client.socket.get() >= 0) watched.push_back({client.socket.get(), POLLIN, 0});
+        ::poll(watched.data(), watched.size(), 100);
+        *most = std::max(*most, residentKib());
+        open = 0;
+        for (FloodClient& client : clients) {
+            if (client.socket.get() < 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(client.socket.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                client.socket.reset();
+            else
+                ++open;
+        }
+    }
+    return open;
+}
+
+// 320 connections from 32 addresses post the head of the wizard's largest
+// form and 99% of its body at once. The bodies that the server keeps fit its
+// budget (the one waiting longest is closed for a newer one), so however
+// many come its memory stays within the budget and a first block for each
+// connection; and the buffers go back to the system when the clients leave.
+TEST(PageServerFlood, BodiesSentAtOnceHoldNoMoreThanTheBudgetAndTheirMemoryGoesBack) {
+    allowManyDescriptors();
+    TempDir work;
+    TestLog log(work / "test.log");
+    StandInBackend backend;
+    reset_login_state(SessionStore());
+    PageServerSettings settings;
+    settings.body_buffer_budget = 2 * 1024 * 1024;
+    PageServerThread server(work / "empty", std::string(), settings);
+    ASSERT_EQ(statusOf(server.get("/installer/")), 200);
+    const long before = residentKib();
+
+    const std::string request =
+        "POST /installer/ HTTP/1.1\r\nHost: x\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(max_form_body) + "\r\n\r\n" +
+        std::string(max_form_body * 99 / 100, 'b');
+    std::vector<FloodClient> clients(320);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        clients[i].socket.reset(
+            connectFrom(server.port(), "127.0." + std::to_string(1 + i % 32) + ".9"));
+        ASSERT_GE(clients[i].socket.get(), 0) << i;
+        ::fcntl(clients[i].socket.get(), F_SETFL, O_NONBLOCK);
+    }
+    long most = before;
+    sendAll(clients, request, &most);
+    // Another client is answered meanwhile.
+    EXPECT_EQ(statusOf(server.get("/installer/")), 200);
+    EXPECT_EQ(leaveAll(clients, &most), 0u) << "connections kept after their clients left";
+    const long during = most - before;
+    const long after = residentKib() - before;
+    std::printf("resident memory grew by %ld KiB at most during the flood, %ld KiB after it\n",
+                during, after);
+    // The budget (2 MiB) and a first block of 16 KiB for each connection
+    // (5 MiB), with room for the rest of the server and the test; without
+    // a budget the bodies alone would hold 80 MiB.
+    EXPECT_LT(during, 24 * 1024) << "KiB during the flood";
+    EXPECT_LT(after, 8 * 1024) << "KiB after the clients left";
 }
 
 }  // namespace

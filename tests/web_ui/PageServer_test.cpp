@@ -20,6 +20,7 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/FormFields.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/RequestGuard.h"
@@ -33,7 +34,8 @@ TEST(PageServerArguments, LoopbackWithoutACertificateAndTlsOptionsOnlyWithOne) {
     settings.ssl_protocols = "TLSv1.2";
     const std::vector<std::string> tail = {
         "-root",         "/r", "-dir_list",      "no",  "-cgi_ext", "", "-ssi_ext", "",
-        "-body_timeout", "30", "-min_body_rate", "500", "/dev/null"};
+        "-body_timeout", "30", "-min_body_rate", "500", "-max_body_size", "262144",
+        "-body_buffer_budget", "8388608", "/dev/null"};
     auto expected = [&](std::vector<std::string> head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -191,6 +193,48 @@ TEST_F(PageServerTest, OneEmptyLineBeforeTheRequestLineIsSkipped) {
         EXPECT_EQ(statusOf(page), 200) << page;
         EXPECT_NE(page.find("name=\"password\""), std::string::npos);
     }
+}
+
+// The wizard's largest form is taken whole, a larger body is refused from
+// its head alone, and a body that came nearly whole at once and then drips
+// is closed a body time-out after its burst, not by what the burst earned.
+TEST(PageServerBodies, FormsFitAndNoBodyBuysTimeInAdvance) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    StandInBackend backend;
+    reset_login_state(SessionStore());
+    PageServerSettings settings;
+    const int timeout = 2;  // seconds; the server's own is 30
+    settings.body_timeout_seconds = timeout;
+    PageServerThread server(work / "empty", std::string(), settings);
+    auto head = [](std::size_t length) {
+        return "POST /installer/ HTTP/1.1\r\nHost: x\r\nContent-Type: "
+               "application/x-www-form-urlencoded\r\nContent-Length: " +
+               std::to_string(length) + "\r\n\r\n";
+    };
+    {
+        RawClient largest(server.port());
+        ASSERT_TRUE(largest.send(head(max_form_body) + std::string(max_form_body, 'f')));
+        const int status = statusOf(largest.readResponse());
+        EXPECT_NE(status, 413);
+        EXPECT_NE(status, 0);
+    }
+    {
+        RawClient larger(server.port());
+        ASSERT_TRUE(larger.send(head(max_form_body + 1)));  // no byte of the body
+        EXPECT_EQ(statusOf(larger.readResponse()), 413);
+    }
+    RawClient bought(server.port());
+    ASSERT_TRUE(bought.send(head(max_form_body) + std::string(max_form_body * 99 / 100, 'b')));
+    const auto burst = std::chrono::steady_clock::now();
+    auto seconds = [&burst] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - burst).count();
+    };
+    // Bounded only so that a server that keeps it cannot hang the test.
+    while (seconds() < 20 && bought.send("d"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(bought.closedByServer());
+    EXPECT_LT(seconds(), timeout + 3.0) << "the burst bought the body time";
 }
 
 /// One request over TLS to 127.0.0.1 and the whole answer, with OpenSSL in
