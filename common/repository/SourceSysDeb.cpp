@@ -259,6 +259,16 @@ bool isUnfinished(std::string_view status) {
     return state != "installed" || flag == "reinstreq";
 }
 
+/// dpkg keeps nothing of the package but its selection: a package never
+/// installed, or one whose first unpack it rolled back (apt-get had selected
+/// it for installation).
+bool isAbsent(std::string_view status) {
+    std::size_t at = 0;
+    nextWord(status, &at);
+    const std::string_view flag = nextWord(status, &at);
+    return flag == "ok" && nextWord(status, &at) == "not-installed";
+}
+
 /// The packages read take about this much heap for each byte of the status
 /// file: 3.7 where the descriptions are short, as in a generated database,
 /// and about 1.2 on a real system, whose descriptions are long.
@@ -643,6 +653,7 @@ std::string SourceSysDeb::packageStates(CommandRunner& runner) {
         std::string states;
         checkStatusFile();
         queryDpkg(runner, [&](const DpkgEntry& entry) {
+            if (isAbsent(entry.status)) return;
             for (std::string_view field : {entry.name, entry.arch, entry.version})
                 states.append(field.data(), field.size()) += ' ';
             states.append(entry.status.data(), entry.status.size()) += '\n';

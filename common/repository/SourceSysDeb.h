@@ -51,8 +51,10 @@ class SourceSysDeb : public Source {
 
     /// Every package dpkg knows, one line each ("name arch version
     /// want flag state"), as dpkg-query reports them now: two calls give the
-    /// same text when dpkg changed no package between them. Failures as
-    /// readSystemPackagesBrief.
+    /// same text when dpkg changed no package between them. A package of
+    /// which dpkg keeps only a selection ("ok not-installed": a first unpack
+    /// that dpkg rolled back leaves it so) is left out, as one dpkg never
+    /// knew. Failures as readSystemPackagesBrief.
     static std::string packageStates(CommandRunner& runner);
 
     /// The query of the packages dpkg knows: the whole record of each

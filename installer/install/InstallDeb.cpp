@@ -68,6 +68,7 @@ void follow_apt_status(PackagesProgress& progress, const std::vector<std::string
 
 
 const char* const kAptError = "E: ";
+const char* const kDpkgError = "dpkg: error";
 
 /// What dpkg knows of every package now, or the empty text when dpkg-query
 /// cannot tell (then no run is taken to have changed nothing).
@@ -83,10 +84,13 @@ std::string dpkgStatesNow(CommandRunner& runner) {
 /// Adds apt's own words for a failure as lines of their own: the first error
 /// line of the failed run, and before it that of the last failed refresh of
 /// the index (an expired Release file, say), of which the run itself knows
-/// only that a package or version is missing.
+/// only that a package or version is missing. After them comes dpkg's first
+/// error with its reason (a full disk, a failed maintainer script): apt
+/// says only that dpkg failed.
 void addAptCause(error& failure, const std::string& output, const std::string& updateError) {
+    const std::string dpkgCause = firstErrorLine(output, kDpkgError, 1);
     const std::string cause = firstErrorLine(output, kAptError, 0);
-    for (const std::string* line : {&cause, &updateError}) {
+    for (const std::string* line : {&dpkgCause, &cause, &updateError}) {
         if (line->empty() || (line == &updateError && updateError == cause)) continue;
         failure << *line;
         failure.push_back();

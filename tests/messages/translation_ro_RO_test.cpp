@@ -61,7 +61,7 @@ TEST(RomanianCatalogueTest, QuotedTextsAreTheCatalogueTexts) {
             {"usage_download", PART, "<URL sau cale absoluta>"},
             {"usage_install", PART, "<id componenta>"},
             {"usage_remove", PART, "<id componenta>"},
-            {"usage_automation", PART, "(0 – Vexon Installer este inactiv,"},
+            {"usage_automation", PART, "cât timp o altă"},
             {"usage_selector", PART,
              "Fiecare SELECTOR reprezintă una dintre următoarele variante:"},
             {"usage_selector", PART, "„stable” (stabil)"},

@@ -292,4 +292,29 @@ TEST_F(SourceSysDebTest, InstalledVersionAskedDirectly) {
     }
 }
 
+// The states that tell whether a failed run changed anything: a package
+// dpkg keeps only a selection of (the first unpack of a new package that
+// dpkg rolled back leaves "install ok not-installed") counts as one it never
+// knew; every other state, a reinstreq one too, counts.
+TEST_F(SourceSysDebTest, PackageStatesLeaveOutPackagesKnownOnlyBySelection) {
+    const std::string base = entry("dpkg", "install ok installed", "amd64", "1.21");
+    dir_.write("dpkg/status", base);
+    mountDatabase();
+    const std::string before = SourceSysDeb::packageStates(runner);
+    EXPECT_EQ("dpkg amd64 1.21 install ok installed\n", before);
+    const struct {
+        const char* status;
+        bool counts;
+    } cases[] = {
+        {"install ok not-installed", false},      {"unknown ok not-installed", false},
+        {"purge ok not-installed", false},        {"install reinstreq not-installed", true},
+        {"install reinstreq half-installed", true}, {"install ok config-files", true},
+        {"install ok installed", true},
+    };
+    for (const auto& c : cases) {
+        dir_.write("dpkg/status", base + entry("added", c.status, "all", "1.0"));
+        EXPECT_EQ(c.counts, SourceSysDeb::packageStates(runner) != before) << c.status;
+    }
+}
+
 }  // namespace

@@ -167,6 +167,28 @@ TEST_F(ProgramExits, ARunningInstanceIsBusyForOthersAndStopsOnHangUp) {
     EXPECT_TRUE(contains(program.log(), "will stop working (signal number 1)")) << program.log();
 }
 
+// The status query answers as its help says, so that a script that follows
+// the help sees a busy installer: "BUSY:" in text, the status "query_busy"
+// in XML, and the exit code 0 in both, as for every query.
+TEST_F(ProgramExits, TheStatusQueryOfABusyInstallerIsWhatItsHelpSays) {
+    const std::string help = program.run("--help-options").out;
+    const std::size_t entry = help.find("    --query-status ");
+    ASSERT_NE(std::string::npos, entry) << help;
+    const std::string said = help.substr(entry, help.find("\n\n", entry) - entry);
+    for (const char* promise : {"\"BUSY:\"", "\"query_busy\"", "The exit code is 0"})
+        EXPECT_TRUE(contains(said, promise)) << promise << "\n" << said;
+
+    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
+    const ProgramOutcome text = program.run("--query-status");
+    EXPECT_EQ(0, text.exitCode) << text.out;
+    EXPECT_TRUE(contains(text.out, "\nBUSY: ")) << text.out;
+    const ProgramOutcome xml = program.run("--query-status --enable-xml-output");
+    EXPECT_EQ(0, xml.exitCode) << xml.out;
+    EXPECT_TRUE(contains(xml.out, "status=\"query_busy\"")) << xml.out;
+    EXPECT_EQ(0, program.run("stop").exitCode);
+    EXPECT_EQ(2, holderExit(*holder));
+}
+
 TEST_F(ProgramExits, StopWithTerminateSendsSigterm) {
     std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
     EXPECT_EQ(0, program.run("stop --terminate").exitCode);

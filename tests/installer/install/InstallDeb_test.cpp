@@ -186,7 +186,7 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
         std::string status;  ///< what dpkg-query lists before and after the run
         int state;
         const char* names;  ///< the unfinished packages the error names
-        const char* cause;  ///< apt's line the error quotes
+        const char* cause;  ///< apt's line (and dpkg's) the error quotes
     } cases[] = {
         {"Setting up foo\n", 0, 1, false, "", 0, "", ""},
         {"E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 100, 1, true, configuring,
@@ -212,6 +212,19 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
         {"W: Some warning\nE: You don't have enough free space in /var/cache/apt/archives/.\n", 100,
          1, true, untouched, error::STATE_STABLE, "",
          "E: You don't have enough free space in /var/cache/apt/archives/."},
+        // dpkg rolled its unpack back; apt says only that dpkg failed, dpkg
+        // says why.
+        {"Unpacking foo (1:2.0-3) ...\n"
+         "dpkg: error processing archive /var/cache/apt/archives/foo.deb (--unpack):\n"
+         " cannot copy extracted data for './usr/foo' to '/usr/foo.dpkg-new': failed to write "
+         "(No space left on device)\n"
+         "Errors were encountered while processing:\n /var/cache/apt/archives/foo.deb\n"
+         "E: Sub-process /usr/bin/dpkg returned an error code (1)\n",
+         100, 1, true, untouched, error::STATE_STABLE, "",
+         "E: Sub-process /usr/bin/dpkg returned an error code (1)\n"
+         "dpkg: error processing archive /var/cache/apt/archives/foo.deb (--unpack):\n"
+         " cannot copy extracted data for './usr/foo' to '/usr/foo.dpkg-new': failed to write "
+         "(No space left on device)"},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner local;
