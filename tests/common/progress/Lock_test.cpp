@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -549,7 +550,42 @@ TEST(LockFileTest, AnEntryOfAnotherUserAtThePathIsReplacedWithAWarning) {
         std::ifstream kept(target);
         EXPECT_EQ("root's own", std::string(std::istreambuf_iterator<char>(kept), {})) << row.what;
         ASSERT_EQ(0, ::unlink(path.c_str()));
+        // The entry is gone too, but for a folder kept filled, moved aside.
+        int left = 0;
+        for (const auto& entry : boost::filesystem::directory_iterator("/tmp"))
+            if (boost::algorithm::starts_with(entry.path().filename().string(),
+                                              "zdm-installer.lock.")) {
+                left += boost::filesystem::exists(entry.path() / "keep") ? 10 : 1;
+                boost::filesystem::remove_all(entry.path());
+            }
+        EXPECT_EQ(&row == std::end(rows) - 1 ? 10 : 0, left) << row.what;
     }
+}
+
+// The lock that keeps replacements apart is not in /tmp, where any user
+// could take it first and hold it: an installer that must replace the
+// entry at the lock path is not kept waiting by such a user.
+TEST(LockFileTest, AUserHoldingALockBesideTheLockFileKeepsNoInstallerWaiting) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    const std::string path = Lock::kDefaultPath;
+    NobodyChild user([&path] {
+        const int held = ::open((path + ".replacing").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int planted = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        return held >= 0 && planted >= 0 && ::flock(held, LOCK_EX) == 0 ? 'y' : 'n';
+    });
+    ASSERT_EQ('y', user.result());
+    const int status = run_in_child([] {
+        ::alarm(30);
+        try {
+            Lock instance(0, false);
+            return 0;
+        } catch (const error& e) {
+            std::fprintf(stderr, "%s", e.message().c_str());
+            return 1;
+        }
+    });
+    EXPECT_EQ(0, status) << "1: kept out, " << 128 + SIGALRM << ": kept waiting";
 }
 
 TEST(LockFileTest, AnUnprivilegedUserCannotJamALockFileLeftReadable) {
