@@ -40,10 +40,10 @@ void look(const std::string& path, Entry& entry) {
     entry.fd.reset(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (entry.fd.get() < 0) {
         const int failure = errno;
-        const int seen = failure == ENOENT ? -1 : ::lstat(path.c_str(), &entry.st);
-        if (failure == ENOENT || (seen != 0 && errno == ENOENT)) {
+        // Also gone since the open: a user may remove its own entry at any time.
+        if (::lstat(path.c_str(), &entry.st) != 0) {
             entry.kind = Entry::missing;
-        } else if (seen == 0 && entry.st.st_uid != 0) {
+        } else if (entry.st.st_uid != 0) {
             entry.kind = Entry::stranger;
         } else {  // root's folder, link or FIFO
             entry.kind = Entry::refused;
