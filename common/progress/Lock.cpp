@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,13 +9,13 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/InstanceGuard.h"
+#include "common/progress/LockFileEntry.h"
 
 const char* const Lock::kDefaultPath = "/tmp/zdm-installer.lock";
 
@@ -67,91 +66,15 @@ void checkNumber(unsigned long number) {
     if (number >= kLockCount) throw lockError(error::internal(), format_message("err_bad_semnum"));
 }
 
-/// Why an opened lock file is not to be trusted, or the empty text. A lock
-/// file that others may open could be read-locked by any user, which keeps
-/// every installer out: one that root owns is made private (0600) here.
+/// Why an opened lock file is not to be trusted, or the empty text: the
+/// file of a process that does not run as root is not the installer's.
 std::string distrust(int fd, struct stat& st) {
     if (::fstat(fd, &st) != 0) return std::strerror(errno);
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
     if (st.st_uid != 0) return "owned by user " + std::to_string(st.st_uid) + ", not by root";
-    if ((st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0) return std::strerror(errno);
     return std::string();
 }
 
 void logQuietly(Log::level_t level, const std::string& text);
-
-/// "user <name> (uid <n>)", or "uid <n>" when the user database has no name.
-std::string ownerText(uid_t uid) {
-    std::vector<char> buffer(16384);
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    const std::string number = "uid " + std::to_string(uid);
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return std::string("user ") + found->pw_name + " (" + number + ")";
-    return number;
-}
-
-const char* kindText(mode_t mode) {
-    if (S_ISREG(mode)) return "file";
-    if (S_ISLNK(mode)) return "symbolic link";
-    if (S_ISDIR(mode)) return "folder";
-    if (S_ISFIFO(mode)) return "FIFO";
-    return "special file";
-}
-
-/// Takes away an entry at path that root does not own. Such an entry is no
-/// lock any installer holds: any local user could have put it there, in the
-/// world-writable /tmp, to keep every installer out. Root may remove it
-/// there (the sticky bit binds users, not root); unlink follows no link, so
-/// a link's target stays as it is. A folder that its owner keeps filled is
-/// moved aside under a name of its own instead. False when the entry is
-/// root's own (which is not removed) or cannot be taken away.
-bool removeSquatter(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;  // gone meanwhile
-    if (st.st_uid == 0) return false;
-    int removed = ::unlink(path.c_str());
-    if (removed != 0 && errno == EISDIR) removed = ::rmdir(path.c_str());
-    if (removed != 0 && (errno == ENOTEMPTY || errno == EEXIST))
-        removed = ::rename(path.c_str(), (path + ".squatted-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(st.st_ino))
-                                             .c_str());
-    if (removed != 0 && errno != ENOENT) return false;
-    logQuietly(Log::WARNING, "The lock file " + path + " was a " + kindText(st.st_mode) + " of " +
-                                 ownerText(st.st_uid) +
-                                 ", which no installer makes; it was removed and made again.");
-    return true;
-}
-
-/// Opens the lock file at path, replacing an entry there that root does not
-/// own by a new file (made afresh, so that nobody else's entry is ever
-/// opened). Returns the descriptor, or -1 with errno set.
-int openOrReplace(const std::string& path) {
-    // O_NONBLOCK keeps a FIFO planted at the path from blocking the open; it
-    // does not change how the record locks wait.
-    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        int fd = ::open(path.c_str(), flags | O_CREAT, 0600);
-        if (fd >= 0) {
-            // Root's own file is judged by distrust(); anything else of root's
-            // (a folder, a link, a FIFO) fails to open and is refused.
-            struct stat st;
-            if (::fstat(fd, &st) != 0 || st.st_uid == 0) return fd;
-            ::close(fd);
-        }
-        const int failure = errno;
-        if (!removeSquatter(path)) {
-            if (fd >= 0) return ::open(path.c_str(), flags);  // refused by distrust()
-            errno = failure;
-            return -1;
-        }
-        // Made afresh: an entry that reappeared meanwhile is another round.
-        fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
 
 /// The mark of an error that refuses the lock file itself.
 const int kFileRefused = 0x4c4f434b;
@@ -165,10 +88,12 @@ error fileRefusal(const std::string& path, const std::string& reason) {
 /// Opens the lock file unless it is open. Called with the mutex held.
 void openLockFile(LockFile& file) {
     if (file.fd >= 0) return;
-    const int fd = openOrReplace(file.path);
-    if (fd < 0) throw fileRefusal(file.path, std::strerror(errno));
+    std::string reason, warning;
+    const int fd = openLockFileEntry(file.path, reason, warning);
+    if (!warning.empty()) logQuietly(Log::WARNING, warning);
+    if (fd < 0) throw fileRefusal(file.path, reason);
     struct stat st;
-    const std::string reason = distrust(fd, st);
+    reason = distrust(fd, st);
     if (!reason.empty()) {
         ::close(fd);
         throw fileRefusal(file.path, reason);

@@ -17,17 +17,12 @@ class error;
 /// byte free. Inside one process the locks of one byte are counted, so the
 /// byte stays locked until the last `Lock` on it is gone.
 ///
-/// The lock file lives in a world-writable folder: it is opened without
-/// following a symbolic link and is trusted only when it is a regular file
-/// owned by root. An entry at the path that root does not own (a file, a
-/// link, a FIFO, a folder of another user) is no installer's lock: any
-/// local user could have put it there to keep every installer out. It is
-/// removed without following it (a folder kept filled is moved aside), the
-/// file is made afresh (exclusively, again if the entry came back meanwhile)
-/// and a warning names the entry's owner. An entry of root's own that is no
-/// regular file is refused with "err_lock_file". Its mode is made 0600 when
-/// it is not, since any user who can open it could read-lock its bytes and
-/// so keep every installer out.
+/// The lock file lives in a world-writable folder: what is at the path is
+/// used only when it is a file an installer made (a regular file of root's,
+/// mode 0600, one link); any other entry is never changed but replaced in
+/// one step by a file made afresh, and a warning names the entry's owner
+/// (see openLockFileEntry). An entry of root's own that is no regular file
+/// is refused with "err_lock_file".
 ///
 /// A cleaner of /tmp may remove the file while it is held, and the next
 /// installer would then lock a new file at the same path. So a byte counts as

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,10 +31,11 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
-#include "common/base/FileDescriptor.h"
 #include "common/base/error.h"
 #include "common/progress/InstanceGuard.h"
 #include "tests/support/Deadline.h"
@@ -60,11 +64,16 @@ class Holder {
         if (pid_ == 0) {
             ::close(answers[0]);
             ::close(commands[1]);
+            std::vector<std::unique_ptr<Lock>> held;  // until let go or _exit
             char number;
             while (::read(commands[0], &number, 1) == 1) {
                 char answer = 'y';
                 try {
-                    new Lock(static_cast<unsigned long>(number - '0'), false);  // held until _exit
+                    if (number == kLetGo)
+                        held.clear();
+                    else
+                        held.push_back(std::make_unique<Lock>(
+                            static_cast<unsigned long>(number - '0'), false));
                 } catch (...) {
                     answer = 'n';
                 }
@@ -88,12 +97,18 @@ class Holder {
     bool taken() const { return taken_; }
 
     /// Whether the child took byte number now.
-    bool take(unsigned long number) {
+    bool take(unsigned long number) { return ask(number) && answer(); }
+    /// Tells the child to take byte number; answer() says whether it did.
+    bool ask(unsigned long number) {
         const char command = static_cast<char>('0' + number);
-        char answer = 'n';
-        return ::write(commands_, &command, 1) == 1 && ::read(answers_, &answer, 1) == 1 &&
-               answer == 'y';
+        return ::write(commands_, &command, 1) == 1;
     }
+    bool answer() {
+        char answer = 'n';
+        return ::read(answers_, &answer, 1) == 1 && answer == 'y';
+    }
+    /// Lets every byte go that the child holds; it lives on.
+    bool letGo() { return ::write(commands_, &kLetGo, 1) == 1 && answer(); }
 
     /// Ends the child, which drops its locks.
     void release() {
@@ -105,6 +120,8 @@ class Holder {
     }
 
   private:
+    static constexpr char kLetGo = 'x';
+
     pid_t pid_ = -1;
     int commands_ = -1;
     int answers_ = -1;
@@ -290,14 +307,24 @@ TEST_F(LockTest, NumbersOfThreeOrMoreAreInternalErrorsAndOpenNothing) {
     EXPECT_FALSE(boost::filesystem::exists(boost::filesystem::symlink_status(path_)));
 }
 
+// Whatever the umask: a file of another mode would be no lock file to the
+// next installer, which would replace it under its holder.
 TEST_F(LockTest, ANewLockFileIsARootOwnedPrivateRegularFile) {
-    ::umask(022);
-    EXPECT_EQ(0, Lock::test(0));
-    struct stat st;
-    ASSERT_EQ(0, ::lstat(path_.c_str(), &st));
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(0600u, st.st_mode & 07777);
-    EXPECT_EQ(0u, st.st_uid);
+    const mode_t saved = ::umask(0);
+    for (mode_t mask : {022, 0277, 0}) {
+        TempDir dir("deckwright-lock");
+        const std::string path = dir / "zdm-installer.lock";
+        Lock::setPathForTests(path);
+        ::umask(mask);
+        EXPECT_EQ(0, Lock::test(0));
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &st));
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(0600u, st.st_mode & 07777) << "umask " << std::oct << mask;
+        EXPECT_EQ(0u, st.st_uid);
+        EXPECT_EQ(1u, st.st_nlink);
+    }
+    ::umask(saved);
 }
 
 struct UntrustedCase {
@@ -348,18 +375,53 @@ TEST_F(LockTest, SomethingElseAtTheLockPathIsRefused) {
     }
 }
 
-TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
-    for (mode_t mode : {0644, 0666, 0604, 0640, 0400, 0700, 04600}) {
+// A file of root's at the path that no installer made (one that others may
+// open, and so read-lock, or one with another name too) is neither changed
+// nor used: the entry is replaced by a new private file, and the file keeps
+// its content, its mode and its other names.
+TEST_F(LockTest, ARootFileThatNoInstallerMadeIsReplacedAndLeftAsItWas) {
+    TestLog log(dir_ / "test.log");
+    const struct {
+        mode_t mode;
+        bool linked;  ///< also linked under another name
+    } rows[] = {{0644, false}, {0666, false},  {0604, false}, {0640, false}, {0400, false},
+                {0700, false}, {04600, false}, {0644, true},  {0600, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << std::oct << row.mode << (row.linked ? " linked" : ""));
         TempDir dir("deckwright-lock");
         const std::string path = dir / "zdm-installer.lock";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_EQ(0, ::fchmod(fd, mode));
-        ::close(fd);
+        const std::string own = row.linked ? dir.write("root-file", "root's own") : path;
+        if (!row.linked) dir.write("zdm-installer.lock", "root's own");
+        ASSERT_EQ(0, ::chmod(own.c_str(), row.mode));
+        if (row.linked) {
+            ASSERT_EQ(0, ::link(own.c_str(), path.c_str()));
+        }
+        const FileDescriptor file(::open(own.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_GE(file.get(), 0);
         Lock::setPathForTests(path);
-        EXPECT_EQ(0, Lock::test(0)) << std::oct << mode;
-        struct stat st;
-        ASSERT_EQ(0, ::stat(path.c_str(), &st));
-        EXPECT_EQ(0600u, st.st_mode & 07777) << "was " << std::oct << mode;
+        log.restart();
+
+        EXPECT_EQ(0, Lock::test(0));
+        try {
+            Lock instance(0, false);
+        } catch (const error& e) {
+            ADD_FAILURE() << e.message();
+        }
+        struct stat was, now;
+        ASSERT_EQ(0, ::fstat(file.get(), &was));
+        EXPECT_EQ(row.mode, was.st_mode & 07777);
+        EXPECT_EQ(row.linked ? 1u : 0u, was.st_nlink) << "only the name at the lock path goes";
+        char content[32] = {};
+        EXPECT_EQ("root's own",
+                  std::string(content, ::pread(file.get(), content, sizeof content, 0)));
+        ASSERT_EQ(0, ::lstat(path.c_str(), &now));
+        EXPECT_NE(was.st_ino, now.st_ino);
+        EXPECT_TRUE(S_ISREG(now.st_mode));
+        EXPECT_EQ(0600u, now.st_mode & 07777);
+        EXPECT_EQ(1u, now.st_nlink);
+        EXPECT_NE(log.text().find("The lock file " + path + " was a file of user root (uid 0)"),
+                  std::string::npos)
+            << log.text();
     }
 }
 
@@ -369,6 +431,9 @@ TEST_F(LockTest, ALockFileOthersCouldOpenIsMadePrivate) {
 ::testing::AssertionResult privateTmp() {
     if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
         return ::testing::AssertionFailure() << "mount tmpfs on /tmp: " << std::strerror(errno);
+    // The lock that keeps replacements of the lock file apart is in /run.
+    if (::mount("tmpfs", "/run", "tmpfs", 0, "mode=0755") != 0)
+        return ::testing::AssertionFailure() << "mount tmpfs on /run: " << std::strerror(errno);
     Lock::setPathForTests(Lock::kDefaultPath);
     return ::testing::AssertionSuccess();
 }
@@ -485,7 +550,42 @@ TEST(LockFileTest, AnEntryOfAnotherUserAtThePathIsReplacedWithAWarning) {
         std::ifstream kept(target);
         EXPECT_EQ("root's own", std::string(std::istreambuf_iterator<char>(kept), {})) << row.what;
         ASSERT_EQ(0, ::unlink(path.c_str()));
+        // The entry is gone too, but for a folder kept filled, moved aside.
+        int left = 0;
+        for (const auto& entry : boost::filesystem::directory_iterator("/tmp"))
+            if (boost::algorithm::starts_with(entry.path().filename().string(),
+                                              "zdm-installer.lock.")) {
+                left += boost::filesystem::exists(entry.path() / "keep") ? 10 : 1;
+                boost::filesystem::remove_all(entry.path());
+            }
+        EXPECT_EQ(&row == std::end(rows) - 1 ? 10 : 0, left) << row.what;
     }
+}
+
+// The lock that keeps replacements apart is not in /tmp, where any user
+// could take it first and hold it: an installer that must replace the
+// entry at the lock path is not kept waiting by such a user.
+TEST(LockFileTest, AUserHoldingALockBesideTheLockFileKeepsNoInstallerWaiting) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    const std::string path = Lock::kDefaultPath;
+    NobodyChild user([&path] {
+        const int held = ::open((path + ".replacing").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int planted = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        return held >= 0 && planted >= 0 && ::flock(held, LOCK_EX) == 0 ? 'y' : 'n';
+    });
+    ASSERT_EQ('y', user.result());
+    const int status = run_in_child([] {
+        ::alarm(30);
+        try {
+            Lock instance(0, false);
+            return 0;
+        } catch (const error& e) {
+            std::fprintf(stderr, "%s", e.message().c_str());
+            return 1;
+        }
+    });
+    EXPECT_EQ(0, status) << "1: kept out, " << 128 + SIGALRM << ": kept waiting";
 }
 
 TEST(LockFileTest, AnUnprivilegedUserCannotJamALockFileLeftReadable) {
@@ -771,6 +871,111 @@ TEST_F(LockTest, AWaitForTheGuardsHolderIgnoresAHolderOfAnotherUser) {
         return 0;
     });
     EXPECT_EQ(0, status) << 128 + SIGALRM << ": kept waiting";
+}
+
+/// A process of user nobody that puts a file at path again whenever it is
+/// gone, as fast as it can, until the object ends. result(): 'y' racing,
+/// 'u' not nobody.
+class RacingUser {
+  public:
+    explicit RacingUser(const std::string& path) {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return;
+        const char* name = path.c_str();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const bool nobody =
+                ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // after setuid, which clears it
+            const char result = nobody ? 'y' : 'u';
+            if (::write(ready[1], &result, 1) == 1 && nobody)
+                for (;;) {
+                    const int fd =
+                        ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                    if (fd >= 0) ::close(fd);
+                }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        if (pid_ < 0 || ::read(ready[0], &result_, 1) != 1) result_ = '?';
+        ::close(ready[0]);
+    }
+    ~RacingUser() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    RacingUser(const RacingUser&) = delete;
+    RacingUser& operator=(const RacingUser&) = delete;
+
+    char result() const { return result_; }
+
+    /// Waits until the user's file is at path (again).
+    static void waitForItsEntry(const std::string& path) {
+        struct stat st;
+        while (::lstat(path.c_str(), &st) != 0 || st.st_uid != 65534) ::sched_yield();
+    }
+
+  private:
+    pid_t pid_ = -1;
+    char result_ = '?';
+};
+
+// A local user puts a file at the lock path again the moment it is gone, so
+// that every installer that makes the lock file races it: none may lose.
+TEST(LockFileTest, AUserRemakingTheEntryInALoopNeverKeepsTheInstallerOut) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    TempDir dir("deckwright-lock");
+    TestLog log(dir / "test.log");
+    const std::string path = Lock::kDefaultPath;
+    RacingUser racer(path);
+    ASSERT_EQ('y', racer.result());
+    int refused = 0;
+    std::string first;
+    for (int run = 0; run < 100; ++run) {
+        RacingUser::waitForItsEntry(path);
+        try {
+            Lock instance(0, false);
+            Lock progress(2, false);
+            struct stat st;
+            ASSERT_EQ(0, ::lstat(path.c_str(), &st));
+            EXPECT_EQ(0u, st.st_uid) << "run " << run;
+            EXPECT_TRUE(haveOpen(path)) << "run " << run;
+        } catch (const error& e) {
+            if (refused++ == 0) first = e.message();
+        }
+        ASSERT_EQ(0, ::unlink(path.c_str()));  // a cleaner of /tmp: the next run races again
+    }
+    EXPECT_EQ(0, refused) << "runs refused of 100, the first: " << first;
+}
+
+// Installers that start together, each finding the user's entry, must all
+// end up on one lock file: never do two of them hold byte 0 at once. The
+// user also holds the name of the instance guard, which is then ignored, so
+// the lock file alone keeps them apart.
+TEST(LockFileTest, InstallersStartingTogetherAgainstARacingUserAgreeOnOneLockFile) {
+    if (!inRerun()) return expectRerunPasses({"--mount"});
+    ASSERT_TRUE(privateTmp());
+    TempDir dir("deckwright-lock");
+    TestLog log(dir / "test.log");
+    const std::string path = Lock::kDefaultPath;
+    // Bound only: a listener that never accepts would fill its queue.
+    GuardSquatter squatter(path, false);
+    ASSERT_EQ('y', squatter.result());
+    RacingUser racer(path);
+    ASSERT_EQ('y', racer.result());
+    // None shares a descriptor with another: this process has no lock file open.
+    Holder installers[6];
+    for (int round = 0; round < 100; ++round) {
+        RacingUser::waitForItsEntry(path);
+        for (Holder& installer : installers) ASSERT_TRUE(installer.ask(0));
+        int holders = 0;
+        for (Holder& installer : installers) holders += installer.answer() ? 1 : 0;
+        EXPECT_EQ(1, holders) << "installers holding byte 0 in round " << round;
+        for (Holder& installer : installers) ASSERT_TRUE(installer.letGo());
+        ASSERT_EQ(0, ::unlink(path.c_str()));
+    }
 }
 
 }  // namespace
