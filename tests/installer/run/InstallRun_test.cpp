@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/system/SystemCommandRunner.h"
+#include "installer/components/DwRadioGroup.h"
+#include "installer/components/ShriveledRadioGroupsRemover.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "tests/installer/components/ScenarioTree.h"
@@ -61,6 +64,38 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
                                                                          << e.message();
         EXPECT_NE(REQ_REMOVE, tree["p/base"]->getRequest()) << c.what << ": nothing applied";
     }
+}
+
+// Product p: base, and the radio group web of apache and nginx, whose rules
+// allow a switch from apache to nginx only. With nginx installed apache is
+// no choice: naming it says so, names the group and the installed
+// alternative (now under the group's name) to remove first.
+TEST(ComponentLists, AnAlternativeTheInstalledOneMayNotBeSwitchedToIsNamedAsSuch) {
+    ScenarioTree tree({{"p", "base", kUp2date},
+                       {"p", "apache", kInstall, {"base"}, {}, {}, "web"},
+                       {"p", "nginx", kUp2date, {"base"}, {}, {}, "web"}});
+    auto group = boost::dynamic_pointer_cast<DwRadioGroup>(tree.manager.getNodes().at(1));
+    ASSERT_TRUE(group);
+    group->addAllowedSwitch("apache", "nginx");
+    ComponentManager::ShriveledRadioGroupsRemover shriveled(tree.manager);
+    tree.manager.accept(shriveled);
+    ASSERT_EQ("web", tree["p/nginx"]->name) << "the group's one alternative is shown as the group";
+
+    const request_mode_t before = tree["p/nginx"]->getRequest();
+    const error e =
+        thrownError([&] { driver::apply_component_lists(tree.manager, "p", {"apache"}, {}); });
+    EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_EQ(format_message("err_comp_switch_not_allowed", "apache", "web group",
+                             "nginx component (web)", "web") +
+                  "\n",
+              e.message());
+    EXPECT_EQ(before, tree["p/nginx"]->getRequest()) << "nothing applied";
+    // The other product's component of that name is not barred by it.
+    EXPECT_EQ(nullptr, tree.manager.findBarredAlternative("q", "apache"));
+    // Removing the installed alternative by the name it is shown under works.
+    tree["p/nginx"]->uninstall_support = true;
+    tree["p/nginx"]->getBuild()->uninstall_support = true;
+    EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {}, {"web"}));
 }
 
 class AffectedByPackages : public PlanTest {
