@@ -69,29 +69,41 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
 // Product p: base, and the radio group web of apache and nginx, whose rules
 // allow a switch from apache to nginx only. With nginx installed apache is
 // no choice: naming it says so, names the group and the installed
-// alternative (now under the group's name) to remove first.
+// alternative (now under the group's name) to remove first. Product o, walked
+// first, has the same alternatives the other way round and no switch at all.
 TEST(ComponentLists, AnAlternativeTheInstalledOneMayNotBeSwitchedToIsNamedAsSuch) {
-    ScenarioTree tree({{"p", "base", kUp2date},
+    ScenarioTree tree({{"o", "nginx", kUp2date, {}, {}, {}, "srv"},
+                       {"o", "apache", kInstall, {}, {}, {}, "srv"},
+                       {"p", "base", kUp2date},
                        {"p", "apache", kInstall, {"base"}, {}, {}, "web"},
                        {"p", "nginx", kUp2date, {"base"}, {}, {}, "web"}});
-    auto group = boost::dynamic_pointer_cast<DwRadioGroup>(tree.manager.getNodes().at(1));
-    ASSERT_TRUE(group);
-    group->addAllowedSwitch("apache", "nginx");
+    const auto radio = [&](std::size_t at) {
+        return boost::dynamic_pointer_cast<DwRadioGroup>(tree.manager.getNodes().at(at));
+    };
+    ASSERT_TRUE(radio(0) && radio(2));
+    radio(0)->setHasSwitchRules();
+    radio(2)->addAllowedSwitch("apache", "nginx");
     ComponentManager::ShriveledRadioGroupsRemover shriveled(tree.manager);
     tree.manager.accept(shriveled);
     ASSERT_EQ("web", tree["p/nginx"]->name) << "the group's one alternative is shown as the group";
 
     const request_mode_t before = tree["p/nginx"]->getRequest();
-    const error e =
-        thrownError([&] { driver::apply_component_lists(tree.manager, "p", {"apache"}, {}); });
+    const error e = thrownError(
+        [&] { driver::apply_component_lists(tree.manager, "p", {"base", "apache"}, {}); });
     EXPECT_EQ(error::USER, e.e_class);
     EXPECT_EQ(format_message("err_comp_switch_not_allowed", "apache", "web group",
                              "nginx component (web)", "web") +
                   "\n",
               e.message());
     EXPECT_EQ(before, tree["p/nginx"]->getRequest()) << "nothing applied";
-    // The other product's component of that name is not barred by it.
+    // Each product's barred alternative is its own; any product finds the first.
+    const ComponentManager::BarredAlternative* other = tree.manager.findBarredAlternative("o", "apache");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(tree["o/nginx"], other->installed);
+    EXPECT_EQ(other, tree.manager.findBarredAlternative("", "apache"));
     EXPECT_EQ(nullptr, tree.manager.findBarredAlternative("q", "apache"));
+    // A component that is no barred alternative is installed as before.
+    EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {"base"}, {}));
     // Removing the installed alternative by the name it is shown under works.
     tree["p/nginx"]->uninstall_support = true;
     tree["p/nginx"]->getBuild()->uninstall_support = true;

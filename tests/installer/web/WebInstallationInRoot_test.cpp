@@ -229,6 +229,8 @@ std::string shownSelection(ComponentManager& tree, const ComponentsChangeset& ch
         text += std::string(text.empty() ? "" : " ") + name + "=" + shown +
                 (named.count(name) ? " (named)" : "");
     }
+    // Nothing the operator chose is said to be deselected by the resolution.
+    for (const std::string& left : changes.getImplicitlyLeftNames()) text += " left:" + left;
     return text;
 }
 
