@@ -364,6 +364,8 @@ void fill_error_messages_ar(MessageMap& messages) {
         "لم يتم العثور على المكونات التالية في المنتج '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "استخدم الأمر 'list' للتحقق من أسماء المكونات المتاحة.";
+    messages["err_comp_switch_not_allowed"] =
+        "لا يمكن تثبيت المكون %s: إنه بديل في المجموعة %s، ولا يمكن التبديل من البديل المثبت %s إليه. قم بإزالة %s أولاً.";
     messages["err_cmd_upgrade_no_smth"] = "يتطلب الأمر 'upgrade' تحديد الإصدار بشكل صريح. ";
     messages["err_cmd_upgrade_no_product"] =
         "ابدأ بإضافة معرف المنتج الذي تريد الترقية إليه إلى سطر الأوامر، من الجدول أعلاه أو من "

@@ -438,6 +438,8 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "No s'han trobat els components següents al producte '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Utilitzi l'ordre 'list' per comprovar els noms dels components disponibles.";
+    messages["err_comp_switch_not_allowed"] =
+        "El component %s no es pot instal·lar: és una alternativa del grup %s, i l'alternativa instal·lada %s no es pot canviar per aquesta. Elimineu primer %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "L'ordre 'upgrade' requereix que s'especifiqui explícitament la versió. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -419,6 +419,8 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_comps_not_found_in_prod"] =
         "V\u00a0produktu '%s' nebyly nalezeny tyto součásti: %s. ";
     messages["err_comps_not_found_use_list"] = "Názvy dostupných součástí ověříte příkazem 'list'.";
+    messages["err_comp_switch_not_allowed"] =
+        "Součást %s nelze nainstalovat: je alternativou ve skupině %s a nainstalovanou alternativu %s na ni nelze přepnout. Nejprve odeberte %s.";
     messages["err_cmd_upgrade_no_smth"] = "Příkaz 'upgrade' vyžaduje výslovné zadání vydání. ";
     messages["err_cmd_upgrade_no_product"] =
         "Nejprve přidejte na příkazový řádek ID produktu, na který chcete "

@@ -415,6 +415,8 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Følgende komponent(er) blev ikke fundet i produktet '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Brug kommandoen 'list' til at kontrollere navnene på de tilgængelige komponenter.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponenten %s kan ikke installeres: den er et alternativ i gruppen %s, og det installerede alternativ %s kan ikke skiftes til den. Fjern først %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Kommandoen 'upgrade' kræver, at releasen angives eksplicit. ";
     messages["err_cmd_upgrade_no_product"] =

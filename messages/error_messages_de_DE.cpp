@@ -461,6 +461,8 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Die folgenden Komponenten wurden im Produkt \"%s\" nicht gefunden: %s. ";
     messages["err_comps_not_found_use_list"] =
         "Verwenden Sie den Befehl \"list\", um die Namen der verfügbaren Komponenten aufzurufen.";
+    messages["err_comp_switch_not_allowed"] =
+        "Die Komponente %s kann nicht installiert werden: Sie ist eine Alternative in der Gruppe %s, und die installierte Alternative %s kann nicht auf sie umgestellt werden. Entfernen Sie zuerst %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Für den Befehl 'upgrade' muss das Release ausdrücklich angegeben werden. ";
     messages["err_cmd_upgrade_no_product"] =

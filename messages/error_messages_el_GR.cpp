@@ -463,6 +463,8 @@ void fill_error_messages_el_GR(MessageMap& messages) {
         "Τα ακόλουθα στοιχεία δεν βρέθηκαν στο προϊόν '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Χρησιμοποιήστε την εντολή 'list' για να ελέγξετε τα ονόματα των διαθέσιμων στοιχείων.";
+    messages["err_comp_switch_not_allowed"] =
+        "Δεν είναι δυνατή η εγκατάσταση του στοιχείου %s: είναι εναλλακτική επιλογή στην ομάδα %s και η εγκατεστημένη εναλλακτική %s δεν μπορεί να αλλάξει σε αυτό. Καταργήστε πρώτα το %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Η εντολή 'upgrade' απαιτεί να καθοριστεί ρητά η κυκλοφορία. ";
     messages["err_cmd_upgrade_no_product"] =

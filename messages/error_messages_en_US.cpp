@@ -417,6 +417,9 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "The following component(s) were not found in the product '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Use the 'list' command to check the names of available components.";
+    messages["err_comp_switch_not_allowed"] =
+        "The component %s cannot be installed: it is an alternative in the group %s, and the "
+        "installed alternative %s cannot be switched to it. Remove %s first.";
     messages["err_cmd_upgrade_no_smth"] =
         "The 'upgrade' command requires the release to be explicitly specified. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -449,6 +449,8 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "No se han encontrado los siguientes componentes en el producto '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Use el comando 'list' para comprobar los nombres de los componentes disponibles.";
+    messages["err_comp_switch_not_allowed"] =
+        "No se puede instalar el componente %s: es una alternativa del grupo %s, y la alternativa instalada %s no se puede cambiar por él. Elimine primero %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "El comando 'upgrade' requiere que se especifique explícitamente la versión. ";
     messages["err_cmd_upgrade_no_product"] =

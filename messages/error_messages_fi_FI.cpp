@@ -419,6 +419,8 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "Tuotteesta '%s' ei löytynyt seuraavia komponentteja: %s. ";
     messages["err_comps_not_found_use_list"] =
         "Tarkista käytettävissä olevien komponenttien nimet 'list'-komennolla.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponenttia %s ei voi asentaa: se on vaihtoehto ryhmässä %s, eikä asennettua vaihtoehtoa %s voi vaihtaa siihen. Poista ensin %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "'upgrade'-komento edellyttää, että julkaisu määritetään erikseen. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -463,6 +463,8 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "Les composants suivants sont introuvables dans le produit '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Utilisez la commande 'list' pour vérifier les noms des composants disponibles.";
+    messages["err_comp_switch_not_allowed"] =
+        "Le composant %s ne peut pas être installé : c'est une alternative du groupe %s, et l'alternative installée %s ne peut pas être remplacée par celui-ci. Supprimez d'abord %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "La commande 'upgrade' nécessite que la révision soit indiquée explicitement. ";
     messages["err_cmd_upgrade_no_product"] =

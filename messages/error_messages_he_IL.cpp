@@ -370,6 +370,8 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_comps_not_found_in_prod"] = "הרכיבים הבאים לא נמצאו במוצר '%s':\u200f %s. ";
     messages["err_comps_not_found_use_list"] =
         "השתמש בפקודה 'list' כדי לבדוק את שמות הרכיבים הזמינים.";
+    messages["err_comp_switch_not_allowed"] =
+        "לא ניתן להתקין את הרכיב %s: הוא חלופה בקבוצה %s, ולא ניתן להחליף אליו את החלופה המותקנת %s. הסר תחילה את %s.";
     messages["err_cmd_upgrade_no_smth"] = "הפקודה 'upgrade' מחייבת לציין את המהדורה במפורש. ";
     messages["err_cmd_upgrade_no_product"] =
         "התחל בהוספת המזהה של המוצר שאליו ברצונך לשדרג לשורת הפקודה, מתוך הטבלה שלמעלה או "

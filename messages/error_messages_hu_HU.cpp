@@ -402,6 +402,8 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Nem találhatók a következő összetevők '%s' termékben: %s. ";
     messages["err_comps_not_found_use_list"] =
         "Az elérhető összetevők nevének ellenőrzéséhez használja a „list” parancsot.";
+    messages["err_comp_switch_not_allowed"] =
+        "A(z) %s összetevő nem telepíthető: a(z) %s csoport egyik alternatívája, és a telepített %s alternatíva nem cserélhető le rá. Először távolítsa el ezt: %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Az „upgrade” parancshoz kifejezetten meg kell adni a kiadást. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -409,6 +409,8 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Komponen berikut tidak ditemukan dalam produk '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Gunakan perintah 'list' untuk memeriksa nama komponen yang tersedia.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponen %s tidak dapat dipasang: komponen ini adalah alternatif dalam grup %s, dan alternatif terpasang %s tidak dapat dialihkan ke komponen ini. Hapus %s terlebih dahulu.";
     messages["err_cmd_upgrade_no_smth"] =
         "Perintah 'upgrade' mengharuskan rilis ditentukan secara eksplisit. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -446,6 +446,8 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "I seguenti componenti non sono stati trovati nel prodotto '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Utilizzare il comando 'list' per verificare i nomi dei componenti disponibili.";
+    messages["err_comp_switch_not_allowed"] =
+        "Impossibile installare il componente %s: è un'alternativa nel gruppo %s, e l'alternativa installata %s non può essere sostituita con esso. Rimuovi prima %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Il comando 'upgrade' richiede di specificare esplicitamente la release. ";
     messages["err_cmd_upgrade_no_product"] =

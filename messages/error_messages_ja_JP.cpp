@@ -414,6 +414,8 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
         "製品 '%s' に以下のコンポーネントが見つかりませんでした：%s ";
     messages["err_comps_not_found_use_list"] =
         "使用可能なコンポーネントの名前を確認するには、'list' コマンドを使用してください。";
+    messages["err_comp_switch_not_allowed"] =
+        "コンポーネント %s をインストールできません。これはグループ %s の選択肢の 1 つで、インストール済みの選択肢 %s からは切り替えられません。先に %s を削除してください。";
     messages["err_cmd_upgrade_no_smth"] =
         "'upgrade' コマンドでは、リリースを明示的に指定する必要があります。";
     messages["err_cmd_upgrade_no_product"] =

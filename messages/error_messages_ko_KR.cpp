@@ -383,6 +383,8 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
         "'%s' 제품에서 다음 구성 요소를 찾을 수 없습니다: %s. ";
     messages["err_comps_not_found_use_list"] =
         "사용 가능한 구성 요소의 이름을 확인하려면 'list' 명령을 사용하십시오.";
+    messages["err_comp_switch_not_allowed"] =
+        "구성 요소 %s을(를) 설치할 수 없습니다. 이 구성 요소는 그룹 %s의 대안이며, 설치된 대안 %s에서 이 구성 요소로 전환할 수 없습니다. 먼저 %s을(를) 제거하십시오.";
     messages["err_cmd_upgrade_no_smth"] =
         "'upgrade' 명령에는 릴리스를 명시적으로 지정해야 합니다. ";
     messages["err_cmd_upgrade_no_product"] =

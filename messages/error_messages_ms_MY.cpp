@@ -414,6 +414,8 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Komponen berikut tidak ditemui dalam produk '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Gunakan perintah 'list' untuk menyemak nama komponen yang tersedia.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponen %s tidak boleh dipasang: ia ialah alternatif dalam kumpulan %s, dan alternatif yang dipasang %s tidak boleh ditukar kepadanya. Alih keluar %s dahulu.";
     messages["err_cmd_upgrade_no_smth"] =
         "Perintah 'upgrade' memerlukan keluaran ditentukan secara tersurat. ";
     messages["err_cmd_upgrade_no_product"] =

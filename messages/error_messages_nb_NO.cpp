@@ -414,6 +414,8 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "Følgende komponent(er) ble ikke funnet i produktet '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Bruk kommandoen “list” for å kontrollere navnene på tilgjengelige komponenter.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponenten %s kan ikke installeres: den er et alternativ i gruppen %s, og det installerte alternativet %s kan ikke byttes til den. Fjern %s først.";
     messages["err_cmd_upgrade_no_smth"] =
         "Kommandoen “upgrade” krever at utgivelsen er spesifisert. ";
     messages["err_cmd_upgrade_no_product"] =

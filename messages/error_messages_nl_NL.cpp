@@ -445,6 +445,8 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "De volgende component(en) zijn niet gevonden in het product '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Gebruik de opdracht 'list' om de namen van beschikbare componenten te controleren.";
+    messages["err_comp_switch_not_allowed"] =
+        "Het component %s kan niet worden geïnstalleerd: het is een alternatief in de groep %s, en het geïnstalleerde alternatief %s kan er niet door worden vervangen. Verwijder eerst %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Voor de opdracht 'upgrade' moet de release expliciet worden opgegeven. ";
     messages["err_cmd_upgrade_no_product"] =

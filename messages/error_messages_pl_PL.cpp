@@ -418,6 +418,8 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
         "Nie znaleziono następujących komponentów w produkcie '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Użyj polecenia 'list' by sprawdzić nazwy dostępnych komponentów.";
+    messages["err_comp_switch_not_allowed"] =
+        "Nie można zainstalować komponentu %s: jest on alternatywą w grupie %s, a zainstalowanej alternatywy %s nie można na niego zamienić. Najpierw usuń %s.";
     messages["err_cmd_upgrade_no_smth"] = "Polecenie 'upgrade' wymaga jawnego podania wydania. ";
     messages["err_cmd_upgrade_no_product"] =
         "Zacznij od dodania do wiersza poleceń identyfikatora produktu, do którego chcesz "

@@ -430,6 +430,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Os seguintes componentes não foram encontrados no produto '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Use o comando 'list' para verificar os nomes de componentes disponíveis.";
+    messages["err_comp_switch_not_allowed"] =
+        "O componente %s não pode ser instalado: ele é uma alternativa no grupo %s, e a alternativa instalada %s não pode ser trocada por ele. Remova %s primeiro.";
     messages["err_cmd_upgrade_no_smth"] =
         "O comando 'upgrade' exige que a versão seja especificada explicitamente. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -442,6 +442,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Não foram encontrados os seguintes componentes no produto '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Utilize o comando 'list' para verificar os nomes dos componentes disponíveis.";
+    messages["err_comp_switch_not_allowed"] =
+        "Não é possível instalar o componente %s: é uma alternativa no grupo %s, e a alternativa instalada %s não pode ser trocada por ele. Remova primeiro %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "O comando 'upgrade' exige que o lançamento seja indicado explicitamente. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -437,6 +437,8 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Următoarele componente nu au fost găsite în produsul „%s”: %s. ";
     messages["err_comps_not_found_use_list"] =
         "Utilizați comanda „list” pentru a verifica numele componentelor disponibile.";
+    messages["err_comp_switch_not_allowed"] =
+        "Componenta %s nu poate fi instalată: este o alternativă din grupul %s, iar alternativa instalată %s nu poate fi înlocuită cu ea. Eliminați mai întâi %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Comanda „upgrade” necesită specificarea explicită a versiunii de lansare. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -408,6 +408,8 @@ void fill_error_messages_ru_RU(MessageMap& messages) {
         "Следующие компоненты не найдены в продукте '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Проверьте имена доступных компонентов с помощью команды 'list'.";
+    messages["err_comp_switch_not_allowed"] =
+        "Компонент %s нельзя установить: это альтернатива в группе %s, и установленную альтернативу %s нельзя заменить на него. Сначала удалите %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Для команды 'upgrade' выпуск нужно указать явно. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -411,6 +411,8 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "Följande komponent(er) hittades inte i produkten '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter.";
+    messages["err_comp_switch_not_allowed"] =
+        "Komponenten %s kan inte installeras: den är ett alternativ i gruppen %s, och det installerade alternativet %s kan inte bytas mot den. Ta bort %s först.";
     messages["err_cmd_upgrade_no_smth"] = "Kommandot 'upgrade' kräver att versionen anges uttryckligen. ";
     messages["err_cmd_upgrade_no_product"] =
         "Börja med att lägga till ID:t för den produkt du vill uppgradera till på kommandoraden, "

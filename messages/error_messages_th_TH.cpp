@@ -365,6 +365,8 @@ void fill_error_messages_th_TH(MessageMap& messages) {
     messages["err_comps_not_found_in_prod"] = "ไม่พบคอมโพเนนต์ต่อไปนี้ในผลิตภัณฑ์ '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "ใช้คำสั่ง 'list' เพื่อตรวจสอบชื่อของคอมโพเนนต์ที่สามารถใช้ได้";
+    messages["err_comp_switch_not_allowed"] =
+        "ไม่สามารถติดตั้งคอมโพเนนท์ %s ได้: คอมโพเนนท์นี้เป็นตัวเลือกหนึ่งในกลุ่ม %s และไม่สามารถเปลี่ยนจากตัวเลือกที่ติดตั้งไว้ %s มาเป็นคอมโพเนนท์นี้ได้ กรุณาลบ %s ก่อน";
     messages["err_cmd_upgrade_no_smth"] =
         "คำสั่ง 'upgrade' จำเป็นต้องใช้รุ่นปรับปรุงเพื่อการระบุข้อมูลที่ชัดเจน ";
     messages["err_cmd_upgrade_no_product"] =

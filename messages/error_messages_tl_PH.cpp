@@ -445,6 +445,8 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
     messages["err_comps_not_found_use_list"] =
         "Gamitin ang command na 'list' para tingnan ang mga pangalan ng mga available na "
         "component.";
+    messages["err_comp_switch_not_allowed"] =
+        "Hindi maaaring i-install ang component na %s: isa itong alternatibo sa grupong %s, at hindi mapapalitan ng ito ang naka-install na alternatibong %s. Alisin muna ang %s.";
     messages["err_cmd_upgrade_no_smth"] =
         "Kailangan ng command na 'upgrade' na tahasang tukuyin ang release. ";
     messages["err_cmd_upgrade_no_product"] =

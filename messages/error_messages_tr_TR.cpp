@@ -393,6 +393,8 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
         "'%s' ürününde aşağıdaki bileşenler bulunamadı: %s. ";
     messages["err_comps_not_found_use_list"] =
         "Kullanılabilir bileşenlerin adlarını denetlemek için 'list' komutunu kullanın.";
+    messages["err_comp_switch_not_allowed"] =
+        "%s bileşeni kurulamıyor: %s grubundaki bir alternatiftir ve kurulu alternatif %s bu bileşene geçirilemez. Önce %s bileşenini kaldırın.";
     messages["err_cmd_upgrade_no_smth"] =
         "'upgrade' komutu, yayımın açıkça belirtilmesini gerektirir. ";
     messages["err_cmd_upgrade_no_product"] =

@@ -394,6 +394,8 @@ void fill_error_messages_uk_UA(MessageMap& messages) {
         "Такий(і) компонент(и) не знайдено в продукті '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Використовуйте команду 'list', щоб перевірити імена доступних компонентів.";
+    messages["err_comp_switch_not_allowed"] =
+        "Компонент %s не можна встановити: це альтернатива в групі %s, і встановлену альтернативу %s не можна замінити на нього. Спершу видаліть %s.";
     messages["err_cmd_upgrade_no_smth"] = "Для команди 'upgrade' випуск потрібно вказати явно. ";
     messages["err_cmd_upgrade_no_product"] =
         "Спершу додайте до командного рядка ID продукту, до якого ви бажаєте модернізувати, з "

@@ -399,6 +399,8 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Không tìm thấy (các) thành phần sau trong sản phẩm '%s': %s. ";
     messages["err_comps_not_found_use_list"] =
         "Sử dụng lệnh 'list' để kiểm tra tên của các thành phần có sẵn.";
+    messages["err_comp_switch_not_allowed"] =
+        "Không thể cài đặt thành phần %s: đây là một lựa chọn thay thế trong nhóm %s, và không thể chuyển lựa chọn đã cài đặt %s sang thành phần này. Hãy gỡ bỏ %s trước.";
     messages["err_cmd_upgrade_no_smth"] =
         "Lệnh 'upgrade' yêu cầu bản phát hành phải được xác định rõ ràng. ";
     messages["err_cmd_upgrade_no_product"] =

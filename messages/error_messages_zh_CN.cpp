@@ -328,6 +328,8 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
     messages["err_comps_not_found"] = "找不到以下产品组件：%s。";
     messages["err_comps_not_found_in_prod"] = "在产品 '%s' 中找不到以下组件：%s。";
     messages["err_comps_not_found_use_list"] = "使用 'list' 命令检查可用组件的名称。";
+    messages["err_comp_switch_not_allowed"] =
+        "无法安装组件 %s：它是组 %s 中的一个备选组件，已安装的备选组件 %s 不能切换到它。请先移除 %s。";
     messages["err_cmd_upgrade_no_smth"] = "'upgrade' 命令要求明确指定版本。";
     messages["err_cmd_upgrade_no_product"] =
         "首先，请在命令行中添加要升级到的产品的 ID，该 ID 可从上表或 'list' 命令的输出中获取。";

@@ -325,6 +325,8 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["err_comps_not_found"] = "找不到以下產品組件：%s。";
     messages["err_comps_not_found_in_prod"] = "在產品 '%s' 中找不到以下組件：%s。";
     messages["err_comps_not_found_use_list"] = "使用 'list' 命令檢查可用組件的名稱。";
+    messages["err_comp_switch_not_allowed"] =
+        "無法安裝元件 %s：它是群組 %s 中的一個替代元件，已安裝的替代元件 %s 不能切換到它。請先移除 %s。";
     messages["err_cmd_upgrade_no_smth"] = "'upgrade' 命令要求明確指定版本。";
     messages["err_cmd_upgrade_no_product"] =
         "首先，請在命令列中添加要升級到的產品的 ID，該 ID 可從上表或 'list' 命令的輸出中獲取。";

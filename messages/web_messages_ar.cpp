@@ -103,6 +103,14 @@ void fill_web_messages_ar(MessageMap& messages) {
     messages["web_update_components_rem"] = "تثبيت أحدث التحديثات للمكونات المثبتة.";
     messages["web_add_components"] = "إضافة مكونات";
     messages["web_add_components_rem"] = "إضافة مكونات إلى منتج مثبت.";
+    messages["web_ins_upg_product_none"] =
+        "كل المنتجات مثبتة، ولا يوجد إصدار أحدث.";
+    messages["web_update_components_none"] =
+        "المكونات المثبتة محدثة.";
+    messages["web_add_components_none"] =
+        "كل مكونات المنتجات المثبتة مثبتة، ولا يمكن إزالة أي منها.";
+    messages["web_operation_needs_product"] =
+        "لم يتم تثبيت أي منتج بعد.";
     messages["web_add_remove_components"] = "إضافة مكونات أو إزالتها";
     messages["web_add_remove_components_rem"] = "إضافة مكونات إلى منتج مثبت، أو إزالة مكونات منه.";
     messages["web_product_update_avail"] = "تتوفر تحديثات.";

@@ -117,6 +117,14 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
         "Instal·lar les últimes actualitzacions dels components instal·lats.";
     messages["web_add_components"] = "Afegir components";
     messages["web_add_components_rem"] = "Afegir components a un producte instal·lat.";
+    messages["web_ins_upg_product_none"] =
+        "Tots els productes estan instal·lats i no s'ofereix cap versió més nova.";
+    messages["web_update_components_none"] =
+        "Els components instal·lats estan actualitzats.";
+    messages["web_add_components_none"] =
+        "Tots els components dels productes instal·lats estan instal·lats i no se'n pot eliminar cap.";
+    messages["web_operation_needs_product"] =
+        "Encara no hi ha cap producte instal·lat.";
     messages["web_add_remove_components"] = "Afegir o eliminar components";
     messages["web_add_remove_components_rem"] =
         "Afegir components a un producte instal·lat o eliminar-ne components.";

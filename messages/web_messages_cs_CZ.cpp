@@ -110,6 +110,14 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
         "Nainstalovat nejnovější aktualizace nainstalovaných součástí.";
     messages["web_add_components"] = "Přidat součásti";
     messages["web_add_components_rem"] = "Přidat součásti do nainstalovaného produktu.";
+    messages["web_ins_upg_product_none"] =
+        "Všechny produkty jsou nainstalovány a žádná novější verze není k dispozici.";
+    messages["web_update_components_none"] =
+        "Nainstalované součásti jsou aktuální.";
+    messages["web_add_components_none"] =
+        "Všechny součásti nainstalovaných produktů jsou nainstalovány a žádnou nelze odebrat.";
+    messages["web_operation_needs_product"] =
+        "Zatím není nainstalován žádný produkt.";
     messages["web_add_remove_components"] = "Přidat nebo odebrat součásti";
     messages["web_add_remove_components_rem"] =
         "Přidat součásti do nainstalovaného produktu nebo z\u00a0něj součásti odebrat.";

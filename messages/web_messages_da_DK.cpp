@@ -110,6 +110,14 @@ void fill_web_messages_da_DK(MessageMap& messages) {
         "Installer de seneste opdateringer af de installerede komponenter.";
     messages["web_add_components"] = "Tilføj komponenter";
     messages["web_add_components_rem"] = "Føj komponenter til et installeret produkt.";
+    messages["web_ins_upg_product_none"] =
+        "Alle produkter er installeret, og der tilbydes ingen nyere version.";
+    messages["web_update_components_none"] =
+        "De installerede komponenter er opdaterede.";
+    messages["web_add_components_none"] =
+        "Alle komponenter i de installerede produkter er installeret, og ingen kan fjernes.";
+    messages["web_operation_needs_product"] =
+        "Der er endnu ikke installeret noget produkt.";
     messages["web_add_remove_components"] = "Tilføj eller fjern komponenter";
     messages["web_add_remove_components_rem"] =
         "Føj komponenter til et installeret produkt, eller fjern komponenter fra det.";

@@ -119,6 +119,14 @@ void fill_web_messages_de_DE(MessageMap& messages) {
         "Installieren Sie die neuesten Updates der installierten Komponenten.";
     messages["web_add_components"] = "Komponenten hinzufügen";
     messages["web_add_components_rem"] = "Fügen Sie einem installierten Produkt Komponenten hinzu.";
+    messages["web_ins_upg_product_none"] =
+        "Alle Produkte sind installiert, und es wird keine neuere Version angeboten.";
+    messages["web_update_components_none"] =
+        "Die installierten Komponenten sind auf dem neuesten Stand.";
+    messages["web_add_components_none"] =
+        "Alle Komponenten der installierten Produkte sind installiert, und keine kann entfernt werden.";
+    messages["web_operation_needs_product"] =
+        "Es ist noch kein Produkt installiert.";
     messages["web_add_remove_components"] = "Komponenten hinzufügen oder entfernen";
     messages["web_add_remove_components_rem"] =
         "Fügen Sie einem installierten Produkt Komponenten hinzu oder entfernen Sie Komponenten "

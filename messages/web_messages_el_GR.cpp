@@ -119,6 +119,14 @@ void fill_web_messages_el_GR(MessageMap& messages) {
         "Εγκαταστήστε τις πιο πρόσφατες ενημερώσεις των εγκατεστημένων στοιχείων.";
     messages["web_add_components"] = "Προσθήκη στοιχείων";
     messages["web_add_components_rem"] = "Προσθέστε στοιχεία σε ένα εγκατεστημένο προϊόν.";
+    messages["web_ins_upg_product_none"] =
+        "Όλα τα προϊόντα είναι εγκατεστημένα και δεν προσφέρεται νεότερη έκδοση.";
+    messages["web_update_components_none"] =
+        "Τα εγκατεστημένα στοιχεία είναι ενημερωμένα.";
+    messages["web_add_components_none"] =
+        "Όλα τα στοιχεία των εγκατεστημένων προϊόντων είναι εγκατεστημένα και κανένα δεν μπορεί να καταργηθεί.";
+    messages["web_operation_needs_product"] =
+        "Δεν έχει εγκατασταθεί ακόμη κανένα προϊόν.";
     messages["web_add_remove_components"] = "Προσθήκη ή κατάργηση στοιχείων";
     messages["web_add_remove_components_rem"] =
         "Προσθέστε στοιχεία σε ένα εγκατεστημένο προϊόν ή καταργήστε στοιχεία από αυτό.";

@@ -113,6 +113,12 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "Install the latest updates of the installed components.";
     messages["web_add_components"] = "Add components";
     messages["web_add_components_rem"] = "Add components to an installed product.";
+    messages["web_ins_upg_product_none"] =
+        "Every product is installed, and no newer release is offered.";
+    messages["web_update_components_none"] = "The installed components are up to date.";
+    messages["web_add_components_none"] =
+        "Every component of the installed products is installed, and none can be removed.";
+    messages["web_operation_needs_product"] = "No product is installed yet.";
     messages["web_add_remove_components"] = "Add or remove components";
     messages["web_add_remove_components_rem"] =
         "Add components to an installed product, or remove components from it.";

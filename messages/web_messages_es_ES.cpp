@@ -120,6 +120,14 @@ void fill_web_messages_es_ES(MessageMap& messages) {
         "Instale las actualizaciones más recientes de los componentes instalados.";
     messages["web_add_components"] = "Añadir componentes";
     messages["web_add_components_rem"] = "Añada componentes a un producto instalado.";
+    messages["web_ins_upg_product_none"] =
+        "Todos los productos están instalados y no se ofrece ninguna versión más reciente.";
+    messages["web_update_components_none"] =
+        "Los componentes instalados están actualizados.";
+    messages["web_add_components_none"] =
+        "Todos los componentes de los productos instalados están instalados y no se puede eliminar ninguno.";
+    messages["web_operation_needs_product"] =
+        "Todavía no hay ningún producto instalado.";
     messages["web_add_remove_components"] = "Añadir o eliminar componentes";
     messages["web_add_remove_components_rem"] =
         "Añada componentes a un producto instalado o elimine componentes del mismo.";

@@ -113,6 +113,14 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
         "Asenna asennettujen komponenttien uusimmat päivitykset.";
     messages["web_add_components"] = "Lisää komponentteja";
     messages["web_add_components_rem"] = "Lisää komponentteja asennettuun tuotteeseen.";
+    messages["web_ins_upg_product_none"] =
+        "Kaikki tuotteet on asennettu, eikä uudempaa versiota ole tarjolla.";
+    messages["web_update_components_none"] =
+        "Asennetut komponentit ovat ajan tasalla.";
+    messages["web_add_components_none"] =
+        "Kaikki asennettujen tuotteiden komponentit on asennettu, eikä mitään voi poistaa.";
+    messages["web_operation_needs_product"] =
+        "Yhtään tuotetta ei ole vielä asennettu.";
     messages["web_add_remove_components"] = "Lisää tai poista komponentteja";
     messages["web_add_remove_components_rem"] =
         "Lisää komponentteja asennettuun tuotteeseen tai poista niitä siitä.";

@@ -122,6 +122,14 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
         "Installer les dernières mises à jour des composants installés.";
     messages["web_add_components"] = "Ajouter des composants";
     messages["web_add_components_rem"] = "Ajouter des composants à un produit installé.";
+    messages["web_ins_upg_product_none"] =
+        "Tous les produits sont installés et aucune version plus récente n'est proposée.";
+    messages["web_update_components_none"] =
+        "Les composants installés sont à jour.";
+    messages["web_add_components_none"] =
+        "Tous les composants des produits installés sont installés et aucun ne peut être supprimé.";
+    messages["web_operation_needs_product"] =
+        "Aucun produit n'est encore installé.";
     messages["web_add_remove_components"] = "Ajouter ou supprimer des composants";
     messages["web_add_remove_components_rem"] =
         "Ajouter des composants à un produit installé, ou en supprimer.";

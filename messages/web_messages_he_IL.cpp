@@ -95,6 +95,14 @@ void fill_web_messages_he_IL(MessageMap& messages) {
     messages["web_update_components_rem"] = "התקן את העדכונים האחרונים של הרכיבים המותקנים.";
     messages["web_add_components"] = "הוספת רכיבים";
     messages["web_add_components_rem"] = "הוסף רכיבים למוצר מותקן.";
+    messages["web_ins_upg_product_none"] =
+        "כל המוצרים מותקנים, ולא מוצעת גירסה חדשה יותר.";
+    messages["web_update_components_none"] =
+        "הרכיבים המותקנים מעודכנים.";
+    messages["web_add_components_none"] =
+        "כל הרכיבים של המוצרים המותקנים מותקנים, ולא ניתן להסיר אף אחד מהם.";
+    messages["web_operation_needs_product"] =
+        "עדיין לא הותקן אף מוצר.";
     messages["web_add_remove_components"] = "הוספה או הסרה של רכיבים";
     messages["web_add_remove_components_rem"] = "הוסף רכיבים למוצר מותקן, או הסר ממנו רכיבים.";
     messages["web_product_update_avail"] = "קיימים עדכונים זמינים.";

@@ -114,6 +114,14 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "A telepített összetevők legújabb frissítéseinek telepítése.";
     messages["web_add_components"] = "Összetevők hozzáadása";
     messages["web_add_components_rem"] = "Összetevők hozzáadása telepített termékhez.";
+    messages["web_ins_upg_product_none"] =
+        "Minden termék telepítve van, és nem érhető el újabb verzió.";
+    messages["web_update_components_none"] =
+        "A telepített összetevők naprakészek.";
+    messages["web_add_components_none"] =
+        "A telepített termékek minden összetevője telepítve van, és egyik sem távolítható el.";
+    messages["web_operation_needs_product"] =
+        "Még nincs telepítve termék.";
     messages["web_add_remove_components"] = "Összetevők hozzáadása vagy eltávolítása";
     messages["web_add_remove_components_rem"] =
         "Összetevők hozzáadása telepített termékhez, vagy összetevők eltávolítása belőle.";

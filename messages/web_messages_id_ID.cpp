@@ -108,6 +108,14 @@ void fill_web_messages_id_ID(MessageMap& messages) {
         "Pasang pembaruan terbaru dari komponen yang terpasang.";
     messages["web_add_components"] = "Tambahkan komponen";
     messages["web_add_components_rem"] = "Tambahkan komponen ke produk yang terpasang.";
+    messages["web_ins_upg_product_none"] =
+        "Semua produk sudah terpasang, dan tidak ada versi yang lebih baru.";
+    messages["web_update_components_none"] =
+        "Komponen yang terpasang sudah mutakhir.";
+    messages["web_add_components_none"] =
+        "Semua komponen dari produk yang terpasang sudah terpasang, dan tidak ada yang dapat dihapus.";
+    messages["web_operation_needs_product"] =
+        "Belum ada produk yang terpasang.";
     messages["web_add_remove_components"] = "Tambahkan atau hapus komponen";
     messages["web_add_remove_components_rem"] =
         "Tambahkan komponen ke produk yang terpasang, atau hapus komponen darinya.";

@@ -118,6 +118,14 @@ void fill_web_messages_it_IT(MessageMap& messages) {
         "Installa gli ultimi aggiornamenti dei componenti installati.";
     messages["web_add_components"] = "Aggiungi Componenti";
     messages["web_add_components_rem"] = "Aggiungi componenti a un prodotto installato.";
+    messages["web_ins_upg_product_none"] =
+        "Tutti i prodotti sono installati e non è disponibile alcuna versione più recente.";
+    messages["web_update_components_none"] =
+        "I componenti installati sono aggiornati.";
+    messages["web_add_components_none"] =
+        "Tutti i componenti dei prodotti installati sono installati e nessuno può essere rimosso.";
+    messages["web_operation_needs_product"] =
+        "Nessun prodotto è ancora installato.";
     messages["web_add_remove_components"] = "Aggiungi o Rimuovi Componenti";
     messages["web_add_remove_components_rem"] =
         "Aggiungi componenti a un prodotto installato o rimuovine alcuni.";

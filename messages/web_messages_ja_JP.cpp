@@ -112,6 +112,14 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
         "インストール済みコンポーネントの最新のアップデートをインストールします。";
     messages["web_add_components"] = "コンポーネントの追加";
     messages["web_add_components_rem"] = "インストール済みの製品にコンポーネントを追加します。";
+    messages["web_ins_upg_product_none"] =
+        "すべての製品がインストールされており、新しいバージョンはありません。";
+    messages["web_update_components_none"] =
+        "インストール済みのコンポーネントは最新です。";
+    messages["web_add_components_none"] =
+        "インストール済みの製品のすべてのコンポーネントがインストールされており、削除できるものはありません。";
+    messages["web_operation_needs_product"] =
+        "まだ製品がインストールされていません。";
     messages["web_add_remove_components"] = "コンポーネントの追加・削除";
     messages["web_add_remove_components_rem"] =
         "インストール済みの製品にコンポーネントを追加するか、製品からコンポーネントを削除します。";

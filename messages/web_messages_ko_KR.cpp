@@ -101,6 +101,14 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
     messages["web_update_components_rem"] = "설치된 구성 요소의 최신 업데이트를 설치합니다.";
     messages["web_add_components"] = "구성 요소 추가";
     messages["web_add_components_rem"] = "설치된 제품에 구성 요소를 추가합니다.";
+    messages["web_ins_upg_product_none"] =
+        "모든 제품이 설치되어 있으며 더 새로운 버전이 없습니다.";
+    messages["web_update_components_none"] =
+        "설치된 구성 요소가 최신 상태입니다.";
+    messages["web_add_components_none"] =
+        "설치된 제품의 모든 구성 요소가 설치되어 있으며 제거할 수 있는 구성 요소가 없습니다.";
+    messages["web_operation_needs_product"] =
+        "아직 설치된 제품이 없습니다.";
     messages["web_add_remove_components"] = "구성 요소 추가 또는 제거";
     messages["web_add_remove_components_rem"] =
         "설치된 제품에 구성 요소를 추가하거나 제품에서 구성 요소를 제거합니다.";

@@ -111,6 +111,14 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
         "Pasang kemas kini terkini bagi komponen yang dipasang.";
     messages["web_add_components"] = "Tambah komponen";
     messages["web_add_components_rem"] = "Tambah komponen pada produk yang dipasang.";
+    messages["web_ins_upg_product_none"] =
+        "Semua produk telah dipasang, dan tiada versi yang lebih baharu ditawarkan.";
+    messages["web_update_components_none"] =
+        "Komponen yang dipasang adalah terkini.";
+    messages["web_add_components_none"] =
+        "Semua komponen produk yang dipasang telah dipasang, dan tiada satu pun boleh dialih keluar.";
+    messages["web_operation_needs_product"] =
+        "Belum ada produk yang dipasang.";
     messages["web_add_remove_components"] = "Tambah atau alih keluar komponen";
     messages["web_add_remove_components_rem"] =
         "Tambah komponen pada produk yang dipasang, atau alih keluar komponen daripadanya.";

@@ -110,6 +110,14 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
         "Installer de nyeste oppdateringene av de installerte komponentene.";
     messages["web_add_components"] = "Legg til komponenter";
     messages["web_add_components_rem"] = "Legg til komponenter i et installert produkt.";
+    messages["web_ins_upg_product_none"] =
+        "Alle produkter er installert, og ingen nyere versjon tilbys.";
+    messages["web_update_components_none"] =
+        "De installerte komponentene er oppdatert.";
+    messages["web_add_components_none"] =
+        "Alle komponentene i de installerte produktene er installert, og ingen kan fjernes.";
+    messages["web_operation_needs_product"] =
+        "Ingen produkter er installert ennå.";
     messages["web_add_remove_components"] = "Legg til eller fjern komponenter";
     messages["web_add_remove_components_rem"] =
         "Legg til komponenter i et installert produkt, eller fjern komponenter fra det.";

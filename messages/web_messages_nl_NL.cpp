@@ -115,6 +115,14 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
         "De nieuwste updates van de geïnstalleerde componenten installeren.";
     messages["web_add_components"] = "Componenten toevoegen";
     messages["web_add_components_rem"] = "Componenten toevoegen aan een geïnstalleerd product.";
+    messages["web_ins_upg_product_none"] =
+        "Alle producten zijn geïnstalleerd en er wordt geen nieuwere versie aangeboden.";
+    messages["web_update_components_none"] =
+        "De geïnstalleerde componenten zijn up-to-date.";
+    messages["web_add_components_none"] =
+        "Alle componenten van de geïnstalleerde producten zijn geïnstalleerd en geen enkele kan worden verwijderd.";
+    messages["web_operation_needs_product"] =
+        "Er is nog geen product geïnstalleerd.";
     messages["web_add_remove_components"] = "Componenten toevoegen of verwijderen";
     messages["web_add_remove_components_rem"] =
         "Componenten toevoegen aan een geïnstalleerd product, of er componenten uit verwijderen.";

@@ -110,6 +110,14 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
         "Zainstaluj najnowsze aktualizacje zainstalowanych komponentów.";
     messages["web_add_components"] = "Dodaj komponenty";
     messages["web_add_components_rem"] = "Dodaj komponenty do zainstalowanego produktu.";
+    messages["web_ins_upg_product_none"] =
+        "Wszystkie produkty są zainstalowane i nie jest dostępna nowsza wersja.";
+    messages["web_update_components_none"] =
+        "Zainstalowane komponenty są aktualne.";
+    messages["web_add_components_none"] =
+        "Wszystkie komponenty zainstalowanych produktów są zainstalowane i żadnego nie można usunąć.";
+    messages["web_operation_needs_product"] =
+        "Nie zainstalowano jeszcze żadnego produktu.";
     messages["web_add_remove_components"] = "Dodaj lub usuń komponenty";
     messages["web_add_remove_components_rem"] =
         "Dodaj komponenty do zainstalowanego produktu lub usuń z niego komponenty.";

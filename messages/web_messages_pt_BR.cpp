@@ -116,6 +116,14 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
         "Instale as atualizações mais recentes dos componentes instalados.";
     messages["web_add_components"] = "Adicionar componentes";
     messages["web_add_components_rem"] = "Adicione componentes a um produto instalado.";
+    messages["web_ins_upg_product_none"] =
+        "Todos os produtos estão instalados e nenhuma versão mais recente é oferecida.";
+    messages["web_update_components_none"] =
+        "Os componentes instalados estão atualizados.";
+    messages["web_add_components_none"] =
+        "Todos os componentes dos produtos instalados estão instalados e nenhum pode ser removido.";
+    messages["web_operation_needs_product"] =
+        "Nenhum produto está instalado ainda.";
     messages["web_add_remove_components"] = "Adicionar ou remover componentes";
     messages["web_add_remove_components_rem"] =
         "Adicione componentes a um produto instalado ou remova componentes dele.";

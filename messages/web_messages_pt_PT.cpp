@@ -114,6 +114,14 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
         "Instale as atualizações mais recentes dos componentes instalados.";
     messages["web_add_components"] = "Acrescentar componentes";
     messages["web_add_components_rem"] = "Acrescente componentes a um produto instalado.";
+    messages["web_ins_upg_product_none"] =
+        "Todos os produtos estão instalados e não é oferecida nenhuma versão mais recente.";
+    messages["web_update_components_none"] =
+        "Os componentes instalados estão atualizados.";
+    messages["web_add_components_none"] =
+        "Todos os componentes dos produtos instalados estão instalados e nenhum pode ser removido.";
+    messages["web_operation_needs_product"] =
+        "Ainda não está instalado nenhum produto.";
     messages["web_add_remove_components"] = "Acrescentar ou remover componentes";
     messages["web_add_remove_components_rem"] =
         "Acrescente componentes a um produto instalado ou remova componentes do mesmo.";

@@ -115,6 +115,14 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
         "Instalați cele mai recente actualizări ale componentelor instalate.";
     messages["web_add_components"] = "Adăugare componente";
     messages["web_add_components_rem"] = "Adăugați componente la un produs instalat.";
+    messages["web_ins_upg_product_none"] =
+        "Toate produsele sunt instalate și nu este oferită nicio versiune mai nouă.";
+    messages["web_update_components_none"] =
+        "Componentele instalate sunt actualizate.";
+    messages["web_add_components_none"] =
+        "Toate componentele produselor instalate sunt instalate și niciuna nu poate fi eliminată.";
+    messages["web_operation_needs_product"] =
+        "Încă nu este instalat niciun produs.";
     messages["web_add_remove_components"] = "Adăugare sau eliminare componente";
     messages["web_add_remove_components_rem"] =
         "Adăugați componente la un produs instalat sau eliminați componente din acesta.";

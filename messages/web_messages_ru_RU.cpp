@@ -108,6 +108,14 @@ void fill_web_messages_ru_RU(MessageMap& messages) {
         "Установить последние обновления установленных компонентов.";
     messages["web_add_components"] = "Добавить компоненты";
     messages["web_add_components_rem"] = "Добавить компоненты в установленный продукт.";
+    messages["web_ins_upg_product_none"] =
+        "Все продукты установлены, более новая версия не предлагается.";
+    messages["web_update_components_none"] =
+        "Установленные компоненты обновлены.";
+    messages["web_add_components_none"] =
+        "Все компоненты установленных продуктов установлены, и ни один из них нельзя удалить.";
+    messages["web_operation_needs_product"] =
+        "Ни один продукт пока не установлен.";
     messages["web_add_remove_components"] = "Добавить или удалить компоненты";
     messages["web_add_remove_components_rem"] =
         "Добавить компоненты в установленный продукт или удалить компоненты из него.";

@@ -110,6 +110,14 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
         "Installera de senaste uppdateringarna av de installerade komponenterna.";
     messages["web_add_components"] = "Lägg till komponenter";
     messages["web_add_components_rem"] = "Lägg till komponenter i en installerad produkt.";
+    messages["web_ins_upg_product_none"] =
+        "Alla produkter är installerade och ingen nyare version erbjuds.";
+    messages["web_update_components_none"] =
+        "De installerade komponenterna är uppdaterade.";
+    messages["web_add_components_none"] =
+        "Alla komponenter i de installerade produkterna är installerade och ingen kan tas bort.";
+    messages["web_operation_needs_product"] =
+        "Ingen produkt är installerad ännu.";
     messages["web_add_remove_components"] = "Lägg till eller ta bort komponenter";
     messages["web_add_remove_components_rem"] =
         "Lägg till komponenter i en installerad produkt eller ta bort komponenter från den.";

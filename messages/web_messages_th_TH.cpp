@@ -103,6 +103,14 @@ void fill_web_messages_th_TH(MessageMap& messages) {
     messages["web_update_components_rem"] = "ติดตั้งการอัพเดตล่าสุดของคอมโพเนนท์ที่ติดตั้งไว้";
     messages["web_add_components"] = "เพิ่มคอมโพเนนท์";
     messages["web_add_components_rem"] = "เพิ่มคอมโพเนนท์ลงในผลิตภัณฑ์ที่ติดตั้งไว้";
+    messages["web_ins_upg_product_none"] =
+        "ผลิตภัณฑ์ทั้งหมดติดตั้งไว้แล้ว และไม่มีเวอร์ชั่นที่ใหม่กว่า";
+    messages["web_update_components_none"] =
+        "คอมโพเนนท์ที่ติดตั้งไว้เป็นเวอร์ชั่นล่าสุดแล้ว";
+    messages["web_add_components_none"] =
+        "คอมโพเนนท์ทั้งหมดของผลิตภัณฑ์ที่ติดตั้งไว้ได้รับการติดตั้งแล้ว และไม่สามารถลบคอมโพเนนท์ใดได้";
+    messages["web_operation_needs_product"] =
+        "ยังไม่มีผลิตภัณฑ์ที่ติดตั้งไว้";
     messages["web_add_remove_components"] = "เพิ่มหรือลบคอมโพเนนท์";
     messages["web_add_remove_components_rem"] =
         "เพิ่มคอมโพเนนท์ลงในผลิตภัณฑ์ที่ติดตั้งไว้ หรือลบคอมโพเนนท์ออกจากผลิตภัณฑ์";

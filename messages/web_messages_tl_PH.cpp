@@ -122,6 +122,14 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
     messages["web_add_components"] = "Magdagdag ng Mga Component";
     messages["web_add_components_rem"] =
         "Magdagdag ng mga component sa isang naka-install na produkto.";
+    messages["web_ins_upg_product_none"] =
+        "Naka-install na ang lahat ng produkto, at walang mas bagong bersyon na iniaalok.";
+    messages["web_update_components_none"] =
+        "Napapanahon ang mga naka-install na component.";
+    messages["web_add_components_none"] =
+        "Naka-install na ang lahat ng component ng mga naka-install na produkto, at wala sa mga ito ang maaaring alisin.";
+    messages["web_operation_needs_product"] =
+        "Wala pang naka-install na produkto.";
     messages["web_add_remove_components"] = "Magdagdag o Mag-alis ng Mga Component";
     messages["web_add_remove_components_rem"] =
         "Magdagdag ng mga component sa isang naka-install na produkto, o mag-alis ng mga component "

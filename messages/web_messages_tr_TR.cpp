@@ -103,6 +103,14 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
     messages["web_update_components_rem"] = "Kurulu bileşenlerin en son güncellemelerini kurun.";
     messages["web_add_components"] = "Bileşenleri Ekle";
     messages["web_add_components_rem"] = "Kurulu bir ürüne bileşen ekleyin.";
+    messages["web_ins_upg_product_none"] =
+        "Tüm ürünler kurulu ve daha yeni bir sürüm sunulmuyor.";
+    messages["web_update_components_none"] =
+        "Kurulu bileşenler güncel.";
+    messages["web_add_components_none"] =
+        "Kurulu ürünlerin tüm bileşenleri kurulu ve hiçbiri kaldırılamaz.";
+    messages["web_operation_needs_product"] =
+        "Henüz kurulu bir ürün yok.";
     messages["web_add_remove_components"] = "Bileşen Ekle veya Kaldır";
     messages["web_add_remove_components_rem"] =
         "Kurulu bir ürüne bileşen ekleyin ya da üründen bileşen kaldırın.";

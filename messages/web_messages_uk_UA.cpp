@@ -106,6 +106,14 @@ void fill_web_messages_uk_UA(MessageMap& messages) {
     messages["web_update_components_rem"] = "Встановити найновіші оновлення встановлених компонентів.";
     messages["web_add_components"] = "Додати компоненти";
     messages["web_add_components_rem"] = "Додати компоненти до встановленого продукту.";
+    messages["web_ins_upg_product_none"] =
+        "Усі продукти встановлено, новішої версії не запропоновано.";
+    messages["web_update_components_none"] =
+        "Встановлені компоненти оновлено.";
+    messages["web_add_components_none"] =
+        "Усі компоненти встановлених продуктів встановлено, і жоден не можна видалити.";
+    messages["web_operation_needs_product"] =
+        "Жодного продукту ще не встановлено.";
     messages["web_add_remove_components"] = "Додати або видалити компоненти";
     messages["web_add_remove_components_rem"] =
         "Додати компоненти до встановленого продукту або видалити їх з нього.";

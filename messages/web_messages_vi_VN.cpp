@@ -102,6 +102,14 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Cài đặt các bản cập nhật mới nhất của các thành phần đã cài đặt.";
     messages["web_add_components"] = "Thêm thành phần";
     messages["web_add_components_rem"] = "Thêm thành phần vào sản phẩm đã cài đặt.";
+    messages["web_ins_upg_product_none"] =
+        "Tất cả sản phẩm đã được cài đặt và không có phiên bản mới hơn.";
+    messages["web_update_components_none"] =
+        "Các thành phần đã cài đặt đều đã được cập nhật.";
+    messages["web_add_components_none"] =
+        "Tất cả thành phần của các sản phẩm đã cài đặt đều đã được cài đặt và không thể gỡ bỏ thành phần nào.";
+    messages["web_operation_needs_product"] =
+        "Chưa có sản phẩm nào được cài đặt.";
     messages["web_add_remove_components"] = "Thêm hoặc gỡ bỏ thành phần";
     messages["web_add_remove_components_rem"] =
         "Thêm thành phần vào sản phẩm đã cài đặt, hoặc gỡ bỏ thành phần khỏi sản phẩm đó.";

@@ -91,6 +91,14 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
     messages["web_update_components_rem"] = "安装已安装组件的最新更新。";
     messages["web_add_components"] = "添加组件";
     messages["web_add_components_rem"] = "向已安装的产品添加组件。";
+    messages["web_ins_upg_product_none"] =
+        "所有产品均已安装，且没有更新的版本。";
+    messages["web_update_components_none"] =
+        "已安装的组件均为最新。";
+    messages["web_add_components_none"] =
+        "已安装产品的所有组件均已安装，且没有可移除的组件。";
+    messages["web_operation_needs_product"] =
+        "尚未安装任何产品。";
     messages["web_add_remove_components"] = "添加或移除组件";
     messages["web_add_remove_components_rem"] = "向已安装的产品添加组件，或从中移除组件。";
     messages["web_product_update_avail"] = "有可用的更新。";

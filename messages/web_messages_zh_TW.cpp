@@ -90,6 +90,14 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
     messages["web_update_components_rem"] = "安裝已安裝元件的最新更新。";
     messages["web_add_components"] = "添加元件";
     messages["web_add_components_rem"] = "向已安裝的產品添加元件。";
+    messages["web_ins_upg_product_none"] =
+        "所有產品均已安裝，且沒有更新的版本。";
+    messages["web_update_components_none"] =
+        "已安裝的元件均為最新。";
+    messages["web_add_components_none"] =
+        "已安裝產品的所有元件均已安裝，且沒有可移除的元件。";
+    messages["web_operation_needs_product"] =
+        "尚未安裝任何產品。";
     messages["web_add_remove_components"] = "添加或移除元件";
     messages["web_add_remove_components_rem"] = "向已安裝的產品添加元件，或從中移除元件。";
     messages["web_product_update_avail"] = "有可用的更新。";

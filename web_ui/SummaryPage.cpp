@@ -88,6 +88,7 @@ class SummaryRow {
     std::string html(int& flags) const {
         std::string row = "<tr>\n          <th>";
         if (isInstalled_) {
+            flags |= SUMMARY_SOME_INSTALLED;
             row += "<div class=\"product\"" + icon_style("enabled", id_) + ">" + html_escape(name_);
             if (!installedCodename_.empty()) row += " " + html_escape(installedCodename_);
             row += " <span>" + html_escape(summary_text("web_product_version")) + " " +
@@ -170,18 +171,32 @@ std::string system_description() {
     return out.str();
 }
 
-void set_operation_values(PageValues& values, int flags) {
+/// Why a greyed operation is greyed, beside it: "<div ...>text</div>".
+std::string operation_reason(const char* key) {
+    return "<div class=\"note reason\">" + summary_text(key) + "</div>";
+}
+
+/// The operations' links, or their greyed form; with the products listed
+/// (shown), a greyed operation says why beside it. Without them the page's
+/// error or notice says why.
+void set_operation_values(PageValues& values, int flags, bool shown) {
+    const char* without_product = "web_operation_needs_product";
+    const bool installed = (flags & SUMMARY_SOME_INSTALLED) != 0;
     if (flags & SUMMARY_CAN_INSTALL) {
         values["iu_product_link"] = "<a href=\"/installer/iup.html\">";
         values["iu_operation_link_end"] = "</a>";
     } else {
         values["iu_operation_status"] = " disabled";
+        if (shown) values["iu_operation_reason"] = operation_reason("web_ins_upg_product_none");
     }
     if (flags & (SUMMARY_CAN_ADD | SUMMARY_CAN_REMOVE)) {
         values["a_component_link"] = "<a href=\"/installer/add_components.html\">";
         values["ac_operation_link_end"] = "</a>";
     } else {
         values["ac_operation_status"] = " disabled";
+        if (shown)
+            values["ac_operation_reason"] =
+                operation_reason(installed ? "web_add_components_none" : without_product);
     }
     const bool remove = (flags & SUMMARY_CAN_REMOVE) != 0;
     values["web_add_remove_components"] =
@@ -193,6 +208,9 @@ void set_operation_values(PageValues& values, int flags) {
         values["uc_operation_link_end"] = "</a>";
     } else {
         values["uc_operation_status"] = " disabled";
+        if (shown)
+            values["uc_operation_reason"] =
+                operation_reason(installed ? "web_update_components_none" : without_product);
     }
 }
 
@@ -240,7 +258,7 @@ void page_summary(dwhttpd_arg* arg) {
         else
             values["web_products_summary"] = summary_text("web_products_summary");
     }
-    set_operation_values(values, flags);
+    set_operation_values(values, flags, !rows.empty());
     values["products_summary"] = rows;
     add_message_boxes(values, notes, std::string());
     exchange.send_page(summaryTemplate(), values);

@@ -8,7 +8,7 @@ struct dwhttpd_arg;
 /// "/installer/summary.html", the wizard's home page: one row per product
 /// (installed version, upgrades and updates on offer, links to their
 /// details and to the product's site) and the three operations, each a
-/// link or shown disabled. Its request hands the browser's session id to
+/// link or shown disabled with the reason beside it. Its request hands the browser's session id to
 /// the installer, which keeps it for a restart after a self-upgrade; while
 /// the installer upgrades itself the page says so and reloads itself every
 /// 5 seconds.
@@ -20,6 +20,7 @@ enum SummaryFlags {
     SUMMARY_CAN_UPDATE = 2,   ///< a product has an update
     SUMMARY_CAN_ADD = 4,      ///< an installed release lacks some of its components
     SUMMARY_CAN_REMOVE = 8,   ///< an installed release can remove components
+    SUMMARY_SOME_INSTALLED = 16,  ///< a product is installed
 };
 
 /// Appends the table rows of the "products" element's products to rows and

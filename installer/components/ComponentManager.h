@@ -168,6 +168,20 @@ class ComponentManager {
     /// once; names that matched nothing are warned about at finish.
     class MarkSpecifiedNamesComponents;
 
+    /// An alternative that its radio group's installed alternative may not
+    /// be switched to (the build file's switch rules): gone from the tree,
+    /// kept here so that a request for it can be refused with its reason.
+    struct BarredAlternative {
+        DwComponent::ptr component;  ///< the alternative dropped
+        DwComponent::ptr installed;  ///< the group's installed alternative
+        std::string group;           ///< the group's description (or name)
+    };
+    void addBarredAlternative(const BarredAlternative& barred) { barred_.push_back(barred); }
+    /// The barred alternative of that name, of one product or of any (empty
+    /// id); null when there is none.
+    const BarredAlternative* findBarredAlternative(const std::string& product_id,
+                                                   const std::string& name) const;
+
     /// Puts the component in place of the group, wherever it stands in the
     /// tree, and exchanges it with the first group of that list; a group not
     /// in the tree is only logged.
@@ -185,4 +199,5 @@ class ComponentManager {
     cpkgs_t additional_upgrades_;
     std::map<std::string, std::string> chosen_inst_types_;
     UnknownNames unknown_names_ = UnknownNames::WARN;
+    std::vector<BarredAlternative> barred_;
 };

@@ -102,3 +102,12 @@ void ComponentManager::selectBaseComponent() {
     base->select();
     base->require();
 }
+
+const ComponentManager::BarredAlternative* ComponentManager::findBarredAlternative(
+    const std::string& product_id, const std::string& name) const {
+    for (const BarredAlternative& barred : barred_) {
+        if (!product_id.empty() && barred.component->getProductId() != product_id) continue;
+        if (barred.component->getName() == name) return &barred;
+    }
+    return nullptr;
+}

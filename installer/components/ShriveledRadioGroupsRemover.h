@@ -15,6 +15,8 @@ class ComponentManager::ShriveledRadioGroupsRemover : public ComponentManager::V
     void finish() override;
 
   private:
+    void recordBarred(const DwRadioGroup& group, const DwRadioGroup::alternatives_t& before);
+
     ComponentManager& manager_;
     DwRadioGroup::ptr pending_;
     std::vector<DwRadioGroup::ptr> to_remove_;

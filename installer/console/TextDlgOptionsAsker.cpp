@@ -107,6 +107,10 @@ void TextDlgOptions::Asker::ask(const ParamPtr& setting) {
 void TextDlgOptions::Asker::askChoiceSetting(const ParamPtr& setting, const std::string& current) {
     const auto& choices = static_cast<const ParamEnum&>(*setting).getChoices();
     print(setting->getDescription() + "\n");
+    // The choices are asked for by number alone: the setting's name heads
+    // them, as it heads the answer of a text setting, so that two choice
+    // settings (or one without a description) can be told apart.
+    if (!setting->getName().empty()) print(setting->getName() + ":\n");
     long marked = 0;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const bool isCurrent = choices[i].first == current;

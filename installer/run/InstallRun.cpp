@@ -107,6 +107,21 @@ void refuseUnwantedRemovals(const ComponentsChangeset& changeset, bool removal_a
                               names(taken));
 }
 
+/// An alternative that the installed one of its radio group may not be
+/// switched to is gone from the tree: a request for it names the group and
+/// the installed alternative to remove first, instead of an unknown name.
+void refuseBarredAlternatives(const ComponentManager& tree, const std::string& product,
+                              const std::vector<std::string>& install) {
+    for (const std::string& name : install) {
+        const ComponentManager::BarredAlternative* barred =
+            tree.findBarredAlternative(product, name);
+        if (!barred || !barred->installed) continue;
+        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
+            << format_message("err_comp_switch_not_allowed", name, barred->group,
+                              component_list_text({barred->installed}), barred->installed->name);
+    }
+}
+
 }  // namespace
 
 std::string log_name_list(const std::vector<std::string>& names) {
@@ -133,6 +148,7 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
     if (!both.empty())
         throw error::dependencies(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << Messages().get("err_deps_conflict") << joined(both);
+    refuseBarredAlternatives(tree, product, install);
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, product, install, REQ_INSTALL,
                                                        true, tree.unknownNames());

@@ -28,8 +28,10 @@ std::string component_list_text(const std::vector<comp_cptr_t>& components);
 /// the removal of an installed component that is not removable
 /// ("err_comp_uninstall_not_supported") and, when removals were named,
 /// one that takes installed components not named with it
-/// ("err_comps_remove_takes_others"), both error::user(); names the tree
-/// lacks as the tree's unknownNames() says. Logs what the relations add or
+/// ("err_comps_remove_takes_others"), both error::user(); an alternative
+/// that its radio group's installed one may not be switched to
+/// ("err_comp_switch_not_allowed", error::user()); names the tree lacks as
+/// the tree's unknownNames() says. Logs what the relations add or
 /// remove.
 void apply_component_lists(ComponentManager& tree, const std::string& product,
                            const std::vector<std::string>& install,

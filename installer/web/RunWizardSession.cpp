@@ -9,6 +9,7 @@
 #include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/EachComponent.h"
 #include "installer/components/KeptRequests.h"
 #include "installer/components/MarkComponentsByName.h"
 #include "installer/components/MarkComponentsForUpgrade.h"
@@ -29,6 +30,19 @@ const char kSessionUnit[] = "installer/web/RunWizardSession";
 
 bool needs_operator(const ComponentsChangeset& changes) {
     return !changes.getConflicts().empty() || changes.hasImplicitChanges();
+}
+
+/// Changes sent back to the operator are shown over the tree as it was
+/// before the selection: every component they hold no entry for gets the
+/// request the tree holds now (the operator's choice, or what the page had
+/// no reason to touch), marked as chosen, so that the page shows that
+/// choice again and the banner names only what the resolution changed.
+void keep_choices(const ComponentManager& tree, ComponentsChangeset& changes) {
+    forEachComponent(tree, [&changes](const DwComponent::ptr& component) {
+        if (changes.hasRequest(component) || component->getRequest() == REQ_UNSPECIFIED) return;
+        changes.setRequest(component, component->getRequest());
+        changes.markExplicit(component);
+    });
 }
 
 }  // namespace
@@ -139,9 +153,13 @@ WizardSession::Selection RunWizardSession::selectComponents(
     ComponentsChangeset& changes) {
     KeptRequests before(*run_->tree);
     sequence_.reset();
-    if (!applySelection(selection, changes)) return Selection::ASKS_OPERATOR;
+    const auto sent_back = [&] {
+        keep_choices(*run_->tree, changes);
+        return Selection::ASKS_OPERATOR;
+    };
+    if (!applySelection(selection, changes)) return sent_back();
     if (!run_->tree->isAnySelected()) return Selection::NOTHING_CHOSEN;
-    if (!settleSelection(changes)) return Selection::ASKS_OPERATOR;
+    if (!settleSelection(changes)) return sent_back();
     before.keep();
     return Selection::APPLIED;
 }

@@ -72,7 +72,9 @@ class WizardSession {
     };
     /// Resolves the selection into changes. Only an applied selection
     /// changes the tree: after any other outcome (or a failure) the tree
-    /// holds the selection it held before.
+    /// holds the selection it held before. Changes that ask the operator
+    /// hold every component's choice (what the resolution changed marked
+    /// implicit), so that the page shows them over the tree as it was.
     virtual Selection selectComponents(
         const std::vector<BackendProtocol::ComponentSelection>& selection,
         ComponentsChangeset& changes) = 0;

@@ -7,9 +7,9 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 246, 246},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 247, 247},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 271, 271},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 160, 134},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 164, 138},
     };
     return shapes;
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <string>
+#include <utility>
+
+#include "common/base/Messages.h"
 #include "common/text/tinybind.h"
 #include "tests/web_ui/PageFixture.h"
 
@@ -54,7 +58,7 @@ TEST_F(SummaryPageTest, BitsOfTheRowsTable) {
         std::string rows;
         int flags = 0;
         product_summary_rows(document.RootElement(), rows, flags);
-        EXPECT_EQ(flags, c.flags) << c.releases;
+        EXPECT_EQ(flags, c.flags | SUMMARY_SOME_INSTALLED) << c.releases;
         EXPECT_NE(rows.find("<tr>"), std::string::npos) << c.releases;
     }
 }
@@ -77,6 +81,67 @@ TEST_F(SummaryPageTest, WithoutAnswerOrProductsEveryOperationIsDisabled) {
     for (const std::string& page : {failed, empty}) {
         EXPECT_EQ(occurrences(page, "class=\"tools-item disabled\""), 3) << page;
         EXPECT_EQ(page.find("<a href=\"/installer/iup.html\">"), std::string::npos);
+    }
+}
+
+/// The item of the page that shows the operation of that icon.
+std::string operationItem(const std::string& page, const std::string& icon) {
+    const std::size_t at = page.find(icon);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = page.rfind("<li", at);
+    return page.substr(start, page.find("</li>", start) - start);
+}
+
+// A greyed operation says why beside it; one that can be chosen says
+// nothing more. Without the products (no answer, none for the system) the
+// page's own message says why, and the operations keep quiet.
+TEST_F(SummaryPageTest, AGreyedOperationSaysWhyBesideIt) {
+    const std::string upToDate =
+        "<release id=\"a\" version=\"1\" codename=\"c\" action=\"up2date\" "
+        "num_of_not_installed_components=\"0\"/>";
+    const struct {
+        const char* what;
+        std::string products;
+        const char* install;  ///< reason key beside each operation, null: none
+        const char* add;
+        const char* update;
+    } cases[] = {
+        {"installed, up to date, nothing to add",
+         "<product name=\"P\" id=\"p\" current_version=\"1\"><releases>" + upToDate +
+             "</releases></product>",
+         "web_ins_upg_product_none", "web_add_components_none", "web_update_components_none"},
+        {"not installed yet",
+         "<product name=\"P\" id=\"p\"><releases><release id=\"a\" version=\"1\" "
+         "codename=\"c\" action=\"install\"/></releases></product>",
+         nullptr, "web_operation_needs_product", "web_operation_needs_product"},
+        {"an update of the installed release",
+         "<product name=\"P\" id=\"p\" current_version=\"1\"><releases><release id=\"a\" "
+         "version=\"1\" codename=\"c\" action=\"update\" "
+         "num_of_not_installed_components=\"2\"/></releases></product>",
+         "web_ins_upg_product_none", nullptr, nullptr},
+        {"no product for the system", "", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        backend_.answers["get_releases_list"] =
+            answerText("ok", "<products>" + c.products + "</products>");
+        const std::string page = bodyOf(get("/installer/summary.html"));
+        const std::pair<const char*, const char*> operations[] = {
+            {"icon_install_upgrade_product_bg", c.install},
+            {"icon_add_remove_components_bg", c.add},
+            {"icon_update_components_bg", c.update}};
+        for (const auto& operation : operations) {
+            const std::string item = operationItem(page, operation.first);
+            ASSERT_FALSE(item.empty()) << c.what << ": " << operation.first << "\n" << page;
+            if (!operation.second) {
+                EXPECT_EQ(std::string::npos, item.find("reason")) << c.what << ": " << item;
+                continue;
+            }
+            EXPECT_NE(std::string::npos, item.find("disabled")) << c.what << ": " << item;
+            EXPECT_NE(std::string::npos,
+                      item.find("<div class=\"note reason\">" +
+                                Messages().get(operation.second) + "</div>"))
+                << c.what << ": " << item;
+        }
     }
 }
 

@@ -148,6 +148,24 @@ TEST_F(WebComponentsInBrowser, ADependencyQuestionLeftOpenKeepsTheInstallersSele
     expectTheSummaryKeepsTheCatalogue("question-7-summary");
 }
 
+// The page that asks about what the choice needs keeps every other choice:
+// the mail server left out with base stays left out, and base, which the web
+// server needs, is shown chosen and named in the banner.
+TEST_F(WebComponentsInBrowser, ADependencyQuestionKeepsTheChoicesItDidNotChange) {
+    logIn("kept-1");
+    toTheComponents("kept-2-components");
+    choose("base", "leave");
+    choose("postfix", "leave");
+    const BrowserPage page = browser_.click("#continue", "kept-3-asked");
+    EXPECT_EQ(page.problems(), "");
+    EXPECT_EQ(path(), kComponentsPage);
+    EXPECT_EQ(shownStates(), "base=install apache=install nginx=leave postfix=leave webmail=leave");
+    EXPECT_EQ(browser_.script("return $('dependencies_add').textContent.indexOf('Vexon base') >= 0"),
+              "True");
+    EXPECT_EQ(browser_.script("return $('dependencies_add').textContent.indexOf('Postfix') < 0"),
+              "True");
+}
+
 // A selection that installs and removes nothing is refused with its reason;
 // the page stays, and so does the summary's catalogue.
 TEST_F(WebComponentsInBrowser, ASelectionOfNothingIsRefusedWithItsReason) {

@@ -7,6 +7,7 @@
 #include <boost/filesystem.hpp>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "common/base/Messages.h"
@@ -174,6 +175,27 @@ TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
     EXPECT_NE(console.find("Setting up vx-base"), std::string::npos) << console;
     const BrowserPage done = browser_.click("#ok_button", "progress-done", false);
     EXPECT_EQ(done.problems(), "");
+}
+
+// The gauge's images say its reading in words as it moves, for readers
+// that cannot see the bar.
+TEST_F(WizardPagesInBrowser, TheGaugesWordsFollowItsReading) {
+    openWizard("progress", "progress-words");
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    const struct {
+        int percent;
+        const char* done;
+        const char* to_go;
+    } readings[] = {{40, "40% completed", "60% to go"}, {100, "100% completed", "0% to go"}};
+    for (const auto& reading : readings) {
+        browser_.script("setGauge('vexon', " + std::to_string(reading.percent) + ")");
+        for (const char* half : {"vexon_empty_half1", "vexon_filled_half1"})
+            EXPECT_EQ(browser_.script(std::string("return $('") + half + "').alt"), reading.done)
+                << half;
+        for (const char* half : {"vexon_empty_half2", "vexon_filled_half2"})
+            EXPECT_EQ(browser_.script(std::string("return $('") + half + "').alt"), reading.to_go)
+                << half;
+    }
 }
 
 TEST_F(WizardPagesInBrowser, ALostSessionShowsTheConnectionNote) {

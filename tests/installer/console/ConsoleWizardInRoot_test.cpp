@@ -101,8 +101,13 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     session->typeLine("admin@example.com");
     for (const char* kept : {"Port of the control panel [8443]:",
                              "Serve the panel over HTTPS [yes]:", "Select a number [1-2]:"}) {
-        session->waitFor(kept);
+        const std::string shown = session->waitFor(kept);
         session->typeLine("");
+        // The choices are headed by the setting's name, which the build
+        // file gives without a description.
+        if (std::string(kept).find("number") != std::string::npos) {
+            EXPECT_TRUE(shows(shown, "Language of the panel:")) << shown;
+        }
     }
     session->waitFor("Administrator's password:");
     session->typeLine(password);

@@ -423,6 +423,36 @@ TEST_F(PagesTest, ARefusedSettingSaysWhyBeforeAskingAgain) {
     EXPECT_EQ("8080", s.settings.getSettings()[3]->getValue());
 }
 
+// A setting of several choices is asked by number: its name heads the
+// choices, also when the build file gives it no description, so that two
+// such settings can be told apart.
+TEST_F(PagesTest, EachChoiceSettingIsNamedAboveItsChoices) {
+    TestProducts p;
+    SettingsFixture s(p);
+    DwComponent::ptr web = p.component("vx-18", "web", "Web server");
+    web->setRequest(REQ_INSTALL);
+    s.load(web,
+           "<setting id='panel_language' type='enum' default-value='en'>"
+           "<name>Language of the panel</name>"
+           "<choice id='en'><name>English</name></choice>"
+           "<choice id='de'><name>German</name></choice></setting>"
+           "<setting id='mail_language' type='enum' default-value='de'>"
+           "<name>Language of the mails</name>"
+           "<choice id='en'><name>English</name></choice>"
+           "<choice id='de'><name>German</name></choice></setting>");
+    ConsoleScript console({"f", "pw1234", "pw1234", "", "f", "", "f", "2", "", "f"});
+    auto page = console.maker().makeOptions(&s.settings);
+    EXPECT_EQ(FORWARD, page->run());
+    const std::string screen = console.screen();
+    for (const char* shown : {"\nLanguage:\n 1. (*) English\n",
+                              "\nLanguage of the panel:\n 1. (*) English\n 2. ( ) German\n"
+                              "Select a number [1-2]: ",
+                              "\nLanguage of the mails:\n 1. ( ) English\n 2. (*) German\n"
+                              "Select a number [1-2]: "})
+        EXPECT_NE(std::string::npos, screen.find(shown)) << shown << "\n---\n" << screen;
+    EXPECT_EQ("de", s.settings.getSettings()[3]->getValue());
+}
+
 // Each component's block of questions is headed in the operator's language.
 TEST_F(PagesTest, TheHeadingOfEachComponentsSettingsIsInTheOperatorsLanguage) {
     TestProducts p;

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/system/SystemCommandRunner.h"
+#include "installer/components/DwRadioGroup.h"
+#include "installer/components/ShriveledRadioGroupsRemover.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/LoggedAffected.h"
@@ -62,6 +65,50 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
                                                                          << e.message();
         EXPECT_NE(REQ_REMOVE, tree["p/base"]->getRequest()) << c.what << ": nothing applied";
     }
+}
+
+// Product p: base, and the radio group web of apache and nginx, whose rules
+// allow a switch from apache to nginx only. With nginx installed apache is
+// no choice: naming it says so, names the group and the installed
+// alternative (now under the group's name) to remove first. Product o, walked
+// first, has the same alternatives the other way round and no switch at all.
+TEST(ComponentLists, AnAlternativeTheInstalledOneMayNotBeSwitchedToIsNamedAsSuch) {
+    ScenarioTree tree({{"o", "nginx", kUp2date, {}, {}, {}, "srv"},
+                       {"o", "apache", kInstall, {}, {}, {}, "srv"},
+                       {"p", "base", kUp2date},
+                       {"p", "apache", kInstall, {"base"}, {}, {}, "web"},
+                       {"p", "nginx", kUp2date, {"base"}, {}, {}, "web"}});
+    const auto radio = [&](std::size_t at) {
+        return boost::dynamic_pointer_cast<DwRadioGroup>(tree.manager.getNodes().at(at));
+    };
+    ASSERT_TRUE(radio(0) && radio(2));
+    radio(0)->setHasSwitchRules();
+    radio(2)->addAllowedSwitch("apache", "nginx");
+    ComponentManager::ShriveledRadioGroupsRemover shriveled(tree.manager);
+    tree.manager.accept(shriveled);
+    ASSERT_EQ("web", tree["p/nginx"]->name) << "the group's one alternative is shown as the group";
+
+    const request_mode_t before = tree["p/nginx"]->getRequest();
+    const error e = thrownError(
+        [&] { driver::apply_component_lists(tree.manager, "p", {"base", "apache"}, {}); });
+    EXPECT_EQ(error::USER, e.e_class);
+    EXPECT_EQ(format_message("err_comp_switch_not_allowed", "apache", "web group",
+                             "nginx component (web)", "web") +
+                  "\n",
+              e.message());
+    EXPECT_EQ(before, tree["p/nginx"]->getRequest()) << "nothing applied";
+    // Each product's barred alternative is its own; any product finds the first.
+    const ComponentManager::BarredAlternative* other = tree.manager.findBarredAlternative("o", "apache");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(tree["o/nginx"], other->installed);
+    EXPECT_EQ(other, tree.manager.findBarredAlternative("", "apache"));
+    EXPECT_EQ(nullptr, tree.manager.findBarredAlternative("q", "apache"));
+    // A component that is no barred alternative is installed as before.
+    EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {"base"}, {}));
+    // Removing the installed alternative by the name it is shown under works.
+    tree["p/nginx"]->uninstall_support = true;
+    tree["p/nginx"]->getBuild()->uninstall_support = true;
+    EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {}, {"web"}));
 }
 
 class AffectedByPackages : public PlanTest {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/system/SourceUrl.h"
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/tinybind.h"
+#include "common/transport/BackendProtocol.h"
 #include "common/base/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentsChangeset.h"
@@ -25,6 +27,7 @@
 #include "installer/options/Options.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunReports.h"
+#include "installer/web/ComponentsAnswer.h"
 #include "installer/web/InstallationThread.h"
 #include "installer/web/RunWizardSession.h"
 #include "tests/installer/console/SampleRootTest.h"
@@ -193,6 +196,77 @@ TEST_F(CustomSelectionInRoot, ASelectionNotTakenLeavesTheTreesSelection) {
                            << root.readFile("/root/failure") << ")";
         const std::string seen = root.readFile("/root/seen");
         EXPECT_EQ(preset + "\n" + (c.after ? c.after : preset.c_str()), seen) << c.what;
+    }
+}
+
+/// What the components page shows of the sample product after a selection
+/// that waits for the operator: "name=install" or "name=leave" per component
+/// ("name=remove" for an installed one) as its drop-down reads, with
+/// " (named)" when the banner above the tree names it among the changes the
+/// page made.
+std::string shownSelection(ComponentManager& tree, const ComponentsChangeset& changes) {
+    BackendProtocol protocol;
+    protocol.newAnswer();
+    sendComponents(protocol, &tree, {}, &changes);
+    sendComponentsDependenciesInfo(protocol, &tree, changes);
+    std::set<std::string> named;
+    TiXmlElement* root = protocol.getAnswer()->RootElement();
+    for (TiXmlElement* info = root->FirstChildElement("dependencies_info"); info;
+         info = info->NextSiblingElement("dependencies_info"))
+        for (TiXmlElement* c = info->FirstChildElement("component"); c;
+             c = c->NextSiblingElement("component"))
+            named.insert(c->Attribute("id"));
+    std::string text;
+    for (const char* name : {"base", "apache", "nginx", "postfix", "webmail"}) {
+        const char* shown = "leave";
+        forEachComponent(tree, [&](const DwComponent::ptr& component) {
+            if (component->name != name) return;
+            if (changes.isMarkedForInstall(component)) shown = "install";
+            // A component that is not installed is not installed either way.
+            if (component->isInstalled() && changes.isMarkedForRemove(component, true))
+                shown = "remove";
+        });
+        text += std::string(text.empty() ? "" : " ") + name + "=" + shown +
+                (named.count(name) ? " (named)" : "");
+    }
+    // Nothing the operator chose is said to be deselected by the resolution.
+    for (const std::string& left : changes.getImplicitlyLeftNames()) text += " left:" + left;
+    return text;
+}
+
+// A selection that the page sends back to the operator keeps every choice
+// the resolution did not have to change, and names every one it changed:
+// a component left out stays left out on the page unless the banner says
+// it had to be added.
+TEST_F(CustomSelectionInRoot, ASelectionSentBackKeepsEveryChoiceOrNamesIt) {
+    const struct {
+        const char* what;
+        std::vector<std::string> install;
+        const char* shown;
+    } cases[] = {
+        {"base and the mail server left out", {"apache"},
+         "base=install (named) apache=install nginx=leave postfix=leave webmail=leave"},
+        {"base left out", {"apache", "postfix"},
+         "base=install (named) apache=install nginx=leave postfix=install webmail=leave"},
+        {"webmail without its mail server", {"base", "apache", "webmail"},
+         "base=install apache=install nginx=leave postfix=install (named) webmail=install"},
+        {"webmail without the mail server or base", {"apache", "webmail"},
+         "base=install (named) apache=install nginx=leave postfix=install (named) "
+         "webmail=install"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream("/root/seen");
+        const int code = withSession(kCustomised, [&](RunWizardSession& session) {
+            ComponentsChangeset changes;
+            const WizardSession::Selection outcome =
+                session.selectComponents({{"vexon", c.install, {}}}, changes);
+            std::ofstream("/root/seen") << shownSelection(*session.tree(), changes);
+            return outcome == WizardSession::Selection::ASKS_OPERATOR ? 0
+                                                                      : 1 + static_cast<int>(outcome);
+        });
+        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: "
+                           << root.readFile("/root/failure") << ")";
+        EXPECT_EQ(c.shown, root.readFile("/root/seen")) << c.what;
     }
 }
 
