@@ -175,6 +175,11 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "\n"
         "    --without-ssl        Serveix l'assistent web per HTTP, sense xifratge. Les\n"
         "                         contrasenyes que s'hi enviïn es podrien interceptar.\n"
+        "\n"
+        "    --service-mode       Inicia l'assistent web en segon pla i mostra l'enllaç\n"
+        "                         que l'obre sense la contrasenya de root. L'enllaç\n"
+        "                         només funciona una vegada: no el compartiu fins que\n"
+        "                         l'hàgiu fet servir.\n"
         "\n";
     messages["usage_override"] =
         " Opcions per substituir l'entorn del sistema operatiu detectat:\n"

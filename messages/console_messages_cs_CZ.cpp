@@ -173,6 +173,11 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "    --without-ssl        Poskytuje webového průvodce přes prosté HTTP bez\n"
         "                         šifrování. Hesla, která se mu odesílají, pak mohou být\n"
         "                         zachycena.\n"
+        "\n"
+        "    --service-mode       Spustí webového průvodce na pozadí a vypíše odkaz,\n"
+        "                         který jej otevře bez hesla uživatele root. Odkaz\n"
+        "                         funguje jen jednou: dokud jej nepoužijete, nikomu jej\n"
+        "                         neukazujte.\n"
         "\n";
     messages["usage_override"] =
         " Možnosti přepsání zjištěného prostředí operačního systému:\n"

@@ -173,6 +173,11 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "    --without-ssl        Leverer den webbaserede guide via almindelig HTTP uden\n"
         "                         kryptering. Adgangskoder, der sendes til den, kan så\n"
         "                         opsnappes.\n"
+        "\n"
+        "    --service-mode       Starter den webbaserede guide i baggrunden og\n"
+        "                         udskriver linket, der åbner den uden roots\n"
+        "                         adgangskode. Linket virker én gang: hold det for dig\n"
+        "                         selv, indtil du har brugt det.\n"
         "\n";
     messages["usage_override"] =
         " Valgmuligheder til at tilsidesætte det registrerede operativsystemmiljø:\n"

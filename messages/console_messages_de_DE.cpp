@@ -182,6 +182,11 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "    --without-ssl        Stellt den webbasierten Assistenten über einfaches HTTP\n"
         "                         ohne Verschlüsselung bereit. An ihn gesendete\n"
         "                         Passwörter können dann abgefangen werden.\n"
+        "\n"
+        "    --service-mode       Startet den webbasierten Assistenten im Hintergrund\n"
+        "                         und gibt den Link aus, der ihn ohne das Passwort von\n"
+        "                         root öffnet. Der Link gilt nur einmal: Geben Sie ihn\n"
+        "                         nicht weiter, bevor Sie ihn benutzt haben.\n"
         "\n";
     messages["usage_override"] =
         " Optionen zum Überschreiben der erkannten Betriebssystemumgebung:\n"

@@ -172,6 +172,11 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "    --without-ssl        Serves the web-based wizard over plain HTTP, without\n"
         "                         encryption. Passwords sent to it can then be\n"
         "                         intercepted.\n"
+        "\n"
+        "    --service-mode       Starts the web-based wizard in the background and\n"
+        "                         prints the link that opens it without root's password.\n"
+        "                         The link works once: keep it private until you have\n"
+        "                         used it.\n"
         "\n";
     messages["usage_override"] =
         " Options to override detected operating system environment:\n"

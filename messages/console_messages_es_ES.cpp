@@ -181,6 +181,11 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "    --without-ssl        Sirve el asistente basado en web a través de HTTP, sin\n"
         "                         cifrado. Las contraseñas que se le envíen pueden ser\n"
         "                         interceptadas.\n"
+        "\n"
+        "    --service-mode       Inicia el asistente basado en web en segundo plano y\n"
+        "                         muestra el enlace que lo abre sin la contraseña de\n"
+        "                         root. El enlace funciona una sola vez: no lo comparta\n"
+        "                         hasta haberlo usado.\n"
         "\n";
     messages["usage_override"] =
         " Opciones para sustituir el entorno del sistema operativo detectado:\n"

@@ -176,6 +176,11 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "    --without-ssl         Käyttää verkkopohjaista ohjattua toimintoa tavallisen\n"
         "                          HTTP:n kautta ilman salausta. Sille lähetetyt salasanat\n"
         "                          voidaan tällöin siepata.\n"
+        "\n"
+        "    --service-mode        Käynnistää verkkopohjaisen ohjatun toiminnon\n"
+        "                          taustalla ja tulostaa linkin, joka avaa sen ilman\n"
+        "                          root-käyttäjän salasanaa. Linkki toimii kerran: pidä\n"
+        "                          se omana tietonasi, kunnes olet käyttänyt sen.\n"
         "\n";
     messages["usage_override"] =
         " Valinnat tunnistetun käyttöjärjestelmäympäristön ohittamiseen:\n"

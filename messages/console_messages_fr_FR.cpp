@@ -186,6 +186,11 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "    --without-ssl        Fournit l'assistant web en HTTP simple, sans\n"
         "                         chiffrement. Les mots de passe qui lui sont envoyés\n"
         "                         peuvent alors être interceptés.\n"
+        "\n"
+        "    --service-mode       Démarre l'assistant web en arrière-plan et affiche le\n"
+        "                         lien qui l'ouvre sans le mot de passe de root. Le lien\n"
+        "                         ne sert qu'une fois\u00a0: gardez-le pour vous jusqu'à ce\n"
+        "                         que vous l'ayez utilisé.\n"
         "\n";
     messages["usage_override"] =
         " Options de remplacement de l'environnement détecté du système d'exploitation\u00a0:\n"

@@ -184,6 +184,11 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "    --without-ssl        A webes varázslót titkosítás nélkül, egyszerű HTTP-n\n"
         "                         keresztül szolgálja ki. Az így elküldött jelszavak\n"
         "                         lehallgathatók.\n"
+        "\n"
+        "    --service-mode       Elindítja a webes varázslót a háttérben, és kiírja a\n"
+        "                         hivatkozást, amely a root jelszava nélkül nyitja meg.\n"
+        "                         A hivatkozás csak egyszer használható: amíg fel nem\n"
+        "                         használta, ne adja tovább.\n"
         "\n";
     messages["usage_override"] =
         " Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások:\n"

@@ -175,6 +175,11 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "    --without-ssl        Menyajikan wisaya berbasis web melalui HTTP biasa,\n"
         "                         tanpa enkripsi. Kata sandi yang dikirim ke wisaya\n"
         "                         dapat disadap.\n"
+        "\n"
+        "    --service-mode       Menjalankan wisaya berbasis web di latar belakang dan\n"
+        "                         mencetak tautan yang membukanya tanpa kata sandi root.\n"
+        "                         Tautan hanya berlaku sekali: rahasiakan tautan itu\n"
+        "                         sampai Anda menggunakannya.\n"
         "\n";
     messages["usage_override"] =
         " Opsi untuk mengesampingkan lingkungan sistem operasi yang terdeteksi:\n"

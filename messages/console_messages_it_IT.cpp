@@ -183,6 +183,11 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "    --without-ssl        Offre la procedura guidata via web su HTTP semplice,\n"
         "                         senza crittografia. Le password che le vengono inviate\n"
         "                         possono quindi essere intercettate.\n"
+        "\n"
+        "    --service-mode       Avvia la procedura guidata via web in background e\n"
+        "                         stampa il link che la apre senza la password di root.\n"
+        "                         Il link funziona una sola volta: non condividerlo\n"
+        "                         finché non lo hai usato.\n"
         "\n";
     messages["usage_override"] =
         " Opzioni per sostituire l'ambiente del sistema operativo rilevato:\n"

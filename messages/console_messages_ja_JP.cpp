@@ -187,6 +187,11 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "    --without-ssl        Web ベースのウィザードを暗号化なしの HTTP で\n"
         "                         提供します。送信されたパスワードが傍受される\n"
         "                         可能性があります。\n"
+        "\n"
+        "    --service-mode       Web ベースのウィザードをバックグラウンドで起動し、root\n"
+        "                         のパスワードなしでウィザードを開くリンクを表示します。\n"
+        "                         リンクは一度だけ有効です。使用するまで他人に知らせない\n"
+        "                         でください。\n"
         "\n";
     messages["usage_override"] =
         " 検出された OS 環境を上書きするオプション:\n"

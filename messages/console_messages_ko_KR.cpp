@@ -168,6 +168,11 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "    --without-ssl        암호화 없이 일반 HTTP로 웹 기반 마법사를\n"
         "                         제공합니다. 이 경우 마법사로 보내는 암호가\n"
         "                         가로채질 수 있습니다.\n"
+        "\n"
+        "    --service-mode       웹 기반 마법사를 백그라운드에서 시작하고 root 암호\n"
+        "                         없이 마법사를 여는 링크를 출력합니다. 링크는 한 번만\n"
+        "                         작동하므로 사용하기 전까지 다른 사람에게 알리지\n"
+        "                         마십시오.\n"
         "\n";
     messages["usage_override"] =
         " 감지된 운영 체제 환경을 재정의하는 옵션:\n"

@@ -176,6 +176,11 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "    --without-ssl        Menyediakan bestari berasaskan web melalui HTTP biasa,\n"
         "                         tanpa penyulitan. Kata laluan yang dihantar kepadanya\n"
         "                         boleh dipintas.\n"
+        "\n"
+        "    --service-mode       Memulakan bestari berasaskan web di latar belakang dan\n"
+        "                         mencetak pautan yang membukanya tanpa kata laluan\n"
+        "                         root. Pautan itu berfungsi sekali sahaja: rahsiakannya\n"
+        "                         sehingga anda menggunakannya.\n"
         "\n";
     messages["usage_override"] =
         " Pilihan untuk mengatasi persekitaran sistem pengendalian yang dikesan:\n"

@@ -174,6 +174,11 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "    --without-ssl        Leverer den nettbaserte veiviseren over vanlig HTTP,\n"
         "                         uten kryptering. Passord som sendes til den, kan da\n"
         "                         fanges opp.\n"
+        "\n"
+        "    --service-mode       Starter den nettbaserte veiviseren i bakgrunnen og\n"
+        "                         skriver ut lenken som åpner den uten passordet til\n"
+        "                         root. Lenken virker én gang: hold den for deg selv til\n"
+        "                         du har brukt den.\n"
         "\n";
     messages["usage_override"] =
         " Alternativer for å overstyre det registrerte operativsystemmiljøet:\n"

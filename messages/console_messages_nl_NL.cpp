@@ -180,6 +180,11 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "    --without-ssl        Biedt de webgebaseerde wizard aan via gewoon HTTP, zonder\n"
         "                         versleuteling. Wachtwoorden die ernaartoe worden\n"
         "                         verzonden, kunnen dan worden onderschept.\n"
+        "\n"
+        "    --service-mode       Start de webgebaseerde wizard op de achtergrond en\n"
+        "                         toont de link die hem opent zonder het wachtwoord van\n"
+        "                         root. De link werkt één keer: houd hem voor uzelf tot\n"
+        "                         u hem hebt gebruikt.\n"
         "\n";
     messages["usage_override"] =
         " Opties om de gedetecteerde besturingssysteemomgeving te overschrijven:\n"

@@ -174,6 +174,11 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "    --without-ssl        Udostępnia kreator w przeglądarce przez zwykły HTTP,\n"
         "                         bez szyfrowania. Wysyłane do niego hasła mogą wtedy\n"
         "                         zostać przechwycone.\n"
+        "\n"
+        "    --service-mode       Uruchamia kreator w przeglądarce w tle i wypisuje\n"
+        "                         odnośnik, który otwiera go bez hasła użytkownika root.\n"
+        "                         Odnośnik działa jeden raz: nie udostępniaj go, dopóki\n"
+        "                         go nie użyjesz.\n"
         "\n";
     messages["usage_override"] =
         " Opcje zastępujące wykryte środowisko systemu operacyjnego:\n"

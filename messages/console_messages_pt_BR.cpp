@@ -170,6 +170,11 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "--without-ssl\n"
         "Disponibiliza o assistente baseado na Web por HTTP simples, sem criptografia. As\n"
         "senhas enviadas a ele podem então ser interceptadas.\n"
+        "\n"
+        "--service-mode\n"
+        "Inicia o assistente baseado na Web em segundo plano e mostra o link que o abre\n"
+        "sem a senha do root. O link funciona uma única vez: não o compartilhe antes de\n"
+        "usá-lo.\n"
         "\n";
     messages["usage_override"] =
         " Opções para substituir o ambiente detectado do sistema operacional:\n"

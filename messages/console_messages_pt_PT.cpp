@@ -176,6 +176,11 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "  --without-ssl\n"
         "      Disponibiliza o assistente baseado na Web por HTTP simples, sem cifragem.\n"
         "      As palavras-passe que lhe são enviadas podem então ser intercetadas.\n"
+        "\n"
+        "  --service-mode\n"
+        "      Inicia o assistente baseado na Web em segundo plano e mostra a ligação que\n"
+        "      o abre sem a palavra-passe do root. A ligação funciona uma única vez: não\n"
+        "      a partilhe antes de a utilizar.\n"
         "\n";
     messages["usage_override"] =
         " Opções para substituir o ambiente de sistema operativo detetado:\n"

@@ -182,6 +182,11 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "    --without-ssl        Oferă expertul bazat pe web prin HTTP simplu, fără\n"
         "                         criptare. Parolele trimise către acesta pot fi atunci\n"
         "                         interceptate.\n"
+        "\n"
+        "    --service-mode       Pornește expertul bazat pe web în fundal și afișează\n"
+        "                         linkul care îl deschide fără parola utilizatorului\n"
+        "                         root. Linkul funcționează o singură dată: nu îl\n"
+        "                         împărtășiți nimănui până nu l-ați folosit.\n"
         "\n";
     messages["usage_override"] =
         " Opțiuni de înlocuire a mediului detectat al sistemului de operare:\n"

@@ -176,6 +176,11 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "    --without-ssl        Visar den webbaserade guiden över vanlig HTTP, utan\n"
         "                         kryptering. Lösenord som skickas till den kan då\n"
         "                         snappas upp.\n"
+        "\n"
+        "    --service-mode       Startar den webbaserade guiden i bakgrunden och\n"
+        "                         skriver ut länken som öppnar den utan roots lösenord.\n"
+        "                         Länken fungerar en gång: håll den för dig själv tills\n"
+        "                         du har använt den.\n"
         "\n";
     messages["usage_override"] =
         " Alternativ för att åsidosätta den identifierade operativsystemmiljön:\n"

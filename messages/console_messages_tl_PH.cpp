@@ -132,7 +132,10 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "web-based na wizard.\n\n"
         "--without-ssl  Ibinibigay ang web-based na wizard sa plain HTTP, nang walang encryption. "
         "Maaaring\n"
-        "maharang ang mga password na ipinapadala rito.\n\n";
+        "maharang ang mga password na ipinapadala rito.\n\n"
+        "--service-mode  Sinisimulan ang web-based na wizard sa background at ipinapakita ang link\n"
+        "na nagbubukas nito nang walang password ng root. Isang beses lang gumagana ang link: huwag\n"
+        "itong ibahagi hangga't hindi mo pa nagagamit.\n\n";
     messages["usage_override"] =
         " Mga opsyon para palitan ang natukoy na environment ng operating system:\n\n"
         "    --override-os-name <arg>\n"

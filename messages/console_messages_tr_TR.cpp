@@ -155,6 +155,11 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "\n"
         "    --without-ssl         Web tabanlı sihirbazı şifreleme olmadan, düz HTTP üzerinden sunar.\n"
         "                          Bu durumda sihirbaza gönderilen parolalar ele geçirilebilir.\n"
+        "\n"
+        "    --service-mode        Web tabanlı sihirbazı arka planda başlatır ve onu\n"
+        "                          root parolası olmadan açan bağlantıyı yazdırır.\n"
+        "                          Bağlantı yalnızca bir kez çalışır: kullanana kadar\n"
+        "                          kimseyle paylaşmayın.\n"
         "\n";
     messages["usage_override"] =
         " Algılanan işletim sistemi ortamını geçersiz kılma seçenekleri:\n"

@@ -156,6 +156,10 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "\n"
         "--without-ssl Phục vụ wizard trên web qua HTTP thông thường, không mã hóa. Khi đó \n"
         "các mật khẩu gửi đến wizard có thể bị chặn bắt.\n"
+        "\n"
+        "--service-mode Khởi động wizard trên web ở chế độ nền và in ra liên kết mở \n"
+        "wizard mà không cần mật khẩu của root. Liên kết chỉ dùng được một lần: hãy giữ \n"
+        "kín cho đến khi bạn đã dùng nó.\n"
         "\n";
     messages["usage_override"] =
         " Các tùy chọn ghi đè môi trường hệ điều hành đã phát hiện:\n"

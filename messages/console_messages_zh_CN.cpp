@@ -154,6 +154,9 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "\n"
         "    --without-ssl        通过未加密的普通 HTTP 提供基于 Web 的向导。\n"
         "                         这样，发送给向导的密码可能会被截获。\n"
+        "\n"
+        "    --service-mode       在后台启动基于 Web 的向导，并打印无需 root 密码即可打\n"
+        "                         开向导的链接。该链接只能使用一次：使用之前请勿泄露。\n"
         "\n";
     messages["usage_override"] =
         " 用于覆盖检测到的操作系统环境的选项：--override-os-name <arg>\n"

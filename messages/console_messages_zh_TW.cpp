@@ -154,6 +154,9 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "\n"
         "    --without-ssl        通過未加密的普通 HTTP 提供基於 Web 的嚮導。\n"
         "                         這樣，發送給嚮導的密碼可能會被截獲。\n"
+        "\n"
+        "    --service-mode       在背景啟動基於 Web 的嚮導，並列印無需 root 密碼即可開\n"
+        "                         啟嚮導的連結。該連結只能使用一次：使用之前請勿洩露。\n"
         "\n";
     messages["usage_override"] =
         " 用於覆蓋檢測到的作業系統環境的選項：--override-os-name <arg>\n"

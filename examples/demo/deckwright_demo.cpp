@@ -21,21 +21,20 @@ namespace {
 
 const std::string kProgram = DECKWRIGHT_PROGRAM;
 
-/// Runs a shell line inside the root, showing its output as it comes;
-/// returns its exit code.
-int show(const sandbox::ThrowawayRoot& root, const std::string& shown, const std::string& line) {
-    std::cout << "\n$ " << shown << std::endl;
-    std::unique_ptr<sandbox::ChildProcess> child = root.start(line + " 2>&1");
+/// Shows a command line and runs exactly that line inside the root, showing
+/// its output (standard output and error) as it comes; returns its exit
+/// code.
+int run(const sandbox::ThrowawayRoot& root, const std::string& line) {
+    std::cout << "\n$ " << line << std::endl;
+    std::unique_ptr<sandbox::ChildProcess> child = root.start(line);
     std::string text;
     while (child->readLine(&text)) std::cout << "  " << text << std::endl;
     const int status = child->wait();
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int runDeckwright(const sandbox::ThrowawayRoot& root, const std::string& source,
-                  const std::string& arguments) {
-    const int code =
-        show(root, "deckwright " + arguments, kProgram + " " + arguments + " --source " + source);
+int runDeckwright(const sandbox::ThrowawayRoot& root, const std::string& arguments) {
+    const int code = run(root, "deckwright " + arguments);
     if (code != 0) std::cout << "(deckwright ended with exit status " << code << ")" << std::endl;
     return code;
 }
@@ -45,19 +44,20 @@ int demo(bool show_log) {
                  "serving it on 127.0.0.1"
               << std::endl;
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR);
-    const std::string source = site.catalogueUrl();
-    std::cout << "   catalogue: " << source << std::endl;
+    std::cout << "   catalogue: " << site.catalogueUrl() << std::endl;
     std::cout << "== A throwaway root: a copy of this system in which the installation happens"
               << std::endl;
     sandbox::ThrowawayRoot root;
     site.prepareDebianRoot(root);
-    int failed = runDeckwright(root, source, "list");
-    failed = failed || runDeckwright(root, source, "install vexon --preset recommended");
-    failed = failed || runDeckwright(root, source, "list vexon 18.0.1 --components");
-    show(root, "dpkg-query -W 'vx-*'", "dpkg-query -W 'vx-*'");
-    if (show_log)
-        show(root, "cat /var/log/vexon/install/deckwright3.log",
-             "cat /var/log/vexon/install/deckwright3.log");
+    // The program built here, on the root's PATH as an installed one would be.
+    root.runChecked("ln -s " + kProgram + " /usr/local/sbin/deckwright");
+    std::cout << "   deckwright: " << kProgram << ", on the root's PATH" << std::endl;
+    const std::string source = " --source " + site.catalogueUrl();
+    int failed = runDeckwright(root, "list" + source);
+    failed = failed || runDeckwright(root, "install vexon --preset recommended" + source);
+    failed = failed || runDeckwright(root, "list vexon 18.0.1 --components" + source);
+    run(root, "dpkg-query -W 'vx-*'");
+    if (show_log) run(root, "cat /var/log/vexon/install/deckwright3.log");
     std::cout << "\n== The throwaway root and the mirror are removed; this machine is unchanged."
               << std::endl;
     return failed ? 1 : 0;

@@ -117,5 +117,9 @@ void CommandInterface::printCommandHelp(Options& o, std::ostream& out) {
 }
 
 void CommandInterface::printCommandsUsage(std::ostream& out) {
-    out << Messages().get("usage_commands");
+    // The commands leave out the web wizard: its options follow, so that an
+    // operator who asks for help learns how to start it, and what the service
+    // mode is for.
+    Messages messages;
+    out << messages.get("usage_commands") << "\n" << messages.get("usage_web");
 }

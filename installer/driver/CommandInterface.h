@@ -38,6 +38,6 @@ class CommandInterface {
     /// The help of the command that options names, at its verboseLevel, or
     /// its options as JSON when "completion" was given.
     static void printCommandHelp(Options& options, std::ostream& out);
-    /// The list of commands.
+    /// The list of commands, then the options of the web wizard.
     static void printCommandsUsage(std::ostream& out);
 };

@@ -4,6 +4,8 @@
 #include <tinyxml.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "common/base/BuildInfo.h"
 #include "common/base/Log.h"
@@ -20,10 +22,21 @@
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
 #include "installer/run/SystemExit.h"
+#include "installer/web/WebServerProcess.h"
 
 namespace driver {
 
 namespace {
+
+/// The announcement of the web wizard that the service mode started, each
+/// address carrying the secret: the link that logs its opener in.
+std::string secretLinks(const Options& options, const std::string& secret) {
+    std::vector<std::string> links;
+    for (const std::string& address :
+         WebServerProcess::addresses(options.webPort, options.webUsesTls()))
+        links.push_back(WebServerProcess::secretLink(address, secret));
+    return WebServerProcess::announcement(links);
+}
 
 [[noreturn]] void startService(const Options& options) {
     if (Lock::test(0) != 0) {
@@ -39,7 +52,7 @@ namespace {
         data.SetAttribute("secret", secret);
         Reporter(Reporter::STATUS_OK, launched, "").putXml(out, &data);
     } else {
-        out << launched << "\nSecret: " << secret << std::flush;
+        out << launched << "\nSecret: " << secret << secretLinks(options, secret) << std::flush;
     }
     exit_success(options);
 }

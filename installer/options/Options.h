@@ -258,6 +258,9 @@ class Options {
     /// The shell command that starts the web wizard in the background:
     /// getLaunchString() + "--web-interface --disable-browser".
     std::string getServiceModeCommand() const;
+    /// Whether the web wizard is served over TLS: with the administrator's
+    /// certificate, or with the program's own unless "--without-ssl".
+    bool webUsesTls() const { return !sslCert.empty() || !withoutSsl; }
     /// Help of one command with "completion" asked for, and not in debug.
     bool isCompletionRequested() const;
 

@@ -161,7 +161,7 @@ void Options::checkConsistency() {
             e << format_message("err_misfile", sslCert);
             throw e;
         }
-        if (sslCert.empty() && !withoutSsl) useWebCertificate();
+        if (sslCert.empty() && webUsesTls()) useWebCertificate();
     }
     if (interactiveUninstall && !removeEverything) {
         error e = error::user();

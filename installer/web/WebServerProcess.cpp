@@ -164,10 +164,8 @@ bool WebServerProcess::waitForReadiness(int readyFd) {
     return ::waitpid(pid_, nullptr, WNOHANG) == 0;
 }
 
-std::vector<std::string> WebServerProcess::addresses() const {
-    const bool tls = !settings_.certificate.empty();
-    // Without a certificate the page server listens on the loopback alone.
-    if (!tls) return {address("127.0.0.1", settings_.port, false)};
+std::vector<std::string> WebServerProcess::addresses(int port, bool tls) {
+    if (!tls) return {address("127.0.0.1", port, false)};
     std::vector<std::string> hosts;
     const std::string name = get_host_fqdn();
     if (!name.empty()) hosts.push_back(name);
@@ -180,15 +178,23 @@ std::vector<std::string> WebServerProcess::addresses() const {
     }
     if (hosts.empty()) hosts.push_back("127.0.0.1");
     std::vector<std::string> urls;
-    for (const std::string& host : hosts) urls.push_back(address(host, settings_.port, true));
+    for (const std::string& host : hosts) urls.push_back(address(host, port, true));
     return urls;
 }
 
-void WebServerProcess::announce() {
-    const std::vector<std::string> urls = addresses();
-    const std::string& url = urls.front();
+std::string WebServerProcess::secretLink(const std::string& address, const std::string& secret) {
+    return address + "?secret=" + secret;
+}
+
+std::string WebServerProcess::announcement(const std::vector<std::string>& urls) {
     std::string all;
     for (const std::string& each : urls) all += (all.empty() ? "" : ", ") + each;
+    return format_message("goto_webinterface_url", all.c_str());
+}
+
+void WebServerProcess::announce() {
+    const std::vector<std::string> urls = addresses(settings_.port, !settings_.certificate.empty());
+    const std::string& url = urls.front();
     const char* display = std::getenv("DISPLAY");
     if (settings_.open_browser && display && *display) {
         try {
@@ -200,7 +206,7 @@ void WebServerProcess::announce() {
     if (xml_output_enabled()) {
         std::cout << Reporter(Reporter::STATUS_OK, "", "") << std::flush;
     } else {
-        Log(Log::ERROR) << format_message("goto_webinterface_url", all.c_str());
+        Log(Log::ERROR) << announcement(urls);
         const std::string fingerprint = certificate_fingerprint(settings_.certificate);
         if (!fingerprint.empty())
             Log(Log::ERROR) << format_message("webinterface_certificate_fingerprint", fingerprint.c_str());

@@ -63,13 +63,21 @@ class WebServerProcess {
     /// listens on (the host's name first), and the certificate's SHA-256
     /// fingerprint.
     static std::string address(const std::string& host, int port, bool tls);
+    /// The addresses the wizard on port can be reached at, the one a browser
+    /// opens first: over TLS the host's name and each interface's address,
+    /// without TLS (the page server then listens on the loopback alone)
+    /// 127.0.0.1. Never empty.
+    static std::vector<std::string> addresses(int port, bool tls);
+    /// The address that logs its opener in with the access secret:
+    /// address + "?secret=" + secret.
+    static std::string secretLink(const std::string& address, const std::string& secret);
+    /// The "goto_webinterface_url" text naming each of urls.
+    static std::string announcement(const std::vector<std::string>& urls);
 
   private:
     [[noreturn]] void runChild(int readyFd);
     bool waitForReadiness(int readyFd);
     void announce();
-    /// The addresses the wizard can be reached at; never empty.
-    std::vector<std::string> addresses() const;
     error portFailure() const;
 
     PageServer server_;

@@ -274,10 +274,15 @@ TEST_F(CommandInterfaceTest, TheHelpOfAnUnknownCommandFails) {
     }
 }
 
-TEST_F(CommandInterfaceTest, TheCommandList) {
+// The commands, and how to start the web wizard, which no command does: the
+// service mode with what it is for.
+TEST_F(CommandInterfaceTest, TheCommandListThenTheWebWizardsOptions) {
     std::ostringstream out;
     CommandInterface::printCommandsUsage(out);
-    EXPECT_EQ(Messages().get("usage_commands"), out.str());
+    EXPECT_EQ(Messages().get("usage_commands") + "\n" + Messages().get("usage_web"), out.str());
+    for (const char* told : {"--web-interface", "--service-mode",
+                             "in the background and\n                         prints the link"})
+        EXPECT_NE(std::string::npos, out.str().find(told)) << told << "\n" << out.str();
 }
 
 TEST_F(CommandInterfaceTest, CompletionIsJson) {

@@ -337,6 +337,26 @@ TEST(OptionsQuestions, TheLaunchLineAndTheServiceCommand) {
     Options::setArguments(0, nullptr);
 }
 
+// What the service mode's link and the web mode's server agree on: TLS with
+// a certificate given, and with the program's own unless it is turned off.
+TEST(OptionsQuestions, WhetherTheWebWizardUsesTls) {
+    const struct {
+        const char* certificate;
+        bool without_ssl, tls;
+    } cases[] = {
+        {"", false, true},
+        {"", true, false},
+        {"/etc/ssl/wizard.pem", false, true},
+        {"/etc/ssl/wizard.pem", true, true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.sslCert = c.certificate;
+        o.withoutSsl = c.without_ssl;
+        EXPECT_EQ(c.tls, o.webUsesTls()) << c.certificate << " " << c.without_ssl;
+    }
+}
+
 TEST(OptionsSetters, SettingValuesOfProducts) {
     Options o;
     o.setOption("", "use_ssl=true");
