@@ -41,18 +41,22 @@ socklen_t guardAddress(const std::string& lock_path, sockaddr_un& address) {
 }
 
 /// A connection to the process that listens on the guard's address, which
-/// the caller owns; -1 when nobody listens there.
+/// the caller owns; -1 when nobody listens there, or when the listener's
+/// queue of connections is full. The connect never blocks: a listener that
+/// never takes its connections (as no installer does) and whose queue a
+/// stranger filled would otherwise hold it forever; such a listener cannot
+/// be asked who it is, so it counts as nobody.
 int connectToHolder(const std::string& lock_path) {
     sockaddr_un address;
     const socklen_t length = guardAddress(lock_path, address);
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0) failGuard(lock_path, errno);
     int result;
     do {
         result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length);
     } while (result != 0 && errno == EINTR);
     if (result == 0) return socket.release();
-    if (errno == ECONNREFUSED || errno == ENOENT) return -1;
+    if (errno == ECONNREFUSED || errno == ENOENT || errno == EAGAIN) return -1;
     failGuard(lock_path, errno);
 }
 

@@ -759,31 +759,56 @@ struct GuardAddress {
     socklen_t length = 0;
 };
 
+/// What a squatter of the guard's name does with it: binds it only, listens
+/// on it, or listens and fills its queue of connections itself, so that a
+/// connect waits until the squatter takes one, which it never does.
+enum class Squat { BOUND, LISTENING, QUEUE_FULL };
+
+/// Connects to the guard at its own address until the listener's queue is
+/// full; the connections stay open for the life of the process.
+bool fillQueue(const GuardAddress& guard) {
+    for (int connection = 0; connection < 64; ++connection) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) != 0)
+            return errno == EAGAIN;
+    }
+    return false;
+}
+
 /// As nobody, binds the abstract name of the instance guard of the lock file
-/// at path (and listens on it when told), as any local user could; it keeps
-/// the name until the object ends. result(): 'y' bound, 'n' not bound, 'u'
-/// not nobody.
+/// at path (and does with it what squat says), as any local user could; it
+/// keeps the name until the object ends. result(): 'y' done, 'n' not done,
+/// 'u' not nobody.
 class GuardSquatter : public NobodyChild {
   public:
-    GuardSquatter(const std::string& path, bool listens)
-        : NobodyChild([guard = GuardAddress(path), listens] {
+    GuardSquatter(const std::string& path, Squat squat)
+        : NobodyChild([guard = GuardAddress(path), squat] {
               if (guard.length == 0) return 'n';
               const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-              const bool bound = fd >= 0 &&
-                                 ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address),
-                                        guard.length) == 0 &&
-                                 (!listens || ::listen(fd, 4) == 0);
-              return bound ? 'y' : 'n';
+              if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&guard.address),
+                                   guard.length) != 0)
+                  return 'n';
+              if (squat == Squat::BOUND) return 'y';
+              if (::listen(fd, squat == Squat::QUEUE_FULL ? 0 : 4) != 0) return 'n';
+              return squat == Squat::LISTENING || fillQueue(guard) ? 'y' : 'n';
           }) {}
 };
 
 // Any local user may bind the guard's name before the installer: that
-// holder is ignored, whether it listens or not, and neither a take nor a
+// holder is ignored, whether it listens or not, also when it never takes
+// the connections it fills its queue with, and neither a take nor a
 // waiting take is kept out or kept waiting.
 TEST_F(LockTest, AGuardNameBoundByAnotherUserKeepsNoInstallerOut) {
-    for (bool listens : {true, false}) {
-        SCOPED_TRACE(listens ? "listening" : "bound only");
-        GuardSquatter squatter(path_, listens);
+    const struct {
+        const char* what;
+        Squat squat;
+    } squats[] = {{"listening", Squat::LISTENING},
+                  {"bound only", Squat::BOUND},
+                  {"listening with a full queue", Squat::QUEUE_FULL}};
+    for (const auto& row : squats) {
+        SCOPED_TRACE(row.what);
+        GuardSquatter squatter(path_, row.squat);
         ASSERT_EQ('y', squatter.result());
         for (bool wait : {false, true}) {
             // In a child that a bounded wait ends, so a take kept waiting
@@ -860,17 +885,21 @@ TEST_F(LockTest, AHolderThatListensAfterTheFirstLookStillKeepsTheNextInstallerOu
 }
 
 // The name's holder changed between the installer's bind and its wait: a
-// process of another user that listens there is not waited for.
+// process of another user that listens there is not waited for, nor one
+// whose queue is full.
 TEST_F(LockTest, AWaitForTheGuardsHolderIgnoresAHolderOfAnotherUser) {
-    GuardSquatter squatter(path_, true);
-    ASSERT_EQ('y', squatter.result());
-    const std::string path = path_;
-    const int status = run_in_child([&path] {
-        ::alarm(30);
-        InstanceGuard::waitForHolder(path);
-        return 0;
-    });
-    EXPECT_EQ(0, status) << 128 + SIGALRM << ": kept waiting";
+    for (Squat squat : {Squat::LISTENING, Squat::QUEUE_FULL}) {
+        GuardSquatter squatter(path_, squat);
+        ASSERT_EQ('y', squatter.result());
+        const std::string path = path_;
+        const int status = run_in_child([&path] {
+            ::alarm(30);
+            InstanceGuard::waitForHolder(path);
+            return 0;
+        });
+        EXPECT_EQ(0, status) << 128 + SIGALRM << ": kept waiting"
+                             << (squat == Squat::QUEUE_FULL ? " (full queue)" : "");
+    }
 }
 
 /// A process of user nobody that puts a file at path again whenever it is
@@ -960,8 +989,7 @@ TEST(LockFileTest, InstallersStartingTogetherAgainstARacingUserAgreeOnOneLockFil
     TempDir dir("deckwright-lock");
     TestLog log(dir / "test.log");
     const std::string path = Lock::kDefaultPath;
-    // Bound only: a listener that never accepts would fill its queue.
-    GuardSquatter squatter(path, false);
+    GuardSquatter squatter(path, Squat::BOUND);
     ASSERT_EQ('y', squatter.result());
     RacingUser racer(path);
     ASSERT_EQ('y', racer.result());
