@@ -226,13 +226,7 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
 
     void start() {
         loop_ = std::thread([this] {
-            WebBackend backend(
-                settings_, session_,
-                [](const std::function<void()>& ready) -> int {
-                    ready();
-                    for (;;) ::pause();
-                },
-                runner_);
+            WebBackend backend(settings_, session_, page_server_, runner_);
             backend.setSelfUpgrade([this](const std::string&) { upgrade_.wait(); },
                                    [this](const std::string& source, const std::string&) {
                                        restarted_ = source;
@@ -261,6 +255,12 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
 
     StandInSession session_;
     ScopedVariable secret_;
+    /// Runs in the page server's process: says it started and waits.
+    std::function<int(const std::function<void()>&)> page_server_ =
+        [](const std::function<void()>& ready) -> int {
+        ready();
+        for (;;) ::pause();
+    };
     RecordingCommandRunner runner_;
     WebBackend::Settings settings_;
     Gate upgrade_;
@@ -632,6 +632,46 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
         << log;
     EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
+}
+
+/// The lines of a text file.
+std::vector<std::string> lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// The browser that used the secret link is told of it before the page
+// server answers: a page server started again after this one died (killed
+// before the browser loaded the summary, whose request would otherwise
+// name the session) does not get the secret, so the link works no more.
+TEST_F(WebBackendTest, ASecretUsedOnceIsGivenToNoPageServerStartedLater) {
+    REQUIRE_PRIVATE_IPC();
+    const std::string starts = dir_.path() + "/page-server-starts";
+    // Each page server notes its process and the secret it was given.
+    page_server_ = [starts](const std::function<void()>& ready) -> int {
+        const char* secret = std::getenv("WEB_SECRET");
+        std::ofstream(starts, std::ios::app)
+            << ::getpid() << " " << (secret ? secret : "(none)") << std::endl;
+        ready();
+        for (;;) ::pause();
+    };
+    start();
+    EXPECT_EQ("ok", status_of(ask("ping")));
+    std::vector<std::string> started = lines_of(starts);
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ(" abcdefghijklmnopqrstuvwxyzab", started[0].substr(started[0].find(' ')));
+    EXPECT_EQ("ok", status_of(ask("secret_used")));
+    ASSERT_EQ(0, ::kill(std::stoi(started[0]), SIGKILL));
+    // The loop starts the page server again while it waits for requests.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (lines_of(starts).size() < 2 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    started = lines_of(starts);
+    ASSERT_EQ(2u, started.size()) << "the page server was not started again";
+    EXPECT_EQ(" (none)", started[1].substr(started[1].find(' ')));
+    EXPECT_EQ("ok", status_of(ask("ping")));
 }
 
 TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
