@@ -318,31 +318,43 @@ TEST_F(PasswordLoginTest, RightPasswordOfTheServersOwnAccount) {
 
 // What a failed login shows and what it takes: the name is escaped, only
 // the account the installer runs as gets in (another local account with its
-// right password does not), and only with the form's own token.
+// right password does not), and only with the form's own token, whole:
+// none, an empty one, a prefix of it or one with a byte changed logs no one
+// in, even with the right password.
 TEST_F(PasswordLoginTest, RefusedLogins) {
     if (!wrapped())
         return PamServices("root:right horse:common-auth\nalice:her horse:common-auth\n").rerun();
     PamServices::enter();
+    enum class Token { OWN, NONE, EMPTY, PREFIX, ONE_BYTE_CHANGED };
     const struct {
         const char* what;
         std::string login;
         std::string password;
-        bool formToken;
+        Token token;
         const char* shown;
     } rows[] = {
-        {"a name with markup", "%3Cb%3Ex", "wrong", true, "&lt;b&gt;x"},
-        {"another local account", "alice", "her+horse", true, nullptr},
-        {"a wrong form token", "root", "right+horse", false, nullptr},
+        {"a name with markup", "%3Cb%3Ex", "wrong", Token::OWN, "&lt;b&gt;x"},
+        {"another local account", "alice", "her+horse", Token::OWN, nullptr},
+        {"no form token", "root", "right+horse", Token::NONE, nullptr},
+        {"an empty form token", "root", "right+horse", Token::EMPTY, nullptr},
+        {"a prefix of the form token", "root", "right+horse", Token::PREFIX, nullptr},
+        {"a form token with a byte changed", "root", "right+horse", Token::ONE_BYTE_CHANGED,
+         nullptr},
     };
     for (const auto& row : rows) {
         Browser browser;
         std::string token = tokenOf(request(browser, "GET", "/page"));
         ASSERT_FALSE(token.empty());
-        if (!row.formToken) token[0] = token[0] == '0' ? '1' : '0';
+        std::string tokenField = "&csrf_token=" + token;
+        if (row.token == Token::NONE) tokenField.clear();
+        if (row.token == Token::EMPTY) tokenField = "&csrf_token=";
+        if (row.token == Token::PREFIX) tokenField.pop_back();
+        if (row.token == Token::ONE_BYTE_CHANGED)
+            tokenField.back() = tokenField.back() == '0' ? '1' : '0';
         const std::string answer =
             request(browser, "POST", "/page",
                     "login_locale=en_US&login=" + row.login + "&password=" + row.password +
-                        "&csrf_token=" + token);
+                        tokenField);
         EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
         EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
         if (row.shown) {
