@@ -113,14 +113,13 @@ bool PasswordChecker::holds(const std::string& network) const {
     return false;
 }
 
-bool PasswordChecker::makeRoomFor(int standing) {
+void PasswordChecker::makeRoomFor(int standing) {
     auto worst = jobs_.end();
     for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
         if (worst == jobs_.end() || (*at)->standing >= (*worst)->standing) worst = at;
-    if (worst == jobs_.end() || (*worst)->standing <= standing) return false;
+    if (worst == jobs_.end() || (*worst)->standing <= standing) return;
     (*worst)->check->turnAway();
     jobs_.erase(worst);
-    return true;
 }
 
 std::unique_ptr<PasswordChecker::Job> PasswordChecker::takeNext() {

@@ -83,8 +83,8 @@ class PasswordChecker {
     /// Whether network has a check waiting or running (under mutex_).
     bool holds(const std::string& network) const;
     /// Turns the waiting check in the worst standing away when it stands
-    /// worse than standing; false when none does (under mutex_).
-    bool makeRoomFor(int standing);
+    /// worse than standing (under mutex_).
+    void makeRoomFor(int standing);
     /// Takes the waiting check in the best standing, the oldest of equals.
     std::unique_ptr<Job> takeNext();
 

@@ -227,16 +227,34 @@ TEST_F(RequestGuardTest, FormPostsNeedTheSessionsToken) {
 
 TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
     Browser browser;
-    request(browser, "GET", "/page");
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     logInWithSecret(browser);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
     now_ += 3599;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
     now_ += 3600;
-    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
-    EXPECT_EQ(
-        statusOf(request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n")),
-        401);
+    // Out by time, not by another browser's login: the page does not say
+    // that another browser signed in, nor does it when one has since.
+    const std::string signedOut = Messages().get("web_signed_out_elsewhere");
+    const std::string lapsed = request(browser, "GET", "/page");
+    EXPECT_TRUE(isLoginPage(lapsed));
+    EXPECT_EQ(lapsed.find(signedOut), std::string::npos);
+    const std::string background =
+        request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n");
+    EXPECT_EQ(statusOf(background), 401);
+    EXPECT_EQ(background.find("X-Signed-Out"), std::string::npos) << background;
+    // A form that the lapsed page posts, with the session's own token, is
+    // no failed login: it gets the form as first shown.
+    const std::string posted =
+        request(browser, "POST", "/page", "action=continue&csrf_token=" + token);
+    EXPECT_TRUE(isLoginPage(posted)) << posted;
+    EXPECT_EQ(posted.find(Messages().get("web_bad_login")), std::string::npos) << posted;
+    EXPECT_EQ(login_throttle().failures(browser.address), 0);
+    Browser other{std::string(), "127.0.0.2"};
+    set_web_secret("another secret");
+    request(other, "GET", "/page?secret=another+secret");
+    ASSERT_TRUE(isPage(request(other, "GET", "/page")));
+    EXPECT_EQ(request(browser, "GET", "/page").find(signedOut), std::string::npos);
 }
 
 TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretLink) {
