@@ -1,8 +1,8 @@
 #include "web_ui/LoginThrottle.h"
 
-#include "web_ui/ClientNetwork.h"
-
 #include <gtest/gtest.h>
+
+#include "web_ui/ClientNetwork.h"
 
 namespace {
 
@@ -93,10 +93,13 @@ TEST(LoginThrottle, TheAddressesOfOneNetworkWaitTogether) {
         const char* address;
         std::time_t wait;
     } rows[] = {
-        {"2001:db8:0:1::1", 2},    {"2001:db8:0:1:abcd::99", 2}, {"2001:db8:0:2::1", 0},
+        {"2001:db8:0:1::1", 2},
+        {"2001:db8:0:1:abcd::99", 2},
+        {"2001:db8:0:2::1", 0},
         {"192.0.2.7", 0},
     };
-    for (const auto& row : rows) EXPECT_EQ(throttle.waitFor(row.address, kStart), row.wait) << row.address;
+    for (const auto& row : rows)
+        EXPECT_EQ(throttle.waitFor(row.address, kStart), row.wait) << row.address;
     EXPECT_EQ(throttle.failures("2001:db8:0:1::77"), 3);
     // A failure taken back (a login never checked) is no longer counted.
     throttle.forgive("2001:db8:0:1::78");

@@ -63,11 +63,11 @@ class PamServices {
     /// Holds each check of the one password at its start, as holdChecks
     /// does; every other password is checked at once.
     void holdPassword(const std::string& password) {
-        const std::string script = dir_.write(
-            "hold-check",
-            "#!/bin/sh\n[ \"$(tr -d '\\000')\" = '" + password + "' ] || exit 0\n"
-            ": > \"$0.started\"\n"
-            "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
+        const std::string script =
+            dir_.write("hold-check", "#!/bin/sh\n[ \"$(tr -d '\\000')\" = '" + password +
+                                         "' ] || exit 0\n"
+                                         ": > \"$0.started\"\n"
+                                         "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
         ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
         std::ostringstream services;
         services << std::ifstream(dir_.file("common-auth")).rdbuf();
@@ -99,19 +99,17 @@ class PamServices {
         const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
         ASSERT_GT(length, 0);
         self[length] = '\0';
-        const rerun::Result result =
-            rerun::runCollecting(
-                with_networks
-                    ? std::vector<std::string>{"unshare", "--mount", "--net", "--propagation",
-                                               "private", "sh", "-c",
-                                               "ip link set lo up && "
-                                               "ip -6 route add local 2001:db8::/48 dev lo && "
-                                               "exec \"$0\" \"$@\"",
-                                               self, "--gtest_filter=" + rerun::currentTestName()}
-                    : std::vector<std::string>{"unshare", "--mount", "--propagation", "private",
-                                               self,
-                                               "--gtest_filter=" + rerun::currentTestName()},
-                {{wrapped_variable, dir_.path()}});
+        const rerun::Result result = rerun::runCollecting(
+            with_networks
+                ? std::vector<std::string>{"unshare", "--mount", "--net", "--propagation",
+                                           "private", "sh", "-c",
+                                           "ip link set lo up && "
+                                           "ip -6 route add local 2001:db8::/48 dev lo && "
+                                           "exec \"$0\" \"$@\"",
+                                           self, "--gtest_filter=" + rerun::currentTestName()}
+                : std::vector<std::string>{"unshare", "--mount", "--propagation", "private", self,
+                                           "--gtest_filter=" + rerun::currentTestName()},
+            {{wrapped_variable, dir_.path()}});
         EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
     }
 

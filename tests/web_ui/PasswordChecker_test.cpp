@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -185,8 +185,9 @@ TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
     }
     held.release();
     for (const auto& check : checks) ASSERT_TRUE(becomes_readable(check->fd(), 10000));
-    EXPECT_EQ(held.started(), (std::vector<std::string>{"running", "no failure", "one failure, first",
-                                                        "one failure, second", "three failures"}));
+    EXPECT_EQ(held.started(),
+              (std::vector<std::string>{"running", "no failure", "one failure, first",
+                                        "one failure, second", "three failures"}));
 }
 
 // A full queue refuses a newcomer in no better standing than every waiting
@@ -211,8 +212,8 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
     } rows[] = {
         {"192.0.2.4", 2, false, nullptr},  // no better than the waiting ones
         {"192.0.2.5", 3, false, nullptr},
-        {"192.0.2.1", 0, false, nullptr},  // the running check's own network
-        {"2001:db8::1", 1, true, "192.0.2.3"},  // the newest of the worst goes
+        {"192.0.2.1", 0, false, nullptr},          // the running check's own network
+        {"2001:db8::1", 1, true, "192.0.2.3"},     // the newest of the worst goes
         {"2001:db8:0:0:1::2", 0, false, nullptr},  // its network has a check waiting
         {"192.0.2.6", 0, true, "192.0.2.2"},
         {"192.0.2.7", 0, true, "2001:db8::1"},
@@ -252,7 +253,8 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
         const std::string password = i % 3 ? "wrong" : "right";
         // The place is free once the verdict is out: a login posted right
         // after a refused one from the same address is checked at once.
-        const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", 0, "root", password);
+        const std::shared_ptr<PasswordCheck> check =
+            checker.submit("192.0.2.1", 0, "root", password);
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
         EXPECT_EQ(check->accepted(), password == "right") << "check " << i;
@@ -270,7 +272,8 @@ TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {
             PasswordChecker checker([](const std::string&, const std::string& given) {
                 return given.size() > 3;
             }, 2);
-            const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", 0, "root", password);
+            const std::shared_ptr<PasswordCheck> check =
+                checker.submit("192.0.2.1", 0, "root", password);
             ASSERT_NE(check, nullptr) << row;
             ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << row;
             EXPECT_TRUE(check->accepted()) << row;

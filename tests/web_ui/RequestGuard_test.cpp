@@ -1,8 +1,7 @@
 #include "web_ui/RequestGuard.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/mount.h>
@@ -369,10 +368,9 @@ TEST_F(PasswordLoginTest, RefusedLogins) {
         if (row.token == Token::PREFIX) tokenField.pop_back();
         if (row.token == Token::ONE_BYTE_CHANGED)
             tokenField.back() = tokenField.back() == '0' ? '1' : '0';
-        const std::string answer =
-            request(browser, "POST", "/page",
-                    "login_locale=en_US&login=" + row.login + "&password=" + row.password +
-                        tokenField);
+        const std::string answer = request(
+            browser, "POST", "/page",
+            "login_locale=en_US&login=" + row.login + "&password=" + row.password + tokenField);
         EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
         EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
         if (row.shown) {
@@ -426,7 +424,8 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
         EXPECT_EQ(loginFieldOf(page), current_user_name()) << post.what;
         EXPECT_NE(page.find(signedOut), std::string::npos) << post.what;
         EXPECT_EQ(page.find(Messages().get("web_bad_login")), std::string::npos) << post.what;
-        EXPECT_EQ(page.find(Messages().get("web_connection_error")), std::string::npos) << post.what;
+        EXPECT_EQ(page.find(Messages().get("web_connection_error")), std::string::npos)
+            << post.what;
     }
     EXPECT_EQ(login_throttle().failures(first.address), 0);
     const std::string background =
@@ -443,10 +442,9 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     EXPECT_EQ(strangersBackground.find("X-Signed-Out"), std::string::npos) << strangersBackground;
 
     const std::string form = request(first, "GET", "/page");
-    const std::string accepted = request(
-        first, "POST", "/page",
-        "login_locale=en_US&login=" + loginFieldOf(form) + "&password=right+horse&csrf_token=" +
-            tokenOf(form));
+    const std::string accepted = request(first, "POST", "/page",
+                                         "login_locale=en_US&login=" + loginFieldOf(form) +
+                                             "&password=right+horse&csrf_token=" + tokenOf(form));
     EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
     EXPECT_TRUE(isPage(request(first, "GET", "/page")));
     EXPECT_NE(request(second, "GET", "/page").find(signedOut), std::string::npos);
@@ -698,7 +696,8 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
                           [this] { return now_; });
         PamServices::holdAgain();
         // Every address of the flood has failed once, one after another.
-        for (const std::string& address : row.failed_before ? row.flood : std::vector<std::string>()) {
+        for (const std::string& address :
+             row.failed_before ? row.flood : std::vector<std::string>()) {
             Browser browser{std::string(), address};
             EXPECT_EQ(logIn(browser, "wrong").find("summary.html"), std::string::npos) << row.what;
         }
@@ -757,7 +756,6 @@ int eventDescriptors() {
     }
     return count;
 }
-
 
 // A client that resets its connection while its password is checked: the
 // server lets its login go, and once the check has ended nothing of it is

@@ -201,9 +201,9 @@ TEST_F(WizardPagesInBrowser, ABrowserSignedOutByAnotherLoginLeavesTheProgressFor
         server_->get("/installer/", "Cookie: sessionID_insecure=" + restored + "\r\n");
     ASSERT_EQ(other.compare(0, 12, "HTTP/1.1 303"), 0) << other;
     browser_.script("pollProgress()");
-    const BrowserPage page = browser_.waitFor(
-        "return document.getElementById('signed_out_elsewhere') !== null", 60,
-        "progress-signed-out");
+    const BrowserPage page =
+        browser_.waitFor("return document.getElementById('signed_out_elsewhere') !== null", 60,
+                         "progress-signed-out");
     // (The browser logs the poll's 401, the event that sent it here.)
     EXPECT_EQ(page.url, server_->url("/installer/install_progress.html"));
     EXPECT_EQ(browser_.script("return $('signed_out_elsewhere').textContent.trim()"),
