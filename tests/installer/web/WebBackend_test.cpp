@@ -642,36 +642,71 @@ std::vector<std::string> lines_of(const std::string& path) {
     return lines;
 }
 
+/// The backend with page servers that note, each in a line, their process
+/// and what they were given to let a browser in.
+class PageServerStartsTest : public WebBackendTest {
+  protected:
+    PageServerStartsTest() {
+        const std::string starts = starts_;
+        page_server_ = [starts](const std::function<void()>& ready) -> int {
+            const char* secret = std::getenv("WEB_SECRET");
+            const char* session = std::getenv("DW_WEB_UI_SESSION_ID");
+            std::ofstream(starts, std::ios::app)
+                << ::getpid() << " secret=" << (secret ? secret : "(none)")
+                << " session=" << (session ? session : "(none)") << std::endl;
+            ready();
+            for (;;) ::pause();
+        };
+    }
+    /// What the page servers started so far were given, one line each.
+    std::vector<std::string> starts() const {
+        std::vector<std::string> given;
+        for (const std::string& line : lines_of(starts_))
+            given.push_back(line.substr(line.find(' ') + 1));
+        return given;
+    }
+    /// Kills the running page server and waits until the loop has started
+    /// another (it does so while it waits for requests).
+    void killPageServer() {
+        const std::vector<std::string> lines = lines_of(starts_);
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(0, ::kill(std::stoi(lines.back()), SIGKILL));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (lines_of(starts_).size() == lines.size() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    const std::string starts_ = dir_.path() + "/page-server-starts";
+};
+
 // The browser that used the secret link is told of it before the page
 // server answers: a page server started again after this one died (killed
 // before the browser loaded the summary, whose request would otherwise
 // name the session) does not get the secret, so the link works no more.
-TEST_F(WebBackendTest, ASecretUsedOnceIsGivenToNoPageServerStartedLater) {
+TEST_F(PageServerStartsTest, ASecretUsedOnceIsGivenToNoPageServerStartedLater) {
     REQUIRE_PRIVATE_IPC();
-    const std::string starts = dir_.path() + "/page-server-starts";
-    // Each page server notes its process and the secret it was given.
-    page_server_ = [starts](const std::function<void()>& ready) -> int {
-        const char* secret = std::getenv("WEB_SECRET");
-        std::ofstream(starts, std::ios::app)
-            << ::getpid() << " " << (secret ? secret : "(none)") << std::endl;
-        ready();
-        for (;;) ::pause();
-    };
     start();
     EXPECT_EQ("ok", status_of(ask("ping")));
-    std::vector<std::string> started = lines_of(starts);
-    ASSERT_EQ(1u, started.size());
-    EXPECT_EQ(" abcdefghijklmnopqrstuvwxyzab", started[0].substr(started[0].find(' ')));
+    EXPECT_EQ(starts(),
+              (std::vector<std::string>{"secret=abcdefghijklmnopqrstuvwxyzab session=(none)"}));
     EXPECT_EQ("ok", status_of(ask("secret_used")));
-    ASSERT_EQ(0, ::kill(std::stoi(started[0]), SIGKILL));
-    // The loop starts the page server again while it waits for requests.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (lines_of(starts).size() < 2 && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    started = lines_of(starts);
-    ASSERT_EQ(2u, started.size()) << "the page server was not started again";
-    EXPECT_EQ(" (none)", started[1].substr(started[1].find(' ')));
+    killPageServer();
+    EXPECT_EQ(starts(),
+              (std::vector<std::string>{"secret=abcdefghijklmnopqrstuvwxyzab session=(none)",
+                                        "secret=(none) session=(none)"}));
     EXPECT_EQ("ok", status_of(ask("ping")));
+}
+
+// Once a browser's session is named (the summary's request names it), a
+// page server started again gets the session back and not the secret.
+TEST_F(PageServerStartsTest, APageServerStartedAgainGetsTheBrowsersSessionAndNotTheSecret) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list", "", " session_id=\"browser-session-7\"");
+    killPageServer();
+    const std::vector<std::string> given = starts();
+    ASSERT_EQ(2u, given.size());
+    EXPECT_EQ("secret=(none) session=browser-session-7", given[1]);
 }
 
 TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
