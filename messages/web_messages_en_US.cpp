@@ -228,6 +228,9 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "The value of the field %s is too long: at most %s characters are accepted.";
     messages["web_login_wait"] =
         "Too many failed logins from your address. Please wait %s seconds before you try again.";
+    messages["web_signed_out_elsewhere"] =
+        "You were signed out because someone signed in to Vexon Installer in another browser. "
+        "Sign in again to go on here; the other browser will then be signed out.";
     messages["web_wizard_refreshing"] =
         "The installer is refreshing its data. This page will refresh itself in a moment.";
 }

@@ -79,7 +79,13 @@ PageValues form_values(const Session& session, const std::string& login) {
     values["language_selector"] = language_selector(true);
     values["csrf_token"] = html_escape(session.csrf_token);
     values["current_login"] = html_escape(login);
+    if (session.signed_out_elsewhere) values["signed_out_elsewhere"] = "1";
     return values;
+}
+
+/// Whether the posted body holds the field, whatever its value.
+bool posted(dwhttpd_arg* arg, const char* name) {
+    return dwhttpd_get_var(name, arg->in.buf, arg->in.len, nullptr, 0) != -1;
 }
 
 std::string own_login() {
@@ -113,6 +119,20 @@ void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values, lo
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
+/// The answer to a login that found no place among the checks.
+void write_busy_page(dwhttpd_arg* arg, const Session& session, PageValues& values) {
+    Log(Log::WARNING) << "Login refused: too many logins are being checked";
+    write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
+}
+
+/// The login form as a browser first sees it: the login of the page
+/// server's own account, and a word when another browser's login signed
+/// this one out.
+void write_form(dwhttpd_arg* arg, const Session& session) {
+    PageValues values = form_values(session, own_login());
+    write_page(arg, session, values);
+}
+
 void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
     if (!locale.empty()) switch_locale(locale);
     session_store().loginSession(session);
@@ -127,6 +147,12 @@ void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
 void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
     Session& session = request_session(arg);
     LoginThrottle& throttle = login_throttle();
+    if (pending.check->turnedAway()) {
+        // Never checked: no failure of the client's.
+        throttle.forgive(pending.address);
+        PageValues values = form_values(session, pending.login);
+        return write_busy_page(arg, session, values);
+    }
     if (pending.check->accepted()) {
         throttle.succeeded(pending.address);
         return log_in(arg, session, pending.locale);
@@ -159,10 +185,11 @@ bool continue_login(dwhttpd_arg* arg) {
 
 void page_login(dwhttpd_arg* arg, Session& session) {
     const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
-    if (!method || std::strcmp(method, "POST") != 0) {
-        PageValues values = form_values(session, own_login());
-        return write_page(arg, session, values);
-    }
+    if (!method || std::strcmp(method, "POST") != 0) return write_form(arg, session);
+    // The form of another page (a browser signed out while it showed one)
+    // is no login: it gets the form as it is first shown, not one filled in
+    // from fields of another form.
+    if (!posted(arg, "login") || !posted(arg, "password")) return write_form(arg, session);
 
     const std::string locale = form_field(arg, "login_locale", 20);
     const std::string login = form_field(arg, "login", 1024);
@@ -174,7 +201,7 @@ void page_login(dwhttpd_arg* arg, Session& session) {
     // A form from another site (or an old page) logs nobody in.
     if (token.size() != session.csrf_token.size() ||
         CRYPTO_memcmp(token.data(), session.csrf_token.data(), token.size()) != 0)
-        return write_page(arg, session, values);
+        return write_form(arg, session);
 
     const bool languageChange =
         !locale.empty() && language_of(locale) != language_of(Messages().getLocale());
@@ -195,17 +222,19 @@ void page_login(dwhttpd_arg* arg, Session& session) {
         Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
         return write_page(arg, session, values, wait, "429 Too Many Requests");
     }
-    std::unique_ptr<PendingLogin> pending(
-        new PendingLogin(password_checker().submit(address, login, password.text()), login, locale,
-                         address, languageChange));
-    // Counted as a failure until the check says otherwise: a client that
-    // drops its connection, or sends many at once, gains no extra tries. A
-    // refused one counts too, or a flood of them would cost nothing.
-    throttle.failed(address, login_clock());
+    std::unique_ptr<PendingLogin> pending(new PendingLogin(
+        password_checker().submit(address, throttle.failures(address), login, password.text()),
+        login, locale, address, languageChange));
+    // A login that found no place was not checked, and is no failure of the
+    // client's: another network may have filled the queue. (Its own network
+    // holding a check already costs a flood nothing either, as that one
+    // check is counted.)
     if (!pending->check) {
-        Log(Log::WARNING) << "Login refused: too many logins are being checked";
-        return write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
+        return write_busy_page(arg, session, values);
     }
+    // Counted as a failure until the check says otherwise: a client that
+    // drops its connection gains no extra tries.
+    throttle.failed(address, login_clock());
     arg->wait_fd = pending->check->fd();
     arg->state = static_cast<WaitingRequest*>(pending.release());
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
@@ -145,6 +146,17 @@ TiXmlElement* backend_request(dwhttpd_arg* arg, std::unique_ptr<tinybind::Docume
     if (status == "error") throw backend_error(error_message_of(root));
     if (status == "bad_page") redirect_to_current_page(arg);
     return nullptr;
+}
+
+void report_secret_used() {
+    try {
+        backend_exchange(request_text("secret_used"));
+    } catch (const error& failure) {
+        Log(Log::WARNING) << "Warning: the installer did not hear that the secret was used: "
+                          << failure.message();
+    } catch (const BackendBusy&) {
+        Log(Log::WARNING) << "Warning: the installer was busy when the secret was used";
+    }
 }
 
 std::string current_page_url() {

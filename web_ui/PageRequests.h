@@ -41,6 +41,11 @@ TiXmlElement* backend_request(dwhttpd_arg* arg, std::unique_ptr<tinybind::Docume
 /// Checks the answer to a form post; on failure error_text says why.
 bool check_post_answer(const std::string& text, std::string& error_text, std::string& status);
 
+/// Tells the installer that a browser logged in with the one-time secret, so
+/// that no page server it starts later is given the secret again. A failure
+/// is only logged.
+void report_secret_used();
+
 /// The address of the page the installer is on; the summary page when it
 /// cannot tell.
 std::string current_page_url();

@@ -10,6 +10,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "web_ui/ClientNetwork.h"
 #include "web_ui/password_check.h"
 
 PasswordCheck::PasswordCheck() : event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -27,12 +28,30 @@ bool PasswordCheck::accepted() const {
     return done_ && accepted_;
 }
 
+bool PasswordCheck::turnedAway() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return turned_away_;
+}
+
 void PasswordCheck::finish(bool accepted) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
         accepted_ = accepted;
     }
+    signal();
+}
+
+void PasswordCheck::turnAway() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+        turned_away_ = true;
+    }
+    signal();
+}
+
+void PasswordCheck::signal() {
     const std::uint64_t one = 1;
     if (::write(event_.get(), &one, sizeof one) != static_cast<ssize_t>(sizeof one))
         Log(Log::ERROR) << "A finished password check could not say so: " << std::strerror(errno);
@@ -40,9 +59,10 @@ void PasswordCheck::finish(bool accepted) {
 
 /// A queued check; its password is wiped when it goes.
 struct PasswordChecker::Job {
-    Job(const std::string& address_text, const std::string& login_text,
+    Job(const std::string& network_text, int network_standing, const std::string& login_text,
         const std::string& password_text, std::shared_ptr<PasswordCheck> handle)
-        : address(address_text),
+        : network(network_text),
+          standing(network_standing),
           login(login_text),
           password(password_text),
           check(std::move(handle)) {}
@@ -50,7 +70,8 @@ struct PasswordChecker::Job {
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    const std::string address;
+    const std::string network;
+    const int standing;
     const std::string login;
     std::string password;
     const std::shared_ptr<PasswordCheck> check;
@@ -69,20 +90,45 @@ PasswordChecker::~PasswordChecker() {
     thread_.join();
 }
 
-std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& address,
+std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& address, int standing,
                                                        const std::string& login,
                                                        const std::string& password) {
     auto check = std::make_shared<PasswordCheck>();
+    const std::string network = client_network(address);
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (holds(network)) return nullptr;
+        if (jobs_.size() + running_ >= capacity_) makeRoomFor(standing);
         if (stop_ || jobs_.size() + running_ >= capacity_) return nullptr;
-        if (running_ > 0 && runningAddress_ == address) return nullptr;
-        for (const auto& job : jobs_)
-            if (job->address == address) return nullptr;
-        jobs_.emplace_back(new Job(address, login, password, check));
+        jobs_.emplace_back(new Job(network, standing, login, password, check));
     }
     wake_.notify_one();
     return check;
+}
+
+bool PasswordChecker::holds(const std::string& network) const {
+    if (running_ > 0 && runningNetwork_ == network) return true;
+    for (const auto& job : jobs_)
+        if (job->network == network) return true;
+    return false;
+}
+
+void PasswordChecker::makeRoomFor(int standing) {
+    auto worst = jobs_.end();
+    for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
+        if (worst == jobs_.end() || (*at)->standing >= (*worst)->standing) worst = at;
+    if (worst == jobs_.end() || (*worst)->standing <= standing) return;
+    (*worst)->check->turnAway();
+    jobs_.erase(worst);
+}
+
+std::unique_ptr<PasswordChecker::Job> PasswordChecker::takeNext() {
+    auto best = jobs_.begin();
+    for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
+        if ((*at)->standing < (*best)->standing) best = at;
+    std::unique_ptr<Job> job = std::move(*best);
+    jobs_.erase(best);
+    return job;
 }
 
 void PasswordChecker::run() {
@@ -90,17 +136,16 @@ void PasswordChecker::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
         if (stop_) return;
-        std::unique_ptr<Job> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        std::unique_ptr<Job> job = takeNext();
         ++running_;
-        runningAddress_ = job->address;
+        runningNetwork_ = job->network;
         lock.unlock();
         const bool accepted = check_(job->login, job->password);
-        // The address's place is free before its page hears the verdict: a
+        // The network's place is free before its page hears the verdict: a
         // login posted right after a refused one is checked, not turned away.
         lock.lock();
         --running_;
-        runningAddress_.clear();
+        runningNetwork_.clear();
         lock.unlock();
         job->check->finish(accepted);
         job.reset();

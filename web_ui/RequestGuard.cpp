@@ -54,7 +54,8 @@ bool refuse_or_log_in(dwhttpd_arg* arg, const char* query) {
         return false;
     }
     if (is_ajax_request(arg))
-        send_unauthorized(arg);
+        send_unauthorized(arg, session.signed_out_elsewhere ? Unauthorized::SIGNED_OUT_ELSEWHERE
+                                                            : Unauthorized::NOT_LOGGED_IN);
     else
         page_login(arg, session);
     return false;
@@ -104,7 +105,10 @@ bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg) {
         return false;
     if (!same_secret(posted, web_secret())) return false;
     // Asked first: the page runs again until the installer has answered,
-    // and it must find the secret still unused then.
+    // and it must find the secret still unused then. The installer hears of
+    // the use before the browser does, so that a page server it starts again
+    // (this one killed, say) does not take the link once more.
+    report_secret_used();
     const std::string location = current_page_url();
     // The link works once: whoever sees it later in a history or a log
     // cannot log in with it.

@@ -29,10 +29,12 @@ void send_asset(dwhttpd_arg* arg, const char* type, const char* bytes, std::size
                bytes, length);
 }
 
-void send_error_head(dwhttpd_arg* arg, const char* status, const std::string& title) {
+void send_error_head(dwhttpd_arg* arg, const char* status, const std::string& title,
+                     const char* extra_headers = "") {
     dwhttpd_printf(arg, "%s\r\n", status);
     dwhttpd_printf(arg, "Content-Type: text/html\r\n");
     dwhttpd_printf(arg, "%s", no_framing_header);
+    dwhttpd_printf(arg, "%s", extra_headers);
     dwhttpd_printf(arg, "\r\n\r\n");
     dwhttpd_printf(arg, "<!DOCTYPE html><html>\r\n");
     dwhttpd_printf(arg, "<head>\r\n");
@@ -123,8 +125,9 @@ void send_forbidden(dwhttpd_arg* arg, const std::string& text) {
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
-void send_unauthorized(dwhttpd_arg* arg) {
-    send_error_head(arg, "HTTP/1.1 401 Unauthorized", "401 Unauthorized");
+void send_unauthorized(dwhttpd_arg* arg, Unauthorized why) {
+    send_error_head(arg, "HTTP/1.1 401 Unauthorized", "401 Unauthorized",
+                    why == Unauthorized::SIGNED_OUT_ELSEWHERE ? "X-Signed-Out: elsewhere\r\n" : "");
     dwhttpd_printf(arg, "<h1>401 Unauthorized</h1>");
     dwhttpd_printf(arg, "</body></html>\r\n");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;

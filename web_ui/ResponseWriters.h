@@ -46,4 +46,10 @@ void send_refresh_to_summary(dwhttpd_arg* arg);
 /// The error pages (status 200, 403 and 401); the text is escaped.
 void send_internal_error(dwhttpd_arg* arg, const std::string& text);
 void send_forbidden(dwhttpd_arg* arg, const std::string& text);
-void send_unauthorized(dwhttpd_arg* arg);
+/// Why a background request is refused: its browser is not logged in, or
+/// was logged in until another browser's login signed it out.
+enum class Unauthorized { NOT_LOGGED_IN, SIGNED_OUT_ELSEWHERE };
+/// The second also names itself in the header "X-Signed-Out: elsewhere",
+/// so that the page's script sends the browser to the login page, which
+/// tells why, rather than call the connection lost.
+void send_unauthorized(dwhttpd_arg* arg, Unauthorized why = Unauthorized::NOT_LOGGED_IN);

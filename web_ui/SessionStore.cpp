@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -54,6 +55,7 @@ SessionStore::SessionStore(std::string restore_id, Clock clock, long lifetime_se
 SessionStore::SessionStore(SessionStore&& other)
     : sessions_(std::move(other.sessions_)),
       tokenKey_(std::move(other.tokenKey_)),
+      signedOut_(std::move(other.signedOut_)),
       restore_id_(std::move(other.restore_id_)),
       clock_(std::move(other.clock_)),
       lifetime_(other.lifetime_),
@@ -64,6 +66,7 @@ SessionStore::SessionStore(SessionStore&& other)
 SessionStore& SessionStore::operator=(SessionStore&& other) {
     sessions_ = std::move(other.sessions_);
     tokenKey_ = std::move(other.tokenKey_);
+    signedOut_ = std::move(other.signedOut_);
     restore_id_ = std::move(other.restore_id_);
     clock_ = std::move(other.clock_);
     lifetime_ = other.lifetime_;
@@ -139,7 +142,10 @@ SessionStore::Result SessionStore::checkSession(const std::string& wanted_cookie
         if (!restore_id_.empty() && restore_id_ == cookie->second)
             return restoreSession(wanted_cookie, cookie->second);
         if (!looks_like_id(cookie->second)) return UNKNOWN;
-        anonymous(wanted_cookie, cookie->second).cookies = cookies;
+        Session& anonymous_session = anonymous(wanted_cookie, cookie->second);
+        anonymous_session.cookies = cookies;
+        anonymous_session.signed_out_elsewhere =
+            std::find(signedOut_.begin(), signedOut_.end(), cookie->second) != signedOut_.end();
         return NOT_LOGGED_IN;
     }
     Session& session = found->second;
@@ -199,11 +205,15 @@ void SessionStore::loginSession(Session& session) {
     // Every other session is logged out, and a logged-out session need not
     // be kept: its cookie still names a session not logged in.
     Session kept = session;
+    for (const auto& other : sessions_)
+        if (other.second.logged_in && other.first != kept.id()) signedOut_.push_back(other.first);
+    while (signedOut_.size() > capacity_) signedOut_.pop_front();
     current_ = nullptr;
     sessions_.clear();
     const std::string id = newId();
     kept.cookies[kept.cookie_name] = id;
     kept.logged_in = true;
+    kept.signed_out_elsewhere = false;
     Session& stored = sessions_[id] = kept;
     extendSession(stored);
     current_ = &stored;

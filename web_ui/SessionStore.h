@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@ struct Session {
     /// The token that every form of the session posts back; fixed for the
     /// session's life.
     std::string csrf_token;
+    /// Not logged in because another browser logged in after it.
+    bool signed_out_elsewhere = false;
 
     const std::string& id() const { return cookies.at(cookie_name); }
 };
@@ -62,8 +65,9 @@ class SessionStore {
     /// Finds the browser's session from its "Cookie" header (null when none)
     /// and makes it the current one, or makes a new session for a browser
     /// without cookies. A cookie of the store's own form that names no kept
-    /// session is a session not logged in (NOT_LOGGED_IN); any other unknown
-    /// value is UNKNOWN, with no current session.
+    /// session is a session not logged in (NOT_LOGGED_IN), signed out
+    /// elsewhere when another login logged it out; any other unknown value is
+    /// UNKNOWN, with no current session.
     Result checkSession(const std::string& wanted_cookie, const char* cookie_header);
     /// Whether checkSession would restore the session of the restore id
     /// (RESTORED), changing nothing.
@@ -71,7 +75,9 @@ class SessionStore {
     /// A new session not logged in, made current. Always true: such a
     /// session takes no room.
     bool createSession(const std::string& cookie_name);
-    /// Logs the session in under a new id and every other session out.
+    /// Logs the session in under a new id and every other session out; the
+    /// ids of those that were logged in are remembered (the last `capacity`
+    /// of them), so that their browsers can be told why.
     void loginSession(Session& session);
     /// Whether the session's login still runs (then it is extended); a
     /// lapsed one is logged out.
@@ -103,6 +109,9 @@ class SessionStore {
     /// The key of the form tokens of sessions not logged in.
     std::string tokenKey_;
     Session* current_ = nullptr;
+    /// The ids of sessions that another browser's login logged out, oldest
+    /// first.
+    std::deque<std::string> signedOut_;
     std::string restore_id_;
     Clock clock_;
     long lifetime_;

@@ -181,6 +181,7 @@ void WebBackend::handle(const std::string& text) {
 }
 
 void WebBackend::answerDuringSelfUpgrade(const BackendRequest& request) {
+    if (request.command() == "secret_used") return consumeSecret(request);
     if (request.command() == "set_locale") {
         const std::string locale = BackendProtocol::parseSetLocale(request.root());
         Log(Log::DEBUG) << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). "

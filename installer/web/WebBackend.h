@@ -146,6 +146,9 @@ class WebBackend {
     // Commands (WebBackendCommands.cpp).
     void ping(const BackendRequest& request);
     void sendCurrentPage(const BackendRequest& request);
+    /// A browser logged in with the one-time secret: no page server started
+    /// later (nor the program restarted after a self-upgrade) gets it.
+    void consumeSecret(const BackendRequest& request);
     void setLocale(const BackendRequest& request);
     void getReleasesList(const BackendRequest& request);
     void getPreferences(const BackendRequest& request);

@@ -33,6 +33,7 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
     static const std::vector<Command> table = {
         {"ping", C::ANYTIME, {}, &WebBackend::ping},
         {"get_current_page", C::ANYTIME, {}, &WebBackend::sendCurrentPage},
+        {"secret_used", C::ANYTIME, {}, &WebBackend::consumeSecret},
         {"set_locale", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setLocale},
         {"get_releases_list",
          C::CATALOGUE_READ,
@@ -97,6 +98,11 @@ bool WebBackend::locked() const {
 }
 
 void WebBackend::ping(const BackendRequest&) {}
+
+void WebBackend::consumeSecret(const BackendRequest&) {
+    if (!web_secret_.empty()) Log(Log::INFO) << "A browser logged in with the one-time secret";
+    web_secret_.clear();
+}
 
 void WebBackend::sendCurrentPage(const BackendRequest&) {
     protocol_.sendCurrentPage(pages_.current());

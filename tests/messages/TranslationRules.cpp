@@ -9,7 +9,7 @@ const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 247, 247},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 271, 271},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 164, 138},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 165, 138},
     };
     return shapes;
 }
@@ -60,6 +60,7 @@ const std::set<std::string>& englishOnlyKeys() {
         "web_proxy_connection_error_open_installer_link",
         "web_proxy_connection_installer_logs_article_label",
         "web_proxy_connection_installer_logs_article_link",
+        "web_signed_out_elsewhere",
         "web_terms_conditions_label",
         "web_visit_vexon_website",
     };

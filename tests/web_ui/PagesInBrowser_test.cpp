@@ -16,6 +16,7 @@
 #include "tests/web_ui/PageServerThread.h"
 #include "web_ui/RequestGuard.h"
 #include "web_ui/SessionStore.h"
+#include "web_ui/password_check.h"
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST_F(PagesInBrowser, TheSecretLinkLeadsToTheInstallersPageOnce) {
         browser_.open(server_->url(std::string("/?secret=") + kSecret), "secret-again");
     expectClean(again);
     EXPECT_EQ(browser_.script("return $('password') !== null"), "True");
+}
+
+// A browser on a form page is signed out by another browser's login; when
+// it goes on, it gets the login page with the login of the page server's
+// own account filled in (not one taken from the form it posted, which has
+// none) and a word that another browser signed in.
+TEST_F(PagesInBrowser, ABrowserSignedOutByAnotherLoginIsToldWhyOnItsNextPage) {
+    // The other browser comes back with the session that a restarted
+    // installer restores (its login, too, signs every other browser out).
+    const std::string restored(28, 'r');
+    reset_login_state(SessionStore(restored));
+    const BrowserPage examine =
+        browser_.open(server_->url(std::string("/?secret=") + kSecret), "takeover-examine");
+    ASSERT_EQ(examine.url, server_->url("/installer/examine.html"));
+    const std::string other =
+        server_->get("/installer/", "Cookie: sessionID_insecure=" + restored + "\r\n");
+    ASSERT_EQ(other.compare(0, 12, "HTTP/1.1 303"), 0) << other;
+
+    const BrowserPage page = browser_.click("#continue", "takeover-signed-out");
+    expectClean(page);
+    EXPECT_EQ(browser_.script("return $('password') !== null"), "True");
+    EXPECT_EQ(browser_.script("return $('login').value"), current_user_name());
+    EXPECT_EQ(browser_.script("return $('signed_out_elsewhere').textContent.trim()"),
+              Messages().get("web_signed_out_elsewhere"));
+    const std::string shown = browser_.script("return document.body.innerText");
+    EXPECT_EQ(shown.find(Messages().get("web_bad_login")), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(Messages().get("web_connection_error")), std::string::npos) << shown;
 }
 
 // The checks above pass only because the browser reports what they look for.

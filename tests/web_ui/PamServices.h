@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/Rerun.h"
 #include "tests/support/TempDir.h"
@@ -58,6 +60,27 @@ class PamServices {
         dir_.write("common-auth",
                    "auth required pam_exec.so quiet " + script + "\n" + services.str());
     }
+    /// Holds each check of the one password at its start, as holdChecks
+    /// does; every other password is checked at once.
+    void holdPassword(const std::string& password) {
+        const std::string script =
+            dir_.write("hold-check", "#!/bin/sh\n[ \"$(tr -d '\\000')\" = '" + password +
+                                         "' ] || exit 0\n"
+                                         ": > \"$0.started\"\n"
+                                         "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
+        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
+        std::ostringstream services;
+        services << std::ifstream(dir_.file("common-auth")).rdbuf();
+        dir_.write("common-auth", "auth required pam_exec.so quiet expose_authtok " + script +
+                                      "\n" + services.str());
+    }
+    /// In the rerun: holds checks again after releaseChecks().
+    static void holdAgain() {
+        const std::string script = std::string(std::getenv(wrapped_variable)) + "/hold-check";
+        std::remove((script + ".release").c_str());
+        std::remove((script + ".started").c_str());
+    }
+
     /// In the rerun: the file that a held check makes when it has started.
     static std::string checkStarted() {
         return std::string(std::getenv(wrapped_variable)) + "/hold-check.started";
@@ -67,16 +90,26 @@ class PamServices {
         std::ofstream(std::string(std::getenv(wrapped_variable)) + "/hold-check.release");
     }
 
-    /// Runs the test in the private namespace and expects it to pass.
-    void rerun() const {
+    /// Runs the test in the private namespace and expects it to pass;
+    /// with_networks: in a network namespace of its own too, whose loopback
+    /// also holds the IPv6 networks of 2001:db8::/48, so that a client can
+    /// send from any of their addresses (bound with IP_FREEBIND).
+    void rerun(bool with_networks = false) const {
         char self[4096];
         const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
         ASSERT_GT(length, 0);
         self[length] = '\0';
-        const rerun::Result result =
-            rerun::runCollecting({"unshare", "--mount", "--propagation", "private", self,
-                                  "--gtest_filter=" + rerun::currentTestName()},
-                                 {{wrapped_variable, dir_.path()}});
+        const rerun::Result result = rerun::runCollecting(
+            with_networks
+                ? std::vector<std::string>{"unshare", "--mount", "--net", "--propagation",
+                                           "private", "sh", "-c",
+                                           "ip link set lo up && "
+                                           "ip -6 route add local 2001:db8::/48 dev lo && "
+                                           "exec \"$0\" \"$@\"",
+                                           self, "--gtest_filter=" + rerun::currentTestName()}
+                : std::vector<std::string>{"unshare", "--mount", "--propagation", "private", self,
+                                           "--gtest_filter=" + rerun::currentTestName()},
+            {{wrapped_variable, dir_.path()}});
         EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
     }
 

@@ -33,9 +33,10 @@ bool finishes(const std::shared_ptr<PasswordCheck>& check) {
     return ::poll(&watched, 1, 20000) == 1 && check->done();
 }
 
-// An address has one check in the queue at most, waiting or running; other
-// addresses queue beside it, and once its check is done it may send another.
-TEST(PasswordChecker, OneCheckOfEachAddressAtATime) {
+// A network has one check in the queue at most, waiting or running: an IPv4
+// address is its own network, the addresses of an IPv6 /64 are one. Other
+// networks queue beside it, and once its check is done it may send another.
+TEST(PasswordChecker, OneCheckOfEachNetworkAtATime) {
     std::mutex mutex;
     std::condition_variable changed;
     bool go = false;
@@ -44,22 +45,42 @@ TEST(PasswordChecker, OneCheckOfEachAddressAtATime) {
         changed.wait(lock, [&] { return go; });
         return password == "right";
     });
-    const auto running = checker.submit("192.0.2.1", "root", "wrong");
+    const auto running = checker.submit("192.0.2.1", 0, "root", "wrong");
     ASSERT_TRUE(running);
-    const auto other = checker.submit("192.0.2.2", "root", "right");
+    const auto other = checker.submit("2001:db8:0:1::1", 0, "root", "right");
     ASSERT_TRUE(other);
-    const auto queued = checker.submit("192.0.2.3", "root", "wrong");
+    const auto queued = checker.submit("2001:db8:0:2::1", 0, "root", "wrong");
     ASSERT_TRUE(queued);
-    for (const char* address : {"192.0.2.1", "192.0.2.2", "192.0.2.3"})
-        EXPECT_FALSE(checker.submit(address, "root", "right")) << address;
+    const struct {
+        const char* address;
+        bool queues;
+    } rows[] = {
+        {"192.0.2.1", false},
+        {"::ffff:192.0.2.1", false},
+        {"2001:db8:0:1::1", false},
+        {"2001:db8:0:1:ffff:ffff:ffff:ffff", false},
+        {"2001:db8:0:2:abcd::9", false},
+        {"192.0.2.4", true},
+        {"2001:db8:0:3::1", true},
+        {"2001:db8:1:1::1", true},
+    };
+    std::vector<std::shared_ptr<PasswordCheck>> more;
+    for (const auto& row : rows) {
+        more.push_back(checker.submit(row.address, 0, "root", "right"));
+        EXPECT_EQ(bool(more.back()), row.queues) << row.address;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex);
         go = true;
     }
     changed.notify_all();
     for (const auto& check : {running, other, queued}) ASSERT_TRUE(finishes(check));
+    for (const auto& check : more) {
+        if (!check) continue;
+        ASSERT_TRUE(finishes(check));
+    }
     EXPECT_TRUE(other->accepted());
-    const auto again = checker.submit("192.0.2.1", "root", "right");
+    const auto again = checker.submit("192.0.2.1", 0, "root", "right");
     ASSERT_TRUE(again);
     ASSERT_TRUE(finishes(again));
     EXPECT_TRUE(again->accepted());

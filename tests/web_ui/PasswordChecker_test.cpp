@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-#include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ class HeldCheck {
         held_ = false;
         changed_.notify_all();
     }
+    /// The logins whose checks have begun, in the order they began.
+    std::vector<std::string> started() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return started_;
+    }
     /// Waits until the check of login has begun (ten seconds at most).
     bool waitUntilStarted(const std::string& login) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -143,16 +149,100 @@ class HeldCheck {
 TEST(PasswordChecker, TheCheckUnderWayCountsAgainstTheCapacity) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 2);
-    const auto running = checker.submit("192.0.2.1", "running", "right");
+    const auto running = checker.submit("192.0.2.1", 0, "running", "right");
     ASSERT_NE(running, nullptr);
     ASSERT_TRUE(held.waitUntilStarted("running"));
-    const auto queued = checker.submit("192.0.2.2", "queued", "wrong");
+    const auto queued = checker.submit("192.0.2.2", 0, "queued", "wrong");
     ASSERT_NE(queued, nullptr);
-    EXPECT_EQ(checker.submit("192.0.2.3", "one too many", "right"), nullptr);
+    EXPECT_EQ(checker.submit("192.0.2.3", 0, "one too many", "right"), nullptr);
     held.release();
     ASSERT_TRUE(becomes_readable(queued->fd(), 10000));
     EXPECT_TRUE(running->accepted());
     EXPECT_FALSE(queued->accepted());
+}
+
+// The waiting checks are served by the standing of their networks, fewest
+// failed logins first (the oldest of equals first), not by arrival.
+TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
+    HeldCheck held;
+    PasswordChecker checker(held.check(), 8);
+    const auto running = checker.submit("192.0.2.1", 5, "running", "wrong");
+    ASSERT_TRUE(held.waitUntilStarted("running"));
+    const struct {
+        const char* address;
+        int standing;
+        const char* login;
+    } arrivals[] = {
+        {"2001:db8:0:1::7", 3, "three failures"},
+        {"192.0.2.2", 1, "one failure, first"},
+        {"192.0.2.3", 0, "no failure"},
+        {"2001:db8:0:2::7", 1, "one failure, second"},
+    };
+    std::vector<std::shared_ptr<PasswordCheck>> checks;
+    for (const auto& arrival : arrivals) {
+        checks.push_back(checker.submit(arrival.address, arrival.standing, arrival.login, "wrong"));
+        ASSERT_TRUE(checks.back()) << arrival.login;
+    }
+    held.release();
+    for (const auto& check : checks) ASSERT_TRUE(becomes_readable(check->fd(), 10000));
+    EXPECT_EQ(held.started(),
+              (std::vector<std::string>{"running", "no failure", "one failure, first",
+                                        "one failure, second", "three failures"}));
+}
+
+// A full queue refuses a newcomer in no better standing than every waiting
+// check, and makes room for one in better standing by turning the waiting
+// check in the worst standing away (the newest of equals): a network that
+// has not failed gets the next free check, however many failing networks
+// keep the queue full. The running check is never turned away.
+TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
+    HeldCheck held;
+    PasswordChecker checker(held.check(), 3);
+    const auto running = checker.submit("192.0.2.1", 9, "running", "wrong");
+    ASSERT_TRUE(held.waitUntilStarted("running"));
+    std::map<std::string, std::shared_ptr<PasswordCheck>> checks;
+    checks["192.0.2.2"] = checker.submit("192.0.2.2", 2, "older", "wrong");
+    checks["192.0.2.3"] = checker.submit("192.0.2.3", 2, "newer", "wrong");
+    ASSERT_TRUE(checks["192.0.2.2"] && checks["192.0.2.3"]);
+    const struct {
+        const char* address;
+        int standing;
+        bool queues;
+        const char* turned_away;  ///< the address of the check that goes
+    } rows[] = {
+        {"192.0.2.4", 2, false, nullptr},  // no better than the waiting ones
+        {"192.0.2.5", 3, false, nullptr},
+        {"192.0.2.1", 0, false, nullptr},          // the running check's own network
+        {"2001:db8::1", 1, true, "192.0.2.3"},     // the newest of the worst goes
+        {"2001:db8:0:0:1::2", 0, false, nullptr},  // its network has a check waiting
+        {"192.0.2.6", 0, true, "192.0.2.2"},
+        {"192.0.2.7", 0, true, "2001:db8::1"},
+        {"192.0.2.8", 0, false, nullptr},  // all waiting ones stand as well
+    };
+    std::vector<std::shared_ptr<PasswordCheck>> queued;
+    for (const auto& row : rows) {
+        const auto check = checker.submit(row.address, row.standing, "newcomer", "right");
+        EXPECT_EQ(bool(check), row.queues) << row.address;
+        if (check) checks[row.address] = check;
+        if (!row.turned_away) continue;
+        const auto& away = checks[row.turned_away];
+        ASSERT_TRUE(away) << row.address;
+        EXPECT_TRUE(away->done()) << row.address;
+        EXPECT_TRUE(away->turnedAway()) << row.address;
+        EXPECT_FALSE(away->accepted()) << row.address;
+        checks.erase(row.turned_away);
+    }
+    for (const char* address : {"192.0.2.6", "192.0.2.7"}) queued.push_back(checks.at(address));
+    EXPECT_FALSE(running->done());
+    held.release();
+    ASSERT_TRUE(becomes_readable(running->fd(), 10000));
+    EXPECT_FALSE(running->turnedAway());
+    for (const auto& check : queued) {
+        ASSERT_TRUE(becomes_readable(check->fd(), 10000));
+        EXPECT_TRUE(check->accepted());
+        EXPECT_FALSE(check->turnedAway());
+    }
+    EXPECT_EQ(held.started(), (std::vector<std::string>{"running", "newcomer", "newcomer"}));
 }
 
 TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
@@ -163,7 +253,8 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
         const std::string password = i % 3 ? "wrong" : "right";
         // The place is free once the verdict is out: a login posted right
         // after a refused one from the same address is checked at once.
-        const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", "root", password);
+        const std::shared_ptr<PasswordCheck> check =
+            checker.submit("192.0.2.1", 0, "root", password);
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
         EXPECT_EQ(check->accepted(), password == "right") << "check " << i;
@@ -181,7 +272,8 @@ TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {
             PasswordChecker checker([](const std::string&, const std::string& given) {
                 return given.size() > 3;
             }, 2);
-            const std::shared_ptr<PasswordCheck> check = checker.submit("192.0.2.1", "root", password);
+            const std::shared_ptr<PasswordCheck> check =
+                checker.submit("192.0.2.1", 0, "root", password);
             ASSERT_NE(check, nullptr) << row;
             ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << row;
             EXPECT_TRUE(check->accepted()) << row;

@@ -1,7 +1,8 @@
 #include "web_ui/RequestGuard.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
-
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -15,6 +16,7 @@
 #include <regex>
 #include <thread>
 
+#include "common/base/FileDescriptor.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "tests/httpd/RawClient.h"
@@ -24,6 +26,8 @@
 #include "tests/support/TextFiles.h"
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/LoginThrottle.h"
+#include "web_ui/password_check.h"
 
 // libpam leaks its handle when pam_start aborts (no service configured).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libpam.so\n"; }
@@ -66,23 +70,69 @@ class RequestGuardTest : public ::testing::Test {
                           [this] { return now_; });
         set_web_secret(std::string());
         backend_.answers["get_current_page"] = answerText("ok", "<page id=\"components\"/>");
+        backend_.answers["secret_used"] = answerText("ok", "");
+    }
+
+    /// The commands the installer was sent, in order.
+    std::vector<std::string> commandsSent() const {
+        std::vector<std::string> commands;
+        for (const std::string& text : backend_.requests) {
+            const std::size_t at = text.find("<command value=\"");
+            if (at != std::string::npos)
+                commands.push_back(text.substr(at + 16, text.find('"', at + 16) - at - 16));
+        }
+        return commands;
     }
 
     /// Sends a request of the browser and keeps the cookie the answer sets.
     std::string request(Browser& browser, const std::string& method, const std::string& path,
                         const std::string& body = std::string(),
                         const std::string& headers = std::string()) {
-        RawClient client(server_.port(), "127.0.0.1", browser.address);
         std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
         if (!browser.cookie.empty()) text += "Cookie: " + browser.cookie + "\r\n";
         if (method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-        client.send(text + "\r\n" + body);
-        const std::string response = client.readAll();
+        const std::string response = browser.address.find(':') == std::string::npos
+                                         ? exchangeOverIpv4(browser.address, text + "\r\n" + body)
+                                         : exchangeOverIpv6(browser.address, text + "\r\n" + body);
         // Read without std::regex: tests send from several threads at once.
         const std::string mark = "Set-Cookie: sessionID_insecure=";
         const std::size_t at = response.find(mark);
         if (at != std::string::npos)
             browser.cookie = response.substr(at + 12, response.find(';', at) - at - 12);
+        return response;
+    }
+
+    std::string exchangeOverIpv4(const std::string& from, const std::string& text) {
+        RawClient client(server_.port(), "127.0.0.1", from);
+        client.send(text);
+        return client.readAll();
+    }
+    /// From an address of a network that the test's namespace routes to
+    /// loopback (PamServices::rerun with networks), to the server's [::1].
+    std::string exchangeOverIpv6(const std::string& from, const std::string& text) {
+        FileDescriptor socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const int one = 1;
+        sockaddr_in6 source = {}, target = {};
+        source.sin6_family = target.sin6_family = AF_INET6;
+        target.sin6_port = htons(static_cast<uint16_t>(server_.port(1)));
+        target.sin6_addr = in6addr_loopback;
+        if (socket.get() < 0 || inet_pton(AF_INET6, from.c_str(), &source.sin6_addr) != 1 ||
+            ::setsockopt(socket.get(), IPPROTO_IP, IP_FREEBIND, &one, sizeof one) != 0 ||
+            ::bind(socket.get(), reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+            ::connect(socket.get(), reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            ADD_FAILURE() << "cannot send from " << from << ": " << std::strerror(errno);
+            return std::string();
+        }
+        const struct timeval patience = {30, 0};  // no hang, should the server never answer
+        ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (::send(socket.get(), text.data(), text.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(text.size()))
+            return std::string();
+        std::string response;
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::recv(socket.get(), buffer, sizeof buffer, 0)) > 0)
+            response.append(buffer, static_cast<std::size_t>(n));
         return response;
     }
 
@@ -140,8 +190,12 @@ TEST_F(RequestGuardTest, TheSecretLinkWorksOnce) {
     const std::string before = browser.cookie;
     set_web_secret("opensesame");
     EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page?secret=opensesam")));
+    EXPECT_TRUE(commandsSent().empty());
     const std::string response = request(browser, "GET", "/page?secret=opensesame");
     EXPECT_EQ(statusOf(response), 303) << response;
+    // The installer heard of the use before the browser was answered, and
+    // gives the secret to no page server it starts later.
+    EXPECT_EQ(commandsSent(), (std::vector<std::string>{"secret_used", "get_current_page"}));
     EXPECT_NE(response.find("\r\nLocation: /installer/select_components.html\r\n"),
               std::string::npos);
     EXPECT_NE(browser.cookie, before);
@@ -149,6 +203,7 @@ TEST_F(RequestGuardTest, TheSecretLinkWorksOnce) {
 
     Browser second;
     EXPECT_TRUE(isLoginPage(request(second, "GET", "/page?secret=opensesame")));
+    EXPECT_EQ(commandsSent().size(), 2u);
     Browser old{before};
     EXPECT_TRUE(isLoginPage(request(old, "GET", "/page")));
     // The browser that used the link is still logged in.
@@ -171,16 +226,34 @@ TEST_F(RequestGuardTest, FormPostsNeedTheSessionsToken) {
 
 TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
     Browser browser;
-    request(browser, "GET", "/page");
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     logInWithSecret(browser);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
     now_ += 3599;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
     now_ += 3600;
-    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
-    EXPECT_EQ(
-        statusOf(request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n")),
-        401);
+    // Out by time, not by another browser's login: the page does not say
+    // that another browser signed in, nor does it when one has since.
+    const std::string signedOut = Messages().get("web_signed_out_elsewhere");
+    const std::string lapsed = request(browser, "GET", "/page");
+    EXPECT_TRUE(isLoginPage(lapsed));
+    EXPECT_EQ(lapsed.find(signedOut), std::string::npos);
+    const std::string background =
+        request(browser, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n");
+    EXPECT_EQ(statusOf(background), 401);
+    EXPECT_EQ(background.find("X-Signed-Out"), std::string::npos) << background;
+    // A form that the lapsed page posts, with the session's own token, is
+    // no failed login: it gets the form as first shown.
+    const std::string posted =
+        request(browser, "POST", "/page", "action=continue&csrf_token=" + token);
+    EXPECT_TRUE(isLoginPage(posted)) << posted;
+    EXPECT_EQ(posted.find(Messages().get("web_bad_login")), std::string::npos) << posted;
+    EXPECT_EQ(login_throttle().failures(browser.address), 0);
+    Browser other{std::string(), "127.0.0.2"};
+    set_web_secret("another secret");
+    request(other, "GET", "/page?secret=another+secret");
+    ASSERT_TRUE(isPage(request(other, "GET", "/page")));
+    EXPECT_EQ(request(browser, "GET", "/page").find(signedOut), std::string::npos);
 }
 
 TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretLink) {
@@ -262,31 +335,42 @@ TEST_F(PasswordLoginTest, RightPasswordOfTheServersOwnAccount) {
 
 // What a failed login shows and what it takes: the name is escaped, only
 // the account the installer runs as gets in (another local account with its
-// right password does not), and only with the form's own token.
+// right password does not), and only with the form's own token, whole:
+// none, an empty one, a prefix of it or one with a byte changed logs no one
+// in, even with the right password.
 TEST_F(PasswordLoginTest, RefusedLogins) {
     if (!wrapped())
         return PamServices("root:right horse:common-auth\nalice:her horse:common-auth\n").rerun();
     PamServices::enter();
+    enum class Token { OWN, NONE, EMPTY, PREFIX, ONE_BYTE_CHANGED };
     const struct {
         const char* what;
         std::string login;
         std::string password;
-        bool formToken;
+        Token token;
         const char* shown;
     } rows[] = {
-        {"a name with markup", "%3Cb%3Ex", "wrong", true, "&lt;b&gt;x"},
-        {"another local account", "alice", "her+horse", true, nullptr},
-        {"a wrong form token", "root", "right+horse", false, nullptr},
+        {"a name with markup", "%3Cb%3Ex", "wrong", Token::OWN, "&lt;b&gt;x"},
+        {"another local account", "alice", "her+horse", Token::OWN, nullptr},
+        {"no form token", "root", "right+horse", Token::NONE, nullptr},
+        {"an empty form token", "root", "right+horse", Token::EMPTY, nullptr},
+        {"a prefix of the form token", "root", "right+horse", Token::PREFIX, nullptr},
+        {"a form token with a byte changed", "root", "right+horse", Token::ONE_BYTE_CHANGED,
+         nullptr},
     };
     for (const auto& row : rows) {
         Browser browser;
         std::string token = tokenOf(request(browser, "GET", "/page"));
         ASSERT_FALSE(token.empty());
-        if (!row.formToken) token[0] = token[0] == '0' ? '1' : '0';
-        const std::string answer =
-            request(browser, "POST", "/page",
-                    "login_locale=en_US&login=" + row.login + "&password=" + row.password +
-                        "&csrf_token=" + token);
+        std::string tokenField = "&csrf_token=" + token;
+        if (row.token == Token::NONE) tokenField.clear();
+        if (row.token == Token::EMPTY) tokenField = "&csrf_token=";
+        if (row.token == Token::PREFIX) tokenField.pop_back();
+        if (row.token == Token::ONE_BYTE_CHANGED)
+            tokenField.back() = tokenField.back() == '0' ? '1' : '0';
+        const std::string answer = request(
+            browser, "POST", "/page",
+            "login_locale=en_US&login=" + row.login + "&password=" + row.password + tokenField);
         EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
         EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
         if (row.shown) {
@@ -295,6 +379,76 @@ TEST_F(PasswordLoginTest, RefusedLogins) {
         }
         now_ += 60;  // no row waits for the failures of the one before
     }
+}
+
+/// The value of the login field of a login page.
+std::string loginFieldOf(const std::string& page) {
+    const std::string mark = "name=\"login\" value=\"";
+    const std::size_t at = page.find(mark);
+    if (at == std::string::npos) return "(no login field)";
+    const std::size_t start = at + mark.size();
+    return page.substr(start, page.find('"', start) - start);
+}
+
+// A second browser's login signs the first out. The first, still showing a
+// page of the wizard, posts that page's form: it gets the login page as it
+// is first shown (the login of the page server's account filled in, not one
+// taken from the other page's form), with a word that another browser
+// signed in, and no failed login is counted. Its background requests are
+// told why too. The right password then logs it back in, and the other
+// browser in turn hears why it is out.
+TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    const std::string signedOut = Messages().get("web_signed_out_elsewhere");
+    Browser first;
+    const std::string token = tokenOf(request(first, "GET", "/page"));
+    logInWithSecret(first);
+    ASSERT_TRUE(isPage(request(first, "GET", "/page")));
+    Browser second{std::string(), "127.0.0.2"};
+    set_web_secret("another secret");
+    request(second, "GET", "/page?secret=another+secret");
+    ASSERT_TRUE(isPage(request(second, "GET", "/page")));
+
+    const struct {
+        const char* what;
+        std::string body;
+    } posts[] = {
+        {"another page's form", "action=continue&csrf_token=" + token},
+        {"a form with a login field of its own", "login=&other=1&csrf_token=" + token},
+        {"a form without a token", "action=continue"},
+    };
+    for (const auto& post : posts) {
+        const std::string page = request(first, "POST", "/page", post.body);
+        EXPECT_TRUE(isLoginPage(page)) << post.what << "\n" << page;
+        EXPECT_EQ(loginFieldOf(page), current_user_name()) << post.what;
+        EXPECT_NE(page.find(signedOut), std::string::npos) << post.what;
+        EXPECT_EQ(page.find(Messages().get("web_bad_login")), std::string::npos) << post.what;
+        EXPECT_EQ(page.find(Messages().get("web_connection_error")), std::string::npos)
+            << post.what;
+    }
+    EXPECT_EQ(login_throttle().failures(first.address), 0);
+    const std::string background =
+        request(first, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n");
+    EXPECT_EQ(statusOf(background), 401);
+    EXPECT_NE(background.find("\r\nX-Signed-Out: elsewhere\r\n"), std::string::npos) << background;
+    // A stranger is not told that it was signed out.
+    Browser stranger{std::string(), "127.0.0.3"};
+    const std::string strangers = request(stranger, "GET", "/page");
+    EXPECT_EQ(strangers.find(signedOut), std::string::npos);
+    EXPECT_EQ(loginFieldOf(strangers), current_user_name());
+    const std::string strangersBackground =
+        request(stranger, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n");
+    EXPECT_EQ(strangersBackground.find("X-Signed-Out"), std::string::npos) << strangersBackground;
+
+    const std::string form = request(first, "GET", "/page");
+    const std::string accepted = request(first, "POST", "/page",
+                                         "login_locale=en_US&login=" + loginFieldOf(form) +
+                                             "&password=right+horse&csrf_token=" + tokenOf(form));
+    EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
+    EXPECT_TRUE(isPage(request(first, "GET", "/page")));
+    EXPECT_NE(request(second, "GET", "/page").find(signedOut), std::string::npos);
+    EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
 }
 
 TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
@@ -484,6 +638,113 @@ TEST_F(PasswordLoginTest, ManyAddressesPostingWrongPasswordsKeepNoOneOut) {
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
 }
 
+/// Waits up to ten seconds for what to become true.
+bool becomesTrue(const std::function<bool()>& what) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!what()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+/// count addresses: prefix followed by first, first + 1, ...
+std::vector<std::string> addresses(const std::string& prefix, int first, int count) {
+    std::vector<std::string> all;
+    for (int i = 0; i < count; ++i) all.push_back(prefix + std::to_string(first + i));
+    return all;
+}
+
+// A flood of wrong passwords from many addresses, while PAM holds the checks
+// of the flood: the right password from a network that has not failed logs
+// in within its free tries, and is never answered 429. The addresses of one
+// IPv6 /64 are one network: they share one place in the queue of checks and
+// one count of failures. A flood of IPv4 addresses that have failed before
+// may fill the queue, but a network that has not failed takes the place of
+// a waiting check of one that has. One of fresh addresses fills it with
+// checks in standing as good as the operator's: the operator is told to
+// come back, and that counts against no one, so it gets in once the
+// flood's checks are done.
+TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.holdPassword("held");
+        return services.rerun(true);
+    }
+    PamServices::enter();
+    const int checker_capacity = 8;
+    const struct {
+        const char* what;
+        std::vector<std::string> flood;
+        bool failed_before;  ///< every address of the flood failed once first
+        std::string fresh;
+        bool in_at_once;  ///< the operator gets in while the flood's checks are held
+    } rows[] = {
+        {"many addresses of one IPv6 /64", addresses("2001:db8:0:1::", 1, 12), true,
+         "2001:db8:0:2::1", true},
+        {"many IPv4 addresses", addresses("127.0.0.", 2, 12), true, "127.0.1.1", true},
+        {"IPv4 addresses, the operator in IPv6", addresses("127.0.0.", 2, 12), true,
+         "2001:db8:0:2::1", true},
+        {"fresh IPv4 addresses", addresses("127.0.0.", 2, 12), false, "127.0.1.1", false},
+    };
+    for (const auto& row : rows) {
+        reset_login_state(SessionStore(std::string(),
+                                       [this] {
+                                           struct timeval time = {now_, 0};
+                                           return time;
+                                       }),
+                          [this] { return now_; });
+        PamServices::holdAgain();
+        // Every address of the flood has failed once, one after another.
+        for (const std::string& address :
+             row.failed_before ? row.flood : std::vector<std::string>()) {
+            Browser browser{std::string(), address};
+            EXPECT_EQ(logIn(browser, "wrong").find("summary.html"), std::string::npos) << row.what;
+        }
+        // Then all at once with a password whose checks PAM holds: those
+        // that find no place are answered at once.
+        const int attackers = static_cast<int>(row.flood.size());
+        std::atomic<int> answered{0};
+        std::vector<std::thread> flood;
+        for (const std::string& address : row.flood)
+            flood.emplace_back([this, address, &answered] {
+                Browser browser{std::string(), address};
+                logIn(browser, "held");
+                ++answered;
+            });
+        ASSERT_TRUE(becomesTrue([&] { return answered >= attackers - checker_capacity; }))
+            << row.what;
+        const int before = answered;
+        // The operator, from a network of its own, tries its free tries.
+        std::vector<int> statuses;
+        std::atomic<bool> done{false};
+        Browser operator_browser{std::string(), row.fresh};
+        std::thread operator_thread([&] {
+            for (int tries = 0; tries < 3; ++tries) {
+                statuses.push_back(statusOf(logIn(operator_browser, "right+horse")));
+                if (statuses.back() != 503) break;
+            }
+            done = true;
+        });
+        // Its login waits in the queue (a held check of the flood turned away
+        // for it), or it has been answered.
+        EXPECT_TRUE(becomesTrue([&] { return done || answered > before; })) << row.what;
+        PamServices::releaseChecks();
+        operator_thread.join();
+        for (std::thread& thread : flood) thread.join();
+        std::string seen;
+        for (int status : statuses) seen += std::to_string(status) + " ";
+        if (!row.in_at_once) {
+            EXPECT_EQ(statuses, std::vector<int>(3, 503)) << row.what << ": " << seen;
+            statuses.push_back(statusOf(logIn(operator_browser, "right+horse")));
+            seen += std::to_string(statuses.back());
+        }
+        EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 0) << row.what << ": " << seen;
+        EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page"))) << row.what;
+    }
+}
+
 /// The event descriptors this process has open: one for each password check
 /// that the page server or the checker still holds.
 int eventDescriptors() {
@@ -494,16 +755,6 @@ int eventDescriptors() {
             ++count;
     }
     return count;
-}
-
-/// Waits up to ten seconds for what to become true.
-bool becomesTrue(const std::function<bool()>& what) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!what()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 // A client that resets its connection while its password is checked: the

@@ -209,6 +209,32 @@ TEST_F(WizardPagesInBrowser, ALostSessionShowsTheConnectionNote) {
     browser_.click("#connection_error", "progress-lost", false);
 }
 
+// Another browser's login signs this one out while it shows the progress:
+// its next poll sends it to the login page, which says why, instead of
+// calling the connection lost.
+TEST_F(WizardPagesInBrowser, ABrowserSignedOutByAnotherLoginLeavesTheProgressForTheLoginPage) {
+    // The other browser comes back with the session that a restarted
+    // installer restores (its login, too, signs every other browser out).
+    const std::string restored(28, 'r');
+    reset_login_state(SessionStore(restored));
+    openWizard("progress", "progress-before-takeover");
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    const std::string other =
+        server_->get("/installer/", "Cookie: sessionID_insecure=" + restored + "\r\n");
+    ASSERT_EQ(other.compare(0, 12, "HTTP/1.1 303"), 0) << other;
+    browser_.script("pollProgress()");
+    const BrowserPage page =
+        browser_.waitFor("return document.getElementById('signed_out_elsewhere') !== null", 60,
+                         "progress-signed-out");
+    // (The browser logs the poll's 401, the event that sent it here.)
+    EXPECT_EQ(page.url, server_->url("/installer/install_progress.html"));
+    EXPECT_EQ(browser_.script("return $('signed_out_elsewhere').textContent.trim()"),
+              Messages().get("web_signed_out_elsewhere"));
+    EXPECT_EQ(browser_.script("return $('password') !== null"), "True");
+    const std::string shown = browser_.script("return document.body.innerText");
+    EXPECT_EQ(shown.find(Messages().get("web_connection_error")), std::string::npos) << shown;
+}
+
 TEST_F(WizardPagesInBrowser, OnAPhoneEveryPageReadsWellAndStaysOnTheScreen) {
     browser_.emulatePhone(390);
     for (const char* folder : {"selection", "components", "params", "progress"}) {

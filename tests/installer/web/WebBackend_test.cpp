@@ -226,13 +226,7 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
 
     void start() {
         loop_ = std::thread([this] {
-            WebBackend backend(
-                settings_, session_,
-                [](const std::function<void()>& ready) -> int {
-                    ready();
-                    for (;;) ::pause();
-                },
-                runner_);
+            WebBackend backend(settings_, session_, page_server_, runner_);
             backend.setSelfUpgrade([this](const std::string&) { upgrade_.wait(); },
                                    [this](const std::string& source, const std::string&) {
                                        restarted_ = source;
@@ -261,6 +255,12 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
 
     StandInSession session_;
     ScopedVariable secret_;
+    /// Runs in the page server's process: says it started and waits.
+    std::function<int(const std::function<void()>&)> page_server_ =
+        [](const std::function<void()>& ready) -> int {
+        ready();
+        for (;;) ::pause();
+    };
     RecordingCommandRunner runner_;
     WebBackend::Settings settings_;
     Gate upgrade_;
@@ -632,6 +632,81 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
         << log;
     EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
+}
+
+/// The lines of a text file.
+std::vector<std::string> lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The backend with page servers that note, each in a line, their process
+/// and what they were given to let a browser in.
+class PageServerStartsTest : public WebBackendTest {
+  protected:
+    PageServerStartsTest() {
+        const std::string starts = starts_;
+        page_server_ = [starts](const std::function<void()>& ready) -> int {
+            const char* secret = std::getenv("WEB_SECRET");
+            const char* session = std::getenv("DW_WEB_UI_SESSION_ID");
+            std::ofstream(starts, std::ios::app)
+                << ::getpid() << " secret=" << (secret ? secret : "(none)")
+                << " session=" << (session ? session : "(none)") << std::endl;
+            ready();
+            for (;;) ::pause();
+        };
+    }
+    /// What the page servers started so far were given, one line each.
+    std::vector<std::string> starts() const {
+        std::vector<std::string> given;
+        for (const std::string& line : lines_of(starts_))
+            given.push_back(line.substr(line.find(' ') + 1));
+        return given;
+    }
+    /// Kills the running page server and waits until the loop has started
+    /// another (it does so while it waits for requests).
+    void killPageServer() {
+        const std::vector<std::string> lines = lines_of(starts_);
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(0, ::kill(std::stoi(lines.back()), SIGKILL));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (lines_of(starts_).size() == lines.size() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    const std::string starts_ = dir_.path() + "/page-server-starts";
+};
+
+// The browser that used the secret link is told of it before the page
+// server answers: a page server started again after this one died (killed
+// before the browser loaded the summary, whose request would otherwise
+// name the session) does not get the secret, so the link works no more.
+TEST_F(PageServerStartsTest, ASecretUsedOnceIsGivenToNoPageServerStartedLater) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    EXPECT_EQ("ok", status_of(ask("ping")));
+    EXPECT_EQ(starts(),
+              (std::vector<std::string>{"secret=abcdefghijklmnopqrstuvwxyzab session=(none)"}));
+    EXPECT_EQ("ok", status_of(ask("secret_used")));
+    killPageServer();
+    EXPECT_EQ(starts(),
+              (std::vector<std::string>{"secret=abcdefghijklmnopqrstuvwxyzab session=(none)",
+                                        "secret=(none) session=(none)"}));
+    EXPECT_EQ("ok", status_of(ask("ping")));
+}
+
+// Once a browser's session is named (the summary's request names it), a
+// page server started again gets the session back and not the secret.
+TEST_F(PageServerStartsTest, APageServerStartedAgainGetsTheBrowsersSessionAndNotTheSecret) {
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list", "", " session_id=\"browser-session-7\"");
+    killPageServer();
+    const std::vector<std::string> given = starts();
+    ASSERT_EQ(2u, given.size());
+    EXPECT_EQ("secret=(none) session=browser-session-7", given[1]);
 }
 
 TEST_F(WebBackendTest, ASelfUpgradeAnswersPrepareAndThenRestarts) {
