@@ -46,6 +46,8 @@ const char kStopHeld[] =
 const char kStopWasHeld[] =
     "A stop was requested during the package step and held until the post-installation "
     "actions had finished.";
+/// The command that finishes the cut installation, as its job record names it.
+const char kFinishing[] = "deckwright install vexon-18.0 --components base,apache,postfix";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 
 /// apt-get as the program calls it, holding "update" and the simulation
@@ -337,13 +339,14 @@ class InterruptedRuns : public ::testing::Test {
         if (!root->exists(kFlag)) return;
         EXPECT_EQ(0, program->run("list --source " + site->catalogueUrl(), kPath).exitCode) << row;
         const std::string text = program->run("--query-status").out;
-        EXPECT_TRUE(contains(text, "Deckwright failed: The last installation did not finish. "
-                                   "Run 'deckwright update' to finish it."))
+        EXPECT_TRUE(contains(text, std::string("Deckwright failed: The last installation did not "
+                                               "finish. Run '") +
+                                       kFinishing + "' to finish it."))
             << row << "\n" << text;
         EXPECT_FALSE(contains(text, "Deckwright finished")) << row << "\n" << text;
         const std::string xml = program->run("--query-status --enable-xml-output").out;
         EXPECT_TRUE(contains(xml, "failed=\"true\"")) << row << "\n" << xml;
-        EXPECT_TRUE(contains(xml, "deckwright update")) << row << "\n" << xml;
+        EXPECT_TRUE(contains(xml, kFinishing)) << row << "\n" << xml;
     }
 
     /// A stop in a stage that holds it is acknowledged while the run still
