@@ -92,9 +92,11 @@ JobRecord job_of_run(const RunContext& run, const Options& options, const std::s
     job.release = selected_release_id(run, product);
     job.operation = operationOf(run, options, product, job.release);
     names_t adds = selection.installComponents;
-    if (selection.kind == Options::SELECT_PRESET)
-        adds = joined(command_names::presetOf(run.tree->getInstTypes().getProduct(product),
-                                              selection.installationType)
+    const InstTypes& types = run.tree->getInstTypes();
+    // Without types (an installed release) the cut job names the preset's
+    // components.
+    if (selection.kind == Options::SELECT_PRESET && types.findProduct(product) != types.end())
+        adds = joined(command_names::presetOf(types.getProduct(product), selection.installationType)
                           .components,
                       adds, selection.removeComponents);
     const names_t& removes = selection.removeComponents;

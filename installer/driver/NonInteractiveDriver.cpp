@@ -172,6 +172,14 @@ void selectPreset(RunContext& run, const Options& options, const std::string& pr
     if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product) &&
         !finishing)
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
+    const InstTypes& types = run.tree->getInstTypes();
+    if (finishing && types.findProduct(product) == types.end()) {
+        // An installed release has no types: the cut installation's job
+        // names the preset's components, which the run takes along.
+        Log(Log::DEBUG) << "The components of the cut installation stand for preset '"
+                        << selection.installationType << "'";
+        return;
+    }
     Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";
     const InstTypes::type_t& type = command_names::presetOf(
         run.tree->getInstTypes().getProduct(product), selection.installationType);
