@@ -31,14 +31,6 @@ const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
 const char kJob[] = "/var/quindarel/deckwright-installation-job";
 const char kPostCommand[] = "/usr/local/bin/vx-post-setup";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
-/// The POST action: records its start and end, waiting in between while
-/// /tmp/hold-post exists.
-const char kPostAction[] =
-    "#!/bin/sh\n"
-    "mkdir -p /var/lib/vexon; echo started >> /var/lib/vexon/post.log\n"
-    "if [ -e /tmp/hold-post ]; then touch /tmp/at-post\n"
-    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
-    "echo finished >> /var/lib/vexon/post.log\n";
 const char kRecommended[] = "vx-base vx-bootstrap vx-mail-postfix vx-web-apache";
 const char kThis[] = "18.0.1-2";
 const char kNext[] = "18.1.0-1";
@@ -107,7 +99,7 @@ class CutJobs : public ::testing::Test {
         for (const char* release : {"18.0", "18.1"})
             addPostAction(site->folder() + "/vexon/" + release + "/debian-12-x86_64.build.inf3",
                           kPostCommand);
-        root.writeFile(kPostCommand, kPostAction, 0755);
+        root.writeFile(kPostCommand, kHeldPostAction, 0755);
         root.copyTreeIn(site->folder() + "/vexon/18.0/debian-12", "/srv/this");
         source = " --source " + site->catalogueUrl();
         // Once: the product's sources and keys as the program sets them up.
@@ -146,15 +138,7 @@ class CutJobs : public ::testing::Test {
         ASSERT_TRUE(waited.succeeded()) << cut.name << ": the run ended before "
                                         << cut.point << "\n"
                                         << root.readFile("/tmp/run.out") << program.log();
-        // The program and every process it started, each command in a
-        // group of its own and dpkg in a session of its own: stopped first,
-        // so that none starts another meanwhile.
-        root.runChecked(
-            "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
-            "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
-            "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
-            "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
-            "kill -9 $all 2>/dev/null; true");
+        root.runChecked(kKillWholeRun);
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-*");

@@ -66,12 +66,7 @@ const char kAptGetStandIn[] =
 
 /// The POST action: records its start and its end, and waits in between
 /// while /tmp/hold-post exists.
-const char kPostAction[] =
-    "#!/bin/sh\n"
-    "mkdir -p /var/lib/vexon; echo started >> /var/lib/vexon/post.log\n"
-    "if [ -e /tmp/hold-post ]; then touch /tmp/at-post\n"
-    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
-    "echo finished >> /var/lib/vexon/post.log\n";
+const char* const kPostAction = kHeldPostAction;
 
 /// The mail command of "--email", the last thing a run does.
 const char kMailStandIn[] =
@@ -271,12 +266,7 @@ class InterruptedRuns : public ::testing::Test {
                 // process it started, each command in a group of its own
                 // and dpkg in a session of its own (apt-get's terminal).
                 // Stopped first, so that none starts another meanwhile.
-                root->runChecked(
-                    "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
-                    "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
-                    "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
-                    "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
-                    "kill -9 $all 2>/dev/null; true");
+                root->runChecked(kKillWholeRun);
                 return nowNs();
             case Way::SIGTERM_:
                 return std::stoll(root->runChecked("date +%s%N; kill -TERM $(cat /tmp/run.pid)"));
