@@ -453,6 +453,8 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["status_busy"] = "يوجد مثيل آخر من Vexon Installer قيد التشغيل بالفعل.";
     messages["status_installation_cut"] =
         "لم تكتمل عملية التثبيت الأخيرة. شغّل 'deckwright update' لإكمالها.";
+    messages["status_installation_cut_by"] =
+        "لم تكتمل عملية التثبيت الأخيرة. شغّل '%s' لإكمالها.";
     messages["stop_held"] =
         "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
     messages["stop_was_held"] =

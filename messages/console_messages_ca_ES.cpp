@@ -506,6 +506,8 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["status_busy"] = "Ja s'està executant una altra instància de Vexon Installer.";
     messages["status_installation_cut"] =
         "La darrera instal·lació no ha acabat. Executeu 'deckwright update' per acabar-la.";
+    messages["status_installation_cut_by"] =
+        "La darrera instal·lació no ha acabat. Executeu '%s' per acabar-la.";
     messages["stop_held"] =
         "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
     messages["stop_was_held"] =

@@ -492,6 +492,8 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["status_busy"] = "Již běží jiná instance programu Vexon Installer.";
     messages["status_installation_cut"] =
         "Poslední instalace nebyla dokončena. Dokončete ji příkazem 'deckwright update'.";
+    messages["status_installation_cut_by"] =
+        "Poslední instalace nebyla dokončena. Dokončete ji příkazem '%s'.";
     messages["stop_held"] =
         "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
     messages["stop_was_held"] =

@@ -492,6 +492,8 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["status_busy"] = "En anden forekomst af Vexon Installer kører allerede.";
     messages["status_installation_cut"] =
         "Den seneste installation blev ikke fuldført. Kør 'deckwright update' for at fuldføre den.";
+    messages["status_installation_cut_by"] =
+        "Den seneste installation blev ikke fuldført. Kør '%s' for at fuldføre den.";
     messages["stop_held"] =
         "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
     messages["stop_was_held"] =

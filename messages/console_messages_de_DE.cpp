@@ -513,6 +513,8 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["status_busy"] = "Eine andere Instanz des Vexon Installers wird bereits ausgeführt.";
     messages["status_installation_cut"] =
         "Die letzte Installation wurde nicht abgeschlossen. Führen Sie 'deckwright update' aus, um sie abzuschließen.";
+    messages["status_installation_cut_by"] =
+        "Die letzte Installation wurde nicht abgeschlossen. Führen Sie '%s' aus, um sie abzuschließen.";
     messages["stop_held"] =
         "Stopp angefordert: Zuerst werden der Paketschritt und die Aktionen nach der Installation abgeschlossen";
     messages["stop_was_held"] =

@@ -533,6 +533,8 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["status_busy"] = "Μια άλλη παρουσία του Vexon Installer εκτελείται ήδη.";
     messages["status_installation_cut"] =
         "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε. Εκτελέστε 'deckwright update' για να την ολοκληρώσετε.";
+    messages["status_installation_cut_by"] =
+        "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε. Εκτελέστε '%s' για να την ολοκληρώσετε.";
     messages["stop_held"] =
         "Ζητήθηκε διακοπή: πρώτα ολοκληρώνονται το βήμα των πακέτων και οι ενέργειες μετά την εγκατάσταση";
     messages["stop_was_held"] =

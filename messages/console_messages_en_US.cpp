@@ -479,6 +479,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["status_busy"] = "Another instance of Vexon Installer is already running.";
     messages["status_installation_cut"] =
         "The last installation did not finish. Run 'deckwright update' to finish it.";
+    messages["status_installation_cut_by"] =
+        "The last installation did not finish. Run '%s' to finish it.";
     messages["stop_held"] =
         "Stop requested: the package step and post-installation actions finish first";
     messages["stop_was_held"] =

@@ -511,6 +511,8 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["status_busy"] = "Ya hay otra instancia de Vexon Installer en ejecución.";
     messages["status_installation_cut"] =
         "La última instalación no finalizó. Ejecute 'deckwright update' para finalizarla.";
+    messages["status_installation_cut_by"] =
+        "La última instalación no finalizó. Ejecute '%s' para finalizarla.";
     messages["stop_held"] =
         "Detención solicitada: primero terminan el paso de paquetes y las acciones posteriores a la instalación";
     messages["stop_was_held"] =

@@ -492,6 +492,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["status_busy"] = "Toinen Vexon Installerin esiintymä on jo käynnissä.";
     messages["status_installation_cut"] =
         "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla 'deckwright update'.";
+    messages["status_installation_cut_by"] =
+        "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla '%s'.";
     messages["stop_held"] =
         "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
     messages["stop_was_held"] =

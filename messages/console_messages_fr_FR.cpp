@@ -528,6 +528,8 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Une autre instance du Programme d'installation de Vexon est déjà en cours d'exécution.";
     messages["status_installation_cut"] =
         "La dernière installation ne s'est pas terminée. Exécutez 'deckwright update' pour la terminer.";
+    messages["status_installation_cut_by"] =
+        "La dernière installation ne s'est pas terminée. Exécutez '%s' pour la terminer.";
     messages["stop_held"] =
         "Arrêt demandé : l'étape des paquets et les actions post-installation se terminent d'abord";
     messages["stop_was_held"] =

@@ -461,6 +461,8 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["status_busy"] = "מופע אחר של Vexon Installer כבר פועל.";
     messages["status_installation_cut"] =
         "ההתקנה האחרונה לא הסתיימה. הפעל את 'deckwright update' כדי להשלים אותה.";
+    messages["status_installation_cut_by"] =
+        "ההתקנה האחרונה לא הסתיימה. הפעל את '%s' כדי להשלים אותה.";
     messages["stop_held"] =
         "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
     messages["stop_was_held"] =

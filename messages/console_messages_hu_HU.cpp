@@ -517,6 +517,8 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["status_busy"] = "Már fut a Vexon Installer segédprogram egy másik példánya.";
     messages["status_installation_cut"] =
         "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a 'deckwright update' parancsot.";
+    messages["status_installation_cut_by"] =
+        "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a '%s' parancsot.";
     messages["stop_held"] =
         "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
     messages["stop_was_held"] =

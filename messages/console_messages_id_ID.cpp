@@ -496,6 +496,8 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["status_busy"] = "Instans lain Pemasang Vexon sudah berjalan.";
     messages["status_installation_cut"] =
         "Instalasi terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
+    messages["status_installation_cut_by"] =
+        "Instalasi terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
     messages["stop_held"] =
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =

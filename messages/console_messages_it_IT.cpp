@@ -512,6 +512,8 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["status_busy"] = "Un'altra istanza di Vexon Installer è già in esecuzione.";
     messages["status_installation_cut"] =
         "L'ultima installazione non è stata completata. Eseguire 'deckwright update' per completarla.";
+    messages["status_installation_cut_by"] =
+        "L'ultima installazione non è stata completata. Eseguire '%s' per completarla.";
     messages["stop_held"] =
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =

@@ -512,6 +512,8 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["status_busy"] = "別の Vexon インストーラのインスタンスが既に実行中です。";
     messages["status_installation_cut"] =
         "前回のインストールは完了していません。完了するには 'deckwright update' を実行してください。";
+    messages["status_installation_cut_by"] =
+        "前回のインストールは完了していません。完了するには '%s' を実行してください。";
     messages["stop_held"] =
         "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
     messages["stop_was_held"] =

@@ -473,6 +473,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["status_busy"] = "Vexon Installer의 다른 인스턴스가 이미 실행 중입니다.";
     messages["status_installation_cut"] =
         "마지막 설치가 완료되지 않았습니다. 완료하려면 'deckwright update'를 실행하십시오.";
+    messages["status_installation_cut_by"] =
+        "마지막 설치가 완료되지 않았습니다. 완료하려면 '%s'를 실행하십시오.";
     messages["stop_held"] =
         "중지 요청됨: 패키지 단계와 설치 후 작업이 먼저 완료됩니다";
     messages["stop_was_held"] =

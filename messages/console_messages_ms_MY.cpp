@@ -497,6 +497,8 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["status_busy"] = "Satu lagi tika Pemasang Vexon sudah berjalan.";
     messages["status_installation_cut"] =
         "Pemasangan terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
+    messages["status_installation_cut_by"] =
+        "Pemasangan terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
     messages["stop_held"] =
         "Hentian diminta: langkah pakej dan tindakan selepas pemasangan diselesaikan dahulu";
     messages["stop_was_held"] =

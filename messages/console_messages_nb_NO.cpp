@@ -493,6 +493,8 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["status_busy"] = "En annen forekomst av Vexon Installer kjører allerede.";
     messages["status_installation_cut"] =
         "Den siste installasjonen ble ikke fullført. Kjør 'deckwright update' for å fullføre den.";
+    messages["status_installation_cut_by"] =
+        "Den siste installasjonen ble ikke fullført. Kjør '%s' for å fullføre den.";
     messages["stop_held"] =
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =

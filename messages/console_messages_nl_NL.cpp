@@ -508,6 +508,8 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["status_busy"] = "Er wordt reeds een ander exemplaar van Vexon Installer uitgevoerd.";
     messages["status_installation_cut"] =
         "De laatste installatie is niet voltooid. Voer 'deckwright update' uit om deze te voltooien.";
+    messages["status_installation_cut_by"] =
+        "De laatste installatie is niet voltooid. Voer '%s' uit om deze te voltooien.";
     messages["stop_held"] =
         "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
     messages["stop_was_held"] =

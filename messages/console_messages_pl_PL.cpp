@@ -490,6 +490,8 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["status_busy"] = "Inna instancja Instalatora Vexon jest już uruchomiona.";
     messages["status_installation_cut"] =
         "Ostatnia instalacja nie została ukończona. Uruchom 'deckwright update', aby ją ukończyć.";
+    messages["status_installation_cut_by"] =
+        "Ostatnia instalacja nie została ukończona. Uruchom '%s', aby ją ukończyć.";
     messages["stop_held"] =
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =

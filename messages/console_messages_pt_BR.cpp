@@ -495,6 +495,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["status_busy"] = "Outra instância do Instalador Vexon já está em execução.";
     messages["status_installation_cut"] =
         "A última instalação não foi concluída. Execute 'deckwright update' para concluí-la.";
+    messages["status_installation_cut_by"] =
+        "A última instalação não foi concluída. Execute '%s' para concluí-la.";
     messages["stop_held"] =
         "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

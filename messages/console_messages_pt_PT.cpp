@@ -503,6 +503,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["status_busy"] = "Já está em execução outra instância do Vexon Installer.";
     messages["status_installation_cut"] =
         "A última instalação não terminou. Execute 'deckwright update' para a terminar.";
+    messages["status_installation_cut_by"] =
+        "A última instalação não terminou. Execute '%s' para a terminar.";
     messages["stop_held"] =
         "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

@@ -514,6 +514,8 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["status_busy"] = "O altă instanță a Vexon Installer rulează deja.";
     messages["status_installation_cut"] =
         "Ultima instalare nu s-a încheiat. Rulați „deckwright update” pentru a o încheia.";
+    messages["status_installation_cut_by"] =
+        "Ultima instalare nu s-a încheiat. Rulați „%s” pentru a o încheia.";
     messages["stop_held"] =
         "Oprire solicitată: mai întâi se încheie pasul pachetelor și acțiunile de după instalare";
     messages["stop_was_held"] =

@@ -495,6 +495,8 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["status_busy"] = "Уже запущен другой экземпляр установщика Vexon.";
     messages["status_installation_cut"] =
         "Последняя установка не завершена. Запустите 'deckwright update', чтобы завершить ее.";
+    messages["status_installation_cut_by"] =
+        "Последняя установка не завершена. Запустите '%s', чтобы завершить ее.";
     messages["stop_held"] =
         "Запрошена остановка: сначала завершатся этап пакетов и действия после установки";
     messages["stop_was_held"] =

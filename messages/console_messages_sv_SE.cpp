@@ -494,6 +494,8 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["status_busy"] = "En annan instans av Vexon Installer körs redan.";
     messages["status_installation_cut"] =
         "Den senaste installationen slutfördes inte. Kör 'deckwright update' för att slutföra den.";
+    messages["status_installation_cut_by"] =
+        "Den senaste installationen slutfördes inte. Kör '%s' för att slutföra den.";
     messages["stop_held"] =
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =

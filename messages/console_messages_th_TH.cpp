@@ -422,6 +422,8 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["status_busy"] = "มี Vexon Installer อีกอินสแตนซ์หนึ่งกำลังทำงานอยู่แล้ว";
     messages["status_installation_cut"] =
         "การติดตั้งครั้งล่าสุดยังไม่เสร็จสิ้น เรียกใช้ 'deckwright update' เพื่อทำให้เสร็จสิ้น";
+    messages["status_installation_cut_by"] =
+        "การติดตั้งครั้งล่าสุดยังไม่เสร็จสิ้น เรียกใช้ '%s' เพื่อทำให้เสร็จสิ้น";
     messages["stop_held"] =
         "มีการขอให้หยุด: ขั้นตอนแพคเกจและการดำเนินการหลังการติดตั้งจะเสร็จสิ้นก่อน";
     messages["stop_was_held"] =

@@ -427,6 +427,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["status_busy"] = "May isa pang instance ng Vexon Installer na tumatakbo na.";
     messages["status_installation_cut"] =
         "Hindi natapos ang huling pag-install. Patakbuhin ang 'deckwright update' upang tapusin ito.";
+    messages["status_installation_cut_by"] =
+        "Hindi natapos ang huling pag-install. Patakbuhin ang '%s' upang tapusin ito.";
     messages["stop_held"] =
         "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
     messages["stop_was_held"] =

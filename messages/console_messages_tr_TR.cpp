@@ -463,6 +463,8 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["status_busy"] = "Vexon Installer'ın başka bir örneği zaten çalışıyor.";
     messages["status_installation_cut"] =
         "Son kurulum tamamlanmadı. Tamamlamak için 'deckwright update' komutunu çalıştırın.";
+    messages["status_installation_cut_by"] =
+        "Son kurulum tamamlanmadı. Tamamlamak için '%s' komutunu çalıştırın.";
     messages["stop_held"] =
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =

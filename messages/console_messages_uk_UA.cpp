@@ -422,6 +422,8 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["status_busy"] = "Вже запущено інший екземпляр Vexon Installer.";
     messages["status_installation_cut"] =
         "Останнє встановлення не завершено. Запустіть 'deckwright update', щоб завершити його.";
+    messages["status_installation_cut_by"] =
+        "Останнє встановлення не завершено. Запустіть '%s', щоб завершити його.";
     messages["stop_held"] =
         "Запитано зупинку: спочатку завершаться етап пакетів і дії після встановлення";
     messages["stop_was_held"] =

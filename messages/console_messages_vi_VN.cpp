@@ -449,6 +449,8 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["status_busy"] = "Một phiên bản khác của Bộ cài Vexon đang chạy.";
     messages["status_installation_cut"] =
         "Lần cài đặt gần nhất chưa hoàn tất. Chạy 'deckwright update' để hoàn tất.";
+    messages["status_installation_cut_by"] =
+        "Lần cài đặt gần nhất chưa hoàn tất. Chạy '%s' để hoàn tất.";
     messages["stop_held"] =
         "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
     messages["stop_was_held"] =

@@ -418,6 +418,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["status_busy"] = "另一个 Vexon Installer 实例已在运行。";
     messages["status_installation_cut"] =
         "上次安装未完成。请运行 'deckwright update' 完成安装。";
+    messages["status_installation_cut_by"] =
+        "上次安装未完成。请运行 '%s' 完成安装。";
     messages["stop_held"] =
         "已请求停止：软件包步骤和安装后操作将先完成";
     messages["stop_was_held"] =

@@ -418,6 +418,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["status_busy"] = "另一個 Vexon Installer 實例已在運行。";
     messages["status_installation_cut"] =
         "上次安裝未完成。請執行 'deckwright update' 完成安裝。";
+    messages["status_installation_cut_by"] =
+        "上次安裝未完成。請執行 '%s' 完成安裝。";
     messages["stop_held"] =
         "已要求停止：套件步驟與安裝後動作會先完成";
     messages["stop_was_held"] =

@@ -112,6 +112,10 @@ void Repository::setUnfinishedPackages(std::map<std::string, std::string> versio
     unfinished_ = std::move(versions);
 }
 
+void Repository::setReinstalledPackages(std::set<std::string> names) {
+    reinstalled_ = std::move(names);
+}
+
 std::string Repository::unfinishedVersion(const std::string& name) const {
     const auto found = unfinished_.find(name);
     return found == unfinished_.end() ? std::string() : found->second;

@@ -132,6 +132,13 @@ class Repository {
     bool isUnfinished(const std::string& name) const { return unfinished_.count(name) != 0; }
     /// The version recorded for an unfinished package; empty for any other.
     std::string unfinishedVersion(const std::string& name) const;
+    /// Of those, the ones whose files are not all in place (dpkg: half
+    /// installed, or flagged to be reinstalled) and that are still wanted:
+    /// only these need their package file again to be finished. One that
+    /// is unpacked or half configured needs configuring; one whose
+    /// selection is removal needs removing, never a reinstall.
+    void setReinstalledPackages(std::set<std::string> names);
+    bool needsReinstall(const std::string& name) const { return reinstalled_.count(name) != 0; }
 
     // ---- Removers ---------------------------------------------------------
 
@@ -253,6 +260,7 @@ class Repository {
     packages_t removedPackages_;
     std::map<std::string, Package*> removers_;
     std::map<std::string, std::string> unfinished_;
+    std::set<std::string> reinstalled_;
     /// Packages taken together, owned as one entry of owned_.
     typedef std::vector<std::unique_ptr<Package>> PackageBatch;
 

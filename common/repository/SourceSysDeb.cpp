@@ -269,6 +269,17 @@ bool isAbsent(std::string_view status) {
     return flag == "ok" && nextWord(status, &at) == "not-installed";
 }
 
+/// An unfinished package whose files are not all there (half installed, or
+/// flagged to be reinstalled), while it is still wanted installed.
+bool needsReinstall(std::string_view status) {
+    std::size_t at = 0;
+    const std::string_view want = nextWord(status, &at);
+    const std::string_view flag = nextWord(status, &at);
+    const std::string_view state = nextWord(status, &at);
+    return (want == "install" || want == "hold") &&
+           (state == "half-installed" || flag == "reinstreq");
+}
+
 /// The packages read take about this much heap for each byte of the status
 /// file: 3.7 where the descriptions are short, as in a generated database,
 /// and about 1.2 on a real system, whose descriptions are long.
@@ -596,6 +607,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
         const HeapReserve reserve(checkStatusFile() * kHeapPerStatusByte);
         std::vector<std::unique_ptr<Package>> packages;
         std::map<std::string, std::string> unfinished;
+        std::set<std::string> reinstalled;
         Scratch scratch;
         queryDpkg(runner_, [&](const DpkgEntry& entry) {
             if (isInstalled(entry.status)) {
@@ -605,6 +617,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
                                   << " " << entry.version << " (" << entry.status
                                   << "): it is not taken as installed";
                 unfinished[std::string(entry.name)] = std::string(entry.version);
+                if (needsReinstall(entry.status)) reinstalled.insert(std::string(entry.name));
             }
         });
         // An installed system has at least dpkg itself: an empty list is a
@@ -612,6 +625,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
         if (packages.empty()) fail("The dpkg database lists no installed package");
         repository().adoptPackages(std::move(packages), this);
         repository().setUnfinishedPackages(std::move(unfinished));
+        repository().setReinstalledPackages(std::move(reinstalled));
     });
 }
 

@@ -85,7 +85,11 @@ void InstTypes::add(const Build& build, const type_t& type) {
 void InstTypes::addBuildTypes(const Build& build,
                               const std::vector<BuildInfFile::insttype_t>& declared) {
     const boost::shared_ptr<Release> release = build.getRelease();
-    if (!release || release->getUpdateMode() != Release::MODE_INSTALL) return;
+    // A release whose installation a cut left unfinished keeps its types:
+    // the same installation may run again to finish it.
+    if (!release ||
+        (release->getUpdateMode() != Release::MODE_INSTALL && !release->installation_unfinished))
+        return;
     bool hasFull = false;
     for (const BuildInfFile::insttype_t& own : declared) {
         std::vector<std::string> names = declaredNames(own);

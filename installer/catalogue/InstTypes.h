@@ -40,7 +40,8 @@ class InstTypes {
     void add(const Build& build, const type_t& type);
 
     /// The types a build file declares for a build whose release is to be
-    /// installed (a release that upgrades an installed product gets none):
+    /// installed, or whose installation a cut left unfinished (a release
+    /// that upgrades an installed product gets none):
     /// each declared type (its name text split at commas), "Full" unless a
     /// declared name is exactly "Full", then "Custom".
     void addBuildTypes(const Build& build, const std::vector<BuildInfFile::insttype_t>& declared);

@@ -16,6 +16,7 @@
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/driver/CatalogueSelectors.h"
 #include "installer/driver/CommandNames.h"
+#include "installer/driver/CutJob.h"
 #include "installer/driver/Selectors.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
@@ -124,11 +125,14 @@ bool installedUnfinished(const RunContext& run, const std::string& product) {
     return run.catalogue->isInstallationUnfinished(product);
 }
 
+/// finishing: the run finishes a cut job of the product at the selected
+/// release, which counts as not complete whatever the packages say (a cut
+/// after the package step leaves them installed, its POST actions undone).
 void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
-                                  const std::string& product) {
+                                  const std::string& product, bool finishing) {
     const std::string installed = run.catalogue->getInstalledVersion(product);
     const std::string selected = run.catalogue->getSelectedReleaseVersion(product);
-    const bool complete = !installedUnfinished(run, product);
+    const bool complete = !installedUnfinished(run, product) && !finishing;
     if (options.commandKind == Options::COMMAND_INSTALL && !installed.empty() && complete)
         throw userError(error::SUPPORT_NONE)
             << format_message("err_prod_ver_already_installed", installed, product);
@@ -147,8 +151,9 @@ void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
 /// among them, is upgraded to the selected release. An installation
 /// selects its components itself.
 void finishCutRun(RunContext& run, const Options& options, const std::string& product,
-                  const Options::ProductSelection& selection) {
-    if (!installedUnfinished(run, product) || options.commandKind == Options::COMMAND_INSTALL)
+                  const Options::ProductSelection& selection, bool finishing) {
+    if (!(installedUnfinished(run, product) || finishing) ||
+        options.commandKind == Options::COMMAND_INSTALL)
         return;
     if (selection.kind != Options::SELECT_LISTED && selection.kind != Options::SELECT_UPGRADE)
         return;
@@ -163,9 +168,18 @@ void finishCutRun(RunContext& run, const Options& options, const std::string& pr
 }
 
 void selectPreset(RunContext& run, const Options& options, const std::string& product,
-                  const Options::ProductSelection& selection) {
-    if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product))
+                  const Options::ProductSelection& selection, bool finishing) {
+    if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product) &&
+        !finishing)
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
+    const InstTypes& types = run.tree->getInstTypes();
+    if (finishing && types.findProduct(product) == types.end()) {
+        // An installed release has no types: the cut installation's job
+        // names the preset's components, which the run takes along.
+        Log(Log::DEBUG) << "The components of the cut installation stand for preset '"
+                        << selection.installationType << "'";
+        return;
+    }
     Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";
     const InstTypes::type_t& type = command_names::presetOf(
         run.tree->getInstTypes().getProduct(product), selection.installationType);
@@ -193,13 +207,9 @@ bool completesInterruptedInstall(RunContext& run, const Options& options,
     return true;
 }
 
-void applySelection(RunContext& run, const Options& options, const std::string& product,
-                    const Options::ProductSelection& selection) {
-    if (completesInterruptedInstall(run, options, product)) return;
-    checkCommandAgainstInstalled(run, options, product);
-    finishCutRun(run, options, product, selection);
-    Log(Log::DEBUG) << "Determining components selection from command line options for product '"
-                    << product << "'";
+/// The components that the command line selects for product.
+void selectComponents(RunContext& run, const Options& options, const std::string& product,
+                      const Options::ProductSelection& selection, bool finishing) {
     switch (selection.kind) {
         case Options::SELECT_ALL:
             Log(Log::DEBUG) << "All components selected to install";
@@ -218,7 +228,7 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
             return;
         }
         case Options::SELECT_PRESET:
-            selectPreset(run, options, product, selection);
+            selectPreset(run, options, product, selection, finishing);
             return;
         case Options::SELECT_LISTED:
             Log(Log::DEBUG) << "Components selected for installation: "
@@ -233,10 +243,33 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
     }
 }
 
+/// cut: the job of a cut run of this product at the selected release, or
+/// the empty record. The run finishes it together with its own change: the
+/// components the cut run added and removed are requested again, unless the
+/// command line asks the opposite.
+void applySelection(RunContext& run, const Options& options, const std::string& product,
+                    const Options::ProductSelection& selection, const JobRecord& cut) {
+    const bool finishing = !cut.empty();
+    if (!finishing && completesInterruptedInstall(run, options, product)) return;
+    checkCommandAgainstInstalled(run, options, product, finishing);
+    finishCutRun(run, options, product, selection, finishing);
+    Log(Log::DEBUG) << "Determining components selection from command line options for product '"
+                    << product << "'";
+    selectComponents(run, options, product, selection, finishing);
+    if (run.job.empty()) run.job = job_of_run(run, options, product, selection, cut);
+    if (!finishing) return;
+    Log(Log::WARNING) << "The run finishes the cut run's job: '" << cut.finishingCommand() << "'";
+    const JobRecord& joined = run.job.product == product ? run.job : cut;
+    apply_component_lists(*run.tree, product, joined.added, joined.removed);
+}
+
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
+    const JobRecord cut = cut_job(run);
+    refuse_other_job(run, options, cut);
     for (const auto& selection : options.productSelections)
-        applySelection(run, options, selection.first, selection.second);
+        applySelection(run, options, selection.first, selection.second,
+                       selection.first == cut.product ? cut : JobRecord());
     request_package_removals(*run.tree, run.repository, options.removePackages);
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());

@@ -57,6 +57,11 @@ std::string secretLinks(const Options& options, const std::string& secret) {
     exit_success(options);
 }
 
+std::string cut_job_command(const std::string& record) {
+    const JobRecord job = JobRecord::read(record);
+    return job.empty() ? std::string() : job.finishingCommand();
+}
+
 [[noreturn]] void answerStatus(const Options& options) {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY,
@@ -69,7 +74,13 @@ std::string secretLinks(const Options& options, const std::string& secret) {
         fileops::exists(InstallerSettings().failureFlagFile)
             ? StatusReporter::LastInstallation::CUT
             : StatusReporter::LastInstallation::AS_RECORDED;
-    std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last);
+    // The command that finishes the cut run's job, as its record says.
+    const std::string finishing =
+        last == StatusReporter::LastInstallation::CUT
+            ? cut_job_command(InstallerSettings().jobRecordFile())
+            : std::string();
+    std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last,
+                                finishing);
     exit_success(options);
 }
 

@@ -162,13 +162,15 @@ std::string InstallDeb::getBaseCommand() const {
     return command;
 }
 
-/// " install", with "--reinstall" when dpkg holds a package of the list
-/// unfinished in the very version the list asks for (a run cut while it
-/// unpacked leaves it half installed): apt-get would take it for installed
-/// and leave it so.
+/// " install", with "--reinstall" when dpkg holds a package of the list half
+/// installed in the very version the list asks for (a run cut while it
+/// unpacked): apt-get would take it for installed and leave it so. One only
+/// unpacked or half configured there is configured without it, and one whose
+/// selection is removal is never reinstalled (apt-get has no file for
+/// either to reinstall from).
 std::string InstallDeb::installVerb(const cpkgs_t& list) const {
     for (const Package* package : list) {
-        if (!package || !repository()->isUnfinished(package->getName())) continue;
+        if (!package || !repository()->needsReinstall(package->getName())) continue;
         const std::string recorded = repository()->unfinishedVersion(package->getName());
         if (!recorded.empty() && Version(recorded) == package->getVersion())
             return " install --reinstall";

@@ -50,6 +50,7 @@ void Installer::install() {
     Progress::interruption_point();
     if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
     installPrep();
+    recordJob();
     const bool earlier_failure = processInstallationFailureFlag(true);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
@@ -132,10 +133,23 @@ bool Installer::createFailureFlag() {
     return false;
 }
 
+void Installer::recordJob() {
+    if (settings_.job.empty()) return;
+    try {
+        settings_.job.write(settings_.jobRecordFile());
+    } catch (const error& e) {
+        // As with the flag itself: the run goes on, the next one sees only the flag.
+        Log(Log::WARNING) << "The record of the installation's job was not written: "
+                          << e.message();
+    }
+}
+
 bool Installer::processInstallationFailureFlag(bool create) {
     const std::string& path = settings_.failureFlagFile;
     try {
         if (create) return createFailureFlag();
+        // The job goes first: a record without its flag is never read.
+        fileops::remove(settings_.jobRecordFile());
         fileops::remove(path);
     } catch (const error& e) {
         Log(Log::WARNING)

@@ -100,7 +100,8 @@ class Installer {
     /// Asks the configurator to keep its repository changes.
     void commitConfiguratorChanges();
     /// create: makes the failure flag file and tells whether it was there
-    /// before; otherwise removes it. Failures are logged and read as false.
+    /// before; otherwise removes it, and the job record beside it. Failures
+    /// are logged and read as false.
     bool processInstallationFailureFlag(bool create);
     /// Records a finished group: what it obsoletes or upgrades becomes
     /// REMOVED, its packages SYSTEM.
@@ -143,6 +144,9 @@ class Installer {
     /// installGroup() of a group of removers and packages to install.
     void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();
+    /// Writes the run's job record (settings().job) beside the flag, when
+    /// the run has one; a failure is logged.
+    void recordJob();
     void runPackageStep();
 
     Repository* repository_;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "installer/install/JobRecord.h"
+
 class Options;
 
 /// The values of the run's options that the installers read; the driver
@@ -27,6 +29,11 @@ struct InstallerSettings {
     bool forceRemovePackagesTree = false;
     /// The file that marks an installation whose POST actions did not finish.
     std::string failureFlagFile = "/var/quindarel/deckwright-installation-failure.flag";
+    /// Beside it, what the run was doing (JobRecord), for the run after a
+    /// cut: "deckwright-installation-job" in the flag's folder.
+    std::string jobRecordFile() const;
+    /// The run's job; an empty one leaves the record of an earlier run as it is.
+    JobRecord job;
     /// Seconds to wait before another package-manager run while its lock is busy.
     int lockRetrySeconds = 60;
     /// The wait before such a run (called with lockRetrySeconds); empty: sleep.

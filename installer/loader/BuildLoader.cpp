@@ -103,7 +103,9 @@ void BuildLoader::visitRelease(const BuildManager::release_ptr& release) {
     build->parameters_file = build->build_file->parameters_file;
     sendFeedback = build->build_file->send_feedback;
     loadBuild(build, MODE_RELEASE, *configSource);
-    if (release->getUpdateMode() == Release::MODE_INSTALL) loadInstallationTypes(*build);
+    // An installation that a cut left unfinished may run again with its type.
+    if (release->getUpdateMode() == Release::MODE_INSTALL || release->installation_unfinished)
+        loadInstallationTypes(*build);
 }
 
 boost::shared_ptr<Release> BuildLoader::firstApplicableRelease(const Addon& addon) const {

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/progress/ProgressShm.h"
 #include "common/text/XmlText.h"
@@ -25,9 +26,12 @@ struct Outcome {
     std::string error;
 };
 
-Outcome outcome_of(const ProgressShmBlock& block, StatusReporter::LastInstallation last) {
+Outcome outcome_of(const ProgressShmBlock& block, StatusReporter::LastInstallation last,
+                   const std::string& finishing) {
     if (last == StatusReporter::LastInstallation::CUT)
-        return {true, true, Messages().get("status_installation_cut")};
+        return {true, true,
+                finishing.empty() ? Messages().get("status_installation_cut")
+                                  : format_message("status_installation_cut_by", finishing)};
     return {block.finished != 0, block.failed != 0, BLOCK_TEXT(block, error)};
 }
 
@@ -71,13 +75,14 @@ TiXmlElement progress_element(const ProgressShmBlock& block, const Outcome& outc
 
 }  // namespace
 
-StatusReporter::StatusReporter(int status, std::string message, LastInstallation last)
-    : Reporter(status, std::move(message), ""), last_(last) {}
+StatusReporter::StatusReporter(int status, std::string message, LastInstallation last,
+                               std::string finishing)
+    : Reporter(status, std::move(message), ""), last_(last), finishing_(std::move(finishing)) {}
 
 std::ostream& StatusReporter::put(std::ostream& out) const {
     ProgressShm shm;
     const ProgressShmBlock& block = *shm.block();
-    const Outcome outcome = outcome_of(block, last_);
+    const Outcome outcome = outcome_of(block, last_, finishing_);
     if (xml_output_enabled()) {
         const TiXmlElement progress = progress_element(block, outcome);
         return putXml(out, &progress);

@@ -14,16 +14,21 @@ class StatusReporter : public Reporter {
     /// whatever later runs wrote to the block.
     enum class LastInstallation { AS_RECORDED, CUT };
 
+    /// finishing: the command that finishes a cut installation, as its job
+    /// record names it; empty: the update of "status_installation_cut".
     StatusReporter(int status, std::string message,
-                   LastInstallation last = LastInstallation::AS_RECORDED);
+                   LastInstallation last = LastInstallation::AS_RECORDED,
+                   std::string finishing = std::string());
 
     /// Holds the status block (and its lock) while it writes. Text: the
     /// outcome, the finished or failed line, and the stage and step lines
     /// while a stage is set. XML: a "progress" element with its "stage" and
     /// "step" children in the status document. A cut installation shows as
-    /// failed, with the text of "status_installation_cut".
+    /// failed, with the text of "status_installation_cut" (or
+    /// "status_installation_cut_by" naming the finishing command).
     std::ostream& put(std::ostream& out) const override;
 
   private:
     LastInstallation last_;
+    std::string finishing_;
 };

@@ -74,8 +74,10 @@ void InstallSequence::prepare() {
     record_install_info(*run_.catalogue, *run_.tree);
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
+    InstallerSettings settings = InstallerSettings::forRun(run_.options);
+    settings.job = run_.job;
     installer_ = createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(),
-                                 InstallerSettings::forRun(run_.options));
+                                 settings);
     resolved_ = nullptr;
 }
 

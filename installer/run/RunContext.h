@@ -11,6 +11,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/configurators/AutoConfigurator.h"
 #include "installer/downloads/FileFetcher.h"
+#include "installer/install/JobRecord.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/options/Options.h"
 #include "installer/repos/SourceManager.h"
@@ -90,6 +91,9 @@ class RunContext {
     std::unique_ptr<SourceManager> sources;
     std::unique_ptr<ParamManager> settings;
     std::unique_ptr<AutoConfigurator> configurator;
+    /// What the change of the run is doing, for the record that the installer
+    /// keeps beside its failure flag (the command-line driver fills it).
+    JobRecord job;
 
   private:
     bool installedReadWithCatalogue_;

@@ -111,26 +111,32 @@ TEST_F(SourceSysDebTest, ReadsTheInstalledAndHeldPackages) {
 // postinst failed, or whose run was cut, must not make its component look
 // up to date.
 TEST_F(SourceSysDebTest, OnlyTheStateInstalledIsInstalled) {
-    // unfinished: begun and not finished, so its component is not up to date.
+    // unfinished: begun and not finished, so its component is not up to date;
+    // reinstalled: its files not all there while it is wanted, so that only
+    // its package file finishes it (a removal is never reinstalled).
     const struct {
         const char* status;
         bool installed;
         bool unfinished;
+        bool reinstalled;
     } cases[] = {
-        {"install ok installed", true, false},
-        {"hold ok installed", true, false},
-        {"install ok half-configured", false, true},
-        {"install ok unpacked", false, true},
-        {"install reinstreq half-installed", false, true},
-        {"install ok half-installed", false, true},
-        {"install ok triggers-awaited", false, true},
-        {"install ok triggers-pending", false, true},
-        {"hold ok half-configured", false, true},
-        {"purge ok half-configured", false, true},
-        {"install reinstreq installed", false, true},
-        {"deinstall ok installed", false, false},
-        {"deinstall ok config-files", false, false},
-        {"install ok not-installed", false, false},
+        {"install ok installed", true, false, false},
+        {"hold ok installed", true, false, false},
+        {"install ok half-configured", false, true, false},
+        {"install ok unpacked", false, true, false},
+        {"install reinstreq half-installed", false, true, true},
+        {"install ok half-installed", false, true, true},
+        {"install ok triggers-awaited", false, true, false},
+        {"install ok triggers-pending", false, true, false},
+        {"hold ok half-configured", false, true, false},
+        {"hold reinstreq half-installed", false, true, true},
+        {"purge ok half-configured", false, true, false},
+        {"deinstall reinstreq half-configured", false, true, false},
+        {"deinstall reinstreq half-installed", false, true, false},
+        {"install reinstreq installed", false, true, true},
+        {"deinstall ok installed", false, false, false},
+        {"deinstall ok config-files", false, false, false},
+        {"install ok not-installed", false, false, false},
     };
     std::string status = entry("dpkg", "install ok installed", "amd64", "1.21");
     for (std::size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
@@ -154,6 +160,7 @@ TEST_F(SourceSysDebTest, OnlyTheStateInstalledIsInstalled) {
         EXPECT_EQ(cases[i].installed ? "1.0" : "", reader.installedVersion(name))
             << cases[i].status;
         EXPECT_EQ(cases[i].unfinished, repository.isUnfinished(name)) << cases[i].status;
+        EXPECT_EQ(cases[i].reinstalled, repository.needsReinstall(name)) << cases[i].status;
     }
     EXPECT_NE(std::string::npos,
               logText().find("dpkg has not finished with the package p2 1.0 "

@@ -112,6 +112,20 @@ TEST(InstTypes, GivesNoneForAnInstalledRelease) {
     EXPECT_EQ(table.end(), table.findProduct("vexon"));
 }
 
+TEST(InstTypes, KeepsThoseOfAReleaseWhoseInstallationACutLeftUnfinished) {
+    InstTypes table;
+    auto vexon = fixtures::product("vexon", "Vexon");
+    Repository repository;
+    repository.setUnfinishedPackages({{"vexon-core", "18.0.5"}});
+    auto owner = fixtures::release(vexon, "18.0.5");
+    catalogue.push_back(owner);
+    auto build = fixtures::addBuild(owner, "12");
+    owner->calculateState(repository, fixtures::debian());
+    ASSERT_TRUE(owner->installation_unfinished);
+    table.addBuildTypes(*build, {declared("Typical", {"panel"})});
+    EXPECT_EQ("Typical:0 Full:1 Custom:2", shown(table.getProduct("vexon")));
+}
+
 TEST(InstTypes, RefusesTypesWithoutNamesOrComponents) {
     InstTypes table;
     auto build = loadedBuild(fixtures::product("vexon"));

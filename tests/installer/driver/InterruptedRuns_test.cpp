@@ -46,6 +46,8 @@ const char kStopHeld[] =
 const char kStopWasHeld[] =
     "A stop was requested during the package step and held until the post-installation "
     "actions had finished.";
+/// The command that finishes the cut installation, as its job record names it.
+const char kFinishing[] = "deckwright install vexon-18.0 --components base,apache,postfix";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 
 /// apt-get as the program calls it, holding "update" and the simulation
@@ -64,12 +66,7 @@ const char kAptGetStandIn[] =
 
 /// The POST action: records its start and its end, and waits in between
 /// while /tmp/hold-post exists.
-const char kPostAction[] =
-    "#!/bin/sh\n"
-    "mkdir -p /var/lib/vexon; echo started >> /var/lib/vexon/post.log\n"
-    "if [ -e /tmp/hold-post ]; then touch /tmp/at-post\n"
-    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
-    "echo finished >> /var/lib/vexon/post.log\n";
+const char* const kPostAction = kHeldPostAction;
 
 /// The mail command of "--email", the last thing a run does.
 const char kMailStandIn[] =
@@ -269,12 +266,7 @@ class InterruptedRuns : public ::testing::Test {
                 // process it started, each command in a group of its own
                 // and dpkg in a session of its own (apt-get's terminal).
                 // Stopped first, so that none starts another meanwhile.
-                root->runChecked(
-                    "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
-                    "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
-                    "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
-                    "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
-                    "kill -9 $all 2>/dev/null; true");
+                root->runChecked(kKillWholeRun);
                 return nowNs();
             case Way::SIGTERM_:
                 return std::stoll(root->runChecked("date +%s%N; kill -TERM $(cat /tmp/run.pid)"));
@@ -337,13 +329,14 @@ class InterruptedRuns : public ::testing::Test {
         if (!root->exists(kFlag)) return;
         EXPECT_EQ(0, program->run("list --source " + site->catalogueUrl(), kPath).exitCode) << row;
         const std::string text = program->run("--query-status").out;
-        EXPECT_TRUE(contains(text, "Deckwright failed: The last installation did not finish. "
-                                   "Run 'deckwright update' to finish it."))
+        EXPECT_TRUE(contains(text, std::string("Deckwright failed: The last installation did not "
+                                               "finish. Run '") +
+                                       kFinishing + "' to finish it."))
             << row << "\n" << text;
         EXPECT_FALSE(contains(text, "Deckwright finished")) << row << "\n" << text;
         const std::string xml = program->run("--query-status --enable-xml-output").out;
         EXPECT_TRUE(contains(xml, "failed=\"true\"")) << row << "\n" << xml;
-        EXPECT_TRUE(contains(xml, "deckwright update")) << row << "\n" << xml;
+        EXPECT_TRUE(contains(xml, kFinishing)) << row << "\n" << xml;
     }
 
     /// A stop in a stage that holds it is acknowledged while the run still

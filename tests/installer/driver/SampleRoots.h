@@ -41,3 +41,24 @@ inline void addPostAction(const std::string& path, const std::string& command) {
                      command + "\"/>\n  ");
     std::ofstream(path, std::ios::trunc) << build;
 }
+
+/// The POST action of the tests that cut runs: records its start and its
+/// end, and waits in between while /tmp/hold-post exists (saying so with
+/// /tmp/at-post) until /tmp/go-on exists.
+const char kHeldPostAction[] =
+    "#!/bin/sh\n"
+    "mkdir -p /var/lib/vexon; echo started >> /var/lib/vexon/post.log\n"
+    "if [ -e /tmp/hold-post ]; then touch /tmp/at-post\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
+    "echo finished >> /var/lib/vexon/post.log\n";
+
+/// SIGKILL of the run whose pid /tmp/run.pid holds and of everything it
+/// started at once, each command in a group of its own and dpkg in a
+/// session of its own: all stopped first, so that none starts another
+/// meanwhile.
+const char kKillWholeRun[] =
+    "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
+    "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
+    "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
+    "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
+    "kill -9 $all 2>/dev/null; true";

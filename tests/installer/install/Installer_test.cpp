@@ -84,6 +84,33 @@ TEST_F(InstallerSequenceTest, RunsPrepFlagPackagesPostInOrderAndRemovesTheFlag) 
     EXPECT_NE(std::string::npos, log.text().find("Install command successfully completed"));
 }
 
+TEST_F(InstallerSequenceTest, KeepsTheJobBesideTheFlagUntilPostHasRun) {
+    settings.job.operation = "upgrade";
+    settings.job.product = "vexon";
+    settings.job.release = "vexon-18.1";
+    const std::string record = dir.file("deckwright-installation-job");
+    ASSERT_EQ(record, settings.jobRecordFile());
+    StandInInstaller& installer = make();
+    installer.stopDuring = "";
+    installer.fail = true;
+    EXPECT_THROW(installer.install(), error);
+    EXPECT_EQ(settings.job.text(), readFile(record)) << "the package step failed: it stays";
+    journal.clear();
+    installer.fail = false;
+    StandInInstaller& again = make();
+    again.install();
+    EXPECT_FALSE(fileops::exists(record));
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
+    // A run without a job of its own leaves an earlier record with its flag.
+    dir.write("deckwright-installation-job", settings.job.text());
+    dir.write("failure.flag", "");
+    settings.job = JobRecord();
+    StandInInstaller& other = make();
+    other.fail = true;
+    EXPECT_THROW(other.install(), error);
+    EXPECT_TRUE(fileops::exists(record));
+}
+
 TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
     settings.downloadOnly = true;
     make().install();

@@ -100,6 +100,23 @@ TEST_F(StatusReporterTest, ShowsHowTheLastRunEnded) {
               print_report(StatusReporter(0, ""), false).out);
 }
 
+TEST_F(StatusReporterTest, ACutInstallationNamesTheCommandThatFinishesIt) {
+    REQUIRE_PRIVATE_IPC();
+    ASSERT_EQ(0, run_in_child([] {
+                  Progress::finish();
+                  return 0;
+              }));
+    const StatusReporter::LastInstallation cut = StatusReporter::LastInstallation::CUT;
+    const std::string named =
+        print_report(StatusReporter(0, "", cut, "deckwright upgrade vexon vexon-18.1"), false).out;
+    EXPECT_NE(std::string::npos,
+              named.find("Deckwright failed: The last installation did not finish. Run "
+                         "'deckwright upgrade vexon vexon-18.1' to finish it."))
+        << named;
+    const std::string plain = print_report(StatusReporter(0, "", cut), false).out;
+    EXPECT_NE(std::string::npos, plain.find("Run 'deckwright update' to finish it.")) << plain;
+}
+
 TEST_F(StatusReporterTest, StageZeroHasNoTextLinesButItsElementsInXml) {
     REQUIRE_PRIVATE_IPC();
     ASSERT_EQ(0, run_in_child([] {

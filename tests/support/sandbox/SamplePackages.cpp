@@ -14,6 +14,16 @@ namespace sandbox {
 
 namespace {
 
+/// A maintainer script that waits while /tmp/hold-<package>-<script>
+/// exists (saying so with /tmp/at-<package>-<script>) until /tmp/go-on
+/// exists: a test cuts the package step there, in dpkg's or rpm's own state
+/// of that moment.
+std::string heldScript(const std::string& package, const char* script) {
+    const std::string point = package + "-" + script;
+    return "if [ -e /tmp/hold-" + point + " ]; then touch /tmp/at-" + point +
+           "\nwhile [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
+}
+
 PackageSpec samplePackage(std::istringstream& fields) {
     PackageSpec spec;
     fields >> spec.name >> spec.version;
@@ -25,8 +35,12 @@ PackageSpec samplePackage(std::istringstream& fields) {
             spec.depends.push_back(relation);
     }
     spec.files = {{"/usr/share/vexon/" + spec.name, spec.version + "\n"}};
+    spec.preinst = heldScript(spec.name, "preinst");
+    spec.postinst = heldScript(spec.name, "postinst");
+    spec.prerm = heldScript(spec.name, "prerm");
+    spec.postrm = heldScript(spec.name, "postrm");
     if (spec.name == "vx-web-apache")
-        spec.postinst =
+        spec.postinst +=
             "if [ -e /tmp/hold-configure ]; then touch /tmp/configuring\n"
             "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
             "if [ -e /tmp/fail-configure ]; then echo 'vx-web-apache: cannot configure' >&2;\n"

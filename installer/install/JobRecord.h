@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What an installation run was doing when its package step began, kept
+/// beside the failure flag until the run has finished (its POST actions
+/// included): the command it ran for, the product, the release it was
+/// installing and the components it was adding and removing. A later run
+/// that finds it finishes that job, or refuses and names the one command
+/// that does (finishingCommand()).
+///
+/// The file holds one "key value..." line per field; only root can read or
+/// write it, and it is replaced as a whole (AtomicFile).
+struct JobRecord {
+    /// The command of the run: "install", "upgrade", "add", "remove" or "update".
+    std::string operation;
+    std::string product;
+    /// The id of the release the run installed (as the catalogue names it).
+    std::string release;
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+
+    bool empty() const { return product.empty(); }
+
+    /// The command line that finishes the job, as the operator types it:
+    /// "deckwright install <release> --components <added>", "deckwright
+    /// upgrade <product> <release>", "deckwright add|remove <product>
+    /// --components <names>" or "deckwright update <product>".
+    std::string finishingCommand() const;
+
+    /// The record as its file holds it.
+    std::string text() const;
+    /// Reads the text of a record. A text that is not one (a field missing
+    /// or unknown, a word outside [A-Za-z0-9._+-]) gives the empty record.
+    static JobRecord parse(const std::string& text);
+
+    /// Writes the record to path (mode 0600, replaced as a whole), making
+    /// its folder when it is not there. Throws the writer's error.
+    void write(const std::string& path) const;
+    /// The record at path: the empty record when there is none, or when the
+    /// file is not a regular file of root's or not a record (logged).
+    static JobRecord read(const std::string& path);
+};

@@ -1,0 +1,245 @@
+// A change cut by a real kill while one of the sample's maintainer scripts
+// (or the POST action) is held, then one more command: deckwright as a
+// process in a throwaway Debian root against the signed sample mirror of a
+// later day (vexon-18.0 and vexon-18.1), a POST action in both build files.
+// The cut run's whole process tree gets SIGKILL while the held script waits,
+// so dpkg's database holds what a real cut leaves (packages of two releases,
+// in two unfinished states). Each row then runs its command and must end
+// with the cut run's intended state (and the command's own change), exit 0,
+// dpkg --audit clean, every package installed in one release, POST run once
+// to its end, no failure flag and no job record; or exit non-zero with a
+// message that names another command, the one the status query names too,
+// which then finishes the job that way. No row may exit 0 with the job
+// undone or advise the command that it just ran.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/driver/SampleRoots.h"
+#include "tests/support/sandbox/SampleMirrorSite.h"
+
+namespace {
+
+const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
+const char kJob[] = "/var/quindarel/deckwright-installation-job";
+const char kPostCommand[] = "/usr/local/bin/vx-post-setup";
+const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
+const char kRecommended[] = "vx-base vx-bootstrap vx-mail-postfix vx-web-apache";
+const char kThis[] = "18.0.1-2";
+const char kNext[] = "18.1.0-1";
+
+/// A change and where it is cut.
+struct Cut {
+    const char* name;
+    /// What the root holds before: nothing of the product, the recommended
+    /// preset of 18.0, or that with webmail.
+    enum Start { EMPTY, INSTALLED, WITH_WEBMAIL } start;
+    const char* command;
+    /// The held point: "<package>-<script>" of a sample package, or "post".
+    const char* point;
+    /// What the change leaves when it finishes: its packages and version.
+    bool webmail;
+    const char* version;
+};
+
+const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst", Cut::EMPTY,
+                              "install vexon-18.0 --preset recommended", "vx-base-preinst", false,
+                              kThis};
+const Cut kComponentsAtConfigure = {
+    "install --components, cut in vx-web-apache's postinst", Cut::EMPTY,
+    "install vexon-18.0 --components base,apache,postfix", "vx-web-apache-postinst", false, kThis};
+const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst", Cut::INSTALLED,
+                              "upgrade vexon vexon-18.1", "vx-base-preinst", false, kNext};
+const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst", Cut::INSTALLED,
+                                   "upgrade vexon vexon-18.1", "vx-web-apache-preinst", false,
+                                   kNext};
+const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst", Cut::INSTALLED,
+                                 "upgrade vexon vexon-18.1", "vx-base-postinst", false, kNext};
+const Cut kUpgradeAtPost = {"upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1",
+                            "post", false, kNext};
+const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm", Cut::WITH_WEBMAIL,
+                            "remove vexon --components webmail", "vx-mail-webmail-prerm", false,
+                            kThis};
+const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm", Cut::WITH_WEBMAIL,
+                             "remove vexon --components webmail", "vx-mail-webmail-postrm", false,
+                             kThis};
+
+const char kUpdate[] = "update vexon";
+const char kAdd[] = "add vexon --components webmail";
+const char kUpgrade[] = "upgrade vexon vexon-18.1";
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+/// The command that a text advises to finish the cut job, without
+/// "deckwright ", or empty.
+std::string advised(const std::string& text) {
+    static const std::regex advice("Run '(deckwright [^']+)' to finish it");
+    std::smatch match;
+    if (!std::regex_search(text, match, advice)) return std::string();
+    return match[1].str().substr(std::string("deckwright ").size());
+}
+
+class CutJobs : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ProgramInRoot::privateIpc(); }
+
+    void SetUp() override {
+        site.reset(new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
+                                                 sandbox::SampleMirrorSite::NEXT_RELEASES));
+        site->prepareDebianRoot(root);
+        for (const char* release : {"18.0", "18.1"})
+            addPostAction(site->folder() + "/vexon/" + release + "/debian-12-x86_64.build.inf3",
+                          kPostCommand);
+        root.writeFile(kPostCommand, kHeldPostAction, 0755);
+        root.copyTreeIn(site->folder() + "/vexon/18.0/debian-12", "/srv/this");
+        source = " --source " + site->catalogueUrl();
+        // Once: the product's sources and keys as the program sets them up.
+        const ProgramOutcome install = program.run("install vexon-18.0 --preset recommended" + source);
+        ASSERT_EQ(0, install.exitCode) << install.out << install.err << program.log();
+    }
+
+    /// The root as the cut's change starts from it, with dpkg: every earlier
+    /// row's cut and finish undone.
+    void startFrom(Cut::Start start) {
+        root.runChecked(
+            "rm -f /tmp/hold-* /tmp/at-* /tmp/go-on /tmp/run.pid /tmp/run.out " +
+            std::string(kFlag) + " " + kJob +
+            " /var/lib/vexon/post.log; dpkg --purge --force-all "
+            "$(dpkg-query -W -f='${Package}\\n' 'vx-*' 2>/dev/null) >/dev/null 2>&1; true");
+        if (start == Cut::EMPTY) return;
+        std::string files;
+        std::istringstream names(std::string(kRecommended) +
+                                 (start == Cut::WITH_WEBMAIL ? " vx-mail-webmail" : ""));
+        for (std::string name; names >> name;) files += " /srv/this/" + name + "_*.deb";
+        root.runChecked("dpkg -i" + files + " >/dev/null");
+    }
+
+    /// Runs the cut's command until it holds at its point, then kills the
+    /// program and everything it started at once.
+    void cut(const Cut& cut) {
+        root.writeFile(std::string("/tmp/hold-") + cut.point, "");
+        const std::string reached = std::string("/tmp/at-") + cut.point;
+        std::unique_ptr<sandbox::ChildProcess> run =
+            root.start("cd / && " + std::string(kPath) + " " + ProgramInRoot::program() + " " +
+                       cut.command + source + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
+        const sandbox::CommandResult waited = root.run(
+            "while [ ! -s /tmp/run.pid ]; do sleep 0.02; done; pid=$(cat /tmp/run.pid); "
+            "while [ ! -e " + reached + " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
+            "[ -e " + reached + " ]");
+        ASSERT_TRUE(waited.succeeded()) << cut.name << ": the run ended before "
+                                        << cut.point << "\n"
+                                        << root.readFile("/tmp/run.out") << program.log();
+        root.runChecked(kKillWholeRun);
+        std::string rest;
+        ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
+        root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
+        ASSERT_TRUE(root.exists(kFlag)) << cut.name << ": the cut run left no flag";
+    }
+
+    /// The change finished: dpkg's check clean, the packages of the product
+    /// (all but those removed, whose configuration files may stay) installed
+    /// in the version, POST once to its end, neither flag nor job record.
+    void expectFinished(const std::string& row, bool webmail, const std::string& version) {
+        EXPECT_EQ("", root.run("dpkg --audit").output) << row;
+        const std::string packages = root.runChecked(
+            "dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\\n' 'vx-*' 2>/dev/null | "
+            "grep -v -e '^un' -e '^rc' | sort || true");
+        std::string expected;
+        std::istringstream names{std::string(kRecommended)};
+        std::set<std::string> all;
+        for (std::string name; names >> name;) all.insert(name);
+        if (webmail) all.insert("vx-mail-webmail");
+        for (const std::string& name : all) expected += "ii " + name + " " + version + "\n";
+        EXPECT_EQ(expected, packages) << row;
+        EXPECT_EQ("1\n", root.run("grep -c finished /var/lib/vexon/post.log").output)
+            << row << ": POST to its end, once";
+        EXPECT_FALSE(root.exists(kFlag)) << row;
+        EXPECT_FALSE(root.exists(kJob)) << row;
+    }
+
+    /// What the status query advises after the cut.
+    std::string statusAdvice(const std::string& row) {
+        const ProgramOutcome status = program.run("--query-status");
+        EXPECT_TRUE(contains(status.out, "Deckwright failed")) << row << "\n" << status.out;
+        return advised(status.out);
+    }
+
+    /// One row: the cut, then the command, then (when refused) the command
+    /// it names.
+    void row(const Cut& made, const std::string& command) {
+        const std::string row = std::string(made.name) + ", then " + command;
+        const std::size_t logged = program.log().size();
+        const int failures = failedParts();
+        startFrom(made.start);
+        ASSERT_NO_FATAL_FAILURE(cut(made)) << row;
+        const std::string status = statusAdvice(row);
+        EXPECT_NE("", status) << row << ": the status names no command";
+        const ProgramOutcome next = program.run(command + source, kPath);
+        if (next.exitCode == 0) {
+            const bool webmail = (made.webmail || command == kAdd) && !contains(command, "remove");
+            const std::string version = command == kUpgrade ? kNext : made.version;
+            expectFinished(row, webmail, version);
+        } else {
+            const std::string named = advised(next.out + next.err);
+            EXPECT_NE("", named) << row << ": refused without naming a command\n"
+                                 << next.out << next.err;
+            EXPECT_EQ(status, named) << row << ": the status and the refusal differ";
+            EXPECT_NE(command, named) << row << ": the advice points back at itself";
+            const ProgramOutcome finish = program.run(named + source, kPath);
+            EXPECT_EQ(0, finish.exitCode) << row << ", then " << named << "\n"
+                                          << finish.out << finish.err;
+            expectFinished(row + ", then " + named, made.webmail, made.version);
+        }
+        if (failedParts() != failures)
+            ADD_FAILURE() << row << ": the log\n" << program.log().substr(logged);
+    }
+
+    /// The failures of the test so far.
+    static int failedParts() {
+        const ::testing::TestResult& result =
+            *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int i = 0; i < result.total_part_count(); ++i)
+            if (result.GetTestPartResult(i).failed()) ++failed;
+        return failed;
+    }
+
+    sandbox::ThrowawayRoot root;
+    ProgramInRoot program{root};
+    std::unique_ptr<sandbox::SampleMirrorSite> site;
+    std::string source;
+};
+
+// The rows of a cut share a test, so that tests run side by side.
+
+TEST_F(CutJobs, AnInstallationCutInUnpackOrConfigure) {
+    row(kInstallAtUnpack, "install vexon-18.0 --preset recommended");
+    row(kInstallAtUnpack, kUpdate);
+    row(kComponentsAtConfigure, kUpgrade);
+}
+
+TEST_F(CutJobs, AnUpgradeCutInUnpack) {
+    row(kUpgradeAtUnpack, kUpdate);
+    row(kUpgradeAtLaterUnpack, kUpgrade);
+}
+
+TEST_F(CutJobs, AnUpgradeCutInConfigureOrPost) {
+    row(kUpgradeAtConfigure, kAdd);
+    row(kUpgradeAtPost, kUpgrade);
+}
+
+TEST_F(CutJobs, ARemovalCutInPrermOrPostrm) {
+    row(kRemoveAtPrerm, kUpdate);
+    row(kRemoveAtPostrm, kUpgrade);
+}
+
+}  // namespace
