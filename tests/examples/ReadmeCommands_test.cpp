@@ -5,6 +5,7 @@
 // of the example mirror, which becomes the sample mirror's.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -62,6 +63,12 @@ std::string message(const char* locale, const char* key) {
     return Messages::messages_rep(locale).getMessage(key);
 }
 
+/// A message with a value, up to where the value goes.
+std::string messageHead(const char* key) {
+    const std::string text = message("en_US", key);
+    return text.substr(0, text.find("%s"));
+}
+
 /// How a command is run and what shows that it did its job.
 struct Printed {
     std::string command;
@@ -86,17 +93,26 @@ class ReadmeCommands : public ::testing::Test {
         return "cd /root && unset LC_ALL XDG_CONFIG_HOME; " +
                replaced(line, kExampleMirror, site_.catalogueUrl());
     }
-    /// What the command said; for a server, up to its announcement.
+    /// What the command said; for a server, its announcement and what
+    /// follows it within a few seconds.
     std::string run(const Printed& printed) const {
         if (printed.how == Printed::RUNS) return root_.run(asRoot(printed.command)).output;
         std::unique_ptr<sandbox::ChildProcess> server = root_.start(asRoot(printed.command));
         std::string said, line;
-        while (server->readLine(&line)) {
+        bool announced = false;
+        while (!announced && server->readLine(&line)) {
             said += line + "\n";
-            if (line.find(":" + std::to_string(port_) + "/installer/") != std::string::npos) break;
+            announced = line.find(":" + std::to_string(port_) + "/installer/") != std::string::npos;
         }
+        std::string rest;
+        if (!showsAll(said, printed.shows)) server->readAllWithin(std::chrono::seconds(3), &rest);
         server->stop();
-        return said;
+        return said + rest;
+    }
+    static bool showsAll(const std::string& said, const std::vector<std::string>& shows) {
+        for (const std::string& shown : shows)
+            if (said.find(shown) == std::string::npos) return false;
+        return true;
     }
 
     sandbox::SampleMirrorSite site_;
@@ -125,7 +141,9 @@ TEST_F(ReadmeCommands, EachRunsAsPrintedAndDoesWhatTheReadmeSays) {
         {"deckwright help", Printed::RUNS, {message("en_US", "usage_commands"), "--service-mode"}},
         {"deckwright install vexon --preset recommended --dry-run", Printed::RUNS,
          {"[I] vx-base", "[I] vx-web-apache"}},
-        {"deckwright --web-interface", Printed::SERVES, {"Web interface is now started.", port}},
+        {"deckwright --web-interface", Printed::SERVES,
+         {"Web interface is now started.", port,
+          messageHead("webinterface_certificate_fingerprint")}},
         // Its wizard keeps running in the background, holding the lock.
         {"deckwright --service-mode", Printed::RUNS,
          {message("en_US", "status_daemon_launched"), port + "?secret="}},
@@ -149,6 +167,13 @@ TEST_F(ReadmeCommands, EachRunsAsPrintedAndDoesWhatTheReadmeSays) {
     }
     // The dry run changed nothing.
     EXPECT_FALSE(root_.run("dpkg-query -W vx-base").succeeded());
+    // The files the section names are where it says.
+    for (const std::string& file :
+         {std::string("/var/log/vexon/install/deckwright3.log"),
+          std::string("/root/.deckwright/deckwright.pem")}) {
+        EXPECT_NE(std::string::npos, section.find("`" + file + "`")) << file;
+        EXPECT_TRUE(root_.run("test -s " + file).succeeded()) << file << " is missing or empty";
+    }
 }
 
 }  // namespace
