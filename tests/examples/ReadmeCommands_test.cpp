@@ -144,6 +144,7 @@ TEST_F(ReadmeCommands, EachRunsAsPrintedAndDoesWhatTheReadmeSays) {
         {"deckwright --web-interface", Printed::SERVES,
          {"Web interface is now started.", port,
           messageHead("webinterface_certificate_fingerprint")}},
+        {"deckwright list --separate-logs", Printed::RUNS, {"(Vexon)"}},
         // Its wizard keeps running in the background, holding the lock.
         {"deckwright --service-mode", Printed::RUNS,
          {message("en_US", "status_daemon_launched"), port + "?secret="}},
@@ -167,6 +168,8 @@ TEST_F(ReadmeCommands, EachRunsAsPrintedAndDoesWhatTheReadmeSays) {
     }
     // The dry run changed nothing.
     EXPECT_FALSE(root_.run("dpkg-query -W vx-base").succeeded());
+    EXPECT_TRUE(root_.run("ls /var/log/vexon/install/deckwright3_2*.log").succeeded())
+        << "no separate log";
     // The files the section names are where it says.
     for (const std::string& file :
          {std::string("/var/log/vexon/install/deckwright3.log"),
