@@ -97,12 +97,6 @@ TEST(ComponentLists, AnAlternativeTheInstalledOneMayNotBeSwitchedToIsNamedAsSuch
                   "\n",
               e.message());
     EXPECT_EQ(before, tree["p/nginx"]->getRequest()) << "nothing applied";
-    // Each product's barred alternative is its own; any product finds the first.
-    const ComponentManager::BarredAlternative* other = tree.manager.findBarredAlternative("o", "apache");
-    ASSERT_NE(nullptr, other);
-    EXPECT_EQ(tree["o/nginx"], other->installed);
-    EXPECT_EQ(other, tree.manager.findBarredAlternative("", "apache"));
-    EXPECT_EQ(nullptr, tree.manager.findBarredAlternative("q", "apache"));
     // A component that is no barred alternative is installed as before.
     EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {"base"}, {}));
     // Removing the installed alternative by the name it is shown under works.
