@@ -42,9 +42,9 @@ TEST(BarredAlternatives, TheCollapseRecordsEachPerProductAndTheManagerFindsIt) {
         {"o", "apache", "o/apache", "o/nginx", "srv group"},
         {"p", "apache", "p/apache", "p/nginx", "web group"},
         {"", "apache", "o/apache", "o/nginx", "srv group"},  // any product: the first
-        {"r", "apache", nullptr, nullptr, nullptr},           // kept in its group
-        {"p", "nginx", nullptr, nullptr, nullptr},            // the installed one
-        {"q", "apache", nullptr, nullptr, nullptr},           // no such product
+        {"r", "apache", nullptr, nullptr, nullptr},          // kept in its group
+        {"p", "nginx", nullptr, nullptr, nullptr},           // the installed one
+        {"q", "apache", nullptr, nullptr, nullptr},          // no such product
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.product) + "/" + c.name;
