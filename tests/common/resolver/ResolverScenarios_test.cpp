@@ -585,14 +585,27 @@ const Scenario kScenarios[] = {
      nullptr,
      PackageFormat::DEB},
     // A requested version the plan would leave out (the installed newer
-    // one stays) is not carried out: the request fails.
+    // one stays) is not carried out: the request fails, and the log says
+    // why.
     {"a requested downgrade that the plan leaves out",
      {"u p02 2.0 amd64; R p11 (>= 2.0)", "s p11 2.0-1 amd64", "u p11 2.0~rc1-1 amd64"},
      {"p02-2.0.amd64", "p11-2.0~rc1-1.amd64"},
      passes(),
      nullptr,
      "err_deps_resolve_build",
+     "Unable to downgrade the 'p11' package to version 2.0~rc1-1",
+     PackageFormat::DEB},
+    // The newer version that took a request's place is itself dropped
+    // (its own requirement has no provider) and another provider takes its
+    // place: the request is then left out of the plan, which is no success.
+    {"a requested version replaced by a newer one that the plan then drops",
+     {"u d 2.0-1 amd64; R a", "u b 1.0~rc1-1 amd64", "u b 1.0 amd64; P a (= 2.0); R zz",
+      "u c 1.0 amd64; P a (= 1.0)"},
+     {"d-2.0-1.amd64", "b-1.0~rc1-1.amd64"},
+     passes(),
      nullptr,
+     "err_deps_resolve_build",
+     "is left out of the plan",
      PackageFormat::DEB},
 };
 
