@@ -86,6 +86,11 @@ class StandInSession : public WizardSession {
     void readCatalogue(const std::string& source, const std::string&) override {
         reads.push_back(source);
         if (needSelfUpgrade) throw SelfUpgrade::NeedSelfUpgrade();
+        if (catalogueUnreadable) {
+            error e = error::user();
+            e << "The catalogue of the mirror cannot be read";
+            throw e;
+        }
         if (!loaded_) loaded_.reset(new LoadedMirror(mirror_, {}));
     }
     void keepOnlySystemPackages() override {}
@@ -135,6 +140,7 @@ class StandInSession : public WizardSession {
     std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
 
     bool needSelfUpgrade = false;
+    bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
     bool anySelected = true;
@@ -397,6 +403,35 @@ TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
     EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
     EXPECT_EQ("ok", status_of(ask("component_selection", kBaseChosen)));
     EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
+}
+
+// While the catalogue is unread, each command that needs it answers with
+// the reason it could not be read; once it can be read, they go on.
+TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    start();
+    const struct {
+        const char* command;
+        const char* body;
+        const char* readable;  ///< the status once the catalogue is read
+    } cases[] = {
+        {"get_releases_list", "", "warning"},
+        {"product_selection", kVexonChosen, "ok"},
+        {"installation_type_selection", kVexonChosen, "ok"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.command, c.body);
+        EXPECT_EQ("error", status_of(answer)) << c.command << ": " << answer;
+        EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
+            << c.command << ": " << answer;
+    }
+    session_.catalogueUnreadable = false;
+    ask("ping");  // each turn tries to read an unread catalogue again
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.command, c.body);
+        EXPECT_EQ(c.readable, status_of(answer)) << c.command << ": " << answer;
+    }
 }
 
 /// The sample mirror with a second release of the product that is built for
