@@ -599,6 +599,8 @@ TEST_F(WizardStepsTest, APasswordSentBackAsShownIsNoNewPassword) {
 
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     REQUIRE_PRIVATE_IPC();
+    const int level = Log::file_level;
+    Log::file_level = Log::DEBUG;  // the requests themselves are logged too
     start();
     EXPECT_EQ("ok",
               status_of(ask("set_preferences",
@@ -615,7 +617,9 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
         "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"
         "<auth use=\"true\" user=\"joe\" password=\"********\"/></proxy></preferences>");
     EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    EXPECT_EQ(std::string::npos, logText().find("s3cret-pass")) << "the log never shows it";
     Downloader::setProxy(ProxySettings());
+    Log::file_level = level;
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
