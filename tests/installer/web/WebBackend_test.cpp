@@ -334,6 +334,8 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     }
     EXPECT_NE(std::string::npos, progress.find("status=\"completed\"")) << progress;
     EXPECT_NE(std::string::npos, console.find("Installing the sample product")) << console;
+    EXPECT_NE(std::string::npos, console.find("Installation finished"))
+        << "the last line comes before the answer that says completed: " << console;
     // A line rewritten in place comes as its last piece.
     EXPECT_NE(std::string::npos, console.find("(Reading database ... 6 files and directories "
                                               "currently installed.)<br>\\n"))
