@@ -265,7 +265,7 @@ TEST(DependencyAlternativesTest, MatchesWhatAnyMemberMatches) {
         const char* provide;
         bool expected;
     } cases[] = {
-        {"a = 2.0", true}, {"a = 1.0", false}, {"b", true},       {"b = 5", true},
+        {"a = 2.0", true}, {"a = 1.0", false}, {"b", true},        {"b = 5", true},
         {"c = 0.5", true}, {"c = 1.0", false}, {"d = 2.0", false}, {"d", false},
     };
     for (const auto& c : cases)

@@ -524,8 +524,7 @@ const Scenario kScenarios[] = {
     // package the plan already holds is not chosen.
     {"a provider that conflicts with the plan loses its trial",
      {"u top 1.0-1 amd64; R x, v", "u x 1.0-1 amd64", "u pa 1.0-1 amd64; P v; R z; C x",
-      "u pb 1.0-1 amd64; P v; R y", "u y 1.0-1 amd64; R w", "u w 1.0-1 amd64",
-      "u z 1.0-1 amd64"},
+      "u pb 1.0-1 amd64; P v; R y", "u y 1.0-1 amd64; R w", "u w 1.0-1 amd64", "u z 1.0-1 amd64"},
      {"top-1.0-1.amd64"},
      passes(),
      "top-1.0-1.amd64 x-1.0-1.amd64 pb-1.0-1.amd64 y-1.0-1.amd64 w-1.0-1.amd64",

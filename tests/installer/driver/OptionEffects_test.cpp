@@ -14,6 +14,7 @@
 #include "installer/catalogue/CatalogueReader.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/LegacyOptions.h"
+#include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/WebModeEntry.h"
 #include "installer/install/InstallerFactory.h"
 #include "installer/options/Options.h"
@@ -106,6 +107,33 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
              return settings.ssl_ciphers + " " + settings.ssl_cipher_server_preference;
          },
          "ECDHE+AESGCM yes"},
+        {"skip-gpg-check reaches the product sources", parsed({"--skip-gpg-check"}),
+         [](const Options& o) {
+             return std::to_string(driver::product_source_settings(o).skip_gpg_check);
+         },
+         "1"},
+        {"without skip-gpg-check the product sources check signatures", parsed({}),
+         [](const Options& o) {
+             return std::to_string(driver::product_source_settings(o).skip_gpg_check);
+         },
+         "0"},
+        {"all versions: no tier filter on the listings",
+         parsed({"--all-versions", "--show-releases"}),
+         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
+         "1"},
+        {"a tier given: the listings filter by tier", parsed({"--tier=testing", "--show-releases"}),
+         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
+         "0"},
+        {"the default tiers: the listings filter by tier", parsed({"--show-releases"}),
+         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
+         "0"},
+        {"show-options lists the components with their settings",
+         parsed({"--show-components", "--show-options"}),
+         [](const Options& o) { return std::to_string(driver::report_settings(o).show_settings); },
+         "1"},
+        {"the components alone are listed without settings", parsed({"--show-components"}),
+         [](const Options& o) { return std::to_string(driver::report_settings(o).show_settings); },
+         "0"},
         {"release selection: only the selected release is loaded into the tree",
          parsed({"--select-product-id", "mailer", "--select-release-id", "mailer-2.1"}),
          loadedComponents, "mailer/core mailer/spam "},
