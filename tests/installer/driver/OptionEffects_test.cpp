@@ -77,6 +77,17 @@ std::string loadedComponents(const Options& options) {
     return names.names;
 }
 
+/// What the options ask of the product sources and of the listings, "1" or "0".
+std::string gpgCheckSkipped(const Options& options) {
+    return std::to_string(driver::product_source_settings(options).skip_gpg_check);
+}
+std::string noTierFilter(const Options& options) {
+    return std::to_string(driver::report_settings(options).no_tier_filter);
+}
+std::string settingsListed(const Options& options) {
+    return std::to_string(driver::report_settings(options).show_settings);
+}
+
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
     Options ciphers;  // rc keys SSL_CIPHERS and SSL_CIPHER_SERVER_PREFERENCE
     ciphers.sslCiphers = "ECDHE+AESGCM";
@@ -108,32 +119,19 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
          },
          "ECDHE+AESGCM yes"},
         {"skip-gpg-check reaches the product sources", parsed({"--skip-gpg-check"}),
-         [](const Options& o) {
-             return std::to_string(driver::product_source_settings(o).skip_gpg_check);
-         },
-         "1"},
-        {"without skip-gpg-check the product sources check signatures", parsed({}),
-         [](const Options& o) {
-             return std::to_string(driver::product_source_settings(o).skip_gpg_check);
-         },
+         gpgCheckSkipped, "1"},
+        {"without skip-gpg-check the product sources check signatures", parsed({}), gpgCheckSkipped,
          "0"},
         {"all versions: no tier filter on the listings",
-         parsed({"--all-versions", "--show-releases"}),
-         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
-         "1"},
+         parsed({"--all-versions", "--show-releases"}), noTierFilter, "1"},
         {"a tier given: the listings filter by tier", parsed({"--tier=testing", "--show-releases"}),
-         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
-         "0"},
+         noTierFilter, "0"},
         {"the default tiers: the listings filter by tier", parsed({"--show-releases"}),
-         [](const Options& o) { return std::to_string(driver::report_settings(o).no_tier_filter); },
-         "0"},
+         noTierFilter, "0"},
         {"show-options lists the components with their settings",
-         parsed({"--show-components", "--show-options"}),
-         [](const Options& o) { return std::to_string(driver::report_settings(o).show_settings); },
-         "1"},
+         parsed({"--show-components", "--show-options"}), settingsListed, "1"},
         {"the components alone are listed without settings", parsed({"--show-components"}),
-         [](const Options& o) { return std::to_string(driver::report_settings(o).show_settings); },
-         "0"},
+         settingsListed, "0"},
         {"release selection: only the selected release is loaded into the tree",
          parsed({"--select-product-id", "mailer", "--select-release-id", "mailer-2.1"}),
          loadedComponents, "mailer/core mailer/spam "},
