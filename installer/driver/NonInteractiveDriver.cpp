@@ -37,8 +37,18 @@
 
 namespace driver {
 
+namespace {
+
+/// Writes the answer of a query and ends the program.
+[[noreturn]] void answer(const Reporter& reporter, const Options& options) {
+    std::cout << reporter;
+    exit_success(options);
+}
+
+}  // namespace
+
 /// What the command line asks of the listings.
-ReportSettings report_settings(const Options& options) {
+ReportSettings reportSettings(const Options& options) {
     ReportSettings settings;
     settings.upgrade_command = options.command == "upgrade";
     for (const Options::ReleaseSelection& selection : options.releaseSelections)
@@ -50,12 +60,6 @@ ReportSettings report_settings(const Options& options) {
 }
 
 namespace {
-
-/// Writes the answer of a query and ends the program.
-[[noreturn]] void answer(const Reporter& reporter, const Options& options) {
-    std::cout << reporter;
-    exit_success(options);
-}
 
 error userError(error::Support support) {
     return error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
@@ -74,11 +78,11 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
     BuildManager& catalogue = *run.catalogue;
     if (options.action == Options::ACTION_LIST_ALL_RELEASES) {
         catalogue.cropReleasesByTags({}, {});
-        answer(ReleasesReporter(&catalogue, 0, report_settings(options)), options);
+        answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
     }
     if (options.action == Options::ACTION_PRODUCTS) {
         catalogue.removeNotActualReleases();
-        answer(ProductsReporter(&catalogue, report_settings(options)), options);
+        answer(ProductsReporter(&catalogue, reportSettings(options)), options);
     }
     if (options.action != Options::ACTION_OS_LIST) {
         catalogue.removeNotActualReleases();
@@ -97,7 +101,7 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
             for (const Options::ReleaseSelection& selection : options.releaseSelections)
                 if (!catalogue.getUnofferedInstalledVersion(selection.productId).empty())
                     throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
-            answer(ReleasesReporter(&catalogue, 0, report_settings(options)), options);
+            answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
         }
         throw;
     }
@@ -110,13 +114,13 @@ void answerTreeQueries(RunContext& run, Options& options) {
         options.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
         if (options.showOptions) run.settings->applyOptions();
         answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get(),
-                                  report_settings(options)),
+                                  reportSettings(options)),
                options);
     }
     if (options.action == Options::ACTION_RELEASES)
-        answer(ReleasesReporter(run.catalogue.get(), 0, report_settings(options)), options);
+        answer(ReleasesReporter(run.catalogue.get(), 0, reportSettings(options)), options);
     if (options.action == Options::ACTION_CHECK_UPDATES)
-        answer(ReleasesReporter(run.catalogue.get(), 1, report_settings(options)), options);
+        answer(ReleasesReporter(run.catalogue.get(), 1, reportSettings(options)), options);
 }
 
 /// A product whose key package a cut run left unfinished is installed, but

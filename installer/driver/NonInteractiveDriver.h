@@ -17,6 +17,6 @@ namespace driver {
 void work_noninteractive(CommandRunner& runner);
 
 /// What the command line asks of the catalogue and component listings.
-ReportSettings report_settings(const Options& options);
+ReportSettings reportSettings(const Options& options);
 
 }  // namespace driver

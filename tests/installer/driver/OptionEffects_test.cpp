@@ -82,10 +82,10 @@ std::string gpgCheckSkipped(const Options& options) {
     return std::to_string(driver::product_source_settings(options).skip_gpg_check);
 }
 std::string noTierFilter(const Options& options) {
-    return std::to_string(driver::report_settings(options).no_tier_filter);
+    return std::to_string(driver::reportSettings(options).no_tier_filter);
 }
 std::string settingsListed(const Options& options) {
-    return std::to_string(driver::report_settings(options).show_settings);
+    return std::to_string(driver::reportSettings(options).show_settings);
 }
 
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
