@@ -45,6 +45,8 @@ namespace {
     exit_success(options);
 }
 
+}  // namespace
+
 /// What the command line asks of the listings.
 ReportSettings reportSettings(const Options& options) {
     ReportSettings settings;
@@ -56,6 +58,8 @@ ReportSettings reportSettings(const Options& options) {
     settings.show_settings = options.showOptions;
     return settings;
 }
+
+namespace {
 
 error userError(error::Support support) {
     return error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "installer/reports/ReportSettings.h"
+
 class CommandRunner;
+class Options;
 
 namespace driver {
 
@@ -12,5 +15,8 @@ namespace driver {
 /// nothing to do) returns to the run function, which reports success.
 /// runner starts every command of the run.
 void work_noninteractive(CommandRunner& runner);
+
+/// What the command line asks of the catalogue and component listings.
+ReportSettings reportSettings(const Options& options);
 
 }  // namespace driver

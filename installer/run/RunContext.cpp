@@ -111,16 +111,21 @@ void RunContext::selectRequestedReleases() {
     select_releases(*catalogue, options.releaseSelections);
 }
 
+ProductSourceSettings product_source_settings(const Options& options) {
+    ProductSourceSettings source_settings;
+    source_settings.catalogue_location = options.source.str();
+    source_settings.skip_gpg_check = options.skipGpgCheck;
+    return source_settings;
+}
+
 void RunContext::loadBuilds(bool keep_only_system) {
     if (keep_only_system) repository.keepOnlySystemPackages();
     configurator.reset();
     settings.reset();
     sources.reset();
     tree.reset(new ComponentManager(options.strict ? UnknownNames::REFUSE : UnknownNames::WARN));
-    ProductSourceSettings source_settings;
-    source_settings.catalogue_location = options.source.str();
-    source_settings.skip_gpg_check = options.skipGpgCheck;
-    sources.reset(new SourceManager(&repository, runner, Opsys(), source_settings));
+    sources.reset(
+        new SourceManager(&repository, runner, Opsys(), product_source_settings(options)));
     settings.reset(new ParamManager(options.settings, Options::optionsIniPath()));
     BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),
                        guards, keptSources, BuildLoader::Settings::ofRun(options));

@@ -106,6 +106,10 @@ class RunContext {
 error not_installed_error(const BuildManager& catalogue, const std::string& productId,
                           error::Support support);
 
+/// What the run's options ask of the product sources: the catalogue's
+/// location, and whether the package manager skips the signature check.
+ProductSourceSettings product_source_settings(const Options& options);
+
 /// Selects the release of every selection (latest, current or named) in
 /// the catalogue; a product or release the catalogue lacks fails as the
 /// catalogue's selection does, a current release of a product that is not

@@ -155,11 +155,12 @@ void WebBackend::receiveRequest() {
 }
 
 void WebBackend::handle(const std::string& text) {
-    Log(Log::DEBUG) << "DEBUG: web_ui: command arrives:\n" << text;
-    Log(Log::DEBUG) << "  =======";
     pending_answer_ = PendingAnswer::NONE;
     try {
         const BackendRequest request(text);
+        // Only the command's name: its text carries what the pages post,
+        // passwords too, before any of them is known as a secret.
+        Log(Log::DEBUG) << "DEBUG: web_ui: command arrives: " << request.command();
         if (request.command() == "get_releases_list")
             session_id_ = request.commandAttribute("session_id");
         if (self_upgrade_)

@@ -278,13 +278,16 @@ void WebBackend::sendProgressAnswer(ProgressText text) {
     const bool delta = text == ProgressText::DELTA;
     Log(Log::DEBUG) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     ProgressView view;
+    // Whether the installation has ended is read before its output: what it
+    // wrote before it ended is then in the lines taken below, so an answer
+    // that says finished never leaves a last line unsent.
+    const bool finished = installation_->finished();
     // A line that a program rewrote in place (dpkg's "(Reading database ...
     // 5%\r...") is sent as a terminal ends up showing it: the escapes below
     // take the carriage returns out, and with them where the pieces began.
     view.console = delta
                        ? escape_js(last_line_pieces(installation_->console().get_new_messages()))
                        : newlines_to_br(last_line_pieces(installation_->console().get_messages()));
-    const bool finished = installation_->finished();
     view.finished = finished && view.console.size() <= 2;
     view.success = installation_->succeeded();
     view.progressTimeout = settings_.progress_timeout;

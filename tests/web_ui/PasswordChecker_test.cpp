@@ -37,8 +37,13 @@ std::atomic<int> sighted{0};
 
 void look(const volatile void* block, std::size_t size) {
     const std::size_t length = watchedLength.load(std::memory_order_acquire);
-    if (length == 0 || block == nullptr || size < length) return;
-    if (::memmem(const_cast<const void*>(block), size, watched, length) != nullptr)
+    if (length == 0 || block == nullptr) return;
+    // Either half of the text is sighted: a wipe that stops short of the
+    // end (or starts late) leaves one of them whole.
+    const std::size_t half = length / 2;
+    const void* text = const_cast<const void*>(block);
+    if ((half > 0 && ::memmem(text, size, watched, half) != nullptr) ||
+        ::memmem(text, size, watched + half, length - half) != nullptr)
         sighted.fetch_add(1);
 }
 
@@ -85,7 +90,7 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { operator d
 
 namespace freed_memory {
 
-/// Counts the blocks freed while it lives that hold text.
+/// Counts the blocks freed while it lives that hold text, or either half of it.
 class Watch {
   public:
     explicit Watch(const std::string& text) {
@@ -261,7 +266,7 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
     }
 }
 
-// A password is wiped before its check's memory goes back to the heap, where
+// A password is wiped, all of it, before its check's memory goes back to the heap, where
 // anything allocated later could read it. Both places a string keeps its text:
 // inside the check itself (a short one) and in a buffer of its own (a long one).
 TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {

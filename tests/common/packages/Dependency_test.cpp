@@ -13,6 +13,7 @@
 #include "common/base/Messages.h"
 #include "common/base/StringPool.h"
 #include "common/base/error.h"
+#include "common/packages/DependencyAlternatives.h"
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
@@ -254,6 +255,21 @@ TEST(DependencyLogicalTest, ProvidesRankInTheOrderOfTheirPackageFormat) {
                 << "'";
         }
     }
+}
+
+// A requirement of alternatives matches a provide that any one of its
+// members matches, the last as well as the first, and no other.
+TEST(DependencyAlternativesTest, MatchesWhatAnyMemberMatches) {
+    const DependencyAlternatives wanted("a >= 2.0 | b | c < 1.0", nullptr);
+    const struct {
+        const char* provide;
+        bool expected;
+    } cases[] = {
+        {"a = 2.0", true}, {"a = 1.0", false}, {"b", true},        {"b = 5", true},
+        {"c = 0.5", true}, {"c = 1.0", false}, {"d = 2.0", false}, {"d", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, wanted.matches(logical(c.provide))) << c.provide;
 }
 
 TEST(DependencyTest, InternedTextsShareOneAddress) {

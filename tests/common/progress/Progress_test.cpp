@@ -145,6 +145,44 @@ TEST_F(ProgressTest, HeldStopsWaitForTheOutermostGuardWhateverTheSignal) {
     }
 }
 
+// "The stop is held" is said only of a stop that a guard holds, once per
+// request: a guard with no stop says nothing, and a stop honoured at once is
+// not announced as held.
+TEST_F(ProgressTest, AStopIsAnnouncedAsHeldOnlyWhileAGuardHoldsIt) {
+    const std::string held = Messages().get("stop_held");
+    auto announcements = [&] {
+        const std::string log = logText();
+        int count = 0;
+        for (std::size_t at = log.find(held); at != std::string::npos; at = log.find(held, at + 1))
+            ++count;
+        return count;
+    };
+    // The block is locked while it is open: open it only to read it.
+    auto step = [] { return std::string(ProgressShm().block()->step_id); };
+    {
+        Progress::StopsHeld installation;
+        EXPECT_EQ(-1, interruptedWith());
+        EXPECT_FALSE(Progress::take_stop_request());
+    }
+    EXPECT_EQ(0, announcements()) << "a guard without a stop";
+
+    Progress::request_stop(SIGTERM);
+    EXPECT_EQ(SIGTERM, interruptedWith());
+    EXPECT_EQ(0, announcements()) << "a stop honoured at once";
+    EXPECT_NE("stop_held", step());
+
+    {
+        Progress::StopsHeld installation;
+        Progress::request_stop(SIGTERM);
+        EXPECT_EQ(-1, interruptedWith());
+        EXPECT_FALSE(Progress::take_stop_request());
+        EXPECT_EQ(-1, interruptedWith());
+        EXPECT_EQ("stop_held", step());
+    }
+    EXPECT_EQ(1, announcements()) << "a held stop, said once";
+    EXPECT_EQ(SIGTERM, interruptedWith());
+}
+
 TEST_F(ProgressTest, OneRequestIsTakenByExactlyOneOfManyThreads) {
     for (int round = 0; round < 50; ++round) {
         std::atomic<int> taken{0};

@@ -520,6 +520,17 @@ const Scenario kScenarios[] = {
      nullptr,
      nullptr,
      PackageFormat::DEB},
+    // A provider whose trial installs less but that conflicts with a
+    // package the plan already holds is not chosen.
+    {"a provider that conflicts with the plan loses its trial",
+     {"u top 1.0-1 amd64; R x, v", "u x 1.0-1 amd64", "u pa 1.0-1 amd64; P v; R z; C x",
+      "u pb 1.0-1 amd64; P v; R y", "u y 1.0-1 amd64; R w", "u w 1.0-1 amd64", "u z 1.0-1 amd64"},
+     {"top-1.0-1.amd64"},
+     passes(),
+     "top-1.0-1.amd64 x-1.0-1.amd64 pb-1.0-1.amd64 y-1.0-1.amd64 w-1.0-1.amd64",
+     nullptr,
+     nullptr,
+     PackageFormat::DEB},
     // A Debian package of architecture "all" and one of the system's own
     // are the same package: either replaces the other.
     {"Debian: an upgrade from all to amd64 breaks an installed user, removal off",
@@ -585,14 +596,27 @@ const Scenario kScenarios[] = {
      nullptr,
      PackageFormat::DEB},
     // A requested version the plan would leave out (the installed newer
-    // one stays) is not carried out: the request fails.
+    // one stays) is not carried out: the request fails, and the log says
+    // why.
     {"a requested downgrade that the plan leaves out",
      {"u p02 2.0 amd64; R p11 (>= 2.0)", "s p11 2.0-1 amd64", "u p11 2.0~rc1-1 amd64"},
      {"p02-2.0.amd64", "p11-2.0~rc1-1.amd64"},
      passes(),
      nullptr,
      "err_deps_resolve_build",
+     "Unable to downgrade the 'p11' package to version 2.0~rc1-1",
+     PackageFormat::DEB},
+    // The newer version that took a request's place is itself dropped
+    // (its own requirement has no provider) and another provider takes its
+    // place: the request is then left out of the plan, which is no success.
+    {"a requested version replaced by a newer one that the plan then drops",
+     {"u d 2.0-1 amd64; R a", "u b 1.0~rc1-1 amd64", "u b 1.0 amd64; P a (= 2.0); R zz",
+      "u c 1.0 amd64; P a (= 1.0)"},
+     {"d-2.0-1.amd64", "b-1.0~rc1-1.amd64"},
+     passes(),
      nullptr,
+     "err_deps_resolve_build",
+     "is left out of the plan",
      PackageFormat::DEB},
 };
 

@@ -14,6 +14,7 @@
 #include "installer/catalogue/CatalogueReader.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/LegacyOptions.h"
+#include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/WebModeEntry.h"
 #include "installer/install/InstallerFactory.h"
 #include "installer/options/Options.h"
@@ -76,6 +77,17 @@ std::string loadedComponents(const Options& options) {
     return names.names;
 }
 
+/// What the options ask of the product sources and of the listings, "1" or "0".
+std::string gpgCheckSkipped(const Options& options) {
+    return std::to_string(driver::product_source_settings(options).skip_gpg_check);
+}
+std::string noTierFilter(const Options& options) {
+    return std::to_string(driver::reportSettings(options).no_tier_filter);
+}
+std::string settingsListed(const Options& options) {
+    return std::to_string(driver::reportSettings(options).show_settings);
+}
+
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
     Options ciphers;  // rc keys SSL_CIPHERS and SSL_CIPHER_SERVER_PREFERENCE
     ciphers.sslCiphers = "ECDHE+AESGCM";
@@ -106,6 +118,20 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
              return settings.ssl_ciphers + " " + settings.ssl_cipher_server_preference;
          },
          "ECDHE+AESGCM yes"},
+        {"skip-gpg-check reaches the product sources", parsed({"--skip-gpg-check"}),
+         gpgCheckSkipped, "1"},
+        {"without skip-gpg-check the product sources check signatures", parsed({}), gpgCheckSkipped,
+         "0"},
+        {"all versions: no tier filter on the listings",
+         parsed({"--all-versions", "--show-releases"}), noTierFilter, "1"},
+        {"a tier given: the listings filter by tier", parsed({"--tier=testing", "--show-releases"}),
+         noTierFilter, "0"},
+        {"the default tiers: the listings filter by tier", parsed({"--show-releases"}),
+         noTierFilter, "0"},
+        {"show-options lists the components with their settings",
+         parsed({"--show-components", "--show-options"}), settingsListed, "1"},
+        {"the components alone are listed without settings", parsed({"--show-components"}),
+         settingsListed, "0"},
         {"release selection: only the selected release is loaded into the tree",
          parsed({"--select-product-id", "mailer", "--select-release-id", "mailer-2.1"}),
          loadedComponents, "mailer/core mailer/spam "},

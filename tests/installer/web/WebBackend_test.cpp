@@ -86,6 +86,11 @@ class StandInSession : public WizardSession {
     void readCatalogue(const std::string& source, const std::string&) override {
         reads.push_back(source);
         if (needSelfUpgrade) throw SelfUpgrade::NeedSelfUpgrade();
+        if (catalogueUnreadable) {
+            error e = error::user();
+            e << "The catalogue of the mirror cannot be read";
+            throw e;
+        }
         if (!loaded_) loaded_.reset(new LoadedMirror(mirror_, {}));
     }
     void keepOnlySystemPackages() override {}
@@ -135,6 +140,7 @@ class StandInSession : public WizardSession {
     std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
 
     bool needSelfUpgrade = false;
+    bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
     bool anySelected = true;
@@ -328,6 +334,8 @@ TEST_F(WebBackendTest, TheWizardFromTheReleasesToTheFinishedInstallation) {
     }
     EXPECT_NE(std::string::npos, progress.find("status=\"completed\"")) << progress;
     EXPECT_NE(std::string::npos, console.find("Installing the sample product")) << console;
+    EXPECT_NE(std::string::npos, console.find("Installation finished"))
+        << "the last line comes before the answer that says completed: " << console;
     // A line rewritten in place comes as its last piece.
     EXPECT_NE(std::string::npos, console.find("(Reading database ... 6 files and directories "
                                               "currently installed.)<br>\\n"))
@@ -397,6 +405,35 @@ TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
     EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
     EXPECT_EQ("ok", status_of(ask("component_selection", kBaseChosen)));
     EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"params\""));
+}
+
+// While the catalogue is unread, each command that needs it answers with
+// the reason it could not be read; once it can be read, they go on.
+TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    start();
+    const struct {
+        const char* command;
+        const char* body;
+        const char* readable;  ///< the status once the catalogue is read
+    } cases[] = {
+        {"get_releases_list", "", "warning"},
+        {"product_selection", kVexonChosen, "ok"},
+        {"installation_type_selection", kVexonChosen, "ok"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.command, c.body);
+        EXPECT_EQ("error", status_of(answer)) << c.command << ": " << answer;
+        EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
+            << c.command << ": " << answer;
+    }
+    session_.catalogueUnreadable = false;
+    ask("ping");  // each turn tries to read an unread catalogue again
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.command, c.body);
+        EXPECT_EQ(c.readable, status_of(answer)) << c.command << ": " << answer;
+    }
 }
 
 /// The sample mirror with a second release of the product that is built for
@@ -564,6 +601,8 @@ TEST_F(WizardStepsTest, APasswordSentBackAsShownIsNoNewPassword) {
 
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     REQUIRE_PRIVATE_IPC();
+    const int level = Log::file_level;
+    Log::file_level = Log::DEBUG;  // the requests themselves are logged too
     start();
     EXPECT_EQ("ok",
               status_of(ask("set_preferences",
@@ -580,7 +619,9 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
         "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"
         "<auth use=\"true\" user=\"joe\" password=\"********\"/></proxy></preferences>");
     EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    EXPECT_EQ(std::string::npos, logText().find("s3cret-pass")) << "the log never shows it";
     Downloader::setProxy(ProxySettings());
+    Log::file_level = level;
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
