@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "httpd/AccessList.h"
 #include "httpd/HttpRequest.h"
@@ -338,6 +339,35 @@ TEST(IoBufferTest, GrowthBeyondTheFirstBlockIsToldAheadAndAnEmptyBufferGivesItAl
     buffer.release();
     EXPECT_EQ(0u, buffer.allocated());
     EXPECT_EQ(16u * 1024, buffer.room());
+}
+
+// The budget is taken up to its limit exactly, in one go or in pieces, and
+// not a byte beyond; a refused take holds nothing.
+TEST(BodyBudgetTest, TheWholeLimitIsTakenInOneGoOrInPiecesAndNotAByteMore) {
+    const struct {
+        std::vector<std::size_t> takes;
+        std::vector<bool> taken;
+        std::size_t held;
+    } cases[] = {
+        {{100}, {true}, 100},
+        {{101}, {false}, 0},
+        {{100, 1}, {true, false}, 100},
+        {{60, 40}, {true, true}, 100},
+        {{60, 41, 40}, {true, false, true}, 100},
+        {{0, 100, 0}, {true, true, true}, 100},
+    };
+    for (const auto& c : cases) {
+        BodyBudget budget;
+        budget.setLimit(100);
+        for (std::size_t i = 0; i < c.takes.size(); ++i) {
+            const bool fits = budget.fits(c.takes[i]);
+            EXPECT_EQ(c.taken[i], budget.take(c.takes[i])) << "take " << i << " of " << c.held;
+            EXPECT_EQ(c.taken[i], fits) << "fits " << i << " of " << c.held;
+        }
+        EXPECT_EQ(c.held, budget.held());
+        budget.give(budget.held());
+        EXPECT_TRUE(budget.take(100));
+    }
 }
 
 TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisarmThem) {
