@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "httpd/dwhttpd.h"
 #include "common/base/FileDescriptor.h"
 #include "tests/support/ForkedChild.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -343,25 +343,16 @@ TEST(IoBufferTest, GrowthBeyondTheFirstBlockIsToldAheadAndAnEmptyBufferGivesItAl
     EXPECT_EQ(16u * 1024, buffer.room());
 }
 
-/// The address space this process has mapped, in KiB.
-long mappedKib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 7, "VmSize:") == 0) return std::stol(line.substr(7));
-    return -1;
-}
-
 // Each block a buffer grows out of goes back to the system: eight buffers
 // grown to 8 MiB leave nothing mapped behind (their old blocks would be
 // 64 MiB).
 TEST(IoBufferTest, AGrowingBufferGivesEachBlockItLeavesBack) {
-    const long before = mappedKib();
+    const long before = processStatusKib("VmSize");
     for (int i = 0; i < 8; ++i) {
         IoBuffer buffer(8 << 20);
         while (!buffer.full()) buffer.produced((buffer.space(), buffer.room()));
     }
-    EXPECT_LT(mappedKib() - before, 16 * 1024);
+    EXPECT_LT(processStatusKib("VmSize") - before, 16 * 1024);
 }
 
 // The budget is taken up to its limit exactly, in one go or in pieces, and
