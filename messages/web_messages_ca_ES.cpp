@@ -207,7 +207,7 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
     messages["web_field_too_long"] =
         "El valor del camp %s és massa llarg: s'accepten com a màxim %s caràcters.";
     messages["web_login_wait"] =
-        "Hi ha hagut massa inicis de sessió fallits des de la vostra adreça. Espereu %s segons abans de tornar-ho a provar.";
+        "Hi ha hagut massa inicis de sessió fallits des de la vostra xarxa. Espereu %s segons abans de tornar-ho a provar.";
     messages["web_wizard_refreshing"] =
         "L'instal·lador està actualitzant les seves dades. Aquesta pàgina s'actualitzarà automàticament d'aquí a un moment.";
 }

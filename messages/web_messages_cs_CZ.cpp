@@ -198,7 +198,7 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Hodnota pole %s je příliš dlouhá: povoleno je nejvýše %s znaků.";
     messages["web_login_wait"] =
-        "Z vaší adresy přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
+        "Z vaší sítě přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
     messages["web_wizard_refreshing"] =
         "Instalační program obnovuje svá data. Tato stránka se za okamžik automaticky obnoví.";
 }

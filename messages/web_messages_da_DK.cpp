@@ -198,7 +198,7 @@ void fill_web_messages_da_DK(MessageMap& messages) {
     messages["web_most_used_components"] = "Installer de mest anvendte komponenter";
     messages["web_field_too_long"] = "Værdien af feltet %s er for lang: højst %s tegn accepteres.";
     messages["web_login_wait"] =
-        "For mange mislykkede logins fra din adresse. Vent %s sekunder, før du prøver igen.";
+        "For mange mislykkede logins fra dit netværk. Vent %s sekunder, før du prøver igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet opdaterer sine data. Denne side opdateres automatisk om et øjeblik.";
 }

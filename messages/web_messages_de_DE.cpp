@@ -216,7 +216,7 @@ void fill_web_messages_de_DE(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Der Wert des Feldes %s ist zu lang: Es sind höchstens %s Zeichen zulässig.";
     messages["web_login_wait"] =
-        "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse. Bitte warten Sie %s Sekunden, bevor Sie es erneut versuchen.";
+        "Zu viele fehlgeschlagene Anmeldungen aus Ihrem Netzwerk. Bitte warten Sie %s Sekunden, bevor Sie es erneut versuchen.";
     messages["web_wizard_refreshing"] =
         "Das Installationsprogramm aktualisiert seine Daten. Diese Seite wird in Kürze automatisch neu geladen.";
 }

@@ -227,7 +227,7 @@ void fill_web_messages_en_US(MessageMap& messages) {
     messages["web_field_too_long"] =
         "The value of the field %s is too long: at most %s characters are accepted.";
     messages["web_login_wait"] =
-        "Too many failed logins from your address. Please wait %s seconds before you try again.";
+        "Too many failed logins from your network. Please wait %s seconds before you try again.";
     messages["web_signed_out_elsewhere"] =
         "You were signed out because someone signed in to Vexon Installer in another browser. "
         "Sign in again to go on here; the other browser will then be signed out.";

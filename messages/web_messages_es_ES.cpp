@@ -211,7 +211,7 @@ void fill_web_messages_es_ES(MessageMap& messages) {
     messages["web_field_too_long"] =
         "El valor del campo %s es demasiado largo: se aceptan como máximo %s caracteres.";
     messages["web_login_wait"] =
-        "Demasiados inicios de sesión fallidos desde su dirección. Espere %s segundos antes de volver a intentarlo.";
+        "Demasiados inicios de sesión fallidos desde su red. Espere %s segundos antes de volver a intentarlo.";
     messages["web_wizard_refreshing"] =
         "El instalador está actualizando sus datos. Esta página se actualizará automáticamente en un momento.";
 }

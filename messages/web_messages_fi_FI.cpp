@@ -203,7 +203,7 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Kentän %s arvo on liian pitkä: enintään %s merkkiä hyväksytään.";
     messages["web_login_wait"] =
-        "Osoitteestasi on tullut liian monta epäonnistunutta kirjautumista. Odota %s sekuntia ennen kuin yrität uudelleen.";
+        "Verkostasi on tullut liian monta epäonnistunutta kirjautumista. Odota %s sekuntia ennen kuin yrität uudelleen.";
     messages["web_wizard_refreshing"] =
         "Asennusohjelma päivittää tietojaan. Tämä sivu päivittyy automaattisesti hetken kuluttua.";
 }

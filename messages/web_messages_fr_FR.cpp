@@ -214,7 +214,7 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
     messages["web_field_too_long"] =
         "La valeur du champ %s est trop longue : %s caractères au maximum sont acceptés.";
     messages["web_login_wait"] =
-        "Trop de connexions échouées depuis votre adresse. Veuillez patienter %s secondes avant de réessayer.";
+        "Trop de connexions échouées depuis votre réseau. Veuillez patienter %s secondes avant de réessayer.";
     messages["web_wizard_refreshing"] =
         "Le programme d'installation actualise ses données. Cette page s'actualisera automatiquement dans un instant.";
 }

@@ -175,7 +175,7 @@ void fill_web_messages_he_IL(MessageMap& messages) {
     messages["web_most_used_components"] = "התקנת הרכיבים הנפוצים ביותר";
     messages["web_field_too_long"] = "הערך של השדה %s ארוך מדי: מותרים לכל היותר %s תווים.";
     messages["web_login_wait"] =
-        "יותר מדי כניסות כושלות מהכתובת שלך. נא להמתין %s שניות לפני ניסיון נוסף.";
+        "יותר מדי כניסות כושלות מהרשת שלך. נא להמתין %s שניות לפני ניסיון נוסף.";
     messages["web_wizard_refreshing"] =
         "תוכנית ההתקנה מרעננת את הנתונים שלה. דף זה יתרענן מעצמו בעוד רגע.";
 }

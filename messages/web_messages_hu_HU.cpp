@@ -205,7 +205,7 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
     messages["web_field_too_long"] =
         "A(z) %s mező értéke túl hosszú: legfeljebb %s karakter engedélyezett.";
     messages["web_login_wait"] =
-        "Túl sok sikertelen bejelentkezés érkezett az Ön címéről. Várjon %s másodpercet, mielőtt újra próbálkozik.";
+        "Túl sok sikertelen bejelentkezés érkezett az Ön hálózatáról. Várjon %s másodpercet, mielőtt újra próbálkozik.";
     messages["web_wizard_refreshing"] =
         "A telepítő frissíti az adatait. Ez az oldal egy pillanat múlva automatikusan frissül.";
 }

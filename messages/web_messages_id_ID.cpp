@@ -198,7 +198,7 @@ void fill_web_messages_id_ID(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Nilai kolom %s terlalu panjang: paling banyak %s karakter yang diterima.";
     messages["web_login_wait"] =
-        "Terlalu banyak login gagal dari alamat Anda. Harap tunggu %s detik sebelum mencoba lagi.";
+        "Terlalu banyak login gagal dari jaringan Anda. Harap tunggu %s detik sebelum mencoba lagi.";
     messages["web_wizard_refreshing"] =
         "Penginstal sedang menyegarkan datanya. Halaman ini akan menyegarkan dirinya sendiri sebentar lagi.";
 }

@@ -209,7 +209,7 @@ void fill_web_messages_it_IT(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Il valore del campo %s è troppo lungo: sono accettati al massimo %s caratteri.";
     messages["web_login_wait"] =
-        "Troppi accessi non riusciti dal tuo indirizzo. Attendi %s secondi prima di riprovare.";
+        "Troppi accessi non riusciti dalla tua rete. Attendi %s secondi prima di riprovare.";
     messages["web_wizard_refreshing"] =
         "Il programma di installazione sta aggiornando i suoi dati. Questa pagina si aggiornerà automaticamente tra un momento.";
 }

@@ -203,7 +203,7 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
     messages["web_field_too_long"] =
         "フィールド %s の値が長すぎます。最大 %s 文字まで入力できます。";
     messages["web_login_wait"] =
-        "お使いのアドレスからのログイン失敗が多すぎます。%s 秒待ってから再試行してください。";
+        "お使いのネットワークからのログイン失敗が多すぎます。%s 秒待ってから再試行してください。";
     messages["web_wizard_refreshing"] =
         "インストーラがデータを更新しています。このページはまもなく自動的に更新されます。";
 }

@@ -184,7 +184,7 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
     messages["web_field_too_long"] =
         "필드 %s의 값이 너무 깁니다. 최대 %s자까지 입력할 수 있습니다.";
     messages["web_login_wait"] =
-        "주소에서 로그인 실패가 너무 많습니다. %s초 후에 다시 시도하십시오.";
+        "네트워크에서 로그인 실패가 너무 많습니다. %s초 후에 다시 시도하십시오.";
     messages["web_wizard_refreshing"] =
         "설치 프로그램이 데이터를 새로 고치는 중입니다. 이 페이지는 잠시 후 자동으로 새로 고쳐집니다.";
 }

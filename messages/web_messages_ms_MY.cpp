@@ -201,7 +201,7 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Nilai medan %s terlalu panjang: paling banyak %s aksara diterima.";
     messages["web_login_wait"] =
-        "Terlalu banyak log masuk yang gagal dari alamat anda. Sila tunggu %s saat sebelum mencuba lagi.";
+        "Terlalu banyak log masuk yang gagal dari rangkaian anda. Sila tunggu %s saat sebelum mencuba lagi.";
     messages["web_wizard_refreshing"] =
         "Pemasang sedang menyegarkan datanya. Halaman ini akan disegarkan secara automatik sebentar lagi.";
 }

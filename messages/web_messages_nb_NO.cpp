@@ -196,7 +196,7 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
     messages["web_most_used_components"] = "Installer de mest brukte komponentene";
     messages["web_field_too_long"] = "Verdien i feltet %s er for lang: høyst %s tegn godtas.";
     messages["web_login_wait"] =
-        "For mange mislykkede pålogginger fra adressen din. Vent %s sekunder før du prøver igjen.";
+        "For mange mislykkede pålogginger fra nettverket ditt. Vent %s sekunder før du prøver igjen.";
     messages["web_wizard_refreshing"] =
         "Installasjonsprogrammet oppdaterer dataene sine. Denne siden oppdateres automatisk om et øyeblikk.";
 }

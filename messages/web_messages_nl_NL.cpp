@@ -206,7 +206,7 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
     messages["web_field_too_long"] =
         "De waarde van het veld %s is te lang: er worden maximaal %s tekens geaccepteerd.";
     messages["web_login_wait"] =
-        "Te veel mislukte aanmeldingen vanaf uw adres. Wacht %s seconden voordat u het opnieuw probeert.";
+        "Te veel mislukte aanmeldingen vanaf uw netwerk. Wacht %s seconden voordat u het opnieuw probeert.";
     messages["web_wizard_refreshing"] =
         "Het installatieprogramma vernieuwt zijn gegevens. Deze pagina wordt zo meteen automatisch vernieuwd.";
 }

@@ -198,7 +198,7 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Wartość pola %s jest za długa: dozwolonych jest najwyżej %s znaków.";
     messages["web_login_wait"] =
-        "Zbyt wiele nieudanych logowań z Twojego adresu. Odczekaj %s s, zanim spróbujesz ponownie.";
+        "Zbyt wiele nieudanych logowań z Twojej sieci. Odczekaj %s s, zanim spróbujesz ponownie.";
     messages["web_wizard_refreshing"] =
         "Instalator odświeża swoje dane. Ta strona za chwilę odświeży się automatycznie.";
 }

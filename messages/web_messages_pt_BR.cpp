@@ -205,7 +205,7 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
     messages["web_field_too_long"] =
         "O valor do campo %s é longo demais: são aceitos no máximo %s caracteres.";
     messages["web_login_wait"] =
-        "Muitas tentativas de login malsucedidas do seu endereço. Aguarde %s segundos antes de tentar novamente.";
+        "Muitas tentativas de login malsucedidas da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está atualizando seus dados. Esta página será atualizada automaticamente em instantes.";
 }

@@ -203,7 +203,7 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
     messages["web_field_too_long"] =
         "O valor do campo %s é demasiado longo: são aceites no máximo %s caracteres.";
     messages["web_login_wait"] =
-        "Demasiadas tentativas de início de sessão falhadas a partir do seu endereço. Aguarde %s segundos antes de tentar novamente.";
+        "Demasiadas tentativas de início de sessão falhadas a partir da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está a atualizar os seus dados. Esta página será atualizada automaticamente dentro de instantes.";
 }

@@ -206,7 +206,7 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Valoarea câmpului %s este prea lungă: se acceptă cel mult %s caractere.";
     messages["web_login_wait"] =
-        "Prea multe autentificări eșuate de la adresa dvs. Așteptați %s secunde înainte de a încerca din nou.";
+        "Prea multe autentificări eșuate din rețeaua dvs. Așteptați %s secunde înainte de a încerca din nou.";
     messages["web_wizard_refreshing"] =
         "Programul de instalare își reîmprospătează datele. Această pagină se va reîmprospăta automat în câteva clipe.";
 }

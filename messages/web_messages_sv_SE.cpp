@@ -198,7 +198,7 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
     messages["web_most_used_components"] = "Installera de mest använda komponenterna";
     messages["web_field_too_long"] = "Värdet i fältet %s är för långt: högst %s tecken godtas.";
     messages["web_login_wait"] =
-        "För många misslyckade inloggningar från din adress. Vänta %s sekunder innan du försöker igen.";
+        "För många misslyckade inloggningar från ditt nätverk. Vänta %s sekunder innan du försöker igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet uppdaterar sina data. Den här sidan uppdateras automatiskt om en stund.";
 }

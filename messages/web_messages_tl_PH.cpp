@@ -215,7 +215,7 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Masyadong mahaba ang value ng field na %s: hanggang %s character lang ang tinatanggap.";
     messages["web_login_wait"] =
-        "Masyadong maraming nabigong pag-login mula sa iyong address. Maghintay ng %s segundo bago subukang muli.";
+        "Masyadong maraming nabigong pag-login mula sa iyong network. Maghintay ng %s segundo bago subukang muli.";
     messages["web_wizard_refreshing"] =
         "Nire-refresh ng installer ang data nito. Kusang magre-refresh ang pahinang ito sa ilang sandali.";
 }

@@ -192,7 +192,7 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
     messages["web_field_too_long"] =
         "%s alanının değeri çok uzun: en fazla %s karakter kabul edilir.";
     messages["web_login_wait"] =
-        "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı. Tekrar denemeden önce lütfen %s saniye bekleyin.";
+        "Ağınızdan çok fazla başarısız oturum açma denemesi yapıldı. Tekrar denemeden önce lütfen %s saniye bekleyin.";
     messages["web_wizard_refreshing"] =
         "Yükleyici verilerini yeniliyor. Bu sayfa birazdan kendiliğinden yenilenecek.";
 }

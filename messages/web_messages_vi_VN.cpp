@@ -192,7 +192,7 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
     messages["web_field_too_long"] =
         "Giá trị của trường %s quá dài: chỉ chấp nhận tối đa %s ký tự.";
     messages["web_login_wait"] =
-        "Có quá nhiều lần đăng nhập thất bại từ địa chỉ của bạn. Vui lòng đợi %s giây trước khi thử lại.";
+        "Có quá nhiều lần đăng nhập thất bại từ mạng của bạn. Vui lòng đợi %s giây trước khi thử lại.";
     messages["web_wizard_refreshing"] =
         "Trình cài đặt đang làm mới dữ liệu. Trang này sẽ tự làm mới trong giây lát.";
 }

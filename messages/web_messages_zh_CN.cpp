@@ -171,7 +171,7 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
     messages["web_most_used_components"] = "安装最常用的组件";
     messages["web_field_too_long"] = "字段 %s 的值太长：最多接受 %s 个字符。";
     messages["web_login_wait"] =
-        "来自您地址的登录失败次数过多。请等待 %s 秒后再试。";
+        "来自您网络的登录失败次数过多。请等待 %s 秒后再试。";
     messages["web_wizard_refreshing"] =
         "安装程序正在刷新其数据。此页面稍后将自动刷新。";
 }

@@ -170,7 +170,7 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
     messages["web_most_used_components"] = "安裝最常用的元件";
     messages["web_field_too_long"] = "欄位 %s 的值太長：最多接受 %s 個字元。";
     messages["web_login_wait"] =
-        "來自您位址的登入失敗次數過多。請等待 %s 秒後再試。";
+        "來自您網路的登入失敗次數過多。請等待 %s 秒後再試。";
     messages["web_wizard_refreshing"] =
         "安裝程式正在重新整理其資料。此頁面稍後將自動重新整理。";
 }

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "httpd/AccessList.h"
 #include "httpd/HttpRequest.h"
@@ -25,6 +27,7 @@
 #include "httpd/dwhttpd.h"
 #include "common/base/FileDescriptor.h"
 #include "tests/support/ForkedChild.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -338,6 +341,47 @@ TEST(IoBufferTest, GrowthBeyondTheFirstBlockIsToldAheadAndAnEmptyBufferGivesItAl
     buffer.release();
     EXPECT_EQ(0u, buffer.allocated());
     EXPECT_EQ(16u * 1024, buffer.room());
+}
+
+// Each block a buffer grows out of goes back to the system: eight buffers
+// grown to 8 MiB leave nothing mapped behind (their old blocks would be
+// 64 MiB).
+TEST(IoBufferTest, AGrowingBufferGivesEachBlockItLeavesBack) {
+    const long before = processStatusKib("VmSize");
+    for (int i = 0; i < 8; ++i) {
+        IoBuffer buffer(8 << 20);
+        while (!buffer.full()) buffer.produced((buffer.space(), buffer.room()));
+    }
+    EXPECT_LT(processStatusKib("VmSize") - before, 16 * 1024);
+}
+
+// The budget is taken up to its limit exactly, in one go or in pieces, and
+// not a byte beyond; a refused take holds nothing.
+TEST(BodyBudgetTest, TheWholeLimitIsTakenInOneGoOrInPiecesAndNotAByteMore) {
+    const struct {
+        std::vector<std::size_t> takes;
+        std::vector<bool> taken;
+        std::size_t held;
+    } cases[] = {
+        {{100}, {true}, 100},
+        {{101}, {false}, 0},
+        {{100, 1}, {true, false}, 100},
+        {{60, 40}, {true, true}, 100},
+        {{60, 41, 40}, {true, false, true}, 100},
+        {{0, 100, 0}, {true, true, true}, 100},
+    };
+    for (const auto& c : cases) {
+        BodyBudget budget;
+        budget.setLimit(100);
+        for (std::size_t i = 0; i < c.takes.size(); ++i) {
+            const bool fits = budget.fits(c.takes[i]);
+            EXPECT_EQ(c.taken[i], budget.take(c.takes[i])) << "take " << i << " of " << c.held;
+            EXPECT_EQ(c.taken[i], fits) << "fits " << i << " of " << c.held;
+        }
+        EXPECT_EQ(c.held, budget.held());
+        budget.give(budget.held());
+        EXPECT_TRUE(budget.take(100));
+    }
 }
 
 TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisarmThem) {

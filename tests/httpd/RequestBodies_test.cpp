@@ -180,6 +180,37 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
 }
 
+// A body that wants more room than the longest-waiting one gives back gets
+// it at once: as many are closed as it needs, not one a turn. The server
+// polls for a minute, so one that closed a body a turn would leave it
+// waiting for a deadline.
+TEST(RequestBodiesTest, ABodyThatNeedsTwoBodiesClosedGetsItsRoomAtOnce) {
+    TempDir dir;
+    // Two bodies of 20,000 bytes hold 16 KiB each (32 KiB buffers); one of
+    // 120,000 bytes holds 112 KiB (a 128 KiB buffer), the whole budget, once
+    // both are gone.
+    TestServer server(dir.path(),
+                      {{"max_body_size", "200000"},
+                       {"body_buffer_budget", std::to_string(112 * 1024)},
+                       {"body_timeout", "120"},
+                       {"idle_timeout", "120"},
+                       {"max_conns_per_ip", "100"},
+                       {"ports", "127.0.0.1:0"}},
+                      registerBodyLength, 60000);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 2; ++i) {
+        held.emplace_back(new RawClient(server.port()));
+        ASSERT_TRUE(held.back()->send(postHead(60000) + std::string(20000, 'h')));
+        roundTrip(server.port());
+    }
+    RawClient large(server.port());
+    ASSERT_TRUE(large.send(postHead(120000) + std::string(120000, 'l')));
+    const std::string answer = large.readResponse();
+    EXPECT_EQ(statusOf(answer), 200) << answer;
+    EXPECT_NE(answer.find("\r\n\r\n120000"), std::string::npos) << answer;
+    for (const auto& client : held) EXPECT_TRUE(client->closedByServer());
+}
+
 // The unread rest of a body is dropped to keep the connection up to 64 KiB,
 // and closes it above; a request that names "Expect: 100-continue" but has
 // no body keeps it too.

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,13 +17,7 @@ namespace {
 typedef std::chrono::steady_clock Clock;
 
 /// The resident memory of this process (which runs the server) in KiB.
-long residentKib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
-    return -1;
-}
+long residentKib() { return processStatusKib("VmRSS"); }
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

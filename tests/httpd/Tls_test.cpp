@@ -1,5 +1,13 @@
 // TLS set-up of the server, against curl and openssl s_client on loopback.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <memory>
 
 #include "common/system/SelfSignedCertificate.h"
 #include "httpd/TlsSetup.h"
@@ -13,6 +21,65 @@ void httpsPage(dwhttpd_arg* arg) {
     dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\nhttps=%s",
                    dwhttpd_get_env(arg, "HTTPS") ? "1" : "-");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+void keptPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+/// A TLS client of its own making, to write what it likes in one record and
+/// read with a time-out.
+class TlsClient {
+  public:
+    explicit TlsClient(int port) : context_(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        struct sockaddr_in to = {};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        struct timeval patience = {10, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (::connect(fd_, reinterpret_cast<struct sockaddr*>(&to), sizeof to) != 0) return;
+        ssl_ = SSL_new(context_.get());
+        SSL_set_fd(ssl_, fd_);
+        connected_ = SSL_connect(ssl_) == 1;
+    }
+    ~TlsClient() {
+        if (ssl_) SSL_free(ssl_);
+        ::close(fd_);
+    }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+
+    bool connected() const { return connected_; }
+    bool write(const std::string& text) {
+        return SSL_write(ssl_, text.data(), static_cast<int>(text.size())) ==
+               static_cast<int>(text.size());
+    }
+    /// What came until the server closed, or until it said nothing for the
+    /// socket's time-out.
+    std::string readAll() {
+        std::string text;
+        char buffer[4096];
+        int n;
+        while ((n = SSL_read(ssl_, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        return text;
+    }
+
+  private:
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context_;
+    SSL* ssl_ = nullptr;
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 class TlsTest : public ::testing::Test {
@@ -49,6 +116,28 @@ TEST_F(TlsTest, PagesAreServedOverTlsAndPlainRequestsToItAreClosed) {
         "curl -sS --max-time 20 http://127.0.0.1:" + std::to_string(server.port(0)) + "/page",
         &status);
     EXPECT_NE(0, status);
+}
+
+// Two requests pipelined in one TLS write of more than the input buffer holds
+// (its head's 16 KiB and a body's 1000 bytes): what TLS decrypted but the
+// buffer could not take is read as soon as the first request is answered,
+// not once the socket brings more, which it never does. The server polls for
+// a minute, so a server that waits for the socket answers too late.
+TEST_F(TlsTest, APipelinedRequestThatTlsHoldsDecryptedIsReadWithoutWaitingForTheSocket) {
+    TestServer server(
+        dir.path(),
+        {{"ports", "127.0.0.1:0s"}, {"ssl_cert", certificate}, {"max_body_size", "1000"}},
+        [](dwhttpd_ctx* ctx) { dwhttpd_register_uri(ctx, "/page", keptPage, nullptr); }, 60000);
+    TlsClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    const std::string first =
+        "GET /page HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16000, 'a') + "\r\n\r\n";
+    const std::string second = "GET /page HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(2000, 'b') +
+                               "\r\nConnection: close\r\n\r\n";
+    ASSERT_GT(first.size() + second.size(), 16384u + 1000u);
+    ASSERT_TRUE(client.write(first + second));
+    const std::string answers = client.readAll();
+    EXPECT_EQ(2u, occurrences(answers, "HTTP/1.1 200 OK")) << answers.substr(0, 400);
 }
 
 TEST_F(TlsTest, ProtocolsFollowTheSetting) {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +21,7 @@
 #include "common/base/FileDescriptor.h"
 #include "common/system/SelfSignedCertificate.h"
 #include "tests/httpd/RawClient.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
@@ -60,11 +60,7 @@ long residentKib() {
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_purge_allocator();
 #endif
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
-    return -1;
+    return processStatusKib("VmRSS");
 }
 
 /// A socket connected to the page server's port from a loopback address

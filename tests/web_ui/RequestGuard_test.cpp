@@ -449,6 +449,11 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     EXPECT_TRUE(isPage(request(first, "GET", "/page")));
     EXPECT_NE(request(second, "GET", "/page").find(signedOut), std::string::npos);
     EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
+    // Logged in again, its login lapses by time: no one signed it out then.
+    now_ += 7200;
+    const std::string lapsed = request(first, "GET", "/page");
+    EXPECT_TRUE(isLoginPage(lapsed)) << lapsed;
+    EXPECT_EQ(lapsed.find(signedOut), std::string::npos);
 }
 
 TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {

@@ -327,6 +327,21 @@ TEST_F(LockTest, ANewLockFileIsARootOwnedPrivateRegularFile) {
     ::umask(saved);
 }
 
+// A run started with standard input closed (from a service manager, say)
+// gets descriptor 0 for what it opens first: the lock file is taken on it
+// like on any other.
+TEST_F(LockTest, TheLockFileIsTakenOnDescriptorZero) {
+    const std::string result = runInChild([] {
+        ::close(0);
+        try {
+            return std::to_string(Lock::test(0));
+        } catch (...) {
+            return std::string("refused");
+        }
+    });
+    EXPECT_EQ("0", result);
+}
+
 struct UntrustedCase {
     const char* what;
     std::function<void(const std::string& path, const std::string& dir)> plant;

@@ -77,10 +77,11 @@ class WebModeSandbox : public ::testing::Test {
         return startInstaller(" --disable-browser --no-daemon");
     }
     std::unique_ptr<sandbox::ChildProcess> startInstaller(const std::string& options,
-                                                          const std::string& source = "") {
+                                                          const std::string& source = "",
+                                                          const std::string& environment = "") {
         return root_.start("cd / && HOME=/root WEB_SECRET=websecretwebsecretwebsecret " +
-                           std::string(DECKWRIGHT_PROGRAM) + " --web-interface" + options +
-                           " --source " +
+                           environment + std::string(DECKWRIGHT_PROGRAM) + " --web-interface" +
+                           options + " --source " +
                            (source.empty() ? mirror->httpUrl("/products.inf3") : source) +
                            " --target /root/vexon 2>&1");
     }
@@ -177,6 +178,30 @@ TEST_F(WebModeSandbox, TheBrowserLogsInOverHttpsAndADeadPageServerComesBack) {
     EXPECT_EQ(0, installer->wait()) << output;
     EXPECT_TRUE(contains(output, "https://")) << output;
     EXPECT_TRUE(root_.run("test -s /root/.deckwright/deckwright.pem").succeeded());
+}
+
+// The secret link works once, also when the page server that took it dies
+// before the browser loads the page it was sent to: the page server started
+// again shows the login page for the same link, and root's password still
+// logs the browser in.
+TEST_F(WebModeSandbox, ASecretLinkUsedOnceIsRefusedByTheRestartedPageServer) {
+    root_.runChecked("echo 'root:Secret-restart-of-the-test' | chpasswd");
+    // Under AddressSanitizer PAM's modules need libcrypt loaded from the start.
+    std::unique_ptr<sandbox::ChildProcess> installer =
+        startInstaller(" --disable-browser --no-daemon", "",
+                       "LD_PRELOAD=/lib/x86_64-linux-gnu/libcrypt.so.1 "
+                       "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ");
+    const std::string steps = client("secret-restart " + std::to_string(port_) +
+                                     " websecretwebsecretwebsecret Secret-restart-of-the-test");
+    EXPECT_TRUE(contains(steps, "secret_link 303 sessionID")) << steps;
+    EXPECT_TRUE(contains(steps, "restarted True")) << steps;
+    EXPECT_TRUE(contains(steps, "secret_again 200 - login_form=True")) << steps;
+    EXPECT_TRUE(contains(steps, "password_login 200 False")) << steps;
+    EXPECT_TRUE(contains(steps, "root 303 /installer/summary.html")) << steps;
+    EXPECT_TRUE(contains(steps, "current_page 200 True")) << steps;
+    client("ask '<request><command value=\"exit\"/></request>'");
+    const std::string output = outputOf(*installer, "the installer");
+    EXPECT_EQ(0, installer->wait()) << output;
 }
 
 // SIGTERM while the package step runs reaches the installation job: the

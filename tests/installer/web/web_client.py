@@ -9,6 +9,10 @@ Usage: web_client.py SOCKET wizard    walks the wizard to a finished installatio
                                       the secret link, then the wizard's root
        web_client.py SOCKET restart PORT
                                       kills the page server, waits for a new one
+       web_client.py SOCKET secret-restart PORT SECRET PASSWORD
+                                      the secret link, the page server killed
+                                      before the next page, the link again, then
+                                      a login with root's password
        web_client.py SOCKET upgrade   the self-upgrade's answers and the restart
        web_client.py SOCKET stop-when FILE
                                       SIGTERM to the installer once FILE exists
@@ -16,11 +20,13 @@ Prints one line per step: "<step> <status> <detail>".
 """
 import http.client
 import os
+import re
 import signal
 import socket
 import ssl
 import sys
 import time
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 # How long a step may take on a loaded machine before the client gives up
@@ -131,9 +137,9 @@ def wizard(path):
         report("exit", exchange(path, command("exit")))
 
 
-def https_get(port, target, cookie=""):
-    """One GET over HTTPS to the page server, redirects not followed. The
-    certificate is the installer's own self-signed one."""
+def https_get(port, target, cookie="", body=None):
+    """One GET (a POST with a body) over HTTPS to the page server, redirects
+    not followed. The certificate is the installer's own self-signed one."""
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
@@ -141,7 +147,11 @@ def https_get(port, target, cookie=""):
     while True:
         connection = http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=30)
         try:
-            connection.request("GET", target, headers={"Cookie": cookie} if cookie else {})
+            headers = {"Cookie": cookie} if cookie else {}
+            if body is not None:
+                headers["Content-Type"] = "application/x-www-form-urlencoded"
+            connection.request("GET" if body is None else "POST", target, body=body,
+                               headers=headers)
             response = connection.getresponse()
             return response.status, response.getheaders(), response.read().decode("utf-8", "replace")
         except (ConnectionError, OSError):
@@ -215,16 +225,50 @@ def stop_when(marker):
     print("signalled %d" % pid, flush=True)
 
 
-def restart(port):
-    https_get(port, "/installer/")
+def kill_page_server():
+    """Kills the page server and waits until the installer has started
+    another; the new one's pid (0 or the old one when none came)."""
     old = page_server_pid()
     os.kill(old, signal.SIGKILL)
     deadline = time.monotonic() + 30
     while page_server_pid() in (0, old) and time.monotonic() < deadline:
         time.sleep(0.05)
+    return old
+
+
+def restart(port):
+    https_get(port, "/installer/")
+    old = kill_page_server()
     status, _, body = https_get(port, "/installer/")
     new = page_server_pid()
     print("restarted %s %d %s" % (new not in (0, old), status, "<form" in body.lower()), flush=True)
+
+
+def secret_restart(port, secret, password):
+    """The secret link used, its page server killed before the browser loads
+    the page it was sent to: the page server started again must refuse the
+    link (its login page), and a login with the password still works."""
+    link = "/installer/?secret=" + secret
+    status, headers, _ = https_get(port, link)
+    print("secret_link %d %s" % (status, header(headers, "Set-Cookie").split("=")[0]), flush=True)
+    old = kill_page_server()
+    print("restarted %s" % (page_server_pid() not in (0, old)), flush=True)
+    status, headers, body = https_get(port, link)
+    print("secret_again %d %s login_form=%s" % (status, header(headers, "Location") or "-",
+                                               'id="login_form"' in body), flush=True)
+    cookie = header(headers, "Set-Cookie").split(";")[0]
+    token = re.search(r'name="csrf_token" value="([^"]*)"', body)
+    form = urllib.parse.urlencode({"csrf_token": token.group(1) if token else "",
+                                   "login": "root", "password": password})
+    status, headers, body = https_get(port, "/installer/", cookie, form)
+    cookie = header(headers, "Set-Cookie").split(";")[0] or cookie
+    print("password_login %d %s" % (status, 'id="login_form"' in body), flush=True)
+    status, headers, _ = https_get(port, "/installer/", cookie)
+    location = header(headers, "Location")
+    print("root %d %s" % (status, location), flush=True)
+    if location:
+        status, _, body = https_get(port, location, cookie)
+        print("current_page %d %s" % (status, "<html" in body.lower()), flush=True)
 
 
 def upgrade(path):
@@ -258,6 +302,8 @@ def main():
         browser(int(sys.argv[3]), sys.argv[4])
     elif action == "restart":
         restart(int(sys.argv[3]))
+    elif action == "secret-restart":
+        secret_restart(int(sys.argv[3]), sys.argv[4], sys.argv[5])
     elif action == "upgrade":
         upgrade(path)
     elif action == "stop-when":
