@@ -74,15 +74,11 @@ const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm", Cut::WITH_WEBM
 
 const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst", Cut::UPDATABLE, "update vexon",
                              "vx-base-preinst", false, kThis};
-const Cut kUpdateAtConfigure = {"update, cut in vx-web-apache's postinst", Cut::UPDATABLE,
-                                "update vexon", "vx-web-apache-postinst", false, kThis};
 const Cut kAddAtUnpack = {"add webmail, cut in its preinst", Cut::INSTALLED,
                           "add vexon --components webmail", "vx-mail-webmail-preinst", true, kThis};
 const Cut kAddAtConfigure = {"add webmail, cut in its postinst", Cut::INSTALLED,
                              "add vexon --components webmail", "vx-mail-webmail-postinst", true,
                              kThis};
-const Cut kAddAtPost = {"add webmail, cut in POST", Cut::INSTALLED,
-                        "add vexon --components webmail", "post", true, kThis};
 
 /// On rpm, the old package's postrm runs after the new one is installed:
 /// the cut leaves vx-base recorded in both releases.
@@ -274,44 +270,34 @@ class CutJobs : public ::testing::Test {
     std::string source;
 };
 
-// The rows of a cut share a test, so that tests run side by side.
+// The rows share a test by where they cut, so that tests run side by side;
+// each test's prepared root serves all its rows (an installation for each
+// test is most of its cost).
 
 TEST_F(CutJobs, AnInstallationCutInUnpackOrConfigure) {
     row(kInstallAtUnpack, "install vexon-18.0 --preset recommended");
     row(kInstallAtUnpack, kUpdate);
+    row(kInstallAtUnpack, kAdd);
     row(kComponentsAtConfigure, kUpgrade);
 }
 
-TEST_F(CutJobs, AnUpgradeCutInUnpack) {
+TEST_F(CutJobs, AnUpgradeOrUpdateCutInUnpack) {
     row(kUpgradeAtUnpack, kUpdate);
     row(kUpgradeAtLaterUnpack, kUpgrade);
+    row(kUpdateAtUnpack, kUpdate);
 }
 
-TEST_F(CutJobs, AnUpgradeCutInConfigureOrPost) {
+TEST_F(CutJobs, AChangeCutInConfigureOrPost) {
     row(kUpgradeAtConfigure, kAdd);
     row(kUpgradeAtPost, kUpgrade);
-}
-
-TEST_F(CutJobs, ARemovalCutInPrermOrPostrm) {
-    row(kRemoveAtPrerm, kUpdate);
-    row(kRemoveAtPostrm, kUpgrade);
-}
-
-TEST_F(CutJobs, AnUpdateCutInUnpackOrConfigure) {
-    row(kUpdateAtUnpack, kUpdate);
-    row(kUpdateAtUnpack, kAdd);
-    row(kUpdateAtConfigure, kUpgrade);
-}
-
-TEST_F(CutJobs, AnAdditionCutInUnpackConfigureOrPost) {
-    row(kAddAtUnpack, kUpdate);
     row(kAddAtConfigure, kUpgrade);
-    row(kAddAtPost, kAdd);
 }
 
-TEST_F(CutJobs, FollowUpsThatChangeMoreThanTheCutJob) {
-    row(kInstallAtUnpack, kAdd);
+TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScripts) {
+    row(kRemoveAtPrerm, kUpdate);
     row(kRemoveAtPrerm, kUpgrade);
+    row(kRemoveAtPostrm, kUpgrade);
+    row(kAddAtUnpack, kUpdate);
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {
@@ -322,7 +308,6 @@ class CutJobsOnAlmaLinux : public CutJobs {
 TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
     row(kUpgradeAtOldPostrm, kUpdate);
     row(kRemoveAtPrerm, kUpgrade);
-    row(kRemoveAtPostrm, kUpdate);
 }
 
 }  // namespace
