@@ -1,16 +1,18 @@
 // A change cut by a real kill while one of the sample's maintainer scripts
 // (or the POST action) is held, then one more command: deckwright as a
-// process in a throwaway Debian root against the signed sample mirror of a
-// later day (vexon-18.0 and vexon-18.1), a POST action in both build files.
-// The cut run's whole process tree gets SIGKILL while the held script waits,
-// so dpkg's database holds what a real cut leaves (packages of two releases,
-// in two unfinished states). Each row then runs its command and must end
-// with the cut run's intended state (and the command's own change), exit 0,
-// dpkg --audit clean, every package installed in one release, POST run once
-// to its end, no failure flag and no job record; or exit non-zero with a
-// message that names another command, the one the status query names too,
-// which then finishes the job that way. No row may exit 0 with the job
-// undone or advise the command that it just ran.
+// process in a throwaway Debian root (or an AlmaLinux one, rpm and dnf)
+// against the signed sample mirror of a later day (vexon-18.0 and
+// vexon-18.1), a POST action in both build files. The cut run's whole
+// process tree gets SIGKILL while the held script waits, so the package
+// database holds what a real cut leaves (dpkg: packages of two releases, in
+// two unfinished states; rpm: a package recorded in both releases, a
+// removal half done). Each row then runs its command and must end with the
+// cut run's intended state (and the command's own change), exit 0, the
+// package manager's check clean, every package installed in one release,
+// POST run once to its end, no failure flag and no job record; or exit
+// non-zero with a message that names another command, the one the status
+// query names too, which then finishes the job that way. No row may exit 0
+// with the job undone or advise the command that it just ran.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,40 +52,72 @@ struct Cut {
     const char* version;
 };
 
-const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst", Cut::EMPTY,
-                              "install vexon-18.0 --preset recommended", "vx-base-preinst", false,
+const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
+                              Cut::EMPTY,
+                              "install vexon-18.0 --preset recommended",
+                              "vx-base-preinst",
+                              false,
                               kThis};
-const Cut kComponentsAtConfigure = {
-    "install --components, cut in vx-web-apache's postinst", Cut::EMPTY,
-    "install vexon-18.0 --components base,apache,postfix", "vx-web-apache-postinst", false, kThis};
-const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst", Cut::INSTALLED,
-                              "upgrade vexon vexon-18.1", "vx-base-preinst", false, kNext};
-const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst", Cut::INSTALLED,
-                                   "upgrade vexon vexon-18.1", "vx-web-apache-preinst", false,
+const Cut kComponentsAtConfigure = {"install --components, cut in vx-web-apache's postinst",
+                                    Cut::EMPTY,
+                                    "install vexon-18.0 --components base,apache,postfix",
+                                    "vx-web-apache-postinst",
+                                    false,
+                                    kThis};
+const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst",
+                              Cut::INSTALLED,
+                              "upgrade vexon vexon-18.1",
+                              "vx-base-preinst",
+                              false,
+                              kNext};
+const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst",
+                                   Cut::INSTALLED,
+                                   "upgrade vexon vexon-18.1",
+                                   "vx-web-apache-preinst",
+                                   false,
                                    kNext};
-const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst", Cut::INSTALLED,
-                                 "upgrade vexon vexon-18.1", "vx-base-postinst", false, kNext};
-const Cut kUpgradeAtPost = {"upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1",
-                            "post", false, kNext};
-const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm", Cut::WITH_WEBMAIL,
-                            "remove vexon --components webmail", "vx-mail-webmail-prerm", false,
+const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst",
+                                 Cut::INSTALLED,
+                                 "upgrade vexon vexon-18.1",
+                                 "vx-base-postinst",
+                                 false,
+                                 kNext};
+const Cut kUpgradeAtPost = {
+    "upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext};
+const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm",
+                            Cut::WITH_WEBMAIL,
+                            "remove vexon --components webmail",
+                            "vx-mail-webmail-prerm",
+                            false,
                             kThis};
-const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm", Cut::WITH_WEBMAIL,
-                             "remove vexon --components webmail", "vx-mail-webmail-postrm", false,
+const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm",
+                             Cut::WITH_WEBMAIL,
+                             "remove vexon --components webmail",
+                             "vx-mail-webmail-postrm",
+                             false,
                              kThis};
 
-const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst", Cut::UPDATABLE, "update vexon",
-                             "vx-base-preinst", false, kThis};
-const Cut kAddAtUnpack = {"add webmail, cut in its preinst", Cut::INSTALLED,
-                          "add vexon --components webmail", "vx-mail-webmail-preinst", true, kThis};
-const Cut kAddAtConfigure = {"add webmail, cut in its postinst", Cut::INSTALLED,
-                             "add vexon --components webmail", "vx-mail-webmail-postinst", true,
+const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst",
+                             Cut::UPDATABLE,
+                             "update vexon",
+                             "vx-base-preinst",
+                             false,
                              kThis};
+const Cut kAddAtUnpack = {
+    "add webmail, cut in its preinst", Cut::INSTALLED, "add vexon --components webmail",
+    "vx-mail-webmail-preinst",         true,           kThis};
+const Cut kAddAtConfigure = {
+    "add webmail, cut in its postinst", Cut::INSTALLED, "add vexon --components webmail",
+    "vx-mail-webmail-postinst",         true,           kThis};
 
 /// On rpm, the old package's postrm runs after the new one is installed:
 /// the cut leaves vx-base recorded in both releases.
-const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm", Cut::INSTALLED,
-                                 "upgrade vexon vexon-18.1", "vx-base-postrm", false, kNext};
+const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
+                                 Cut::INSTALLED,
+                                 "upgrade vexon vexon-18.1",
+                                 "vx-base-postrm",
+                                 false,
+                                 kNext};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
@@ -130,7 +164,8 @@ class CutJobs : public ::testing::Test {
         root.copyTreeIn(site->folder() + "/vexon/18.0/" + os, "/srv/this");
         source = " --source " + site->catalogueUrl();
         // Once: the product's sources and keys as the program sets them up.
-        const ProgramOutcome install = program.run("install vexon-18.0 --preset recommended" + source);
+        const ProgramOutcome install =
+            program.run("install vexon-18.0 --preset recommended" + source);
         ASSERT_EQ(0, install.exitCode) << install.out << install.err << program.log();
     }
 
@@ -161,7 +196,8 @@ class CutJobs : public ::testing::Test {
     std::string olderPackages() {
         const char folder[] = "/srv/older";
         if (!root.exists(folder)) {
-            const sandbox::SampleMirrorSite older(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN);
+            const sandbox::SampleMirrorSite older(SAMPLE_MIRROR_DIR,
+                                                  sandbox::SampleMirrorSite::DEBIAN);
             root.copyTreeIn(older.folder() + "/vexon/18.0/debian-12", folder);
         }
         return folder;
@@ -177,11 +213,14 @@ class CutJobs : public ::testing::Test {
                        cut.command + source + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
         const sandbox::CommandResult waited = root.run(
             "while [ ! -s /tmp/run.pid ]; do sleep 0.02; done; pid=$(cat /tmp/run.pid); "
-            "while [ ! -e " + reached + " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
-            "[ -e " + reached + " ]");
-        ASSERT_TRUE(waited.succeeded()) << cut.name << ": the run ended before "
-                                        << cut.point << "\n"
-                                        << root.readFile("/tmp/run.out") << program.log();
+            "while [ ! -e " +
+            reached +
+            " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
+            "[ -e " +
+            reached + " ]");
+        ASSERT_TRUE(waited.succeeded())
+            << cut.name << ": the run ended before " << cut.point << "\n"
+            << root.readFile("/tmp/run.out") << program.log();
         root.runChecked(kKillWholeRun);
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
