@@ -1,16 +1,18 @@
 // A change cut by a real kill while one of the sample's maintainer scripts
 // (or the POST action) is held, then one more command: deckwright as a
-// process in a throwaway Debian root against the signed sample mirror of a
-// later day (vexon-18.0 and vexon-18.1), a POST action in both build files.
-// The cut run's whole process tree gets SIGKILL while the held script waits,
-// so dpkg's database holds what a real cut leaves (packages of two releases,
-// in two unfinished states). Each row then runs its command and must end
-// with the cut run's intended state (and the command's own change), exit 0,
-// dpkg --audit clean, every package installed in one release, POST run once
-// to its end, no failure flag and no job record; or exit non-zero with a
-// message that names another command, the one the status query names too,
-// which then finishes the job that way. No row may exit 0 with the job
-// undone or advise the command that it just ran.
+// process in a throwaway Debian root (or an AlmaLinux one, rpm and dnf)
+// against the signed sample mirror of a later day (vexon-18.0 and
+// vexon-18.1), a POST action in both build files. The cut run's whole
+// process tree gets SIGKILL while the held script waits, so the package
+// database holds what a real cut leaves (dpkg: packages of two releases, in
+// two unfinished states; rpm: a package recorded in both releases, a
+// removal half done). Each row then runs its command and must end with the
+// cut run's intended state (and the command's own change), exit 0, the
+// package manager's check clean, every package installed in one release,
+// POST run once to its end, no failure flag and no job record; or exit
+// non-zero with a message that names another command, the one the status
+// query names too, which then finishes the job that way. No row may exit 0
+// with the job undone or advise the command that it just ran.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,8 +41,9 @@ const char kNext[] = "18.1.0-1";
 struct Cut {
     const char* name;
     /// What the root holds before: nothing of the product, the recommended
-    /// preset of 18.0, or that with webmail.
-    enum Start { EMPTY, INSTALLED, WITH_WEBMAIL } start;
+    /// preset of 18.0, that with webmail, or the recommended preset of 18.0
+    /// as the day before built it (18.0.1-1, which an update replaces).
+    enum Start { EMPTY, INSTALLED, WITH_WEBMAIL, UPDATABLE } start;
     const char* command;
     /// The held point: "<package>-<script>" of a sample package, or "post".
     const char* point;
@@ -49,27 +52,72 @@ struct Cut {
     const char* version;
 };
 
-const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst", Cut::EMPTY,
-                              "install vexon-18.0 --preset recommended", "vx-base-preinst", false,
+const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
+                              Cut::EMPTY,
+                              "install vexon-18.0 --preset recommended",
+                              "vx-base-preinst",
+                              false,
                               kThis};
-const Cut kComponentsAtConfigure = {
-    "install --components, cut in vx-web-apache's postinst", Cut::EMPTY,
-    "install vexon-18.0 --components base,apache,postfix", "vx-web-apache-postinst", false, kThis};
-const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst", Cut::INSTALLED,
-                              "upgrade vexon vexon-18.1", "vx-base-preinst", false, kNext};
-const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst", Cut::INSTALLED,
-                                   "upgrade vexon vexon-18.1", "vx-web-apache-preinst", false,
+const Cut kComponentsAtConfigure = {"install --components, cut in vx-web-apache's postinst",
+                                    Cut::EMPTY,
+                                    "install vexon-18.0 --components base,apache,postfix",
+                                    "vx-web-apache-postinst",
+                                    false,
+                                    kThis};
+const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst",
+                              Cut::INSTALLED,
+                              "upgrade vexon vexon-18.1",
+                              "vx-base-preinst",
+                              false,
+                              kNext};
+const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst",
+                                   Cut::INSTALLED,
+                                   "upgrade vexon vexon-18.1",
+                                   "vx-web-apache-preinst",
+                                   false,
                                    kNext};
-const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst", Cut::INSTALLED,
-                                 "upgrade vexon vexon-18.1", "vx-base-postinst", false, kNext};
-const Cut kUpgradeAtPost = {"upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1",
-                            "post", false, kNext};
-const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm", Cut::WITH_WEBMAIL,
-                            "remove vexon --components webmail", "vx-mail-webmail-prerm", false,
+const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst",
+                                 Cut::INSTALLED,
+                                 "upgrade vexon vexon-18.1",
+                                 "vx-base-postinst",
+                                 false,
+                                 kNext};
+const Cut kUpgradeAtPost = {
+    "upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext};
+const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm",
+                            Cut::WITH_WEBMAIL,
+                            "remove vexon --components webmail",
+                            "vx-mail-webmail-prerm",
+                            false,
                             kThis};
-const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm", Cut::WITH_WEBMAIL,
-                             "remove vexon --components webmail", "vx-mail-webmail-postrm", false,
+const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm",
+                             Cut::WITH_WEBMAIL,
+                             "remove vexon --components webmail",
+                             "vx-mail-webmail-postrm",
+                             false,
                              kThis};
+
+const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst",
+                             Cut::UPDATABLE,
+                             "update vexon",
+                             "vx-base-preinst",
+                             false,
+                             kThis};
+const Cut kAddAtUnpack = {
+    "add webmail, cut in its preinst", Cut::INSTALLED, "add vexon --components webmail",
+    "vx-mail-webmail-preinst",         true,           kThis};
+const Cut kAddAtConfigure = {
+    "add webmail, cut in its postinst", Cut::INSTALLED, "add vexon --components webmail",
+    "vx-mail-webmail-postinst",         true,           kThis};
+
+/// On rpm, the old package's postrm runs after the new one is installed:
+/// the cut leaves vx-base recorded in both releases.
+const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
+                                 Cut::INSTALLED,
+                                 "upgrade vexon vexon-18.1",
+                                 "vx-base-postrm",
+                                 false,
+                                 kNext};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
@@ -92,35 +140,67 @@ class CutJobs : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ProgramInRoot::privateIpc(); }
 
-    void SetUp() override {
-        site.reset(new sandbox::SampleMirrorSite(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
-                                                 sandbox::SampleMirrorSite::NEXT_RELEASES));
-        site->prepareDebianRoot(root);
+    void SetUp() override { prepare(DEBIAN); }
+
+    /// The family of the root: dpkg and apt-get, or rpm and dnf.
+    enum Family { DEBIAN, RPM };
+
+    void prepare(Family made) {
+        family = made;
+        const bool debian = family == DEBIAN;
+        site.reset(new sandbox::SampleMirrorSite(
+            SAMPLE_MIRROR_DIR,
+            debian ? sandbox::SampleMirrorSite::DEBIAN : sandbox::SampleMirrorSite::RPM,
+            sandbox::SampleMirrorSite::NEXT_RELEASES));
+        const std::string os = debian ? "debian-12" : "almalinux-9";
+        if (debian)
+            site->prepareDebianRoot(root);
+        else
+            prepareAlmaRoot(root);
         for (const char* release : {"18.0", "18.1"})
-            addPostAction(site->folder() + "/vexon/" + release + "/debian-12-x86_64.build.inf3",
+            addPostAction(site->folder() + "/vexon/" + release + "/" + os + "-x86_64.build.inf3",
                           kPostCommand);
         root.writeFile(kPostCommand, kHeldPostAction, 0755);
-        root.copyTreeIn(site->folder() + "/vexon/18.0/debian-12", "/srv/this");
+        root.copyTreeIn(site->folder() + "/vexon/18.0/" + os, "/srv/this");
         source = " --source " + site->catalogueUrl();
         // Once: the product's sources and keys as the program sets them up.
-        const ProgramOutcome install = program.run("install vexon-18.0 --preset recommended" + source);
+        const ProgramOutcome install =
+            program.run("install vexon-18.0 --preset recommended" + source);
         ASSERT_EQ(0, install.exitCode) << install.out << install.err << program.log();
     }
 
-    /// The root as the cut's change starts from it, with dpkg: every earlier
-    /// row's cut and finish undone.
+    /// The root as the cut's change starts from it, with dpkg or rpm: every
+    /// earlier row's cut and finish undone.
     void startFrom(Cut::Start start) {
-        root.runChecked(
-            "rm -f /tmp/hold-* /tmp/at-* /tmp/go-on /tmp/run.pid /tmp/run.out " +
-            std::string(kFlag) + " " + kJob +
-            " /var/lib/vexon/post.log; dpkg --purge --force-all "
-            "$(dpkg-query -W -f='${Package}\\n' 'vx-*' 2>/dev/null) >/dev/null 2>&1; true");
+        root.runChecked("rm -f /tmp/hold-* /tmp/at-* /tmp/go-on /tmp/run.pid /tmp/run.out " +
+                        std::string(kFlag) + " " + kJob + " /var/lib/vexon/post.log");
+        if (family == DEBIAN)
+            root.run(
+                "dpkg --purge --force-all $(dpkg-query -W -f='${Package}\\n' 'vx-*' 2>/dev/null) "
+                ">/dev/null 2>&1");
+        else
+            root.run("rpm -e --nodeps --noscripts --allmatches $(rpm -qa 'vx-*') >/dev/null 2>&1");
         if (start == Cut::EMPTY) return;
+        const std::string folder = start == Cut::UPDATABLE ? olderPackages() : "/srv/this";
         std::string files;
         std::istringstream names(std::string(kRecommended) +
                                  (start == Cut::WITH_WEBMAIL ? " vx-mail-webmail" : ""));
-        for (std::string name; names >> name;) files += " /srv/this/" + name + "_*.deb";
-        root.runChecked("dpkg -i" + files + " >/dev/null");
+        for (std::string name; names >> name;)
+            files += family == DEBIAN ? " " + folder + "/" + name + "_*.deb"
+                                      : " $(find " + folder + " -name '" + name + "-18.*.rpm')";
+        root.runChecked((family == DEBIAN ? "dpkg -i" : "rpm -i --nodeps") + files + " >/dev/null");
+    }
+
+    /// The folder in the root that holds the packages of 18.0 as the sample
+    /// mirror of the day before built them, copied in at the first call.
+    std::string olderPackages() {
+        const char folder[] = "/srv/older";
+        if (!root.exists(folder)) {
+            const sandbox::SampleMirrorSite older(SAMPLE_MIRROR_DIR,
+                                                  sandbox::SampleMirrorSite::DEBIAN);
+            root.copyTreeIn(older.folder() + "/vexon/18.0/debian-12", folder);
+        }
+        return folder;
     }
 
     /// Runs the cut's command until it holds at its point, then kills the
@@ -133,11 +213,14 @@ class CutJobs : public ::testing::Test {
                        cut.command + source + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
         const sandbox::CommandResult waited = root.run(
             "while [ ! -s /tmp/run.pid ]; do sleep 0.02; done; pid=$(cat /tmp/run.pid); "
-            "while [ ! -e " + reached + " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
-            "[ -e " + reached + " ]");
-        ASSERT_TRUE(waited.succeeded()) << cut.name << ": the run ended before "
-                                        << cut.point << "\n"
-                                        << root.readFile("/tmp/run.out") << program.log();
+            "while [ ! -e " +
+            reached +
+            " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
+            "[ -e " +
+            reached + " ]");
+        ASSERT_TRUE(waited.succeeded())
+            << cut.name << ": the run ended before " << cut.point << "\n"
+            << root.readFile("/tmp/run.out") << program.log();
         root.runChecked(kKillWholeRun);
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
@@ -149,10 +232,16 @@ class CutJobs : public ::testing::Test {
     /// (all but those removed, whose configuration files may stay) installed
     /// in the version, POST once to its end, neither flag nor job record.
     void expectFinished(const std::string& row, bool webmail, const std::string& version) {
-        EXPECT_EQ("", root.run("dpkg --audit").output) << row;
+        const bool debian = family == DEBIAN;
+        EXPECT_EQ("", root.run(debian ? "dpkg --audit"
+                                      : "dnf -q --releasever=1 --setopt=reposdir=/nowhere check "
+                                        "2>&1")
+                          .output)
+            << row;
         const std::string packages = root.runChecked(
-            "dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\\n' 'vx-*' 2>/dev/null | "
-            "grep -v -e '^un' -e '^rc' | sort || true");
+            debian ? "dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\\n' 'vx-*' "
+                     "2>/dev/null | grep -v -e '^un' -e '^rc' | sort || true"
+                   : "rpm -qa --qf 'ii %{NAME} %{VERSION}-%{RELEASE}\\n' 'vx-*' | sort");
         std::string expected;
         std::istringstream names{std::string(kRecommended)};
         std::set<std::string> all;
@@ -214,32 +303,50 @@ class CutJobs : public ::testing::Test {
     }
 
     sandbox::ThrowawayRoot root;
+    Family family = DEBIAN;
     ProgramInRoot program{root};
     std::unique_ptr<sandbox::SampleMirrorSite> site;
     std::string source;
 };
 
-// The rows of a cut share a test, so that tests run side by side.
+// The rows share a test by where they cut, so that tests run side by side;
+// each test's prepared root serves all its rows (an installation for each
+// test is most of its cost).
 
 TEST_F(CutJobs, AnInstallationCutInUnpackOrConfigure) {
     row(kInstallAtUnpack, "install vexon-18.0 --preset recommended");
     row(kInstallAtUnpack, kUpdate);
+    row(kInstallAtUnpack, kAdd);
     row(kComponentsAtConfigure, kUpgrade);
 }
 
-TEST_F(CutJobs, AnUpgradeCutInUnpack) {
+TEST_F(CutJobs, AnUpgradeOrUpdateCutInUnpack) {
     row(kUpgradeAtUnpack, kUpdate);
     row(kUpgradeAtLaterUnpack, kUpgrade);
+    row(kUpdateAtUnpack, kUpdate);
 }
 
-TEST_F(CutJobs, AnUpgradeCutInConfigureOrPost) {
+TEST_F(CutJobs, AChangeCutInConfigureOrPost) {
     row(kUpgradeAtConfigure, kAdd);
     row(kUpgradeAtPost, kUpgrade);
+    row(kAddAtConfigure, kUpgrade);
 }
 
-TEST_F(CutJobs, ARemovalCutInPrermOrPostrm) {
+TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScripts) {
     row(kRemoveAtPrerm, kUpdate);
+    row(kRemoveAtPrerm, kUpgrade);
     row(kRemoveAtPostrm, kUpgrade);
+    row(kAddAtUnpack, kUpdate);
+}
+
+class CutJobsOnAlmaLinux : public CutJobs {
+  protected:
+    void SetUp() override { prepare(RPM); }
+};
+
+TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
+    row(kUpgradeAtOldPostrm, kUpdate);
+    row(kRemoveAtPrerm, kUpgrade);
 }
 
 }  // namespace

@@ -80,14 +80,15 @@ class InstallDebTest : public InstallerTestBase {
 };
 
 TEST_F(InstallDebTest, ResolveAddsWhatAptAddsAndRemovesOnce) {
-    runner.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
-                  "NOTE: This is only a simulation!\n"
-                  "Inst libx (1.2-1 Debian:stable [amd64])\n"
-                  "Inst foo (1:2.0-3 localhost:stable [all])\n"
-                  "Remv oldpkg [0.9-1]\n"
-                  "Conf libx (1.2-1 Debian:stable [amd64])\n"
-                  "Conf foo (1:2.0-3 localhost:stable [all])\n"
-                  "Purg oldpkg [0.9-1]\n");
+    runner.answer(
+        std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
+        "NOTE: This is only a simulation!\n"
+        "Inst libx (1.2-1 Debian:stable [amd64])\n"
+        "Inst foo (1:2.0-3 localhost:stable [all])\n"
+        "Remv oldpkg [0.9-1]\n"
+        "Conf libx (1.2-1 Debian:stable [amd64])\n"
+        "Conf foo (1:2.0-3 localhost:stable [all])\n"
+        "Purg oldpkg [0.9-1]\n");
     std::unique_ptr<Installer> installer = make();
     const cpkgs_t& list = installer->resolve();
     ASSERT_EQ(3u, list.size());
@@ -107,9 +108,10 @@ TEST_F(InstallDebTest, ResolveAddsTheBuildsPackageOfAllArchitectures) {
     made->setArch("all");
     made->setType(Package::BUILD);
     const Package* bar = repository.adoptPackage(std::move(made), nullptr);
-    runner.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
-                  "Inst bar (1.0-1 localhost:stable [all])\n"
-                  "Inst foo (1:2.0-3 localhost:stable [all])\n");
+    runner.answer(
+        std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' 2>&1",
+        "Inst bar (1.0-1 localhost:stable [all])\n"
+        "Inst foo (1:2.0-3 localhost:stable [all])\n");
     std::unique_ptr<Installer> installer = make();
     const cpkgs_t& list = installer->resolve();
     ASSERT_EQ(2u, list.size());
@@ -134,7 +136,8 @@ TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {
         Package* remover = repository.addRemoverFor("oldpkg", c.listArch);
         tree.requested = {&foo, remover};
         runner.answer(
-            std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' " + c.word + " 2>&1",
+            std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3' " +
+                c.word + " 2>&1",
             std::string("Inst foo (1:2.0-3 localhost:stable [all])\n") + c.aptLine + "\n");
         std::unique_ptr<Installer> installer = make();
         const cpkgs_t& list = installer->resolve();
@@ -143,7 +146,8 @@ TEST_F(InstallDebTest, ARemovalTheListHoldsIsNotAddedAgain) {
 }
 
 TEST_F(InstallDebTest, AFailedResolveReportsCommandOutputSourcesAndPackages) {
-    const std::string command = std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3'";
+    const std::string command =
+        std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3'";
     runner.answer(command + " 2>&1", "E: Unable to locate package foo\n", 100);
     runner.answer("cat /etc/apt/sources.list 2>&1", "deb http://127.0.0.1/debian stable main\n");
     runner.answer("dpkg -l 2>&1", "ii  bash 5.2\n");
@@ -270,6 +274,55 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
     const std::string report = ReportErrorStream::takeReport();
     EXPECT_NE(std::string::npos, report.find("Apt failed to install packages:\n"));
     EXPECT_NE(std::string::npos, report.find("Return code: 100\n"));
+}
+
+// apt-get takes a package that dpkg left half installed in the version the
+// list asks for (a run cut in its unpack) for installed: it is reinstalled.
+// One only unpacked there is configured by a plain install, and one whose
+// selection is removal, or half installed in another version, is never
+// reinstalled (apt-get has no file for it).
+TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalled) {
+    const struct {
+        const char* status;
+        const char* version;
+        bool reinstalled;
+    } cases[] = {
+        {"install reinstreq half-installed", "1:2.0-3", true},
+        {"install ok half-installed", "1:2.0-3", true},
+        {"install ok unpacked", "1:2.0-3", false},
+        {"deinstall reinstreq half-installed", "1:2.0-3", false},
+        {"install reinstreq half-installed", "1:1.0-1", false},
+        {"install ok installed", "1:2.0-3", false},
+    };
+    for (const auto& c : cases) {
+        const std::string row = std::string(c.status) + " " + c.version;
+        RecordingCommandRunner local;
+        for (const char* verb : {" install", " install --reinstall"})
+            local.answer(std::string(kBase) + " -o APT::Status-Fd=1" + verb + " 'foo=1:2.0-3' 2>&1",
+                         "Setting up foo\n");
+        local.answer(SourceSysDeb::kQueryCommand,
+                     std::string("Package: foo\nStatus: ") + c.status +
+                         "\nArchitecture: amd64\nVersion: " + c.version +
+                         "\n\nPackage: bash\nStatus: install ok installed\nArchitecture: "
+                         "amd64\nVersion: 5.2\n\n");
+        // What the run read of dpkg's database when it began.
+        SourceSysDeb(&repository, local).readSystemPackagesBrief();
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        cpkgs_t list{&foo};
+        // The stand-in's dpkg still lists foo unfinished after the run, which
+        // the step reports: only the command it ran matters here.
+        try {
+            installer->installPackages(list);
+        } catch (const error&) {
+        }
+        ASSERT_FALSE(local.commands().empty()) << row;
+        bool reinstalled = false;
+        for (const std::string& command : local.commands())
+            if (command.find("--reinstall") != std::string::npos) reinstalled = true;
+        EXPECT_EQ(c.reinstalled, reinstalled) << row;
+    }
 }
 
 TEST_F(InstallDebTest, DowngradesAreLeftToApt) {
