@@ -2,11 +2,21 @@
 // reaches the log and the observer whole, however the output is cut.
 #include "installer/install/PackageStepCommand.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/system/SystemCommandRunner.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
@@ -41,6 +51,71 @@ TEST(PackageStepCommand, EveryLineIsSeenWholeLongOrUnterminated) {
         for (const std::string& line : row.lines)
             EXPECT_NE(std::string::npos, logged.find(line + "\n")) << line.substr(0, 20);
     }
+}
+
+std::atomic<bool> interrupted{false};
+
+void note_interruption(int) { interrupted = true; }
+
+/// Whether the thread tid of this process is blocked in read(2) now.
+bool blocked_in_read(pid_t tid) {
+    std::ifstream file("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long number = -1;
+    return (file >> number) && number == SYS_read;
+}
+
+// A signal that interrupts the read (the operator's SIGTERM under a handler
+// without SA_RESTART) is not the end of the output: the package manager
+// goes on, and its later lines are still read, not cut off by a closed pipe.
+TEST(PackageStepCommand, AReadInterruptedByASignalGoesOnToTheEnd) {
+    TempDir dir;
+    TestLog log(dir.file("log"));
+    const std::string gate = dir.file("gate");
+    ASSERT_EQ(0, ::mkfifo(gate.c_str(), 0600));
+    struct sigaction handler = {}, previous = {};
+    handler.sa_handler = note_interruption;  // no SA_RESTART: the read fails with EINTR
+    sigemptyset(&handler.sa_mask);
+    ASSERT_EQ(0, ::sigaction(SIGUSR1, &handler, &previous));
+    interrupted = false;
+
+    const pthread_t reader = ::pthread_self();
+    const pid_t readerTid = static_cast<pid_t>(::syscall(SYS_gettid));
+    std::atomic<bool> firstSeen{false}, done{false};
+    std::thread helper([&] {
+        // Once the reader waits in read(2) for the line after the first,
+        // interrupt it, then let the command write that line.
+        while (!done && !(firstSeen && blocked_in_read(readerTid))) std::this_thread::yield();
+        while (!done && !interrupted) {
+            ::pthread_kill(reader, SIGUSR1);
+            std::this_thread::yield();
+        }
+        while (!done) {
+            const int fd = ::open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) {
+                std::this_thread::yield();
+                continue;
+            }
+            (void)!::write(fd, "go\n", 3);
+            ::close(fd);
+            break;
+        }
+    });
+    SystemCommandRunner runner;
+    std::vector<std::string> seen;
+    const PackageStepCommand::Result result = PackageStepCommand::run(
+        runner, "printf 'first\\n'; read word < '" + gate + "'; printf 'second\\n'", {},
+        PackageStepCommand::Echo::NONE, [&](const std::string& line) {
+            seen.push_back(line);
+            firstSeen = true;
+        });
+    done = true;
+    helper.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+
+    EXPECT_TRUE(interrupted);
+    EXPECT_EQ(0, result.code);
+    EXPECT_EQ("first\nsecond\n", result.output);
+    EXPECT_EQ((std::vector<std::string>{"first", "second"}), seen);
 }
 
 }  // namespace
