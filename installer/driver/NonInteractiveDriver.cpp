@@ -169,8 +169,8 @@ void finishCutRun(RunContext& run, const Options& options, const std::string& pr
 
 void selectPreset(RunContext& run, const Options& options, const std::string& product,
                   const Options::ProductSelection& selection, bool finishing) {
-    if (!run.catalogue->getInstalledVersion(product).empty() &&
-        !installedUnfinished(run, product) && !finishing)
+    if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product) &&
+        !finishing)
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
     const InstTypes& types = run.tree->getInstTypes();
     if (finishing && types.findProduct(product) == types.end()) {
