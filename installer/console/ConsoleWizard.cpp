@@ -298,11 +298,27 @@ int ConsoleWizard::components() {
 
 namespace {
 
-/// The console's part of the sequence: what the resolution adds is shown,
-/// and the operator answers whether the components it removes may go.
+/// The console's part of the sequence: the operator answers whether a
+/// failed examination may be passed over, what the resolution adds is
+/// shown, and the operator answers whether the components it removes may go.
 class AskedAffected : public driver::InstallSequence::Presenter {
   public:
     explicit AskedAffected(DlgMaker& maker) : maker_(maker) {}
+    void examinationFailed(ComponentsExamine& examination) override {
+        const std::string results =
+            ComponentsExamine::formatResults(ExamineResultFormatter(), examination.pre_results);
+        Messages texts;
+        const bool go_on = maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +
+                                               texts.get("examine_skip_yesno") + "\n" +
+                                               texts.get("question_continue"),
+                                           false);
+        driver::send_examination_report(results, go_on ? 0 : 1);
+        if (go_on) return;
+        error refused = refusal(error::SYSTEM);
+        refused << texts.get("err_examine_stopped");
+        refused.push_back() << texts.get("err_stopped_by_user");
+        throw refused;
+    }
     void showAdded(const std::vector<std::string>& names) override {
         std::string listed;
         for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
@@ -330,35 +346,14 @@ int ConsoleWizard::resolve() {
     Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
     sequence_.reset();
     sequence_.reset(new driver::InstallSequence(*run_));
-    examineBefore();
-    sequence_->applySettings();
-    sequence_->prepare();
-    sequence_->resolve();
     AskedAffected asked(maker_);
-    if (!sequence_->settle(asked)) {
+    if (!sequence_->plan(asked)) {
         // Without a components page the same answer would only come back:
         // the operator goes back to the page where the choice can change.
         return customProducts_.empty() ? BACK : NO;
     }
     done_ = State::COMPONENTS;
     return FORWARD;
-}
-
-void ConsoleWizard::examineBefore() {
-    if (sequence_->examine()) return;
-    const std::string results = ComponentsExamine::formatResults(
-        ExamineResultFormatter(), sequence_->examination().pre_results);
-    Messages texts;
-    const bool go_on =
-        maker_.askYesNo(texts.get("examine_unpassed") + "\n" + results + "\n" +
-                            texts.get("examine_skip_yesno") + "\n" + texts.get("question_continue"),
-                        false);
-    driver::send_examination_report(results, go_on ? 0 : 1);
-    if (go_on) return;
-    error refused = refusal(error::SYSTEM);
-    refused << texts.get("err_examine_stopped");
-    refused.push_back() << texts.get("err_stopped_by_user");
-    throw refused;
 }
 
 int ConsoleWizard::settings() {

@@ -84,7 +84,6 @@ class ConsoleWizard {
     void applyTypes();
     int components();
     int resolve();
-    void examineBefore();
     int settings();
     int packages();
     /// The direction of the last step, for the states without a page.

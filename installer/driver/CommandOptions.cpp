@@ -11,6 +11,7 @@
 #include "common/system/fileops.h"
 #include "common/text/StringUtils.h"
 #include "installer/driver/CommandInterface.h"
+#include "installer/driver/Selectors.h"
 #include "installer/options/OptionValue.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
@@ -106,25 +107,30 @@ struct Command {
     bool selectors;                  ///< selector words may follow the command
     Generals generals;
     void (*start)(Options&);  ///< what the command sets at once
+    /// What the command makes of the selector words once the catalogue is
+    /// read (null: nothing).
+    void (*request)(Options&, const SelectorCatalog&);
 };
 
 const Command kCommands[] = {
-    {"version", NO_GROUP, "", {"usage_cmd_version"}, false, Generals::FEW, startVersion},
+    {"version", NO_GROUP, "", {"usage_cmd_version"}, false, Generals::FEW, startVersion, nullptr},
     {"help",
      NO_GROUP,
      "[COMMAND] [--verbose | -v]",
      {"usage_cmd_help"},
      true,
      Generals::FEW,
-     startHelp},
-    {"list-all", NO_GROUP, "", {"usage_cmd_list_all"}, false, Generals::ALL, startListAll},
+     startHelp,
+     nullptr},
+    {"list-all", NO_GROUP, "", {"usage_cmd_list_all"}, false, Generals::ALL, startListAll, nullptr},
     {"list",
      LIST,
      "[SELECTOR ...] [(--presets | --components [--options])]",
      {"usage_cmd_list", "\n\n", "usage_selector", "\n", "usage_cmd_list_tail"},
      true,
      Generals::ALL,
-     startList},
+     startList,
+     &Selectors::requestList},
     {"install",
      INSTALL,
      "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | "
@@ -133,21 +139,24 @@ const Command kCommands[] = {
       "usage_cmd_install_tail"},
      true,
      Generals::ALL,
-     startInstall},
+     startInstall,
+     &Selectors::requestInstall},
     {"upgrade",
      UPGRADE,
      "SELECTOR ...",
      {"usage_cmd_upgrade", "\n\n", "usage_selector", "\n", "usage_cmd_upgrade_tail"},
      true,
      Generals::ALL,
-     startUpgrade},
+     startUpgrade,
+     &Selectors::requestUpgrade},
     {"update",
      UPDATE,
      "[PRODUCT] [--panel-only]",
      {"usage_cmd_update", "\n\n", "usage_product", "\n", "usage_cmd_update_tail"},
      true,
      Generals::ALL,
-     startUpdate},
+     startUpdate,
+     &Selectors::requestUpdate},
     {"add",
      ADD_REMOVE,
      "[PRODUCT] --components COMPONENTS",
@@ -155,7 +164,8 @@ const Command kCommands[] = {
       "usage_cmd_add_remove_tail"},
      true,
      Generals::ALL,
-     startAddRemove},
+     startAddRemove,
+     &Selectors::requestAddRemove},
     {"remove",
      ADD_REMOVE,
      "[PRODUCT] --components COMPONENTS",
@@ -163,8 +173,9 @@ const Command kCommands[] = {
       "usage_cmd_add_remove_tail"},
      true,
      Generals::ALL,
-     startAddRemove},
-    {"stop", STOP, "[--terminate]", {"usage_cmd_stop"}, true, Generals::FEW, startStop},
+     startAddRemove,
+     &Selectors::requestAddRemove},
+    {"stop", STOP, "[--terminate]", {"usage_cmd_stop"}, true, Generals::FEW, startStop, nullptr},
 };
 
 /// The command's row; an unknown command is "err_opt_unknown_command" error::user().
@@ -448,3 +459,8 @@ CommandDescription CommandOptions::describe(Options& o, const std::string& name,
 }
 
 void CommandOptions::start(Options& o) { commandNamed(o.command).start(o); }
+
+void CommandOptions::request(Options& o, const SelectorCatalog& catalog) {
+    for (const Command& command : kCommands)
+        if (o.command == command.name && command.request) return command.request(o, catalog);
+}

@@ -9,6 +9,7 @@
 #include "installer/driver/CommandDescription.h"
 
 class Options;
+class SelectorCatalog;
 
 /// The value of the help's detail option ("--verbose", "-v"): a whole number
 /// of at least 0, read signed so that "-1" is refused as an invalid value
@@ -42,6 +43,11 @@ class CommandOptions {
     /// "err_opt_requires" as boost::program_options::error). An unknown
     /// command throws "err_opt_unknown_command" error::user().
     static void start(Options& options);
+
+    /// The request of the command that options names, once the catalogue is
+    /// read and the selector words are told apart (Selectors::interpret):
+    /// nothing for a command without one, or for no command.
+    static void request(Options& options, const SelectorCatalog& catalog);
 
     /// What the help shows as the detected system, the defaults of the
     /// override options (by default a detection of its own, which leaves the

@@ -267,6 +267,33 @@ void applySelection(RunContext& run, const Options& options, const std::string& 
     apply_component_lists(*run.tree, product, joined.added, joined.removed);
 }
 
+/// The command line's part of the sequence: a failed examination refuses
+/// the run, the package steps begin the installation's stage, a dry run
+/// answers the resolved list, and what the resolution adds or removes is
+/// logged.
+class CommandLinePresenter : public LoggedAffected {
+  public:
+    CommandLinePresenter(RunContext& run, const Options& options)
+        : LoggedAffected(options.removeEverything ? LoggedAffected::EVERYTHING_MAY_GO
+                                                  : LoggedAffected::DENIALS_HOLD),
+          run_(run),
+          options_(options) {}
+    void examinationFailed(ComponentsExamine& examination) override {
+        refuse_failed_examination(examination);
+    }
+    void packageStepsBegin() override { Progress::stage(2, 3); }
+    void resolved(const cpkgs_t& packages) override {
+        if (options_.action != Options::ACTION_PACKAGES) return;
+        std::vector<Package*> listed;
+        for (const Package* package : packages) listed.push_back(const_cast<Package*>(package));
+        answer(PackagesReporter(listed, &run_.repository, RunSwitches::xml_output), options_);
+    }
+
+  private:
+    RunContext& run_;
+    const Options& options_;
+};
+
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
     const JobRecord cut = cut_job(run);
@@ -279,20 +306,8 @@ void change(RunContext& run, const Options& options) {
                                   run.configurator->get());
     run.tree->accept(processor);
     InstallSequence sequence(run);
-    if (!sequence.examine()) refuse_failed_examination(sequence.examination());
-    sequence.applySettings();
-    Progress::stage(2, 3);
-    sequence.prepare();
-    const cpkgs_t& resolved = sequence.resolve();
-    if (options.action == Options::ACTION_PACKAGES) {
-        std::vector<Package*> listed;
-        for (const Package* package : resolved) listed.push_back(const_cast<Package*>(package));
-        answer(PackagesReporter(listed, &run.repository, RunSwitches::xml_output), options);
-    }
-    LoggedAffected logged(options.removeEverything ? LoggedAffected::EVERYTHING_MAY_GO
-                                                   : LoggedAffected::DENIALS_HOLD);
-    sequence.settle(logged);
-    sequence.apply();
+    CommandLinePresenter presenter(run, options);
+    sequence.run(presenter);
 }
 
 /// The operator's feedback options: stored, and the run ends there.

@@ -10,6 +10,7 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "installer/driver/CommandInterface.h"
+#include "installer/driver/CommandOptions.h"
 #include "installer/driver/SelectorCatalog.h"
 #include "installer/options/Options.h"
 
@@ -103,9 +104,12 @@ bool given(const Options& o, const char* option) {
     return CommandInterface::given(o.variables, option);
 }
 
-// The requests of the commands.
+}  // namespace
 
-void list(Options& o, const SelectorCatalog& catalog) {
+// The requests of the commands, each named by its row of the command table
+// (CommandOptions.cpp).
+
+void Selectors::requestList(Options& o, const SelectorCatalog& catalog) {
     if (!o.releaseIdSelector.empty() || !o.versionSelector.empty()) {
         Selectors::resolveVersion(o, catalog);
         o.addReleaseSelection(Options::RELEASE_ID, o.productSelector, o.releaseIdSelector);
@@ -131,7 +135,7 @@ void list(Options& o, const SelectorCatalog& catalog) {
     o.addReleaseSelection(Options::RELEASE_CURRENT, o.productSelector, std::string());
 }
 
-void install(Options& o, const SelectorCatalog& catalog) {
+void Selectors::requestInstall(Options& o, const SelectorCatalog& catalog) {
     Selectors::resolveVersion(o, catalog);
     // A release id alone names its product too.
     SelectorCatalog::Release named;
@@ -166,6 +170,8 @@ void install(Options& o, const SelectorCatalog& catalog) {
 }
 
 /// The change to one release of a product: an upgrade of its components.
+namespace {
+
 void upgradeTo(Options& o, const SelectorCatalog::Release& release) {
     o.setAction(o.command, Options::ACTION_CHANGE);
     o.setProductKind(release.productId, o.command, Options::SELECT_UPGRADE);
@@ -173,7 +179,9 @@ void upgradeTo(Options& o, const SelectorCatalog::Release& release) {
     o.releaseIds.push_back(release.id);
 }
 
-void upgrade(Options& o, const SelectorCatalog& catalog) {
+}  // namespace
+
+void Selectors::requestUpgrade(Options& o, const SelectorCatalog& catalog) {
     const std::vector<std::string> installed = catalog.getCurrentProductIds();
     std::string asked = o.productSelector;
     if (asked.empty() && installed.size() == 1) asked = installed[0];
@@ -206,12 +214,16 @@ void upgrade(Options& o, const SelectorCatalog& catalog) {
 }
 
 /// update, add and remove name installed products only.
+namespace {
+
 void onlyProductSelector(const Options& o) {
     if (!o.versionSelector.empty() || !o.releaseIdSelector.empty() || o.tiersFromCommandLine)
         refuse(format_message("err_opt_only_prod_id_selector", o.command));
 }
 
-void update(Options& o, const SelectorCatalog& catalog) {
+}  // namespace
+
+void Selectors::requestUpdate(Options& o, const SelectorCatalog& catalog) {
     const bool panel_only = given(o, "panel-only");
     if (panel_only) {
         if (!o.productSelector.empty() && o.productSelector != Options::kMainProductId)
@@ -234,7 +246,7 @@ void update(Options& o, const SelectorCatalog& catalog) {
     }
 }
 
-void addRemove(Options& o, const SelectorCatalog& catalog) {
+void Selectors::requestAddRemove(Options& o, const SelectorCatalog& catalog) {
     onlyProductSelector(o);
     if (o.productSelector.empty()) {
         const std::vector<std::string> installed = catalog.getCurrentProductIds();
@@ -251,22 +263,6 @@ void addRemove(Options& o, const SelectorCatalog& catalog) {
                                                : o.productSelections[product].removeComponents;
     components = CommandInterface::collectListValues(o, "components");
 }
-
-void runRequest(Options& o, const SelectorCatalog& catalog) {
-    if (o.command == "list") {
-        list(o, catalog);
-    } else if (o.command == "install") {
-        install(o, catalog);
-    } else if (o.command == "upgrade") {
-        upgrade(o, catalog);
-    } else if (o.command == "update") {
-        update(o, catalog);
-    } else if (o.command == "add" || o.command == "remove") {
-        addRemove(o, catalog);
-    }
-}
-
-}  // namespace
 
 void Selectors::interpret(Options& o, const SelectorCatalog& catalog) {
     const Classified c = classify(o.selectors, ValidWords(catalog));
@@ -290,7 +286,7 @@ void Selectors::interpret(Options& o, const SelectorCatalog& catalog) {
     }
     if (!c.tags.empty()) o.tiersFromCommandLine = true;
 
-    runRequest(o, catalog);
+    CommandOptions::request(o, catalog);
     if (!o.command.empty()) {
         o.applyWebSecret();
         o.checkConsistency();

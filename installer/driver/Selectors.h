@@ -18,4 +18,14 @@ class Selectors {
     /// Turns the version selector into the release id of the selected
     /// product's release with that version.
     static void resolveVersion(Options& options, const SelectorCatalog& catalog);
+
+    /// The requests of the commands that take selector words, each named by
+    /// its row of the command table (CommandOptions::request): what list,
+    /// install, upgrade, update, and add or remove make of the classified
+    /// words and of their options. Every refusal throws error::user().
+    static void requestList(Options& options, const SelectorCatalog& catalog);
+    static void requestInstall(Options& options, const SelectorCatalog& catalog);
+    static void requestUpgrade(Options& options, const SelectorCatalog& catalog);
+    static void requestUpdate(Options& options, const SelectorCatalog& catalog);
+    static void requestAddRemove(Options& options, const SelectorCatalog& catalog);
 };

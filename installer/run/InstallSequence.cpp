@@ -8,9 +8,9 @@
 #include "common/system/Opsys.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/install/ComponentTree.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerFactory.h"
-#include "installer/install/ComponentTree.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/InstallRun.h"
@@ -42,13 +42,81 @@ void pointToUpgrades(const BuildManager& catalogue) {
 
 }  // namespace
 
+void InstallSequence::Presenter::examinationFailed(ComponentsExamine&) {
+    THROW_INTERNAL_ERROR(kSequenceUnit);
+}
+
+/// The steps each stage allows, and where they lead. The first block is the
+/// one order; the second the web wizard's components page, which settles a
+/// selection before it is examined.
+struct InstallSequence::Transition {
+    Step step;
+    Stage from;
+    Stage to;
+};
+
+const InstallSequence::Transition InstallSequence::kTransitions[] = {
+    {Step::EXAMINE, Stage::NEW, Stage::EXAMINED},
+    {Step::EXAMINE, Stage::EXAMINED, Stage::EXAMINED},
+    {Step::APPLY_SETTINGS, Stage::EXAMINED, Stage::SETTINGS_APPLIED},
+    {Step::APPLY_SETTINGS, Stage::SETTINGS_APPLIED, Stage::SETTINGS_APPLIED},
+    {Step::PREPARE, Stage::SETTINGS_APPLIED, Stage::PREPARED},
+    {Step::PREPARE, Stage::PREPARED, Stage::PREPARED},
+    {Step::PREPARE, Stage::RESOLVED, Stage::PREPARED},
+    {Step::PREPARE, Stage::SETTLED, Stage::PREPARED},
+    {Step::RESOLVE, Stage::PREPARED, Stage::RESOLVED},
+    {Step::SETTLE, Stage::RESOLVED, Stage::SETTLED},
+    {Step::APPLY_SETTINGS, Stage::SETTLED, Stage::SETTLED},
+    {Step::APPLY, Stage::SETTLED, Stage::APPLIED},
+
+    {Step::PREPARE, Stage::NEW, Stage::PREPARED_AHEAD},
+    {Step::PREPARE, Stage::PREPARED_AHEAD, Stage::PREPARED_AHEAD},
+    {Step::PREPARE, Stage::RESOLVED_AHEAD, Stage::PREPARED_AHEAD},
+    {Step::PREPARE, Stage::SETTLED_AHEAD, Stage::PREPARED_AHEAD},
+    {Step::RESOLVE, Stage::PREPARED_AHEAD, Stage::RESOLVED_AHEAD},
+    {Step::SETTLE, Stage::RESOLVED_AHEAD, Stage::SETTLED_AHEAD},
+    {Step::EXAMINE, Stage::SETTLED_AHEAD, Stage::EXAMINED_AHEAD},
+    {Step::EXAMINE, Stage::EXAMINED_AHEAD, Stage::EXAMINED_AHEAD},
+    {Step::APPLY_SETTINGS, Stage::EXAMINED_AHEAD, Stage::SETTLED},
+};
+
 InstallSequence::InstallSequence(RunContext& run) : run_(run) {}
 
 // The members go in reverse order: the installer before the tree copy it
 // works on.
 InstallSequence::~InstallSequence() = default;
 
+void InstallSequence::advance(Step step) {
+    for (const Transition& transition : kTransitions) {
+        if (transition.step != step || transition.from != stage_) continue;
+        stage_ = transition.to;
+        return;
+    }
+    THROW_INTERNAL_ERROR(kSequenceUnit);
+}
+
+bool InstallSequence::listResolved() const {
+    return resolved_ && (stage_ == Stage::RESOLVED || stage_ == Stage::SETTLED ||
+                         stage_ == Stage::RESOLVED_AHEAD || stage_ == Stage::SETTLED_AHEAD ||
+                         stage_ == Stage::EXAMINED_AHEAD);
+}
+
+bool InstallSequence::plan(Presenter& presenter) {
+    if (!examine()) presenter.examinationFailed(examination());
+    applySettings();
+    presenter.packageStepsBegin();
+    prepare();
+    presenter.resolved(resolve());
+    return settle(presenter);
+}
+
+void InstallSequence::run(Presenter& presenter) {
+    if (plan(presenter)) apply();
+}
+
 bool InstallSequence::examine() {
+    if (!run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
+    advance(Step::EXAMINE);
     examine_.reset();
     return examination().doPreExamine(run_.options.skipComponentsCheck);
 }
@@ -65,35 +133,39 @@ ComponentsExamine& InstallSequence::examination() {
 
 void InstallSequence::applySettings() {
     if (!run_.settings) THROW_INTERNAL_ERROR(kSequenceUnit);
+    advance(Step::APPLY_SETTINGS);
     run_.settings->applyOptions();
 }
 
 void InstallSequence::prepare() {
     if (!run_.catalogue || !run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
+    advance(Step::PREPARE);
+    resolved_ = nullptr;
     record_product_versions(*run_.catalogue);
     record_install_info(*run_.catalogue, *run_.tree);
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
     InstallerSettings settings = InstallerSettings::forRun(run_.options);
     settings.job = run_.job;
-    installer_ = createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(),
-                                 settings);
-    resolved_ = nullptr;
+    installer_ =
+        createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(), settings);
 }
 
 const cpkgs_t& InstallSequence::resolve() {
-    resolved_ = &installer().resolve();
+    Installer& planned = installer();
+    advance(Step::RESOLVE);
+    resolved_ = &planned.resolve();
     record_packages_info(installer_->getPackages(), run_.repository);
     return *resolved_;
 }
 
 void InstallSequence::check() {
-    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    if (!listResolved()) THROW_INTERNAL_ERROR(kSequenceUnit);
     installer_->checkPackageSet();
 }
 
 bool InstallSequence::settle(Presenter& presenter) {
-    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    advance(Step::SETTLE);
     if (resolved_->empty()) return true;
     check();
     return present_affected(*run_.tree, *resolved_, run_.repository, presenter);
@@ -102,7 +174,7 @@ bool InstallSequence::settle(Presenter& presenter) {
 void InstallSequence::apply() { apply(examination()); }
 
 void InstallSequence::apply(ComponentsExamine& examine) {
-    if (!resolved_) THROW_INTERNAL_ERROR(kSequenceUnit);
+    advance(Step::APPLY);
     if (!resolved_->empty()) {
         install_run(run_, examine, *installer_);
         return;
@@ -117,8 +189,8 @@ Installer& InstallSequence::installer() const {
     return *installer_;
 }
 
-bool present_affected(const ComponentManager& tree, const cpkgs_t& resolved,
-                      Repository& repository, InstallSequence::Presenter& presenter) {
+bool present_affected(const ComponentManager& tree, const cpkgs_t& resolved, Repository& repository,
+                      InstallSequence::Presenter& presenter) {
     const std::vector<std::string> added = AffectedComponents::needAlsoInstall(tree, resolved);
     if (!added.empty()) presenter.showAdded(added);
     bool denying = false;

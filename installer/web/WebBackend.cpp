@@ -233,7 +233,17 @@ void WebBackend::dispatch(const BackendRequest& request) {
     for (const Command& command : commands()) {
         if (name != command.name) continue;
         checkNeeds(command);
-        (this->*command.run)(request);
+        // The row's step is set before its handler runs, so that a handler
+        // whose request asks for none can take it back; a refused request
+        // leaves the wizard where it stood.
+        const Stage before = stage_;
+        if (command.sets != Stage::WAITING) stage_ = command.sets;
+        try {
+            (this->*command.run)(request);
+        } catch (...) {
+            stage_ = before;
+            throw;
+        }
         pending_answer_ = command.answer;
         return;
     }

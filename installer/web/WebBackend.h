@@ -24,12 +24,16 @@ class CommandRunner;
 /// signal arrives (Progress::Interrupted), or a self-upgrade restarts the
 /// program.
 ///
-/// A command only records what it asks for; the work (reading the
-/// catalogue, loading builds, resolving a selection, examining, starting the
-/// installation) runs as the pending steps at the start of the next turn,
-/// and the answer leaves after them. A failed step freezes the wizard's
-/// sequence: its text comes back from every command that needs the tree
-/// until the catalogue is read again or a new selection arrives.
+/// A command either does its work in its handler or names, in its row of
+/// the command table, the step it sets off (Stage) or the answer it leaves
+/// (PendingAnswer); the steps (reading the catalogue, loading builds,
+/// resolving a selection, examining, starting the installation) run before
+/// the answer leaves, each one naming the step that follows it. The table
+/// beside the command table (WebBackendCommands.cpp) says which page sends
+/// which command, the step it sets off and the page it leads to. A failed
+/// step freezes the wizard's sequence: its text comes back from every
+/// command that needs the tree until the catalogue is read again or a new
+/// selection arrives.
 ///
 /// The environment of the installer's children never holds the web secret
 /// or the browser's session id: both are taken out of the environment once
@@ -76,6 +80,20 @@ class WebBackend {
     class bad_page {};
     class restart_turn {};
 
+    /// Where the wizard stands: the step that a command or the step before
+    /// set off, run before the answer leaves (runPendingSteps). Each step
+    /// names the stage that follows it; a step that fails, or that waits for
+    /// the operator, leaves WAITING.
+    enum class Stage {
+        WAITING,            ///< nothing set off: the wizard waits for a command
+        PRODUCTS_CHOSEN,    ///< the releases page chose products (stepReleases)
+        PRESET,             ///< the components follow the types' presets (stepPreset)
+        COMPONENTS_CHOSEN,  ///< the operator chose components (stepComponentSelection)
+        EXAMINE,            ///< a selection stands: examine it (stepExamination)
+        SETTINGS_PAGE,      ///< the examination passed: ask the settings (stepSettingsPage)
+        SETTINGS_GIVEN,     ///< the operator gave the settings (stepSettingsValues)
+        INSTALL,            ///< the settings are complete: start (stepStartInstallation)
+    };
     /// The answer that a command leaves for the pending steps to send.
     enum class PendingAnswer {
         NONE,
@@ -90,8 +108,10 @@ class WebBackend {
     };
 
     /// A row of the command table: a command of the page server, what it
-    /// needs before it runs, the member that carries it out and the answer
-    /// it leaves for the pending steps. The needs are checked in the order
+    /// needs before it runs, the member that does its work, and the step it
+    /// sets off or the answer it leaves for the steps to send (a handler may
+    /// take the step back when its request asks for none). The needs are
+    /// checked in the order
     /// they are listed; a command that lacks one is refused with that need's
     /// error, or answered with the page the wizard is on (bad_page).
     struct Command {
@@ -116,6 +136,7 @@ class WebBackend {
         /// checked after the tree and before the installation.
         std::vector<const char*> pages;
         void (WebBackend::*run)(const BackendRequest&);
+        Stage sets = Stage::WAITING;  ///< WAITING: the command sets off no step
         PendingAnswer answer = PendingAnswer::NONE;
     };
     /// The command table (WebBackendCommands.cpp).
@@ -153,12 +174,10 @@ class WebBackend {
     void getReleasesList(const BackendRequest& request);
     void getPreferences(const BackendRequest& request);
     void setPreferences(const BackendRequest& request);
+    /// A choice of products, on the releases page or by installation types
+    /// (whose components follow the types' presets): the rows differ only
+    /// in the step they set off.
     void chooseProducts(const BackendRequest& request);
-    void chooseInstallationTypes(const BackendRequest& request);
-    /// What both choices of products share. By installation types, the
-    /// components follow the types' presets.
-    enum class ChosenBy { PRODUCTS, INSTALLATION_TYPES };
-    void takeProductChoice(const BackendRequest& request, ChosenBy by);
     void getComponentsList(const BackendRequest& request);
     void getComponentsForUpdate(const BackendRequest& request);
     void chooseComponents(const BackendRequest& request);
@@ -232,14 +251,10 @@ class WebBackend {
     std::string last_error_;
 
     bool request_waiting_ = false;  ///< a received request waits for its answer
+    Stage stage_ = Stage::WAITING;
     PendingAnswer pending_answer_ = PendingAnswer::NONE;
     Ending ending_ = Ending::NONE;
     bool stop_handed_on_ = false;  ///< the installation's thread has the loop's stop
-    bool products_chosen_ = false;
-    bool select_by_preset_ = false;
-    bool go_to_examine_ = false;
-    bool pre_examine_passed_ = false;
-    bool start_installation_ = false;
     bool command_line_releases_applied_ = false;
     std::string last_repositories_warning_;
 };

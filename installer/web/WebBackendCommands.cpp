@@ -28,8 +28,32 @@ error backend_error(const std::string& text) {
 
 }  // namespace
 
+// The wizard's pages, the commands they send, the step each sets off and
+// the page it leads to (the page server's page names; "-": no step, or the
+// page stays):
+//
+//   page                command                       step set off            next page
+//   releases            get_releases_list             releases answer         releases
+//   releases            product_selection             stepReleases            installation-types
+//                                                     (only installed ones:
+//                                                     stepPreset)             components/examine
+//   installation-types  installation_type_selection   stepPreset              components/examine
+//   components          get_components_list           -                       components
+//   components          component_selection           stepComponentSelection  examine
+//   examine             get_pre_examine               -                       examine
+//   examine             set_pre_examine (ignore)      stepSettingsPage        params/installation
+//   params              get_components_settings       -                       params
+//   params              set_component_params          stepSettingsValues      installation
+//   installation        get_progress(_delta), get_log -                       installation
+//   (any)               get_components_for_update     components answer       components
+//
+// Each step names the step after it (WebBackend::Stage): stepPreset with
+// presets that need no choice goes on to stepExamination, a selection that
+// stands too; a passed examination to stepSettingsPage; settings that are
+// complete, or none to ask, to stepStartInstallation.
 const std::vector<WebBackend::Command>& WebBackend::commands() {
     typedef Command C;
+    typedef Stage S;
     static const std::vector<Command> table = {
         {"ping", C::ANYTIME, {}, &WebBackend::ping},
         {"get_current_page", C::ANYTIME, {}, &WebBackend::sendCurrentPage},
@@ -39,29 +63,38 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
          C::CATALOGUE_READ,
          {},
          &WebBackend::getReleasesList,
+         S::WAITING,
          PendingAnswer::RELEASES},
         {"get_preferences", C::ANYTIME, {}, &WebBackend::getPreferences},
         {"set_preferences", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setPreferences},
         {"product_selection",
          C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
          {},
-         &WebBackend::chooseProducts},
+         &WebBackend::chooseProducts,
+         S::PRODUCTS_CHOSEN},
         {"installation_type_selection",
          C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
          {},
-         &WebBackend::chooseInstallationTypes},
+         &WebBackend::chooseProducts,
+         S::PRESET},
         {"get_components_list", C::NO_FAILED_STEP | C::TREE, {}, &WebBackend::getComponentsList},
         {"get_components_for_update",
          C::NO_FAILED_STEP | C::NO_INSTALLATION,
          {},
          &WebBackend::getComponentsForUpdate,
+         S::WAITING,
          PendingAnswer::COMPONENTS},
         {"component_selection",
          C::NOT_WHILE_INSTALLING,
          {"components", "params"},
-         &WebBackend::chooseComponents},
+         &WebBackend::chooseComponents,
+         S::COMPONENTS_CHOSEN},
         {"get_pre_examine", C::NO_FAILED_STEP | C::TREE, {"examine"}, &WebBackend::getPreExamine},
-        {"set_pre_examine", C::NO_FAILED_STEP | C::TREE, {"examine"}, &WebBackend::setPreExamine},
+        {"set_pre_examine",
+         C::NO_FAILED_STEP | C::TREE,
+         {"examine"},
+         &WebBackend::setPreExamine,
+         S::SETTINGS_PAGE},
         {"get_components_settings",
          C::NO_FAILED_STEP | C::TREE,
          {},
@@ -69,7 +102,8 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
         {"set_component_params",
          C::NOT_WHILE_INSTALLING,
          {"params"},
-         &WebBackend::setComponentParams},
+         &WebBackend::setComponentParams,
+         S::SETTINGS_GIVEN},
         {"get_progress", C::INSTALLATION, {}, &WebBackend::getProgress},
         {"get_progress_delta", C::INSTALLATION, {}, &WebBackend::getProgressDelta},
         {"get_log", C::INSTALLATION, {}, &WebBackend::getLog},
@@ -127,7 +161,7 @@ void WebBackend::getReleasesList(const BackendRequest&) {
         hidden_prod_ids_.clear();
         installation_.reset();
         session_.dropAll(false);
-        pre_examine_passed_ = false;
+        stage_ = Stage::WAITING;
     }
 }
 
@@ -176,7 +210,7 @@ void WebBackend::setPreferences(const BackendRequest& request) {
         changed = true;
     if (changed) {
         session_.dropAll(true);
-        pre_examine_passed_ = false;
+        stage_ = Stage::WAITING;
     }
     if (!proxy.password.empty()) register_secret(proxy.password);
     Downloader::setProxy(proxy);
@@ -184,14 +218,6 @@ void WebBackend::setPreferences(const BackendRequest& request) {
 }
 
 void WebBackend::chooseProducts(const BackendRequest& request) {
-    takeProductChoice(request, ChosenBy::PRODUCTS);
-}
-
-void WebBackend::chooseInstallationTypes(const BackendRequest& request) {
-    takeProductChoice(request, ChosenBy::INSTALLATION_TYPES);
-}
-
-void WebBackend::takeProductChoice(const BackendRequest& request, ChosenBy by) {
     if (!last_error_.empty()) {
         // A new choice of products after a failed step starts the sequence
         // again from the releases: what the failed step left of the tree
@@ -202,20 +228,13 @@ void WebBackend::takeProductChoice(const BackendRequest& request, ChosenBy by) {
         session_.dropTree();
         component_select_.clear();
         component_params_.clear();
-        go_to_examine_ = pre_examine_passed_ = start_installation_ = false;
+        // The row's step (stepReleases or stepPreset) replaces the one the
+        // failed sequence had set off.
     }
     const BackendProtocol::ProductChoice choice =
         BackendProtocol::parseProductSelection(request.root());
     if (choice.feedback_given) set_customer_feedback_enabled(choice.feedback_enabled);
     product_select_ = choice.products;
-    switch (by) {
-        case ChosenBy::INSTALLATION_TYPES:
-            select_by_preset_ = true;
-            break;
-        case ChosenBy::PRODUCTS:
-            products_chosen_ = true;
-            break;
-    }
     pages_.reset();
 }
 
@@ -231,13 +250,14 @@ void WebBackend::getComponentsForUpdate(const BackendRequest&) {
                 catalogue->selectRelease(release->product->id, release->id);
         if (catalogue->getSelectedReleaseIds() != before) {
             session_.dropTree();
-            pre_examine_passed_ = false;
+            stage_ = Stage::WAITING;
         }
     }
 }
 
 void WebBackend::chooseComponents(const BackendRequest& request) {
     component_select_ = BackendProtocol::parseComponentSelection(request.root());
+    if (component_select_.empty()) stage_ = Stage::WAITING;
     if (pages_.contains("params")) {
         pages_.reset();
         pages_.setCurrent("components");
@@ -249,8 +269,8 @@ void WebBackend::getPreExamine(const BackendRequest&) {
 }
 
 void WebBackend::setPreExamine(const BackendRequest& request) {
-    pre_examine_passed_ = BackendProtocol::parseExamineIgnore(request.root());
-    if (pre_examine_passed_) return;
+    if (BackendProtocol::parseExamineIgnore(request.root())) return;
+    stage_ = Stage::WAITING;
     sendExamineResults(protocol_, session_.examineResults());
     protocol_.setStatus("warning");
 }
@@ -265,6 +285,7 @@ void WebBackend::getComponentsSettings(const BackendRequest&) {
 
 void WebBackend::setComponentParams(const BackendRequest& request) {
     component_params_ = BackendProtocol::parseComponentParams(request.root());
+    if (component_params_.empty()) stage_ = Stage::WAITING;
     if (session_.settings()) keepUnchangedSecrets(component_params_, *session_.settings());
 }
 
@@ -332,7 +353,7 @@ void WebBackend::clear(const BackendRequest&) {
     session_.dropAll(false);
     pages_.reset();
     hidden_prod_ids_.clear();
-    pre_examine_passed_ = false;
+    stage_ = Stage::WAITING;
 }
 
 void WebBackend::requestExit(const BackendRequest&) { ending_ = Ending::EXIT_REQUESTED; }

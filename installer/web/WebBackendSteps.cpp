@@ -1,5 +1,5 @@
-// The pending steps of the web backend: the work that the commands asked
-// for, run at the start of the next turn before the answer leaves.
+// The steps of the web backend: the work that the commands set off, run
+// before the answer leaves. Each step names the stage that follows it.
 #include <algorithm>
 #include <map>
 
@@ -99,6 +99,7 @@ void WebBackend::stepCatalogue() {
     product_select_.clear();
     hidden_prod_ids_.clear();
     pages_.reset();
+    stage_ = Stage::WAITING;
     Progress::stage(0, 0);
     if (!start_page_.empty()) {
         pages_.setCurrent(start_page_);
@@ -150,13 +151,15 @@ void WebBackend::stepReleases() {
             catalogue->selectRelease(entry.id, entry.release_id);
             if (catalogue->getInstalledVersion(entry.id).empty()) someNew = true;
         }
-        if (products_chosen_) {
-            pages_.setCurrent(someNew ? "installation-types" : "releases");
-            if (!someNew) select_by_preset_ = true;
-        } else if (!someNew) {
-            select_by_preset_ = true;
-        }
-        products_chosen_ = false;
+        // Products chosen on the releases page go on to the installation
+        // types when one of them is new, and otherwise, as the releases
+        // of the command line do, to the components of their presets.
+        const bool chosen = stage_ == Stage::PRODUCTS_CHOSEN;
+        if (chosen) pages_.setCurrent(someNew ? "installation-types" : "releases");
+        if (!someNew)
+            stage_ = Stage::PRESET;
+        else if (chosen)
+            stage_ = Stage::WAITING;
         const std::vector<std::string> after = catalogue->getSelectedReleaseIds();
         if (after == before) {
             Log(Log::DEBUG) << "DEBUG: web_ui:  builds selection not changed";
@@ -223,19 +226,17 @@ void WebBackend::stepBuilds() {
 }
 
 void WebBackend::stepPreset() {
-    if (!last_error_.empty() || !session_.tree() || product_select_.empty() || !select_by_preset_)
+    if (!last_error_.empty() || !session_.tree() || product_select_.empty() ||
+        stage_ != Stage::PRESET)
         return;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: select components by product install types preset";
         hidden_prod_ids_.clear();
         const bool custom = session_.applyPreset(product_select_, hidden_prod_ids_);
         pages_.setCurrent("components");
-        if (!custom) {
-            session_.followSelection();
-            go_to_examine_ = true;
-        }
+        if (!custom) session_.followSelection();
         product_select_.clear();
-        select_by_preset_ = false;
+        stage_ = custom ? Stage::WAITING : Stage::EXAMINE;
     } catch (const error& e) {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
@@ -287,7 +288,7 @@ void WebBackend::stepTreeAnswer() {
 }
 
 void WebBackend::stepComponentSelection() {
-    if (!session_.tree() || component_select_.empty()) return;
+    if (stage_ != Stage::COMPONENTS_CHOSEN || !session_.tree()) return;
     if (!last_error_.empty() && !last_error_pages_.contains("components")) return;
     if (!last_error_.empty()) {
         last_error_pages_.reset();
@@ -298,9 +299,10 @@ void WebBackend::stepComponentSelection() {
         ComponentsChangeset changes;
         const std::vector<BackendProtocol::ComponentSelection> selection = component_select_;
         component_select_.clear();
+        stage_ = Stage::WAITING;
         switch (session_.selectComponents(selection, changes)) {
             case WizardSession::Selection::APPLIED:
-                go_to_examine_ = true;
+                stage_ = Stage::EXAMINE;
                 return;
             case WizardSession::Selection::NOTHING_CHOSEN:
                 // Refused with its reason; the page shows the tree's
@@ -326,7 +328,8 @@ void WebBackend::refuseSelection(const char* reason) {
 }
 
 void WebBackend::stepExamination() {
-    if (!last_error_.empty() || !session_.tree() || !go_to_examine_) return;
+    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::EXAMINE) return;
+    stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: components selected, go to examine page.";
         if (!session_.anythingSelected()) {
@@ -336,21 +339,21 @@ void WebBackend::stepExamination() {
             throw e;
         }
         pages_.setCurrent("examine");
-        if (session_.examine()) pre_examine_passed_ = true;
+        if (session_.examine()) stage_ = Stage::SETTINGS_PAGE;
     } catch (const error& e) {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
     }
-    go_to_examine_ = false;
 }
 
 void WebBackend::stepSettingsPage() {
-    if (!last_error_.empty() || !session_.tree() || !pre_examine_passed_) return;
+    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_PAGE) return;
+    stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: pre examine passed, go to params page.";
         if (session_.prepareSettings() < 1) {
             Log(Log::DEBUG) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
-            start_installation_ = true;
+            stage_ = Stage::INSTALL;
         } else {
             pages_.setCurrent("params");
         }
@@ -358,17 +361,17 @@ void WebBackend::stepSettingsPage() {
         failStep(e.message());
         protocol_.sendError(e.message(), e.className());
     }
-    pre_examine_passed_ = false;
 }
 
 void WebBackend::stepSettingsValues() {
-    if (!last_error_.empty() || !session_.tree() || component_params_.empty()) return;
+    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_GIVEN) return;
+    stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
         const BackendProtocol::ComponentParams values = component_params_;
         component_params_.clear();
         if (session_.applySettings(values)) {
-            start_installation_ = true;
+            stage_ = Stage::INSTALL;
         } else {
             Log(Log::DEBUG)
                 << "DEBUG: web_ui: error while processing component_params, stay on params page.";
@@ -382,8 +385,8 @@ void WebBackend::stepSettingsValues() {
 }
 
 void WebBackend::stepStartInstallation() {
-    if (!last_error_.empty() || installation_ || !start_installation_) return;
-    start_installation_ = false;
+    if (!last_error_.empty() || installation_ || stage_ != Stage::INSTALL) return;
+    stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";
         Progress::stage(2, 3);

@@ -23,6 +23,7 @@
 #include "installer/install/InstallerSettings.h"
 #include "installer/plan/ComponentsExamine.h"
 #include "installer/run/InstallRun.h"
+#include "installer/run/LoggedAffected.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunContext.h"
 #include "installer/settings/ParamManager.h"
@@ -110,10 +111,11 @@ class InstallSequenceTest : public ::testing::Test {
         runner_.answer("dpkg-query --status",
                        "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
                        "Version: 12.4\n\n");
-        runner_.answer("dpkg-query --show --showformat='${Status}\\t${Package}\\t${Version}\\t"
-                       "${Architecture}\\t${Provides}\\t${Depends}\\t${Pre-Depends}\\t${Conflicts}"
-                       "\\t${Breaks}\\n'",
-                       "install ok installed\tbase-files\t12.4\tamd64\t\t\t\t\t\n");
+        runner_.answer(
+            "dpkg-query --show --showformat='${Status}\\t${Package}\\t${Version}\\t"
+            "${Architecture}\\t${Provides}\\t${Depends}\\t${Pre-Depends}\\t${Conflicts}"
+            "\\t${Breaks}\\n'",
+            "install ok installed\tbase-files\t12.4\tamd64\t\t\t\t\t\n");
     }
 
     /// The failure flag of a run cut after its package step began.
@@ -150,9 +152,13 @@ class InstallSequenceTest : public ::testing::Test {
 TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
     removeOldpkg();
     driver::InstallSequence sequence(run_);
+    ASSERT_TRUE(sequence.examine());
+    sequence.applySettings();
     sequence.prepare();
     ASSERT_EQ(1u, sequence.resolve().size());
     sequence.check();
+    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+    ASSERT_TRUE(sequence.settle(logged));
     sequence.apply(*examine_);
     EXPECT_TRUE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
     EXPECT_TRUE(said("install_ok")) << log_.text();
@@ -162,42 +168,93 @@ TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
     EXPECT_FALSE(fileops::exists(flag()));
 }
 
+/// The two orders a sequence takes: all steps in one run() (the command
+/// line), or the package steps settled before the examination (the web
+/// wizard's components page).
+enum class Order { ONE_RUN, SETTLED_AHEAD };
+
+void takeAllSteps(driver::InstallSequence& sequence, Order order) {
+    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+    if (order == Order::ONE_RUN) return sequence.run(logged);
+    sequence.prepare();
+    ASSERT_TRUE(sequence.resolve().empty());
+    ASSERT_TRUE(sequence.settle(logged));
+    ASSERT_TRUE(sequence.examine());
+    sequence.applySettings();
+    sequence.apply();
+}
+
 // With nothing to change, a run completes an installation that was cut
 // after its package step began (its POST actions, the flag); without one
 // it says that what was asked for is installed already and changes nothing.
 TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
-    for (const bool cut : {true, false}) {
-        SCOPED_TRACE(cut ? "a cut installation" : "none");
-        log_.restart();
-        if (cut) writeFile(flag(), "");
-        runner_.answer("dpkg --configure -a 2>&1", "");
-        driver::InstallSequence sequence(run_);
-        sequence.prepare();
-        ASSERT_TRUE(sequence.resolve().empty());
-        sequence.check();
-        sequence.apply(*examine_);
-        EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
-        EXPECT_EQ(cut, said("install_ok")) << log_.text();
-        EXPECT_EQ(!cut, said("components_allready_installed")) << log_.text();
-        EXPECT_FALSE(fileops::exists(flag()));
-        if (cut) {
-            EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
-                << "the completed installation keeps its configuration";
+    for (const Order order : {Order::ONE_RUN, Order::SETTLED_AHEAD})
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(cut ? "a cut installation" : "none");
+            SCOPED_TRACE(order == Order::ONE_RUN ? "in one run" : "settled ahead");
+            log_.restart();
+            if (cut) writeFile(flag(), "");
+            runner_.answer("dpkg --configure -a 2>&1", "");
+            driver::InstallSequence sequence(run_);
+            takeAllSteps(sequence, order);
+            EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
+            EXPECT_EQ(cut, said("install_ok")) << log_.text();
+            EXPECT_EQ(!cut, said("components_allready_installed")) << log_.text();
+            EXPECT_FALSE(fileops::exists(flag()));
+            if (cut) {
+                EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
+                    << "the completed installation keeps its configuration";
+            }
         }
-    }
 }
 
-// Each step needs the one before: a check or an installation of a list
-// that this preparation did not resolve is a programming error, also after
-// a second preparation (the wizard's way back), whose installer is new.
+// Each step needs the ones before: a step out of order, or after a skipped
+// one, is a programming error, also after a second preparation (the
+// wizard's way back), whose installer is new. Each case takes its steps in
+// turn; the last one is refused and nothing is installed.
 TEST_F(InstallSequenceTest, StepsOutOfOrderAreRefused) {
-    driver::InstallSequence sequence(run_);
-    sequence.prepare();
-    EXPECT_THROW(sequence.check(), error) << "check before resolve";
-    EXPECT_THROW(sequence.apply(*examine_), error) << "apply before resolve";
-    sequence.resolve();
-    sequence.prepare();
-    EXPECT_THROW(sequence.apply(*examine_), error) << "apply of the earlier preparation's list";
+    enum Step { EXAMINE, SETTINGS, PREPARE, RESOLVE, CHECK, SETTLE, APPLY };
+    static const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } kCases[] = {
+        {"check before resolve", {PREPARE, CHECK}},
+        {"apply before resolve", {PREPARE, APPLY}},
+        {"apply of the earlier preparation's list", {PREPARE, RESOLVE, PREPARE, APPLY}},
+        {"settings before the examination", {SETTINGS}},
+        {"preparation without the settings", {EXAMINE, PREPARE}},
+        {"examination after the preparation", {EXAMINE, SETTINGS, PREPARE, EXAMINE}},
+        {"settle before resolve", {EXAMINE, SETTINGS, PREPARE, SETTLE}},
+        {"a second resolution", {EXAMINE, SETTINGS, PREPARE, RESOLVE, RESOLVE}},
+        {"apply of an unsettled list", {EXAMINE, SETTINGS, PREPARE, RESOLVE, APPLY}},
+        {"settled ahead, applied unexamined", {PREPARE, RESOLVE, SETTLE, APPLY}},
+        {"settled ahead, applied without the settings", {PREPARE, RESOLVE, SETTLE, EXAMINE, APPLY}},
+    };
+    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        driver::InstallSequence sequence(run_);
+        const auto take = [&](Step step) {
+            switch (step) {
+                case EXAMINE:
+                    return (void)sequence.examine();
+                case SETTINGS:
+                    return sequence.applySettings();
+                case PREPARE:
+                    return sequence.prepare();
+                case RESOLVE:
+                    return (void)sequence.resolve();
+                case CHECK:
+                    return sequence.check();
+                case SETTLE:
+                    return (void)sequence.settle(logged);
+                case APPLY:
+                    return sequence.apply(*examine_);
+            }
+        };
+        for (size_t i = 0; i + 1 < c.steps.size(); ++i) ASSERT_NO_THROW(take(c.steps[i])) << i;
+        EXPECT_THROW(take(c.steps.back()), error);
+    }
     EXPECT_FALSE(said("components_allready_installed")) << log_.text();
     EXPECT_FALSE(said("install_ok")) << log_.text();
 }
