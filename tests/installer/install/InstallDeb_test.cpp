@@ -294,12 +294,15 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
         {"install reinstreq half-installed", "1:1.0-1", false},
         {"install ok installed", "1:2.0-3", false},
     };
+    // A package dpkg does not know comes first: the look goes on past it.
+    Package bar("bar", "1.0-1");
     for (const auto& c : cases) {
         const std::string row = std::string(c.status) + " " + c.version;
         RecordingCommandRunner local;
         for (const char* verb : {" install", " install --reinstall"})
-            local.answer(std::string(kBase) + " -o APT::Status-Fd=1" + verb + " 'foo=1:2.0-3' 2>&1",
-                         "Setting up foo\n");
+            local.answer(
+                std::string(kBase) + " -o APT::Status-Fd=1" + verb + " 'bar' 'foo=1:2.0-3' 2>&1",
+                "Setting up foo\n");
         local.answer(SourceSysDeb::kQueryCommand,
                      std::string("Package: foo\nStatus: ") + c.status +
                          "\nArchitecture: amd64\nVersion: " + c.version +
@@ -310,7 +313,7 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
         context.runner = &local;
         configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
         std::unique_ptr<Installer> installer = make();
-        cpkgs_t list{&foo};
+        cpkgs_t list{&bar, &foo};
         // The stand-in's dpkg still lists foo unfinished after the run, which
         // the step reports: only the command it ran matters here.
         try {
