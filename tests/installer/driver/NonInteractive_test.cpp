@@ -166,9 +166,19 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
     EXPECT_EQ(expectedText("debian-commands.txt", transcript), transcript);
 }
 
+// A refusal is a failed run for the status query too, whether it ends with
+// 1 in text or with 0 and an XML error document: only a run that did its
+// job is shown finished.
 TEST_F(NonInteractive, RefusalsGiveOneInTextAndZeroWithXml) {
+    const auto lastRun = [this] {
+        const std::string said = program.run("--query-status").out;
+        if (said.find("Deckwright failed: ") != std::string::npos) return "failed";
+        if (said.find("Deckwright finished.") != std::string::npos) return "finished";
+        return "not told";
+    };
     EXPECT_EQ(1, step("install vexon --preset nosuch").exitCode) << transcript;
     EXPECT_EQ(0, step("install vexon --preset recommended").exitCode) << transcript;
+    EXPECT_STREQ("finished", lastRun());
     struct Refusal {
         std::string text;  ///< the command in text
         std::string xml;   ///< the same with XML output (a change kept in the foreground)
@@ -184,10 +194,12 @@ TEST_F(NonInteractive, RefusalsGiveOneInTextAndZeroWithXml) {
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_EQ(1, step(refusal.text).exitCode) << transcript;
+        EXPECT_STREQ("failed", lastRun()) << refusal.text;
         if (refusal.xml.empty()) continue;
         const ProgramOutcome outcome = step(refusal.xml);
         EXPECT_EQ(0, outcome.exitCode) << transcript;
         EXPECT_NE(std::string::npos, outcome.out.find("error\" error_message=")) << transcript;
+        EXPECT_STREQ("failed", lastRun()) << refusal.xml;
     }
     EXPECT_EQ(expectedText("debian-refusals.txt", transcript), transcript);
 }

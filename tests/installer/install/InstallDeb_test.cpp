@@ -229,6 +229,10 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
          "dpkg: error processing archive /var/cache/apt/archives/foo.deb (--unpack):\n"
          " cannot copy extracted data for './usr/foo' to '/usr/foo.dpkg-new': failed to write "
          "(No space left on device)"},
+        // dpkg told nothing of its packages before the run: the same failure
+        // is then never taken to have left them as they were.
+        {"E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n", 100, 1, true, "",
+         error::STATE_BROKEN, "", "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found"},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner local;
@@ -267,8 +271,10 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
         }
         EXPECT_EQ(c.fails, failed) << c.output;
         // dpkg's database is read before the run; after a failure what is
-        // unfinished, and all of it again when nothing is.
-        const std::size_t queries = 1 + (c.fails ? 1 : 0) + (c.fails && !*c.names ? 1 : 0);
+        // unfinished, and all of it again when nothing is and the states
+        // before were known.
+        const std::size_t queries =
+            1 + (c.fails ? 1 : 0) + (c.fails && !*c.names && !c.status.empty() ? 1 : 0);
         EXPECT_EQ(c.runs + queries, local.commands().size()) << c.output;
     }
     const std::string report = ReportErrorStream::takeReport();
@@ -326,6 +332,53 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
             if (command.find("--reinstall") != std::string::npos) reinstalled = true;
         EXPECT_EQ(c.reinstalled, reinstalled) << row;
     }
+}
+
+// apt-get may end with 0 and leave a package it had to finish unfinished:
+// the run then fails and names it. Once dpkg lists it installed, it passes.
+TEST_F(InstallDebTest, APackageLeftUnfinishedByASuccessfulAptGetFailsTheRun) {
+    const auto listing = [](const std::string& status) {
+        return "Package: foo\nStatus: " + status +
+               "\nArchitecture: amd64\nVersion: 1:2.0-3\n\nPackage: bash\nStatus: install ok "
+               "installed\nArchitecture: amd64\nVersion: 5.2\n\n";
+    };
+    // What the run read of dpkg's database when it began: foo half-configured.
+    RecordingCommandRunner reader;
+    reader.answer(SourceSysDeb::kQueryCommand, listing("install ok half-configured"));
+    SourceSysDeb(&repository, reader).readSystemPackagesBrief();
+    const struct {
+        const char* after;  ///< foo's status once apt-get ended with 0
+        const char* left;   ///< what the error names, or null for no error
+    } rows[] = {
+        {"install ok half-configured", "foo 1:2.0-3 (half-configured)"},
+        {"install ok unpacked", "foo 1:2.0-3 (unpacked)"},
+        {"install ok installed", nullptr},
+    };
+    for (const auto& row : rows) {
+        RecordingCommandRunner local;
+        for (const char* verb : {" install", " install --reinstall"})
+            local.answer(std::string(kBase) + " -o APT::Status-Fd=1" + verb + " 'foo=1:2.0-3' 2>&1",
+                         "Setting up foo\n");
+        local.answer(SourceSysDeb::kQueryCommand, listing(row.after));
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        cpkgs_t list{&foo};
+        std::string said;
+        try {
+            installer->installPackages(list);
+        } catch (const error& e) {
+            said = e.message();
+        }
+        if (row.left) {
+            EXPECT_NE(std::string::npos,
+                      said.find(format_message("err_packages_unfinished", row.left)))
+                << row.after << ": " << said;
+        } else {
+            EXPECT_EQ("", said) << row.after;
+        }
+    }
+    ReportErrorStream::takeReport();
 }
 
 TEST_F(InstallDebTest, DowngradesAreLeftToApt) {
