@@ -39,6 +39,9 @@ class StandInInstaller : public Installer {
         Installer::installPost(all_components);
     }
     void downloadPackages() override { journal_.push_back("download"); }
+    void recoverInterruptedRun() override {
+        if (journalRecovery) journal_.push_back("recover");
+    }
 
     /// The operator's stop arrives during this step ("packages", "post"),
     /// which then reaches an interruption point, as the real steps do
@@ -47,6 +50,7 @@ class StandInInstaller : public Installer {
     int stopSignal = 0;
     bool fail = false;
     error failure = error::packages() << "apt broke";
+    bool journalRecovery = false;  ///< the journal tells the finishing of a cut package step
 
   private:
     void stopHere() {
@@ -207,6 +211,55 @@ TEST_F(InstallerSequenceTest, ARunWithNothingToChangeCompletesAnInterruptedOne) 
     tree.failingSequence = "post";
     EXPECT_THROW(make().completeInterruptedRun(), error);
     EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "POST is still to repeat";
+}
+
+// An earlier run's flag stays until POST has run for all components, and a
+// cut package step is finished first. A package step that failed without
+// changing anything removes only a flag it made itself.
+TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
+    const std::vector<std::string> failed = {"prep", "packages 1 flagged", "pkgs rollback"};
+    enum Step { SUCCEEDS, CHANGED_NOTHING, FAILED_MIDWAY };
+    const struct {
+        const char* what;
+        bool earlier;  ///< a cut run left its flag
+        Step step;
+        std::vector<std::string> journal;
+        bool flag_left;
+    } rows[] = {
+        {"no earlier flag, nothing changed", false, CHANGED_NOTHING, failed, false},
+        {"no earlier flag, failed midway", false, FAILED_MIDWAY, failed, true},
+        {"an earlier flag, nothing changed", true, CHANGED_NOTHING,
+         {"recover", "prep", "packages 1 flagged", "pkgs rollback"}, true},
+        {"an earlier flag, failed midway", true, FAILED_MIDWAY,
+         {"recover", "prep", "packages 1 flagged", "pkgs rollback"}, true},
+        {"an earlier flag, succeeded", true, SUCCEEDS,
+         {"recover", "prep", "packages 1 flagged", "post all"}, false},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        if (row.earlier) dir.write("failure.flag", "");
+        StandInInstaller& installer = make();
+        installer.journalRecovery = true;
+        installer.fail = row.step != SUCCEEDS;
+        if (row.step == CHANGED_NOTHING) installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        if (installer.fail) {
+            EXPECT_THROW(installer.install(), error) << row.what;
+        } else {
+            EXPECT_NO_THROW(installer.install()) << row.what;
+        }
+        std::vector<std::string> expected = row.journal;
+        expected.insert(expected.begin(), "download");
+        EXPECT_EQ(expected, journal) << row.what;
+        EXPECT_EQ(row.flag_left, fileops::exists(settings.failureFlagFile)) << row.what;
+    }
+    // A run with nothing to change finishes the cut step before POST too.
+    journal.clear();
+    dir.write("failure.flag", "");
+    StandInInstaller& completing = make();
+    completing.journalRecovery = true;
+    EXPECT_TRUE(completing.completeInterruptedRun());
+    EXPECT_EQ((std::vector<std::string>{"recover", "post all"}), journal);
 }
 
 // Completing a cut run is held against stops as the run itself is: a stop
