@@ -199,13 +199,17 @@ class DnfRepairTest : public DnfScriptTest {
             sandbox::RpmRepoMaker::buildRpm(spec("alpha", "1.0-1"), cut),
             sandbox::RpmRepoMaker::buildRpm(spec("delta", "1.0-1"), cut),
             sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-1"), cut),
-            kernels.addPackage(spec("kernel", "5.1-1"))};
+            kernels.addPackage(spec("kernel", "5.1-1")),
+            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "1.0-1"), cut)};
         const std::vector<std::string> newer{
             sandbox::RpmRepoMaker::buildRpm(spec("alpha", "2.0-1", {"beta"}), cut),
             kernels.addPackage(spec("delta", "1.0-2")),
             sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-2"), cut),
-            kernels.addPackage(spec("kernel", "5.2-1"))};
+            kernels.addPackage(spec("kernel", "5.2-1")),
+            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "2.0-1"), cut)};
         kernels.addPackage(spec("delta", "1.0-3"));
+        // The newest zeta's version and release in another epoch.
+        kernels.addPackage(spec("zeta", "1:2.0-1"));
         kernels.publish();
         root.writeFile("/etc/yum.repos.d/k.repo",
                        kernels.repoSection("k", mirror.httpUrl("/vexon/os/kernel/"), ""));
@@ -225,8 +229,9 @@ class DnfRepairTest : public DnfScriptTest {
 // A run that asks for a package left in two versions removes the older ones
 // and installs the one asked for: the newest again (kept as it is when no
 // repository offers it any more), or a newer release of the same version in
-// its place. The removal is the repair's, not one to refuse, so the solve
-// list does not show it. Kernels stay in each version.
+// its place, or the same version of the epoch asked for. The removal is the
+// repair's, not one to refuse, so the solve list does not show it. Kernels
+// stay in each version.
 TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone) {
     const struct {
         const char* request;
@@ -239,6 +244,7 @@ TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone)
         {"delta=1.0-3", "delta", "1.0-11.0-2", "+ delta:noarch=0:1.0-3\n", "1.0-3"},
         {"epsilon", "epsilon", "1.0-11.0-2", "", "1.0-2"},
         {"kernel", "kernel", "5.1-15.2-1", "", "5.1-15.2-1"},
+        {"zeta=1:2.0-1", "zeta", "1.0-12.0-1", "+ zeta:noarch=1:2.0-1\n", "2.0-1"},
     };
     std::string requests;
     for (const auto& c : cases) {
@@ -262,6 +268,9 @@ TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone)
     const sandbox::CommandResult repaired = script("--perform -e vx -e k" + requests);
     ASSERT_EQ(0, repaired.exitCode()) << repaired.output;
     for (const auto& c : cases) EXPECT_EQ(c.after, installed(c.package)) << repaired.output;
+    // The newest duplicate is the one asked for only in the epoch asked for.
+    EXPECT_EQ("1:2.0-1", root.run("rpm -q --qf '%{EPOCHNUM}:%{VERSION}-%{RELEASE}' zeta").output)
+        << repaired.output;
 }
 
 /// Repositories with "gpgcheck=1" and no key URL, as the program writes them,
