@@ -232,7 +232,8 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
         // dpkg told nothing of its packages before the run: the same failure
         // is then never taken to have left them as they were.
         {"E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n", 100, 1, true, "",
-         error::STATE_BROKEN, "", "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found"},
+         error::STATE_BROKEN, "",
+         "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found"},
     };
     for (const auto& c : cases) {
         RecordingCommandRunner local;

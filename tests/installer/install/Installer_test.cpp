@@ -218,22 +218,20 @@ TEST_F(InstallerSequenceTest, ARunWithNothingToChangeCompletesAnInterruptedOne) 
 // changing anything removes only a flag it made itself.
 TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
     const std::vector<std::string> failed = {"prep", "packages 1 flagged", "pkgs rollback"};
+    const std::vector<std::string> succeeded = {"prep", "packages 1 flagged", "post all"};
     enum Step { SUCCEEDS, CHANGED_NOTHING, FAILED_MIDWAY };
     const struct {
         const char* what;
-        bool earlier;  ///< a cut run left its flag
+        bool earlier;  ///< a cut run left its flag: its package step is finished first
         Step step;
-        std::vector<std::string> journal;
+        std::vector<std::string> journal;  ///< after the download (and that finishing)
         bool flag_left;
     } rows[] = {
         {"no earlier flag, nothing changed", false, CHANGED_NOTHING, failed, false},
         {"no earlier flag, failed midway", false, FAILED_MIDWAY, failed, true},
-        {"an earlier flag, nothing changed", true, CHANGED_NOTHING,
-         {"recover", "prep", "packages 1 flagged", "pkgs rollback"}, true},
-        {"an earlier flag, failed midway", true, FAILED_MIDWAY,
-         {"recover", "prep", "packages 1 flagged", "pkgs rollback"}, true},
-        {"an earlier flag, succeeded", true, SUCCEEDS,
-         {"recover", "prep", "packages 1 flagged", "post all"}, false},
+        {"an earlier flag, nothing changed", true, CHANGED_NOTHING, failed, true},
+        {"an earlier flag, failed midway", true, FAILED_MIDWAY, failed, true},
+        {"an earlier flag, succeeded", true, SUCCEEDS, succeeded, false},
     };
     for (const auto& row : rows) {
         journal.clear();
@@ -249,6 +247,7 @@ TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
             EXPECT_NO_THROW(installer.install()) << row.what;
         }
         std::vector<std::string> expected = row.journal;
+        if (row.earlier) expected.insert(expected.begin(), "recover");
         expected.insert(expected.begin(), "download");
         EXPECT_EQ(expected, journal) << row.what;
         EXPECT_EQ(row.flag_left, fileops::exists(settings.failureFlagFile)) << row.what;
