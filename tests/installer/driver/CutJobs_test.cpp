@@ -50,6 +50,9 @@ struct Cut {
     /// What the change leaves when it finishes: its packages and version.
     bool webmail;
     const char* version;
+    /// The command the status query must name after the cut, when a row
+    /// holds it to one (a run started through the legacy options).
+    const char* named = nullptr;
 };
 
 const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
@@ -110,6 +113,70 @@ const Cut kAddAtConfigure = {
     "add webmail, cut in its postinst", Cut::INSTALLED, "add vexon --components webmail",
     "vx-mail-webmail-postinst",         true,           kThis};
 
+const Cut kInstallAtConfigure = {"install --preset, cut in vx-base's postinst",
+                                 Cut::EMPTY,
+                                 "install vexon-18.0 --preset recommended",
+                                 "vx-base-postinst",
+                                 false,
+                                 kThis};
+const Cut kInstallAtPost = {"install --preset, cut in POST",
+                            Cut::EMPTY,
+                            "install vexon-18.0 --preset recommended",
+                            "post",
+                            false,
+                            kThis};
+const Cut kComponentsAtUnpack = {"install --components, cut in vx-web-apache's preinst",
+                                 Cut::EMPTY,
+                                 "install vexon-18.0 --components base,apache,postfix",
+                                 "vx-web-apache-preinst",
+                                 false,
+                                 kThis};
+const Cut kComponentsAtPost = {"install --components, cut in POST",
+                               Cut::EMPTY,
+                               "install vexon-18.0 --components base,apache,postfix",
+                               "post",
+                               false,
+                               kThis};
+const Cut kUpdateAtConfigure = {"update, cut in vx-base's postinst",
+                                Cut::UPDATABLE,
+                                "update vexon",
+                                "vx-base-postinst",
+                                false,
+                                kThis};
+const Cut kUpdateAtPost = {
+    "update, cut in POST", Cut::UPDATABLE, "update vexon", "post", false, kThis};
+const Cut kAddAtPost = {"add webmail, cut in POST",
+                        Cut::INSTALLED,
+                        "add vexon --components webmail",
+                        "post",
+                        true,
+                        kThis};
+const Cut kRemoveAtPost = {"remove webmail, cut in POST",
+                           Cut::WITH_WEBMAIL,
+                           "remove vexon --components webmail",
+                           "post",
+                           false,
+                           kThis};
+
+// The same changes started through the legacy options: the record names
+// the command of the change, not an update.
+const Cut kLegacyRemoveAtPrerm = {
+    "--remove-component webmail, cut in its prerm",
+    Cut::WITH_WEBMAIL,
+    "--select-product-id vexon --select-release-current --remove-component webmail",
+    "vx-mail-webmail-prerm",
+    false,
+    kThis,
+    "remove vexon --components webmail"};
+const Cut kLegacyAddAtConfigure = {
+    "--install-component webmail, cut in its postinst",
+    Cut::INSTALLED,
+    "--select-product-id vexon --select-release-current --install-component webmail",
+    "vx-mail-webmail-postinst",
+    true,
+    kThis,
+    "add vexon --components webmail"};
+
 /// On rpm, the old package's postrm runs after the new one is installed:
 /// the cut leaves vx-base recorded in both releases.
 const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
@@ -122,6 +189,7 @@ const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
 const char kUpgrade[] = "upgrade vexon vexon-18.1";
+const char kRemove[] = "remove vexon --components webmail";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -272,6 +340,9 @@ class CutJobs : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(cut(made)) << row;
         const std::string status = statusAdvice(row);
         EXPECT_NE("", status) << row << ": the status names no command";
+        if (made.named) {
+            EXPECT_EQ(made.named, status) << row;
+        }
         const ProgramOutcome next = program.run(command + source, kPath);
         if (next.exitCode == 0) {
             const bool webmail = (made.webmail || command == kAdd) && !contains(command, "remove");
@@ -313,30 +384,40 @@ class CutJobs : public ::testing::Test {
 // each test's prepared root serves all its rows (an installation for each
 // test is most of its cost).
 
-TEST_F(CutJobs, AnInstallationCutInUnpackOrConfigure) {
+TEST_F(CutJobs, AnInstallationCutInItsPackageStep) {
     row(kInstallAtUnpack, "install vexon-18.0 --preset recommended");
     row(kInstallAtUnpack, kUpdate);
     row(kInstallAtUnpack, kAdd);
+    row(kInstallAtConfigure, kRemove);
+    row(kComponentsAtUnpack, "install vexon-18.0 --components base,apache,postfix");
     row(kComponentsAtConfigure, kUpgrade);
 }
 
-TEST_F(CutJobs, AnUpgradeOrUpdateCutInUnpack) {
+TEST_F(CutJobs, AnUpgradeUpdateOrLegacyChangeCutInItsPackageStep) {
     row(kUpgradeAtUnpack, kUpdate);
     row(kUpgradeAtLaterUnpack, kUpgrade);
     row(kUpdateAtUnpack, kUpdate);
+    row(kUpdateAtConfigure, kUpgrade);
+    row(kLegacyRemoveAtPrerm, kUpgrade);
+    row(kLegacyAddAtConfigure, kUpdate);
 }
 
 TEST_F(CutJobs, AChangeCutInConfigureOrPost) {
     row(kUpgradeAtConfigure, kAdd);
     row(kUpgradeAtPost, kUpgrade);
     row(kAddAtConfigure, kUpgrade);
+    row(kInstallAtPost, kUpdate);
+    row(kComponentsAtPost, kRemove);
+    row(kUpdateAtPost, kUpdate);
 }
 
-TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScripts) {
+TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScriptsOrPost) {
     row(kRemoveAtPrerm, kUpdate);
     row(kRemoveAtPrerm, kUpgrade);
     row(kRemoveAtPostrm, kUpgrade);
     row(kAddAtUnpack, kUpdate);
+    row(kAddAtPost, kRemove);
+    row(kRemoveAtPost, kAdd);
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {
