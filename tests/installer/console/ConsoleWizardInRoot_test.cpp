@@ -226,9 +226,13 @@ TEST_F(ConsoleWizardInRoot, ARunWithNothingToChangeCompletesAnInterruptedInstall
 TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheCommandLineToFinish) {
     const char flag[] = "/var/quindarel/deckwright-installation-failure.flag";
     root.writeFile("/tmp/hold-vx-base-preinst", "");
-    TmuxSession session(root.commandLine("cd / && echo $$ >/tmp/run.pid && exec env TERM=xterm " +
+    // The program under a shell of its own, which outlives the kill: the
+    // nsenter that waits on the terminal would follow a killed child's
+    // stop and never end.
+    TmuxSession session(root.commandLine("cd / && sh -c 'echo $$ >/tmp/run.pid; exec env "
+                                         "TERM=xterm " +
                                          std::string(DECKWRIGHT_PROGRAM) + " --source " +
-                                         site->catalogueUrl() + " --target /root/dw"),
+                                         site->catalogueUrl() + " --target /root/dw'"),
                         100, 50);
     session.waitFor("[F/q]:");
     session.typeLine("f");
