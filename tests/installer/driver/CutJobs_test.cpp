@@ -50,9 +50,9 @@ struct Cut {
     /// What the change leaves when it finishes: its packages and version.
     bool webmail;
     const char* version;
-    /// The command the status query must name after the cut, when a row
-    /// holds it to one (a run started through the legacy options).
-    const char* named = nullptr;
+    /// The command the status query names after the cut, without
+    /// "deckwright ": the one that finishes the change as it was asked.
+    const char* named;
 };
 
 const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
@@ -60,103 +60,121 @@ const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
                               "install vexon-18.0 --preset recommended",
                               "vx-base-preinst",
                               false,
-                              kThis};
+                              kThis,
+                              "install vexon-18.0 --components base,apache,postfix"};
 const Cut kComponentsAtConfigure = {"install --components, cut in vx-web-apache's postinst",
                                     Cut::EMPTY,
                                     "install vexon-18.0 --components base,apache,postfix",
                                     "vx-web-apache-postinst",
                                     false,
-                                    kThis};
+                                    kThis,
+                                    "install vexon-18.0 --components base,apache,postfix"};
 const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst",
                               Cut::INSTALLED,
                               "upgrade vexon vexon-18.1",
                               "vx-base-preinst",
                               false,
-                              kNext};
+                              kNext,
+                              "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst",
                                    Cut::INSTALLED,
                                    "upgrade vexon vexon-18.1",
                                    "vx-web-apache-preinst",
                                    false,
-                                   kNext};
+                                   kNext,
+                                   "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst",
                                  Cut::INSTALLED,
                                  "upgrade vexon vexon-18.1",
                                  "vx-base-postinst",
                                  false,
-                                 kNext};
+                                 kNext,
+                                 "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtPost = {
-    "upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext};
+    "upgrade, cut in POST",    Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext,
+    "upgrade vexon vexon-18.1"};
 const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm",
                             Cut::WITH_WEBMAIL,
                             "remove vexon --components webmail",
                             "vx-mail-webmail-prerm",
                             false,
-                            kThis};
+                            kThis,
+                            "remove vexon --components webmail"};
 const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm",
                              Cut::WITH_WEBMAIL,
                              "remove vexon --components webmail",
                              "vx-mail-webmail-postrm",
                              false,
-                             kThis};
+                             kThis,
+                             "remove vexon --components webmail"};
 
 const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst",
                              Cut::UPDATABLE,
                              "update vexon",
                              "vx-base-preinst",
                              false,
-                             kThis};
+                             kThis,
+                             "update vexon"};
 const Cut kAddAtUnpack = {
     "add webmail, cut in its preinst", Cut::INSTALLED, "add vexon --components webmail",
-    "vx-mail-webmail-preinst",         true,           kThis};
+    "vx-mail-webmail-preinst",         true,           kThis,
+    "add vexon --components webmail"};
 const Cut kAddAtConfigure = {
     "add webmail, cut in its postinst", Cut::INSTALLED, "add vexon --components webmail",
-    "vx-mail-webmail-postinst",         true,           kThis};
+    "vx-mail-webmail-postinst",         true,           kThis,
+    "add vexon --components webmail"};
 
 const Cut kInstallAtConfigure = {"install --preset, cut in vx-base's postinst",
                                  Cut::EMPTY,
                                  "install vexon-18.0 --preset recommended",
                                  "vx-base-postinst",
                                  false,
-                                 kThis};
+                                 kThis,
+                                 "install vexon-18.0 --components base,apache,postfix"};
 const Cut kInstallAtPost = {"install --preset, cut in POST",
                             Cut::EMPTY,
                             "install vexon-18.0 --preset recommended",
                             "post",
                             false,
-                            kThis};
+                            kThis,
+                            "install vexon-18.0 --components base,apache,postfix"};
 const Cut kComponentsAtUnpack = {"install --components, cut in vx-web-apache's preinst",
                                  Cut::EMPTY,
                                  "install vexon-18.0 --components base,apache,postfix",
                                  "vx-web-apache-preinst",
                                  false,
-                                 kThis};
+                                 kThis,
+                                 "install vexon-18.0 --components base,apache,postfix"};
 const Cut kComponentsAtPost = {"install --components, cut in POST",
                                Cut::EMPTY,
                                "install vexon-18.0 --components base,apache,postfix",
                                "post",
                                false,
-                               kThis};
+                               kThis,
+                               "install vexon-18.0 --components base,apache,postfix"};
 const Cut kUpdateAtConfigure = {"update, cut in vx-base's postinst",
                                 Cut::UPDATABLE,
                                 "update vexon",
                                 "vx-base-postinst",
                                 false,
-                                kThis};
+                                kThis,
+                                "update vexon"};
 const Cut kUpdateAtPost = {
-    "update, cut in POST", Cut::UPDATABLE, "update vexon", "post", false, kThis};
+    "update, cut in POST", Cut::UPDATABLE, "update vexon", "post", false, kThis, "update vexon"};
 const Cut kAddAtPost = {"add webmail, cut in POST",
                         Cut::INSTALLED,
                         "add vexon --components webmail",
                         "post",
                         true,
-                        kThis};
+                        kThis,
+                        "add vexon --components webmail"};
 const Cut kRemoveAtPost = {"remove webmail, cut in POST",
                            Cut::WITH_WEBMAIL,
                            "remove vexon --components webmail",
                            "post",
                            false,
-                           kThis};
+                           kThis,
+                           "remove vexon --components webmail"};
 
 // The same changes started through the legacy options: the record names
 // the command of the change, not an update.
@@ -184,7 +202,8 @@ const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
                                  "upgrade vexon vexon-18.1",
                                  "vx-base-postrm",
                                  false,
-                                 kNext};
+                                 kNext,
+                                 "upgrade vexon vexon-18.1"};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
@@ -340,9 +359,7 @@ class CutJobs : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(cut(made)) << row;
         const std::string status = statusAdvice(row);
         EXPECT_NE("", status) << row << ": the status names no command";
-        if (made.named) {
-            EXPECT_EQ(made.named, status) << row;
-        }
+        EXPECT_EQ(made.named, status) << row;
         const ProgramOutcome next = program.run(command + source, kPath);
         if (next.exitCode == 0) {
             const bool webmail = (made.webmail || command == kAdd) && !contains(command, "remove");
