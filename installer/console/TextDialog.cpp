@@ -203,7 +203,9 @@ void TextDialog::showMessageAndWait(const std::string& text) const {
 }
 
 void TextDialog::throwUserLost() {
-    error lost(error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_NONE);
+    // Pages come before the package step, or after it has reported: leaving
+    // one says nothing of the packages.
+    error lost(error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSET, error::SUPPORT_NONE);
     lost << Messages().get("err_user_lost");
     throw lost;
 }

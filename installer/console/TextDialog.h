@@ -12,7 +12,7 @@ class ConsoleIo;
 /// Every read is preceded by Progress::interruption_point, so a stop
 /// request ends a waiting page. End of input (Ctrl+D, a closed standard
 /// input) throws the "err_user_lost" error: error::system with repeat
-/// advice "may help", a stable system and no support needed.
+/// advice "may help", no word on the system's state and no support needed.
 class TextDialog {
   public:
     /// A parsed answer to a choice prompt.

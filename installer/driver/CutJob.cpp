@@ -11,6 +11,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/install/InstallerSettings.h"
+#include "installer/run/ChosenJob.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/RunContext.h"
 
@@ -35,7 +36,7 @@ names_t joined(const names_t& first, const names_t& second, const names_t& witho
 
 /// The command word of the run; the legacy interface by what it changes.
 std::string operationOf(const RunContext& run, const Options& options, const std::string& product,
-                        const std::string& release) {
+                        const Options::ProductSelection& selection, const std::string& release) {
     switch (options.commandKind) {
         case Options::COMMAND_INSTALL:
             return "install";
@@ -48,10 +49,11 @@ std::string operationOf(const RunContext& run, const Options& options, const std
         default:
             break;
     }
-    const std::string installed = run.catalogue->getInstalledVersion(product);
-    if (installed.empty()) return "install";
-    const BuildManager::release_ptr selected = run.catalogue->findRelease(release);
-    return selected && !(selected->version == Version(installed)) ? "upgrade" : "update";
+    const JobRecord::Change change = change_of(*run.catalogue, product, release);
+    // A list of components only added or only removed is an add or a remove.
+    const bool listed = selection.kind == Options::SELECT_LISTED;
+    return JobRecord::operationOf(change, listed && !selection.installComponents.empty(),
+                                  listed && !selection.removeComponents.empty());
 }
 
 }  // namespace
@@ -79,8 +81,8 @@ void refuse_other_job(const RunContext& run, const Options& options, const JobRe
     const bool selected = options.productSelections.count(cut.product) != 0;
     const std::string release = selected_release_id(run, cut.product);
     if (selected && release == cut.release) return;
-    Log(Log::WARNING) << "The run selects " << (release.empty() ? "no release" : release)
-                      << " of '" << cut.product << "', the cut run installed " << cut.release;
+    Log(Log::WARNING) << "The run selects " << (release.empty() ? "no release" : release) << " of '"
+                      << cut.product << "', the cut run installed " << cut.release;
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
         << format_message("status_installation_cut_by", cut.finishingCommand());
 }
@@ -90,7 +92,7 @@ JobRecord job_of_run(const RunContext& run, const Options& options, const std::s
     JobRecord job;
     job.product = product;
     job.release = selected_release_id(run, product);
-    job.operation = operationOf(run, options, product, job.release);
+    job.operation = operationOf(run, options, product, selection, job.release);
     names_t adds = selection.installComponents;
     const InstTypes& types = run.tree->getInstTypes();
     // Without types (an installed release) the cut job names the preset's

@@ -73,6 +73,13 @@ bool readOwnFile(const std::string& path, std::string& text, std::string& why) {
 
 }  // namespace
 
+std::string JobRecord::operationOf(Change change, bool adds, bool removes) {
+    if (change == Change::NEW) return "install";
+    if (change == Change::OTHER_RELEASE) return "upgrade";
+    if (adds == removes) return "update";
+    return adds ? "add" : "remove";
+}
+
 std::string JobRecord::finishingCommand() const {
     const std::string command = "deckwright " + operation + " ";
     if (operation == "install")

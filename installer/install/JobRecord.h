@@ -23,6 +23,14 @@ struct JobRecord {
 
     bool empty() const { return product.empty(); }
 
+    /// Where a change leaves the product: installed anew, at another
+    /// release, or at the installed one.
+    enum class Change { NEW, OTHER_RELEASE, SAME_RELEASE };
+    /// The command word of a change: "install" for a new product, "upgrade"
+    /// to another release; at the installed release "add" or "remove" for a
+    /// change that only adds or only removes components, else "update".
+    static std::string operationOf(Change change, bool adds, bool removes);
+
     /// The command line that finishes the job, as the operator types it:
     /// "deckwright install <release> --components <added>", "deckwright
     /// upgrade <product> <release>", "deckwright add|remove <product>

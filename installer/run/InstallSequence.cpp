@@ -13,6 +13,7 @@
 #include "installer/install/InstallerFactory.h"
 #include "installer/plan/AffectedComponents.h"
 #include "installer/plan/ComponentsExamine.h"
+#include "installer/run/ChosenJob.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
@@ -146,7 +147,9 @@ void InstallSequence::prepare() {
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
     InstallerSettings settings = InstallerSettings::forRun(run_.options);
-    settings.job = run_.job;
+    // The command line's run names its job; a wizard's is the choice as it
+    // stands at this preparation (the operator may have gone back).
+    settings.job = run_.job.empty() ? job_of_choice(*run_.catalogue, *run_.tree) : run_.job;
     installer_ =
         createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(), settings);
 }

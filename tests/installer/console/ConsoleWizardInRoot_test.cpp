@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "common/base/Messages.h"
 #include "tests/installer/console/SampleRootTest.h"
 #include "tests/installer/console/TmuxSession.h"
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/MessageLanguages.h"
 
 namespace {
@@ -215,6 +217,78 @@ TEST_F(ConsoleWizardInRoot, ARunWithNothingToChangeCompletesAnInterruptedInstall
     const std::string log = root.readFile("/var/log/vexon/install/deckwright3.log");
     EXPECT_TRUE(shows(log, "The POST actions of the interrupted installation were completed"))
         << log;
+    EXPECT_FALSE(root.exists(flag));
+}
+
+// A wizard's installation killed (the whole process tree) while vx-base's
+// preinst is held: the status query names the command that finishes the
+// operator's choice, and that command does.
+TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheCommandLineToFinish) {
+    const char flag[] = "/var/quindarel/deckwright-installation-failure.flag";
+    root.writeFile("/tmp/hold-vx-base-preinst", "");
+    // The program under a shell of its own, which outlives the kill: the
+    // nsenter that waits on the terminal would follow a killed child's
+    // stop and never end.
+    TmuxSession session(root.commandLine("cd / && sh -c 'echo $$ >/tmp/run.pid; exec env "
+                                         "TERM=xterm " +
+                                         std::string(DECKWRIGHT_PROGRAM) + " --source " +
+                                         site->catalogueUrl() + " --target /root/dw'"),
+                        100, 50);
+    session.waitFor("[F/q]:");
+    session.typeLine("f");
+    session.waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
+    session.typeLine("n");
+    session.waitFor("Select the installation type for Vexon Heron");
+    session.typeLine("3");
+    session.waitFor("(*) Custom");
+    session.typeLine("f");
+    session.waitFor("Main components list for Vexon");
+    session.typeLine("a");
+    session.waitFor("5 of 5 components selected");
+    session.typeLine("f");
+    session.waitFor(Messages().get("options_page_hdr"));
+    session.typeLine("f");
+    session.waitFor("Administrator's e-mail address:");
+    session.typeLine("admin@example.com");
+    for (const char* kept : {"Port of the control panel [8443]:",
+                             "Serve the panel over HTTPS [yes]:", "Select a number [1-2]:"}) {
+        session.waitFor(kept);
+        session.typeLine("");
+    }
+    for (const char* password : {"Administrator's password:", "Retype password:"}) {
+        session.waitFor(password);
+        session.typeLine("Sup3r-Secret-9");
+    }
+    session.waitFor("Host name of the server:");
+    session.typeLine("panel.example.com");
+    session.waitFor("[F/r]:");
+    session.typeLine("f");
+    session.waitFor("[F/b/q/s]:");
+    session.typeLine("f");
+    ASSERT_TRUE(
+        root.run("while [ ! -e /tmp/at-vx-base-preinst ]; do sleep 0.05; done").succeeded());
+    root.runChecked(kKillWholeRun);
+    session.waitFor("[exited");
+    root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
+    ASSERT_TRUE(root.exists(flag));
+
+    const std::string program = "cd / && " + std::string(DECKWRIGHT_PROGRAM);
+    const std::string status = root.run(program + " --query-status").output;
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(status, named,
+                                  std::regex("Run 'deckwright (install vexon-18.0 [^']+)' to "
+                                             "finish it")))
+        << status;
+    const sandbox::CommandResult finished =
+        root.run(program + " " + named[1].str() + " --source " + site->catalogueUrl());
+    EXPECT_TRUE(finished.succeeded()) << finished.output;
+    EXPECT_EQ("", root.run("dpkg --audit").output);
+    const std::string installed =
+        root.runChecked("dpkg-query -W -f '${Package} ${Status}\\n' 'vx-*'");
+    for (const char* package :
+         {"vx-base", "vx-backup", "vx-web-apache", "vx-mail-postfix", "vx-mail-webmail"}) {
+        EXPECT_TRUE(shows(installed, std::string(package) + " install ok installed")) << installed;
+    }
     EXPECT_FALSE(root.exists(flag));
 }
 

@@ -110,7 +110,7 @@ TEST(TextDialogTest, EndOfInputEndsEveryKindOfQuestionWithTheLostSessionError) {
         for (const char* typed : {"", c.rejected}) {
             const error e = endOfInputError(typed, c.make);
             EXPECT_EQ(lost + "\n", e.message()) << c.what << " after '" << typed << "'";
-            expectCodes(e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_STABLE,
+            expectCodes(e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSET,
                         error::SUPPORT_NONE, c.what);
         }
     }
@@ -218,6 +218,10 @@ TEST(TextDialogTest, APasswordQuestionOnAClosedInputEndsTheSession) {
         PasswordQuestion question(console.io(), "");
         const error e = thrownError([&] { question.run(); });
         EXPECT_EQ(Messages().get("err_user_lost") + "\n", e.message()) << '"' << typed << '"';
+        // The pages come before any package is touched: the report says
+        // nothing of packages.
+        EXPECT_EQ(std::string::npos, e.report().find(Messages().get("error_sys_stable")))
+            << e.report();
     }
 }
 

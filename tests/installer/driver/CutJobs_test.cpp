@@ -50,6 +50,9 @@ struct Cut {
     /// What the change leaves when it finishes: its packages and version.
     bool webmail;
     const char* version;
+    /// The command the status query names after the cut, without
+    /// "deckwright ": the one that finishes the change as it was asked.
+    const char* named;
 };
 
 const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
@@ -57,58 +60,140 @@ const Cut kInstallAtUnpack = {"install --preset, cut in vx-base's preinst",
                               "install vexon-18.0 --preset recommended",
                               "vx-base-preinst",
                               false,
-                              kThis};
+                              kThis,
+                              "install vexon-18.0 --components base,apache,postfix"};
 const Cut kComponentsAtConfigure = {"install --components, cut in vx-web-apache's postinst",
                                     Cut::EMPTY,
                                     "install vexon-18.0 --components base,apache,postfix",
                                     "vx-web-apache-postinst",
                                     false,
-                                    kThis};
+                                    kThis,
+                                    "install vexon-18.0 --components base,apache,postfix"};
 const Cut kUpgradeAtUnpack = {"upgrade, cut in vx-base's preinst",
                               Cut::INSTALLED,
                               "upgrade vexon vexon-18.1",
                               "vx-base-preinst",
                               false,
-                              kNext};
+                              kNext,
+                              "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst",
                                    Cut::INSTALLED,
                                    "upgrade vexon vexon-18.1",
                                    "vx-web-apache-preinst",
                                    false,
-                                   kNext};
+                                   kNext,
+                                   "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst",
                                  Cut::INSTALLED,
                                  "upgrade vexon vexon-18.1",
                                  "vx-base-postinst",
                                  false,
-                                 kNext};
+                                 kNext,
+                                 "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtPost = {
-    "upgrade, cut in POST", Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext};
+    "upgrade, cut in POST",    Cut::INSTALLED, "upgrade vexon vexon-18.1", "post", false, kNext,
+    "upgrade vexon vexon-18.1"};
 const Cut kRemoveAtPrerm = {"remove webmail, cut in its prerm",
                             Cut::WITH_WEBMAIL,
                             "remove vexon --components webmail",
                             "vx-mail-webmail-prerm",
                             false,
-                            kThis};
+                            kThis,
+                            "remove vexon --components webmail"};
 const Cut kRemoveAtPostrm = {"remove webmail, cut in its postrm",
                              Cut::WITH_WEBMAIL,
                              "remove vexon --components webmail",
                              "vx-mail-webmail-postrm",
                              false,
-                             kThis};
+                             kThis,
+                             "remove vexon --components webmail"};
 
 const Cut kUpdateAtUnpack = {"update, cut in vx-base's preinst",
                              Cut::UPDATABLE,
                              "update vexon",
                              "vx-base-preinst",
                              false,
-                             kThis};
+                             kThis,
+                             "update vexon"};
 const Cut kAddAtUnpack = {
     "add webmail, cut in its preinst", Cut::INSTALLED, "add vexon --components webmail",
-    "vx-mail-webmail-preinst",         true,           kThis};
+    "vx-mail-webmail-preinst",         true,           kThis,
+    "add vexon --components webmail"};
 const Cut kAddAtConfigure = {
     "add webmail, cut in its postinst", Cut::INSTALLED, "add vexon --components webmail",
-    "vx-mail-webmail-postinst",         true,           kThis};
+    "vx-mail-webmail-postinst",         true,           kThis,
+    "add vexon --components webmail"};
+
+const Cut kInstallAtConfigure = {"install --preset, cut in vx-base's postinst",
+                                 Cut::EMPTY,
+                                 "install vexon-18.0 --preset recommended",
+                                 "vx-base-postinst",
+                                 false,
+                                 kThis,
+                                 "install vexon-18.0 --components base,apache,postfix"};
+const Cut kInstallAtPost = {"install --preset, cut in POST",
+                            Cut::EMPTY,
+                            "install vexon-18.0 --preset recommended",
+                            "post",
+                            false,
+                            kThis,
+                            "install vexon-18.0 --components base,apache,postfix"};
+const Cut kComponentsAtUnpack = {"install --components, cut in vx-web-apache's preinst",
+                                 Cut::EMPTY,
+                                 "install vexon-18.0 --components base,apache,postfix",
+                                 "vx-web-apache-preinst",
+                                 false,
+                                 kThis,
+                                 "install vexon-18.0 --components base,apache,postfix"};
+const Cut kComponentsAtPost = {"install --components, cut in POST",
+                               Cut::EMPTY,
+                               "install vexon-18.0 --components base,apache,postfix",
+                               "post",
+                               false,
+                               kThis,
+                               "install vexon-18.0 --components base,apache,postfix"};
+const Cut kUpdateAtConfigure = {"update, cut in vx-base's postinst",
+                                Cut::UPDATABLE,
+                                "update vexon",
+                                "vx-base-postinst",
+                                false,
+                                kThis,
+                                "update vexon"};
+const Cut kUpdateAtPost = {
+    "update, cut in POST", Cut::UPDATABLE, "update vexon", "post", false, kThis, "update vexon"};
+const Cut kAddAtPost = {"add webmail, cut in POST",
+                        Cut::INSTALLED,
+                        "add vexon --components webmail",
+                        "post",
+                        true,
+                        kThis,
+                        "add vexon --components webmail"};
+const Cut kRemoveAtPost = {"remove webmail, cut in POST",
+                           Cut::WITH_WEBMAIL,
+                           "remove vexon --components webmail",
+                           "post",
+                           false,
+                           kThis,
+                           "remove vexon --components webmail"};
+
+// The same changes started through the legacy options: the record names
+// the command of the change, not an update.
+const Cut kLegacyRemoveAtPrerm = {
+    "--remove-component webmail, cut in its prerm",
+    Cut::WITH_WEBMAIL,
+    "--select-product-id vexon --select-release-current --remove-component webmail",
+    "vx-mail-webmail-prerm",
+    false,
+    kThis,
+    "remove vexon --components webmail"};
+const Cut kLegacyAddAtConfigure = {
+    "--install-component webmail, cut in its postinst",
+    Cut::INSTALLED,
+    "--select-product-id vexon --select-release-current --install-component webmail",
+    "vx-mail-webmail-postinst",
+    true,
+    kThis,
+    "add vexon --components webmail"};
 
 /// On rpm, the old package's postrm runs after the new one is installed:
 /// the cut leaves vx-base recorded in both releases.
@@ -117,11 +202,13 @@ const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
                                  "upgrade vexon vexon-18.1",
                                  "vx-base-postrm",
                                  false,
-                                 kNext};
+                                 kNext,
+                                 "upgrade vexon vexon-18.1"};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
 const char kUpgrade[] = "upgrade vexon vexon-18.1";
+const char kRemove[] = "remove vexon --components webmail";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -272,6 +359,7 @@ class CutJobs : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(cut(made)) << row;
         const std::string status = statusAdvice(row);
         EXPECT_NE("", status) << row << ": the status names no command";
+        EXPECT_EQ(made.named, status) << row;
         const ProgramOutcome next = program.run(command + source, kPath);
         if (next.exitCode == 0) {
             const bool webmail = (made.webmail || command == kAdd) && !contains(command, "remove");
@@ -313,30 +401,40 @@ class CutJobs : public ::testing::Test {
 // each test's prepared root serves all its rows (an installation for each
 // test is most of its cost).
 
-TEST_F(CutJobs, AnInstallationCutInUnpackOrConfigure) {
+TEST_F(CutJobs, AnInstallationCutInItsPackageStep) {
     row(kInstallAtUnpack, "install vexon-18.0 --preset recommended");
     row(kInstallAtUnpack, kUpdate);
     row(kInstallAtUnpack, kAdd);
+    row(kInstallAtConfigure, kRemove);
+    row(kComponentsAtUnpack, "install vexon-18.0 --components base,apache,postfix");
     row(kComponentsAtConfigure, kUpgrade);
 }
 
-TEST_F(CutJobs, AnUpgradeOrUpdateCutInUnpack) {
+TEST_F(CutJobs, AnUpgradeUpdateOrLegacyChangeCutInItsPackageStep) {
     row(kUpgradeAtUnpack, kUpdate);
     row(kUpgradeAtLaterUnpack, kUpgrade);
     row(kUpdateAtUnpack, kUpdate);
+    row(kUpdateAtConfigure, kUpgrade);
+    row(kLegacyRemoveAtPrerm, kUpgrade);
+    row(kLegacyAddAtConfigure, kUpdate);
 }
 
 TEST_F(CutJobs, AChangeCutInConfigureOrPost) {
     row(kUpgradeAtConfigure, kAdd);
     row(kUpgradeAtPost, kUpgrade);
     row(kAddAtConfigure, kUpgrade);
+    row(kInstallAtPost, kUpdate);
+    row(kComponentsAtPost, kRemove);
+    row(kUpdateAtPost, kUpdate);
 }
 
-TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScripts) {
+TEST_F(CutJobs, AnAdditionOrRemovalCutInItsScriptsOrPost) {
     row(kRemoveAtPrerm, kUpdate);
     row(kRemoveAtPrerm, kUpgrade);
     row(kRemoveAtPostrm, kUpgrade);
     row(kAddAtUnpack, kUpdate);
+    row(kAddAtPost, kRemove);
+    row(kRemoveAtPost, kAdd);
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {

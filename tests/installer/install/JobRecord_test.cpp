@@ -33,7 +33,8 @@ TEST(JobRecord, NamesTheCommandThatFinishesEachJob) {
          "deckwright install vexon-18.1 --components base,apache"},
         {job("upgrade", {"webmail"}, {}), "deckwright upgrade vexon vexon-18.1"},
         {job("add", {"webmail"}, {}), "deckwright add vexon --components webmail"},
-        {job("remove", {}, {"webmail", "nginx"}), "deckwright remove vexon --components webmail,nginx"},
+        {job("remove", {}, {"webmail", "nginx"}),
+         "deckwright remove vexon --components webmail,nginx"},
         {job("update", {}, {}), "deckwright update vexon"},
         // Both ways at once: the update takes the record's lists along.
         {job("add", {}, {"webmail"}), "deckwright update vexon"},
@@ -77,6 +78,30 @@ TEST(JobRecord, IsAFileOnlyRootReadsAndOnlyItsOwnerMayHaveWritten) {
     ASSERT_EQ(0, ::symlink(path.c_str(), (dir.path() + "/link").c_str()));
     ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
     EXPECT_TRUE(JobRecord::read(dir.path() + "/link").empty());
+}
+
+// The command word of a change: by where it leaves the product, and at
+// the installed release by whether it only adds or only removes.
+TEST(JobRecord, NamesAChangeByWhereItLeavesTheProduct) {
+    using Change = JobRecord::Change;
+    const struct {
+        Change change;
+        bool adds;
+        bool removes;
+        const char* operation;
+    } rows[] = {
+        {Change::NEW, true, false, "install"},
+        {Change::NEW, false, false, "install"},
+        {Change::OTHER_RELEASE, false, true, "upgrade"},
+        {Change::OTHER_RELEASE, false, false, "upgrade"},
+        {Change::SAME_RELEASE, true, false, "add"},
+        {Change::SAME_RELEASE, false, true, "remove"},
+        {Change::SAME_RELEASE, true, true, "update"},
+        {Change::SAME_RELEASE, false, false, "update"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.operation, JobRecord::operationOf(row.change, row.adds, row.removes))
+            << static_cast<int>(row.change) << " " << row.adds << " " << row.removes;
 }
 
 }  // namespace
