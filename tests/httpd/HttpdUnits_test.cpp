@@ -384,64 +384,86 @@ TEST(BodyBudgetTest, TheWholeLimitIsTakenInOneGoOrInPiecesAndNotAByteMore) {
     }
 }
 
-TEST(ServerOptionsTest, TheLimitsOfBodiesHaveTheirDefaultsAndRefuseWhatWouldDisarmThem) {
-    const ServerOptions defaults;
-    const std::pair<const char*, const char*> defaultValues[] = {
-        {"body_timeout", "30"},
-        {"min_body_rate", "500"},
-        {"max_body_size", "1048576"},
-        {"body_buffer_budget", "16777216"},
-    };
-    for (const auto& option : defaultValues) {
-        const ServerOptions::Row* row = ServerOptions::find(option.first);
-        ASSERT_NE(row, nullptr) << option.first;
-        EXPECT_STREQ(row->defaultValue, option.second);
-        EXPECT_EQ(defaults.get(row->id), option.second);
-        EXPECT_NE(ServerOptions::usage("p").find(std::string("-") + option.first + "\t"),
-                  std::string::npos);
-    }
-    struct Case {
+/// Loads one command-line pair over no configuration file, as the server's
+/// start-up does: whether it was taken, and the problem when it was not.
+bool loadPair(ServerOptions* options, const std::string& name, const std::string& value,
+              std::string* problem) {
+    std::string program = "p", dashed = "-" + name, given = value, file = "/dev/null";
+    char* argv[] = {&program[0], &dashed[0], &given[0], &file[0], nullptr};
+    bool usage = false;
+    StderrCapture quiet;
+    return options->load(4, argv, problem, &usage);
+}
+
+// Every limit against slow and greedy clients is in the option table with
+// the default its usage line documents, and takes exactly the whole numbers
+// of its range: each end is taken, one beyond either end is refused with the
+// option's name (a time-out or a rate of 0 would disarm it; the deadline
+// would divide by a rate of 0).
+TEST(ServerOptionsTest, EveryLimitHasItsDocumentedDefaultAndTakesExactlyItsRange) {
+    const long noMost = 1L << 40;
+    const struct {
         const char* name;
-        const char* value;
-        bool taken;
+        const char* defaultValue;
+        long least;
+        long most;
+    } limits[] = {
+        {"header_timeout", "30", 1, 86400},
+        {"idle_timeout", "30", 1, 86400},
+        {"first_byte_timeout", "10", 1, 86400},
+        {"body_timeout", "30", 1, 86400},
+        {"min_body_rate", "500", 1, noMost},
+        {"max_conns_per_ip", "32", 1, 1000000},
+        {"max_body_size", "1048576", 0, 1L << 30},
+        {"max_put_size", "67108864", 0, noMost},
+        {"body_buffer_budget", "16777216", 0, noMost},
     };
-    const Case cases[] = {
-        {"min_body_rate", "0", false},  // the deadline would divide by it
-        {"min_body_rate", "1", true},
-        {"body_timeout", "0", false},  // a body would have no time at all
-        {"body_timeout", "1", true},
-        {"body_timeout", "86400", true},
-        {"body_timeout", "86401", false},
-        {"max_body_size", "0", true},
-        {"max_body_size", "1073741824", true},
-        {"max_body_size", "1073741825", false},
-        {"body_buffer_budget", "0", true},
-        {"body_buffer_budget", "-1", false},
-        {"body_buffer_budget", "+5", false},
-        {"body_buffer_budget", "12a", false},
-        {"body_buffer_budget", "", false},
-        {"min_body_rate", "99999999999999999999999", false},
-        {"header_timeout", "86400", true},
-        {"header_timeout", "86401", false},
-    };
-    for (const Case& c : cases) {
-        ServerOptions options;
-        std::string program = "p", name = std::string("-") + c.name, value = c.value,
-                    file = "/dev/null";
-        char* argv[] = {&program[0], &name[0], &value[0], &file[0], nullptr};
-        std::string problem;
-        bool usage = false;
-        StderrCapture quiet;
-        EXPECT_EQ(options.load(4, argv, &problem, &usage), c.taken) << c.name << " " << c.value;
-        if (c.taken) {
-            EXPECT_EQ(options.get(ServerOptions::find(c.name)->id), c.value);
-        } else {
-            EXPECT_EQ(problem.rfind(std::string(c.name) + ": [" + c.value +
-                                        "] is not a whole number from ",
-                                    0),
-                      0u)
-                << problem;
+    const ServerOptions defaults;
+    const std::string usage = ServerOptions::usage("p");
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(limit.name);
+        const ServerOptions::Row* row = ServerOptions::find(limit.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->defaultValue, limit.defaultValue);
+        EXPECT_EQ(defaults.get(row->id), limit.defaultValue);
+        const std::string line = std::string("  -") + limit.name + "\t";
+        const std::size_t at = usage.find(line);
+        ASSERT_NE(at, std::string::npos) << usage;
+        EXPECT_NE(usage.substr(at, usage.find('\n', at) - at)
+                      .find(std::string("(default: ") + limit.defaultValue + ")"),
+                  std::string::npos);
+        const std::string range = "] is not a whole number from " + std::to_string(limit.least) +
+                                  " to " + std::to_string(limit.most);
+        const struct {
+            std::string value;
+            bool taken;
+        } values[] = {
+            {std::to_string(limit.least), true},
+            {std::to_string(limit.most), true},
+            {limit.least > 0 ? std::to_string(limit.least - 1) : "-1", false},
+            {std::to_string(limit.most + 1), false},
+        };
+        for (const auto& value : values) {
+            ServerOptions options;
+            std::string problem;
+            EXPECT_EQ(loadPair(&options, limit.name, value.value, &problem), value.taken)
+                << value.value;
+            if (value.taken)
+                EXPECT_EQ(options.get(row->id), value.value);
+            else
+                EXPECT_EQ(problem, limit.name + (": [" + value.value) + range);
         }
+    }
+    // What is no whole decimal number is refused the same way.
+    for (const char* value : {"+5", "12a", "", " 5", "0x10", "99999999999999999999999"}) {
+        ServerOptions options;
+        std::string problem;
+        EXPECT_FALSE(loadPair(&options, "body_buffer_budget", value, &problem)) << value;
+        EXPECT_EQ(problem.rfind(std::string("body_buffer_budget: [") + value +
+                                    "] is not a whole number from 0",
+                                0),
+                  0u)
+            << problem;
     }
 }
 

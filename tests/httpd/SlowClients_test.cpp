@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
 #include "tests/support/ProcessStatus.h"
@@ -139,6 +141,45 @@ TEST(SlowClientsTest, AThousandIdleConnectionsLockNoOneOut) {
     }
     EXPECT_EQ(refused, 0) << "times a client was locked out among 40 rounds of idle connections";
     EXPECT_TRUE(servedWithinASecond(server.port(), "127.0.2.2"));
+}
+
+/// A short page that says its length, so that its connection is kept.
+void shortPage(dwhttpd_arg* arg) {
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+// A page is written into an output buffer as large as a page may be (a
+// mebibyte). A kept connection that waits for its next request gives it
+// back, whether the request came alone or with the next one pipelined:
+// kept connections that were each answered a page hold no mebibyte each.
+TEST(SlowClientsTest, AKeptConnectionGivesBackTheBufferOfItsPage) {
+    TempDir dir;
+    TestServer server(dir.path(), {{"max_conns_per_ip", "1000"}}, [](dwhttpd_ctx* ctx) {
+        dwhttpd_register_uri(ctx, "/page", shortPage, nullptr);
+    });
+    const std::string page = "GET /page HTTP/1.1\r\nHost: x\r\n\r\n";
+    {
+        RawClient first(server.port());  // whatever the server makes once
+        ASSERT_TRUE(first.send(page));
+        ASSERT_EQ(200, statusOf(first.readResponse()));
+    }
+    const long before = processStatusKib("VmSize");
+    const int kKept = 40;
+    std::vector<std::unique_ptr<RawClient>> kept;
+    for (int i = 0; i < kKept; ++i) {
+        kept.emplace_back(new RawClient(server.port()));
+        const bool pipelined = i % 2 == 1;
+        ASSERT_TRUE(kept.back()->send(pipelined ? page + page : page));
+        for (int answer = 0; answer < (pipelined ? 2 : 1); ++answer)
+            ASSERT_EQ(200, statusOf(kept.back()->readResponse())) << i;
+    }
+    const long grown = processStatusKib("VmSize") - before;
+    std::printf("mapped memory grew by %ld KiB for %d kept connections\n", grown, kKept);
+    EXPECT_LT(grown, 8 * 1024) << "KiB for " << kKept << " kept connections";
+    // They are still served.
+    ASSERT_TRUE(kept.front()->send(page));
+    EXPECT_EQ(200, statusOf(kept.front()->readResponse()));
 }
 
 TEST(SlowClientsTest, ANewConnectionHasLittleTimeForItsFirstByte) {

@@ -199,7 +199,8 @@ TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
 // check, and makes room for one in better standing by turning the waiting
 // check in the worst standing away (the newest of equals): a network that
 // has not failed gets the next free check, however many failing networks
-// keep the queue full. The running check is never turned away.
+// keep the queue full. The running check is never turned away; one turned
+// away is done, and says so to the page waiting for it.
 TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 3);
@@ -235,6 +236,8 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
         EXPECT_TRUE(away->done()) << row.address;
         EXPECT_TRUE(away->turnedAway()) << row.address;
         EXPECT_FALSE(away->accepted()) << row.address;
+        // The page that waits for it is woken to answer at once.
+        EXPECT_TRUE(becomes_readable(away->fd(), 1000)) << row.address;
         checks.erase(row.turned_away);
     }
     for (const char* address : {"192.0.2.6", "192.0.2.7"}) queued.push_back(checks.at(address));
