@@ -3,10 +3,13 @@
 // What the program's runs in throwaway roots share beyond ProgramInRoot: an
 // AlmaLinux root, and the sample's build files with a POST action added.
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/RpmRepoMaker.h"
@@ -62,3 +65,36 @@ const char kKillWholeRun[] =
     "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
     "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
     "kill -9 $all 2>/dev/null; true";
+
+/// Waits until `reached()` holds, while the process of the root whose pid
+/// (in the root) the file `pid_file` holds runs; an empty `pid_file` waits
+/// for `reached()` alone. Whether `reached()` holds at the end. A process
+/// that has ended (a zombie still counts as running, as for "kill -0") ends
+/// the wait.
+///
+/// The test process looks through the root's folders every 20 ms, without
+/// starting a process: a shell loop of "sleep" inside the root cost each
+/// look a fork and an exec, more processor time than its wait, taken from
+/// the run it waits for.
+inline bool waitWhileRunning(const sandbox::ThrowawayRoot& root,
+                             const std::function<bool()>& reached,
+                             const std::string& pid_file = "/tmp/run.pid") {
+    const auto pause = std::chrono::milliseconds(20);
+    std::string pid;
+    if (!pid_file.empty()) {
+        while ((pid = root.readFile(pid_file)).find('\n') == std::string::npos)
+            std::this_thread::sleep_for(pause);
+        pid.erase(pid.find('\n'));
+    }
+    while (!reached()) {
+        if (!pid.empty() && !root.exists("/proc/" + pid)) return reached();
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+/// waitWhileRunning() for a file of the root.
+inline bool waitForFileWhileRunning(const sandbox::ThrowawayRoot& root, const std::string& file,
+                                    const std::string& pid_file = "/tmp/run.pid") {
+    return waitWhileRunning(root, [&root, &file] { return root.exists(file); }, pid_file);
+}
