@@ -214,7 +214,7 @@ class CutJobs : public ::testing::Test {
         ASSERT_TRUE(waitForFileWhileRunning(root, reached))
             << cut.name << ": the run ended before " << cut.point << "\n"
             << root.readFile("/tmp/run.out") << program.log();
-        root.runChecked(kKillWholeRun);
+        killWholeRun(root);
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-*");

@@ -121,12 +121,7 @@ TEST_F(FullDisk, AKilledRunsFlagStaysThroughARunThatChangedNothing) {
     std::string line;
     ASSERT_TRUE(cut->readLine(&line) && line == "started") << line;
     ASSERT_TRUE(waitForFileWhileRunning(root, "/tmp/configuring")) << root.readFile("/tmp/run.out");
-    root.runChecked(
-        "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
-        "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
-        "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
-        "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
-        "kill -9 $all 2>/dev/null; true");
+    killWholeRun(root);
     cut->wait();
     root.runChecked("rm /tmp/hold-configure");
     ASSERT_TRUE(root.exists(kFlag));

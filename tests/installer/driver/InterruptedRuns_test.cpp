@@ -263,7 +263,7 @@ class InterruptedRuns : public ::testing::Test {
                 // process it started, each command in a group of its own
                 // and dpkg in a session of its own (apt-get's terminal).
                 // Stopped first, so that none starts another meanwhile.
-                root->runChecked(kKillWholeRun);
+                killWholeRun(*root);
                 return nowNs();
             case Way::SIGTERM_:
                 return std::stoll(root->runChecked("date +%s%N; kill -TERM $(cat /tmp/run.pid)"));
