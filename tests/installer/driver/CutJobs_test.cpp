@@ -298,17 +298,10 @@ class CutJobs : public ::testing::Test {
         std::unique_ptr<sandbox::ChildProcess> run =
             root.start("cd / && " + std::string(kPath) + " " + ProgramInRoot::program() + " " +
                        cut.command + source + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
-        const sandbox::CommandResult waited = root.run(
-            "while [ ! -s /tmp/run.pid ]; do sleep 0.02; done; pid=$(cat /tmp/run.pid); "
-            "while [ ! -e " +
-            reached +
-            " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; "
-            "[ -e " +
-            reached + " ]");
-        ASSERT_TRUE(waited.succeeded())
+        ASSERT_TRUE(waitForFileWhileRunning(root, reached))
             << cut.name << ": the run ended before " << cut.point << "\n"
             << root.readFile("/tmp/run.out") << program.log();
-        root.runChecked(kKillWholeRun);
+        killWholeRun(root);
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-*");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/installer/driver/ProgramInRoot.h"
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
 
 namespace full_disk {
@@ -119,16 +120,8 @@ TEST_F(FullDisk, AKilledRunsFlagStaysThroughARunThatChangedNothing) {
                    " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; echo started; wait");
     std::string line;
     ASSERT_TRUE(cut->readLine(&line) && line == "started") << line;
-    ASSERT_TRUE(root.run("pid=$(cat /tmp/run.pid); while [ ! -e /tmp/configuring ] && "
-                         "kill -0 $pid 2>/dev/null; do sleep 0.02; done; [ -e /tmp/configuring ]")
-                    .succeeded())
-        << root.readFile("/tmp/run.out");
-    root.runChecked(
-        "all=$(cat /tmp/run.pid); for pass in 1 2 3; do kill -STOP $all 2>/dev/null; "
-        "new=$all; while [ -n \"$new\" ]; do next=''; for p in $new; do "
-        "next=\"$next $(ps -o pid= --ppid $p)\"; done; new=$(echo $next); "
-        "all=\"$all $new\"; done; all=$(echo $all | tr ' ' '\\n' | sort -u); done; "
-        "kill -9 $all 2>/dev/null; true");
+    ASSERT_TRUE(waitForFileWhileRunning(root, "/tmp/configuring")) << root.readFile("/tmp/run.out");
+    killWholeRun(root);
     cut->wait();
     root.runChecked("rm /tmp/hold-configure");
     ASSERT_TRUE(root.exists(kFlag));

@@ -243,10 +243,7 @@ class InterruptedRuns : public ::testing::Test {
             }
             return ::testing::AssertionSuccess();
         }
-        const sandbox::CommandResult waited = root->run(
-            "pid=$(cat /tmp/run.pid); while [ ! -e " + stage.reached +
-            " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done; [ -e " + stage.reached + " ]");
-        if (waited.succeeded()) return ::testing::AssertionSuccess();
+        if (waitForFileWhileRunning(*root, stage.reached)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the run ended before the " << stage.name << ":\n"
                                              << root->readFile("/tmp/run.out");
     }
@@ -266,7 +263,7 @@ class InterruptedRuns : public ::testing::Test {
                 // process it started, each command in a group of its own
                 // and dpkg in a session of its own (apt-get's terminal).
                 // Stopped first, so that none starts another meanwhile.
-                root->runChecked(kKillWholeRun);
+                killWholeRun(*root);
                 return nowNs();
             case Way::SIGTERM_:
                 return std::stoll(root->runChecked("date +%s%N; kill -TERM $(cat /tmp/run.pid)"));
@@ -342,12 +339,9 @@ class InterruptedRuns : public ::testing::Test {
     /// A stop in a stage that holds it is acknowledged while the run still
     /// waits there, and the log and the status record that it was held.
     void expectStopAcknowledged(const std::string& row) {
-        const sandbox::CommandResult said = root->run(
-            "pid=$(cat /tmp/run.pid); while ! grep -q '" + std::string(kStopHeld) +
-            "' /tmp/run.out && kill -0 $pid 2>/dev/null; do sleep 0.02; done; grep -q '" +
-            kStopHeld + "' /tmp/run.out");
-        EXPECT_TRUE(said.succeeded()) << row << ": no acknowledgement\n"
-                                      << root->readFile("/tmp/run.out");
+        const bool said = waitWhileRunning(
+            *root, [this] { return contains(root->readFile("/tmp/run.out"), kStopHeld); });
+        EXPECT_TRUE(said) << row << ": no acknowledgement\n" << root->readFile("/tmp/run.out");
     }
     void expectHeldStopRecorded(const std::string& row) {
         EXPECT_TRUE(contains(program->log(), kStopWasHeld)) << row;

@@ -297,7 +297,7 @@ TEST_F(NonInteractive, ARunKilledInThePackageStepIsCompletedByTheNext) {
         root.start(ProgramInRoot::program() + " install vexon --preset recommended --source " +
                    site->catalogueUrl() + " >/tmp/run.out 2>&1 & echo $! >/tmp/run.pid; wait");
     // The package step has begun once dpkg configures the held package.
-    root.runChecked("while [ ! -e /tmp/configuring ]; do sleep 0.05; done");
+    ASSERT_TRUE(waitForFileWhileRunning(root, "/tmp/configuring")) << root.readFile("/tmp/run.out");
     EXPECT_TRUE(root.exists("/var/quindarel/deckwright-installation-failure.flag"));
     // Everything of the run dies at once: the program and its package tools.
     root.runChecked(
@@ -329,7 +329,7 @@ TEST_F(NonInteractive, AStoppedRunIsReportedFailedByTheStatus) {
     const std::unique_ptr<sandbox::ChildProcess> run =
         root.start(ProgramInRoot::program() + " install vexon --preset recommended --source " +
                    held.catalogueUrl() + " >/tmp/run.out 2>&1; echo $? >/tmp/run.rc");
-    root.runChecked("while [ ! -e /tmp/examining ]; do sleep 0.05; done");
+    waitForFileWhileRunning(root, "/tmp/examining", "");
     EXPECT_EQ(0, program.run("stop --terminate").exitCode);
     root.writeFile("/tmp/go", "");
     run->wait();
