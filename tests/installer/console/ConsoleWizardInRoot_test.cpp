@@ -267,7 +267,7 @@ TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheComman
     session.typeLine("f");
     ASSERT_TRUE(
         root.run("while [ ! -e /tmp/at-vx-base-preinst ]; do sleep 0.05; done").succeeded());
-    root.runChecked(kKillWholeRun);
+    killWholeRun(root);
     session.waitFor("[exited");
     root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
     ASSERT_TRUE(root.exists(flag));
