@@ -104,8 +104,7 @@ PageServerSettings page_server_settings(const Options& options) {
     return settings;
 }
 
-void web_ui(CommandRunner& runner) {
-    const Options& options = Options::instance();
+void web_ui(const Options& options, CommandRunner& runner) {
     RunWizardSession session(options, runner);
     WebBackend backend(backend_settings(options), session, page_server(options), runner);
     backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);

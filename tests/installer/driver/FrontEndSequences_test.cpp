@@ -385,10 +385,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         std::vector<char*> argv;
         for (std::string& word : line) argv.push_back(&word[0]);
         argv.push_back(nullptr);
-        CommandLine::install();
         Options::setArguments(static_cast<int>(line.size()), argv.data());
-        Options::instance();
-        driver::work_noninteractive(runner);
+        driver::work_noninteractive(Options::read(&CommandLine::parse), runner);
     }
 
     /// A wizard's options, read from a command line without words, with
