@@ -370,7 +370,7 @@ void WebBackend::stepSettingsValues() {
         Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
         const BackendProtocol::ComponentParams values = component_params_;
         component_params_.clear();
-        if (session_.applySettings(values)) {
+        if (session_.takeOperatorSettings(values)) {
             stage_ = Stage::INSTALL;
         } else {
             Log(Log::DEBUG)

@@ -453,7 +453,7 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
                 askedTo = readFile(kLog).size();
             }
             session.examine();
-            if (session.prepareSettings() > 0) session.applySettings({});
+            if (session.prepareSettings() > 0) session.takeOperatorSettings({});
             InstallationThread installation(session.installationJob(), [](const error&) {});
             installation.wait();
             if (!installation.succeeded()) outcome.failure = "the installation failed";
