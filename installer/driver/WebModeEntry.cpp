@@ -112,7 +112,7 @@ void web_ui(const Options& options, CommandRunner& runner) {
     try {
         backend.run();
     } catch (const WebUiTransport::timeout&) {
-        Log(Log::ERROR) << format_message("webinterface_exit_by_timeout");
+        Log(Log::OPERATOR) << format_message("webinterface_exit_by_timeout");
     }
 }
 

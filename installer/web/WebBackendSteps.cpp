@@ -393,7 +393,7 @@ void WebBackend::stepStartInstallation() {
         stop_handed_on_ = false;
         installation_.reset(
             new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
-        Log(Log::ERROR) << "Installation started in background";
+        Log(Log::OPERATOR) << "Installation started in background";
         pages_.setCurrent("installation");
     } catch (const error& e) {
         failStep(e.message());
