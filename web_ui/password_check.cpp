@@ -103,7 +103,7 @@ int pamConversation(int num_msg, const struct pam_message** msg, struct pam_resp
                 Log(Log::ERROR) << std::string("ERROR: PAM Error: ") + text;
                 break;
             case PAM_TEXT_INFO:
-                Log(Log::ERROR) << std::string("Notice: PAM Message: ") + text;
+                Log(Log::OPERATOR) << std::string("Notice: PAM Message: ") + text;
                 break;
             default:
                 free_responses(responses, num_msg);

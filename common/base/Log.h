@@ -26,7 +26,17 @@ class Log {
   public:
     typedef int level_t;
     typedef int kind_t;
-    enum { ERROR = 0, WARNING = 1, INFO = 2, DEBUG = 3 };
+    enum {
+        ERROR = 0,
+        /// What the operator is told that is no error: progress, outcomes,
+        /// advice and warnings meant for the console. The level of errors,
+        /// so that the console, the web wizard's messages and the mailed
+        /// log show it as they show an error.
+        OPERATOR = ERROR,
+        WARNING = 1,
+        INFO = 2,
+        DEBUG = 3
+    };
     enum {
         PART = 0,           ///< no line end; the next entry continues the line
         LINE = 1,           ///< an ordinary line

@@ -263,7 +263,7 @@ std::unique_ptr<Package> RecordReader::read() {
                 ensurePackage();
                 return std::move(package_);
             default:
-                Log(Log::ERROR) << "Warning: unknow tag in cache, whole line is: " << line_ << "'";
+                Log(Log::OPERATOR) << "Warning: unknow tag in cache, whole line is: " << line_ << "'";
         }
     }
 }

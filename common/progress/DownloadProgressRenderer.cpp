@@ -65,14 +65,14 @@ void DownloadProgressRenderer::render(const std::string& tail) {
 
     const int previous = last_kind_;
     last_kind_ = kind;
-    if (!quiet_) Log(Log::ERROR, Log::STATUS) << text;
+    if (!quiet_) Log(Log::OPERATOR, Log::STATUS) << text;
     if (kind != previous)
-        Log(quiet_ || Log::isStatusLineEnabled() ? Log::WARNING : Log::ERROR) << text;
+        Log(quiet_ || Log::isStatusLineEnabled() ? Log::WARNING : Log::OPERATOR) << text;
 }
 
 void DownloadProgressRenderer::finish(bool completed) {
     if (completed) render(Messages().get("download_completed"));
     // An entry without text is a bare line end: it closes the status line.
-    if (!quiet_ && Log::isStatusLineEnabled()) Log{Log::ERROR};
+    if (!quiet_ && Log::isStatusLineEnabled()) Log{Log::OPERATOR};
     last_kind_ = NONE;
 }

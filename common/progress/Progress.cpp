@@ -204,5 +204,5 @@ Progress::StopsHeld::~StopsHeld() {
 
 void showProgressStep(const std::string& step_id, const std::string& text) {
     Progress::step(step_id, text);
-    Log(Log::ERROR) << text;
+    Log(Log::OPERATOR) << text;
 }

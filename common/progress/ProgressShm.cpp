@@ -53,5 +53,5 @@ ProgressShm::ProgressShm()
 
 ProgressShm::~ProgressShm() {
     if (attached_ && ::shmdt(block_) != 0)
-        Log(Log::ERROR) << "Warning: shmdt error: " << std::strerror(errno);
+        Log(Log::OPERATOR) << "Warning: shmdt error: " << std::strerror(errno);
 }

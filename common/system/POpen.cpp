@@ -80,8 +80,8 @@ struct POpen::rep {
     std::ostream* err;
     std::string exec_failure;  ///< what perror() in the child would have said
     /// Echoed output and errors reach the log a line at a time.
-    RawLogLines echoed_output{Log::ERROR};
-    RawLogLines echoed_errors{Log::ERROR};
+    RawLogLines echoed_output{Log::OPERATOR};
+    RawLogLines echoed_errors{Log::OPERATOR};
 
     char input_buffer[kInputBlock];
     std::size_t input_length = 0;

@@ -43,7 +43,7 @@ Read logBlock(int fd, RawLogLines& lines) {
 }  // namespace
 
 void SystemCmd::StderrLogger::operator()() const {
-    RawLogLines lines(Log::ERROR);
+    RawLogLines lines(Log::OPERATOR);
     struct pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
     for (;;) {
         if (::poll(fds, 2, -1) < 0) {

@@ -216,7 +216,7 @@ std::string WebUiTransport::tcp::getPayload() const { return frame_payload(buffe
 
 void WebUiTransport::tcp::send(const std::string& text) {
     if (connection_.get() < 0) {
-        Log(Log::ERROR) << "Warning: XML answer is already sent (try to send '" << text << "'";
+        Log(Log::OPERATOR) << "Warning: XML answer is already sent (try to send '" << text << "'";
         return;
     }
     try {

@@ -71,7 +71,7 @@ int ActionsSequence::execute() {
         const BaseAction* base = dynamic_cast<const BaseAction*>(child.get());
         const bool critical_step = base == nullptr || base->isCritical();
         const std::string name = base != nullptr ? base->getDisplayName() : std::string();
-        if (!name.empty()) Log(Log::ERROR) << name;
+        if (!name.empty()) Log(Log::OPERATOR) << name;
         const int result = runStep(*child);
         if (result == 0) continue;
         ReportErrorStream(Log::ERROR) << format_text("Action '%s' failed with error %d(0x%08x)",

@@ -36,7 +36,7 @@ BuildInfFile::component_t::ptr BuildInfFileReader::readComponent(const TiXmlElem
         component->examinations.push_back(readExamine(examine));
     if (component->packages.empty() && component->package_entries.empty() &&
         component->os_templates.empty()) {
-        Log(Log::ERROR) << "Warning: component " << component->name
+        Log(Log::OPERATOR) << "Warning: component " << component->name
                         << " have no build or keypackages, ignore.";
         return nullptr;
     }

@@ -21,7 +21,7 @@ std::string withoutOldApiTail(const std::string& url) {
     const std::size_t tail = url.rfind(kOldApiTail);
     if (tail == std::string::npos) return url;
     const std::string cut = url.substr(0, tail);
-    Log(Log::ERROR) << format_message("old_format_api_ext_catalog_feed", url, cut);
+    Log(Log::OPERATOR) << format_message("old_format_api_ext_catalog_feed", url, cut);
     return cut;
 }
 

@@ -105,7 +105,7 @@ Feed::Feed(boost::shared_ptr<IFeedDownloader> downloader) : downloader_(std::mov
 }
 
 Feed::items_t Feed::getPackages(const std::string& platform, const std::string& version) {
-    Log(Log::ERROR) << Messages().get("download_ext_catalog_feed");
+    Log(Log::OPERATOR) << Messages().get("download_ext_catalog_feed");
     return parse(downloader_->fetch(platform, version, "v4"));
 }
 

@@ -116,7 +116,7 @@ void ReleasesCompatibilityChecker::refuseIncompatible(BuildManager& manager,
                                                       Repository* repository) {
     ReleasesCompatibilityChecker checker(manager, repository);
     manager.accept(checker);
-    if (checker.isWarning()) Log(Log::ERROR) << "Warning: " << checker.getWarnings();
+    if (checker.isWarning()) Log(Log::OPERATOR) << "Warning: " << checker.getWarnings();
     if (checker.isError())
         throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
             << checker.getErrors();

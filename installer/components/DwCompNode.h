@@ -10,6 +10,10 @@ class DwCompNode {
   public:
     typedef boost::shared_ptr<DwCompNode> ptr;
 
+    /// Which of the three classes the node is: whoever handles each kind
+    /// its own way switches on kind() and casts to that class.
+    enum class Kind { COMPONENT, RADIO_GROUP, SUB_GROUP };
+
     virtual ~DwCompNode() = default;
 
     /// One character for component lists: 'X' to be removed, '=' up to date,
@@ -22,4 +26,6 @@ class DwCompNode {
     /// The id of the product whose build holds the node; empty when the
     /// build belongs to no release of a product.
     virtual std::string getProductId() const = 0;
+    /// The node's class: DwComponent, DwRadioGroup or DwSubGroup.
+    virtual Kind kind() const = 0;
 };

@@ -54,6 +54,7 @@ class DwComponent : public DwCompNode, public Component {
     char getStateChar() const override;
     std::string getName() const override { return name; }
     std::string getProductId() const override;
+    Kind kind() const override { return Kind::COMPONENT; }
 
     /// "<product id>/<name>", or the bare name without a product id. Messages
     /// about a component name it so.

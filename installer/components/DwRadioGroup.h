@@ -27,6 +27,7 @@ class DwRadioGroup : public DwGroup {
     /// '*' when an alternative will be installed under the default changeset.
     char getStateChar() const override;
     bool isEmpty() const override { return alternatives_.empty(); }
+    Kind kind() const override { return Kind::RADIO_GROUP; }
 
     /// Appends an alternative and makes this group its radio group.
     void addComponent(const DwComponent::ptr& component);

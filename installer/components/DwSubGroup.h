@@ -18,6 +18,7 @@ class DwSubGroup : public DwGroup {
     /// no children.
     char getStateChar() const override;
     bool isEmpty() const override { return children_.empty(); }
+    Kind kind() const override { return Kind::SUB_GROUP; }
 
     void addChild(DwCompNode::ptr child) { children_.push_back(std::move(child)); }
     const std::vector<DwCompNode::ptr>& getChildren() const { return children_; }

@@ -146,7 +146,7 @@ void DebianAPTConfigurator::importKeys() {
 
 void DebianAPTConfigurator::updatePackageIndex() {
     earlyQuery_.clear();
-    Log(Log::ERROR) << Messages().get("process_apt_get_update");
+    Log(Log::OPERATOR) << Messages().get("process_apt_get_update");
     try {
         // apt-get writes its errors to standard error: they are the cause
         // that a later failure of a package missing from the index quotes.
@@ -159,7 +159,7 @@ void DebianAPTConfigurator::updatePackageIndex() {
         lastUpdateError_ = result.status == 0 ? std::string() : firstErrorLine(output, "E: ", 0);
         if (result.status != 0) {
             checkListsLock();
-            Log(Log::ERROR) << "Warning: there are errors in 'apt-get update'";
+            Log(Log::OPERATOR) << "Warning: there are errors in 'apt-get update'";
         }
     } catch (error& e) {
         e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
@@ -227,7 +227,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
             e << text;
             throw e;
         }
-        Log(Log::ERROR) << "Warning: " << text;
+        Log(Log::OPERATOR) << "Warning: " << text;
         Log(Log::INFO) << "Note that this check was made non-fatal by the "
                           "'SKIP_REPOSITORIES_CHECK' .deckwrightrc option.";
     }
@@ -236,7 +236,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     if (system_.vendor() == "Debian") wanted = {"contrib", "non-free"};
     for (const std::string& section : wanted)
         if (!sections.count(section))
-            Log(Log::ERROR) << "Warning: not connected '" << section << "' repository section";
+            Log(Log::OPERATOR) << "Warning: not connected '" << section << "' repository section";
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name,

@@ -312,7 +312,7 @@ class AskedAffected : public driver::InstallSequence::Presenter {
                                                texts.get("examine_skip_yesno") + "\n" +
                                                texts.get("question_continue"),
                                            false);
-        driver::send_examination_report(results, go_on ? 0 : 1);
+        driver::send_examination_report(results, go_on);
         if (go_on) return;
         error refused = refusal(error::SYSTEM);
         refused << texts.get("err_examine_stopped");

@@ -169,8 +169,7 @@ void TextDlgComponents::draw() {
     lastNumber_ = number - 1;
     bool hasGroup = false;
     for (const DwCompNode::ptr& node : currentNodes()) {
-        if (node->getProductId() == currentProduct_ &&
-            boost::dynamic_pointer_cast<DwSubGroup>(node))
+        if (node->getProductId() == currentProduct_ && node->kind() == DwCompNode::Kind::SUB_GROUP)
             hasGroup = true;
     }
     print("\n");
@@ -188,28 +187,40 @@ void TextDlgComponents::draw() {
     }
 }
 
+void TextDlgComponents::drawRadioGroup(const DwRadioGroup& radio, long& number) {
+    print("\n  " + radio.getDescription() + "\n");
+    for (const DwComponent::ptr& alternative : radio.getAlternatives()) {
+        if (!visible(*alternative)) continue;
+        print(numberColumn(number++) + ". (" + alternative->getStateChar() + ") " +
+              alternative->description + "\n");
+    }
+    print("\n");
+}
+
 void TextDlgComponents::drawNodes(long& number) {
     for (const DwCompNode::ptr& node : currentNodes()) {
         if (node->getProductId() != currentProduct_) continue;
-        if (auto radio = boost::dynamic_pointer_cast<DwRadioGroup>(node)) {
-            print("\n  " + radio->getDescription() + "\n");
-            for (const DwComponent::ptr& alternative : radio->getAlternatives()) {
-                if (!visible(*alternative)) continue;
-                print(numberColumn(number++) + ". (" + alternative->getStateChar() + ") " +
-                      alternative->description + "\n");
+        switch (node->kind()) {
+            case DwCompNode::Kind::RADIO_GROUP:
+                drawRadioGroup(static_cast<const DwRadioGroup&>(*node), number);
+                break;
+            case DwCompNode::Kind::SUB_GROUP: {
+                const DwSubGroup& group = static_cast<const DwSubGroup&>(*node);
+                print(numberColumn(number++) + ". [" + group.getStateChar() + "] <+> " +
+                      group.getDescription() + " // " +
+                      countsText(currentProduct_, group.getName()) + "\n");
+                break;
             }
-            print("\n");
-        } else if (auto group = boost::dynamic_pointer_cast<DwSubGroup>(node)) {
-            print(numberColumn(number++) + ". [" + group->getStateChar() + "] <+> " +
-                  group->getDescription() + " // " + countsText(currentProduct_, group->getName()) +
-                  "\n");
-        } else if (auto component = boost::dynamic_pointer_cast<DwComponent>(node)) {
-            if (!visible(*component)) continue;
-            if (component->isRequired()) {
-                print(numberColumn(number++) + ".  *  " + component->description + "\n");
-            } else {
-                print(numberColumn(number++) + ". [" + component->getStateChar() + "] " +
-                      component->description + "\n");
+            case DwCompNode::Kind::COMPONENT: {
+                const DwComponent& component = static_cast<const DwComponent&>(*node);
+                if (!visible(component)) break;
+                if (component.isRequired()) {
+                    print(numberColumn(number++) + ".  *  " + component.description + "\n");
+                } else {
+                    print(numberColumn(number++) + ". [" + component.getStateChar() + "] " +
+                          component.description + "\n");
+                }
+                break;
             }
         }
     }
@@ -230,26 +241,28 @@ bool TextDlgComponents::selectByNumber(long number) {
     }
     for (const DwCompNode::ptr& node : currentNodes()) {
         if (node->getProductId() != currentProduct_) continue;
-        if (auto radio = boost::dynamic_pointer_cast<DwRadioGroup>(node)) {
-            for (const DwComponent::ptr& alternative : radio->getAlternatives()) {
-                if (!visible(*alternative)) continue;
-                if (c++ == number) {
-                    toggleComponent(alternative);
-                    return true;
+        switch (node->kind()) {
+            case DwCompNode::Kind::RADIO_GROUP:
+                for (const DwComponent::ptr& alternative :
+                     boost::static_pointer_cast<DwRadioGroup>(node)->getAlternatives()) {
+                    if (!visible(*alternative)) continue;
+                    if (c++ == number) {
+                        toggleComponent(alternative);
+                        return true;
+                    }
                 }
+                break;
+            case DwCompNode::Kind::SUB_GROUP:
+                if (c++ != number) break;
+                openGroups_.push_back(boost::static_pointer_cast<DwSubGroup>(node));
+                return true;
+            case DwCompNode::Kind::COMPONENT: {
+                const DwComponent::ptr component = boost::static_pointer_cast<DwComponent>(node);
+                if (!visible(*component) || c++ != number) break;
+                toggleComponent(component);
+                return true;
             }
-            continue;
         }
-        auto component = boost::dynamic_pointer_cast<DwComponent>(node);
-        if (component && !visible(*component)) continue;
-        if (c++ != number) continue;
-        if (auto group = boost::dynamic_pointer_cast<DwSubGroup>(node)) {
-            openGroups_.push_back(group);
-            return true;
-        }
-        if (!component) THROW_INTERNAL_ERROR(kPageUnit);
-        toggleComponent(component);
-        return true;
     }
     return false;
 }

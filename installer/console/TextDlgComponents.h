@@ -9,6 +9,7 @@
 #include "installer/console/TextDialog.h"
 
 class BuildManager;
+class DwRadioGroup;
 class DwSubGroup;
 
 /// The components page: the component tree of the current product as a
@@ -39,6 +40,7 @@ class TextDlgComponents : public DlgComponents, private TextDialog {
     std::string countsText(const std::string& productId, const std::string& group) const;
     void draw();
     void drawNodes(long& number);
+    void drawRadioGroup(const DwRadioGroup& radio, long& number);
     bool selectByNumber(long number);
     void markAll(request_mode_t request);
     /// Handles one answer; true when the page is left with result.

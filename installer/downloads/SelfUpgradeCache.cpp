@@ -219,7 +219,7 @@ std::string SelfUpgrade::cached_binary_to_run(CommandRunner& runner, const std::
 }
 
 std::string SelfUpgrade::get_new_version(const std::string& source_url, CommandRunner& runner) {
-    Log{Log::ERROR} << "Getting new version of Vexon Installer...";
+    Log{Log::OPERATOR} << "Getting new version of Vexon Installer...";
     const Required demand = required();
     const std::string folder = get_cache_dir();
     const std::string location =
@@ -255,6 +255,6 @@ std::string SelfUpgrade::get_new_version(const std::string& source_url, CommandR
         Log{Log::DEBUG} << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from "
                            "product's config";
     }
-    Log{Log::ERROR} << "Getting done, Vexon Installer is ready to restart.";
+    Log{Log::OPERATOR} << "Getting done, Vexon Installer is ready to restart.";
     return path;
 }

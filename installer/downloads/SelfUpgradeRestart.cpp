@@ -98,7 +98,7 @@ SelfUpgrade::Restart SelfUpgrade::restart_with(const std::vector<std::string>& a
 }
 
 void SelfUpgrade::restart(const std::string& path, const Restart& restart) {
-    Log{Log::ERROR} << "Doing restart of Vexon Installer...";
+    Log{Log::OPERATOR} << "Doing restart of Vexon Installer...";
     std::vector<std::string> arguments = restart.arguments;
     if (arguments.empty()) arguments.push_back(path);
     arguments[0] = path;

@@ -90,7 +90,7 @@ void CommandInterface::parse(Options& o, int argc, char** argv) {
         register_secret(o.variables["proxy-password"].as<std::string>());
     for (const char* name : kHiddenOptions)
         if (given(o.variables, name))
-            Log(Log::ERROR) << format_message("warn_deprecated_option", "--" + std::string(name));
+            Log(Log::OPERATOR) << format_message("warn_deprecated_option", "--" + std::string(name));
 
     if (given(o.variables, "help")) {
         if (given(o.variables, "verbose"))

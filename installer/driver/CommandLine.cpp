@@ -11,5 +11,3 @@ void CommandLine::parse(Options& options, int argc, char** argv) {
         CommandInterface::parse(options, argc, argv);
     }
 }
-
-void CommandLine::install() { Options::setCommandLineParser(&CommandLine::parse); }

@@ -6,14 +6,11 @@ class Options;
 /// long options (LegacyOptions) when there is no argument or the first
 /// begins with "-", the command interface (CommandInterface) otherwise.
 ///
-/// The options object knows no grammar of its own: the program's entry hands
-/// this one in (install) before the options are first built.
+/// The options object knows no grammar of its own: the run function hands
+/// this one to Options::read.
 class CommandLine {
   public:
     /// Reads argv (argv[0] is the program) into options with the grammar the
     /// first argument chooses; fails as that grammar's parse does.
     static void parse(Options& options, int argc, char** argv);
-    /// Makes parse the reader of the options' command line
-    /// (Options::setCommandLineParser).
-    static void install();
 };

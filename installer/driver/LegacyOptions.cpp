@@ -33,7 +33,7 @@ struct Row {
 // What the rows share.
 
 void retired(Parse&, const std::string& name, const std::string&) {
-    Log(Log::ERROR) << format_message("warn_deprecated_option", "--" + name);
+    Log(Log::OPERATOR) << format_message("warn_deprecated_option", "--" + name);
 }
 
 void ignored(Parse&, const std::string&, const std::string&) {}

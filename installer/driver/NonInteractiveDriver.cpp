@@ -331,8 +331,7 @@ void change(RunContext& run, const Options& options) {
 
 }  // namespace
 
-void work_noninteractive(CommandRunner& runner) {
-    Options& options = Options::instance();
+void work_noninteractive(Options& options, CommandRunner& runner) {
     if (options.action >= Options::ACTION_FEEDBACK_ON &&
         options.action <= Options::ACTION_FEEDBACK_GROUP)
         storeFeedbackChoice(options);

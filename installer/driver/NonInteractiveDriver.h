@@ -10,11 +10,13 @@ namespace driver {
 /// The non-interactive command line: answers the catalogue queries and the
 /// dry run, and for a change turns the command line's selections into
 /// component requests, examines the system, resolves the packages and runs
-/// the installation. Everything comes from the options. An answered query
-/// ends the program through exit_success(); a completed change (or one with
-/// nothing to do) returns to the run function, which reports success.
-/// runner starts every command of the run.
-void work_noninteractive(CommandRunner& runner);
+/// the installation. Everything comes from the options that the run
+/// function read; the command's selector words add their selections to them
+/// once the catalogue is read. An answered query ends the program through
+/// exit_success(); a completed change (or one with nothing to do) returns to
+/// the run function, which reports success. runner starts every command of
+/// the run.
+void work_noninteractive(Options& options, CommandRunner& runner);
 
 /// What the command line asks of the catalogue and component listings.
 ReportSettings reportSettings(const Options& options);

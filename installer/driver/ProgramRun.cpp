@@ -27,6 +27,7 @@
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/downloads/http_error.h"
 #include "installer/driver/BackgroundStart.h"
+#include "installer/driver/CommandLine.h"
 #include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
@@ -119,12 +120,13 @@ void logBanner(const std::time_t& start) {
     throw SystemExit(1);
 }
 
-/// Steps up to the query modes: the options, the log, debugging and the
-/// query answers. Returns the options of a working mode.
+/// Steps up to the query modes: the options, read here once with the
+/// command line's grammars, the log, debugging and the query answers.
+/// Returns the options of a working mode, which every mode is handed.
 Options& prepare(const std::time_t& start, int argc, char** argv) {
     bool options_read = false;
     try {
-        Options& options = Options::instance();
+        Options& options = Options::read(&CommandLine::parse);
         options_read = true;
         if (options.mode == Options::MODE_BINARY_VERSION) {
             std::cout << build_info::version << std::endl;
@@ -185,7 +187,7 @@ void checkNotBusy(const Options& options) {
     if (holder != 0) refuseBusy(options, holder);
 }
 
-void dispatch(const Options& options) {
+void dispatch(Options& options) {
     // Every command of the run's work: started for real.
     SystemCommandRunner runner;
     switch (options.mode) {
@@ -197,11 +199,11 @@ void dispatch(const Options& options) {
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
-            work_noninteractive(runner);
+            work_noninteractive(options, runner);
             Progress::finish();
             return;
         case Options::MODE_WEB:
-            web_ui(runner);
+            web_ui(options, runner);
             return;
         default:
             throw error::internal() << Messages().get("err_undef_wmode");

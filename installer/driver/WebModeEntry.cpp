@@ -104,8 +104,7 @@ PageServerSettings page_server_settings(const Options& options) {
     return settings;
 }
 
-void web_ui(CommandRunner& runner) {
-    const Options& options = Options::instance();
+void web_ui(const Options& options, CommandRunner& runner) {
     RunWizardSession session(options, runner);
     WebBackend backend(backend_settings(options), session, page_server(options), runner);
     backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);
@@ -113,7 +112,7 @@ void web_ui(CommandRunner& runner) {
     try {
         backend.run();
     } catch (const WebUiTransport::timeout&) {
-        Log(Log::ERROR) << format_message("webinterface_exit_by_timeout");
+        Log(Log::OPERATOR) << format_message("webinterface_exit_by_timeout");
     }
 }
 

@@ -12,11 +12,12 @@ namespace driver {
 /// The entry points of the web wizard's modes, which the run function
 /// dispatches to.
 
-/// The web mode: the backend loop of the web wizard, run on the main thread
-/// while the instance lock is held, its commands (the installation's and the
-/// browser's) started by runner. Leaves through the exit functions or an
-/// exception, as every driver does.
-void web_ui(CommandRunner& runner);
+/// The web mode: starts the installer's web backend (the loop that answers
+/// the page server) with the page server beside it, and runs the loop on the
+/// main thread while the instance lock is held, with the run's options and
+/// its commands (the installation's and the browser's) started by runner.
+/// Leaves through the exit functions or an exception, as every driver does.
+void web_ui(const Options& options, CommandRunner& runner);
 
 /// The page server's settings from the options: the web port, the TLS
 /// settings (the certificate is the administrator's or the program's own

@@ -2,7 +2,6 @@
 #include <signal.h>
 
 #include "common/base/RedactedStreams.h"
-#include "installer/driver/CommandLine.h"
 #include "installer/driver/ProgramRun.h"
 
 int main(int argc, char** argv) {
@@ -10,8 +9,6 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     // Whatever the program prints passes the log's masking of secrets.
     redact_standard_streams();
-    // The options read the command line with the drivers' grammars.
-    CommandLine::install();
     try {
         driver::run(argc, argv);
     } catch (...) {

@@ -183,7 +183,7 @@ cpkgs_t& InstallDeb::resolve() {
     if (list.empty()) return list;
     const std::string title = Messages().get("checking_deps");
     Progress::step("checking_deps", title);
-    Log(Log::ERROR) << title;
+    Log(Log::OPERATOR) << title;
     // A dry run keeps no planner log: apt would pack the whole package
     // universe into /var/log/apt/eipp.log.xz (most of the simulation's time)
     // and overwrite the plan of the last real run with one never carried out.
@@ -237,7 +237,7 @@ int InstallDeb::runInstall(const std::string& command,
     for (int attempt = 0; attempt <= kLockRetries; ++attempt) {
         if (attempt > 0) {
             const std::string wait = std::to_string(settings().lockRetrySeconds);
-            Log(Log::ERROR) << format_message("download_retry", Messages().get("err_deb_inst_exec"),
+            Log(Log::OPERATOR) << format_message("download_retry", Messages().get("err_deb_inst_exec"),
                                               wait);
             if (settings().lockRetryWait) {
                 settings().lockRetryWait(settings().lockRetrySeconds);
@@ -246,7 +246,7 @@ int InstallDeb::runInstall(const std::string& command,
             }
             // Between two runs nothing is half done: a stop may end the step.
             Progress::interruption_point();
-            Log(Log::ERROR) << Messages().get("installling_pkgs")
+            Log(Log::OPERATOR) << Messages().get("installling_pkgs")
                             << format_message("download_retry_progress", attempt, kLockRetries);
             output.clear();
         }
@@ -294,7 +294,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     int code = -1;
     try {
         if (apt_->cdromInSources()) {
-            Log(Log::ERROR) << "\n\n" << Messages().get("warn_apt_cdrom_in_source") << "\n";
+            Log(Log::OPERATOR) << "\n\n" << Messages().get("warn_apt_cdrom_in_source") << "\n";
         }
         if (productsProgress()) productsProgress()->markInstallationStarted();
         const std::string before = dpkgStatesNow(runner());

@@ -54,7 +54,7 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
         if (take_status_record(status, line)) continue;
         result.output += line;
         if (line.back() == '\n') line.pop_back();
-        if (echo == Echo::LOG) Log(Log::ERROR) << line;
+        if (echo == Echo::LOG) Log(Log::OPERATOR) << line;
         if (observer) observer(line);
         line.clear();
     }

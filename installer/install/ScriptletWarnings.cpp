@@ -15,6 +15,6 @@ std::vector<std::string> scriptletWarnings(const std::string& output) {
 void repeatScriptletWarnings(const std::string& output) {
     const std::vector<std::string> warnings = scriptletWarnings(output);
     if (warnings.empty()) return;
-    Log(Log::ERROR) << "";
-    for (const std::string& warning : warnings) Log(Log::ERROR) << warning;
+    Log(Log::OPERATOR) << "";
+    for (const std::string& warning : warnings) Log(Log::OPERATOR) << warning;
 }

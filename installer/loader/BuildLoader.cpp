@@ -217,7 +217,7 @@ void BuildLoader::commit() {
     Log(Log::DEBUG) << "DEBUG: BuildLoader::commit() entry";
     buildTree();
     for (const std::string& name : removableNames) repository->addRemoverFor(name, std::string());
-    if (processedReleases.empty()) Log(Log::ERROR) << "Warning: no any release selected!";
+    if (processedReleases.empty()) Log(Log::OPERATOR) << "Warning: no any release selected!";
     Log(Log::INFO) << "BuildLoader: " << processedReleases.size() << " releases processed";
     set_customer_feedback_available(sendFeedback);
     committed = true;

@@ -57,7 +57,7 @@ void ProductInf3FileGuard::check() {
         return;
     }
     if (md5 != md5_) {
-        Log(Log::ERROR) << Messages().get("new_build_avail");
+        Log(Log::OPERATOR) << Messages().get("new_build_avail");
         buildChanged = true;
     }
     Log(Log::INFO) << "ProductInf3FileGuard destroyed. Build "

@@ -30,8 +30,6 @@ std::vector<std::string>& savedArguments() {
 
 Options* theInstance = nullptr;
 
-Options::CommandLineParser commandLineParser = nullptr;
-
 /// Whether name is the option `full` or an abbreviation of it no shorter
 /// than `shortest`.
 bool abbreviates(const std::string& name, const std::string& full, const std::string& shortest) {
@@ -84,9 +82,9 @@ Options::ReleaseSelection::ReleaseSelection(const std::string& product_id,
 
 Options::Options() { setDefaults(); }
 
-Options::Options(int argc, char** argv) {
+Options::Options(int argc, char** argv, CommandLineParser parser) {
     setDefaults();
-    readSources(argc, argv);
+    readSources(argc, argv, parser);
 }
 
 void Options::setDefaults() {
@@ -100,7 +98,7 @@ void Options::setDefaults() {
     helpWidth = width > 0 ? width : 80;
 }
 
-void Options::readSources(int argc, char** argv) {
+void Options::readSources(int argc, char** argv, CommandLineParser parser) {
     try {
         readRcFile();
     } catch (error& e) {
@@ -110,8 +108,8 @@ void Options::readSources(int argc, char** argv) {
     }
     readEnvironment();
     readOptionsIni();
-    if (commandLineParser) {
-        commandLineParser(*this, argc, argv);
+    if (parser) {
+        parser(*this, argc, argv);
     } else if (argc > 1) {
         // No grammar was handed in: a program that forgot to would run
         // without the operator's choices.
@@ -124,28 +122,30 @@ void Options::readSources(int argc, char** argv) {
     }
 }
 
-void Options::setCommandLineParser(CommandLineParser parser) { commandLineParser = parser; }
-
 void Options::setArguments(int argc, char** argv) {
     savedArguments().assign(argv, argv + argc);
     registerProxyPasswords(savedArguments());
 }
 
-Options& Options::instance() {
-    if (!theInstance) {
-        std::vector<std::string> arguments = savedArguments();
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(&argument[0]);
-        argv.push_back(nullptr);
-        try {
-            theInstance = new Options(static_cast<int>(arguments.size()), argv.data());
-        } catch (...) {
-            // The driver reports the error in the chosen language and format,
-            // which needs a working object: the defaults alone.
-            theInstance = new Options();
-            throw;
-        }
+Options& Options::read(CommandLineParser parser) {
+    if (theInstance) return *theInstance;
+    std::vector<std::string> arguments = savedArguments();
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    try {
+        theInstance = new Options(static_cast<int>(arguments.size()), argv.data(), parser);
+    } catch (...) {
+        // The driver reports the error in the chosen language and format,
+        // which needs a working object: the defaults alone.
+        theInstance = new Options();
+        throw;
     }
+    return *theInstance;
+}
+
+Options& Options::instance() {
+    if (!theInstance) THROW_INTERNAL_ERROR(kUnit);
     return *theInstance;
 }
 

@@ -14,14 +14,16 @@
 
 /// The one process-wide configuration of a run.
 ///
-/// Built once, on first use (Options::instance), from five sources in a
+/// Read once, by the run function (Options::read), from five sources in a
 /// fixed order, each later one overriding the earlier: built-in defaults,
 /// the rc file, the environment, the saved settings file (options.ini) and
-/// the command line. Then every subsystem reads its fields: the driver its
-/// mode and action, the catalogue the tiers and selections, the sources the
-/// source, target, proxy and retry count, the installer its switches, the
-/// web interface its certificate and browser settings, the settings manager
-/// the per-product setting values.
+/// the command line, read with the grammar the run function hands in. The
+/// run function then hands the object to the mode it runs; the driver reads
+/// its mode and action, the catalogue the tiers and selections, the sources
+/// the source, target, proxy and retry count, the installer its switches,
+/// the web interface its certificate and browser settings, the settings
+/// manager the per-product setting values, each through what its driver
+/// gives it.
 ///
 /// The parsers of the sources fill the object through the shared setters
 /// below (setMode, setAction, setProductKind, setOption, setTiers...), which
@@ -29,7 +31,7 @@
 /// they also set the operating-system overrides (Opsys) and the switches of
 /// RunSwitches.
 ///
-/// Threads: created on the main thread before any other thread starts;
+/// Threads: read on the main thread before any other thread starts;
 /// afterwards read from several threads and changed only by the main
 /// thread (setWebUiDefaultPageOverride, the selector interpretation).
 class Options {
@@ -200,25 +202,23 @@ class Options {
     /// option sets it.
     std::string packageCacheFile;
 
+    /// A reader of the command line, the last source of the options: the
+    /// run function hands in its grammars (CommandLine in installer/driver),
+    /// tests may stand in for them through the shared setters.
+    typedef void (*CommandLineParser)(Options& options, int argc, char** argv);
+
     /// The defaults alone: no rc file, environment, options.ini or command line.
     Options();
     /// Every source in order: defaults, rc file, environment, options.ini and
-    /// the command line (argv[0] is the program). Throws the first error of a
-    /// source.
-    Options(int argc, char** argv);
+    /// the command line (argv[0] is the program), read by parser. Without a
+    /// parser (null), a command line beyond argv[0] is an internal error: the
+    /// operator's arguments are never silently ignored. Throws the first error
+    /// of a source.
+    Options(int argc, char** argv, CommandLineParser parser = nullptr);
 
-    /// A reader of the command line, the last source of the constructor.
-    typedef void (*CommandLineParser)(Options& options, int argc, char** argv);
-    /// Sets the reader of the command line: the program's entry hands in its
-    /// grammars (CommandLine in installer/driver), tests may stand in for
-    /// them through the shared setters. Without a reader (null, the start),
-    /// a command line beyond argv[0] is an internal error: the operator's
-    /// arguments are never silently ignored.
-    static void setCommandLineParser(CommandLineParser parser);
-
-    /// The arguments the program started with, stored by its entry before
-    /// the first instance() call (and before it logs them). A proxy password
-    /// among them is registered as a secret at once.
+    /// The arguments the program started with, stored by the run function
+    /// before read() (and before it logs them). A proxy password among them
+    /// is registered as a secret at once.
     static void setArguments(int argc, char** argv);
     /// The arguments stored by setArguments (empty before): the program's
     /// own argument words may be masked meanwhile, these never are.
@@ -229,9 +229,16 @@ class Options {
     /// or form, and each word has the registered secrets and the
     /// credentials of URLs masked (redact_secrets).
     static std::vector<std::string> maskedArguments();
-    /// The process-wide object, built from the stored arguments on the first
-    /// call. When that fails, the defaults alone become the instance and the
-    /// error is thrown on; later calls answer that object and do not try again.
+    /// Reads the run's options: every source, the command line being the
+    /// stored arguments (setArguments) read by parser, and makes them the
+    /// process-wide object. When that fails, the defaults alone become the
+    /// object and the error is thrown on. The run function calls it once,
+    /// before any thread starts; a later call answers the object made then
+    /// and reads nothing again.
+    static Options& read(CommandLineParser parser);
+    /// The process-wide object that read() made (an internal error before).
+    /// The run function hands that object to the mode it runs: no code of
+    /// the program asks for it here.
     static Options& instance();
 
     // Questions of the other subsystems; none changes the object.
@@ -334,7 +341,7 @@ class Options {
 
   private:
     void setDefaults();
-    void readSources(int argc, char** argv);
+    void readSources(int argc, char** argv, CommandLineParser parser);
     [[noreturn]] static void conflict(const std::string& option, const std::string& earlier);
     void useWebCertificate();
 

@@ -213,7 +213,7 @@ void RcFile::apply(Options& options, const std::string& key, const std::string& 
         known->apply(options, key, value);
     } else {
         const std::string shown = isSecretKey(key) ? std::string("***") : value;
-        Log(Log::ERROR) << Messages().get(isRetired(key) ? "err_rc_ignored" : "err_rc_param") << "'"
+        Log(Log::OPERATOR) << Messages().get(isRetired(key) ? "err_rc_ignored" : "err_rc_param") << "'"
                         << key << "' = '" << shown << "'";
     }
 }

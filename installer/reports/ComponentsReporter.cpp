@@ -43,7 +43,7 @@ class TextComponentLines : public ComponentManager::Visitor {
     }
     void finish() override {
         if (with_settings_ && printed_ == 0)
-            Log(Log::ERROR) << Messages().get("comps_no_options");  // level 0: reaches the console
+            Log(Log::OPERATOR) << Messages().get("comps_no_options");
     }
 
   private:

@@ -19,14 +19,14 @@ int CommandRetries::run(const std::string& command, std::string& output) const {
     for (int i = 0; i < attempts_; ++i) {
         if (i > 0) {
             Log(Log::ERROR) << "cmd:" << command << " failed: " << output;
-            Log(Log::ERROR) << "Retry after:"
+            Log(Log::OPERATOR) << "Retry after:"
                             << std::chrono::duration_cast<std::chrono::seconds>(pause_).count()
                             << "secs..";
             sleep_milliseconds(static_cast<int>(pause_.count()));
         }
         status = attempt(command, output);
         if (status == 0) {
-            if (i > 0) Log(Log::ERROR) << "Succeeded at attempt i:" << i;
+            if (i > 0) Log(Log::OPERATOR) << "Succeeded at attempt i:" << i;
             return 0;
         }
         if (!isLockFailure(output)) return status;

@@ -170,10 +170,10 @@ void apply_component_lists(ComponentManager& tree, const std::string& product,
             << Messages().get("err_deps_conflict") << joined(conflicts);
     const std::vector<std::string> added = changeset.getImplicitlyInstalledNames();
     if (!added.empty())
-        Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(added);
+        Log(Log::OPERATOR) << Messages().get("added_comps_by_deps") << log_name_list(added);
     const std::vector<std::string> removed = changeset.getImplicitlyRemovedNames();
     if (!removed.empty())
-        Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << log_name_list(removed);
+        Log(Log::OPERATOR) << Messages().get("removed_comps_by_deps") << log_name_list(removed);
     tree.applyChanges(changeset);
 }
 
@@ -185,13 +185,13 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
         installAndExamine(run, examine, installer);
     } catch (...) {
         if (!examine.doFailurePostExamine())
-            Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
+            Log(Log::OPERATOR) << Messages().get("examine_post_results") << "\n"
                             << examinationText(examine.post_results);
         throw;
     }
     Log(Log::INFO) << Messages().get("Deckwright") << ": installation time " << stopwatch.elapsed()
                    << " sec.";
-    Log(Log::ERROR) << "\n" << Messages().get("install_ok");
+    Log(Log::OPERATOR) << "\n" << Messages().get("install_ok");
 }
 
 bool interrupted_run_found(RunContext& run) {
@@ -203,7 +203,7 @@ bool complete_interrupted_run(RunContext& run, Installer& installer) {
     if (!installer.completeInterruptedRun()) return false;
     installer.commitConfiguratorChanges();
     if (!run.options.skipCleanup) removeSystemPackagesCache();
-    Log(Log::ERROR) << "\n" << Messages().get("install_ok");
+    Log(Log::OPERATOR) << "\n" << Messages().get("install_ok");
     return true;
 }
 
@@ -219,7 +219,7 @@ void check_post_examinations(ComponentsExamine& examine, bool only_always) {
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
             << Messages().get("examine_unpassed") << "\n"
             << examinationText(examine.post_results);
-    Log(Log::ERROR) << Messages().get("examine_post_results") << "\n"
+    Log(Log::OPERATOR) << Messages().get("examine_post_results") << "\n"
                     << examinationText(examine.post_results);
 }
 

@@ -36,7 +36,7 @@ void pointToUpgrades(const BuildManager& catalogue) {
         const BuildManager::release_ptr latest =
             catalogue.findRelease(catalogue.getLatestReleaseId(product));
         if (installed.empty() || !latest || !(latest->version > Version(installed))) continue;
-        Log(Log::ERROR) << format_message("update_newer_release_offered", product, latest->id,
+        Log(Log::OPERATOR) << format_message("update_newer_release_offered", product, latest->id,
                                           product, latest->id);
     }
 }
@@ -183,7 +183,7 @@ void InstallSequence::apply(ComponentsExamine& examine) {
         return;
     }
     if (complete_interrupted_run(run_, *installer_)) return;
-    Log(Log::ERROR) << Messages().get("components_allready_installed");
+    Log(Log::OPERATOR) << Messages().get("components_allready_installed");
     if (run_.options.commandKind == Options::COMMAND_UPDATE) pointToUpgrades(*run_.catalogue);
 }
 

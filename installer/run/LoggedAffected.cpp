@@ -8,14 +8,14 @@
 namespace driver {
 
 void LoggedAffected::showAdded(const std::vector<std::string>& names) {
-    Log(Log::ERROR) << Messages().get("added_comps_by_deps") << log_name_list(names);
+    Log(Log::OPERATOR) << Messages().get("added_comps_by_deps") << log_name_list(names);
 }
 
 bool LoggedAffected::allowRemovals(const std::vector<comp_cptr_t>& removed, bool denying) {
     if (denying && removals_ != EVERYTHING_MAY_GO)
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
             << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
-    Log(Log::ERROR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
+    Log(Log::OPERATOR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
     return true;
 }
 

@@ -48,16 +48,16 @@ void report_failed_installation(const error& failed) {
     send_failure_report(failed);
 }
 
-void send_examination_report(const std::string& results, int user_continued) {
+void send_examination_report(const std::string& results, bool operator_went_on) {
     Messages texts;
     ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
         << texts.get("examine_unpassed") << std::endl
         << results << std::endl
-        << "User continued installation: " << (user_continued == 0 ? "Yes" : "No") << std::endl;
+        << "User continued installation: " << (operator_went_on ? "Yes" : "No") << std::endl;
     ReportError::Details details;
     details.severity = 1;
     details.component = "precheck";
-    details.user_continued = user_continued;
+    details.user_continued = operator_went_on ? 0 : 1;
     details.summary = texts.get("examine_unpassed");
     ReportError::send(details);
 }

@@ -30,8 +30,8 @@ void send_failure_report(const error& failed);
 void report_failed_installation(const error& failed);
 
 /// The warning report of an examination before the installation that did
-/// not pass: its results and whether the operator went on (user_continued
-/// 0) or stopped (1).
-void send_examination_report(const std::string& results, int user_continued);
+/// not pass: its results and whether the operator went on with the
+/// installation (user_continued 0, "Yes") or stopped it (1, "No").
+void send_examination_report(const std::string& results, bool operator_went_on);
 
 }  // namespace driver

@@ -250,7 +250,7 @@ int RunWizardSession::prepareSettings() {
     return run_->settings->countComponentsWithSettings();
 }
 
-bool RunWizardSession::applySettings(const BackendProtocol::ComponentParams& values) {
+bool RunWizardSession::takeOperatorSettings(const BackendProtocol::ComponentParams& values) {
     ParamManager::ParamLoader loader(values);
     run_->settings->accept(loader, ParamPtr(), ParamManager::EDITABLE_ONLY);
     return loader.getErrorText().empty();

@@ -41,7 +41,7 @@ class RunWizardSession : public WizardSession {
     bool examine() override;
     std::vector<ComponentsExamine::Result> examineResults() override;
     int prepareSettings() override;
-    bool applySettings(const BackendProtocol::ComponentParams& values) override;
+    bool takeOperatorSettings(const BackendProtocol::ComponentParams& values) override;
     InstallationThread::Job installationJob() override;
     std::vector<unsigned char> download(const std::string& url) override;
 

@@ -370,7 +370,7 @@ void WebBackend::stepSettingsValues() {
         Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
         const BackendProtocol::ComponentParams values = component_params_;
         component_params_.clear();
-        if (session_.applySettings(values)) {
+        if (session_.takeOperatorSettings(values)) {
             stage_ = Stage::INSTALL;
         } else {
             Log(Log::DEBUG)
@@ -393,7 +393,7 @@ void WebBackend::stepStartInstallation() {
         stop_handed_on_ = false;
         installation_.reset(
             new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
-        Log(Log::ERROR) << "Installation started in background";
+        Log(Log::OPERATOR) << "Installation started in background";
         pages_.setCurrent("installation");
     } catch (const error& e) {
         failStep(e.message());

@@ -206,10 +206,10 @@ void WebServerProcess::announce() {
     if (xml_output_enabled()) {
         std::cout << Reporter(Reporter::STATUS_OK, "", "") << std::flush;
     } else {
-        Log(Log::ERROR) << announcement(urls);
+        Log(Log::OPERATOR) << announcement(urls);
         const std::string fingerprint = certificate_fingerprint(settings_.certificate);
         if (!fingerprint.empty())
-            Log(Log::ERROR) << format_message("webinterface_certificate_fingerprint", fingerprint.c_str());
+            Log(Log::OPERATOR) << format_message("webinterface_certificate_fingerprint", fingerprint.c_str());
     }
 }
 

@@ -83,11 +83,13 @@ class WizardSession {
     /// Runs the pre-installation examination; true when it found nothing.
     virtual bool examine() = 0;
     virtual std::vector<ComponentsExamine::Result> examineResults() = 0;
-    /// Applies the settings values given by the options and the saved file;
-    /// the number of components whose settings the operator must see.
+    /// The installation sequence's settings step: applies the values given
+    /// by the options and the saved file; the number of components whose
+    /// settings the operator must see.
     virtual int prepareSettings() = 0;
-    /// Applies the operator's setting values; false when one was refused.
-    virtual bool applySettings(const BackendProtocol::ComponentParams& values) = 0;
+    /// Takes the values the operator gave on the settings page into the
+    /// settings (not a step of the sequence); false when one was refused.
+    virtual bool takeOperatorSettings(const BackendProtocol::ComponentParams& values) = 0;
 
     /// The installation as a job for the background thread.
     virtual InstallationThread::Job installationJob() = 0;

@@ -62,12 +62,14 @@ TEST_F(ComponentManagerTest, WalkOrderOfNestedGroupsAndRadioInsideSubGroup) {
     EXPECT_EQ(expected, walk(manager));
 }
 
-// A node that is neither a component nor one of the two group kinds.
+// A node that is neither a component nor one of the two group classes,
+// whatever kind it claims.
 class StrangeNode : public DwCompNode {
   public:
     char getStateChar() const override { return ' '; }
     std::string getName() const override { return "strange"; }
     std::string getProductId() const override { return ""; }
+    Kind kind() const override { return Kind::SUB_GROUP; }
 };
 
 TEST_F(ComponentManagerTest, UnknownNodeKindIsAnInternalError) {

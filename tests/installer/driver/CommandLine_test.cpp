@@ -21,7 +21,6 @@ TEST(CommandLine, TheFirstWordChoosesTheGrammar) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr),
         debug("VEXON_INSTALLER_DEBUG", nullptr);
-    CommandLine::install();
     struct {
         std::vector<std::string> arguments;
         Options::mode_t mode;
@@ -42,7 +41,7 @@ TEST(CommandLine, TheFirstWordChoosesTheGrammar) {
     for (const auto& c : cases) {
         std::vector<std::string> arguments = c.arguments;
         std::vector<char*> argv = argumentVector(arguments);
-        const Options o(static_cast<int>(arguments.size()), argv.data());
+        const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
         EXPECT_EQ(c.mode, o.mode) << c.arguments.back();
         EXPECT_EQ(c.action, o.action) << c.arguments.back();
         EXPECT_EQ(c.command, o.command) << c.arguments.back();

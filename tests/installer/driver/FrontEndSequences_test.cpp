@@ -385,10 +385,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         std::vector<char*> argv;
         for (std::string& word : line) argv.push_back(&word[0]);
         argv.push_back(nullptr);
-        CommandLine::install();
         Options::setArguments(static_cast<int>(line.size()), argv.data());
-        Options::instance();
-        driver::work_noninteractive(runner);
+        driver::work_noninteractive(Options::read(&CommandLine::parse), runner);
     }
 
     /// A wizard's options, read from a command line without words, with
@@ -455,7 +453,7 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
                 askedTo = readFile(kLog).size();
             }
             session.examine();
-            if (session.prepareSettings() > 0) session.applySettings({});
+            if (session.prepareSettings() > 0) session.takeOperatorSettings({});
             InstallationThread installation(session.installationJob(), [](const error&) {});
             installation.wait();
             if (!installation.succeeded()) outcome.failure = "the installation failed";

@@ -81,7 +81,7 @@ void runWith(std::vector<std::string> arguments) {
     const Options stored;
     Log(Log::INFO) << "Command line: " << stored.getLaunchString();
     try {
-        const Options o(static_cast<int>(arguments.size()), argv.data());
+        const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
         Log(Log::DEBUG) << "Proxy: " << o.proxy.user << ":" << o.proxy.password << "@"
                         << o.proxy.host;
     } catch (const error& e) {
@@ -96,7 +96,6 @@ void runWith(std::vector<std::string> arguments) {
 TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
-    CommandLine::install();
     const std::string log_path = get_home_dir() + "/test.log";
     std::string console;
     {
@@ -131,13 +130,12 @@ TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
 TEST(RelaunchLine, TheProxyPasswordOptionWithoutValueIsAnError) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
-    CommandLine::install();
     std::vector<std::string> arguments = {"deckwright", "--debug", "--proxy-password"};
     std::vector<char*> argv = argumentVector(arguments);
     Options::setArguments(static_cast<int>(arguments.size()), argv.data());
     std::string failure;
     try {
-        const Options o(static_cast<int>(arguments.size()), argv.data());
+        const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
     } catch (const error& e) {
         failure = e.message();
     } catch (const std::exception& e) {

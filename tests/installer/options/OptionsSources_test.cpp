@@ -68,9 +68,8 @@ std::vector<char*> programArguments(std::vector<std::string>& arguments) {
 
 /// Options from every source, with the test's stand-in for the command line.
 Options build(std::vector<std::string> arguments = {}) {
-    Options::setCommandLineParser(testCommandLine);
     std::vector<char*> argv = programArguments(arguments);
-    return Options(static_cast<int>(arguments.size()), argv.data());
+    return Options(static_cast<int>(arguments.size()), argv.data(), testCommandLine);
 }
 
 std::string home() { return get_home_dir(); }
@@ -256,8 +255,7 @@ TEST(OptionsSources, AnUnreadableSettingsFileIsSetAside) {
     writeIni(broken);
     const char* arguments[] = {"deckwright"};
     Options::setArguments(1, const_cast<char**>(arguments));
-    Options::setCommandLineParser(testCommandLine);
-    const Options& options = Options::instance();
+    const Options& options = Options::read(testCommandLine);
     EXPECT_TRUE(options.settings.empty());
     EXPECT_FALSE(fileops::exists(ini));
     EXPECT_EQ(broken, readFile(ini + ".broken"));
@@ -279,7 +277,6 @@ TEST(OptionsSources, TheWebSecretNarrowsOnlyTheDefaultTiers) {
 TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    Options::setCommandLineParser(nullptr);
     std::vector<std::string> arguments;
     std::vector<char*> argv = programArguments(arguments);
     const Options o(1, argv.data());
@@ -312,10 +309,12 @@ TEST(OptionsInstance, IsBuiltOnceFromTheStoredArguments) {
     writeRc("TARGET = /from/rc\n");
     const char* arguments[] = {"deckwright", "--target=/from/cli"};
     Options::setArguments(2, const_cast<char**>(arguments));
-    Options::setCommandLineParser(testCommandLine);
-    Options& first = Options::instance();
+    // Nothing answers before the run reads them.
+    expectCodes(thrownError([] { Options::instance(); }), 3, 1, 1, 3);
+    Options& first = Options::read(testCommandLine);
     EXPECT_EQ("/from/cli", first.target);
     writeRc("TARGET = /changed\n");
+    EXPECT_EQ(&first, &Options::read(testCommandLine));
     EXPECT_EQ(&first, &Options::instance());
     EXPECT_EQ("/from/cli", Options::instance().target);
 }
@@ -326,7 +325,7 @@ TEST(OptionsInstance, AfterAnRcFileErrorTheDefaultsAnswer) {
     writeRc("TARGET = /from/rc\nDEBUG = Maybe\n");
     const char* arguments[] = {"deckwright"};
     Options::setArguments(1, const_cast<char**>(arguments));
-    const error e = thrownError([] { Options::instance(); });
+    const error e = thrownError([] { Options::read(testCommandLine); });
     EXPECT_EQ(0u, e.message().find(format_message("err_rc_syntax"))) << e.message();
     // The driver reports it through a working object with the defaults alone,
     // and later calls do not try again.
@@ -334,6 +333,7 @@ TEST(OptionsInstance, AfterAnRcFileErrorTheDefaultsAnswer) {
     EXPECT_EQ(Options().target, fallback.target);
     EXPECT_FALSE(fallback.debug);
     writeRc("");
+    EXPECT_EQ(&fallback, &Options::read(testCommandLine));
     EXPECT_EQ(&fallback, &Options::instance());
 }
 
@@ -343,8 +343,7 @@ TEST(OptionsInstance, AfterACommandLineErrorTheDefaultsAnswer) {
     writeRc("TARGET = /from/rc\n");
     const char* arguments[] = {"deckwright", "--target=/from/cli", "--no-such-option"};
     Options::setArguments(3, const_cast<char**>(arguments));
-    Options::setCommandLineParser(testCommandLine);
-    const error e = thrownError([] { Options::instance(); });
+    const error e = thrownError([] { Options::read(testCommandLine); });
     EXPECT_EQ("unknown argument --no-such-option\n", e.message());
     EXPECT_EQ(Options().target, Options::instance().target);
     EXPECT_EQ(Options::MODE_CONSOLE, Options::instance().mode);

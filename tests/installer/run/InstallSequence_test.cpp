@@ -160,6 +160,7 @@ TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
     driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
     ASSERT_TRUE(sequence.settle(logged));
     sequence.apply(*examine_);
+    EXPECT_THROW(sequence.check(), error) << "a check of the list once it is applied";
     EXPECT_TRUE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
     EXPECT_TRUE(said("install_ok")) << log_.text();
     EXPECT_FALSE(said("components_allready_installed")) << log_.text();

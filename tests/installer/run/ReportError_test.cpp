@@ -203,16 +203,30 @@ TEST_F(ReportSendTest, RunFailuresAndFailedExaminationsAreReportedAsTheDriversSe
     EXPECT_EQ(failed.message(), problemReportText(first, "summary"));
     EXPECT_EQ("ERROR: \n" + failed.report() + "\n", base64Decoded(problemReportText(first, "message")));
 
-    waitForSenderToEnd();
-    driver::send_examination_report("Mail server: port 25 is taken", 1);
-    ASSERT_EQ(2u, collector_.waitFor(2).size()) << "the marked refusal sent nothing";
-    const std::string second = collector_.received()[1].body;
-    EXPECT_EQ("precheck", problemReportText(second, "component"));
-    EXPECT_EQ("warning", problemReportText(second, "severity"));
-    EXPECT_EQ("false", problemReportText(second, "user_continued_installation"));
-    const std::string text = base64Decoded(problemReportText(second, "message"));
-    EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
-    EXPECT_NE(std::string::npos, text.find("User continued installation: No\n")) << text;
+    // The examination's warning, after the operator stopped the installation
+    // and after the operator went on with it.
+    const struct {
+        bool went_on;
+        const char* continued;
+        const char* said;
+    } kAnswers[] = {{false, "false", "No"}, {true, "true", "Yes"}};
+    size_t sent = 1;
+    for (const auto& answer : kAnswers) {
+        SCOPED_TRACE(answer.said);
+        waitForSenderToEnd();
+        driver::send_examination_report("Mail server: port 25 is taken", answer.went_on);
+        ++sent;
+        ASSERT_EQ(sent, collector_.waitFor(sent).size()) << "the marked refusal sent nothing";
+        const std::string report = collector_.received()[sent - 1].body;
+        EXPECT_EQ("precheck", problemReportText(report, "component"));
+        EXPECT_EQ("warning", problemReportText(report, "severity"));
+        EXPECT_EQ(answer.continued, problemReportText(report, "user_continued_installation"));
+        const std::string text = base64Decoded(problemReportText(report, "message"));
+        EXPECT_NE(std::string::npos, text.find("\nMail server: port 25 is taken\n")) << text;
+        EXPECT_NE(std::string::npos,
+                  text.find(std::string("User continued installation: ") + answer.said + "\n"))
+            << text;
+    }
 }
 
 TEST_F(ReportSendTest, AFailedWebInstallationIsReportedFromItsThread) {

@@ -120,7 +120,7 @@ class StandInSession : public WizardSession {
     }
     std::vector<ComponentsExamine::Result> examineResults() override { return {}; }
     int prepareSettings() override { return 1; }
-    bool applySettings(const BackendProtocol::ComponentParams& values) override {
+    bool takeOperatorSettings(const BackendProtocol::ComponentParams& values) override {
         applied = values;
         return true;
     }
