@@ -55,7 +55,7 @@ TEST(ThrowawayRoot, WritesToTheProjectsTreesDoNotReachTheCheckout) {
     }
 }
 
-TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesInsideOnly) {
+TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesAndAptHooksInsideOnly) {
     const sandbox::TreeSnapshot host_apt = sandbox::snapshotTree("/etc/apt");
     ThrowawayRoot root;
     ASSERT_FALSE(root.exists("/etc/apt/sources.list"));
@@ -65,6 +65,17 @@ TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesInsideOnly) {
     const CommandResult update = root.run("apt-get update");
     EXPECT_TRUE(update.succeeded()) << update.output;
     EXPECT_EQ(std::string::npos, update.output.find("http")) << update.output;
+    // Nothing the machine's other tools hang on apt's runs runs inside, apt
+    // keeps its package cache, and its other settings are the machine's.
+    const std::string config = root.runChecked("apt-config dump");
+    for (const char* hook :
+         {"DPkg::Pre-Install-Pkgs::", "DPkg::Post-Invoke::", "APT::Update::Post-Invoke-Success::"})
+        EXPECT_EQ(std::string::npos, config.find(hook)) << hook << "\n" << config;
+    for (const char* cache :
+         {"Dir::Cache::pkgcache \"pkgcache.bin\";", "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";"})
+        EXPECT_NE(std::string::npos, config.find(cache)) << cache << "\n" << config;
+    const std::string others = "apt-config dump | grep -v -e Invoke -e Pre-Install -e pkgcache";
+    EXPECT_EQ(sandbox::runChecked({"sh", "-c", others}), root.runChecked(others));
     EXPECT_EQ(host_apt, sandbox::snapshotTree("/etc/apt"));
 }
 

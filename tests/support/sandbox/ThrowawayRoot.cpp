@@ -346,6 +346,7 @@ ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")
         startKeeper();
         removePackageSources();
         forgetFilesOfLargePackages();
+        settleApt();
     } catch (...) {
         shutDown();
         throw;
@@ -433,6 +434,26 @@ void ThrowawayRoot::forgetFilesOfLargePackages() const {
         const int fd = ::open(it->path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd >= 0) ::close(fd);
     }
+}
+
+void ThrowawayRoot::settleApt() const {
+    // The machine's other tools hang commands on apt's runs: debconf's
+    // preconfiguration (a perl program that extracts the templates of every
+    // package before dpkg sees it), the software catalogue's refresh after
+    // each update, the package daemon's wake-up after each dpkg run. No
+    // package of the tests asks debconf anything and neither daemon runs in
+    // a root, so the root clears those lists after every file that fills
+    // them. A machine set up as a container image may also have turned off
+    // apt's package cache, so that every apt-get and apt-cache run rebuilds
+    // it from dpkg's database; a server keeps it, and so does the root.
+    // A machine without apt gets no settings for it.
+    if (!exists("/etc/apt/apt.conf.d")) return;
+    writeFile("/etc/apt/apt.conf.d/zz-deckwright-throwaway-root",
+              "#clear DPkg::Pre-Install-Pkgs;\n"
+              "#clear DPkg::Post-Invoke;\n"
+              "#clear APT::Update::Post-Invoke-Success;\n"
+              "Dir::Cache::pkgcache \"pkgcache.bin\";\n"
+              "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";\n");
 }
 
 void ThrowawayRoot::shutDown() {

@@ -24,7 +24,9 @@ namespace sandbox {
 /// machine's package sources (/etc/apt/sources.list, sources.list.d,
 /// /etc/yum.repos.d) are removed inside, so nothing reaches outside mirrors,
 /// and dpkg's file lists of the machine's largest packages are emptied
-/// (dpkg reads every list each time it runs).
+/// (dpkg reads every list each time it runs). The commands the machine's
+/// other tools hang on apt's runs (debconf's preconfiguration, catalogue
+/// refreshes) are cleared, and apt keeps its package cache, as on a server.
 ///
 /// The namespace is owned by a small keeper process, and every command run
 /// inside lives in a private PID namespace whose first process is the
@@ -109,6 +111,7 @@ class ThrowawayRoot {
     void startKeeper();
     void removePackageSources() const;
     void forgetFilesOfLargePackages() const;
+    void settleApt() const;
     void shutDown();
 
     std::string directory_;
