@@ -249,6 +249,8 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
         contains(log, "received termination signal and will stop working (signal number 15)"))
         << log;
     EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
+    const std::string shown = program("--query-status").output;
+    EXPECT_TRUE(contains(shown, "Deckwright failed: Interrupted by user")) << shown;
 }
 
 // The web wizard's installation killed, the whole tree at once, while
