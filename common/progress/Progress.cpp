@@ -17,6 +17,9 @@ std::atomic<bool> cancel_safe{true};
 std::atomic<int> stops_held_count{0};
 /// The pending stop was announced as held.
 std::atomic<bool> held_stop_announced{false};
+std::atomic<int> outcome_kept_count{0};
+/// The last interruption left the status block's outcome alone.
+std::atomic<bool> interruption_kept{false};
 
 bool stopPending() {
     const int state = stop_state.load();
@@ -151,8 +154,14 @@ void Progress::interruption_point() {
             entry << " process has received termination signal and will stop working.";
     }
     held_stop_announced.store(false);
-    fail(Messages().get("user_canceled"));
+    const bool kept = outcome_kept_count.load() > 0;
+    interruption_kept.store(kept);
+    if (!kept) fail(Messages().get("user_canceled"));
     throw Interrupted(stop_signal.load());
+}
+
+void Progress::fail_interrupted() {
+    if (!interruption_kept.load()) fail(Messages().get("user_canceled"));
 }
 
 void Progress::set_cancel_unsafe() {
@@ -201,6 +210,10 @@ Progress::StopsHeld::~StopsHeld() {
         }
     }
 }
+
+Progress::OutcomeKept::OutcomeKept() { outcome_kept_count.fetch_add(1); }
+
+Progress::OutcomeKept::~OutcomeKept() { outcome_kept_count.fetch_sub(1); }
 
 void showProgressStep(const std::string& step_id, const std::string& text) {
     Progress::step(step_id, text);

@@ -47,9 +47,14 @@ class Progress {
     static void finish();
 
     /// Returns when no stop is to be honoured now. Otherwise logs the
-    /// interruption, marks the run failed with "user_canceled" and throws
-    /// Interrupted; afterwards it returns again until a new request.
+    /// interruption, marks the run failed with "user_canceled" (unless an
+    /// OutcomeKept guard lives) and throws Interrupted; afterwards it returns
+    /// again until a new request.
     static void interruption_point();
+    /// Marks the run failed with "user_canceled" again, for the end of a run
+    /// that Interrupted ended, unless the interruption point that threw kept
+    /// the outcome (OutcomeKept). Never throws.
+    static void fail_interrupted();
     /// Records a stop request; returns the previous stop state. A request
     /// that arrives while an interruption is being unwound changes nothing.
     /// Async-signal-safe.
@@ -95,6 +100,18 @@ class Progress {
         ~StopsHeld();
         StopsHeld(const StopsHeld&) = delete;
         StopsHeld& operator=(const StopsHeld&) = delete;
+    };
+
+    /// For its scope, the run has begun no work whose outcome the status
+    /// block tells (a wizard that has not started an installation): an
+    /// interruption ends the run and leaves the block's outcome as the last
+    /// run left it. Guards nest.
+    class OutcomeKept {
+      public:
+        OutcomeKept();
+        ~OutcomeKept();
+        OutcomeKept(const OutcomeKept&) = delete;
+        OutcomeKept& operator=(const OutcomeKept&) = delete;
     };
 
     /// Holds the current operation unsafe to cancel for its scope. Guards

@@ -245,8 +245,8 @@ void recordExit(const SystemExit& exit, const Options& options) {
     } catch (const SystemExit& exit) {
         recordExit(exit, options);
         throw;
-    } catch (const Progress::Interrupted& interrupted) {
-        Progress::fail(interrupted.message());
+    } catch (const Progress::Interrupted&) {
+        Progress::fail_interrupted();
         throw;
     } catch (error& e) {
         log_selinux_mode();

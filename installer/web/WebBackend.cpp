@@ -109,15 +109,27 @@ void WebBackend::restartEndedPageServer() {
     }
 }
 
-void WebBackend::checkStop() {
-    // Once handed on, the request is the installation's: taking it again
-    // here would only log the stop anew at every wait.
-    if (installation_ && !installation_->finalStatusAsked() && stop_handed_on_) return;
+bool WebBackend::installationRunning() const {
+    return installation_ && !installation_->finalStatusAsked();
+}
+
+void WebBackend::loopInterruptionPoint() const {
+    if (installationRunning()) return Progress::interruption_point();
+    // Pages alone change nothing on the system: the status goes on telling
+    // the last installation's outcome.
+    const Progress::OutcomeKept kept;
     Progress::interruption_point();
 }
 
+void WebBackend::checkStop() {
+    // Once handed on, the request is the installation's: taking it again
+    // here would only log the stop anew at every wait.
+    if (installationRunning() && stop_handed_on_) return;
+    loopInterruptionPoint();
+}
+
 void WebBackend::turn() {
-    if (!installation_ || installation_->finalStatusAsked()) Progress::interruption_point();
+    if (!installationRunning()) loopInterruptionPoint();
     if (ending_ == Ending::TIMED_OUT && (!installation_ || installation_->finished()))
         throw WebUiTransport::timeout();
     if (ending_ == Ending::EXIT_REQUESTED) return;
@@ -132,7 +144,7 @@ void WebBackend::receiveRequest() {
     try {
         transport_->receive();
     } catch (const Progress::Interrupted& interrupted) {
-        if (!installation_ || installation_->finalStatusAsked()) throw;
+        if (!installationRunning()) throw;
         Log(Log::DEBUG)
             << "DEBUG: web_ui: swallowing interruption exception in main thread "
             << "and reinjecting it to be thrown in background installation thread instead "

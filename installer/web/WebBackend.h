@@ -154,6 +154,12 @@ class WebBackend {
     /// at its next step; a stop that came while the loop was answering, or
     /// on another thread, is handed on at the next wait too.
     void checkStop();
+    /// Whether an installation job runs whose final status the pages have
+    /// not yet asked for.
+    bool installationRunning() const;
+    /// The loop's interruption point: while no installation job runs, a
+    /// stop ends the wizard and leaves the status block's outcome alone.
+    void loopInterruptionPoint() const;
     void turn();
     void receiveRequest();
     void handle(const std::string& text);

@@ -100,7 +100,6 @@ void WebBackend::stepCatalogue() {
     hidden_prod_ids_.clear();
     pages_.reset();
     stage_ = Stage::WAITING;
-    Progress::stage(0, 0);
     if (!start_page_.empty()) {
         pages_.setCurrent(start_page_);
         start_page_.clear();

@@ -50,6 +50,32 @@ TEST_F(ProgressTest, SigtermStopsAtTheNextPointEvenWhileUnsafe) {
     EXPECT_EQ(Messages().get("user_canceled"), Progress::Interrupted(15).message());
 }
 
+// An interruption while OutcomeKept lives leaves the last run's outcome in
+// the block, also at the run's end; the next one, unguarded, records itself.
+TEST_F(ProgressTest, AnInterruptionThatKeepsTheOutcomeLeavesTheLastRunsOutcome) {
+    // The block's fields, read while no operation holds it.
+    const auto failed = [] { return ProgressShm().block()->failed; };
+    Progress::stage(0, 0);
+    Progress::finish();
+    {
+        const Progress::OutcomeKept outer;
+        { const Progress::OutcomeKept inner; }
+        Progress::request_stop(SIGHUP);
+        EXPECT_EQ(SIGHUP, interruptedWith());
+    }
+    Progress::fail_interrupted();
+    EXPECT_EQ(1, ProgressShm().block()->finished);
+    EXPECT_EQ(0, failed());
+
+    Progress::request_stop(SIGTERM);
+    EXPECT_EQ(SIGTERM, interruptedWith());
+    EXPECT_EQ(1, failed());
+    EXPECT_EQ(Messages().get("user_canceled"), std::string(ProgressShm().block()->error));
+    Progress::finish();
+    Progress::fail_interrupted();
+    EXPECT_EQ(1, failed()) << "the run's end records its interruption again";
+}
+
 TEST_F(ProgressTest, SoftStopsWaitUntilTheOperationIsSafe) {
     const struct {
         int signal;

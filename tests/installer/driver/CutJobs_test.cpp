@@ -355,7 +355,8 @@ class CutJobs : public ::testing::Test {
         EXPECT_EQ(made.named, status) << row;
         const ProgramOutcome next = program.run(command + source, kPath);
         if (next.exitCode == 0) {
-            const bool webmail = (made.webmail || command == kAdd) && !contains(command, "remove");
+            const bool webmail =
+                (made.webmail || contains(command, "webmail")) && !contains(command, "remove");
             const std::string version = command == kUpgrade ? kNext : made.version;
             expectFinished(row, webmail, version);
         } else {
@@ -418,6 +419,9 @@ TEST_F(CutJobs, AChangeCutInConfigureOrPost) {
     row(kAddAtConfigure, kUpgrade);
     row(kInstallAtPost, kUpdate);
     row(kComponentsAtPost, kRemove);
+    // The same installation asked again with one more component: the cut
+    // one is finished and the component added, not left out.
+    row(kComponentsAtPost, "install vexon-18.0 --components base,apache,postfix,webmail");
     row(kUpdateAtPost, kUpdate);
 }
 

@@ -2,15 +2,18 @@
 // mirror served on 127.0.0.1 and a client written in Python speaking the
 // framed protocol in the page server's place.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
+#include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/sandbox/ChildProcess.h"
@@ -23,6 +26,8 @@ namespace {
 const std::string kMirror = SAMPLE_MIRROR_DIR;
 const std::string kSocket = "/run/deckwright_webui/socket";
 const std::string kLog = "/var/log/vexon/install/deckwright3.log";
+const std::string kFlag = "/var/quindarel/deckwright-installation-failure.flag";
+const std::string kJobRecord = "/var/quindarel/deckwright-installation-job";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -31,6 +36,9 @@ bool contains(const std::string& text, const std::string& part) {
 class WebModeSandbox : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // The status block of the runs in the root is the suite's own.
+        static const bool ipc = ::unshare(CLONE_NEWIPC) == 0;
+        ASSERT_TRUE(ipc);
         scratch = new TempDir("deckwright-web");
         sandbox::copySignedSampleMirror(kMirror, signedMirror());
         mirror = new sandbox::MirrorServer(signedMirror() + "/mirror");
@@ -84,6 +92,20 @@ class WebModeSandbox : public ::testing::Test {
                            options + " --source " +
                            (source.empty() ? mirror->httpUrl("/products.inf3") : source) +
                            " --target /root/vexon 2>&1");
+    }
+    /// The installer in web mode under a shell of its own that outlives a
+    /// kill of the installer's tree, its pid in /tmp/run.pid.
+    std::unique_ptr<sandbox::ChildProcess> startInstallerToCut() {
+        return root_.start("cd / && sh -c 'echo $$ >/tmp/run.pid; exec env HOME=/root "
+                           "WEB_SECRET=websecretwebsecretwebsecret " +
+                           std::string(DECKWRIGHT_PROGRAM) +
+                           " --web-interface --disable-browser --no-daemon --source " +
+                           mirror->httpUrl("/products.inf3") + " --target /root/vexon' 2>&1");
+    }
+    /// A command-line run of the program in the root, its output and status.
+    sandbox::CommandResult program(const std::string& arguments) {
+        return root_.run("cd / && HOME=/root " + std::string(DECKWRIGHT_PROGRAM) + " " +
+                         arguments + " 2>&1");
     }
     /// The whole output of a program started in the root. When it has not
     /// ended by the test's deadline, the test fails naming what still runs
@@ -227,6 +249,65 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
         contains(log, "received termination signal and will stop working (signal number 15)"))
         << log;
     EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
+    const std::string shown = program("--query-status").output;
+    EXPECT_TRUE(contains(shown, "Deckwright failed: Interrupted by user")) << shown;
+}
+
+// The web wizard's installation killed, the whole tree at once, while
+// vx-base's preinst runs: the status names the command line that finishes
+// the job the operator chose in the pages, and that command finishes it.
+TEST_F(WebModeSandbox, AnInstallationCutInItsPackageStepIsNamedForTheCommandLineToFinish) {
+    root_.writeFile("/tmp/hold-vx-base-preinst", "");
+    std::unique_ptr<sandbox::ChildProcess> installer = startInstallerToCut();
+    std::unique_ptr<sandbox::ChildProcess> wizard =
+        root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
+    ASSERT_TRUE(waitForFileWhileRunning(root_, "/tmp/at-vx-base-preinst"))
+        << outputOf(*installer, "the installer");
+    killWholeRun(root_);
+    wizard->stop();
+    outputOf(*installer, "the installer");
+    installer->wait();
+    root_.runChecked("rm -f /tmp/hold-* /tmp/at-*");
+    ASSERT_TRUE(root_.exists(kFlag));
+
+    const std::string status = program("--query-status").output;
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(
+        status, named, std::regex("Run 'deckwright (install vexon-18.0 [^']+)' to finish it")))
+        << status;
+    const sandbox::CommandResult finished =
+        program(named[1].str() + " --source " + mirror->httpUrl("/products.inf3"));
+    EXPECT_TRUE(finished.succeeded()) << finished.output;
+    EXPECT_EQ("", root_.run("dpkg --audit").output);
+    const std::string installed =
+        root_.runChecked("dpkg-query -W -f '${Package} ${Status}\\n' vx-base vx-web-apache");
+    EXPECT_TRUE(contains(installed, "vx-base install ok installed")) << installed;
+    EXPECT_TRUE(contains(installed, "vx-web-apache install ok installed")) << installed;
+    EXPECT_FALSE(root_.exists(kFlag));
+    EXPECT_FALSE(root_.exists(kJobRecord));
+}
+
+// "deckwright stop" of a wizard that has not started an installation ends
+// it, and the status still tells the outcome of the run before it: the
+// wizard changed nothing that could have failed.
+TEST_F(WebModeSandbox, AWizardStoppedBeforeItsInstallationLeavesTheLastRunsStatus) {
+    const sandbox::CommandResult listed =
+        program("list --source " + mirror->httpUrl("/products.inf3"));
+    ASSERT_TRUE(listed.succeeded()) << listed.output;
+    ASSERT_TRUE(contains(program("--query-status").output, "Deckwright finished."));
+    std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
+    const std::string releases =
+        client("ask '<request><command value=\"get_releases_list\"/></request>'");
+    ASSERT_TRUE(contains(releases, "vexon-18.0")) << releases;
+    const sandbox::CommandResult stopped = program("stop");
+    EXPECT_TRUE(contains(stopped.output, "Requested Vexon Installer shutdown.")) << stopped.output;
+    const std::string output = outputOf(*installer, "the installer");
+    installer->wait();
+    EXPECT_TRUE(contains(root_.readFile(kLog), "received termination signal")) << output;
+
+    const std::string status = program("--query-status").output;
+    EXPECT_TRUE(contains(status, "Deckwright finished.")) << status;
+    EXPECT_FALSE(contains(status, "Interrupted by user")) << status;
 }
 
 // A catalogue that demands another version of the installer: the web
