@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "common/base/CustomerFeedback.h"
@@ -264,24 +265,44 @@ TEST_F(PagesTest, EverythingInstalledIsOfferedForRemovalWhereTheBuildAllowsIt) {
     }
 }
 
-// A hidden component between the shown ones takes no number: the numbers
-// the operator types are those on the screen.
+// A hidden component between the shown ones takes no number, at the top of
+// the page or among a radio group's alternatives, and what follows it is
+// shown: the numbers the operator types are those on the screen.
 TEST_F(PagesTest, AHiddenComponentTakesNoNumber) {
-    TestProducts p;
-    p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "", true})->selected = true;
-    p.tree.addNode(p.component("vx-18", "base", "Vexon base"));
-    DwComponent::ptr agent = p.component("vx-18", "agent", "Monitoring agent");
-    agent->hidden = true;
-    p.tree.addNode(agent);
-    DwComponent::ptr dns = p.component("vx-18", "dns", "DNS server");
-    p.tree.addNode(dns);
-    ConsoleScript console({"2", "f"});
-    auto page = console.maker().makeComponents(&p.tree, &p.catalogue);
-    page->productIds = {"vx"};
-    EXPECT_EQ(FORWARD, page->run()) << console.screen();
-    EXPECT_EQ(REQ_INSTALL, dns->getRequest()) << console.screen();
-    EXPECT_EQ(REQ_LEAVE, agent->getRequest());
-    EXPECT_EQ(std::string::npos, console.screen().find("Monitoring agent")) << console.screen();
+    for (bool inRadio : {false, true}) {
+        SCOPED_TRACE(inRadio ? "an alternative of a radio group" : "a component of the page");
+        TestProducts p;
+        p.addRelease({"vx", "Vexon", "vx-18", "Heron", "18.0", "", true})->selected = true;
+        p.tree.addNode(p.component("vx-18", "base", "Vexon base"));
+        DwComponent::ptr agent = p.component("vx-18", "agent", "Monitoring agent");
+        agent->hidden = true;
+        DwComponent::ptr dns = p.component("vx-18", "dns", "DNS server");
+        if (inRadio) {
+            DwComponent::ptr bind = p.component("vx-18", "bind", "BIND server");
+            p.tree.addNode(p.radio("vx-18", "names", "Name server", {bind, agent, dns}));
+        } else {
+            p.tree.addNode(agent);
+            p.tree.addNode(dns);
+        }
+        DwComponent::ptr mail = p.component("vx-18", "mail", "Mail server");
+        p.tree.addNode(mail);
+        const std::string dnsNumber = inRadio ? "3" : "2";
+        const std::string mailNumber = inRadio ? "4" : "3";
+        ConsoleScript console({dnsNumber.c_str(), mailNumber.c_str(), "f"});
+        auto page = console.maker().makeComponents(&p.tree, &p.catalogue);
+        page->productIds = {"vx"};
+        EXPECT_EQ(FORWARD, page->run()) << console.screen();
+        EXPECT_EQ(REQ_INSTALL, dns->getRequest()) << console.screen();
+        EXPECT_EQ(REQ_INSTALL, mail->getRequest()) << console.screen();
+        EXPECT_EQ(REQ_LEAVE, agent->getRequest());
+        const std::string screen = console.screen();
+        EXPECT_EQ(std::string::npos, screen.find("Monitoring agent")) << screen;
+        for (const auto& shown : {std::make_pair(dnsNumber, "DNS server"),
+                                  std::make_pair(mailNumber, "Mail server")}) {
+            const std::regex line("\\n *" + shown.first + "\\. [^\\n]*" + shown.second + "\\n");
+            EXPECT_TRUE(std::regex_search(screen, line)) << shown.second << "\n" << screen;
+        }
+    }
 }
 
 TEST_F(PagesTest, TwoProductsComponentsSwitchProductByNumberAndDeselectAll) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -19,6 +20,7 @@
 
 #include "common/base/Messages.h"
 #include "common/base/error.h"
+#include "common/progress/Lock.h"
 #include "common/system/SourceUrl.h"
 #include "common/system/SystemCommandRunner.h"
 #include "installer/catalogue/BuildManager.h"
@@ -92,6 +94,9 @@ struct Outcome {
     /// comparison, and its steps kept apart.
     std::pair<std::size_t, std::size_t> asked = {0, 0};
     std::string askingSteps;
+    /// The command line: the stage the status shows while the package list
+    /// is resolved.
+    std::string resolvingStage;
 };
 
 /// What follows each message of key in text: the rest of its line, or of
@@ -145,11 +150,35 @@ std::string steps(const std::string& log) {
     std::string text;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
+        // The trace of the progress stages, where the log has it, repeats
+        // the resolution's title.
+        if (line.find("Progress::") != std::string::npos) continue;
         if (line.find(resolution) != std::string::npos) text += " resolve";
         if (line.find("Check package set before installation") != std::string::npos)
             text += " check";
     }
     return text;
+}
+
+/// The stage of the status block, and its number of steps, while the
+/// package list is resolved, as the log's trace of the progress has it
+/// ("2/4 (3 steps)"): the last stage begun before the resolution's step.
+std::string resolvingStage(const std::string& log) {
+    const std::string stageMark = "Progress::stage: --- ";
+    const std::string resolution = Messages().get("checking_deps");
+    std::string stage;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type at = line.find(stageMark);
+        if (at != std::string::npos) {
+            stage = line.substr(at + stageMark.size());
+            stage.erase(std::min(stage.size(), stage.find(')') + 1));
+        }
+        if (line.find("Progress::step: ") != std::string::npos &&
+            line.find(resolution) != std::string::npos)
+            return stage;
+    }
+    return "no resolution";
 }
 
 /// The components that the log tells added ("added_comps_by_deps 'a' 'b'")
@@ -354,7 +383,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
             std::ofstream out("/root/outcome");
             for (const std::string& command : commands) out << command << '\0';
             for (const std::string* text :
-                 {&outcome.steps, &outcome.facts, &outcome.failure, &outcome.askingSteps})
+                 {&outcome.steps, &outcome.facts, &outcome.failure, &outcome.askingSteps,
+                  &outcome.resolvingStage})
                 out << '\0' << *text;
             return 0;
         });
@@ -368,11 +398,12 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
             outcome.commands.push_back(withoutTemporaryNames(fields.front()));
             fields.erase(fields.begin());
         }
-        fields.resize(5);
+        fields.resize(6);
         outcome.steps = fields[1];
         outcome.facts = fields[2];
         outcome.failure = fields[3];
         outcome.askingSteps = fields[4];
+        outcome.resolvingStage = fields[5];
         return outcome;
     }
 
@@ -402,8 +433,13 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
 
     Outcome commandLine(const Change& change, const std::vector<std::string>& words) {
         return outcomeOf(change, [&](RecordingCommandRunner& runner, Outcome& outcome) {
+            // The status block is kept under a lock file inside the root,
+            // and the trace of its stages is written at the debug level.
+            Lock::setPathForTests("/root/installer.lock");
+            FileLogLevel trace(Log::DEBUG);
             runCommandLine(words, runner);
             const std::string log = readFile(kLog);
+            outcome.resolvingStage = resolvingStage(log);
             outcome.steps = steps(log);
             outcome.facts = facts(loggedAdded(log), loggedRemoved(log));
         });
@@ -478,6 +514,9 @@ TEST_P(FrontEndSequences, RunTheSameCommandsAndTellTheSame) {
     EXPECT_EQ("", session.failure);
     EXPECT_EQ(change.facts, line.facts);
     EXPECT_EQ(" resolve check", line.steps);
+    // The status shows the command line's resolution as the resolution
+    // stage's first of three steps.
+    EXPECT_EQ("2/4 (3 steps)", line.resolvingStage);
     EXPECT_EQ(line.steps, wizard.steps) << "the console";
     EXPECT_EQ(line.steps, session.steps) << "the web wizard";
     // The web wizard's components page asks after a resolution of its own.

@@ -35,6 +35,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/ThrownError.h"
 
 namespace install_sequence_test {
 
@@ -258,6 +259,28 @@ TEST_F(InstallSequenceTest, StepsOutOfOrderAreRefused) {
     }
     EXPECT_FALSE(said("components_allready_installed")) << log_.text();
     EXPECT_FALSE(said("install_ok")) << log_.text();
+}
+
+// A front end that plans answers a failed examination; one that leaves the
+// default answer stops the run there, before any package step.
+TEST_F(InstallSequenceTest, AFailedExaminationUnansweredStopsTheRun) {
+    writeFile(dir_.file("mirror/exit.sh"), "#!/bin/sh\nexit $1\n");
+    const DwComponent::ptr web = catalogue_.component("p", "web", kInstall);
+    Examination failing;
+    failing.scope = "pre_install";
+    failing.name = "web check";
+    failing.script = "exit.sh";
+    failing.options = "2";
+    web->examinations.push_back(failing);
+    web->select();
+    run_.tree->addNode(web);
+    web->getBuild()->getRelease()->calculateState(run_.repository);
+    driver::LoggedAffected unanswering(driver::LoggedAffected::DENIALS_HOLD);
+    driver::InstallSequence sequence(run_);
+    const error stopped = thrownError([&] { sequence.run(unanswering); });
+    EXPECT_EQ(error::INTERNAL, stopped.e_class) << stopped.report() << log_.text();
+    EXPECT_NE(std::string::npos, log_.text().find("web check")) << log_.text();
+    EXPECT_TRUE(runner_.commands().empty()) << ::testing::PrintToString(runner_.commands());
 }
 
 // A failure's problem report names what this run was about: its components
