@@ -195,6 +195,7 @@ TEST(ThrowawayRoot, ACopyStartsFromTheKeptStateAndChangesOnlyItself) {
         "rm /etc/debian_version && rm -r /etc/apt/apt.conf.d && mkdir /etc/apt/apt.conf.d && "
         "echo 'APT::Color \"0\";' > /etc/apt/apt.conf.d/only && echo 'bash hold' | dpkg "
         "--set-selections");
+    prepared.writeFile("/tmp/left-by-a-run", "left\n");
     const std::unique_ptr<sandbox::ChildProcess> busy = prepared.start("echo up; exec sleep 600");
     std::string line;
     ASSERT_TRUE(busy->readLine(&line));
@@ -215,7 +216,7 @@ TEST(ThrowawayRoot, ACopyStartsFromTheKeptStateAndChangesOnlyItself) {
         EXPECT_EQ("only\n", root->ownEntries("/etc/apt/apt.conf.d")) << "a replaced folder";
         EXPECT_EQ(prepared_dpkg, root->runChecked(dpkg_state));
         EXPECT_FALSE(root->exists("/etc/after-keeping"));
-        EXPECT_EQ("", root->ownEntries("/tmp"));
+        EXPECT_EQ("left\n", root->readFile("/tmp/left-by-a-run"));
     }
     copy.runChecked(std::string("echo copy > ") + kProbe + " && echo 'bash install' | dpkg "
                     "--set-selections && touch /etc/copy-only");

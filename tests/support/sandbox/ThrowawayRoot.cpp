@@ -404,6 +404,11 @@ ThrowawayRoot::ThrowawayRoot(const KeptState& from)
         if (from.layers.empty() || from.holderInit <= 0)
             throw std::invalid_argument("throwaway root: no kept state to start from");
         startKeeper(&from);
+        std::string script = "true";
+        for (const char* fresh : {"/tmp", "/run"})
+            script += " && cp -a --one-file-system " + shellQuote(from.layers.front() + fresh) +
+                      "/. " + shellQuote(directory_ + "/root" + fresh);
+        runInMountNamespace(script);
     } catch (...) {
         shutDown();
         throw;
@@ -474,8 +479,12 @@ KeptState ThrowawayRoot::keepState() {
         script += " && mkdir " + shellQuote(kept + layer) + " && cp -a " +
                   shellQuote(layers + layer + "/upper") + " " + shellQuote(kept + layer + "/upper");
     }
-    sandbox::runChecked({"nsenter", "--target", std::to_string(init_), "--mount", "--", "/bin/sh",
-                         "-c", script});
+    // What a killed run left in /tmp and /run (the instance lock, its files)
+    // is part of the state; the project's trees bound there are not.
+    for (const char* fresh : {"/tmp", "/run"})
+        script += " && cp -a --one-file-system " + shellQuote(directory_ + "/root" + fresh) + " " +
+                  shellQuote(kept + fresh);
+    runInMountNamespace(script);
     KeptState state;
     state.holderInit = init_;
     state.holderRoot = directory_ + "/root";
@@ -483,6 +492,11 @@ KeptState ThrowawayRoot::keepState() {
     state.layers.insert(state.layers.end(), lower_.begin(), lower_.end());
     state.submounts = submounts_;
     return state;
+}
+
+void ThrowawayRoot::runInMountNamespace(const std::string& script) const {
+    sandbox::runChecked({"nsenter", "--target", std::to_string(init_), "--mount", "--", "/bin/sh",
+                         "-c", script});
 }
 
 // kill(-1) from inside reaches every process of the root's PID namespace

@@ -63,8 +63,9 @@ struct KeptState {
 /// own changes go to its own upper layer, which neither the prepared root
 /// nor any other copy sees. The kept copy never changes afterwards, so the
 /// prepared root may go on (and keep other states), and a copy may keep a
-/// state of its own for copies of the copy. /tmp and /run are not copied:
-/// they start empty in a copy, as after a restart.
+/// state of its own for copies of the copy. What /tmp and /run (tmpfs of
+/// the root's own) held is copied too: a copy holds what a run killed in
+/// the prepared root left there (its lock, its files).
 ///
 /// Needs root (mount and PID namespaces, overlayfs). Keep the object on the
 /// thread that made it: its keeper is tied to that thread. Not copied.
@@ -136,7 +137,8 @@ class ThrowawayRoot {
 
     /// Kills every process inside and copies the root's changes once into a
     /// folder of its own tmpfs; roots made from the result start from this
-    /// state. Later changes of this root do not reach them.
+    /// state (with what /tmp and /run held). Later changes of this root do not
+    /// reach them.
     KeptState keepState();
 
     /// The temporary folder that holds the mount points.
@@ -149,6 +151,9 @@ class ThrowawayRoot {
   private:
     void startKeeper(const KeptState* from);
     void killEverythingInside() const;
+    /// Runs a shell script in the root's mount namespace, outside its
+    /// chroot, where its layers are seen.
+    void runInMountNamespace(const std::string& script) const;
     void removePackageSources() const;
     void forgetFilesOfLargePackages() const;
     void shutDown();
