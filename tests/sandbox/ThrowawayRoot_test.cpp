@@ -218,7 +218,8 @@ TEST(ThrowawayRoot, ACopyStartsFromTheKeptStateAndChangesOnlyItself) {
         EXPECT_FALSE(root->exists("/etc/after-keeping"));
         EXPECT_EQ("left\n", root->readFile("/tmp/left-by-a-run"));
     }
-    copy.runChecked(std::string("echo copy > ") + kProbe + " && echo 'bash install' | dpkg "
+    copy.runChecked(std::string("echo copy > ") + kProbe +
+                    " && echo 'bash install' | dpkg "
                     "--set-selections && touch /etc/copy-only");
     EXPECT_EQ("prepared\n", prepared.readFile(kProbe));
     EXPECT_EQ("prepared\n", second.readFile(kProbe));

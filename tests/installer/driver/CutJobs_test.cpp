@@ -484,8 +484,8 @@ TEST_F(CutJobs, AnInstallOfComponentsCutAtEachPoint) {
 }
 
 TEST_F(CutJobs, AnUpgradeCutAtEachPoint) {
-    for (const Cut* made : {&kUpgradeAtUnpack, &kUpgradeAtPrerm, &kUpgradeAtConfigure,
-                            &kUpgradeAtPost})
+    for (const Cut* made :
+         {&kUpgradeAtUnpack, &kUpgradeAtPrerm, &kUpgradeAtConfigure, &kUpgradeAtPost})
         everyFollowUp(*made);
     row(kUpgradeAtLaterUnpack, kUpgrade);
 }

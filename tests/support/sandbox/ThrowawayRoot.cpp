@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -471,9 +471,8 @@ KeptState ThrowawayRoot::keepState() {
     // nodes 0:0), the overlay's attributes of opaque folders, owners, modes.
     const std::string layers = directory_ + "/layers";
     const std::string kept = layers + "/kept-" + std::to_string(kept_++);
-    std::string script =
-        "mkdir " + shellQuote(kept) + " && cp -a " + shellQuote(layers + "/upper") + " " +
-        shellQuote(kept + "/upper");
+    std::string script = "mkdir " + shellQuote(kept) + " && cp -a " +
+                         shellQuote(layers + "/upper") + " " + shellQuote(kept + "/upper");
     for (std::size_t i = 0; i < submounts_.size(); ++i) {
         const std::string layer = "/" + std::to_string(i);
         script += " && mkdir " + shellQuote(kept + layer) + " && cp -a " +
@@ -495,8 +494,8 @@ KeptState ThrowawayRoot::keepState() {
 }
 
 void ThrowawayRoot::runInMountNamespace(const std::string& script) const {
-    sandbox::runChecked({"nsenter", "--target", std::to_string(init_), "--mount", "--", "/bin/sh",
-                         "-c", script});
+    sandbox::runChecked(
+        {"nsenter", "--target", std::to_string(init_), "--mount", "--", "/bin/sh", "-c", script});
 }
 
 // kill(-1) from inside reaches every process of the root's PID namespace
@@ -510,8 +509,8 @@ void ThrowawayRoot::killEverythingInside() const {
         for (fs::directory_iterator it(hostPath("/proc"), ignored), last; !ignored && it != last;
              it.increment(ignored)) {
             const std::string name = it->path().filename().string();
-            others = others || (name != "1" && name.find_first_not_of("0123456789") ==
-                                                   std::string::npos);
+            others = others ||
+                     (name != "1" && name.find_first_not_of("0123456789") == std::string::npos);
         }
         if (!others) return;
         if (std::chrono::steady_clock::now() > end)
