@@ -194,3 +194,74 @@ TEST(ThrowawayRoot, WorksWhereTheMachinesRootIsAnOverlay) {
     EXPECT_EQ(0, code);
     EXPECT_FALSE(outer.exists(kProbe));
 }
+
+// A copy starts from the prepared root's files, dpkg's database included,
+// with its deletions and replaced folders; what a copy changes, the prepared
+// root and the other copies do not see, nor do copies see what the prepared
+// root changes after it kept its state. A copy of a copy sees both.
+TEST(ThrowawayRoot, ACopyStartsFromTheKeptStateAndChangesOnlyItself) {
+    ThrowawayRoot prepared;
+    prepared.writeFile(kProbe, "prepared\n");
+    prepared.runChecked(
+        "rm /etc/debian_version && rm -r /etc/apt/apt.conf.d && mkdir /etc/apt/apt.conf.d && "
+        "echo 'APT::Color \"0\";' > /etc/apt/apt.conf.d/only && echo 'bash hold' | dpkg "
+        "--set-selections");
+    prepared.writeFile("/tmp/left-by-a-run", "left\n");
+    const std::unique_ptr<sandbox::ChildProcess> busy = prepared.start("echo up; exec sleep 600");
+    std::string line;
+    ASSERT_TRUE(busy->readLine(&line));
+    const std::string dpkg_state =
+        "dpkg --get-selections bash; md5sum /var/lib/dpkg/status; ls -l /var/lib/dpkg/info | "
+        "md5sum";
+    const std::string prepared_dpkg = prepared.runChecked(dpkg_state);
+    const sandbox::KeptState state = prepared.keepState();
+    CommandResult ended;
+    ended.status = busy->wait();
+    EXPECT_EQ(128 + SIGKILL, ended.exitCode()) << "keepState() kills what runs inside";
+    prepared.writeFile("/etc/after-keeping", "later\n");
+
+    ThrowawayRoot copy(state), second(state);
+    for (const ThrowawayRoot* root : {&copy, &second}) {
+        EXPECT_EQ("prepared\n", root->readFile(kProbe));
+        EXPECT_FALSE(root->exists("/etc/debian_version")) << "deleted in the prepared root";
+        EXPECT_EQ("only\n", root->ownEntries("/etc/apt/apt.conf.d")) << "a replaced folder";
+        EXPECT_EQ(prepared_dpkg, root->runChecked(dpkg_state));
+        EXPECT_FALSE(root->exists("/etc/after-keeping"));
+        EXPECT_EQ("left\n", root->readFile("/tmp/left-by-a-run"));
+    }
+    copy.runChecked(std::string("echo copy > ") + kProbe +
+                    " && echo 'bash install' | dpkg "
+                    "--set-selections && touch /etc/copy-only");
+    EXPECT_EQ("prepared\n", prepared.readFile(kProbe));
+    EXPECT_EQ("prepared\n", second.readFile(kProbe));
+    EXPECT_FALSE(second.exists("/etc/copy-only"));
+    EXPECT_EQ(prepared_dpkg, second.runChecked(dpkg_state));
+    EXPECT_EQ(prepared_dpkg, prepared.runChecked(dpkg_state));
+    EXPECT_FALSE(hostHasFile("/etc/copy-only"));
+
+    const sandbox::KeptState copied = copy.keepState();
+    ThrowawayRoot copy_of_copy(copied);
+    EXPECT_EQ("copy\n", copy_of_copy.readFile(kProbe));
+    EXPECT_TRUE(copy_of_copy.exists("/etc/copy-only"));
+    EXPECT_FALSE(copy_of_copy.exists("/etc/debian_version"));
+    EXPECT_EQ("bash\t\t\t\t\t\tinstall\n", copy_of_copy.runChecked("dpkg --get-selections bash"));
+}
+
+// The machine's other disk file systems are copied with the state too.
+TEST(ThrowawayRoot, ACopyHoldsTheKeptStateOfTheMachinesOtherFileSystems) {
+    if (!inRerun()) return expectRerunPasses({"--mount", "--propagation", "private"});
+    TempDir separate("deckwright-separate");
+    separate.write("machine.txt", "on the machine\n");
+    ASSERT_EQ(0, ::mount(separate.path().c_str(), "/mnt", nullptr, MS_BIND, nullptr));
+    {
+        ThrowawayRoot prepared;
+        prepared.runChecked("echo prepared > /mnt/machine.txt && touch /mnt/new.txt");
+        ThrowawayRoot copy(prepared.keepState());
+        EXPECT_EQ("prepared\n", copy.readFile("/mnt/machine.txt"));
+        EXPECT_TRUE(copy.exists("/mnt/new.txt"));
+        copy.runChecked("rm /mnt/new.txt");
+        EXPECT_TRUE(prepared.exists("/mnt/new.txt"));
+    }
+    EXPECT_EQ("on the machine\n", readFile(separate.file("machine.txt")));
+    ::umount("/mnt");
+}

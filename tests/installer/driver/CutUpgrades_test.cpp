@@ -2,14 +2,15 @@
 // or the same upgrade: deckwright as a process in a throwaway root against
 // the signed sample mirror of a later day (releases vexon-18.0 and
 // vexon-18.1), with a POST action in every build file. Vexon 18.0 is
-// installed by the program once; each row then puts the root into the state
-// that a SIGKILL of "upgrade vexon vexon-18.1" leaves, made with the package
-// managers themselves, runs one command and checks that it finished the
-// product: exit 0, the package database clean, every package of the product
-// installed in one version, POST run once and no failure flag. Between rows
-// the root goes back to the installed 18.0 with dpkg or rpm.
+// installed by the program once and that root's state kept; each row starts
+// a copy of it, puts the copy into the state that a SIGKILL of "upgrade
+// vexon vexon-18.1" leaves, made with the package managers themselves, runs
+// one command and checks that it finished the product: exit 0, the package
+// database clean, every package of the product installed in one version,
+// POST run once and no failure flag.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,8 +30,7 @@ const char kPostAction[] =
 const char kInstalled[] = "vx-base vx-bootstrap vx-mail-postfix vx-web-apache";
 
 /// How a cut run left the product, as a shell command that makes that state
-/// from the installed 18.0 (the packages of 18.0 in /srv/this, those of 18.1
-/// in /srv/next).
+/// from the installed 18.0 (the packages of 18.1 in /srv/next).
 struct CutState {
     const char* name;
     const char* make;
@@ -73,31 +73,16 @@ class CutUpgrades : public ::testing::Test {
             addPostAction(site.folder() + "/vexon/" + release + "/" + os_folder +
                               "-x86_64.build.inf3",
                           kPostCommand);
-        root.writeFile(kPostCommand, kPostAction, 0755);
-        root.copyTreeIn(site.folder() + "/vexon/18.0/" + os_folder, "/srv/this");
-        root.copyTreeIn(site.folder() + "/vexon/18.1/" + os_folder, "/srv/next");
+        prepared.writeFile(kPostCommand, kPostAction, 0755);
+        prepared.copyTreeIn(site.folder() + "/vexon/18.1/" + os_folder, "/srv/next");
         source = " --source " + site.catalogueUrl();
-        const ProgramOutcome install = program.run("install vexon-18.0 --preset recommended" + source);
+        const ProgramInRoot installer(prepared);
+        const ProgramOutcome install =
+            installer.run("install vexon-18.0 --preset recommended" + source);
         ASSERT_EQ(0, install.exitCode) << family << "\n"
-                                       << install.out << install.err << program.log();
-    }
-
-    /// The root back at the installed 18.0, POST's record cleared.
-    void resetDebian() {
-        std::string files;
-        std::istringstream names(kInstalled);
-        for (std::string name; names >> name;) files += " /srv/this/" + name + "_*.deb";
-        root.runChecked("dpkg --purge vx-mail-webmail >/dev/null; dpkg -i" + files +
-                        " >/dev/null && rm -f /var/lib/vexon/post.log");
-    }
-    void resetRpm() {
-        std::string files;
-        std::istringstream names(kInstalled);
-        for (std::string name; names >> name;)
-            files += " $(find /srv/this -name '" + name + "-18.0.1-*.rpm')";
-        root.runChecked("rpm -e --nodeps vx-mail-webmail 2>/dev/null; rpm -e --nodeps --allmatches "
-                        "vx-base && rpm -U --oldpackage --replacepkgs --nodeps" +
-                        files + " && rm -f /var/lib/vexon/post.log");
+                                       << install.out << install.err << installer.log();
+        prepared.runChecked("rm -f /var/lib/vexon/post.log");
+        installed = prepared.keepState();
     }
 
     /// The packages "name version" of the product as the package manager
@@ -108,18 +93,18 @@ class CutUpgrades : public ::testing::Test {
     };
     Finished finishedDebian() {
         Finished finished;
-        finished.packages = root.runChecked(
+        finished.packages = root->runChecked(
             "dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Version}\\n' 'vx-*' 2>/dev/null | "
             "grep -v '^un' | sort || true");
-        finished.complaints = root.run("dpkg --audit").output;
+        finished.complaints = root->run("dpkg --audit").output;
         return finished;
     }
     Finished finishedRpm() {
         Finished finished;
-        finished.packages = root.runChecked(
+        finished.packages = root->runChecked(
             "rpm -qa --qf 'ii  %{NAME} %{VERSION}-%{RELEASE}\\n' 'vx-*' | sort");
         finished.complaints =
-            root.run("dnf -q --releasever=1 --setopt=reposdir=/nowhere check 2>&1").output;
+            root->run("dnf -q --releasever=1 --setopt=reposdir=/nowhere check 2>&1").output;
         return finished;
     }
 
@@ -129,24 +114,21 @@ class CutUpgrades : public ::testing::Test {
     void row(Family family, const CutState& state, const std::string& command) {
         const std::string name = std::string(state.name) + ", then " + command;
         const std::size_t failures = failedParts();
-        const std::size_t logged = program.log().size();
-        if (family == Family::DEBIAN)
-            resetDebian();
-        else
-            resetRpm();
-        root.runChecked(state.make);
-        root.writeFile(kFlag, "");
-        const ProgramOutcome outcome = program.run(command + source);
+        root.reset(new sandbox::ThrowawayRoot(installed));
+        program.reset(new ProgramInRoot(*root));
+        root->runChecked(state.make);
+        root->writeFile(kFlag, "");
+        const ProgramOutcome outcome = program->run(command + source);
         EXPECT_EQ(0, outcome.exitCode) << name << "\n" << outcome.out << outcome.err;
         const Finished finished = family == Family::DEBIAN ? finishedDebian() : finishedRpm();
         EXPECT_EQ("", finished.complaints) << name;
         expectOneInstalledRelease(name, finished.packages,
                                   command.find("webmail") != std::string::npos);
-        EXPECT_EQ("1\n", root.run("grep -c finished /var/lib/vexon/post.log").output)
+        EXPECT_EQ("1\n", root->run("grep -c finished /var/lib/vexon/post.log").output)
             << name << ": POST once";
-        EXPECT_FALSE(root.exists(kFlag)) << name;
+        EXPECT_FALSE(root->exists(kFlag)) << name;
         if (failedParts() != failures)
-            ADD_FAILURE() << name << ": the log of the run\n" << program.log().substr(logged);
+            ADD_FAILURE() << name << ": the log of the run\n" << program->log();
     }
 
     /// The failures of the test so far.
@@ -177,39 +159,28 @@ class CutUpgrades : public ::testing::Test {
         EXPECT_EQ(expected, names) << name << "\n" << packages;
     }
 
-    sandbox::ThrowawayRoot root;
-    ProgramInRoot program{root};
+    /// The root where 18.0 is installed, and its state kept; a row's copy.
+    sandbox::ThrowawayRoot prepared;
+    sandbox::KeptState installed;
+    std::unique_ptr<sandbox::ThrowawayRoot> root;
+    std::unique_ptr<ProgramInRoot> program;
     std::string source;
 };
 
-// One state a test, so that the states' rows run side by side.
-class CutUpgradesOnDebian : public CutUpgrades {
-  protected:
-    void rowsOf(const CutState& state) {
-        sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
-                                       sandbox::SampleMirrorSite::NEXT_RELEASES);
-        site.prepareDebianRoot(root);
-        ASSERT_NO_FATAL_FAILURE(prepareSite(site, "Debian", "debian-12"));
+// One installation serves every state's rows: each row runs in a copy of it.
+TEST_F(CutUpgrades, OnDebianUpdateAddAndTheSameUpgradeFinishEachCutState) {
+    sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::DEBIAN,
+                                   sandbox::SampleMirrorSite::NEXT_RELEASES);
+    site.prepareDebianRoot(prepared);
+    ASSERT_NO_FATAL_FAILURE(prepareSite(site, "Debian", "debian-12"));
+    for (const CutState& state : kDpkgStates)
         for (const char* command : kCommands) row(Family::DEBIAN, state, command);
-    }
-};
-
-TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAnUnpackedKeyPackage) {
-    rowsOf(kDpkgStates[0]);
-}
-
-TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAHalfConfiguredKeyPackage) {
-    rowsOf(kDpkgStates[1]);
-}
-
-TEST_F(CutUpgradesOnDebian, UpdateAddAndTheSameUpgradeFinishAHalfInstalledKeyPackage) {
-    rowsOf(kDpkgStates[2]);
 }
 
 TEST_F(CutUpgrades, OnAlmaLinuxUpdateAddAndTheSameUpgradeFinishIt) {
     sandbox::SampleMirrorSite site(SAMPLE_MIRROR_DIR, sandbox::SampleMirrorSite::RPM,
                                    sandbox::SampleMirrorSite::NEXT_RELEASES);
-    prepareAlmaRoot(root);
+    prepareAlmaRoot(prepared);
     ASSERT_NO_FATAL_FAILURE(prepareSite(site, "AlmaLinux", "almalinux-9"));
     for (const CutState& state : kRpmStates)
         for (const char* command : kCommands)

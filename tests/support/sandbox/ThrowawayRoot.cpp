@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <boost/filesystem.hpp>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace sandbox {
@@ -31,7 +33,7 @@ namespace fs = boost::filesystem;
 /// One step of setting the root up, run by its first process. Everything is
 /// prepared before fork; the child only makes system calls.
 struct SetupStep {
-    enum Kind { kMount, kMakeDir, kMakeFile, kSymlink, kChroot } kind;
+    enum Kind { kMount, kUnmount, kMakeDir, kMakeFile, kSymlink, kChroot } kind;
     std::string source;  ///< mount source, or symlink target
     std::string target;  ///< the path the step makes or mounts on
     std::string type;    ///< file system type (kMount)
@@ -116,9 +118,23 @@ void keepTreeVisible(std::vector<SetupStep>& steps, const std::string& root,
                      "make the project's tree " + tree + " read-only"});
 }
 
+/// The lowerdir option of an overlay of `machine_folder`: the kept layers
+/// (each "<kept>/<layer>"), the latest first, above the machine's folder.
+std::string lowerDirs(const std::vector<std::string>& kept, const std::string& layer,
+                      const std::string& machine_folder) {
+    std::string dirs;
+    for (const std::string& folder : kept) dirs += folder + "/" + layer + ":";
+    return dirs + machine_folder;
+}
+
+/// The steps that set a root up. `kept`: the layers of the state it starts
+/// from (empty for a fresh root), in the namespace it starts in, where the
+/// root that kept them is mounted on `holder_root`.
 std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& root,
                                   const std::vector<std::string>& submounts,
-                                  const std::string& own_directory) {
+                                  const std::string& own_directory,
+                                  const std::vector<std::string>& kept,
+                                  const std::string& holder_root) {
     std::vector<SetupStep> steps;
     auto mount = [&steps](const std::string& source, const std::string& target,
                           const std::string& type, unsigned long flags, const std::string& data,
@@ -134,21 +150,25 @@ std::vector<SetupStep> setupSteps(const std::string& layers, const std::string& 
     };
     const unsigned long nosuid = MS_NOSUID | MS_NODEV;
     mount("", "/", "", MS_REC | MS_PRIVATE, "", "make the mounts private");
+    if (!holder_root.empty())
+        steps.push_back({SetupStep::kUnmount, "", holder_root, "", MNT_DETACH, "",
+                         "leave out the mounts of the root that kept the state"});
     mount("tmpfs", layers, "tmpfs", nosuid, "mode=0700", "mount a tmpfs on " + layers);
     makeDir(layers + "/upper", "755");
     makeDir(layers + "/work", "700");
     mount("overlay", root, "overlay", 0,
-          "lowerdir=/,upperdir=" + layers + "/upper,workdir=" + layers + "/work",
+          "lowerdir=" + lowerDirs(kept, "upper", "/") + ",upperdir=" + layers +
+              "/upper,workdir=" + layers + "/work",
           "mount the overlay of / on " + root);
     for (std::size_t i = 0; i < submounts.size(); ++i) {
         const std::string layer = layers + "/" + std::to_string(i);
         makeDir(layer, "755");
         makeDir(layer + "/upper", "755");
         makeDir(layer + "/work", "700");
-        mount(
-            "overlay", root + submounts[i], "overlay", 0,
-            "lowerdir=" + submounts[i] + ",upperdir=" + layer + "/upper,workdir=" + layer + "/work",
-            "mount the overlay of " + submounts[i]);
+        mount("overlay", root + submounts[i], "overlay", 0,
+              "lowerdir=" + lowerDirs(kept, std::to_string(i) + "/upper", submounts[i]) +
+                  ",upperdir=" + layer + "/upper,workdir=" + layer + "/work",
+              "mount the overlay of " + submounts[i]);
     }
     mount("proc", root + "/proc", "proc", nosuid | MS_NOEXEC, "", "mount /proc");
     mount("tmpfs", root + "/dev", "tmpfs", MS_NOSUID, "mode=0755", "mount a tmpfs on /dev");
@@ -184,6 +204,8 @@ bool runStep(const SetupStep& step) noexcept {
             return ::mount(step.source.empty() ? nullptr : step.source.c_str(), step.target.c_str(),
                            step.type.empty() ? nullptr : step.type.c_str(), step.flags,
                            step.data.empty() ? nullptr : step.data.c_str()) == 0;
+        case SetupStep::kUnmount:
+            return ::umount2(step.target.c_str(), static_cast<int>(step.flags)) == 0;
         case SetupStep::kMakeDir: {
             mode_t mode = 0;
             for (const char* digit = step.data.c_str(); *digit; ++digit)
@@ -212,10 +234,28 @@ void sendReport(int fd, Report::Kind kind, int value, int error) noexcept {
     (void)ignored;
 }
 
+/// Moves the calling process into the mount namespace named by `path` (a
+/// "/proc/<pid>/ns/mnt"). Async-signal-safe.
+bool enterMountNamespace(const char* path) noexcept {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool entered = ::setns(fd, CLONE_NEWNS) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return entered;
+}
+
 /// The root's first process (pid 1 of its PID namespace): sets the root up in
-/// a new mount namespace, then reaps orphans until it is killed.
-[[noreturn]] void runInit(const std::vector<SetupStep>& steps, int report_fd) noexcept {
+/// a new mount namespace (a copy of the one `start_in` names, when given),
+/// then reaps orphans until it is killed.
+[[noreturn]] void runInit(const std::vector<SetupStep>& steps, const char* start_in,
+                          int report_fd) noexcept {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (*start_in && !enterMountNamespace(start_in)) {
+        sendReport(report_fd, Report::kFailed, -3, errno);
+        ::_exit(1);
+    }
     if (::unshare(CLONE_NEWNS) != 0) {
         sendReport(report_fd, Report::kFailed, -1, errno);
         ::_exit(1);
@@ -242,8 +282,9 @@ void sendReport(int fd, Report::Kind kind, int value, int error) noexcept {
 /// Outside the root: owns its PID namespace (through its first process) and
 /// removes the mount points when the root ends. It ends the root on SIGTERM,
 /// which it also gets when the thread that made it dies.
-[[noreturn]] void runKeeper(const std::vector<SetupStep>& steps, int report_fd, int null_fd,
-                            pid_t parent, const char* const* remove_dirs) noexcept {
+[[noreturn]] void runKeeper(const std::vector<SetupStep>& steps, const char* start_in,
+                            int report_fd, int null_fd, pid_t parent,
+                            const char* const* remove_dirs) noexcept {
     sigset_t signals;
     sigemptyset(&signals);
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&signals, signal);
@@ -264,7 +305,7 @@ void sendReport(int fd, Report::Kind kind, int value, int error) noexcept {
 
     pid_t init = -1;
     if (::getppid() == parent && ::unshare(CLONE_NEWPID) == 0) init = ::fork();
-    if (init == 0) runInit(steps, report_fd);
+    if (init == 0) runInit(steps, start_in, report_fd);
     if (init < 0) {
         sendReport(report_fd, Report::kFailed, -2, errno);
     } else {
@@ -343,7 +384,8 @@ ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")
         if (directory_.find_first_of(",:\\") != std::string::npos)
             throw std::runtime_error("throwaway root: the overlay options cannot name " +
                                      directory_ + "; set TMPDIR to a plainer folder");
-        startKeeper();
+        submounts_ = diskSubmounts(directory_);
+        startKeeper(nullptr);
         removePackageSources();
         forgetFilesOfLargePackages();
         settleApt();
@@ -353,16 +395,39 @@ ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")
     }
 }
 
+// The kept state has the package sources removed and the large file lists
+// emptied already.
+ThrowawayRoot::ThrowawayRoot(const KeptState& from)
+    : directory_(makeTempDirectory("deckwright-root")),
+      lower_(from.layers),
+      submounts_(from.submounts) {
+    try {
+        if (from.layers.empty() || from.holderInit <= 0)
+            throw std::invalid_argument("throwaway root: no kept state to start from");
+        startKeeper(&from);
+        std::string script = "true";
+        for (const char* fresh : {"/tmp", "/run"})
+            script += " && cp -a --one-file-system " + shellQuote(from.layers.front() + fresh) +
+                      "/. " + shellQuote(directory_ + "/root" + fresh);
+        runInMountNamespace(script);
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
 ThrowawayRoot::~ThrowawayRoot() { shutDown(); }
 
-void ThrowawayRoot::startKeeper() {
+void ThrowawayRoot::startKeeper(const KeptState* from) {
     const std::string layers = directory_ + "/layers";
     const std::string root = directory_ + "/root";
     for (const std::string& dir : {layers, root})
         if (::mkdir(dir.c_str(), 0755) != 0)
             throw std::runtime_error("cannot create " + dir + ": " + std::strerror(errno));
-    const std::vector<SetupStep> steps =
-        setupSteps(layers, root, diskSubmounts(directory_), directory_);
+    const std::vector<SetupStep> steps = setupSteps(layers, root, submounts_, directory_, lower_,
+                                                    from ? from->holderRoot : std::string());
+    const std::string start_in =
+        from ? "/proc/" + std::to_string(from->holderInit) + "/ns/mnt" : std::string();
     const char* const remove_dirs[] = {root.c_str(), layers.c_str(), directory_.c_str(), nullptr};
 
     int report[2];
@@ -374,7 +439,7 @@ void ThrowawayRoot::startKeeper() {
     const pid_t parent = ::getpid();
     std::fflush(nullptr);
     keeper_ = ::fork();
-    if (keeper_ == 0) runKeeper(steps, report[1], null_fd, parent, remove_dirs);
+    if (keeper_ == 0) runKeeper(steps, start_in.c_str(), report[1], null_fd, parent, remove_dirs);
     const int fork_errno = errno;
     ::close(null_fd);
     ::close(report[1]);
@@ -389,7 +454,8 @@ void ThrowawayRoot::startKeeper() {
         if (message.kind == Report::kInitPid) init_ = message.value;
         if (message.kind == Report::kReady) ready = true;
         if (message.kind == Report::kFailed) {
-            const std::string step = message.value == -2   ? "make a PID namespace"
+            const std::string step = message.value == -3   ? "enter the kept state's namespace"
+                                     : message.value == -2 ? "make a PID namespace"
                                      : message.value == -1 ? "make a mount namespace"
                                                            : steps[message.value].what;
             failure = "cannot " + step + ": " + std::strerror(message.error);
@@ -397,6 +463,61 @@ void ThrowawayRoot::startKeeper() {
     }
     ::close(report[0]);
     if (!ready || init_ <= 0) throw std::runtime_error("throwaway root: " + failure);
+}
+
+KeptState ThrowawayRoot::keepState() {
+    killEverythingInside();
+    // The layers are seen only in the root's mount namespace, outside its
+    // chroot: cp runs there. -a keeps what makes a layer: whiteouts (device
+    // nodes 0:0), the overlay's attributes of opaque folders, owners, modes.
+    const std::string layers = directory_ + "/layers";
+    const std::string kept = layers + "/kept-" + std::to_string(kept_++);
+    std::string script = "mkdir " + shellQuote(kept) + " && cp -a " +
+                         shellQuote(layers + "/upper") + " " + shellQuote(kept + "/upper");
+    for (std::size_t i = 0; i < submounts_.size(); ++i) {
+        const std::string layer = "/" + std::to_string(i);
+        script += " && mkdir " + shellQuote(kept + layer) + " && cp -a " +
+                  shellQuote(layers + layer + "/upper") + " " + shellQuote(kept + layer + "/upper");
+    }
+    // What a killed run left in /tmp and /run (the instance lock, its files)
+    // is part of the state; the project's trees bound there are not.
+    for (const char* fresh : {"/tmp", "/run"})
+        script += " && cp -a --one-file-system " + shellQuote(directory_ + "/root" + fresh) + " " +
+                  shellQuote(kept + fresh);
+    runInMountNamespace(script);
+    KeptState state;
+    state.holderInit = init_;
+    state.holderRoot = directory_ + "/root";
+    state.layers.push_back(kept);
+    state.layers.insert(state.layers.end(), lower_.begin(), lower_.end());
+    state.submounts = submounts_;
+    return state;
+}
+
+void ThrowawayRoot::runInMountNamespace(const std::string& script) const {
+    sandbox::runChecked(
+        {"nsenter", "--target", std::to_string(init_), "--mount", "--", "/bin/sh", "-c", script});
+}
+
+// kill(-1) from inside reaches every process of the root's PID namespace
+// but its first one; that one reaps them.
+void ThrowawayRoot::killEverythingInside() const {
+    run("kill -KILL -1 2>/dev/null; true");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        bool others = false;
+        boost::system::error_code ignored;
+        for (fs::directory_iterator it(hostPath("/proc"), ignored), last; !ignored && it != last;
+             it.increment(ignored)) {
+            const std::string name = it->path().filename().string();
+            others = others ||
+                     (name != "1" && name.find_first_not_of("0123456789") == std::string::npos);
+        }
+        if (!others) return;
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error("throwaway root: processes inside outlived SIGKILL");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void ThrowawayRoot::removePackageSources() const {

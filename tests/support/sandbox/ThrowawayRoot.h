@@ -11,6 +11,26 @@
 
 namespace sandbox {
 
+/// What a prepared root held when ThrowawayRoot::keepState() copied it out:
+/// new roots made from it start from that state instead of preparing it
+/// again. It names folders of the namespace of the root that kept it (and
+/// of the roots that root was copied from): that root must still exist
+/// whenever a copy is made from it. Copies already made keep their layers
+/// when it ends.
+struct KeptState {
+    /// The first process of the root that kept the state; copies start in
+    /// a copy of its mount namespace, where the kept layers are.
+    pid_t holderInit = -1;
+    /// Where that root's own overlay is mounted (left out of the copies).
+    std::string holderRoot;
+    /// The kept folders, the latest first: each holds "upper" (what the
+    /// overlay of / held) and "<i>/upper" for the i-th of `submounts`.
+    std::vector<std::string> layers;
+    /// The machine's other disk file systems, as the root that kept the
+    /// state covered them.
+    std::vector<std::string> submounts;
+};
+
 /// A throwaway copy of the machine's system in which tests run real package
 /// managers (apt-get, dpkg, rpm, dnf) without touching the machine.
 ///
@@ -35,6 +55,20 @@ namespace sandbox {
 /// is killed, the mounts vanish with the namespace and the temporary folder
 /// is removed. Nothing outside the temporary folder changes.
 ///
+/// A prepared root (the product installed, a run cut at a held script) is
+/// copied without doing the work again: keepState() kills every process
+/// inside, so that nothing changes its files any more, and copies what its
+/// overlays hold (their upper layers, the changes to the machine's file
+/// systems) once into a folder of its own tmpfs. A root made from that
+/// KeptState stacks the copy as a further lower layer of each of its
+/// overlays ("lowerdir=<kept>/upper:/"): it sees the prepared state, and its
+/// own changes go to its own upper layer, which neither the prepared root
+/// nor any other copy sees. The kept copy never changes afterwards, so the
+/// prepared root may go on (and keep other states), and a copy may keep a
+/// state of its own for copies of the copy. What /tmp and /run (tmpfs of
+/// the root's own) held is copied too: a copy holds what a run killed in
+/// the prepared root left there (its lock, its files).
+///
 /// Needs root (mount and PID namespaces, overlayfs). Keep the object on the
 /// thread that made it: its keeper is tied to that thread. Not copied.
 class ThrowawayRoot {
@@ -42,6 +76,9 @@ class ThrowawayRoot {
     /// Sets the root up. Throws std::runtime_error naming the step and the
     /// system's error when that fails (not root, no overlayfs, ...).
     ThrowawayRoot();
+    /// Sets up a root that starts from a kept state (see the class comment);
+    /// the root that kept it must still exist. Throws as the other.
+    explicit ThrowawayRoot(const KeptState& from);
     /// Kills everything inside, waits until it is gone and removes the
     /// temporary folder.
     ~ThrowawayRoot();
@@ -100,6 +137,12 @@ class ThrowawayRoot {
     /// standard error and return non-zero.
     int runInside(const std::function<int()>& body) const;
 
+    /// Kills every process inside and copies the root's changes once into a
+    /// folder of its own tmpfs; roots made from the result start from this
+    /// state (with what /tmp and /run held). Later changes of this root do not
+    /// reach them.
+    KeptState keepState();
+
     /// The temporary folder that holds the mount points.
     const std::string& directory() const { return directory_; }
     /// The keeper process (outside the root) and the first process inside
@@ -108,7 +151,11 @@ class ThrowawayRoot {
     pid_t initPid() const { return init_; }
 
   private:
-    void startKeeper();
+    void startKeeper(const KeptState* from);
+    void killEverythingInside() const;
+    /// Runs a shell script in the root's mount namespace, outside its
+    /// chroot, where its layers are seen.
+    void runInMountNamespace(const std::string& script) const;
     void removePackageSources() const;
     void forgetFilesOfLargePackages() const;
     void settleApt() const;
@@ -117,6 +164,11 @@ class ThrowawayRoot {
     std::string directory_;
     pid_t keeper_ = -1;
     pid_t init_ = -1;
+    /// The layers under this root's own: those of the state it was made
+    /// from, and the submounts it covers.
+    std::vector<std::string> lower_;
+    std::vector<std::string> submounts_;
+    int kept_ = 0;
 };
 
 }  // namespace sandbox
