@@ -40,6 +40,10 @@ TEST(ThrowawayRoot, WritesInsideStayInside) {
     EXPECT_FALSE(hostHasFile(kProbe));
     EXPECT_FALSE(hostHasFile("/usr/share/deckwright-sandbox-probe"));
     EXPECT_EQ("more\n", root.readFile("/usr/share/deckwright-sandbox-probe"));
+    // Unreadable is the empty text, also where the open works and the read
+    // fails (a folder; a /proc file of a process that has just ended).
+    EXPECT_EQ("", root.readFile("/nowhere/probe"));
+    EXPECT_EQ("", root.readFile("/etc"));
 }
 
 // Also where the checkout lies below /tmp and the root binds it in.

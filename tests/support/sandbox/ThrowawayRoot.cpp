@@ -618,7 +618,13 @@ void ThrowawayRoot::writeFile(const std::string& inside, const std::string& cont
 
 std::string ThrowawayRoot::readFile(const std::string& inside) const {
     std::ifstream in(hostPath(inside), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The stream throws when a read fails after the open worked (a folder; a
+    // /proc file of a process that has just ended gives ESRCH).
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return std::string();
+    }
 }
 
 void ThrowawayRoot::copyIn(const std::string& host_file, const std::string& inside) const {
