@@ -133,10 +133,10 @@ class Repository {
     /// The version recorded for an unfinished package; empty for any other.
     std::string unfinishedVersion(const std::string& name) const;
     /// Of those, the ones whose files are not all in place (dpkg: half
-    /// installed, or flagged to be reinstalled) and that are still wanted:
-    /// only these need their package file again to be finished. One that
+    /// installed, or flagged to be reinstalled): only these need their
+    /// package file again to be finished, when a run asks for them. One that
     /// is unpacked or half configured needs configuring; one whose
-    /// selection is removal needs removing, never a reinstall.
+    /// selection is removal and that no run asks for is only removed.
     void setReinstalledPackages(std::set<std::string> names);
     bool needsReinstall(const std::string& name) const { return reinstalled_.count(name) != 0; }
 

@@ -269,15 +269,17 @@ bool isAbsent(std::string_view status) {
     return flag == "ok" && nextWord(status, &at) == "not-installed";
 }
 
-/// An unfinished package whose files are not all there (half installed, or
-/// flagged to be reinstalled), while it is still wanted installed.
+/// An unfinished package whose files are not all there: half installed
+/// (whatever its selection: a removal cut while its files went leaves one
+/// selected for removal, which a run that asks for it again can only finish
+/// from its package file), or flagged to be reinstalled while still wanted.
 bool needsReinstall(std::string_view status) {
     std::size_t at = 0;
     const std::string_view want = nextWord(status, &at);
     const std::string_view flag = nextWord(status, &at);
     const std::string_view state = nextWord(status, &at);
-    return (want == "install" || want == "hold") &&
-           (state == "half-installed" || flag == "reinstreq");
+    return state == "half-installed" ||
+           ((want == "install" || want == "hold") && flag == "reinstreq");
 }
 
 /// The packages read take about this much heap for each byte of the status

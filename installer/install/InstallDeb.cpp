@@ -164,10 +164,10 @@ std::string InstallDeb::getBaseCommand() const {
 
 /// " install", with "--reinstall" when dpkg holds a package of the list half
 /// installed in the very version the list asks for (a run cut while it
-/// unpacked): apt-get would take it for installed and leave it so. One only
-/// unpacked or half configured there is configured without it, and one whose
-/// selection is removal is never reinstalled (apt-get has no file for
-/// either to reinstall from).
+/// unpacked, or a removal cut while it took the files away): apt-get would
+/// take it for installed and leave it so. One only unpacked or half
+/// configured there is configured without it (apt-get has no file to
+/// reinstall it from).
 std::string InstallDeb::installVerb(const cpkgs_t& list) const {
     for (const Package* package : list) {
         if (!package || !repository()->needsReinstall(package->getName())) continue;

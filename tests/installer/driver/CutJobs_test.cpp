@@ -506,12 +506,8 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
 }
 
 TEST_F(CutJobs, ARemovalCutAtEachPoint) {
-    for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPost}) everyFollowUp(*made);
-    // Not yet the add after a cut in postrm: webmail is left "rH" (removal
-    // selected, half-installed), and the add exits 1 advising itself ("run
-    // the same command again") while the status names the removal, with
-    // webmail still "rH". The other three follow-ups finish it.
-    for (const char* command : {kRemove, kUpdate, kUpgrade}) row(kRemoveAtPostrm, command);
+    for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPostrm, &kRemoveAtPost})
+        everyFollowUp(*made);
     row(kLegacyRemoveAtPrerm, kUpgrade);
 }
 

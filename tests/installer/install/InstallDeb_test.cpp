@@ -285,8 +285,9 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
 
 // apt-get takes a package that dpkg left half installed in the version the
 // list asks for (a run cut in its unpack) for installed: it is reinstalled.
-// One only unpacked there is configured by a plain install, and one whose
-// selection is removal, or half installed in another version, is never
+// So is one whose selection is removal (a removal cut while its files went)
+// that the list asks for again. One only unpacked there is configured by a
+// plain install, and one half installed in another version is never
 // reinstalled (apt-get has no file for it).
 TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalled) {
     const struct {
@@ -297,7 +298,8 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
         {"install reinstreq half-installed", "1:2.0-3", true},
         {"install ok half-installed", "1:2.0-3", true},
         {"install ok unpacked", "1:2.0-3", false},
-        {"deinstall reinstreq half-installed", "1:2.0-3", false},
+        {"deinstall reinstreq half-installed", "1:2.0-3", true},
+        {"deinstall ok half-configured", "1:2.0-3", false},
         {"install reinstreq half-installed", "1:1.0-1", false},
         {"install ok installed", "1:2.0-3", false},
     };
