@@ -1,7 +1,8 @@
 // One change through each front end: the command line, the console wizard
 // with its pages answered by the test, and the web wizard's session as its
 // backend drives it. Each runs for real in a throwaway root of its own over
-// the sample mirror on 127.0.0.1, its commands recorded as they start. All
+// the sample mirror on 127.0.0.1 (a copy of one where what the change starts
+// from was installed once), its commands recorded as they start. All
 // three must start the same command lines, go through the same steps (the
 // resolution and the check of the package list, once each) and tell the
 // same components added by dependencies and taken along by a removal.
@@ -345,15 +346,14 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         site = nullptr;
     }
 
-    /// The outcome of body, run inside a fresh root where change.before was
-    /// installed; body's outcome is written to files of the root and read
-    /// back here.
-    Outcome outcomeOf(const Change& change,
-                      const std::function<void(RecordingCommandRunner&, Outcome&)>& body) {
-        sandbox::ThrowawayRoot root;
-        site->prepareDebianRoot(root);
+    /// The state every front end of the change starts from: a root where
+    /// change.before was installed, made at the first call and kept.
+    const sandbox::KeptState& startOf(const Change& change) {
+        if (prepared) return before;
+        prepared.reset(new sandbox::ThrowawayRoot);
+        site->prepareDebianRoot(*prepared);
         if (!change.before.empty()) {
-            const int installed = root.runInside([&] {
+            const int installed = prepared->runInside([&] {
                 SystemCommandRunner runner;
                 try {
                     runCommandLine(change.before, runner);
@@ -365,6 +365,16 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
             });
             EXPECT_EQ(0, installed) << "the installation before the change";
         }
+        before = prepared->keepState();
+        return before;
+    }
+
+    /// The outcome of body, run inside a copy of the root where change.before
+    /// was installed; body's outcome is written to files of the root and read
+    /// back here.
+    Outcome outcomeOf(const Change& change,
+                      const std::function<void(RecordingCommandRunner&, Outcome&)>& body) {
+        sandbox::ThrowawayRoot root(startOf(change));
         const int code = root.runInside([&] {
             TestLog log(kLog);
             SystemCommandRunner real;
@@ -502,6 +512,9 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
     }
 
     static inline sandbox::SampleMirrorSite* site = nullptr;
+    /// The root where the change's start was installed once, and its state.
+    std::unique_ptr<sandbox::ThrowawayRoot> prepared;
+    sandbox::KeptState before;
 };
 
 TEST_P(FrontEndSequences, RunTheSameCommandsAndTellTheSame) {

@@ -11,35 +11,6 @@
 namespace sandbox {
 namespace {
 
-/// The entries of a comma-separated relation field.
-std::vector<std::string> entries(const std::string& field) {
-    std::vector<std::string> result;
-    std::istringstream in(field);
-    for (std::string entry; std::getline(in, entry, ',');) {
-        entry = trimmed(entry);
-        if (!entry.empty()) result.push_back(entry);
-    }
-    return result;
-}
-
-/// The fields of one stanza; continuation lines are joined to their field.
-std::map<std::string, std::string> stanzaFields(const std::string& stanza) {
-    std::map<std::string, std::string> fields;
-    std::string last;
-    std::istringstream in(stanza);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
-            if (!last.empty()) fields[last] += " " + trimmed(line);
-            continue;
-        }
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        last = line.substr(0, colon);
-        fields[last] = trimmed(line.substr(colon + 1));
-    }
-    return fields;
-}
-
 std::string debRecord(const std::map<std::string, std::string>& fields) {
     auto field = [&fields](const char* name) {
         const auto found = fields.find(name);
@@ -66,7 +37,7 @@ std::string debRecord(const std::map<std::string, std::string>& fields) {
                      {"Conflicts", "C:"},
                      {"Breaks", "C:"}};
     for (const auto& relation : relations) {
-        for (const std::string& entry : entries(field(relation.field)))
+        for (const std::string& entry : relationEntries(field(relation.field)))
             record += relation.tag + firstAlternative(entry) + "\n";
     }
     return record + "X:\n";

@@ -1,5 +1,7 @@
 #include "tests/support/sandbox/PackageText.h"
 
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace sandbox {
@@ -8,6 +10,33 @@ std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return std::string();
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> relationEntries(const std::string& field) {
+    std::vector<std::string> result;
+    std::istringstream in(field);
+    for (std::string entry; std::getline(in, entry, ',');) {
+        entry = trimmed(entry);
+        if (!entry.empty()) result.push_back(entry);
+    }
+    return result;
+}
+
+std::map<std::string, std::string> stanzaFields(const std::string& stanza) {
+    std::map<std::string, std::string> fields;
+    std::string last;
+    std::istringstream in(stanza);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+            if (!last.empty()) fields[last] += " " + trimmed(line);
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        last = line.substr(0, colon);
+        fields[last] = trimmed(line.substr(colon + 1));
+    }
+    return fields;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // Text helpers the repository makers share: checking a package description
 // and converting its versions and relations.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@ namespace sandbox {
 
 /// The text without leading and trailing blanks and tabs.
 std::string trimmed(const std::string& text);
+
+/// The entries of a comma-separated relation field ("a, b (>= 1) | c"),
+/// trimmed, empty ones left out.
+std::vector<std::string> relationEntries(const std::string& field);
+
+/// The fields of one stanza of a Debian control file (a "Packages" index,
+/// dpkg's status); continuation lines are joined to their field with a
+/// blank.
+std::map<std::string, std::string> stanzaFields(const std::string& stanza);
 
 /// The items joined with `separator`.
 std::string joined(const std::vector<std::string>& items, const std::string& separator);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/sandbox/AptRepoMaker.h"
+#include "tests/support/sandbox/DpkgBaseSystem.h"
 #include "tests/support/sandbox/GpgHome.h"
 #include "tests/support/sandbox/PackageSpec.h"
 #include "tests/support/sandbox/SampleManyPackages.h"
@@ -93,6 +94,7 @@ std::string SampleMirrorSite::catalogueUrl() const { return server_->httpUrl("/p
 void SampleMirrorSite::prepareDebianRoot(const ThrowawayRoot& root) const {
     root.writeFile("/etc/apt/sources.list",
                    "deb [trusted=yes] " + server_->httpUrl("/debian-os") + " stable main\n");
+    trimToBaseSystem(root, {"apt"});
 }
 
 }  // namespace sandbox

@@ -43,7 +43,10 @@ class SampleMirrorSite {
     /// The address of the catalogue, for the program's "--source".
     std::string catalogueUrl() const;
     /// The root's package sources: the operating system's repository in
-    /// /etc/apt/sources.list, nothing else.
+    /// /etc/apt/sources.list, nothing else. Its dpkg database becomes that
+    /// of a base system (trimToBaseSystem(), apt kept): the sample's
+    /// packages depend on nothing else, and dpkg and apt run as fast as on
+    /// a minimal server.
     void prepareDebianRoot(const ThrowawayRoot& root) const;
 
     /// The folder the server serves: a test may change the site's files.

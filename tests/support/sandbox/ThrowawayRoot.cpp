@@ -557,6 +557,26 @@ void ThrowawayRoot::forgetFilesOfLargePackages() const {
     }
 }
 
+namespace {
+
+/// The architectures dpkg installs on the machine (the roots share its
+/// dpkg), as apt's setting: "APT::Architectures { "amd64"; ... };". Asked
+/// once; empty where dpkg cannot tell.
+std::string dpkgArchitectures() {
+    static const std::string setting = [] {
+        const CommandResult native = runCommand({"dpkg", "--print-architecture"});
+        const CommandResult foreign = runCommand({"dpkg", "--print-foreign-architectures"});
+        if (!native.succeeded() || !foreign.succeeded()) return std::string();
+        std::istringstream names(native.output + foreign.output);
+        std::string list;
+        for (std::string name; names >> name;) list += " \"" + name + "\";";
+        return list.empty() ? list : "APT::Architectures {" + list + " };\n";
+    }();
+    return setting;
+}
+
+}  // namespace
+
 void ThrowawayRoot::settleApt() const {
     // The machine's other tools hang commands on apt's runs: debconf's
     // preconfiguration (a perl program that extracts the templates of every
@@ -567,6 +587,10 @@ void ThrowawayRoot::settleApt() const {
     // them. A machine set up as a container image may also have turned off
     // apt's package cache, so that every apt-get and apt-cache run rebuilds
     // it from dpkg's database; a server keeps it, and so does the root.
+    // Each apt program (apt-key runs apt-config five times for each
+    // signature it checks) asks dpkg for the architectures it installs
+    // unless its settings name them: they name what dpkg answers, so apt
+    // sees the same and starts no dpkg for it.
     // A machine without apt gets no settings for it.
     if (!exists("/etc/apt/apt.conf.d")) return;
     writeFile("/etc/apt/apt.conf.d/zz-deckwright-throwaway-root",
@@ -574,7 +598,8 @@ void ThrowawayRoot::settleApt() const {
               "#clear DPkg::Post-Invoke;\n"
               "#clear APT::Update::Post-Invoke-Success;\n"
               "Dir::Cache::pkgcache \"pkgcache.bin\";\n"
-              "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";\n");
+              "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";\n" +
+                  dpkgArchitectures());
 }
 
 void ThrowawayRoot::shutDown() {
