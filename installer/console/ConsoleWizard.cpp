@@ -53,15 +53,21 @@ ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker, CommandRun
 
 ConsoleWizard::~ConsoleWizard() = default;
 
-void ConsoleWizard::run() {
-    start();
+bool ConsoleWizard::run() {
+    {
+        const Progress::OutcomeKept kept;
+        start();
+    }
     for (;;) {
         if (state_ == State::INSTALL) {
-            if (install()) return;
+            if (install()) return true;
             continue;
         }
+        // The pages change nothing whose outcome the status tells: a stop
+        // or a quit on them leaves the last run's outcome in the status.
+        const Progress::OutcomeKept kept;
         const int result = runState();
-        if (result == QUIT) return;
+        if (result == QUIT) return false;
         if (result == FORWARD) {
             state_ = next(state_);
             result_ = FORWARD;
@@ -73,6 +79,8 @@ void ConsoleWizard::run() {
 }
 
 bool ConsoleWizard::install() {
+    // A new run: the status tells its outcome from here on.
+    Progress::stage(2, 3);
     try {
         sequence_->apply();
         return true;
@@ -80,6 +88,8 @@ bool ConsoleWizard::install() {
         if (!newBuildPublished()) throw;
         driver::send_failure_report(failed);
         failed.addMark(error::NO_PROBLEM_REPORT);
+        // The status tells this failure until another installation starts.
+        Progress::fail(failed.report());
         if (!maker_.askYesNo(failed.report() + "\n" + Messages().get("install_again"), true)) throw;
     }
     Log(Log::INFO) << "The product configuration was changed. This could happen because there is "
@@ -100,8 +110,6 @@ bool ConsoleWizard::newBuildPublished() {
 }
 
 void ConsoleWizard::start() {
-    Progress::stage(1, 10);
-    Progress::step("check_system_packages", Messages().get("check_system_packages"));
     run_.reset(new driver::RunContext(options_, runner_));
     if (!options_.interactionModeSet) return;
     if (options_.releaseSelections.empty()) {
@@ -383,12 +391,12 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-void work_interactive(const Options& options, CommandRunner& runner) {
+bool work_interactive(const Options& options, CommandRunner& runner) {
     TextDlgMaker maker(ConsoleIo::standard(options.noClearScreen ? ConsoleIo::Clearing::BLANK_LINES
                                                                  : ConsoleIo::Clearing::CLEAR));
     ConsoleWizard wizard(options, maker, runner);
     try {
-        wizard.run();
+        return wizard.run();
     } catch (error& failed) {
         driver::send_failure_report(failed);
         // Reported once: the run function sends no second report.

@@ -42,11 +42,13 @@ class ConsoleWizard {
     ConsoleWizard(const ConsoleWizard&) = delete;
     ConsoleWizard& operator=(const ConsoleWizard&) = delete;
 
-    /// Runs from the starting point until the installation has run or the
-    /// operator quit. Throws what ends the run: the refusals of the operator
-    /// (carrying the no-problem-report mark), an installation source that
-    /// cannot be read, end of input, and every other `error` of the work.
-    void run();
+    /// Runs from the starting point until the installation has run (true)
+    /// or the operator quit (false). Throws what ends the run: the refusals
+    /// of the operator (carrying the no-problem-report mark), an
+    /// installation source that cannot be read, end of input, and every
+    /// other `error` of the work. Until the installation starts, a stop
+    /// leaves the status block's outcome as the last run left it.
+    bool run();
 
   private:
     /// The pages in their order; how far the work is done is the last state
@@ -115,7 +117,8 @@ class ConsoleWizard {
 namespace driver {
 
 /// The console work mode: the wizard on the process's terminal, its
-/// commands started by runner.
-void work_interactive(const Options& options, CommandRunner& runner);
+/// commands started by runner. Whether an installation ran: false when the
+/// operator quit before one, which leaves the status block's outcome alone.
+bool work_interactive(const Options& options, CommandRunner& runner);
 
 }  // namespace driver

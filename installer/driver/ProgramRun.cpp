@@ -193,8 +193,7 @@ void dispatch(Options& options) {
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            work_interactive(options, runner);
-            Progress::finish();
+            if (work_interactive(options, runner)) Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
@@ -231,10 +230,11 @@ void dispatch(Options& options) {
 }
 
 /// A working run that ends through SystemExit: the answers of the command
-/// line end it that way, and so does the wizard's end. The web wizard's
-/// installation keeps the outcome it recorded.
+/// line end it that way. The wizards record their installation's outcome
+/// themselves, and a wizard left before one keeps the last run's.
 void recordExit(const SystemExit& exit, const Options& options) {
-    if (exit.outcome == SystemExit::Outcome::SUCCEEDED && options.mode != Options::MODE_WEB)
+    if (exit.outcome == SystemExit::Outcome::SUCCEEDED &&
+        options.mode == Options::MODE_NONINTERACTIVE)
         Progress::finish();
 }
 

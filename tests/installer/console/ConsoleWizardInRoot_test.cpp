@@ -6,6 +6,8 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/base/Messages.h"
 #include "tests/installer/console/SampleRootTest.h"
@@ -34,6 +36,49 @@ class ConsoleWizardInRoot : public SampleRootTest {
             "cd / && TERM=xterm LANG=" + lang + " " + std::string(DECKWRIGHT_PROGRAM) +
             " --source " + (source.empty() ? site->catalogueUrl() : source) + " --target /root/dw";
         return std::make_unique<TmuxSession>(root.commandLine(line), width, height);
+    }
+    /// The program's console wizard on the sample mirror, under a shell of
+    /// its own that records the program's pid in /tmp/run.pid and outlives
+    /// a kill of the program's tree: the nsenter that waits on the terminal
+    /// would follow a killed child's stop and never end. environment: more
+    /// "NAME=value " words for the program.
+    std::unique_ptr<TmuxSession> wizardToSignal(const std::string& environment = std::string()) {
+        return std::make_unique<TmuxSession>(
+            root.commandLine("cd / && sh -c 'echo $$ >/tmp/run.pid; exec env TERM=xterm " +
+                             environment + std::string(DECKWRIGHT_PROGRAM) + " --source " +
+                             site->catalogueUrl() + " --target /root/dw'"),
+            100, 50);
+    }
+    /// From the installation types page on: a custom installation of every
+    /// component, its settings answered, up to the start of the installation.
+    static void installEverything(TmuxSession& session) {
+        session.waitFor("Select the installation type for Vexon Heron");
+        session.typeLine("3");
+        session.waitFor("(*) Custom");
+        session.typeLine("f");
+        session.waitFor("Main components list for Vexon");
+        session.typeLine("a");
+        session.waitFor("5 of 5 components selected");
+        session.typeLine("f");
+        session.waitFor(Messages().get("options_page_hdr"));
+        session.typeLine("f");
+        session.waitFor("Administrator's e-mail address:");
+        session.typeLine("admin@example.com");
+        for (const char* kept : {"Port of the control panel [8443]:",
+                                 "Serve the panel over HTTPS [yes]:", "Select a number [1-2]:"}) {
+            session.waitFor(kept);
+            session.typeLine("");
+        }
+        for (const char* password : {"Administrator's password:", "Retype password:"}) {
+            session.waitFor(password);
+            session.typeLine("Sup3r-Secret-9");
+        }
+        session.waitFor("Host name of the server:");
+        session.typeLine("panel.example.com");
+        session.waitFor("[F/r]:");
+        session.typeLine("f");
+        session.waitFor("[F/b/q/s]:");
+        session.typeLine("f");
     }
 };
 
@@ -226,49 +271,16 @@ TEST_F(ConsoleWizardInRoot, ARunWithNothingToChangeCompletesAnInterruptedInstall
 TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheCommandLineToFinish) {
     const char flag[] = "/var/quindarel/deckwright-installation-failure.flag";
     root.writeFile("/tmp/hold-vx-base-preinst", "");
-    // The program under a shell of its own, which outlives the kill: the
-    // nsenter that waits on the terminal would follow a killed child's
-    // stop and never end.
-    TmuxSession session(root.commandLine("cd / && sh -c 'echo $$ >/tmp/run.pid; exec env "
-                                         "TERM=xterm " +
-                                         std::string(DECKWRIGHT_PROGRAM) + " --source " +
-                                         site->catalogueUrl() + " --target /root/dw'"),
-                        100, 50);
-    session.waitFor("[F/q]:");
-    session.typeLine("f");
-    session.waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
-    session.typeLine("n");
-    session.waitFor("Select the installation type for Vexon Heron");
-    session.typeLine("3");
-    session.waitFor("(*) Custom");
-    session.typeLine("f");
-    session.waitFor("Main components list for Vexon");
-    session.typeLine("a");
-    session.waitFor("5 of 5 components selected");
-    session.typeLine("f");
-    session.waitFor(Messages().get("options_page_hdr"));
-    session.typeLine("f");
-    session.waitFor("Administrator's e-mail address:");
-    session.typeLine("admin@example.com");
-    for (const char* kept : {"Port of the control panel [8443]:",
-                             "Serve the panel over HTTPS [yes]:", "Select a number [1-2]:"}) {
-        session.waitFor(kept);
-        session.typeLine("");
-    }
-    for (const char* password : {"Administrator's password:", "Retype password:"}) {
-        session.waitFor(password);
-        session.typeLine("Sup3r-Secret-9");
-    }
-    session.waitFor("Host name of the server:");
-    session.typeLine("panel.example.com");
-    session.waitFor("[F/r]:");
-    session.typeLine("f");
-    session.waitFor("[F/b/q/s]:");
-    session.typeLine("f");
+    const std::unique_ptr<TmuxSession> session = wizardToSignal();
+    session->waitFor("[F/q]:");
+    session->typeLine("f");
+    session->waitFor("about issues occurred, including installation and upgrade issues? [Y/n]:");
+    session->typeLine("n");
+    installEverything(*session);
     ASSERT_TRUE(
         root.run("while [ ! -e /tmp/at-vx-base-preinst ]; do sleep 0.05; done").succeeded());
     killWholeRun(root);
-    session.waitFor("[exited");
+    session->waitFor("[exited");
     root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
     ASSERT_TRUE(root.exists(flag));
 
@@ -290,6 +302,104 @@ TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheComman
         EXPECT_TRUE(shows(installed, std::string(package) + " install ok installed")) << installed;
     }
     EXPECT_FALSE(root.exists(flag));
+}
+
+// A wizard left on one of its pages, before any installation, by
+// "deckwright stop", SIGTERM, SIGINT or its own quit: the status goes on
+// telling the outcome of the run before it, a success or a failure, since the
+// pages changed nothing that could have failed or succeeded.
+TEST_F(ConsoleWizardInRoot, AWizardLeftBeforeItsInstallationLeavesTheLastRunsStatus) {
+    const std::string program = "cd / && " + std::string(DECKWRIGHT_PROGRAM);
+    const struct {
+        const char* way;
+        /// The last run before the wizard: a list of the mirror's catalogue,
+        /// or of a catalogue that is not there.
+        bool lastSucceeded;
+        /// The page the wizard is left on, and the answers that reach it:
+        /// each a prompt awaited and the line typed.
+        const char* page;
+        std::vector<std::pair<const char*, const char*>> answers;
+    } rows[] = {
+        {"deckwright stop", true, "[F/q]:", {}},
+        {"SIGTERM", true, "Select the installation type for Vexon Heron", {{"[F/q]:", "f"}}},
+        {"SIGINT",
+         false,
+         "Main components list for Vexon",
+         {{"[F/q]:", "f"},
+          {"Select the installation type for Vexon Heron", "3"},
+          {"(*) Custom", "f"}}},
+        {"quit", false, "[F/q]:", {}},
+    };
+    // The feedback question is not asked: the operator answered it long ago.
+    root.writeFile("/var/quindarel/feedback-disabled", "");
+    for (const auto& row : rows) {
+        const std::string source =
+            row.lastSucceeded ? site->catalogueUrl() : "/nowhere/products.inf3";
+        const sandbox::CommandResult last = root.run(program + " list --source " + source);
+        ASSERT_EQ(row.lastSucceeded, last.succeeded()) << row.way << "\n" << last.output;
+        const std::string before = root.run(program + " --query-status").output;
+        ASSERT_TRUE(shows(before, row.lastSucceeded ? "Deckwright finished." : "Deckwright failed"))
+            << row.way << "\n"
+            << before;
+
+        const std::unique_ptr<TmuxSession> session = wizardToSignal();
+        for (const auto& answer : row.answers) {
+            session->waitFor(answer.first);
+            session->typeLine(answer.second);
+        }
+        session->waitFor(row.page);
+        const std::string way = row.way;
+        if (way == "deckwright stop") {
+            EXPECT_TRUE(shows(root.run(program + " stop").output, "Requested")) << way;
+        } else if (way == "quit") {
+            session->typeLine("q");
+        } else {
+            root.runChecked("kill -" + way.substr(3) + " $(cat /tmp/run.pid)");
+        }
+        const std::string screen = session->waitFor("[exited");
+        if (way == "quit")
+            EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
+        else
+            EXPECT_TRUE(shows(screen, "Interrupted by user")) << way << "\n" << screen;
+        const std::string status = root.run(program + " --query-status").output;
+        EXPECT_EQ(before, status) << way;
+    }
+}
+
+// The wizard's installation stopped by SIGTERM before its package step,
+// while apt-get installs the bootstrapper: the stop ends the run before the
+// product's packages, and the status records it as the run's outcome.
+TEST_F(ConsoleWizardInRoot, AnInstallationStoppedBeforeItsPackageStepRecordsTheStop) {
+    const std::string program = "cd / && " + std::string(DECKWRIGHT_PROGRAM);
+    ASSERT_TRUE(root.run(program + " list --source " + site->catalogueUrl()).succeeded());
+    // apt-get as the program calls it; its installations wait, while
+    // /tmp/hold-install exists (saying so with /tmp/at-install), until
+    // /tmp/go-on exists.
+    root.writeFile("/usr/local/sbin/apt-get",
+                   "#!/bin/sh\n"
+                   "case \" $* \" in *\" --just-print \"*|*\" update \"*) ;;\n"
+                   "*\" install \"*) if [ -e /tmp/hold-install ]; then touch /tmp/at-install\n"
+                   "  until [ -e /tmp/go-on ]; do sleep 0.05; done; fi ;;\n"
+                   "esac\n"
+                   "exec /usr/bin/apt-get \"$@\"\n",
+                   0755);
+    root.writeFile("/tmp/hold-install", "");
+    root.writeFile("/var/quindarel/feedback-disabled", "");
+    const std::unique_ptr<TmuxSession> session =
+        wizardToSignal("PATH=/usr/local/sbin:/usr/sbin:/usr/bin:/sbin:/bin ");
+    session->waitFor("[F/q]:");
+    session->typeLine("f");
+    installEverything(*session);
+    ASSERT_TRUE(waitForFileWhileRunning(root, "/tmp/at-install")) << session->screen();
+    // The signal reaches the program, waiting on apt-get's output, before
+    // the stand-in, which looks every 50 ms, lets apt-get go on.
+    root.runChecked("kill -TERM $(cat /tmp/run.pid) && touch /tmp/go-on");
+    const std::string screen = session->waitFor("[exited", std::chrono::seconds(120));
+    EXPECT_TRUE(shows(screen, "Interrupted by user")) << screen;
+    EXPECT_FALSE(shows(screen, "[exited 0]")) << screen;
+    EXPECT_FALSE(root.run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded());
+    const std::string status = root.run(program + " --query-status").output;
+    EXPECT_TRUE(shows(status, "Deckwright failed: Interrupted by user")) << status;
 }
 
 // Every page from welcome to the packages under German on a terminal of

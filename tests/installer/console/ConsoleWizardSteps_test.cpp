@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "common/base/error.h"
+#include "common/progress/Lock.h"
+#include "common/progress/Progress.h"
+#include "common/progress/ProgressShm.h"
 #include "common/system/SourceUrl.h"
 #include "common/system/SystemCommandRunner.h"
 #include "installer/console/ConsoleWizard.h"
@@ -158,8 +161,10 @@ class StepMaker : public DlgMaker {
 
 class ConsoleWizardSteps : public SampleRootTest {
   protected:
-    /// Runs the wizard inside the root on answers; answers the trace, with
-    /// "end" or the error that ended the wizard.
+    /// Runs the wizard inside the root on answers, after a run that
+    /// finished; answers the trace, with "end" or the error that ended the
+    /// wizard. The outcome the status block tells afterwards is in
+    /// /root/outcome.
     std::string traceOf(const std::vector<std::string>& answers) {
         const std::string url = site->catalogueUrl();
         const int code = root.runInside([&] {
@@ -174,12 +179,22 @@ class ConsoleWizardSteps : public SampleRootTest {
                 StepMaker maker(script);
                 SystemCommandRunner runner;
                 ConsoleWizard wizard(options, maker, runner);
+                // The status block's lock, in the root's own /tmp.
+                Lock::setPathForTests("/tmp/installer.lock");
+                Progress::stage(0, 0);
+                Progress::finish();
                 wizard.run();
                 script.note("end");
             } catch (const error& failed) {
                 script.note("error:" + failed.message());
             }
             std::ofstream("/root/trace") << script.trace;
+            ProgressShm status;
+            const ProgressShmBlock& block = *status.block();
+            std::ofstream("/root/outcome")
+                << (!block.finished ? "none"
+                    : block.failed  ? "failed: " + std::string(block.error)
+                                    : std::string("finished"));
             return 0;
         });
         EXPECT_EQ(0, code);
@@ -223,6 +238,11 @@ TEST_F(ConsoleWizardSteps, PagesPassedOverUnchangedAnswersAndANewBuildAfterAFail
         "run:packages=F ask:yes make:advanced make:releases run:releases=F make:types "
         "run:types=Q end",
         trace);
+    // The operator quit after the failed installation: the status tells
+    // that failure, not a success.
+    const std::string outcome = root.readFile("/root/outcome");
+    EXPECT_EQ(0u, outcome.find("failed: ")) << outcome;
+    EXPECT_NE(std::string::npos, outcome.find("vx-base")) << outcome;
 }
 
 }  // namespace

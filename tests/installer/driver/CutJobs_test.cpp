@@ -516,8 +516,11 @@ class CutJobsOnAlmaLinux : public CutJobs {
     void SetUp() override { prepare(RPM); }
 };
 
+// An install, an upgrade and a removal, each cut once in a scriptlet, then
+// the same command and update; the removal also by upgrade.
 TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
-    row(kUpgradeAtOldPostrm, kUpdate);
+    for (const Cut* made : {&kInstallAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
+        for (const char* command : {made->command, kUpdate}) row(*made, command);
     row(kRemoveAtPrerm, kUpgrade);
 }
 
