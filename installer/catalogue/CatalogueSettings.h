@@ -5,9 +5,11 @@
 #include "installer/downloads/SelfUpgrade.h"
 
 class Options;
+struct Selections;
 
 /// The few values of the run's settings that reading the catalogue takes.
-/// The driver makes them from the options (ofOptions) and hands them to the
+/// The driver makes them from the options and the run's selections
+/// (ofOptions) and hands them to the
 /// catalogue; tests set the fields they need. The defaults are those of a run
 /// without options.
 struct CatalogueSettings {
@@ -20,6 +22,6 @@ struct CatalogueSettings {
     SelfUpgrade::Mode self_upgrade = SelfUpgrade::Mode::UPGRADE;
 
     /// The values the options give: the extension settings of the run's mode
-    /// and action, and "--disable-self-upgrade".
-    static CatalogueSettings ofOptions(const Options& options);
+    /// and of the selections' action, and "--disable-self-upgrade".
+    static CatalogueSettings ofOptions(const Options& options, const Selections& selections);
 };

@@ -104,7 +104,7 @@ void ConsoleWizard::start() {
     Progress::step("check_system_packages", Messages().get("check_system_packages"));
     run_.reset(new driver::RunContext(options_, runner_));
     if (!options_.interactionModeSet) return;
-    if (options_.releaseSelections.empty()) {
+    if (run_->selections.releaseSelections.empty()) {
         state_ = State::RELEASES;
         done_ = State::HELLO;
         return;
@@ -117,7 +117,8 @@ void ConsoleWizard::start() {
     }
     run_->selectRequestedReleases();
     driver::record_product_versions(*run_->catalogue);
-    releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+    releases_ =
+        maker_.makeReleases(run_->catalogue.get(), &run_->repository, run_->selections.allVersions);
     releases_->advancedSettings = advanced_.get();
     previousReleases_ = run_->catalogue->getSelectedReleaseIds();
     state_ = State::BUILDS;
@@ -189,8 +190,8 @@ int ConsoleWizard::releases() {
             unreadable.addMark(error::NO_PROBLEM_REPORT);
             throw;
         }
-        releases_ =
-            maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+        releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository,
+                                        run_->selections.allVersions);
         releases_->advancedSettings = advanced_.get();
     }
     for (const std::string& notice : run_->catalogue->getBlockingNotices())

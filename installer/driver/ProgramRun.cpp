@@ -72,15 +72,16 @@ void switchToCached(const char* argv0) {
 
 /// Whether the run may change packages: the wizards and the command line's
 /// changes. Listings, queries and dry runs change none.
-bool mayChangePackages(const Options& options) {
-    return options.mode != Options::MODE_NONINTERACTIVE || options.action == Options::ACTION_CHANGE;
+bool mayChangePackages(const Options& options, const Selections& selections) {
+    return options.mode != Options::MODE_NONINTERACTIVE ||
+           selections.action == Options::ACTION_CHANGE;
 }
 
 /// The text of a working run's error: where the run changes no package,
 /// the error's lines alone, without the sentences about packages installed
 /// or not and about installing them again, which would mislead there.
-std::string failureText(const error& e, const Options& options) {
-    return mayChangePackages(options) ? e.report() : e.message();
+std::string failureText(const error& e, const Options& options, const Selections& selections) {
+    return mayChangePackages(options, selections) ? e.report() : e.message();
 }
 
 /// Whether the command line asks for XML output, read from the words alone:
@@ -187,7 +188,7 @@ void checkNotBusy(const Options& options) {
     if (holder != 0) refuseBusy(options, holder);
 }
 
-void dispatch(Options& options) {
+void dispatch(Options& options, Selections& selections) {
     // Every command of the run's work: started for real.
     SystemCommandRunner runner;
     switch (options.mode) {
@@ -199,7 +200,7 @@ void dispatch(Options& options) {
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
-            work_noninteractive(options, runner);
+            work_noninteractive(options, selections, runner);
             Progress::finish();
             return;
         case Options::MODE_WEB:
@@ -211,13 +212,14 @@ void dispatch(Options& options) {
 }
 
 /// A working mode under the instance lock, up to the success report.
-[[noreturn]] void work(const std::time_t& start, Options& options, BackgroundStart& background) {
+[[noreturn]] void work(const std::time_t& start, Options& options, Selections& selections,
+                       BackgroundStart& background) {
     Lock instance(0, false);
     background.confirm();
     setup_log(&start, options);
     apply_proxy(options.proxy);
     install_signal_handlers();
-    dispatch(options);
+    dispatch(options, selections);
     std::cout << Reporter(Reporter::STATUS_OK, "", "");
     exit_success(options);
 }
@@ -238,10 +240,14 @@ void recordExit(const SystemExit& exit, const Options& options) {
         Progress::finish();
 }
 
+/// The run's selections start as the options give them; the command line's
+/// driver replaces them with those of a command's selector words, so that a
+/// failure's text follows the action the run took.
 [[noreturn]] void workGuarded(const std::time_t& start, Options& options,
                               BackgroundStart& background) {
+    Selections selections = options;
     try {
-        work(start, options, background);
+        work(start, options, selections, background);
     } catch (const SystemExit& exit) {
         recordExit(exit, options);
         throw;
@@ -256,7 +262,7 @@ void recordExit(const SystemExit& exit, const Options& options) {
                                     Options::kDefaultSource) == 0)
                 e.e_support = error::SUPPORT_NEEDED;
         }
-        const std::string text = failureText(e, options);
+        const std::string text = failureText(e, options, selections);
         Progress::fail(text);
         reportError(e, text, options);
     } catch (const tinybind::err& e) {

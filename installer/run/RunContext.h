@@ -42,7 +42,7 @@ class RunContext {
 
     /// options and runner are borrowed and outlive the context: runner
     /// starts every command of the run (the real one at the program's
-    /// entry).
+    /// entry). The selections start as the options give them.
     RunContext(const Options& options, CommandRunner& runner,
                InstalledRead read = READ_INSTALLED_NOW);
     ~RunContext();
@@ -54,7 +54,7 @@ class RunContext {
     /// the installed packages. NeedSelfUpgrade passes through.
     void readCatalogue();
 
-    /// The release of every release selection of the options (latest,
+    /// The release of every release selection (latest,
     /// current or named); a product or release the catalogue lacks fails as
     /// the catalogue's selection does.
     void selectRequestedReleases();
@@ -80,6 +80,11 @@ class RunContext {
     std::set<std::string> newProducts() const;
 
     const Options& options;
+    /// What the run selects: the options' own, or those that a command's
+    /// selector words make once the catalogue is read (the command-line
+    /// driver sets them before the releases are selected). The releases,
+    /// the settings and the build loading read them here.
+    Selections selections;
     CommandRunner& runner;
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;

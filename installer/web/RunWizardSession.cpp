@@ -86,7 +86,8 @@ void RunWizardSession::readCatalogue(const std::string& source, const std::strin
     if (!run_->fetcher) run_->fetcher.reset(new FileFetcher(getBaseDir(source), target));
     if (!run_->catalogue) {
         std::unique_ptr<BuildManager> catalogue(new BuildManager());
-        CatalogueReader(*run_->fetcher, CatalogueSettings::ofOptions(options_), *catalogue)
+        CatalogueReader(*run_->fetcher, CatalogueSettings::ofOptions(options_, run_->selections),
+                        *catalogue)
             .read(getFileName(source));
         catalogue->calculateReleasesState(run_->repository);
         run_->catalogue = std::move(catalogue);

@@ -382,9 +382,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
                            commands.begin() + outcome.asked.second);
             std::ofstream out("/root/outcome");
             for (const std::string& command : commands) out << command << '\0';
-            for (const std::string* text :
-                 {&outcome.steps, &outcome.facts, &outcome.failure, &outcome.askingSteps,
-                  &outcome.resolvingStage})
+            for (const std::string* text : {&outcome.steps, &outcome.facts, &outcome.failure,
+                                            &outcome.askingSteps, &outcome.resolvingStage})
                 out << '\0' << *text;
             return 0;
         });
@@ -417,7 +416,9 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         for (std::string& word : line) argv.push_back(&word[0]);
         argv.push_back(nullptr);
         Options::setArguments(static_cast<int>(line.size()), argv.data());
-        driver::work_noninteractive(Options::read(&CommandLine::parse), runner);
+        const Options& options = Options::read(&CommandLine::parse);
+        Selections selections = options;
+        driver::work_noninteractive(options, selections, runner);
     }
 
     /// A wizard's options, read from a command line without words, with

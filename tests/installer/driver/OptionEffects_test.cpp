@@ -82,10 +82,10 @@ std::string gpgCheckSkipped(const Options& options) {
     return std::to_string(driver::product_source_settings(options).skip_gpg_check);
 }
 std::string noTierFilter(const Options& options) {
-    return std::to_string(driver::reportSettings(options).no_tier_filter);
+    return std::to_string(driver::reportSettings(options, options).no_tier_filter);
 }
 std::string settingsListed(const Options& options) {
-    return std::to_string(driver::reportSettings(options).show_settings);
+    return std::to_string(driver::reportSettings(options, options).show_settings);
 }
 
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
@@ -101,9 +101,7 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
         std::string expected;
     } rows[] = {
         {"download only: the installers stop after the download", downloadOnly,
-         [](const Options& o) {
-             return std::to_string(InstallerSettings::forRun(o).downloadOnly);
-         },
+         [](const Options& o) { return std::to_string(InstallerSettings::forRun(o).downloadOnly); },
          "1"},
         {"force-remove-packages-tree", parsed({"--force-remove-packages-tree"}),
          [](const Options& o) {
