@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 
 class Options;
@@ -20,8 +21,12 @@ struct CatalogueSettings {
     /// What a catalogue file that asks for another installer version leads
     /// to: an upgrade of the installer first, or a warning only.
     SelfUpgrade::Mode self_upgrade = SelfUpgrade::Mode::UPGRADE;
+    /// How the extension catalogue feed is downloaded.
+    DownloadSettings downloads;
 
     /// The values the options give: the extension settings of the run's mode
-    /// and of the selections' action, and "--disable-self-upgrade".
-    static CatalogueSettings ofOptions(const Options& options, const Selections& selections);
+    /// and of the selections' action, "--disable-self-upgrade", and the run's
+    /// downloads.
+    static CatalogueSettings ofOptions(const Options& options, const Selections& selections,
+                                       const DownloadSettings& downloads);
 };

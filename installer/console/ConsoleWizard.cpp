@@ -19,7 +19,7 @@
 #include "installer/console/DlgReleases.h"
 #include "installer/console/TextDlgMaker.h"
 #include "installer/console/WizardWork.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/install/Installer.h"
 #include "installer/loader/ProductInf3FileGuard.h"
@@ -48,8 +48,9 @@ error refusal(error::Class e_class) {
 
 }  // namespace
 
-ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker, CommandRunner& runner)
-    : options_(options), maker_(maker), runner_(runner) {}
+ConsoleWizard::ConsoleWizard(const Options& options, const DownloadSettings& downloads,
+                             DlgMaker& maker, CommandRunner& runner)
+    : options_(options), downloads_(downloads), maker_(maker), runner_(runner) {}
 
 ConsoleWizard::~ConsoleWizard() = default;
 
@@ -102,7 +103,7 @@ bool ConsoleWizard::newBuildPublished() {
 void ConsoleWizard::start() {
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages().get("check_system_packages"));
-    run_.reset(new driver::RunContext(options_, runner_));
+    run_.reset(new driver::RunContext(options_, downloads_, runner_));
     if (!options_.interactionModeSet) return;
     if (run_->selections.releaseSelections.empty()) {
         state_ = State::RELEASES;
@@ -373,8 +374,8 @@ int ConsoleWizard::settings() {
 }
 
 void ConsoleWizard::upgradeSelf(const BuildManager* catalogue) {
-    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target,
-                                       Downloader::proxy(), catalogue);
+    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target, downloads_,
+                                       catalogue);
 }
 
 int ConsoleWizard::packages() {
@@ -384,10 +385,11 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-void work_interactive(const Options& options, CommandRunner& runner) {
+void work_interactive(const Options& options, const DownloadSettings& downloads,
+                      CommandRunner& runner) {
     TextDlgMaker maker(ConsoleIo::standard(options.noClearScreen ? ConsoleIo::Clearing::BLANK_LINES
                                                                  : ConsoleIo::Clearing::CLEAR));
-    ConsoleWizard wizard(options, maker, runner);
+    ConsoleWizard wizard(options, downloads, maker, runner);
     try {
         wizard.run();
     } catch (error& failed) {

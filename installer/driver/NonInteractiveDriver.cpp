@@ -336,18 +336,19 @@ void change(RunContext& run, const Options& options) {
 
 }  // namespace
 
-void work_noninteractive(const Options& options, Selections& selections, CommandRunner& runner) {
+void work_noninteractive(const Options& options, Selections& selections,
+                         const DownloadSettings& downloads, CommandRunner& runner) {
     if (selections.action >= Options::ACTION_FEEDBACK_ON &&
         selections.action <= Options::ACTION_FEEDBACK_GROUP)
         storeFeedbackChoice(options, selections.action);
     set_customer_feedback_default_on();
     // Nothing below asks for the installed packages before the catalogue is
     // read: dpkg's query runs while its files download.
-    RunContext run(options, runner, RunContext::READ_INSTALLED_WITH_CATALOGUE);
+    RunContext run(options, downloads, runner, RunContext::READ_INSTALLED_WITH_CATALOGUE);
     try {
         readCatalogue(run, selections);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str());
+        upgrade_self(options.source.str(), downloads);
     }
     answerCatalogueQueries(run, options);
     ReleasesCompatibilityChecker::refuseIncompatible(*run.catalogue, &run.repository);
@@ -355,7 +356,7 @@ void work_noninteractive(const Options& options, Selections& selections, Command
         // A build file may demand another installer as well.
         run.loadBuilds(false);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str());
+        upgrade_self(options.source.str(), downloads);
     }
     command_names::refuseUnknownSettings(*run.settings, options, run.selections);
     if (run.selections.action == Options::ACTION_INSTALLATION_TYPES)

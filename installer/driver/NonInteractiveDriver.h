@@ -4,6 +4,7 @@
 #include "installer/reports/ReportSettings.h"
 
 class CommandRunner;
+struct DownloadSettings;
 class Options;
 
 namespace driver {
@@ -17,9 +18,10 @@ namespace driver {
 /// make once the catalogue is read, so that the caller's failure handler
 /// sees the action the run took. An answered query ends the program through
 /// exit_success(); a completed change (or one with nothing to do) returns to
-/// the run function, which reports success. runner starts every command of
-/// the run.
-void work_noninteractive(const Options& options, Selections& selections, CommandRunner& runner);
+/// the run function, which reports success. Every download goes with
+/// downloads; runner starts every command of the run.
+void work_noninteractive(const Options& options, Selections& selections,
+                         const DownloadSettings& downloads, CommandRunner& runner);
 
 /// What the command line asks of the catalogue and component listings.
 ReportSettings reportSettings(const Options& options, const Selections& selections);

@@ -125,10 +125,10 @@ void logBanner(const std::time_t& start) {
 /// command line's grammars, the log, debugging and the query answers.
 /// Returns the options of a working mode, which every mode is handed.
 Options& prepare(const std::time_t& start, int argc, char** argv) {
-    bool options_read = false;
+    const Options* read = nullptr;
     try {
         Options& options = Options::read(&CommandLine::parse);
-        options_read = true;
+        read = &options;
         if (options.mode == Options::MODE_BINARY_VERSION) {
             std::cout << build_info::version << std::endl;
             exit_success(options);
@@ -142,16 +142,17 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         answer_query_mode(options);
         return options;
     } catch (const error& e) {
-        if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
-        // Options that could not be read left their defaults as the instance.
-        reportError(e, e.report(), Options::instance());
+        if (!read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
+        // Options that could not be read are reported with the defaults
+        // alone, as read() leaves them.
+        reportError(e, e.report(), read ? *read : Options());
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
             std::string(e.what()) + "\n" +
             format_text(Messages().get("err_opt_parse_add"), argc > 1 ? argv[1] : "");
         reportFailure(std::string("Options parsing error: ") + e.what(), message, "",
-                      Options::instance());
+                      read ? *read : Options());
     }
 }
 
@@ -188,23 +189,23 @@ void checkNotBusy(const Options& options) {
     if (holder != 0) refuseBusy(options, holder);
 }
 
-void dispatch(Options& options, Selections& selections) {
+void dispatch(Options& options, Selections& selections, DownloadSettings& downloads) {
     // Every command of the run's work: started for real.
     SystemCommandRunner runner;
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            work_interactive(options, runner);
+            work_interactive(options, downloads, runner);
             Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
-            work_noninteractive(options, selections, runner);
+            work_noninteractive(options, selections, downloads, runner);
             Progress::finish();
             return;
         case Options::MODE_WEB:
-            web_ui(options, runner);
+            web_ui(options, downloads, runner);
             return;
         default:
             throw error::internal() << Messages().get("err_undef_wmode");
@@ -217,9 +218,10 @@ void dispatch(Options& options, Selections& selections) {
     Lock instance(0, false);
     background.confirm();
     setup_log(&start, options);
-    apply_proxy(options.proxy);
+    // The run's downloads, made here once from the options.
+    DownloadSettings downloads = apply_proxy(options.proxy);
     install_signal_handlers();
-    dispatch(options, selections);
+    dispatch(options, selections, downloads);
     std::cout << Reporter(Reporter::STATUS_OK, "", "");
     exit_success(options);
 }

@@ -24,11 +24,12 @@
 #include "installer/repos/SourceManager.h"
 
 BuildLoader::Settings BuildLoader::Settings::ofRun(const Options& options,
-                                                   const Selections& selections) {
+                                                   const Selections& selections,
+                                                   const DownloadSettings& downloads) {
     Settings settings;
     settings.show_hidden = options.showHiddenComponents;
     settings.read_context =
-        BuildReadContext::ofRun(CatalogueSettings::ofOptions(options, selections));
+        BuildReadContext::ofRun(CatalogueSettings::ofOptions(options, selections, downloads));
     return settings;
 }
 

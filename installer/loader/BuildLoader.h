@@ -17,6 +17,7 @@
 
 class Build;
 class ComponentManager;
+struct DownloadSettings;
 class FileFetcher;
 class Options;
 class ParamManager;
@@ -64,8 +65,10 @@ class BuildLoader : public BuildManager::Visitor {
         /// How build files are read (the release's id and version are
         /// filled in per build).
         BuildReadContext read_context;
-        /// The run's: the detected system, the run's options and selections.
-        static Settings ofRun(const Options& options, const Selections& selections);
+        /// The run's: the detected system, the run's options, selections and
+        /// downloads.
+        static Settings ofRun(const Options& options, const Selections& selections,
+                              const DownloadSettings& downloads);
     };
 
     /// fileGuards receives one guard per build file fetched, keptSources

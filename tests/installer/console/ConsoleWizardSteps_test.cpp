@@ -173,7 +173,7 @@ class ConsoleWizardSteps : public SampleRootTest {
                 options.target = "/root/dw";
                 StepMaker maker(script);
                 SystemCommandRunner runner;
-                ConsoleWizard wizard(options, maker, runner);
+                ConsoleWizard wizard(options, DownloadSettings(), maker, runner);
                 wizard.run();
                 script.note("end");
             } catch (const error& failed) {

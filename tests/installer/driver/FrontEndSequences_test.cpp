@@ -418,7 +418,7 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         Options::setArguments(static_cast<int>(line.size()), argv.data());
         const Options& options = Options::read(&CommandLine::parse);
         Selections selections = options;
-        driver::work_noninteractive(options, selections, runner);
+        driver::work_noninteractive(options, selections, DownloadSettings(), runner);
     }
 
     /// A wizard's options, read from a command line without words, with
@@ -451,7 +451,7 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
             const std::unique_ptr<Options> options = wizardOptions();
             std::string shown;
             ForwardPages pages(change, shown);
-            ConsoleWizard wizard(*options, pages, runner);
+            ConsoleWizard wizard(*options, DownloadSettings(), pages, runner);
             wizard.run();
             outcome.steps = steps(readFile(kLog));
             // "need_also_message\na, b"; "need_also_remove_message\n\nA (a), B (b)".
@@ -465,7 +465,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
     Outcome web(const Change& change) {
         return outcomeOf(change, [&](RecordingCommandRunner& runner, Outcome& outcome) {
             const std::unique_ptr<Options> options = wizardOptions();
-            RunWizardSession session(*options, runner);
+            const DownloadSettings downloads;
+            RunWizardSession session(*options, downloads, runner);
             session.readCatalogue(site->catalogueUrl(), kTarget);
             selectRelease(*session.catalogue());
             session.loadBuilds();

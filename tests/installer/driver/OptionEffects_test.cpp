@@ -65,7 +65,7 @@ std::string loadedComponents(const Options& options) {
     const std::string site = dir.file("site");
     std::filesystem::copy(SAMPLE_MIRROR_DIR, site, std::filesystem::copy_options::recursive);
     sandbox::addSecondProduct(site);
-    FileFetcher fetcher(site + "/", dir.file("target"));
+    FileFetcher fetcher(site + "/", dir.file("target"), DownloadSettings());
     BuildManager catalogue;
     CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
     LoaderRun run(debian, dir.path());
