@@ -7,6 +7,8 @@
 #include "common/packages/Version.h"
 #include "installer/catalogue/IFeedDownloader.h"
 
+struct DownloadSettings;
+
 namespace ExtCatalog {
 
 /// One extension of the feed.

@@ -44,7 +44,7 @@ TEST_F(ExtCatalogFeedServer, RequestAddressWithAndWithoutTrailingSlash) {
          std::vector<std::string>{mirror_.httpUrl("/ext"), mirror_.httpUrl("/ext/")}) {
         mirror_.clearFaults();
         const std::size_t before = mirror_.requests().size();
-        ExtCatalog::Feed feed(base);
+        ExtCatalog::Feed feed(base, downloads_);
         const ExtCatalog::Feed::items_t items = feed.getPackages("unix", "18.0.1");
         ASSERT_EQ(before + 1, mirror_.requests().size()) << base;
         EXPECT_EQ("/ext/api/v4/packages?platform=unix&version=18.0.1&dw-compatible",
