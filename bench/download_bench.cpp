@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
         kAlternatingPairs,
         [&] {
             return timedWithCpu(RUSAGE_SELF, &cpu.ours, [&] {
-                std::unique_ptr<Downloader> downloader = Downloader::create("big.bin");
+                std::unique_ptr<Downloader> downloader =
+                    Downloader::create("big.bin", DownloadSettings());
                 Downloader::Limits limits;  // a package may be this large
                 limits.max_bytes = (std::uint64_t(megabytes) + 1) << 20;
                 downloader->setLimits(limits);

@@ -110,12 +110,17 @@ LoopbackServer& server() {
         for (const char* name :
              {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             ::unsetenv(name);
-        Downloader::setProxy("", 0);
-        Downloader::setRetryCount(1);
-        Downloader::setCountdownTick(std::chrono::milliseconds(1));
         return new LoopbackServer;
     }();
     return *instance;
+}
+
+/// One retry with a short countdown, and no proxy.
+DownloadSettings quickDownloads() {
+    DownloadSettings downloads;
+    downloads.retries = 1;
+    downloads.countdownTick = std::chrono::milliseconds(1);
+    return downloads;
 }
 
 constexpr std::uint64_t kMaxBytes = 4096;
@@ -126,7 +131,7 @@ constexpr int kMaxSeconds = 1;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     server().setAnswer(fuzzText(data + 1, size - 1), (data[0] & 1) != 0);
-    std::unique_ptr<Downloader> downloader = Downloader::create("file");
+    std::unique_ptr<Downloader> downloader = Downloader::create("file", quickDownloads());
     downloader->addSource("http://127.0.0.1:" + std::to_string(server().port()) + "/");
     Downloader::Limits limits;
     limits.max_bytes = kMaxBytes;

@@ -84,7 +84,8 @@ void BuildInfFileReader::readExtCatalog(const TiXmlElement* root) {
 void BuildInfFileReader::addExtCatalogPackages(const TiXmlElement* templ, const std::string& url) {
     components_t waiting = withoutDescription(record_.components);
     std::unique_ptr<ExtCatalog::Feed> feed =
-        context_.make_feed ? context_.make_feed(url) : std::make_unique<ExtCatalog::Feed>(url);
+        context_.make_feed ? context_.make_feed(url)
+                           : std::make_unique<ExtCatalog::Feed>(url, context_.downloads);
     const ExtCatalog::Feed::items_t items = feed->getPackages("unix", record_.version);
     for (const auto& item : items) {
         TiXmlElement element = templ != nullptr ? *templ : TiXmlElement("package");

@@ -8,6 +8,7 @@ BuildReadContext BuildReadContext::ofRun(const CatalogueSettings& settings) {
     context.system = Opsys();
     context.skip_ext_catalog = settings.skip_ext_catalog;
     context.ext_catalog_url = settings.ext_catalog_url;
+    context.downloads = settings.downloads;
     const SelfUpgrade::Mode mode = settings.self_upgrade;
     context.check_required_version = [mode](const TiXmlElement* root) {
         SelfUpgrade::check_required_DW_version(root, mode);

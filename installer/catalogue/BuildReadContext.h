@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/system/Opsys.h"
+#include "installer/downloads/DownloadSettings.h"
 
 class TiXmlElement;
 struct CatalogueSettings;
@@ -29,13 +30,15 @@ struct BuildReadContext {
     /// product section cannot be read (empty: nothing to fall back to).
     std::string catalogue_release_id;
     std::string catalogue_release_version;
+    /// How the default feed downloads (proxy, certificates, retries).
+    DownloadSettings downloads;
     /// Makes the feed of a base URL; empty: ExtCatalog::Feed over curl.
     std::function<std::unique_ptr<ExtCatalog::Feed>(const std::string& url)> make_feed;
     /// Looks at the root element before anything else of the file is read and
     /// may throw to have the installer upgrade itself first; empty: no check.
     std::function<void(const TiXmlElement* root)> check_required_version;
 
-    /// The running system, and the extension settings and the self-upgrade
-    /// check of the run's settings.
+    /// The running system, and the extension and download settings and the
+    /// self-upgrade check of the run's settings.
     static BuildReadContext ofRun(const CatalogueSettings& settings);
 };

@@ -2,11 +2,13 @@
 
 #include "installer/options/Options.h"
 
-CatalogueSettings CatalogueSettings::ofOptions(const Options& options) {
+CatalogueSettings CatalogueSettings::ofOptions(const Options& options, const Selections& selections,
+                                               const DownloadSettings& downloads) {
     CatalogueSettings settings;
-    settings.skip_ext_catalog = options.skipExtCatalog();
+    settings.skip_ext_catalog = options.skipExtCatalog(selections);
     settings.ext_catalog_url = options.extCatalogUrl;
     settings.self_upgrade =
         options.disableSelfUpgrade ? SelfUpgrade::Mode::DISABLED : SelfUpgrade::Mode::UPGRADE;
+    settings.downloads = downloads;
     return settings;
 }

@@ -25,7 +25,9 @@ Downloader::Limits feedLimits() {
 }
 }  // namespace
 
-CurlFeedDownloader::CurlFeedDownloader(const std::string& base_url) : base_url_(base_url) {
+CurlFeedDownloader::CurlFeedDownloader(const std::string& base_url,
+                                       const DownloadSettings& downloads)
+    : base_url_(base_url), downloads_(downloads) {
     if (base_url_.empty()) THROW_INTERNAL_ERROR(kUnit);
 }
 
@@ -50,7 +52,7 @@ std::string CurlFeedDownloader::fetch(const std::string& platform, const std::st
     const std::string url = requestUrl(platform, version, api_version);
     Log(Log::DEBUG) << "Debug: download extension catalog feed: " << url;
     std::unique_ptr<Downloader> downloader =
-        Downloader::create(requestTarget(platform, version, api_version));
+        Downloader::create(requestTarget(platform, version, api_version), downloads_);
     downloader->addSource(base_url_);
     downloader->setLimits(feedLimits());
     boost::shared_ptr<DownloadProgressRenderer> renderer = DownloadProgressRenderer::create();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "installer/catalogue/IFeedDownloader.h"
+#include "installer/downloads/DownloadSettings.h"
 
 namespace ExtCatalog {
 
@@ -10,8 +11,8 @@ namespace ExtCatalog {
 /// with the program's downloader (mirror rotation, retries, proxy).
 class CurlFeedDownloader : public IFeedDownloader {
   public:
-    /// An empty base URL is an internal error.
-    explicit CurlFeedDownloader(const std::string& base_url);
+    /// An empty base URL is an internal error. The fetch goes with downloads.
+    CurlFeedDownloader(const std::string& base_url, const DownloadSettings& downloads);
 
     /// The request address: the base URL, "/" unless it ends with one, then
     /// "api/<api_version>/packages?platform=<platform>&version=<version>
@@ -30,6 +31,7 @@ class CurlFeedDownloader : public IFeedDownloader {
                                      const std::string& api_version);
 
     std::string base_url_;
+    DownloadSettings downloads_;
 };
 
 }  // namespace ExtCatalog

@@ -97,8 +97,8 @@ void keepNewer(Feed::items_t& items, std::pair<std::string, FeedItem> item) {
 
 }  // namespace
 
-Feed::Feed(const std::string& base_url)
-    : downloader_(boost::make_shared<CurlFeedDownloader>(base_url)) {}
+Feed::Feed(const std::string& base_url, const DownloadSettings& downloads)
+    : downloader_(boost::make_shared<CurlFeedDownloader>(base_url, downloads)) {}
 
 Feed::Feed(boost::shared_ptr<IFeedDownloader> downloader) : downloader_(std::move(downloader)) {
     if (!downloader_) THROW_INTERNAL_ERROR("installer/catalogue/ExtCatalogFeed");

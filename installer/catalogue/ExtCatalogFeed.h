@@ -7,6 +7,8 @@
 #include "common/packages/Version.h"
 #include "installer/catalogue/IFeedDownloader.h"
 
+struct DownloadSettings;
+
 namespace ExtCatalog {
 
 /// One extension of the feed.
@@ -29,8 +31,9 @@ class Feed {
   public:
     typedef std::map<std::string, FeedItem> items_t;
 
-    /// The feed of the service at base_url, fetched with CurlFeedDownloader.
-    explicit Feed(const std::string& base_url);
+    /// The feed of the service at base_url, fetched with CurlFeedDownloader
+    /// and downloads.
+    Feed(const std::string& base_url, const DownloadSettings& downloads);
     /// The feed that downloader fetches; an empty pointer is an internal error.
     explicit Feed(boost::shared_ptr<IFeedDownloader> downloader);
     /// Virtual: a test's feed is destroyed through the base class.

@@ -7,18 +7,19 @@
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/fileops.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/options/Options.h"
 
 const char* const SystemSpecificConfigurator::kBackupSuffix = ".dw_back";
 
 SystemSpecificConfigurator::Context SystemSpecificConfigurator::Context::forRun(
-    CommandRunner& runner, const Options& options) {
+    CommandRunner& runner, const Options& options, const DownloadSettings& downloads) {
     Context context;
     context.runner = &runner;
     context.skipGpgCheck = options.skipGpgCheck;
     context.skipRepositoriesCheck = options.skipRepositoriesCheck;
     context.downloadRetryCount = options.downloadRetryCount;
+    context.proxy = downloads.proxy;
     return context;
 }
 
@@ -130,7 +131,7 @@ CommandRunner::Environment SystemSpecificConfigurator::proxyEnvironment(
 }
 
 void SystemSpecificConfigurator::exportHttpProxy() {
-    environment_ = proxyEnvironment(Downloader::proxy());
+    environment_ = proxyEnvironment(context_.proxy);
 }
 
 std::string SystemSpecificConfigurator::hostPath(const std::string& path) const {
@@ -138,7 +139,8 @@ std::string SystemSpecificConfigurator::hostPath(const std::string& path) const 
 }
 
 CommandRunner& SystemSpecificConfigurator::runner() const {
-    if (!context_.runner) THROW_INTERNAL_ERROR("installer/configurators/SystemSpecificConfigurator");
+    if (!context_.runner)
+        THROW_INTERNAL_ERROR("installer/configurators/SystemSpecificConfigurator");
     return *context_.runner;
 }
 

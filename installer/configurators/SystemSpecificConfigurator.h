@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "common/system/CommandRunner.h"
+#include "common/system/ProxySettings.h"
 
+struct DownloadSettings;
 class Options;
 class Package;
-struct ProxySettings;
 
 /// The configurator of the system's package manager for one run.
 ///
@@ -44,12 +45,16 @@ class SystemSpecificConfigurator {
         bool skipGpgCheck = false;
         bool skipRepositoriesCheck = false;
         int downloadRetryCount = 3;
+        /// The run's download proxy, which the package-manager commands take
+        /// too (empty host: none).
+        ProxySettings proxy;
         /// The log file named to helpers; empty: the log's own file.
         std::string logFile;
 
-        /// The context of a real run: the runner, the machine's own root and
-        /// the switches of the run's options.
-        static Context forRun(CommandRunner& runner, const Options& options);
+        /// The context of a real run: the runner, the machine's own root,
+        /// the switches of the run's options and the proxy of its downloads.
+        static Context forRun(CommandRunner& runner, const Options& options,
+                              const DownloadSettings& downloads);
     };
 
     virtual ~SystemSpecificConfigurator();
@@ -124,7 +129,7 @@ class SystemSpecificConfigurator {
     /// Puts every touched file back from its backup, or removes it when it
     /// did not exist before the run, and forgets them.
     void rollbackPersistentConfiguration();
-    /// Takes the process-wide download proxy as the proxy of this
+    /// Takes the context's download proxy as the proxy of this
     /// configurator's package-manager commands (see runEnvironment()).
     void exportHttpProxy();
 

@@ -19,7 +19,7 @@
 #include "installer/console/DlgReleases.h"
 #include "installer/console/TextDlgMaker.h"
 #include "installer/console/WizardWork.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/install/Installer.h"
 #include "installer/loader/ProductInf3FileGuard.h"
@@ -48,8 +48,9 @@ error refusal(error::Class e_class) {
 
 }  // namespace
 
-ConsoleWizard::ConsoleWizard(const Options& options, DlgMaker& maker, CommandRunner& runner)
-    : options_(options), maker_(maker), runner_(runner) {}
+ConsoleWizard::ConsoleWizard(const Options& options, const DownloadSettings& downloads,
+                             DlgMaker& maker, CommandRunner& runner)
+    : options_(options), downloads_(downloads), maker_(maker), runner_(runner) {}
 
 ConsoleWizard::~ConsoleWizard() = default;
 
@@ -110,9 +111,9 @@ bool ConsoleWizard::newBuildPublished() {
 }
 
 void ConsoleWizard::start() {
-    run_.reset(new driver::RunContext(options_, runner_));
+    run_.reset(new driver::RunContext(options_, downloads_, runner_));
     if (!options_.interactionModeSet) return;
-    if (options_.releaseSelections.empty()) {
+    if (run_->selections.releaseSelections.empty()) {
         state_ = State::RELEASES;
         done_ = State::HELLO;
         return;
@@ -125,7 +126,8 @@ void ConsoleWizard::start() {
     }
     run_->selectRequestedReleases();
     driver::record_product_versions(*run_->catalogue);
-    releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+    releases_ =
+        maker_.makeReleases(run_->catalogue.get(), &run_->repository, run_->selections.allVersions);
     releases_->advancedSettings = advanced_.get();
     previousReleases_ = run_->catalogue->getSelectedReleaseIds();
     state_ = State::BUILDS;
@@ -197,8 +199,8 @@ int ConsoleWizard::releases() {
             unreadable.addMark(error::NO_PROBLEM_REPORT);
             throw;
         }
-        releases_ =
-            maker_.makeReleases(run_->catalogue.get(), &run_->repository, options_.allVersions);
+        releases_ = maker_.makeReleases(run_->catalogue.get(), &run_->repository,
+                                        run_->selections.allVersions);
         releases_->advancedSettings = advanced_.get();
     }
     for (const std::string& notice : run_->catalogue->getBlockingNotices())
@@ -380,8 +382,8 @@ int ConsoleWizard::settings() {
 }
 
 void ConsoleWizard::upgradeSelf(const BuildManager* catalogue) {
-    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target,
-                                       Downloader::proxy(), catalogue);
+    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target, downloads_,
+                                       catalogue);
 }
 
 int ConsoleWizard::packages() {
@@ -391,10 +393,11 @@ int ConsoleWizard::packages() {
 
 namespace driver {
 
-bool work_interactive(const Options& options, CommandRunner& runner) {
+bool work_interactive(const Options& options, const DownloadSettings& downloads,
+                      CommandRunner& runner) {
     TextDlgMaker maker(ConsoleIo::standard(options.noClearScreen ? ConsoleIo::Clearing::BLANK_LINES
                                                                  : ConsoleIo::Clearing::CLEAR));
-    ConsoleWizard wizard(options, maker, runner);
+    ConsoleWizard wizard(options, downloads, maker, runner);
     try {
         return wizard.run();
     } catch (error& failed) {

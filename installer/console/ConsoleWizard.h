@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installer/console/Dialog.h"
+#include "installer/downloads/DownloadSettings.h"
 
 class BuildManager;
 class CommandRunner;
@@ -36,8 +37,10 @@ class RunContext;
 class ConsoleWizard {
   public:
     /// options, maker and runner (which starts every command of the run)
-    /// are borrowed for the wizard's life.
-    ConsoleWizard(const Options& options, DlgMaker& maker, CommandRunner& runner);
+    /// are borrowed for the wizard's life; downloads (how the run downloads)
+    /// is copied.
+    ConsoleWizard(const Options& options, const DownloadSettings& downloads, DlgMaker& maker,
+                  CommandRunner& runner);
     ~ConsoleWizard();
     ConsoleWizard(const ConsoleWizard&) = delete;
     ConsoleWizard& operator=(const ConsoleWizard&) = delete;
@@ -92,6 +95,7 @@ class ConsoleWizard {
     int passOn() const { return result_; }
 
     const Options& options_;
+    const DownloadSettings downloads_;
     DlgMaker& maker_;
     CommandRunner& runner_;
     std::unique_ptr<driver::RunContext> run_;
@@ -117,8 +121,10 @@ class ConsoleWizard {
 namespace driver {
 
 /// The console work mode: the wizard on the process's terminal, its
-/// commands started by runner. Whether an installation ran: false when the
-/// operator quit before one, which leaves the status block's outcome alone.
-bool work_interactive(const Options& options, CommandRunner& runner);
+/// commands started by runner, its downloads made with downloads. Whether an
+/// installation ran: false when the operator quit before one, which leaves
+/// the status block's outcome alone.
+bool work_interactive(const Options& options, const DownloadSettings& downloads,
+                      CommandRunner& runner);
 
 }  // namespace driver

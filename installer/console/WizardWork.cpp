@@ -15,8 +15,8 @@ void prepare_catalogue(driver::RunContext& run) {
     BuildManager& catalogue = *run.catalogue;
     catalogue.calculateReleasesState(run.repository);
     catalogue.removeNotActualReleases();
-    catalogue.cropReleasesByTags(run.options.tiers, run.options.releaseIds);
-    catalogue.checkUpgradeFromNotSupportedVersions(run.options.tiers);
+    catalogue.cropReleasesByTags(run.selections.tiers, run.selections.releaseIds);
+    catalogue.checkUpgradeFromNotSupportedVersions(run.selections.tiers);
 }
 
 void load_builds(driver::RunContext& run, DlgMaker& maker) {

@@ -32,8 +32,8 @@ void CurlDownloader::setOption(CURLoption option, T value) {
         throw error::internal() << format_message("err_curl_setup");
 }
 
-CurlDownloader::CurlDownloader(const std::string& target)
-    : Downloader(target), peer_(kUnknownPeer) {
+CurlDownloader::CurlDownloader(const std::string& target, const DownloadSettings& settings)
+    : Downloader(target, settings), peer_(kUnknownPeer) {
     error_buffer_[0] = '\0';
     if (!handle_) throw error::system() << format_message("err_curl_init");
     setOption(CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
@@ -67,7 +67,7 @@ void CurlDownloader::applyCredentialsAndProxy() {
         setOption(CURLOPT_PASSWORD, password_.c_str());
         setOption(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
     }
-    const Proxy& proxy = Downloader::proxy();
+    const Proxy& proxy = settings_.proxy;
     if (!proxy.host.empty()) {
         Log(Log::DEBUG) << "DEBUG: CurlDownloader: through the proxy " << proxy.host << ":"
                         << proxy.port;
@@ -78,7 +78,8 @@ void CurlDownloader::applyCredentialsAndProxy() {
             setOption(CURLOPT_PROXYPASSWORD, proxy.password.c_str());
         }
     }
-    if (!caCertificates().empty()) setOption(CURLOPT_CAINFO, caCertificates().c_str());
+    if (!settings_.caCertificates.empty())
+        setOption(CURLOPT_CAINFO, settings_.caCertificates.c_str());
 }
 
 void CurlDownloader::fetch(DownloadTarget& out) {
@@ -189,7 +190,7 @@ std::string CurlDownloader::errorText(CURLcode result) const {
 }
 
 bool CurlDownloader::proxyRefusedLogin(long status) const {
-    const Proxy& proxy = Downloader::proxy();
+    const Proxy& proxy = settings_.proxy;
     if (proxy.host.empty()) return false;
     if (status == 407) return true;
     // Some proxies answer a refused login of a plain HTTP request with 401
@@ -206,7 +207,7 @@ void CurlDownloader::giveUp(const std::string& url, const std::string& error_tex
             error::repository(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE),
             url, last.status);
         if (proxyRefusedLogin(last.status)) {
-            const Proxy& proxy = Downloader::proxy();
+            const Proxy& proxy = settings_.proxy;
             failure << format_message("err_proxy_login_refused",
                                       proxy.host + ":" + std::to_string(proxy.port), last.status);
             failure.push_back();

@@ -35,7 +35,7 @@
 /// - a stop request: Progress::Interrupted, the running transfer aborted.
 class CurlDownloader : public Downloader {
   public:
-    explicit CurlDownloader(const std::string& target);
+    CurlDownloader(const std::string& target, const DownloadSettings& settings);
     ~CurlDownloader() override;
 
     /// The address of the server (or proxy) of the current attempt, or

@@ -1,6 +1,5 @@
 #include "installer/downloads/Downloader.h"
 
-#include <atomic>
 #include <boost/filesystem.hpp>
 
 #include "common/base/FormatMessage.h"
@@ -13,19 +12,6 @@
 #include "installer/downloads/StreamTarget.h"
 
 namespace {
-
-Downloader::Proxy& proxySettings() {
-    static Downloader::Proxy proxy;
-    return proxy;
-}
-
-std::string& caFile() {
-    static std::string path;
-    return path;
-}
-
-std::atomic<unsigned int> retry_count{3};
-std::atomic<long> countdown_tick_ms{1000};
 
 /// Seconds to wait after the failed attempt with this retry number.
 int waitSeconds(unsigned long retry) { return retry == 0 ? 3 : retry == 1 ? 7 : 15; }
@@ -53,12 +39,20 @@ Downloader::Limits Downloader::Limits::forCatalogueSize(std::uint64_t size) {
     return limits;
 }
 
-std::unique_ptr<Downloader> Downloader::create(const std::string& target) {
-    return std::unique_ptr<Downloader>(new CurlDownloader(target));
+std::unique_ptr<Downloader> Downloader::create(const std::string& target,
+                                               const DownloadSettings& settings) {
+    return std::unique_ptr<Downloader>(new CurlDownloader(target, settings));
 }
 
-Downloader::Downloader(const std::string& target)
-    : target_(target), retries_(new Value(0, retryCount())), bytes_(new Value(0, 0)) {}
+Downloader::Downloader(const std::string& target, const DownloadSettings& settings)
+    : settings_(settings),
+      target_(target),
+      retries_(new Value(0, settings.retries)),
+      bytes_(new Value(0, 0)) {
+    // Whoever set the proxy registered its password; a downloader never
+    // shows one that slipped through either.
+    register_secret(settings_.proxy.password);
+}
 
 Downloader::~Downloader() = default;
 
@@ -72,40 +66,6 @@ void Downloader::setCredentials(const std::string& user, const std::string& pass
     register_secret(password);
     user_ = user;
     password_ = password;
-}
-
-void Downloader::setProxy(const std::string& host, int port) {
-    proxySettings().host = host;
-    proxySettings().port = port;
-}
-
-void Downloader::setProxyAuth(const std::string& user, const std::string& password) {
-    register_secret(password);
-    proxySettings().user = user;
-    proxySettings().password = password;
-}
-
-void Downloader::setProxy(const Proxy& proxy) {
-    setProxy(proxy.host, proxy.port);
-    setProxyAuth(proxy.user, proxy.password);
-}
-
-const Downloader::Proxy& Downloader::proxy() { return proxySettings(); }
-
-void Downloader::setRetryCount(unsigned int count) { retry_count = count; }
-
-unsigned int Downloader::retryCount() { return retry_count; }
-
-void Downloader::setCaCertificates(const std::string& path) { caFile() = path; }
-
-const std::string& Downloader::caCertificates() { return caFile(); }
-
-void Downloader::setCountdownTick(std::chrono::milliseconds tick) {
-    countdown_tick_ms = static_cast<long>(tick.count());
-}
-
-std::chrono::milliseconds Downloader::countdownTick() {
-    return std::chrono::milliseconds(countdown_tick_ms.load());
 }
 
 void Downloader::downloadToFile(const std::string& path) {
@@ -125,6 +85,6 @@ void Downloader::countdown(const std::string& error_text) {
         retries_->set_message(format_message("download_retry", error_text, second));
         retries_->notify(false);
         Progress::interruption_point();
-        sleep_milliseconds(static_cast<int>(countdownTick().count()));
+        sleep_milliseconds(static_cast<int>(settings_.countdownTick.count()));
     }
 }

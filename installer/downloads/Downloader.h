@@ -10,29 +10,28 @@
 
 #include "common/progress/ProgressValue.h"
 #include "common/system/ProxySettings.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/DownloadTarget.h"
 
 /// Fetches one file of a package source, given by its path relative to the
 /// source, from a list of mirror base URLs: the mirrors are tried in
 /// rotation, with waits of 3, 7 and 15 seconds between attempts, up to the
-/// configured number of retries; a mirror that answers 401 to 404 or 418 is
+/// settings' number of retries; a mirror that answers 401 to 404 or 418 is
 /// dropped for good. Received bytes and retries are reported through two
 /// progress values; a stop request of the operator ends the download at the
 /// next interruption point (at least once a second while it waits).
 ///
-///     std::unique_ptr<Downloader> d = Downloader::create("pool/a.deb");
+///     std::unique_ptr<Downloader> d = Downloader::create("pool/a.deb", settings);
 ///     d->addSource(main_url);  d->addSource(other_url);
 ///     renderer->attach_transfer(d->bytes(), d->retries());
 ///     d->downloadToFile(local_path);
 ///
-/// One downloader serves one file and one thread. The process-wide settings
-/// below (proxy, retry count, trusted certificates, countdown tick) are set
-/// before any download starts and are not locked: two downloads must not run
-/// on different threads while they change.
+/// One downloader serves one file and one thread, with its own copy of the
+/// run's download settings (proxy, retry count, trusted certificates,
+/// countdown tick).
 class Downloader {
   public:
-    /// The process-wide proxy: empty host = none, empty user = no proxy
-    /// credentials.
+    /// The proxy: empty host = none, empty user = no proxy credentials.
     typedef ProxySettings Proxy;
     typedef ProgressValue<unsigned long> Value;
     typedef boost::shared_ptr<Value> ValuePtr;
@@ -64,11 +63,13 @@ class Downloader {
         static constexpr std::uint64_t kKiBPerSecondFloor = 64;
     };
 
-    /// A curl downloader for the path `target` (relative to each mirror).
-    static std::unique_ptr<Downloader> create(const std::string& target);
+    /// A curl downloader for the path `target` (relative to each mirror),
+    /// with the settings' proxy, certificates, retries and countdown.
+    static std::unique_ptr<Downloader> create(const std::string& target,
+                                              const DownloadSettings& settings);
 
-    /// Reads the retry count (retryCount()) for the retries' maximum.
-    explicit Downloader(const std::string& target);
+    /// The settings' retry count is the retries' maximum.
+    Downloader(const std::string& target, const DownloadSettings& settings);
     virtual ~Downloader();
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
@@ -79,30 +80,6 @@ class Downloader {
     /// Server credentials for this download (none while the user is empty).
     /// The password is registered as a secret, so no log line shows it.
     void setCredentials(const std::string& user, const std::string& password);
-
-    /// Set the process-wide proxy; the password is registered as a secret.
-    /// An empty host clears the proxy; a user without a host is not used.
-    static void setProxy(const std::string& host, int port);
-    static void setProxyAuth(const std::string& user, const std::string& password);
-    /// Both at once, from the operator's settings.
-    static void setProxy(const Proxy& proxy);
-    static const Proxy& proxy();
-
-    /// The number of retries after the first attempt (3 by default; 0: no
-    /// limit). Read when a downloader is made; the driver sets it from the
-    /// download retry count option.
-    static void setRetryCount(unsigned int count);
-    static unsigned int retryCount();
-
-    /// A PEM file of certificate authorities to trust instead of the
-    /// system's (empty: the system's store). For mirrors with a private CA.
-    static void setCaCertificates(const std::string& path);
-    static const std::string& caCertificates();
-
-    /// How long one second of the retry countdown lasts: 1000 ms unless a
-    /// test shortens the waits.
-    static void setCountdownTick(std::chrono::milliseconds tick);
-    static std::chrono::milliseconds countdownTick();
 
     /// The bounds of this download (Limits' defaults until set).
     void setLimits(const Limits& limits) { limits_ = limits; }
@@ -140,6 +117,7 @@ class Downloader {
     /// Will retry in <s> second(s)..." and passing the interruption point.
     void countdown(const std::string& error_text);
 
+    DownloadSettings settings_;
     std::string target_;
     std::vector<std::string> mirrors_;
     std::string user_;

@@ -95,8 +95,10 @@ void checkFile(const std::string& path, const std::string& md5) {
 
 }  // namespace
 
-FileFetcher::FileFetcher(const std::string& source, const std::string& target_dir)
-    : source_(source),
+FileFetcher::FileFetcher(const std::string& source, const std::string& target_dir,
+                         const DownloadSettings& downloads)
+    : downloads_(downloads),
+      source_(source),
       target_dir_(withTrailingSlash(target_dir)),
       renderer_(DownloadProgressRenderer::create()) {
     mirrors_.push_back(getBaseDir(source));
@@ -106,6 +108,7 @@ FileFetcher::FileFetcher(const std::string& source, const std::string& target_di
 
 FileFetcher::FileFetcher(const FileFetcher& other)
     : mirrors_(other.mirrors_),
+      downloads_(other.downloads_),
       source_(other.source_),
       target_dir_(other.target_dir_),
       offset_(other.offset_),
@@ -116,6 +119,7 @@ FileFetcher::FileFetcher(const FileFetcher& other)
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     mirrors_ = other.mirrors_;
+    downloads_ = other.downloads_;
     source_ = other.source_;
     target_dir_ = other.target_dir_;
     offset_ = other.offset_;
@@ -172,7 +176,7 @@ std::string FileFetcher::download(const std::string& relative, const std::string
                 return path;
             }
         }
-        std::unique_ptr<Downloader> downloader = Downloader::create(relative);
+        std::unique_ptr<Downloader> downloader = Downloader::create(relative, downloads_);
         renderer_->attach_transfer(downloader->bytes(), downloader->retries());
         for (const std::string& mirror : mirrors_) downloader->addSource(mirror);
         if (!user_.empty()) {

@@ -8,6 +8,7 @@
 
 #include "common/progress/DownloadProgressRenderer.h"
 #include "common/progress/ProgressValue.h"
+#include "installer/downloads/DownloadSettings.h"
 
 /// Turns a file of the package source into a local file. The source is a
 /// local directory (an absolute path: its files are used where they are) or
@@ -32,8 +33,9 @@ class FileFetcher {
 
     /// For the source location (a SourceUrl's text) and the target folder
     /// ("/" appended unless present). The folder part of the location is the
-    /// only mirror.
-    FileFetcher(const std::string& source, const std::string& target_dir);
+    /// only mirror. Every download goes with a copy of downloads.
+    FileFetcher(const std::string& source, const std::string& target_dir,
+                const DownloadSettings& downloads);
     FileFetcher(const FileFetcher& other);
     FileFetcher& operator=(const FileFetcher& other);
     ~FileFetcher();
@@ -50,7 +52,6 @@ class FileFetcher {
     /// Every later download of this fetcher makes one attempt of at most
     /// max_time, without retry (a check that must not hold up the run).
     void setSingleAttempt(std::chrono::seconds max_time) { single_attempt_ = max_time; }
-
 
     /// The local path of `file` (relative to the offset). `md5` (32 lower-case
     /// hexadecimal digits, or empty) is checked; `local_name` (or, when empty,
@@ -84,6 +85,7 @@ class FileFetcher {
                          const std::string& md5, std::uint64_t size);
 
     std::vector<std::string> mirrors_;
+    DownloadSettings downloads_;
     std::string source_;
     std::string target_dir_;
     std::string offset_;

@@ -7,6 +7,7 @@
 #include "common/system/ProxySettings.h"
 
 class CommandRunner;
+struct DownloadSettings;
 class Opsys;
 class TiXmlElement;
 
@@ -99,8 +100,10 @@ class SelfUpgrade {
     /// copied from a local mirror) and checked against it before anything
     /// runs it, mode 0500, and its version checked against the demand
     /// ("err_selfupg_avail_ver_too_low"). Answers the binary's path. Throws
-    /// the fetcher's errors and error::system() for a mismatch.
-    static std::string get_new_version(const std::string& source_url, CommandRunner& runner);
+    /// the fetcher's errors and error::system() for a mismatch. The fetch
+    /// goes with downloads.
+    static std::string get_new_version(const std::string& source_url,
+                                       const DownloadSettings& downloads, CommandRunner& runner);
 
     // ---- The restart (SelfUpgradeRestart.cpp) -------------------------------
 

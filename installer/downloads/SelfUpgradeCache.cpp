@@ -218,13 +218,14 @@ std::string SelfUpgrade::cached_binary_to_run(CommandRunner& runner, const std::
     return "";
 }
 
-std::string SelfUpgrade::get_new_version(const std::string& source_url, CommandRunner& runner) {
+std::string SelfUpgrade::get_new_version(const std::string& source_url,
+                                         const DownloadSettings& downloads, CommandRunner& runner) {
     Log{Log::OPERATOR} << "Getting new version of Vexon Installer...";
     const Required demand = required();
     const std::string folder = get_cache_dir();
     const std::string location =
         source_url.substr(0, source_url.rfind('/') + 1) + demand.binary_directory + "/";
-    FileFetcher fetcher(location, folder);
+    FileFetcher fetcher(location, folder, downloads);
     const std::string name = get_cached_binary_name(build_info::version);
     std::string md5 = demand.md5;
     if (md5.empty())

@@ -33,16 +33,19 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
-error refusal() { return error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE); }
+error refusal() {
+    return error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE);
+}
 
 }  // namespace
 
-void refuseUnknownSettings(ParamManager& settings, const Options& options) {
+void refuseUnknownSettings(ParamManager& settings, const Options& options,
+                           const Selections& selections) {
     if (options.command != "install" || !CommandInterface::given(options.variables, "options"))
         return;
     DeclaredIds declared;
     settings.accept(declared, ParamPtr(), ParamManager::ALL);
-    const std::set<std::string>& known = declared.ids[options.productSelector];
+    const std::set<std::string>& known = declared.ids[selections.productSelector];
     static const RcLine grammar(RcLine::SETTING_ID);
     std::vector<std::string> unknown;
     for (const std::string& text : options.variables["options"].as<std::vector<std::string>>()) {
@@ -50,8 +53,8 @@ void refuseUnknownSettings(ParamManager& settings, const Options& options) {
         if (grammar.parse(text, name, value) && !known.count(name)) unknown.push_back(name);
     }
     if (!unknown.empty())
-        throw refusal() << format_message("err_params_not_found_in_prod", options.productSelector,
-                                          joined(unknown));
+        throw refusal() << format_message("err_params_not_found_in_prod",
+                                          selections.productSelector, joined(unknown));
 }
 
 const InstTypes::type_t& presetOf(const InstTypes::product_t& product, const std::string& name) {

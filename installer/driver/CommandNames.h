@@ -6,6 +6,7 @@
 
 class Options;
 class ParamManager;
+struct Selections;
 
 /// The checks of the names an operator gives on the command line against
 /// what the loaded builds offer, before anything changes: the command
@@ -15,9 +16,11 @@ namespace command_names {
 
 /// Refuses a setting named with the install command's "--options" that no
 /// component of the product declares: error::user() with
-/// "err_params_not_found_in_prod" naming the product and the unknown names.
-/// Nothing for other commands or the legacy options.
-void refuseUnknownSettings(ParamManager& settings, const Options& options);
+/// "err_params_not_found_in_prod" naming the product and the unknown names;
+/// the product is the one the command's selections name. Nothing for other
+/// commands or the legacy options.
+void refuseUnknownSettings(ParamManager& settings, const Options& options,
+                           const Selections& selections);
 
 /// The product's preset named name (ignoring case, as the lookup does);
 /// error::user() with "err_preset_not_found_in_prod" naming the preset, the

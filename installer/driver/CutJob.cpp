@@ -76,9 +76,9 @@ std::string selected_release_id(const RunContext& run, const std::string& produc
     return std::string();
 }
 
-void refuse_other_job(const RunContext& run, const Options& options, const JobRecord& cut) {
+void refuse_other_job(const RunContext& run, const JobRecord& cut) {
     if (cut.empty()) return;
-    const bool selected = options.productSelections.count(cut.product) != 0;
+    const bool selected = run.selections.productSelections.count(cut.product) != 0;
     const std::string release = selected_release_id(run, cut.product);
     if (selected && release == cut.release) return;
     Log(Log::WARNING) << "The run selects " << (release.empty() ? "no release" : release) << " of '"

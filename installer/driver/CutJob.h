@@ -17,11 +17,11 @@ JobRecord cut_job(RunContext& run);
 /// The id of the release selected for product; empty when none is.
 std::string selected_release_id(const RunContext& run, const std::string& product);
 
-/// Refuses a change that cannot finish the cut job before its own: one that
-/// does not select the job's product, or selects another release of it.
+/// Refuses a change that cannot finish the cut job before its own: one whose
+/// selections (the run's) do not name the job's product, or selects another release of it.
 /// The error (error::user()) names the command that finishes the job
 /// ("status_installation_cut_by"), the one the status query names.
-void refuse_other_job(const RunContext& run, const Options& options, const JobRecord& cut);
+void refuse_other_job(const RunContext& run, const JobRecord& cut);
 
 /// The job of this run for product, to be recorded before its package
 /// step: the command's own, joined with the cut job that it finishes (whose

@@ -48,13 +48,13 @@ namespace {
 }  // namespace
 
 /// What the command line asks of the listings.
-ReportSettings reportSettings(const Options& options) {
+ReportSettings reportSettings(const Options& options, const Selections& selections) {
     ReportSettings settings;
     settings.upgrade_command = options.command == "upgrade";
-    for (const Options::ReleaseSelection& selection : options.releaseSelections)
+    for (const Options::ReleaseSelection& selection : selections.releaseSelections)
         settings.selected_products.push_back(selection.productId);
-    settings.no_tier_filter = options.tiers.empty();
-    settings.upgradable_only = options.action == Options::ACTION_UPGRADABLE_COMPONENTS;
+    settings.no_tier_filter = selections.tiers.empty();
+    settings.upgradable_only = selections.action == Options::ACTION_UPGRADABLE_COMPONENTS;
     settings.show_settings = options.showOptions;
     return settings;
 }
@@ -66,29 +66,33 @@ error userError(error::Support support) {
 }
 
 /// The catalogue read, rated against the installed packages, and the
-/// command's selector words turned into selections.
-void readCatalogue(RunContext& run, Options& options) {
+/// command's selector words turned into the run's selections, which the
+/// context and the caller's failure handler take.
+void readCatalogue(RunContext& run, Selections& selections) {
     run.readCatalogue();
     run.catalogue->calculateReleasesState(run.repository);
-    if (!options.command.empty()) Selectors::interpret(options, CatalogueSelectors(*run.catalogue));
+    if (run.options.command.empty()) return;
+    selections = Selectors::interpret(run.options, CatalogueSelectors(*run.catalogue));
+    run.selections = selections;
 }
 
 /// The catalogue listings that need no build: each ends the program.
 void answerCatalogueQueries(RunContext& run, const Options& options) {
     BuildManager& catalogue = *run.catalogue;
-    if (options.action == Options::ACTION_LIST_ALL_RELEASES) {
+    const Selections& chosen = run.selections;
+    if (chosen.action == Options::ACTION_LIST_ALL_RELEASES) {
         catalogue.cropReleasesByTags({}, {});
-        answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
+        answer(ReleasesReporter(&catalogue, 0, reportSettings(options, chosen)), options);
     }
-    if (options.action == Options::ACTION_PRODUCTS) {
+    if (chosen.action == Options::ACTION_PRODUCTS) {
         catalogue.removeNotActualReleases();
-        answer(ProductsReporter(&catalogue, reportSettings(options)), options);
+        answer(ProductsReporter(&catalogue, reportSettings(options, chosen)), options);
     }
-    if (options.action != Options::ACTION_OS_LIST) {
+    if (chosen.action != Options::ACTION_OS_LIST) {
         catalogue.removeNotActualReleases();
-        catalogue.cropReleasesByTags(options.tiers, options.releaseIds);
+        catalogue.cropReleasesByTags(chosen.tiers, chosen.releaseIds);
     }
-    if (options.releaseSelections.empty())
+    if (chosen.releaseSelections.empty())
         throw userError(error::SUPPORT_MAYBE) << Messages().get("releases_no_selected");
     try {
         run.selectRequestedReleases();
@@ -97,30 +101,31 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         // The listing of releases is written even when the one asked for is
         // not offered, unless it would leave out an installed product
         // without a word: its installed release is not offered here.
-        if (options.action == Options::ACTION_RELEASES) {
-            for (const Options::ReleaseSelection& selection : options.releaseSelections)
+        if (chosen.action == Options::ACTION_RELEASES) {
+            for (const Options::ReleaseSelection& selection : chosen.releaseSelections)
                 if (!catalogue.getUnofferedInstalledVersion(selection.productId).empty())
                     throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
-            answer(ReleasesReporter(&catalogue, 0, reportSettings(options)), options);
+            answer(ReleasesReporter(&catalogue, 0, reportSettings(options, chosen)), options);
         }
         throw;
     }
-    if (options.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);
+    if (chosen.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);
 }
 
 /// The listings of the loaded builds and the system's state.
-void answerTreeQueries(RunContext& run, Options& options) {
-    if (options.action == Options::ACTION_COMPONENTS ||
-        options.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
+void answerTreeQueries(RunContext& run, const Options& options) {
+    const Selections& chosen = run.selections;
+    if (chosen.action == Options::ACTION_COMPONENTS ||
+        chosen.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
         if (options.showOptions) run.settings->applyOptions();
         answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get(),
-                                  reportSettings(options)),
+                                  reportSettings(options, chosen)),
                options);
     }
-    if (options.action == Options::ACTION_RELEASES)
-        answer(ReleasesReporter(run.catalogue.get(), 0, reportSettings(options)), options);
-    if (options.action == Options::ACTION_CHECK_UPDATES)
-        answer(ReleasesReporter(run.catalogue.get(), 1, reportSettings(options)), options);
+    if (chosen.action == Options::ACTION_RELEASES)
+        answer(ReleasesReporter(run.catalogue.get(), 0, reportSettings(options, chosen)), options);
+    if (chosen.action == Options::ACTION_CHECK_UPDATES)
+        answer(ReleasesReporter(run.catalogue.get(), 1, reportSettings(options, chosen)), options);
 }
 
 /// A product whose key package a cut run left unfinished is installed, but
@@ -173,8 +178,8 @@ void finishCutRun(RunContext& run, const Options& options, const std::string& pr
 
 void selectPreset(RunContext& run, const Options& options, const std::string& product,
                   const Options::ProductSelection& selection, bool finishing) {
-    if (!run.catalogue->getInstalledVersion(product).empty() && !installedUnfinished(run, product) &&
-        !finishing)
+    if (!run.catalogue->getInstalledVersion(product).empty() &&
+        !installedUnfinished(run, product) && !finishing)
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
     const InstTypes& types = run.tree->getInstTypes();
     if (finishing && types.findProduct(product) == types.end()) {
@@ -283,7 +288,7 @@ class CommandLinePresenter : public LoggedAffected {
     }
     void packageStepsBegin() override { Progress::stage(2, 3); }
     void resolved(const cpkgs_t& packages) override {
-        if (options_.action != Options::ACTION_PACKAGES) return;
+        if (run_.selections.action != Options::ACTION_PACKAGES) return;
         std::vector<Package*> listed;
         for (const Package* package : packages) listed.push_back(const_cast<Package*>(package));
         answer(PackagesReporter(listed, &run_.repository, RunSwitches::xml_output), options_);
@@ -297,8 +302,8 @@ class CommandLinePresenter : public LoggedAffected {
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
     const JobRecord cut = cut_job(run);
-    refuse_other_job(run, options, cut);
-    for (const auto& selection : options.productSelections)
+    refuse_other_job(run, cut);
+    for (const auto& selection : run.selections.productSelections)
         applySelection(run, options, selection.first, selection.second,
                        selection.first == cut.product ? cut : JobRecord());
     request_package_removals(*run.tree, run.repository, options.removePackages);
@@ -311,8 +316,8 @@ void change(RunContext& run, const Options& options) {
 }
 
 /// The operator's feedback options: stored, and the run ends there.
-[[noreturn]] void storeFeedbackChoice(const Options& options) {
-    switch (options.action) {
+[[noreturn]] void storeFeedbackChoice(const Options& options, Selections::action_t action) {
+    switch (action) {
         case Options::ACTION_FEEDBACK_ON:
             set_customer_feedback_enabled(true);
             break;
@@ -331,18 +336,19 @@ void change(RunContext& run, const Options& options) {
 
 }  // namespace
 
-void work_noninteractive(Options& options, CommandRunner& runner) {
-    if (options.action >= Options::ACTION_FEEDBACK_ON &&
-        options.action <= Options::ACTION_FEEDBACK_GROUP)
-        storeFeedbackChoice(options);
+void work_noninteractive(const Options& options, Selections& selections,
+                         const DownloadSettings& downloads, CommandRunner& runner) {
+    if (selections.action >= Options::ACTION_FEEDBACK_ON &&
+        selections.action <= Options::ACTION_FEEDBACK_GROUP)
+        storeFeedbackChoice(options, selections.action);
     set_customer_feedback_default_on();
     // Nothing below asks for the installed packages before the catalogue is
     // read: dpkg's query runs while its files download.
-    RunContext run(options, runner, RunContext::READ_INSTALLED_WITH_CATALOGUE);
+    RunContext run(options, downloads, runner, RunContext::READ_INSTALLED_WITH_CATALOGUE);
     try {
-        readCatalogue(run, options);
+        readCatalogue(run, selections);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str());
+        upgrade_self(options.source.str(), downloads);
     }
     answerCatalogueQueries(run, options);
     ReleasesCompatibilityChecker::refuseIncompatible(*run.catalogue, &run.repository);
@@ -350,13 +356,13 @@ void work_noninteractive(Options& options, CommandRunner& runner) {
         // A build file may demand another installer as well.
         run.loadBuilds(false);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str());
+        upgrade_self(options.source.str(), downloads);
     }
-    command_names::refuseUnknownSettings(*run.settings, options);
-    if (options.action == Options::ACTION_INSTALLATION_TYPES)
+    command_names::refuseUnknownSettings(*run.settings, options, run.selections);
+    if (run.selections.action == Options::ACTION_INSTALLATION_TYPES)
         answer(InstallationTypesReporter(&run.tree->getInstTypes()), options);
     run.sources->addSystemExtensionsSource(run.tree.get());
-    if (options.action == Options::ACTION_SOURCES)
+    if (run.selections.action == Options::ACTION_SOURCES)
         answer(SourcesReporter(run.sources.get()), options);
     run.configure();
     run.checkComponentStatus();

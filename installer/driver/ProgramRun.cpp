@@ -72,15 +72,16 @@ void switchToCached(const char* argv0) {
 
 /// Whether the run may change packages: the wizards and the command line's
 /// changes. Listings, queries and dry runs change none.
-bool mayChangePackages(const Options& options) {
-    return options.mode != Options::MODE_NONINTERACTIVE || options.action == Options::ACTION_CHANGE;
+bool mayChangePackages(const Options& options, const Selections& selections) {
+    return options.mode != Options::MODE_NONINTERACTIVE ||
+           selections.action == Options::ACTION_CHANGE;
 }
 
 /// The text of a working run's error: where the run changes no package,
 /// the error's lines alone, without the sentences about packages installed
 /// or not and about installing them again, which would mislead there.
-std::string failureText(const error& e, const Options& options) {
-    return mayChangePackages(options) ? e.report() : e.message();
+std::string failureText(const error& e, const Options& options, const Selections& selections) {
+    return mayChangePackages(options, selections) ? e.report() : e.message();
 }
 
 /// Whether the command line asks for XML output, read from the words alone:
@@ -124,10 +125,10 @@ void logBanner(const std::time_t& start) {
 /// command line's grammars, the log, debugging and the query answers.
 /// Returns the options of a working mode, which every mode is handed.
 Options& prepare(const std::time_t& start, int argc, char** argv) {
-    bool options_read = false;
+    const Options* read = nullptr;
     try {
         Options& options = Options::read(&CommandLine::parse);
-        options_read = true;
+        read = &options;
         if (options.mode == Options::MODE_BINARY_VERSION) {
             std::cout << build_info::version << std::endl;
             exit_success(options);
@@ -141,16 +142,17 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
         answer_query_mode(options);
         return options;
     } catch (const error& e) {
-        if (!options_read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
-        // Options that could not be read left their defaults as the instance.
-        reportError(e, e.report(), Options::instance());
+        if (!read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
+        // Options that could not be read are reported with the defaults
+        // alone, as read() leaves them.
+        reportError(e, e.report(), read ? *read : Options());
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
             std::string(e.what()) + "\n" +
             format_text(Messages().get("err_opt_parse_add"), argc > 1 ? argv[1] : "");
         reportFailure(std::string("Options parsing error: ") + e.what(), message, "",
-                      Options::instance());
+                      read ? *read : Options());
     }
 }
 
@@ -187,22 +189,22 @@ void checkNotBusy(const Options& options) {
     if (holder != 0) refuseBusy(options, holder);
 }
 
-void dispatch(Options& options) {
+void dispatch(Options& options, Selections& selections, DownloadSettings& downloads) {
     // Every command of the run's work: started for real.
     SystemCommandRunner runner;
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            if (work_interactive(options, runner)) Progress::finish();
+            if (work_interactive(options, downloads, runner)) Progress::finish();
             return;
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
-            work_noninteractive(options, runner);
+            work_noninteractive(options, selections, downloads, runner);
             Progress::finish();
             return;
         case Options::MODE_WEB:
-            web_ui(options, runner);
+            web_ui(options, downloads, runner);
             return;
         default:
             throw error::internal() << Messages().get("err_undef_wmode");
@@ -210,13 +212,15 @@ void dispatch(Options& options) {
 }
 
 /// A working mode under the instance lock, up to the success report.
-[[noreturn]] void work(const std::time_t& start, Options& options, BackgroundStart& background) {
+[[noreturn]] void work(const std::time_t& start, Options& options, Selections& selections,
+                       BackgroundStart& background) {
     Lock instance(0, false);
     background.confirm();
     setup_log(&start, options);
-    apply_proxy(options.proxy);
+    // The run's downloads, made here once from the options.
+    DownloadSettings downloads = apply_proxy(options.proxy);
     install_signal_handlers();
-    dispatch(options);
+    dispatch(options, selections, downloads);
     std::cout << Reporter(Reporter::STATUS_OK, "", "");
     exit_success(options);
 }
@@ -238,10 +242,14 @@ void recordExit(const SystemExit& exit, const Options& options) {
         Progress::finish();
 }
 
+/// The run's selections start as the options give them; the command line's
+/// driver replaces them with those of a command's selector words, so that a
+/// failure's text follows the action the run took.
 [[noreturn]] void workGuarded(const std::time_t& start, Options& options,
                               BackgroundStart& background) {
+    Selections selections = options;
     try {
-        work(start, options, background);
+        work(start, options, selections, background);
     } catch (const SystemExit& exit) {
         recordExit(exit, options);
         throw;
@@ -256,7 +264,7 @@ void recordExit(const SystemExit& exit, const Options& options) {
                                     Options::kDefaultSource) == 0)
                 e.e_support = error::SUPPORT_NEEDED;
         }
-        const std::string text = failureText(e, options);
+        const std::string text = failureText(e, options, selections);
         Progress::fail(text);
         reportError(e, text, options);
     } catch (const tinybind::err& e) {

@@ -264,7 +264,10 @@ void Selectors::requestAddRemove(Options& o, const SelectorCatalog& catalog) {
     components = CommandInterface::collectListValues(o, "components");
 }
 
-void Selectors::interpret(Options& o, const SelectorCatalog& catalog) {
+Selections Selectors::interpret(const Options& options, const SelectorCatalog& catalog) {
+    // The requests fill a copy through the shared setters, which refuse
+    // conflicting choices as the parsers of the options do.
+    Options o = options;
     const Classified c = classify(o.selectors, ValidWords(catalog));
     checkOnlyOne(c.productIds, "err_opt_selector_multiple_prod_ids");
     checkOnlyOne(c.releaseIds, "err_opt_selector_multiple_rel_ids");
@@ -291,6 +294,7 @@ void Selectors::interpret(Options& o, const SelectorCatalog& catalog) {
         o.applyWebSecret();
         o.checkConsistency();
     }
+    return o;
 }
 
 void Selectors::resolveVersion(Options& o, const SelectorCatalog& catalog) {

@@ -10,7 +10,7 @@
 #include "common/system/HostInfo.h"
 #include "common/system/Sleep.h"
 #include "common/system/SystemCommandRunner.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/options/Options.h"
 #include "installer/run/RunReports.h"
@@ -67,10 +67,10 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
 /// command line (a proxy password there moves into the environment) with the
 /// wizard's source, target and proxy of now, in the web mode again.
 [[noreturn]] void restart_web_mode(const std::string& binary, const std::string& source,
-                                   const std::string& target) {
+                                   const std::string& target, const ProxySettings& proxy) {
     const SelfUpgrade::Restart own = SelfUpgrade::restart_with(SelfUpgrade::own_arguments());
-    SelfUpgrade::Restart restart = SelfUpgrade::get_arguments_with_state(
-        own.arguments, "webUI", source, target, Downloader::proxy(), {});
+    SelfUpgrade::Restart restart =
+        SelfUpgrade::get_arguments_with_state(own.arguments, "webUI", source, target, proxy, {});
     // The wizard's proxy password of now comes last, so that it wins.
     restart.environment.insert(restart.environment.begin(), own.environment.begin(),
                                own.environment.end());
@@ -78,16 +78,17 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
 }
 
 /// The web wizard's self-upgrade: the fetch on the job's thread (with a
-/// command runner of its own) and the restart on the loop's.
-void set_self_upgrade(WebBackend& backend) {
+/// command runner of its own) and the restart on the loop's, both with the
+/// wizard's downloads of the moment.
+void set_self_upgrade(WebBackend& backend, const DownloadSettings& downloads) {
     auto binary = std::make_shared<std::string>();
     backend.setSelfUpgrade(
-        [binary](const std::string& source) {
+        [binary, &downloads](const std::string& source) {
             SystemCommandRunner runner;
-            *binary = SelfUpgrade::get_new_version(source, runner);
+            *binary = SelfUpgrade::get_new_version(source, downloads, runner);
         },
-        [binary](const std::string& source, const std::string& target) {
-            restart_web_mode(*binary, source, target);
+        [binary, &downloads](const std::string& source, const std::string& target) {
+            restart_web_mode(*binary, source, target, downloads.proxy);
         });
 }
 
@@ -104,11 +105,11 @@ PageServerSettings page_server_settings(const Options& options) {
     return settings;
 }
 
-void web_ui(const Options& options, CommandRunner& runner) {
-    RunWizardSession session(options, runner);
-    WebBackend backend(backend_settings(options), session, page_server(options), runner);
+void web_ui(const Options& options, DownloadSettings& downloads, CommandRunner& runner) {
+    RunWizardSession session(options, downloads, runner);
+    WebBackend backend(backend_settings(options), session, page_server(options), downloads, runner);
     backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);
-    set_self_upgrade(backend);
+    set_self_upgrade(backend, downloads);
     try {
         backend.run();
     } catch (const WebUiTransport::timeout&) {

@@ -5,6 +5,7 @@
 #include "web_ui/PageServer.h"
 
 class CommandRunner;
+struct DownloadSettings;
 class Options;
 
 namespace driver {
@@ -16,8 +17,10 @@ namespace driver {
 /// the page server) with the page server beside it, and runs the loop on the
 /// main thread while the instance lock is held, with the run's options and
 /// its commands (the installation's and the browser's) started by runner.
-/// Leaves through the exit functions or an exception, as every driver does.
-void web_ui(const Options& options, CommandRunner& runner);
+/// The wizard downloads with downloads, whose proxy its preferences page
+/// changes. Leaves through the exit functions or an exception, as every
+/// driver does.
+void web_ui(const Options& options, DownloadSettings& downloads, CommandRunner& runner);
 
 /// The page server's settings from the options: the web port, the TLS
 /// settings (the certificate is the administrator's or the program's own

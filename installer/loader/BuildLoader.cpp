@@ -23,10 +23,13 @@
 #include "installer/options/Options.h"
 #include "installer/repos/SourceManager.h"
 
-BuildLoader::Settings BuildLoader::Settings::ofRun(const Options& options) {
+BuildLoader::Settings BuildLoader::Settings::ofRun(const Options& options,
+                                                   const Selections& selections,
+                                                   const DownloadSettings& downloads) {
     Settings settings;
     settings.show_hidden = options.showHiddenComponents;
-    settings.read_context = BuildReadContext::ofRun(CatalogueSettings::ofOptions(options));
+    settings.read_context =
+        BuildReadContext::ofRun(CatalogueSettings::ofOptions(options, selections, downloads));
     return settings;
 }
 

@@ -17,6 +17,7 @@
 
 class Build;
 class ComponentManager;
+struct DownloadSettings;
 class FileFetcher;
 class Options;
 class ParamManager;
@@ -26,6 +27,7 @@ class Source;
 class SourceConfig;
 class SourceConfigLazyAddon;
 class SourceManager;
+struct Selections;
 
 /// Turns the selected releases of the catalogue into what the installation
 /// works on: for each selected release the build that fits the system, its
@@ -63,8 +65,10 @@ class BuildLoader : public BuildManager::Visitor {
         /// How build files are read (the release's id and version are
         /// filled in per build).
         BuildReadContext read_context;
-        /// The run's: the detected system and the run's options.
-        static Settings ofRun(const Options& options);
+        /// The run's: the detected system, the run's options, selections and
+        /// downloads.
+        static Settings ofRun(const Options& options, const Selections& selections,
+                              const DownloadSettings& downloads);
     };
 
     /// fileGuards receives one guard per build file fetched, keptSources

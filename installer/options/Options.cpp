@@ -68,14 +68,14 @@ void registerProxyPasswords(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-Options::ReleaseSelection::ReleaseSelection(const std::string& product_id, release_kind_t kind_)
+Selections::ReleaseSelection::ReleaseSelection(const std::string& product_id, release_kind_t kind_)
     : productId(product_id), kind(kind_) {
     // A release id selection is made only with its id.
     if (kind == RELEASE_ID) THROW_INTERNAL_ERROR(kUnit);
 }
 
-Options::ReleaseSelection::ReleaseSelection(const std::string& product_id,
-                                            const std::string& release_id)
+Selections::ReleaseSelection::ReleaseSelection(const std::string& product_id,
+                                               const std::string& release_id)
     : productId(product_id), kind(RELEASE_ID), releaseId(release_id) {
     if (releaseId.empty()) THROW_INTERNAL_ERROR(kUnit);
 }
@@ -154,13 +154,13 @@ bool Options::isBackgroundInstall() const {
     return action == ACTION_CHANGE && RunSwitches::xml_output;
 }
 
-bool Options::skipExtCatalog() const {
+bool Options::skipExtCatalog(const Selections& selections) const {
     if (mode == MODE_CONSOLE || mode == MODE_WEB) return false;
     if (mode != MODE_NONINTERACTIVE) return true;
-    if (action == ACTION_COMPONENTS) return false;
+    if (selections.action == ACTION_COMPONENTS) return false;
     if (commandKind == COMMAND_INSTALL || commandKind == COMMAND_ADD_REMOVE) return false;
-    if (action != ACTION_CHANGE) return true;
-    for (const auto& selection : productSelections) {
+    if (selections.action != ACTION_CHANGE) return true;
+    for (const auto& selection : selections.productSelections) {
         const selection_kind_t kind = selection.second.kind;
         if (kind != SELECT_REMOVE_ALL && kind != SELECT_UPGRADE) return false;
     }
@@ -262,4 +262,3 @@ bool Options::parseRcLine(std::istream& in, std::string& name, std::string& valu
     int line_number = 0;
     return grammar.read(in, name, value, line_number);
 }
-

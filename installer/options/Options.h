@@ -11,6 +11,7 @@
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/SourceUrl.h"
+#include "installer/options/Selections.h"
 
 /// The one process-wide configuration of a run.
 ///
@@ -19,7 +20,8 @@
 /// the rc file, the environment, the saved settings file (options.ini) and
 /// the command line, read with the grammar the run function hands in. The
 /// run function then hands the object to the mode it runs; the driver reads
-/// its mode and action, the catalogue the tiers and selections, the sources
+/// its mode, the catalogue the tiers and selections (those of a command's
+/// selector words come apart, see Selections), the sources
 /// the source, target, proxy and retry count, the installer its switches,
 /// the web interface its certificate and browser settings, the settings
 /// manager the per-product setting values, each through what its driver
@@ -33,8 +35,8 @@
 ///
 /// Threads: read on the main thread before any other thread starts;
 /// afterwards read from several threads and changed only by the main
-/// thread (setWebUiDefaultPageOverride, the selector interpretation).
-class Options {
+/// thread (setWebUiDefaultPageOverride).
+class Options : public Selections {
   public:
     /// What the run does.
     enum mode_t {
@@ -51,26 +53,6 @@ class Options {
         MODE_STOP = 10,           ///< stop a running instance
     };
 
-    /// What a non-interactive run does.
-    enum action_t {
-        ACTION_NONE = 0,
-        ACTION_CHECK_UPDATES = 1,
-        ACTION_LIST_ALL_RELEASES = 2,
-        ACTION_OS_LIST = 3,
-        ACTION_RELEASES = 4,
-        ACTION_PRODUCTS = 5,
-        ACTION_INSTALLATION_TYPES = 6,
-        ACTION_COMPONENTS = 7,
-        ACTION_UPGRADABLE_COMPONENTS = 8,
-        ACTION_PACKAGES = 9,  ///< the packages a change would touch (dry run)
-        ACTION_CHANGE = 10,   ///< install, upgrade or remove
-        ACTION_FEEDBACK_ON = 11,
-        ACTION_FEEDBACK_OFF = 12,
-        ACTION_FEEDBACK_PRODUCT = 13,
-        ACTION_FEEDBACK_GROUP = 14,
-        ACTION_SOURCES = 15,
-    };
-
     /// Which command of the command interface changes the system.
     enum command_kind_t {
         COMMAND_NONE = 0,  ///< legacy interface, or a command that changes nothing
@@ -80,70 +62,16 @@ class Options {
         COMMAND_ADD_REMOVE = 4,
     };
 
-    enum release_kind_t {
-        RELEASE_LATEST = 0,   ///< the latest release of the product
-        RELEASE_CURRENT = 1,  ///< the release installed now
-        RELEASE_ID = 2,       ///< the release with the given id
-    };
-
-    /// Which components of a product to change.
-    enum selection_kind_t {
-        SELECT_NONE = 0,        ///< nothing chosen (the driver refuses it)
-        SELECT_ALL = 1,         ///< install everything
-        SELECT_REMOVE_ALL = 2,  ///< remove everything
-        SELECT_UPGRADE = 3,     ///< upgrade the installed components, plus the classes
-        SELECT_PRESET = 4,      ///< install `installationType`, plus and minus the lists
-        SELECT_LISTED = 5,      ///< install `installComponents`, remove `removeComponents`
-    };
-
-    /// One release asked for.
-    struct ReleaseSelection {
-        ReleaseSelection() = default;
-        /// The latest or the current release of a product.
-        ReleaseSelection(const std::string& product_id, release_kind_t kind);
-        /// The release with an id (kind RELEASE_ID); an empty id is an
-        /// internal error.
-        ReleaseSelection(const std::string& product_id, const std::string& release_id);
-
-        std::string productId;
-        release_kind_t kind = RELEASE_LATEST;
-        std::string releaseId;  ///< empty unless the kind is RELEASE_ID
-    };
-
-    /// What to change of one product; made by the first operation that names it.
-    struct ProductSelection {
-        selection_kind_t kind = SELECT_NONE;
-        std::vector<std::string> installComponents;
-        std::vector<std::string> removeComponents;
-        std::vector<std::string> componentClasses;  ///< such as "aspect=panel"
-        std::string installationType;               ///< preset or installation type name
-    };
-
-    /// Setting values by product id, then setting id.
-    typedef std::map<std::string, std::map<std::string, std::string>> settings_t;
-
     /// The product's package mirror, the default of `source`.
     static const char* const kDefaultSource;
     /// The id of the main product, for selections that name none.
     static const char* const kMainProductId;
 
     /// Fields, with the defaults of a fresh object.
-    settings_t settings;  ///< options.ini, set-option, the install command's options
     mode_t mode = MODE_CONSOLE;
-    action_t action = ACTION_NONE;
     command_kind_t commandKind = COMMAND_NONE;
-    std::vector<ReleaseSelection> releaseSelections;  ///< in the order given
-    std::map<std::string, ProductSelection> productSelections;
-    SourceUrl source;                ///< kDefaultSource
-    std::string target;              ///< the home directory, "/", "quindarel"
-    std::vector<std::string> tiers;  ///< "stable", "release", "current"
-    bool tiersAreDefault = true;     ///< false once any source sets the tiers
-    /// The tiers were chosen on the command line (an option or a selector
-    /// word), not only by the rc file: the commands that refuse tiers, and
-    /// those that read tiers as a request, look at this one.
-    bool tiersFromCommandLine = false;
-    std::vector<std::string> releaseIds;
-    bool allVersions = false;  ///< no tier filter
+    SourceUrl source;    ///< kDefaultSource
+    std::string target;  ///< the home directory, "/", "quindarel"
     /// The download proxy (empty host, port 3128). The password is registered
     /// as a secret by whoever sets it.
     ProxySettings proxy;
@@ -192,9 +120,6 @@ class Options {
     std::string command;     ///< command word; empty for the legacy interface
     std::vector<std::string> selectors;
     boost::program_options::variables_map variables;
-    std::string productSelector;
-    std::string releaseIdSelector;
-    std::string versionSelector;
     int helpWidth = 80;  ///< the terminal's width, 80 when unknown
     /// The installers only download the packages; no option sets it.
     bool downloadOnly = false;
@@ -246,8 +171,9 @@ class Options {
     /// An installation with XML output that goes to the background: the
     /// change action with RunSwitches::xml_output on and noDaemon off.
     bool isBackgroundInstall() const;
-    /// Whether the run can do without the extension catalogue.
-    bool skipExtCatalog() const;
+    /// Whether a run of these options with the selections can do without
+    /// the extension catalogue.
+    bool skipExtCatalog(const Selections& selections) const;
     /// Whether some release selection names the product; logged at debug level.
     bool isProdIDSelected(const std::string& product_id) const;
     /// The release id of a RELEASE_ID selection; any other kind is an

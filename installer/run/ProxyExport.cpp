@@ -4,14 +4,11 @@
 #include <string>
 
 #include "common/system/ProxySettings.h"
-#include "installer/downloads/Downloader.h"
 
 namespace driver {
 
 namespace {
 
-bool proxyApplied = false;
-bool authApplied = false;
 bool environmentOwned = false;
 
 void exportAddress(const std::string& address) {
@@ -23,33 +20,29 @@ void exportAddress(const std::string& address) {
 }
 
 void withdraw() {
-    if (environmentOwned) {
-        unsetenv("FTP_PROXY");
-        unsetenv("HTTP_PROXY");
-        environmentOwned = false;
-    }
-    Downloader::setProxyAuth("", "");
-    Downloader::setProxy("", 0);
-    proxyApplied = authApplied = false;
+    if (!environmentOwned) return;
+    unsetenv("FTP_PROXY");
+    unsetenv("HTTP_PROXY");
+    environmentOwned = false;
 }
 
 }  // namespace
 
-void apply_proxy(const ProxySettings& proxy) {
+DownloadSettings apply_proxy(const ProxySettings& proxy) {
+    DownloadSettings downloads;
     if (proxy.host.empty()) {
-        if (proxyApplied || authApplied) withdraw();
-        return;
+        withdraw();
+        return downloads;
     }
-    proxyApplied = true;
-    Downloader::setProxy(proxy.host, proxy.port);
+    downloads.proxy.host = proxy.host;
+    downloads.proxy.port = proxy.port;
     exportAddress(proxy.host + ":" + std::to_string(proxy.port));
+    // A password without a user is not sent.
     if (!proxy.user.empty()) {
-        authApplied = true;
-        Downloader::setProxyAuth(proxy.user, proxy.password);
-    } else if (authApplied) {
-        authApplied = false;
-        Downloader::setProxyAuth("", "");
+        downloads.proxy.user = proxy.user;
+        downloads.proxy.password = proxy.password;
     }
+    return downloads;
 }
 
 }  // namespace driver

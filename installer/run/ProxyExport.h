@@ -1,17 +1,19 @@
 #pragma once
 
-struct ProxySettings;
+#include "installer/downloads/DownloadSettings.h"
 
 namespace driver {
 
-/// Makes the options' proxy effective for the run: the program's own
-/// downloads use it with its credentials (Downloader), and the proxy's
+/// Makes the options' proxy effective for the run: answers the settings of
+/// the program's own downloads, with the proxy and its credentials (a
+/// password without a user is dropped; the other settings are the
+/// downloader's defaults), and the proxy's
 /// address (host:port, without credentials) is exported as FTP_PROXY and
 /// HTTP_PROXY unless the caller of the program set either of them. The
 /// credentials reach only the package-manager commands, through the
 /// configurators' environment of those commands: never the environment that
 /// every child inherits. An empty host after a proxy takes back exactly the
 /// variables this program set.
-void apply_proxy(const ProxySettings& proxy);
+DownloadSettings apply_proxy(const ProxySettings& proxy);
 
 }  // namespace driver

@@ -70,8 +70,11 @@ std::string release_id_of(const BuildManager& catalogue,
 
 }  // namespace
 
-RunContext::RunContext(const Options& run_options, CommandRunner& run_runner, InstalledRead read)
+RunContext::RunContext(const Options& run_options, const DownloadSettings& run_downloads,
+                       CommandRunner& run_runner, InstalledRead read)
     : options(run_options),
+      selections(run_options),
+      downloads(run_downloads),
       runner(run_runner),
       installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {
     systemReader = create_system_reader(&repository, runner);
@@ -85,9 +88,10 @@ RunContext::~RunContext() = default;
 
 void RunContext::readCatalogue() {
     const std::string location = options.source.str();
-    fetcher.reset(new FileFetcher(getBaseDir(location), options.target));
+    fetcher.reset(new FileFetcher(getBaseDir(location), options.target, downloads));
     catalogue.reset(new BuildManager());
-    CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options), *catalogue)
+    CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options, selections, downloads),
+                    *catalogue)
         .read(getFileName(location));
     if (installedReadWithCatalogue_) repository.getBriefPackagesInfo();
 }
@@ -108,7 +112,7 @@ void select_releases(BuildManager& catalogue,
 
 void RunContext::selectRequestedReleases() {
     if (!catalogue) THROW_INTERNAL_ERROR(kUnit);
-    select_releases(*catalogue, options.releaseSelections);
+    select_releases(*catalogue, selections.releaseSelections);
 }
 
 ProductSourceSettings product_source_settings(const Options& options) {
@@ -126,9 +130,10 @@ void RunContext::loadBuilds(bool keep_only_system) {
     tree.reset(new ComponentManager(options.strict ? UnknownNames::REFUSE : UnknownNames::WARN));
     sources.reset(
         new SourceManager(&repository, runner, Opsys(), product_source_settings(options)));
-    settings.reset(new ParamManager(options.settings, Options::optionsIniPath()));
+    settings.reset(new ParamManager(selections.settings, Options::optionsIniPath()));
     BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),
-                       guards, keptSources, BuildLoader::Settings::ofRun(options));
+                       guards, keptSources,
+                       BuildLoader::Settings::ofRun(options, selections, downloads));
     loader.pageFoundrySelected = catalogue->isProductSelected("pagefoundry");
     catalogue->accept(loader);
     loader.commit();
@@ -136,7 +141,7 @@ void RunContext::loadBuilds(bool keep_only_system) {
 
 void RunContext::configure() {
     const SystemSpecificConfigurator::Context context =
-        SystemSpecificConfigurator::Context::forRun(runner, options);
+        SystemSpecificConfigurator::Context::forRun(runner, options, downloads);
     configurator.reset(
         new AutoConfigurator(create_configurator(context, &repository, tree.get(), sources.get()),
                              !options.skipCleanup, context));

@@ -10,6 +10,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/configurators/AutoConfigurator.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/install/JobRecord.h"
 #include "installer/loader/BuildLoader.h"
@@ -42,8 +43,9 @@ class RunContext {
 
     /// options and runner are borrowed and outlive the context: runner
     /// starts every command of the run (the real one at the program's
-    /// entry).
-    RunContext(const Options& options, CommandRunner& runner,
+    /// entry). The selections start as the options give them; every
+    /// download of the run goes with a copy of downloads.
+    RunContext(const Options& options, const DownloadSettings& downloads, CommandRunner& runner,
                InstalledRead read = READ_INSTALLED_NOW);
     ~RunContext();
     RunContext(const RunContext&) = delete;
@@ -54,7 +56,7 @@ class RunContext {
     /// the installed packages. NeedSelfUpgrade passes through.
     void readCatalogue();
 
-    /// The release of every release selection of the options (latest,
+    /// The release of every release selection (latest,
     /// current or named); a product or release the catalogue lacks fails as
     /// the catalogue's selection does.
     void selectRequestedReleases();
@@ -80,6 +82,15 @@ class RunContext {
     std::set<std::string> newProducts() const;
 
     const Options& options;
+    /// What the run selects: the options' own, or those that a command's
+    /// selector words make once the catalogue is read (the command-line
+    /// driver sets them before the releases are selected). The releases,
+    /// the settings and the build loading read them here.
+    Selections selections;
+    /// How the run downloads (proxy, certificates, retries): the fetcher's,
+    /// the extension feed's and the package manager's proxy. A front end
+    /// whose proxy changes makes a new fetcher after setting it here.
+    DownloadSettings downloads;
     CommandRunner& runner;
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;

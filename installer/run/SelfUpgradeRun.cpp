@@ -8,23 +8,23 @@
 
 namespace driver {
 
-void upgrade_self(const std::string& source) {
+void upgrade_self(const std::string& source, const DownloadSettings& downloads) {
     SystemCommandRunner runner;
-    const std::string path = SelfUpgrade::get_new_version(source, runner);
+    const std::string path = SelfUpgrade::get_new_version(source, downloads, runner);
     SelfUpgrade::restart(path, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
 }
 
 void upgrade_self_keeping_state(const char* user_interaction_mode, const std::string& source,
-                                const std::string& target, const ProxySettings& proxy,
+                                const std::string& target, const DownloadSettings& downloads,
                                 const BuildManager* catalogue) {
     SystemCommandRunner runner;
-    const std::string path = SelfUpgrade::get_new_version(source, runner);
+    const std::string path = SelfUpgrade::get_new_version(source, downloads, runner);
     const std::vector<std::pair<std::string, std::string>> releases =
         catalogue ? selected_releases(*catalogue)
                   : std::vector<std::pair<std::string, std::string>>();
-    SelfUpgrade::restart(path, SelfUpgrade::get_arguments_with_state(SelfUpgrade::own_arguments(),
-                                                                     user_interaction_mode, source,
-                                                                     target, proxy, releases));
+    SelfUpgrade::restart(path, SelfUpgrade::get_arguments_with_state(
+                                   SelfUpgrade::own_arguments(), user_interaction_mode, source,
+                                   target, downloads.proxy, releases));
 }
 
 std::vector<std::pair<std::string, std::string>> selected_releases(const BuildManager& catalogue) {

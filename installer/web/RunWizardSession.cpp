@@ -47,8 +47,9 @@ void keep_choices(const ComponentManager& tree, ComponentsChangeset& changes) {
 
 }  // namespace
 
-RunWizardSession::RunWizardSession(const Options& options, CommandRunner& runner)
-    : options_(options), runner_(runner) {}
+RunWizardSession::RunWizardSession(const Options& options, const DownloadSettings& downloads,
+                                   CommandRunner& runner)
+    : options_(options), downloads_(downloads), runner_(runner) {}
 
 RunWizardSession::~RunWizardSession() { dropAll(false); }
 
@@ -82,11 +83,18 @@ void RunWizardSession::dropAll(bool keepRepository) {
 }
 
 void RunWizardSession::readCatalogue(const std::string& source, const std::string& target) {
-    if (!run_) run_.reset(new driver::RunContext(options_, runner_));
-    if (!run_->fetcher) run_->fetcher.reset(new FileFetcher(getBaseDir(source), target));
+    if (!run_) run_.reset(new driver::RunContext(options_, downloads_, runner_));
+    if (!run_->fetcher) {
+        // The proxy may have changed since the context was made: a change
+        // drops the fetcher.
+        run_->downloads = downloads_;
+        run_->fetcher.reset(new FileFetcher(getBaseDir(source), target, downloads_));
+    }
     if (!run_->catalogue) {
         std::unique_ptr<BuildManager> catalogue(new BuildManager());
-        CatalogueReader(*run_->fetcher, CatalogueSettings::ofOptions(options_), *catalogue)
+        CatalogueReader(*run_->fetcher,
+                        CatalogueSettings::ofOptions(options_, run_->selections, run_->downloads),
+                        *catalogue)
             .read(getFileName(source));
         catalogue->calculateReleasesState(run_->repository);
         run_->catalogue = std::move(catalogue);

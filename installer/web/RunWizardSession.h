@@ -5,21 +5,24 @@
 #include "installer/web/WizardSession.h"
 
 class CommandRunner;
+struct DownloadSettings;
 class Options;
 
 namespace driver {
 class InstallSequence;
 class RunContext;
-}
+}  // namespace driver
 
 /// The wizard session of the program's run: the run's objects (repository,
 /// catalogue, tree, sources, settings, configurator) made as the other front
 /// ends make them, from the source and target the wizard is given.
 class RunWizardSession : public WizardSession {
   public:
-    /// options and runner (which starts every command of the run) are
-    /// borrowed and outlive the session.
-    RunWizardSession(const Options& options, CommandRunner& runner);
+    /// options, downloads and runner (which starts every command of the
+    /// run) are borrowed and outlive the session; the catalogue is read with
+    /// the downloads of the moment (the backend changes their proxy).
+    RunWizardSession(const Options& options, const DownloadSettings& downloads,
+                     CommandRunner& runner);
     ~RunWizardSession() override;
 
     BuildManager* catalogue() override;
@@ -58,6 +61,7 @@ class RunWizardSession : public WizardSession {
     driver::InstallSequence& sequence();
 
     const Options& options_;
+    const DownloadSettings& downloads_;
     CommandRunner& runner_;
     std::unique_ptr<driver::RunContext> run_;
     std::unique_ptr<driver::InstallSequence> sequence_;

@@ -28,10 +28,12 @@ std::string take_from_environment(const char* name) {
 }  // namespace
 
 WebBackend::WebBackend(const Settings& settings, WizardSession& session,
-                       WebServerProcess::PageServer pageServer, CommandRunner& runner)
+                       WebServerProcess::PageServer pageServer, DownloadSettings& downloads,
+                       CommandRunner& runner)
     : settings_(settings),
       session_(session),
       page_server_(std::move(pageServer)),
+      downloads_(downloads),
       runner_(runner),
       source_url_(settings.source_url),
       target_path_(settings.target_path),

@@ -17,6 +17,7 @@
 
 class BackendRequest;
 class CommandRunner;
+struct DownloadSettings;
 
 /// The web wizard's backend: the installer process serves the page server's
 /// requests one at a time over the transport until the operator exits, the
@@ -64,8 +65,12 @@ class WebBackend {
     /// Called on the installation thread for a failed installation.
     typedef InstallationThread::ErrorHandler ErrorHandler;
 
+    /// downloads (the run's, which the session reads the catalogue with)
+    /// and runner are borrowed and outlive the backend; the preferences page
+    /// shows and sets the downloads' proxy.
     WebBackend(const Settings& settings, WizardSession& session,
-               WebServerProcess::PageServer pageServer, CommandRunner& runner);
+               WebServerProcess::PageServer pageServer, DownloadSettings& downloads,
+               CommandRunner& runner);
     ~WebBackend();
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
@@ -229,6 +234,7 @@ class WebBackend {
     Settings settings_;
     WizardSession& session_;
     WebServerProcess::PageServer page_server_;
+    DownloadSettings& downloads_;
     CommandRunner& runner_;
     SelfUpgradeFetch self_upgrade_fetch_;
     Restart restart_;

@@ -12,7 +12,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/web/ComponentsAnswer.h"
 #include "installer/web/ParamsAnswer.h"
 #include "installer/web/RunAnswers.h"
@@ -171,7 +171,7 @@ void WebBackend::getPreferences(const BackendRequest&) {
     view.default_mirror = settings_.default_mirror;
     view.locked = locked();
     view.target_path = target_path_;
-    view.proxy = Downloader::proxy();
+    view.proxy = downloads_.proxy;
     sendPreferences(protocol_, view);
 }
 
@@ -179,7 +179,7 @@ void WebBackend::setPreferences(const BackendRequest& request) {
     BackendProtocol::Preferences prefs;
     prefs.source_url = source_url_;
     prefs.target_path = target_path_;
-    const ProxySettings current = Downloader::proxy();
+    const ProxySettings current = downloads_.proxy;
     prefs.proxy_host = current.host;
     prefs.proxy_port = current.port;
     prefs.proxy_user = current.user;
@@ -213,7 +213,7 @@ void WebBackend::setPreferences(const BackendRequest& request) {
         stage_ = Stage::WAITING;
     }
     if (!proxy.password.empty()) register_secret(proxy.password);
-    Downloader::setProxy(proxy);
+    downloads_.proxy = proxy;
     pages_.reset();
 }
 

@@ -46,7 +46,7 @@ class CatalogueMirrorTest : public DownloadTest {
     std::string dumpOf(const std::string& source, const std::string& name = "") {
         const std::string target = dir_.file("target-" + std::to_string(++targets_));
         boost::filesystem::create_directories(target);
-        FileFetcher fetcher(source, target);
+        FileFetcher fetcher(source, target, downloads_);
         BuildManager catalogue;
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read(name);
         return dumpCatalogue(catalogue);
@@ -56,7 +56,7 @@ class CatalogueMirrorTest : public DownloadTest {
     /// over http and over https, and expects one dump; returns it.
     std::string expectSameEverywhere(const std::string& folder, const std::string& urlPath) {
         sandbox::MirrorServer tlsMirror(root_.path(), &tls_.server());
-        Downloader::setCaCertificates(tls_.caCertificate());
+        downloads_.caCertificates = tls_.caCertificate();
         const std::string fromFolder = dumpOf(folder + "/");
         EXPECT_NE("", fromFolder);
         EXPECT_EQ(fromFolder, dumpOf(mirror_.httpUrl(urlPath))) << "over http";
@@ -115,7 +115,7 @@ TEST_F(CatalogueMirrorTest, SampleMirror) {
 
     const std::string buildFile = "vexon/18.0/debian-12-x86_64.build.inf3";
     sandbox::MirrorServer tlsMirror(root_.path(), &tls_.server());
-    Downloader::setCaCertificates(tls_.caCertificate());
+    downloads_.caCertificates = tls_.caCertificate();
     const std::string fromFolder =
         dumpOf(root_.path() + "/" + buildFile, "debian-12-x86_64.build.inf3");
     EXPECT_NE(std::string::npos, fromFolder.find("(debian-12-x86_64.build.inf3)")) << fromFolder;

@@ -1,5 +1,7 @@
 // The catalogue file reader: products.inf3 and the product and add-on files
 // it names, read from a folder through the file fetcher.
+#include "installer/catalogue/CatalogueReader.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
@@ -11,7 +13,6 @@
 #include "common/base/error.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
-#include "installer/catalogue/CatalogueReader.h"
 #include "installer/catalogue/Release.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/downloads/SelfUpgrade.h"
@@ -92,7 +93,7 @@ class CatalogueSource {
     std::string folder() const { return source_.path() + "/"; }
     std::string log() const { return log_.text(); }
     std::string dump(const std::string& name = "") {
-        FileFetcher fetcher(folder(), target_.path());
+        FileFetcher fetcher(folder(), target_.path(), DownloadSettings());
         BuildManager catalogue;
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read(name);
         return dumpCatalogue(catalogue);

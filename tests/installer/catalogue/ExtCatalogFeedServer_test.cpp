@@ -25,7 +25,7 @@ class ExtCatalogFeedServer : public DownloadTest {
   protected:
     void SetUp() override {
         DownloadTest::SetUp();
-        Downloader::setRetryCount(1);
+        downloads_.retries = 1;
         boost::filesystem::create_directories(root_.file("ext/api/v4"));
         root_.write("ext/api/v4/packages", kFeed);
     }
@@ -44,7 +44,7 @@ TEST_F(ExtCatalogFeedServer, RequestAddressWithAndWithoutTrailingSlash) {
          std::vector<std::string>{mirror_.httpUrl("/ext"), mirror_.httpUrl("/ext/")}) {
         mirror_.clearFaults();
         const std::size_t before = mirror_.requests().size();
-        ExtCatalog::Feed feed(base);
+        ExtCatalog::Feed feed(base, downloads_);
         const ExtCatalog::Feed::items_t items = feed.getPackages("unix", "18.0.1");
         ASSERT_EQ(before + 1, mirror_.requests().size()) << base;
         EXPECT_EQ("/ext/api/v4/packages?platform=unix&version=18.0.1&dw-compatible",
@@ -55,7 +55,7 @@ TEST_F(ExtCatalogFeedServer, RequestAddressWithAndWithoutTrailingSlash) {
 }
 
 TEST_F(ExtCatalogFeedServer, VersionAndPlatformAreUrlEncoded) {
-    ExtCatalog::CurlFeedDownloader downloader(mirror_.httpUrl("/ext"));
+    ExtCatalog::CurlFeedDownloader downloader(mirror_.httpUrl("/ext"), downloads_);
     EXPECT_EQ(mirror_.httpUrl("/ext") +
                   "/api/v4/packages?platform=un%26ix&version=18.0%20beta%23x%3Dy&dw-compatible",
               downloader.requestUrl("un&ix", "18.0 beta#x=y", "v4"));
@@ -117,7 +117,7 @@ TEST_F(ExtCatalogFeedServer, AFeedPastItsSizeLimitEndsAtOnce) {
     for (const MirrorFault& fault : faults) {
         mirror_.setFaults("/ext/api/v4/packages", {fault});
         const std::size_t before = mirror_.requests().size();
-        ExtCatalog::CurlFeedDownloader downloader(mirror_.httpUrl("/ext"));
+        ExtCatalog::CurlFeedDownloader downloader(mirror_.httpUrl("/ext"), downloads_);
         const error e = thrownError([&] { downloader.fetch("unix", "18.0.1", "v4"); });
         EXPECT_NE(std::string::npos, e.message().find("larger than 16777216 bytes")) << e.message();
         EXPECT_EQ(before + 1, mirror_.requests().size()) << "no retry";

@@ -26,20 +26,18 @@ class SampleMirrorServer : public ::testing::Test, protected PrivateRunTest {
   protected:
     void SetUp() override {
         REQUIRE_PRIVATE_IPC();
-        Downloader::setProxy("", 0);
-        Downloader::setProxyAuth("", "");
-        Downloader::setCaCertificates(tls_.caCertificate());
+        downloads_.caCertificates = tls_.caCertificate();
     }
-    void TearDown() override { Downloader::setCaCertificates(""); }
 
     sandbox::TestCertificates tls_;
+    DownloadSettings downloads_;
 };
 
 TEST_F(SampleMirrorServer, BuildFilesFetchedOverHttpAndHttpsReadAsFromTheFolder) {
     sandbox::MirrorServer server(kMirror, &tls_.server());
     for (const std::string& base : {server.httpUrl("/"), server.httpsUrl("/")}) {
         TempDir target;
-        FileFetcher fetcher(base + "products.inf3", target.path());
+        FileFetcher fetcher(base + "products.inf3", target.path(), downloads_);
         for (const SampleBuild& build : sampleBuilds()) {
             const std::string local = fetcher.getFile(build.path);
             BuildInfFile record(local, build.path, sampleContext(build));

@@ -10,7 +10,6 @@
 #include "common/base/error.h"
 #include "common/packages/Package.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
-#include "installer/downloads/Downloader.h"
 #include "installer/repos/AptGpgKeyManager.h"
 #include "tests/installer/configurators/ProductSetup.h"
 #include "tests/support/TempDir.h"
@@ -244,12 +243,9 @@ TEST_F(AptSandboxTest, ThroughAnAuthenticatingProxyAptReachesTheMirror) {
     ProductSetup products(runner, debian12(), hidden);
     products.load("vexon", productAttributes("VX/debian-12"))->gpg_public_key =
         vexonKey->armoredPublicKey();
-    Downloader::setProxy("127.0.0.1", proxy.port());
-    Downloader::setProxyAuth("joe", "s3cret");
+    context.proxy = {"127.0.0.1", proxy.port(), "joe", "s3cret"};
     auto configurator = make(products);
     configurator->configure();
-    Downloader::setProxy("", 0);
-    Downloader::setProxyAuth("", "");
 
     configurator->prepareAvailablePackagesList({"alpha"});
     EXPECT_NE(nullptr, configurator->getAvailablePackage("alpha"));

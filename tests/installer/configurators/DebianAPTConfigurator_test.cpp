@@ -14,7 +14,6 @@
 #include "common/packages/Package.h"
 #include "common/system/Opsys.h"
 #include "installer/configurators/ProductSourceFiles.h"
-#include "installer/downloads/Downloader.h"
 #include "installer/repos/AptAuthFile.h"
 #include "installer/repos/SourceVexon.h"
 #include "tests/installer/configurators/ProductSetup.h"
@@ -211,8 +210,12 @@ TEST_F(AptConfiguratorTest, LoginsLiveAsLongAsTheListOfTheirSource) {
         {"a temporary source", "tmp-pw", temporary, true, {}, {"tmp-pw"}},
         {"a persistent source", "old-pw", persistent, true, {"old-pw"}, {}},
         {"a new password", "new-pw", persistent, true, {"new-pw"}, {"old-pw"}},
-        {"a failed run", "tmp2-pw", temporary + " " + persistent.substr(persistent.find(' ') + 1),
-         false, {"new-pw"}, {"tmp2-pw"}},
+        {"a failed run",
+         "tmp2-pw",
+         temporary + " " + persistent.substr(persistent.find(' ') + 1),
+         false,
+         {"new-pw"},
+         {"tmp2-pw"}},
         {"no password any more", "", persistent, true, {}, {"new-pw"}},
     };
     for (const auto& run : runs) {
@@ -402,8 +405,9 @@ TEST_F(AptConfiguratorTest, ExpectedNamesAreAskedBesideTheReleaseCheck) {
         RecordingCommandRunner own;
         own.answer("apt-get update 2>&1", "");
         own.answer("apt-cache policy", kPolicyDebian12);
-        own.answer(query, "alpha:\n  Installed: (none)\n  Candidate: 2.0-1\n"
-                          "gone:\n  Installed: (none)\n  Candidate: (none)\n");
+        own.answer(query,
+                   "alpha:\n  Installed: (none)\n  Candidate: 2.0-1\n"
+                   "gone:\n  Installed: (none)\n  Candidate: (none)\n");
         own.answer("env LANG=C LC_ALL=C apt-cache policy 'alpha' 2>/dev/null",
                    "alpha:\n  Installed: (none)\n  Candidate: 1.0-1\n");
         SystemSpecificConfigurator::Context with = context;
@@ -447,8 +451,7 @@ TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
 
     runner.answer("env LANG=C LC_ALL=C apt-cache policy 'delta' 2>/dev/null",
                   "delta:\n  Installed: (none)\n  Candidate: (none)\n");
-    EXPECT_EQ(nullptr, configurator->getAvailablePackage("delta"))
-        << "known, without a candidate";
+    EXPECT_EQ(nullptr, configurator->getAvailablePackage("delta")) << "known, without a candidate";
 
     runner.refuseToStart("env LANG=C LC_ALL=C apt-cache policy 'gamma' 2>/dev/null");
     const error e = thrownError([&] { configurator->getAvailablePackage("gamma"); });
@@ -456,12 +459,9 @@ TEST_F(AptConfiguratorTest, ANameOutsideThePreparedListIsAskedEachTime) {
 }
 
 TEST_F(AptConfiguratorTest, ThePackageManagerGetsTheProxyInItsEnvironmentOnly) {
-    Downloader::setProxy("proxy.example", 3128);
-    Downloader::setProxyAuth("ops", "s3cret");
+    context.proxy = {"proxy.example", 3128, "ops", "s3cret"};
     auto configurator = make();
     configurator->configure();
-    Downloader::setProxy("", 0);
-    Downloader::setProxyAuth("", "");
     const CommandRunner::Environment expected{
         {"http_proxy", "http://ops:s3cret@proxy.example:3128"},
         {"https_proxy", "http://ops:s3cret@proxy.example:3128"}};

@@ -38,8 +38,9 @@ class ProductSetup {
         build->gpg_public_key = build->build_file->gpg_public_key;
         releases_.push_back(release);
         builds_.push_back(build);
-        sources.createSources(FileFetcher(mirror.empty() ? mirror_ : mirror, dir.file("cache")),
-                              build);
+        sources.createSources(
+            FileFetcher(mirror.empty() ? mirror_ : mirror, dir.file("cache"), DownloadSettings()),
+            build);
         return build;
     }
 

@@ -50,7 +50,7 @@ class RepositoryProcessorTest : public ::testing::Test {
     RepositoryProcessorTest()
         : log(dir.file("log")),
           debug(Log::DEBUG),
-          fetcher("http://mirror.test/vx/", dir.file("cache")),
+          fetcher("http://mirror.test/vx/", dir.file("cache"), DownloadSettings()),
           manager(&repository, runner, almalinux()),
           configurator(runner) {}
 
@@ -168,7 +168,7 @@ TEST(RepositoryProcessorDebian, BuildWithoutAptLinesNeverCountsActive) {
     FileLogLevel debug(Log::DEBUG);
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
+    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"), DownloadSettings());
     SourceManager manager(&repository, runner, debian());
     CountingConfigurator configurator(runner);
     ComponentManager components;

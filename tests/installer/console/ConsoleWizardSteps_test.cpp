@@ -178,7 +178,7 @@ class ConsoleWizardSteps : public SampleRootTest {
                 options.target = "/root/dw";
                 StepMaker maker(script);
                 SystemCommandRunner runner;
-                ConsoleWizard wizard(options, maker, runner);
+                ConsoleWizard wizard(options, DownloadSettings(), maker, runner);
                 // The status block's lock, in the root's own /tmp.
                 Lock::setPathForTests("/tmp/installer.lock");
                 Progress::stage(0, 0);

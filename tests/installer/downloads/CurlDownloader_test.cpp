@@ -40,7 +40,7 @@ class CurlDownloaderTest : public DownloadTest {
     /// A downloader of `target` from the mirror's folders, in order.
     std::unique_ptr<Downloader> downloader(const std::string& target,
                                            const std::vector<std::string>& folders) {
-        std::unique_ptr<Downloader> d = Downloader::create(target);
+        std::unique_ptr<Downloader> d = Downloader::create(target, downloads_);
         for (const std::string& folder : folders) d->addSource(mirror_.httpUrl(folder));
         return d;
     }
@@ -116,7 +116,7 @@ TEST_F(CurlDownloaderTest, AServerErrorIsRetriedOnTheSameMirror) {
 }
 
 TEST_F(CurlDownloaderTest, ARetryCountOfZeroTriesUntilSuccess) {
-    Downloader::setRetryCount(0);
+    downloads_.retries = 0;
     root_.write("f", kBody);
     std::vector<MirrorFault> faults(6, MirrorFault::withStatusOnly(503));
     faults.push_back(MirrorFault::none());
@@ -140,13 +140,13 @@ TEST_F(CurlDownloaderTest, ARefusedConnectionEndsAsStatusZero) {
     socklen_t size = sizeof address;
     ASSERT_EQ(0, ::bind(held.get(), reinterpret_cast<sockaddr*>(&address), size));
     ASSERT_EQ(0, ::getsockname(held.get(), reinterpret_cast<sockaddr*>(&address), &size));
-    auto d = Downloader::create("f");
+    auto d = Downloader::create("f", downloads_);
     d->addSource("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
     EXPECT_EQ(0, httpStatusOf([&] { d->downloadToFile(dir_.file("f")); })) << last_message_;
 }
 
 TEST_F(CurlDownloaderTest, NoMirrorsFailsBeforeAnyRequest) {
-    auto d = Downloader::create("f");
+    auto d = Downloader::create("f", downloads_);
     const error e = thrownError([&] { d->downloadToFile(dir_.file("f")); });
     EXPECT_EQ(format_message("err_srcs_empty") + "\n", e.message());
     EXPECT_EQ(3, e.e_class);
@@ -154,7 +154,7 @@ TEST_F(CurlDownloaderTest, NoMirrorsFailsBeforeAnyRequest) {
 }
 
 TEST_F(CurlDownloaderTest, MirrorsAreNormalisedAsTheyAreAdded) {
-    auto d = Downloader::create("pool/a.deb");
+    auto d = Downloader::create("pool/a.deb", downloads_);
     for (const char* base : {"", "http://h/x", "http://h/y/"}) d->addSource(base);
     EXPECT_EQ((std::vector<std::string>{"/", "http://h/x/", "http://h/y/"}), d->mirrors());
     EXPECT_EQ("pool/a.deb", d->target());
@@ -164,7 +164,7 @@ TEST_F(CurlDownloaderTest, MirrorsAreNormalisedAsTheyAreAdded) {
 // Only http and https are spoken, also where a redirect leads; a mirror or a
 // redirect naming another scheme gets nothing from it.
 TEST_F(CurlDownloaderTest, OnlyHttpAndHttpsAlsoAfterARedirect) {
-    Downloader::setRetryCount(1);
+    downloads_.retries = 1;
     const std::string secret = root_.write("secret", "not to be read through a redirect\n");
     SilentListener ftp;
     const struct {
@@ -180,7 +180,7 @@ TEST_F(CurlDownloaderTest, OnlyHttpAndHttpsAlsoAfterARedirect) {
     for (const auto& c : cases) {
         if (!c.redirect.empty()) mirror_.setFaults("/secret", {MirrorFault::redirect(c.redirect)});
         const std::size_t before = mirror_.requests().size();
-        auto d = Downloader::create("secret");
+        auto d = Downloader::create("secret", downloads_);
         d->addSource(c.mirror);
         const std::string out = dir_.file("out");
         EXPECT_THROW(d->downloadToFile(out), error) << c.name;
@@ -209,7 +209,7 @@ TEST_F(CurlDownloaderTest, AStopRequestEndsARunningTransfer) {
 }
 
 TEST_F(CurlDownloaderTest, AStopRequestEndsAWaitingRetryWithinASecond) {
-    Downloader::setCountdownTick(std::chrono::seconds(1));
+    downloads_.countdownTick = std::chrono::seconds(1);
     mirror_.setFaults("/f", {MirrorFault::withStatusOnly(500)});
     auto d = downloader("f", {"/"});
     auto countdown = boost::make_shared<CountdownRecorder>(d->retries());
@@ -232,7 +232,7 @@ TEST_F(CurlDownloaderTest, AStopRequestEndsAWaitingRetryWithinASecond) {
 }
 
 TEST_F(CurlDownloaderTest, TheFirstWaitLastsThreeSeconds) {
-    Downloader::setCountdownTick(std::chrono::seconds(1));
+    downloads_.countdownTick = std::chrono::seconds(1);
     root_.write("f", kBody);
     mirror_.setFaults("/f", {MirrorFault::withStatusOnly(500), MirrorFault::none()});
     auto d = downloader("f", {"/"});
@@ -287,7 +287,7 @@ TEST_F(CurlDownloaderTest, AFailedLastBatchIsAFullDisk) {
 // A stream cannot be emptied: a shorter later answer would leave the tail of
 // the earlier one behind it, so it does not pass.
 TEST_F(CurlDownloaderTest, AStreamRefusesAShorterLaterAnswer) {
-    Downloader::setRetryCount(1);
+    downloads_.retries = 1;
     root_.write("f", std::string(1000, 'A'));
     mirror_.setFaults("/f", {MirrorFault::cut(100), MirrorFault::body("short")});
     std::ostringstream out;
@@ -297,7 +297,7 @@ TEST_F(CurlDownloaderTest, AStreamRefusesAShorterLaterAnswer) {
 
     std::ostringstream longer;
     longer << "kept:";
-    Downloader::setRetryCount(3);
+    downloads_.retries = 3;
     mirror_.setFaults("/f", {MirrorFault::cut(10), MirrorFault::none()});
     downloader("f", {"/"})->download(longer);
     EXPECT_EQ("kept:" + std::string(1000, 'A'), longer.str());
@@ -380,7 +380,7 @@ TEST_F(CurlDownloaderTest, AnAttemptPastItsTimeFailsAndIsRetried) {
     // 1,000 bytes a second: fast enough for the library's low-speed rule.
     root_.write("slow", std::string(1 << 20, 'x'));
     mirror_.setFaults("/slow", {MirrorFault::drip(1000, 1000)});
-    Downloader::setRetryCount(1);
+    downloads_.retries = 1;
     Downloader::Limits limits;
     limits.max_time = std::chrono::seconds(1);
     auto d = downloader("slow", {"/"});
@@ -428,7 +428,7 @@ class HttpsDownloadTest : public DownloadTest {
 };
 
 TEST_F(HttpsDownloadTest, TheServerMustProveItsNameWithATrustedCertificate) {
-    Downloader::setRetryCount(1);
+    downloads_.retries = 1;
     root_.write("f", kBody);
     const sandbox::CertificateFiles wrong_name = tls_.issue("other.test", {"DNS:other.test"});
     sandbox::MirrorServer good(root_.path(), &tls_.server());
@@ -444,8 +444,8 @@ TEST_F(HttpsDownloadTest, TheServerMustProveItsNameWithATrustedCertificate) {
         {"a certificate for another name", &misnamed, tls_.caCertificate(), false},
     };
     for (const auto& c : cases) {
-        Downloader::setCaCertificates(c.ca);
-        auto d = Downloader::create("f");
+        downloads_.caCertificates = c.ca;
+        auto d = Downloader::create("f", downloads_);
         d->addSource(c.server->httpsUrl("/"));
         const std::string out = dir_.file(std::string("out-") + c.name);
         if (c.accepted) {

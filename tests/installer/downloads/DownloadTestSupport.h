@@ -30,7 +30,7 @@
 using sandbox::MirrorFault;
 
 /// A test against a mirror on 127.0.0.1 serving `root_`. The downloads'
-/// process-wide settings start from their defaults, but with retry waits of
+/// settings (downloads_) start from their defaults, but with retry waits of
 /// a millisecond per countdown second; proxy variables of the environment
 /// are removed so that nothing leaves the loopback.
 class DownloadTest : public ::testing::Test, protected PrivateRunTest {
@@ -40,11 +40,7 @@ class DownloadTest : public ::testing::Test, protected PrivateRunTest {
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
                                  "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
             ::unsetenv(name);
-        Downloader::setProxy("", 0);
-        Downloader::setProxyAuth("", "");
-        Downloader::setRetryCount(3);
-        Downloader::setCaCertificates("");
-        Downloader::setCountdownTick(std::chrono::milliseconds(1));
+        downloads_.countdownTick = std::chrono::milliseconds(1);
         Log::file_level = Log::DEBUG;
     }
 
@@ -56,6 +52,7 @@ class DownloadTest : public ::testing::Test, protected PrivateRunTest {
         return paths;
     }
 
+    DownloadSettings downloads_;
     TempDir root_{"deckwright-mirror-root"};
     sandbox::MirrorServer mirror_{root_.path()};
 };

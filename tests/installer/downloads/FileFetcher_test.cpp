@@ -45,7 +45,7 @@ class FileFetcherTest : public DownloadTest {
 
     /// A fetcher of the mirror's folder /vexon/ into target_.
     FileFetcher networkFetcher() const {
-        return FileFetcher(mirror_.httpUrl("/vexon/products.inf3"), target_);
+        return FileFetcher(mirror_.httpUrl("/vexon/products.inf3"), target_, downloads_);
     }
 
     const std::string target_ = dir_.file("target");
@@ -53,7 +53,7 @@ class FileFetcherTest : public DownloadTest {
 
 TEST_F(FileFetcherTest, ALocalSourceGivesItsOwnFileAndCopiesNothing) {
     writeFile(root_.file("repo/a.deb"), kNew);
-    FileFetcher fetcher(root_.path() + "/", target_);
+    FileFetcher fetcher(root_.path() + "/", target_, downloads_);
     fetcher.setSubdirsOffset("repo");
     EXPECT_EQ(root_.path() + "/repo/a.deb", fetcher.getFile("a.deb", "", "ignored.deb"));
     EXPECT_EQ(root_.path() + "/repo/a.deb", fetcher.fetch("a.deb", md5Of(kNew)));

@@ -45,7 +45,7 @@ class ProxyDownloadTest : public DownloadTest {
         settings.port = proxy_.port();
         settings.user = kUser;
         settings.password = password;
-        Downloader::setProxy(settings);
+        downloads_.proxy = settings;
     }
 
     sandbox::ProxyServer proxy_;
@@ -55,7 +55,7 @@ TEST_F(ProxyDownloadTest, AHostThatOnlyTheProxyKnowsIsFetchedThroughIt) {
     useProxy(longPassword());
     Log::console_level = Log::DEBUG;
     StderrCapture console;
-    auto d = Downloader::create("f");
+    auto d = Downloader::create("f", downloads_);
     d->addSource(mirrorByName());
     d->downloadToFile(dir_.file("f"));
     const std::string shown = console.text();
@@ -74,7 +74,7 @@ TEST_F(ProxyDownloadTest, AHostThatOnlyTheProxyKnowsIsFetchedThroughIt) {
 
 TEST_F(ProxyDownloadTest, WrongCredentialsFailWithTheProxysStatus) {
     useProxy("not the password");
-    auto d = Downloader::create("f");
+    auto d = Downloader::create("f", downloads_);
     d->addSource(mirrorByName());
     try {
         d->downloadToFile(dir_.file("f"));

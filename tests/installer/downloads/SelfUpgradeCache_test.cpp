@@ -12,6 +12,7 @@
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/Md5.h"
 #include "common/text/tinybind.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownError.h"
@@ -140,7 +141,7 @@ TEST_F(SelfUpgradeFetchTest, TheDemandedBinaryIsCachedCheckedAndPrivate) {
     demand("3.80.1");
     std::string path;
     try {
-        path = SelfUpgrade::get_new_version(source(), runner_);
+        path = SelfUpgrade::get_new_version(source(), DownloadSettings(), runner_);
     } catch (const error& e) {
         FAIL() << e.message();
     }
@@ -156,7 +157,8 @@ TEST_F(SelfUpgradeFetchTest, TheDemandedBinaryIsCachedCheckedAndPrivate) {
 
 TEST_F(SelfUpgradeFetchTest, ADigestMismatchRunsNothing) {
     demand("3.80.1", "0123456789abcdef0123456789abcdef");
-    const error e = thrownError([&] { SelfUpgrade::get_new_version(source(), runner_); });
+    const error e =
+        thrownError([&] { SelfUpgrade::get_new_version(source(), DownloadSettings(), runner_); });
     EXPECT_NE(std::string::npos, e.message().find("MD5")) << e.message();
     EXPECT_EQ("", runsText());
     EXPECT_FALSE(boost::filesystem::exists(cache_ + platform_ + "_3.80.1"));
@@ -167,7 +169,8 @@ TEST_F(SelfUpgradeFetchTest, AnotherVersionThanDemandedIsRefused) {
     std::ofstream(dir_.path() + "/mirror/Vexon_Installer/" + platform_) << standIn("3.79.0");
     std::ofstream(dir_.path() + "/mirror/Vexon_Installer/" + platform_ + ".md5sum")
         << get_file_md5(dir_.path() + "/mirror/Vexon_Installer/" + platform_);
-    const error e = thrownError([&] { SelfUpgrade::get_new_version(source(), runner_); });
+    const error e =
+        thrownError([&] { SelfUpgrade::get_new_version(source(), DownloadSettings(), runner_); });
     EXPECT_NE(std::string::npos, e.message().find("The version 3.79.0 that was downloaded"))
         << e.message();
 }

@@ -392,9 +392,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
                            commands.begin() + outcome.asked.second);
             std::ofstream out("/root/outcome");
             for (const std::string& command : commands) out << command << '\0';
-            for (const std::string* text :
-                 {&outcome.steps, &outcome.facts, &outcome.failure, &outcome.askingSteps,
-                  &outcome.resolvingStage})
+            for (const std::string* text : {&outcome.steps, &outcome.facts, &outcome.failure,
+                                            &outcome.askingSteps, &outcome.resolvingStage})
                 out << '\0' << *text;
             return 0;
         });
@@ -427,7 +426,9 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         for (std::string& word : line) argv.push_back(&word[0]);
         argv.push_back(nullptr);
         Options::setArguments(static_cast<int>(line.size()), argv.data());
-        driver::work_noninteractive(Options::read(&CommandLine::parse), runner);
+        const Options& options = Options::read(&CommandLine::parse);
+        Selections selections = options;
+        driver::work_noninteractive(options, selections, DownloadSettings(), runner);
     }
 
     /// A wizard's options, read from a command line without words, with
@@ -460,7 +461,7 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
             const std::unique_ptr<Options> options = wizardOptions();
             std::string shown;
             ForwardPages pages(change, shown);
-            ConsoleWizard wizard(*options, pages, runner);
+            ConsoleWizard wizard(*options, DownloadSettings(), pages, runner);
             wizard.run();
             outcome.steps = steps(readFile(kLog));
             // "need_also_message\na, b"; "need_also_remove_message\n\nA (a), B (b)".
@@ -474,7 +475,8 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
     Outcome web(const Change& change) {
         return outcomeOf(change, [&](RecordingCommandRunner& runner, Outcome& outcome) {
             const std::unique_ptr<Options> options = wizardOptions();
-            RunWizardSession session(*options, runner);
+            const DownloadSettings downloads;
+            RunWizardSession session(*options, downloads, runner);
             session.readCatalogue(site->catalogueUrl(), kTarget);
             selectRelease(*session.catalogue());
             session.loadBuilds();

@@ -65,7 +65,7 @@ std::string loadedComponents(const Options& options) {
     const std::string site = dir.file("site");
     std::filesystem::copy(SAMPLE_MIRROR_DIR, site, std::filesystem::copy_options::recursive);
     sandbox::addSecondProduct(site);
-    FileFetcher fetcher(site + "/", dir.file("target"));
+    FileFetcher fetcher(site + "/", dir.file("target"), DownloadSettings());
     BuildManager catalogue;
     CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
     LoaderRun run(debian, dir.path());
@@ -82,10 +82,10 @@ std::string gpgCheckSkipped(const Options& options) {
     return std::to_string(driver::product_source_settings(options).skip_gpg_check);
 }
 std::string noTierFilter(const Options& options) {
-    return std::to_string(driver::reportSettings(options).no_tier_filter);
+    return std::to_string(driver::reportSettings(options, options).no_tier_filter);
 }
 std::string settingsListed(const Options& options) {
-    return std::to_string(driver::reportSettings(options).show_settings);
+    return std::to_string(driver::reportSettings(options, options).show_settings);
 }
 
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
@@ -101,9 +101,7 @@ TEST(OptionEffects, EachOptionReachesWhatItConfigures) {
         std::string expected;
     } rows[] = {
         {"download only: the installers stop after the download", downloadOnly,
-         [](const Options& o) {
-             return std::to_string(InstallerSettings::forRun(o).downloadOnly);
-         },
+         [](const Options& o) { return std::to_string(InstallerSettings::forRun(o).downloadOnly); },
          "1"},
         {"force-remove-packages-tree", parsed({"--force-remove-packages-tree"}),
          [](const Options& o) {

@@ -1,6 +1,7 @@
 // The selector words and the requests of the commands, against a small
 // catalogue: one table of (command line, installed products, rc tiers) with
-// what each leaves in the options object or the error it ends with.
+// the selections each makes (shown in the options object they start from)
+// or the error it ends with.
 
 #include "installer/driver/Selectors.h"
 
@@ -75,7 +76,11 @@ std::string run(const Case& c, std::string* digest) {
     if (c.rcTiers) o.setTiers("stable,testing");
     try {
         CommandInterface::parse(o, static_cast<int>(arguments.size()), argv.data());
-        Selectors::interpret(o, FakeCatalog(c.installed));
+        const std::string read = optionsDigest(o);
+        const Selections chosen = Selectors::interpret(o, FakeCatalog(c.installed));
+        // The options stay as they were read; the selections come apart.
+        EXPECT_EQ(read, optionsDigest(o));
+        static_cast<Selections&>(o) = chosen;
     } catch (const error& e) {
         return e.message();
     } catch (const boost::program_options::error& e) {

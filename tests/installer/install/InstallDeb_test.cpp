@@ -13,7 +13,6 @@
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/SourceSysDeb.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
-#include "installer/downloads/Downloader.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TextFiles.h"
@@ -401,10 +400,10 @@ class ProxiedApt : public DebianAPTConfigurator {
 };
 
 TEST_F(InstallDebTest, AptGetGetsTheProxyOfTheConfiguratorInItsEnvironment) {
-    Downloader::setProxy("proxy.example", 3128);
+    context.proxy.host = "proxy.example";
+    context.proxy.port = 3128;
     ProxiedApt apt(context, nullptr, &repository);
     apt.takeProxy();
-    Downloader::setProxy("", 0);
     runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1", "");
     std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
     cpkgs_t list{&foo};

@@ -139,7 +139,7 @@ class ComponentLoadingTest : public ::testing::Test {
         BuildLoader::Settings settings;
         settings.system = Opsys("Linux", "Debian", "12", "x86_64", c.environment);
         settings.read_context.system = settings.system;
-        FileFetcher fetcher(dir.path() + "/", dir.file("cache"));
+        FileFetcher fetcher(dir.path() + "/", dir.file("cache"), DownloadSettings());
         {
             ParamManager params(ParamManager::values_t(), dir.file("saved-settings"));
             BuildLoader loader(&repository, &components, &fetcher, &sources, &params, guards, kept,

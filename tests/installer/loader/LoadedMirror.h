@@ -30,7 +30,7 @@ class CollectComponents : public ComponentManager::Visitor {
 struct LoadedMirror {
     LoadedMirror(const std::string& mirror,
                  const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(mirror + "/", target.path()), run(debian12(), target.path()) {
+        : fetcher(mirror + "/", target.path(), DownloadSettings()), run(debian12(), target.path()) {
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, debian12(), "vexon", "vexon-18.0");

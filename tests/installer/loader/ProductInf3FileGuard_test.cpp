@@ -33,7 +33,9 @@ class FileGuardTest : public DownloadTest {
         ProductInf3FileGuard::buildChanged = false;
     }
 
-    FileFetcher fetcher() { return FileFetcher(mirror_.httpUrl("/products.inf3"), target_.path()); }
+    FileFetcher fetcher() {
+        return FileFetcher(mirror_.httpUrl("/products.inf3"), target_.path(), downloads_);
+    }
 
     TempDir target_;
 };

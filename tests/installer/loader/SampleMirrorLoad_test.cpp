@@ -40,7 +40,7 @@ class SampleMirrorLoad : public DownloadTest {
     std::string load(const std::string& location, const Opsys& system,
                      const std::vector<std::pair<std::string, std::string>>& installed = {}) {
         TempDir target;
-        FileFetcher fetcher(location, target.path());
+        FileFetcher fetcher(location, target.path(), downloads_);
         BuildManager catalogue;
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         LoaderRun run(system, target.path());

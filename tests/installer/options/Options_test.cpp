@@ -295,7 +295,7 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
         int product = 0;
         for (O::selection_kind_t kind : c.products)
             o.productSelections["product" + std::to_string(product++)].kind = kind;
-        EXPECT_EQ(c.skipped, o.skipExtCatalog()) << "row " << row;
+        EXPECT_EQ(c.skipped, o.skipExtCatalog(o)) << "row " << row;
         ++row;
     }
 }

@@ -38,7 +38,8 @@ const char kEchoScript[] =
 class ExaminationRunsTest : public ::testing::Test, protected PrivateRunTest {
   protected:
     ExaminationRunsTest()
-        : source_(dir_.file("mirror")), fetcher_(source_ + "/products.inf3", dir_.file("fetched")) {
+        : source_(dir_.file("mirror")),
+          fetcher_(source_ + "/products.inf3", dir_.file("fetched"), DownloadSettings()) {
         Log::file_level = Log::DEBUG;
         ::mkdir(source_.c_str(), 0755);
         ::mkdir(dir_.file("fetched").c_str(), 0755);

@@ -29,7 +29,8 @@ const Opsys kDebian("Linux", "Debian", "12", "x86_64", "");
 struct LoadedMirror {
     LoadedMirror(const std::string& scratch,
                  const std::vector<std::pair<std::string, std::string>>& installed)
-        : fetcher(std::string(SAMPLE_MIRROR_DIR) + "/", scratch), run(kDebian, scratch) {
+        : fetcher(std::string(SAMPLE_MIRROR_DIR) + "/", scratch, DownloadSettings()),
+          run(kDebian, scratch) {
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         fixtures::install(run.repository, installed);
         run.loadRelease(catalogue, fetcher, kDebian, "vexon", "vexon-18.0");

@@ -10,7 +10,6 @@
 #include "installer/reports/Reporter.h"
 #include "installer/reports/SourcesReporter.h"
 #include "installer/repos/SourceManager.h"
-#include "installer/downloads/FileFetcher.h"
 #include "tests/installer/reports/ReportTestSupport.h"
 #include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
@@ -56,7 +55,8 @@ TEST(SecretMasking, TheSourcesListingShowsNoPassword) {
         Repository repository;
         RecordingCommandRunner runner;
         SourceManager manager(&repository, runner, product_builds::almalinux());
-        const FileFetcher fetcher("http://joe:" + password + "@mirror.test/vx/", dir.file("cache"));
+        const FileFetcher fetcher("http://joe:" + password + "@mirror.test/vx/", dir.file("cache"),
+                                  DownloadSettings());
         const auto build =
             product_builds::makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")", "",
                                       "vexon.build.inf3", product_builds::almalinux());

@@ -45,7 +45,7 @@ TEST_F(ProductSourceDownloadTest, ThePackageSizeBoundsTheDownload) {
         boost::filesystem::remove_all(cache);
         Repository repository;
         RecordingCommandRunner runner;
-        const FileFetcher fetcher(mirror_.httpUrl("/products.inf3"), cache);
+        const FileFetcher fetcher(mirror_.httpUrl("/products.inf3"), cache, downloads_);
         SourceVexonYum source(&repository, runner, fetcher,
                               makeBuild(dir_, R"(build_dir="dist")", ""), 'b',
                               ProductSourceSettings());

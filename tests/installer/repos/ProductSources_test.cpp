@@ -115,7 +115,7 @@ TEST(ProductSourceLines, EachSourceGivesItsExactText) {
         Repository repository;
         RecordingCommandRunner runner;
         const FileFetcher fetcher(c.local ? local + "/" : std::string(kNetworkMirror),
-                                  dir.file("cache"));
+                                  dir.file("cache"), DownloadSettings());
         auto build = makeBuild(dir, c.root, c.sections, c.config, c.apt ? debian() : almalinux());
         build->base_dir = c.base_dir;
         build->gpgcheck = c.build_gpgcheck;
@@ -162,9 +162,9 @@ TEST(ProductSourceLines, ASourceLocationNamingAFileGivesItsFolder) {
         settings.catalogue_location = SourceUrl(c.source).str();
         Repository repository;
         RecordingCommandRunner runner;
-        const FileFetcher fetcher("http://mirror.test", dir.file("cache"));
-        auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX_18/debian-12 bookworm all")",
-                               "");
+        const FileFetcher fetcher("http://mirror.test", dir.file("cache"), DownloadSettings());
+        auto build =
+            makeBuild(dir, R"(build_dir="dist" apt_source="VX_18/debian-12 bookworm all")", "");
         SourceVexonApt source(&repository, runner, fetcher, build, 'b',
                               build->build_file->apt_source, false, settings);
         EXPECT_EQ(c.expected, source.getSourceLine());
@@ -175,7 +175,7 @@ TEST(ProductSourceLines, IdentifierNamesKindAndRelease) {
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist")", R"(<thirdparty thirdparty_dir="tp"/>)");
     SourceVexonYum base(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     SourceVexonYum thirdparty(&repository, runner, fetcher, build, 't', ProductSourceSettings());
@@ -219,7 +219,7 @@ TEST(ProductSourceLines, ValuesThatWouldAddConfigurationAreRefused) {
         SCOPED_TRACE(c.name);
         Repository repository;
         RecordingCommandRunner runner;
-        const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+        const FileFetcher fetcher(kNetworkMirror, dir.file("cache"), DownloadSettings());
         auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/debian-12 x all")", "");
         c.spoil(*build->build_file);
         const error e = thrownError([&] {
@@ -240,7 +240,7 @@ TEST(ProductSourceLines, BaseFolderCannotAddAnAptLine) {
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist" apt_source="VX/debian-12 x all")", "");
     build->base_dir = "vx\ndeb [trusted=yes] http://evil.test/ x all\n";
     SourceVexonApt source(&repository, runner, fetcher, build, 'b', "VX/debian-12 x all", false,
@@ -252,7 +252,7 @@ TEST(ProductSourceLines, InconsistentSourcesAreInternalErrors) {
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
     const auto internal = [](const error& e) { return e.e_class == error::INTERNAL; };
     EXPECT_TRUE(internal(thrownError([&] {
@@ -283,7 +283,7 @@ TEST(ProductSourceHeaders, ReadInFullFromTheGzipFile) {
         dir, "N:vx-base\nV:18.0\nL:1\nA:x86_64\nX:\n\nN:vx-web\nV:18.0\nL:2\nA:noarch\nX:\n");
     Repository repository;
     SystemCommandRunner runner;
-    const FileFetcher fetcher(mirror, dir.file("cache"));
+    const FileFetcher fetcher(mirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
@@ -301,7 +301,7 @@ TEST(ProductSourceHeaders, BrokenHeadersFileIsReadingError) {
     const std::string mirror = mirrorWithHeaders(dir, "N:vx-base\nV:18.0\nbroken line\nX:\n");
     Repository repository;
     SystemCommandRunner runner;
-    const FileFetcher fetcher(mirror, dir.file("cache"));
+    const FileFetcher fetcher(mirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="headers.gz")", "");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     const error e = thrownError([&] { source.readSystemPackagesFull(); });
@@ -318,7 +318,7 @@ TEST(ProductSourceHeaders, HeadersPathEntersTheCommandQuoted) {
     RecordingCommandRunner runner;
     const std::string path = folder + "/it's;here.gz";
     runner.answer("gunzip  --stdout '" + replaced(path, "'", "'\\''") + "'", "N:a\nV:1\nX:\n");
-    const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
+    const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist" headers_file="it's;here.gz")", "");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
@@ -330,7 +330,7 @@ TEST(ProductSourceHeaders, NoHeadersFileReadsNothing) {
     TempDir dir;
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"));
+    const FileFetcher fetcher(kNetworkMirror, dir.file("cache"), DownloadSettings());
     auto build = makeBuild(dir, R"(build_dir="dist")", "");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     source.readSystemPackagesFull();
@@ -361,7 +361,7 @@ TEST(ProductSourceDownload, OnlyRpmFilesWithSizeAreFetched) {
         SCOPED_TRACE(c.name);
         Repository repository;
         RecordingCommandRunner runner;
-        const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
+        const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"), DownloadSettings());
         const auto build = makeBuild(dir, R"(build_dir="dist")", "");
         SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
         std::unique_ptr<Package> package = Package::create("vx-base", "1.0-1", c.file);
@@ -377,7 +377,7 @@ TEST(ProductSourceDownload, WrongDigestIsRefused) {
     writeFile(dir.file("mirror/vexon/os/dist/vx-base-1.0-1.noarch.rpm"), "rpm payload");
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"));
+    const FileFetcher fetcher(dir.file("mirror") + "/", dir.file("cache"), DownloadSettings());
     const auto build = makeBuild(dir, R"(build_dir="dist")", "");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
     std::unique_ptr<Package> package =

@@ -41,7 +41,7 @@ TEST(SourceCredentials, PasswordOnlyInTheLoginFile) {
     Repository repository;
     RecordingCommandRunner runner;
     SourceManager manager(&repository, runner, debian());
-    const FileFetcher fetcher(kLocation, dir.file("cache"));
+    const FileFetcher fetcher(kLocation, dir.file("cache"), DownloadSettings());
     const auto build = makeBuild(
         dir, R"(build_dir="dist" apt_source="VX/d x all" persistent_apt_source="VX/p x all")", "");
     manager.createSources(fetcher, build);
@@ -76,7 +76,7 @@ TEST(SourceCredentials, YumSectionCarriesThemApart) {
     TestLog log(dir.file("log"));
     Repository repository;
     RecordingCommandRunner runner;
-    const FileFetcher fetcher(kLocation, dir.file("cache"));
+    const FileFetcher fetcher(kLocation, dir.file("cache"), DownloadSettings());
     const auto build =
         makeBuild(dir, R"(build_dir="dist" yum_repo_id="vx")", "", "vexon.build.inf3");
     SourceVexonYum source(&repository, runner, fetcher, build, 'b', ProductSourceSettings());
@@ -121,7 +121,7 @@ TEST(SourceCredentials, LocationsSplitAtTheirUserInformation) {
 /// One temporary apt source of a mirror at location, and a login file for it.
 struct AptSourceAt {
     explicit AptSourceAt(const std::string& location)
-        : fetcher(location, dir.file("cache")),
+        : fetcher(location, dir.file("cache"), DownloadSettings()),
           build(makeBuild(dir, R"(build_dir="dist" apt_source="VX/d x all")", "")),
           source(&repository, runner, fetcher, build, 'b', "VX/d x all", false,
                  ProductSourceSettings()),

@@ -78,7 +78,7 @@ TEST(SourceManagerSources, EachFamilyGetsItsSources) {
         Repository repository;
         RecordingCommandRunner runner;
         SourceManager manager(&repository, runner, c.debian ? debian() : almalinux());
-        const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
+        const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"), DownloadSettings());
         const auto build = makeBuild(dir, c.root, c.sections);
         manager.createSources(fetcher, build);
         EXPECT_EQ(c.expected, describe(manager));
@@ -91,7 +91,7 @@ TEST(SourceManagerSources, UnknownFamilyIsInternalError) {
     Repository repository;
     RecordingCommandRunner runner;
     SourceManager manager(&repository, runner, Opsys("Linux", "Oracle", "8", "x86_64", ""));
-    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
+    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"), DownloadSettings());
     const error e = thrownError(
         [&] { manager.createSources(fetcher, makeBuild(dir, R"(build_dir="dist")", "")); });
     expectCodes(e, 3, 1, 1, 3);
@@ -106,7 +106,7 @@ TEST(SourceManagerSources, DropRemovesOneBuildsSourcesOnly) {
     Repository repository;
     RecordingCommandRunner runner;
     SourceManager manager(&repository, runner, almalinux());
-    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"));
+    const FileFetcher fetcher("http://mirror.test/vx/", dir.file("cache"), DownloadSettings());
     const std::string sections = R"(<thirdparty thirdparty_dir="tp"/><extras extras_dir="ex"/>)";
     auto first = makeBuild(dir, R"(build_dir="dist")", sections);
     auto second = makeBuild(dir, R"(build_dir="dist")", "");

@@ -36,12 +36,24 @@ struct ListCase {
 // Product p: base, and mail (installed) which requires base; both removable.
 TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
     const ListCase cases[] = {
-        {"removing base would remove the denying mail", true, {}, {"base"},
-         "err_deps_deny_implicit_remove", error::DEPENDENCIES},
-        {"removing base would take mail along unnamed", false, {}, {"base"},
-         "err_comps_remove_takes_others", error::USER},
+        {"removing base would remove the denying mail",
+         true,
+         {},
+         {"base"},
+         "err_deps_deny_implicit_remove",
+         error::DEPENDENCIES},
+        {"removing base would take mail along unnamed",
+         false,
+         {},
+         {"base"},
+         "err_comps_remove_takes_others",
+         error::USER},
         {"mail named itself", true, {}, {"base", "mail"}, nullptr, 0},
-        {"installed and removed at once", false, {"mail"}, {"mail"}, "err_deps_conflict",
+        {"installed and removed at once",
+         false,
+         {"mail"},
+         {"mail"},
+         "err_deps_conflict",
          error::DEPENDENCIES},
     };
     for (const ListCase& c : cases) {
@@ -61,8 +73,8 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
             [&] { driver::apply_component_lists(tree.manager, "p", c.install, c.remove); });
         EXPECT_EQ(c.refusal_class, e.e_class) << c.what;
         const std::string text = Messages().get(c.refusal);
-        EXPECT_EQ(0u, e.message().find(text.substr(0, text.find('%')))) << c.what << ": "
-                                                                         << e.message();
+        EXPECT_EQ(0u, e.message().find(text.substr(0, text.find('%'))))
+            << c.what << ": " << e.message();
         EXPECT_NE(REQ_REMOVE, tree["p/base"]->getRequest()) << c.what << ": nothing applied";
     }
 }
@@ -89,8 +101,9 @@ TEST(ComponentLists, AnAlternativeTheInstalledOneMayNotBeSwitchedToIsNamedAsSuch
     ASSERT_EQ("web", tree["p/nginx"]->name) << "the group's one alternative is shown as the group";
 
     const request_mode_t before = tree["p/nginx"]->getRequest();
-    const error e = thrownError(
-        [&] { driver::apply_component_lists(tree.manager, "p", {"base", "apache"}, {}); });
+    const error e = thrownError([&] {
+        driver::apply_component_lists(tree.manager, "p", {"base", "apache"}, {});
+    });
     EXPECT_EQ(error::USER, e.e_class);
     EXPECT_EQ(format_message("err_comp_switch_not_allowed", "apache", "web group",
                              "nginx component (web)", "web") +
@@ -154,7 +167,8 @@ TEST_F(AffectedByPackages, RemovingADenyingComponentIsRefusedUnlessEverythingMay
 class FailedExaminations : public ::testing::Test, protected PrivateRunTest {
   protected:
     FailedExaminations()
-        : source_(dir_.file("mirror")), fetcher_(source_ + "/products.inf3", dir_.file("fetched")) {
+        : source_(dir_.file("mirror")),
+          fetcher_(source_ + "/products.inf3", dir_.file("fetched"), DownloadSettings()) {
         ::mkdir(source_.c_str(), 0755);
         ::mkdir(dir_.file("fetched").c_str(), 0755);
         std::ofstream(source_ + "/exit.sh") << "#!/bin/sh\necho \"exit $1\"\nexit $1\n";
@@ -202,8 +216,9 @@ TEST_F(FailedExaminations, StopTheRunBeforeAndFailItAfterTheInstallation) {
             EXPECT_NO_THROW(driver::check_post_examinations(after, false)) << row.code;
             continue;
         }
-        for (const error& e : {thrownError(preExamine),
-                               thrownError([&] { driver::check_post_examinations(after, false); })}) {
+        for (const error& e : {thrownError(preExamine), thrownError([&] {
+                                   driver::check_post_examinations(after, false);
+                               })}) {
             EXPECT_EQ(error::PACKAGES, e.e_class);
             EXPECT_EQ(0u, e.message().find(Messages().get("examine_unpassed"))) << e.message();
             EXPECT_NE(std::string::npos, e.message().find("_any 2\n")) << e.message();

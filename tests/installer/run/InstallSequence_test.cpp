@@ -65,7 +65,7 @@ class InstallSequenceTest : public ::testing::Test {
     InstallSequenceTest()
         : log_(dir_.file("log")),
           admindir_("DPKG_ADMINDIR", installedDatabase(dir_).c_str()),
-          run_(options(), systemRunner_) {
+          run_(options(), DownloadSettings(), systemRunner_) {
         Lock::setPathForTests(dir_.file("installer.lock"));
         // A problem report's sender stays in the test's folder.
         ReportError::set_sender_locations(dir_.file("bin/send-error-report"),
@@ -74,7 +74,8 @@ class InstallSequenceTest : public ::testing::Test {
         std::filesystem::create_directories(dir_.file("root/etc/apt/sources.list.d"));
         context_.runner = &runner_;
         context_.root = dir_.file("root");
-        run_.fetcher.reset(new FileFetcher(dir_.file("mirror") + "/", dir_.file("fetched")));
+        run_.fetcher.reset(
+            new FileFetcher(dir_.file("mirror") + "/", dir_.file("fetched"), DownloadSettings()));
         run_.catalogue.reset(new BuildManager());
         run_.tree.reset(new ComponentManager());
         // The component's build file offers no source of its own.

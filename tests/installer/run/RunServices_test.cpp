@@ -14,7 +14,7 @@
 #include "common/system/ProxySettings.h"
 #include "installer/configurators/ConfiguratorChoice.h"
 #include "installer/configurators/DummyConfigurator.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/run/LogSetup.h"
@@ -123,11 +123,11 @@ TEST(ProxyExport, TheAddressReachesChildrenAndTheCredentialsOnlyTheDownloads) {
     for (const Case& c : cases) {
         Environment environment;
         if (c.preset) setenv("HTTP_PROXY", c.preset, 1);
-        driver::apply_proxy(c.proxy);
+        const DownloadSettings downloads = driver::apply_proxy(c.proxy);
         EXPECT_EQ(c.http_proxy, Environment::get("HTTP_PROXY")) << c.proxy.host;
         EXPECT_EQ("<unset>", Environment::get("HTTP_PROXY_AUTH")) << "never for every child";
-        EXPECT_EQ(c.proxy.host, Downloader::proxy().host);
-        EXPECT_EQ(c.download_user, Downloader::proxy().user);
+        EXPECT_EQ(c.proxy.host, downloads.proxy.host);
+        EXPECT_EQ(c.download_user, downloads.proxy.user);
     }
 }
 
@@ -135,12 +135,12 @@ TEST(ProxyExport, AnEmptyProxyTakesBackExactlyWhatWasSet) {
     Environment environment;
     driver::apply_proxy(proxy("proxy.example.com", "joe", "s3cret"));
     setenv("HTTP_PROXY_AUTH", "the caller's", 1);
-    driver::apply_proxy(proxy(""));
+    const DownloadSettings downloads = driver::apply_proxy(proxy(""));
     EXPECT_EQ("<unset>", Environment::get("HTTP_PROXY"));
     EXPECT_EQ("<unset>", Environment::get("FTP_PROXY"));
     EXPECT_EQ("the caller's", Environment::get("HTTP_PROXY_AUTH"));
-    EXPECT_EQ("", Downloader::proxy().host);
-    EXPECT_EQ("", Downloader::proxy().user);
+    EXPECT_EQ("", downloads.proxy.host);
+    EXPECT_EQ("", downloads.proxy.user);
 
     setenv("HTTP_PROXY", "http://callers.example.com:8080", 1);
     driver::apply_proxy(proxy("proxy.example.com"));
@@ -153,10 +153,10 @@ TEST(ProxyExport, AnEmptyProxyTakesBackExactlyWhatWasSet) {
 TEST(ProxyExport, APlainProxyAfterOneWithCredentialsSendsNone) {
     Environment environment;
     driver::apply_proxy(proxy("proxy.example.com", "joe", "s3cret"));
-    driver::apply_proxy(proxy("plain.example.com"));
-    EXPECT_EQ("plain.example.com", Downloader::proxy().host);
-    EXPECT_EQ("", Downloader::proxy().user);
-    EXPECT_EQ("", Downloader::proxy().password);
+    const DownloadSettings downloads = driver::apply_proxy(proxy("plain.example.com"));
+    EXPECT_EQ("plain.example.com", downloads.proxy.host);
+    EXPECT_EQ("", downloads.proxy.user);
+    EXPECT_EQ("", downloads.proxy.password);
 }
 
 /// The run's way out when it ends, caught.
@@ -202,8 +202,7 @@ TEST(RunExits, AnErrorFailsWhateverItsExitCode) {
 /// A configured stand-in whose repository check answers with its own name.
 class NamedCheck : public driver::DummyConfigurator {
   public:
-    explicit NamedCheck(const std::string& name)
-        : DummyConfigurator(Context()), name_(name) {
+    explicit NamedCheck(const std::string& name) : DummyConfigurator(Context()), name_(name) {
         configure();
     }
 

@@ -31,7 +31,7 @@
 #include "common/text/tinybind.h"
 #include "common/transport/MessageFrame.h"
 #include "installer/components/ComponentsChangeset.h"
-#include "installer/downloads/Downloader.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/installer/loader/LoadedMirror.h"
@@ -232,7 +232,7 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
 
     void start() {
         loop_ = std::thread([this] {
-            WebBackend backend(settings_, session_, page_server_, runner_);
+            WebBackend backend(settings_, session_, page_server_, downloads_, runner_);
             backend.setSelfUpgrade([this](const std::string&) { upgrade_.wait(); },
                                    [this](const std::string& source, const std::string&) {
                                        restarted_ = source;
@@ -267,6 +267,7 @@ class WebBackendTest : public ::testing::Test, protected PrivateRunTest {
         ready();
         for (;;) ::pause();
     };
+    DownloadSettings downloads_;
     RecordingCommandRunner runner_;
     WebBackend::Settings settings_;
     Gate upgrade_;
@@ -368,9 +369,7 @@ TEST_F(WebBackendTest, ASelectionOfNothingIsRefusedWithItsReason) {
     session_.selectionOutcome = WizardSession::Selection::NOTHING_CHOSEN;
     const std::string refused = ask("component_selection", kBaseChosen);
     EXPECT_EQ("error", status_of(refused)) << refused;
-    EXPECT_NE(std::string::npos,
-              refused.find(Messages().get("components_atleast_one")))
-        << refused;
+    EXPECT_NE(std::string::npos, refused.find(Messages().get("components_atleast_one"))) << refused;
     EXPECT_NE(std::string::npos, ask("get_current_page").find("<page id=\"components\""));
     const std::string tree = ask("get_components_list");
     EXPECT_NE(std::string::npos, tree.find("<component id=\"base\"")) << tree;
@@ -612,15 +611,14 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     const std::string shown = ask("get_preferences");
     EXPECT_EQ(std::string::npos, shown.find("s3cret-pass")) << shown;
     EXPECT_NE(std::string::npos, shown.find("user=\"joe\"")) << shown;
-    EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    EXPECT_EQ("s3cret-pass", downloads_.proxy.password);
     EXPECT_EQ("proxy ***", redact_secrets("proxy s3cret-pass")) << "masked wherever it goes";
     // The page sends back what it was shown: the stored password stays.
     ask("set_preferences",
         "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\">"
         "<auth use=\"true\" user=\"joe\" password=\"********\"/></proxy></preferences>");
-    EXPECT_EQ("s3cret-pass", Downloader::proxy().password);
+    EXPECT_EQ("s3cret-pass", downloads_.proxy.password);
     EXPECT_EQ(std::string::npos, logText().find("s3cret-pass")) << "the log never shows it";
-    Downloader::setProxy(ProxySettings());
     Log::file_level = level;
 }
 

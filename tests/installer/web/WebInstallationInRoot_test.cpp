@@ -15,15 +15,16 @@
 #include <vector>
 
 #include "common/base/CustomerFeedback.h"
+#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
 #include "common/system/SystemCommandRunner.h"
 #include "common/text/tinybind.h"
 #include "common/transport/BackendProtocol.h"
-#include "common/base/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/EachComponent.h"
+#include "installer/downloads/DownloadSettings.h"
 #include "installer/options/Options.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunReports.h"
@@ -76,7 +77,8 @@ class WizardSessionInRoot : public SampleRootTest {
             if (before) before();
             try {
                 SystemCommandRunner runner;
-                RunWizardSession session(options, runner);
+                const DownloadSettings downloads;
+                RunWizardSession session(options, downloads, runner);
                 session.readCatalogue(url, options.target);
                 session.catalogue()->selectDefaultProductRelease();
                 session.loadBuilds();
@@ -168,18 +170,23 @@ std::string requests(ComponentManager& tree) {
 // operator's answer to its dependencies, or that chooses nothing, leaves the
 // selection the tree held, which the components page then shows.
 TEST_F(CustomSelectionInRoot, ASelectionNotTakenLeavesTheTreesSelection) {
-    const std::string preset = "base=install apache=install nginx=leave postfix=install "
-                               "webmail=leave";
+    const std::string preset =
+        "base=install apache=install nginx=leave postfix=install "
+        "webmail=leave";
     const struct {
         const char* what;
         std::vector<std::string> install;
         WizardSession::Selection outcome;
         const char* after;
     } cases[] = {
-        {"webmail without its mail server", {"base", "apache", "webmail"},
-         WizardSession::Selection::ASKS_OPERATOR, nullptr},
+        {"webmail without its mail server",
+         {"base", "apache", "webmail"},
+         WizardSession::Selection::ASKS_OPERATOR,
+         nullptr},
         {"nothing at all", {}, WizardSession::Selection::NOTHING_CHOSEN, nullptr},
-        {"the mail server left out", {"base", "apache"}, WizardSession::Selection::APPLIED,
+        {"the mail server left out",
+         {"base", "apache"},
+         WizardSession::Selection::APPLIED,
          "base=install apache=install nginx=leave postfix=leave webmail=leave"},
     };
     for (const auto& c : cases) {
@@ -192,8 +199,8 @@ TEST_F(CustomSelectionInRoot, ASelectionNotTakenLeavesTheTreesSelection) {
             std::ofstream("/root/seen") << before << "\n" << requests(*session.tree());
             return outcome == c.outcome ? 0 : 1 + static_cast<int>(outcome);
         });
-        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: "
-                           << root.readFile("/root/failure") << ")";
+        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: " << root.readFile("/root/failure")
+                           << ")";
         const std::string seen = root.readFile("/root/seen");
         EXPECT_EQ(preset + "\n" + (c.after ? c.after : preset.c_str()), seen) << c.what;
     }
@@ -244,13 +251,17 @@ TEST_F(CustomSelectionInRoot, ASelectionSentBackKeepsEveryChoiceOrNamesIt) {
         std::vector<std::string> install;
         const char* shown;
     } cases[] = {
-        {"base and the mail server left out", {"apache"},
+        {"base and the mail server left out",
+         {"apache"},
          "base=install (named) apache=install nginx=leave postfix=leave webmail=leave"},
-        {"base left out", {"apache", "postfix"},
+        {"base left out",
+         {"apache", "postfix"},
          "base=install (named) apache=install nginx=leave postfix=install webmail=leave"},
-        {"webmail without its mail server", {"base", "apache", "webmail"},
+        {"webmail without its mail server",
+         {"base", "apache", "webmail"},
          "base=install apache=install nginx=leave postfix=install (named) webmail=install"},
-        {"webmail without the mail server or base", {"apache", "webmail"},
+        {"webmail without the mail server or base",
+         {"apache", "webmail"},
          "base=install (named) apache=install nginx=leave postfix=install (named) "
          "webmail=install"},
     };
@@ -261,11 +272,12 @@ TEST_F(CustomSelectionInRoot, ASelectionSentBackKeepsEveryChoiceOrNamesIt) {
             const WizardSession::Selection outcome =
                 session.selectComponents({{"vexon", c.install, {}}}, changes);
             std::ofstream("/root/seen") << shownSelection(*session.tree(), changes);
-            return outcome == WizardSession::Selection::ASKS_OPERATOR ? 0
-                                                                      : 1 + static_cast<int>(outcome);
+            return outcome == WizardSession::Selection::ASKS_OPERATOR
+                       ? 0
+                       : 1 + static_cast<int>(outcome);
         });
-        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: "
-                           << root.readFile("/root/failure") << ")";
+        EXPECT_EQ(0, code) << c.what << " (1 + the outcome; 100: " << root.readFile("/root/failure")
+                           << ")";
         EXPECT_EQ(c.shown, root.readFile("/root/seen")) << c.what;
     }
 }
