@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
 
     auto catalogueFrom = [&](const std::string& source) {
         TempDir target("deckwright-catalogue-bench-fetch");
-        FileFetcher fetcher(source, target.path());
+        FileFetcher fetcher(source, target.path(), DownloadSettings());
         BuildManager catalogue;
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
     };
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     auto fromFolder = [&] { BuildInfFile record(local, "big", debian()); };
     auto fromServer = [&] {
         TempDir target("deckwright-catalogue-bench-fetch");
-        FileFetcher fetcher(server.httpUrl("/debian/products.inf3"), target.path());
+        FileFetcher fetcher(server.httpUrl("/debian/products.inf3"), target.path(), DownloadSettings());
         BuildInfFile record(fetcher.getFile("big.build.inf3"), "big", debian());
     };
     // Peaks first, while this process's own heap is still small: a child

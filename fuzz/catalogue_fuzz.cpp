@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end == std::string::npos ? end : end + 6;
     }
     try {
-        FileFetcher fetcher(sourceFolder(), sourceFolder() + "target");
+        FileFetcher fetcher(sourceFolder(), sourceFolder() + "target", DownloadSettings());
         BuildManager catalogue;
         CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
         catalogue.getReleases(true);
