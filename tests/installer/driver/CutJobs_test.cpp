@@ -378,9 +378,13 @@ class CutJobs : public ::testing::Test {
         return advised(status.out);
     }
 
+    /// What a row's command must do: finish the cut job or be refused
+    /// naming the command that does, or be refused (another job).
+    enum Answer { FINISHES_OR_REFUSES, REFUSED };
+
     /// One row: the cut, then the command, then (when refused) the command
     /// it names.
-    void row(const Cut& made, const std::string& command) {
+    void row(const Cut& made, const std::string& command, Answer answer = FINISHES_OR_REFUSES) {
         const std::string row = std::string(made.name) + ", then " + command;
         const int failures = failedParts();
         ASSERT_NO_FATAL_FAILURE(startAfter(made)) << row;
@@ -389,6 +393,10 @@ class CutJobs : public ::testing::Test {
         EXPECT_NE("", status) << row << ": the status names no command";
         EXPECT_EQ(made.named, status) << row;
         const ProgramOutcome next = program->run(command + source, kPath);
+        if (answer == REFUSED) {
+            EXPECT_NE(0, next.exitCode) << row << ": another job than the cut run's\n"
+                                        << next.out << next.err;
+        }
         if (next.exitCode == 0) {
             const bool webmail =
                 (made.webmail || contains(command, "webmail")) && !contains(command, "remove");
@@ -410,12 +418,14 @@ class CutJobs : public ::testing::Test {
     }
 
     /// The cut, then in turn the same command, update, add and upgrade
-    /// (each once: the same command may be one of them).
-    void everyFollowUp(const Cut& made) {
+    /// (each once: the same command may be one of them), the upgrade
+    /// answered as `upgrade` says.
+    void everyFollowUp(const Cut& made, Answer upgrade = FINISHES_OR_REFUSES) {
         std::vector<std::string> commands = {made.command};
         for (const char* other : {kUpdate, kAdd, kUpgrade})
             if (other != commands.front()) commands.push_back(other);
-        for (const std::string& command : commands) row(made, command);
+        for (const std::string& command : commands)
+            row(made, command, command == kUpgrade ? upgrade : FINISHES_OR_REFUSES);
     }
 
     /// Makes `root` a copy of the state the cut left, cutting it first in a
@@ -473,8 +483,10 @@ class CutJobs : public ::testing::Test {
 // rows of one cut share it.
 
 TEST_F(CutJobs, AnInstallWithAPresetCutAtEachPoint) {
-    for (const Cut* made : {&kInstallAtUnpack, &kInstallAtConfigure, &kInstallAtPost})
-        everyFollowUp(*made);
+    for (const Cut* made : {&kInstallAtUnpack, &kInstallAtConfigure}) everyFollowUp(*made);
+    // An upgrade to the next release over the cut installation is another
+    // job: refused, naming the installation that finishes the cut one.
+    everyFollowUp(kInstallAtPost, REFUSED);
     row(kInstallAtConfigure, kRemove);
 }
 
