@@ -6,13 +6,13 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/system/fileops.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/run/ChosenJob.h"
-#include "installer/run/InstallRun.h"
 #include "installer/run/RunContext.h"
 
 namespace driver {
@@ -58,9 +58,20 @@ std::string operationOf(const RunContext& run, const Options& options, const std
 
 }  // namespace
 
+/// Where the run's files lie: below the configurator's root, or before the
+/// configurator is made, the machine's own (a real run's root).
+std::string root_of(const RunContext& run) {
+    return run.configurator ? run.configurator->get()->context().root : std::string();
+}
+
+[[noreturn]] void refuse_for(const JobRecord& cut) {
+    throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
+        << format_message("status_installation_cut_by", cut.finishingCommand());
+}
+
 JobRecord cut_job(RunContext& run) {
-    if (!interrupted_run_found(run)) return JobRecord();
-    const std::string root = run.configurator->get()->context().root;
+    const std::string root = root_of(run);
+    if (!fileops::exists(root + InstallerSettings().failureFlagFile)) return JobRecord();
     const JobRecord job = JobRecord::read(root + InstallerSettings().jobRecordFile());
     if (!job.empty())
         Log(Log::WARNING) << "An earlier run was cut before it finished: '"
@@ -83,8 +94,16 @@ void refuse_other_job(const RunContext& run, const JobRecord& cut) {
     if (selected && release == cut.release) return;
     Log(Log::WARNING) << "The run selects " << (release.empty() ? "no release" : release) << " of '"
                       << cut.product << "', the cut run installed " << cut.release;
-    throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("status_installation_cut_by", cut.finishingCommand());
+    refuse_for(cut);
+}
+
+void refuse_unoffered_release(RunContext& run) {
+    if (run.selections.action != Options::ACTION_CHANGE) return;
+    const JobRecord cut = cut_job(run);
+    if (cut.empty()) return;
+    Log(Log::WARNING) << "The run selects a release that is not offered, the cut run installed "
+                      << cut.release << " of '" << cut.product << "'";
+    refuse_for(cut);
 }
 
 JobRecord job_of_run(const RunContext& run, const Options& options, const std::string& product,

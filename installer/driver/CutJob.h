@@ -17,6 +17,12 @@ JobRecord cut_job(RunContext& run);
 /// The id of the release selected for product; empty when none is.
 std::string selected_release_id(const RunContext& run, const std::string& product);
 
+/// Refuses a change whose release the catalogue does not offer while an
+/// earlier run's job is cut (the cut upgrade's bootstrapper may hide the
+/// release it left): another job, refused like refuse_other_job(). Nothing
+/// is refused without a cut job or for a listing.
+void refuse_unoffered_release(RunContext& run);
+
 /// Refuses a change that cannot finish the cut job before its own: one whose
 /// selections (the run's) do not name the job's product, or selects another release of it.
 /// The error (error::user()) names the command that finishes the job

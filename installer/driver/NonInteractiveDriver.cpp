@@ -107,6 +107,7 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
                     throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
             answer(ReleasesReporter(&catalogue, 0, reportSettings(options, chosen)), options);
         }
+        refuse_unoffered_release(run);
         throw;
     }
     if (chosen.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);

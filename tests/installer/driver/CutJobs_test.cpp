@@ -504,6 +504,9 @@ TEST_F(CutJobs, AnUpgradeCutAtEachPoint) {
          {&kUpgradeAtUnpack, &kUpgradeAtPrerm, &kUpgradeAtConfigure, &kUpgradeAtPost})
         everyFollowUp(*made);
     row(kUpgradeAtLaterUnpack, kUpgrade);
+    // An installation of the release the cut upgrade leaves: that release
+    // is no longer offered, and the refusal still names the upgrade.
+    row(kUpgradeAtConfigure, "install vexon-18.0 --components base,apache,postfix", REFUSED);
 }
 
 TEST_F(CutJobs, AnUpdateCutAtEachPoint) {
