@@ -102,11 +102,11 @@ check-build:
 demo: build
 	$(BUILD_DIR)/examples/deckwright_demo
 
-# Every check, each once: the optimised build (warnings are errors at -O2),
-# every test under AddressSanitizer and UBSan (the real-system tests and the
-# replay of every fuzz corpus among them), the concurrency tests under
-# ThreadSanitizer in a clang tree that also builds every library (so the code
-# stays warning-free with clang too). The time of each phase is printed last.
+# Every check, each once: the optimised build with GCC (warnings are errors
+# at -O2), every test under AddressSanitizer and UBSan in a clang tree (the
+# real-system tests and the replay of every fuzz corpus among them, and the
+# code warning-free with clang too), the concurrency tests under
+# ThreadSanitizer. The time of each phase is printed last.
 test: deps
 	@rm -f $(TIMES_FILE)
 	@$(call timed,build,$(MAKE) --no-print-directory check-build)
@@ -128,12 +128,12 @@ ci-time:
 		     $(TIMES_FILE); \
 	else echo "no phase times yet: run make test"; fi
 
-# The concurrency tests under ThreadSanitizer, built with clang together with
-# every library.
+# The concurrency tests under ThreadSanitizer, built with clang (with the
+# libraries they use: the AddressSanitizer tree builds every one with clang).
 tsan-build:
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_TSAN=ON \
 		-DCMAKE_CXX_COMPILER=clang++
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests libraries
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests
 
 tsan-run:
 	@cd $(TSAN_DIR) && { $(CURDIR)/tests/with_private_home.sh ctest --output-on-failure \
@@ -143,9 +143,11 @@ tsan-run:
 tsan: tsan-build tsan-run
 
 # Every test under AddressSanitizer and UBSan, and every fuzz corpus replayed
-# through the same instrumented code (label "fuzz").
+# through the same instrumented code (label "fuzz"). Built with clang, so
+# every library and test also compiles warning-free with clang.
 asan-build:
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON \
+		-DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 # Ends with the number of skipped tests and the reason each gave. The tests

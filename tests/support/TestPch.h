@@ -1,6 +1,6 @@
 // The headers nearly every test includes, compiled once as a precompiled
-// header for the tests of the GCC trees: parsing them was about a third of
-// each test unit's compile.
+// header for the tests of every tree: parsing them was a third (GCC) to more
+// than half (clang) of each test unit's compile.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -29,8 +29,9 @@
 #include "web_ui/FormFields.h"
 #include "web_ui/PageServer.h"
 #include "web_ui/RequestGuard.h"
+#include "tests/support/Sanitizers.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DECKWRIGHT_ADDRESS_SANITIZER
 // The sanitizer's allocator gives back the blocks it keeps after their free.
 extern "C" void __sanitizer_purge_allocator();
 #endif
@@ -57,7 +58,7 @@ void allowManyDescriptors() {
 /// given back what it only keeps to catch late uses of freed blocks (without
 /// a sanitizer nothing is given back here: what the allocator keeps counts).
 long residentKib() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DECKWRIGHT_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #endif
     return processStatusKib("VmRSS");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/web_ui/GatedBackend.h"
+#include "tests/support/Sanitizers.h"
 
 // ---- freed memory -----------------------------------------------------------
 // While a watch is armed, every block freed on the heap is searched for its
@@ -49,7 +50,7 @@ void look(const volatile void* block, std::size_t size) {
 
 }  // namespace freed_memory
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DECKWRIGHT_ADDRESS_SANITIZER) || defined(DECKWRIGHT_THREAD_SANITIZER)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);

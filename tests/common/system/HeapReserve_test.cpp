@@ -1,6 +1,7 @@
 // The heap reserve: room at the top of the heap, advised for huge pages,
 // that the allocations after it use without growing the heap.
 #include "common/system/HeapReserve.h"
+#include "tests/support/Sanitizers.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DECKWRIGHT_ADDRESS_SANITIZER) || defined(DECKWRIGHT_THREAD_SANITIZER)
 const bool kOwnAllocator = true;  // the sanitizer's allocator keeps no heap
 #else
 const bool kOwnAllocator = false;
