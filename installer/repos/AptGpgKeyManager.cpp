@@ -185,10 +185,10 @@ bool AptGpgKeyManager::allUnchanged(std::istream& counts) {
         values.push_back(std::stoul(word));
     }
     if (values.size() < 14) return false;
-    const unsigned long count = values[0];
+    const unsigned long count = values.at(0);
     for (const std::size_t news : {2u, 5u, 6u, 7u, 8u, 13u})
-        if (values[news] != 0) return false;
-    return count > 0 && values[4] == count;
+        if (values.at(news) != 0) return false;
+    return count > 0 && values.at(4) == count;
 }
 
 // Written beside the target and renamed over it: a failed export leaves the
