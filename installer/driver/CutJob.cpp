@@ -56,8 +56,6 @@ std::string operationOf(const RunContext& run, const Options& options, const std
                                   listed && !selection.removeComponents.empty());
 }
 
-}  // namespace
-
 /// Where the run's files lie: below the configurator's root, or before the
 /// configurator is made, the machine's own (a real run's root).
 std::string root_of(const RunContext& run) {
@@ -68,6 +66,8 @@ std::string root_of(const RunContext& run) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
         << format_message("status_installation_cut_by", cut.finishingCommand());
 }
+
+}  // namespace
 
 JobRecord cut_job(RunContext& run) {
     const std::string root = root_of(run);
