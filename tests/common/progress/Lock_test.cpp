@@ -23,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -450,6 +451,8 @@ TEST_F(LockTest, ARootFileThatNoInstallerMadeIsReplacedAndLeftAsItWas) {
     if (::mount("tmpfs", "/run", "tmpfs", 0, "mode=0755") != 0)
         return ::testing::AssertionFailure() << "mount tmpfs on /run: " << std::strerror(errno);
     Lock::setPathForTests(Lock::kDefaultPath);
+    // A TMPDIR below the machine's /tmp is hidden by the new one.
+    ::setenv("TMPDIR", "/tmp", 1);
     return ::testing::AssertionSuccess();
 }
 
