@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
@@ -103,6 +104,58 @@ TEST_F(TrialsTest, AResolutionRunsABoundedNumberOfTrials) {
     // Two trials per comparison.
     EXPECT_EQ(1024, compared);
     EXPECT_EQ(0, resolver.cmpByTrialResolution(web, nginxish, lighty));
+}
+
+// A trial starts from the list its resolver holds, which that resolver
+// checked as it added each entry; its candidate is new to it. A candidate
+// that cannot be installed beside an entry (either conflicts with the other,
+// or it is another version of the entry's package) fails its trial, however
+// little it would install: the other provider is chosen.
+TEST_F(TrialsTest, ACandidateThatClashesWithTheListFailsItsTrial) {
+    const struct {
+        const char* what;
+        std::vector<std::string> packages;  ///< the candidate first, then the other provider
+        const char* held;                   ///< the entry the list holds beside top
+        int expected;                       ///< cmpByTrialResolution(v, candidate, other)
+    } rows[] = {
+        {"the candidate conflicts with an entry",
+         {"u pa 1.0 x86_64; P v; C x", "u pb 1.0 x86_64; P v; R y", "u x 1.0 x86_64"},
+         "x-1.0.x86_64",
+         -1},
+        {"an entry conflicts with the candidate",
+         {"u pa 1.0 x86_64; P v", "u pb 1.0 x86_64; P v; R y", "u x 1.0 x86_64; C pa"},
+         "x-1.0.x86_64",
+         -1},
+        {"the candidate is another version of an entry's package",
+         {"u lib 2.0 x86_64; P v", "u pb 1.0 x86_64; P v; R y", "u lib 1.0 x86_64"},
+         "lib-1.0.x86_64",
+         -1},
+        {"the candidate is the same version of an entry's package in another architecture",
+         {"u lib 1.0 i686; P v", "u pb 1.0 x86_64; P v; R y", "u lib 1.0 x86_64"},
+         "lib-1.0.x86_64",
+         1},
+        // Beside a list it does not clash with, the candidate that installs
+        // fewer packages wins.
+        {"the candidate clashes with nothing",
+         {"u pa 1.0 x86_64; P v", "u pb 1.0 x86_64; P v; R y", "u x 1.0 x86_64"},
+         "x-1.0.x86_64",
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> texts{"u top 1.0 x86_64; R v", "u y 1.0 x86_64"};
+        texts.insert(texts.end(), row.packages.begin(), row.packages.end());
+        ScenarioRepository s(texts);
+        cpkgs_t list{s.find("top-1.0.x86_64"), s.find(row.held)};
+        PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
+        resolver.os_arch = "x86_64";
+        const Dependency::ptr v = s.find("top-1.0.x86_64")->getRequires().front();
+        const Package* candidate = s.at(2);
+        const Package* other = s.at(3);
+        EXPECT_EQ(row.expected, resolver.cmpByTrialResolution(v, candidate, other));
+        EXPECT_EQ(-row.expected, resolver.cmpByTrialResolution(v, other, candidate));
+        EXPECT_EQ(2u, list.size()) << "a trial changed its resolver's list";
+    }
 }
 
 }  // namespace

@@ -618,6 +618,43 @@ const Scenario kScenarios[] = {
      "err_deps_resolve_build",
      "is left out of the plan",
      PackageFormat::DEB},
+    // Both providers of v clash with something (pa with x, which the plan
+    // holds; pb with an installed package it upgrades), so level 4's trials
+    // choose. pa's trial would install less, but pa cannot be installed
+    // beside x: its trial fails and pb is chosen. Were pa chosen, the
+    // conflict would later push x out for the other provider of xv.
+    {"a provider that conflicts with the plan fails its trial",
+     {"u top 1.0 x86_64; R xv, v", "u x 1.0 x86_64; P xv", "u x2 1.0 x86_64; P xv; R z",
+      "u z 1.0 x86_64", "u pa 1.0 x86_64; P v; C x; R z2", "u z2 1.0 x86_64",
+      "u pb 1.0 x86_64; P v; C svc < 2; R y", "u y 1.0 x86_64; R w", "u w 1.0 x86_64; R w2",
+      "u w2 1.0 x86_64", "s svc 1.0 x86_64", "u svc 2.0 x86_64"},
+     {"top-1.0.x86_64"},
+     passes(),
+     "top-1.0.x86_64 x-1.0.x86_64 pb-1.0.x86_64 y-1.0.x86_64 svc-2.0.x86_64 w-1.0.x86_64 "
+     "w2-1.0.x86_64",
+     nullptr,
+     "reject currBest by resolving of branch error."},
+    // dpkg holds one package of a name whether its architecture is "all" or
+    // the system's own: the same version in the other architecture replaces
+    // the installed one, and what only the installed one provided is gone.
+    // Only the last look at the whole plan sees it.
+    {"Debian: the same version from all to amd64 takes away a provide",
+     {"s lib 1.0-1 all; P v (= 1.0)", "s user 1.0-1 amd64; R v (>= 1.0)", "u lib 1.0-1 amd64"},
+     {"lib-1.0-1.amd64"},
+     passes(true),
+     nullptr,
+     "err_bad_deps",
+     "would leave a broken system: user-1.0-1.amd64 needs",
+     PackageFormat::DEB},
+    {"Debian: the same version from all to amd64 that keeps the provide",
+     {"s lib 1.0-1 all; P v (= 1.0)", "s user 1.0-1 amd64; R v (>= 1.0)",
+      "u lib 1.0-1 amd64; P v (= 1.0)"},
+     {"lib-1.0-1.amd64"},
+     passes(true),
+     "lib-1.0-1.amd64",
+     nullptr,
+     nullptr,
+     PackageFormat::DEB},
 };
 
 class ResolverScenarios : public ::testing::Test {
