@@ -18,6 +18,7 @@
 #include "common/progress/Lock.h"
 #include "common/system/SystemCommandRunner.h"
 #include "common/system/fileops.h"
+#include "installer/components/EachComponent.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerSettings.h"
@@ -169,6 +170,47 @@ TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
     EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
         << "the sources and keys of the installed packages stay";
     EXPECT_FALSE(fileops::exists(flag()));
+}
+
+/// A front end that keeps the removals it is asked about, noting them and
+/// how often the log had shown the check of the package list by then.
+class KeepsRemovals : public driver::InstallSequence::Presenter {
+  public:
+    explicit KeepsRemovals(const TestLog& log) : log_(log) {}
+    void showAdded(const std::vector<std::string>&) override {}
+    bool allowRemovals(const std::vector<comp_cptr_t>& removed, bool) override {
+        for (const comp_cptr_t& component : removed) asked.push_back(component->name);
+        checksBefore = occurrences(log_.text(), "Check package set before installation");
+        return false;
+    }
+
+    std::vector<std::string> asked;
+    int checksBefore = -1;
+
+  private:
+    const TestLog& log_;
+};
+
+// Settling a list checks it before the front end is asked about the
+// components it removes: no operator confirms removals of a list that the
+// package step refuses. The web wizard's components page takes this order
+// and calls no check of its own.
+TEST_F(InstallSequenceTest, AListIsCheckedBeforeItsRemovalsAreAsked) {
+    // oldpkg is the installed mail's key package: its removal takes mail.
+    Component::package_entry mailKey;
+    mailKey.keypackages = {"oldpkg"};
+    forEachComponent(*run_.tree, [&](const DwComponent::ptr& component) {
+        component->package_entries.push_back(mailKey);
+    });
+    removeOldpkg();
+    driver::InstallSequence sequence(run_);
+    sequence.prepare();
+    ASSERT_EQ(1u, sequence.resolve().size());
+    KeepsRemovals page(log_);
+    EXPECT_FALSE(sequence.settle(page));
+    EXPECT_EQ(std::vector<std::string>{"mail"}, page.asked);
+    EXPECT_EQ(1, page.checksBefore) << log_.text();
+    EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
 }
 
 /// The two orders a sequence takes: all steps in one run() (the command

@@ -40,6 +40,9 @@ namespace {
 
 const char kReport[] = "/root/report.xml";
 
+/// What the log says as the package list is checked.
+const char kPackageSetChecked[] = "Check package set before installation";
+
 /// A sender that keeps the document it is given, whole, in kReport.
 const char kKeepingSender[] =
     "#!/bin/sh\ncat > /root/report.part && mv /root/report.part /root/report.xml\n";
@@ -80,7 +83,12 @@ class WizardSessionInRoot : public SampleRootTest {
                 const DownloadSettings downloads;
                 RunWizardSession session(options, downloads, runner);
                 session.readCatalogue(url, options.target);
-                session.catalogue()->selectDefaultProductRelease();
+                // The operator takes the latest release, or keeps the
+                // installed one.
+                BuildManager& catalogue = *session.catalogue();
+                catalogue.selectDefaultProductRelease();
+                if (catalogue.getSelectedReleaseIds().empty())
+                    catalogue.selectRelease("vexon", catalogue.getCurrentReleaseId("vexon"));
                 session.loadBuilds();
                 std::vector<std::string> hidden;
                 session.applyPreset({chosen}, hidden);
@@ -305,6 +313,59 @@ TEST_F(CustomSelectionInRoot, AComponentsPageSelectionIsResolvedOnce) {
     ASSERT_EQ(0, code) << root.readFile("/root/failure");
     const std::string log = root.readFile("/root/test.log");
     EXPECT_EQ(1, occurrences(log, Messages().get("checking_deps"))) << log;
+    EXPECT_EQ(1, occurrences(log, kPackageSetChecked)) << log;
+}
+
+/// The sample whose webmail names no component it requires: only its
+/// package's dependency on the mail server's ties the two, so that the
+/// resolution of the packages is what takes webmail along with a removal
+/// of the mail server.
+class PackagesTakeAlongInRoot : public WizardSessionInRoot {
+  protected:
+    static void SetUpTestSuite() {
+        WizardSessionInRoot::SetUpTestSuite();
+        const char build_path[] = "/vexon/18.0/debian-12-x86_64.build.inf3";
+        std::string build = readFile(site->folder() + build_path);
+        const std::string required = "<requires>postfix</requires>";
+        const std::string::size_type at = build.find(required);
+        ASSERT_NE(std::string::npos, at);
+        build.erase(at, required.size());
+        site->server().setFaults(build_path, {sandbox::MirrorFault::body(build)});
+    }
+};
+
+// A removal whose packages take along an installed component that the
+// operator did not name is sent back to the operator, its package list
+// checked: the page names that component apart from the operator's own
+// choices, for the operator to confirm.
+TEST_F(PackagesTakeAlongInRoot, AComponentTakenAlongIsNamedForTheOperatorToConfirm) {
+    const int installed = withSession({"vexon", "", "Full", false}, [](RunWizardSession& session) {
+        session.followSelection();
+        session.examine();
+        if (session.prepareSettings() > 0) session.takeOperatorSettings({});
+        InstallationThread installation(session.installationJob(), [](const error&) {});
+        installation.wait();
+        return installation.succeeded() ? 0 : 1;
+    });
+    ASSERT_EQ(0, installed) << root.readFile("/root/failure") << root.readFile("/root/test.log");
+    const int code = withSession({"vexon", "", "", true}, [](RunWizardSession& session) {
+        ComponentsChangeset changes;
+        const WizardSession::Selection outcome =
+            session.selectComponents({{"vexon", {}, {"postfix"}}}, changes);
+        std::string seen = shownSelection(*session.tree(), changes);
+        for (const std::string& name : changes.getImplicitlyRemovedNames())
+            seen += " taken:" + name;
+        seen += " checks:" +
+                std::to_string(occurrences(readFile("/root/test.log"), kPackageSetChecked));
+        std::ofstream("/root/seen") << seen;
+        return outcome == WizardSession::Selection::ASKS_OPERATOR ? 0
+                                                                  : 1 + static_cast<int>(outcome);
+    });
+    EXPECT_EQ(0, code) << "1 + the outcome; 100: " << root.readFile("/root/failure");
+    EXPECT_EQ(
+        "base=leave apache=leave nginx=leave postfix=remove webmail=remove (named) "
+        "taken:webmail checks:1",
+        root.readFile("/root/seen"));
 }
 
 }  // namespace
