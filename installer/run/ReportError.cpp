@@ -140,7 +140,12 @@ std::string senderImage() {
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw error::system() << format_message("err_fileread1", path, std::strerror(errno));
-    std::string content((std::istreambuf_iterator<char>(in)), {});
+    // In blocks: the sender is a program of a megabyte or more, and copying
+    // it a character at a time was a tenth of a short run's work.
+    std::string content;
+    char block[64 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         throw error::system() << format_message("err_fileread2", path, std::strerror(errno));
     return content;
