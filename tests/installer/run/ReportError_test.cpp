@@ -75,6 +75,28 @@ TEST(ReportErrorDocument, Base64LinesAndCdataRoundTrip) {
     EXPECT_EQ("<absent>", problemReportText(full, "package_old_version"));
 }
 
+/// The sender is copied from its image in blocks: every size around a
+/// block's end must arrive whole. A program that lost its tail would still
+/// start (its section headers come last), so the bytes are compared.
+TEST(ReportErrorSender, TheInstalledSenderIsAByteForByteCopyOfItsImage) {
+    TempDir dir;
+    const std::string image = dir.path() + "/image";
+    const std::string installed = dir.path() + "/bin/send-error-report";
+    const std::size_t block = 64 * 1024;
+    for (std::size_t size : {std::size_t(0), std::size_t(1), block - 1, block, block + 1,
+                             block + 2, 3 * block + 1}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 251);
+        std::ofstream(image, std::ios::binary | std::ios::trunc) << content;
+        ReportError::set_sender_locations(installed, image);
+        EXPECT_EQ(installed, ReportError::get_sender_path()) << size;
+        std::ifstream copy(installed, std::ios::binary);
+        const std::string copied((std::istreambuf_iterator<char>(copy)), {});
+        EXPECT_EQ(content.size(), copied.size()) << size;
+        EXPECT_TRUE(content == copied) << size << " bytes copied differently";
+    }
+}
+
 /// Reports allowed, the sender built beside the test installed into a
 /// folder of the test with its settings pointing at the collector.
 class ReportSendTest : public ::testing::Test {
