@@ -31,6 +31,17 @@ inline bool wait_for_file(const std::string& path,
     return false;
 }
 
+/// Waits up to `limit` for a file to hold exactly `text`; true when it did.
+inline bool wait_for_text(const std::string& path, const std::string& text,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (::access(path.c_str(), F_OK) == 0 && readFile(path) == text) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 /// A test that may reach the shared progress block: its System V objects
 /// live in a private IPC namespace and its lock file in a temporary
 /// directory, so a real installer on the machine is never touched. The log

@@ -26,8 +26,9 @@ TEST(CommandsStartedAhead, TheNextStartOfTheLineTakesTheRunningCommandWithItsOut
         "echo run >> " + runs + "; i=0; while [ $i -lt 3000 ]; do echo line-$i; i=$((i+1)); done";
     SystemCommandRunner runner;
     runner.startAhead(command);
-    ASSERT_TRUE(wait_for_file(runs)) << "the command did not start before it was asked for";
-    EXPECT_EQ("run\n", readFile(runs));
+    // The file appears an instant before the line is in it.
+    ASSERT_TRUE(wait_for_text(runs, "run\n"))
+        << "the command did not start before it was asked for: " << readFile(runs);
 
     for (const char* const which : {"started ahead", "started when asked"}) {
         SCOPED_TRACE(which);

@@ -35,11 +35,20 @@ class ExecDetachedTest : public ::testing::Test, protected PrivateRunTest {
 };
 
 TEST_F(ExecDetachedTest, ProgramRunsAfterTheCallReturned) {
+    // The program goes on only once the test lets it, after the call
+    // returned (or after half a minute, which a call that waited for it
+    // would have spent): however slow the machine, its mark is not there
+    // when the call returns, unless the call waited.
+    const std::string go = dir_.file("go");
     const std::string marker = dir_.file("marker");
-    exec_detached("sleep 0.3; touch " + marker, nullptr);
-    EXPECT_NE(0, ::access(marker.c_str(), F_OK)) << "the call did not wait for the program";
+    const std::string command = "i=0; while [ ! -e " + go +
+                                " ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done; touch " +
+                                marker;
+    exec_detached(command, nullptr);
+    EXPECT_NE(0, ::access(marker.c_str(), F_OK)) << "the call waited for the program";
+    std::ofstream{go};
     EXPECT_TRUE(wait_for_file(marker));
-    EXPECT_NE(std::string::npos, logText().find("Execute command sleep 0.3; touch "));
+    EXPECT_NE(std::string::npos, logText().find("Execute command " + command));
 }
 
 TEST_F(ExecDetachedTest, ProgramGetsItsInput) {
