@@ -5,14 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace sandbox {
 
@@ -41,15 +44,17 @@ class CacheLock {
     int fd_;
 };
 
-/// FNV-1a, 64 bits: enough to tell one set of inputs from another.
+/// SHA-256 of the inputs, by OpenSSL: the program files among them are tens
+/// of megabytes, read and hashed in blocks.
 class Fingerprint {
   public:
+    Fingerprint() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+        if (!context_ || EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) != 1)
+            throw std::runtime_error("tree cache: cannot start a digest");
+    }
     void add(const std::string& text) {
-        for (const unsigned char c : text) hash_ = (hash_ ^ c) * 1099511628211ULL;
-        // The length ends each part, so that ("ab", "c") and ("a", "bc") differ.
-        const std::uint64_t size = text.size();
-        for (int shift = 0; shift < 64; shift += 8)
-            hash_ = (hash_ ^ ((size >> shift) & 0xff)) * 1099511628211ULL;
+        update(text.data(), text.size());
+        endPart(text.size());
     }
     /// The tree at path by the names below it and their contents: a copy
     /// of it elsewhere (in a folder of its own process) counts the same.
@@ -65,20 +70,52 @@ class Fingerprint {
             for (const std::string& below : names)
                 addTree(path + "/" + below, name + "/" + below);
         } else {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) throw std::runtime_error("tree cache: cannot read " + path);
-            add(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+            addFile(path);
         }
     }
     std::string hex() const {
+        const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> copy(EVP_MD_CTX_new(),
+                                                                      EVP_MD_CTX_free);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        if (!copy || EVP_MD_CTX_copy_ex(copy.get(), context_.get()) != 1 ||
+            EVP_DigestFinal_ex(copy.get(), digest, &size) != 1)
+            throw std::runtime_error("tree cache: cannot end a digest");
         static const char digits[] = "0123456789abcdef";
         std::string text;
-        for (int shift = 60; shift >= 0; shift -= 4) text += digits[(hash_ >> shift) & 0xf];
+        for (unsigned int i = 0; i < size; ++i) {
+            text += digits[digest[i] >> 4];
+            text += digits[digest[i] & 0xf];
+        }
         return text;
     }
 
   private:
-    std::uint64_t hash_ = 14695981039346656037ULL;
+    void update(const void* data, std::size_t size) {
+        if (EVP_DigestUpdate(context_.get(), data, size) != 1)
+            throw std::runtime_error("tree cache: cannot digest");
+    }
+    /// The length ends each part, so that ("ab", "c") and ("a", "bc") differ.
+    void endPart(std::uint64_t size) {
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(size >> (8 * i));
+        update(bytes, sizeof bytes);
+    }
+    void addFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw std::runtime_error("tree cache: cannot read " + path);
+        std::vector<char> block(64 * 1024);
+        std::uint64_t total = 0;
+        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) ||
+               in.gcount() > 0) {
+            update(block.data(), static_cast<std::size_t>(in.gcount()));
+            total += static_cast<std::uint64_t>(in.gcount());
+        }
+        if (in.bad()) throw std::runtime_error("tree cache: cannot read " + path);
+        endPart(total);
+    }
+
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_;
 };
 
 bool statOf(const char* path, struct stat& status) { return ::stat(path, &status) == 0; }
