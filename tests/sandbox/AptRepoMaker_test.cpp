@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/sandbox/TestPackages.h"
@@ -30,14 +32,30 @@ std::string installed(const ThrowawayRoot& root, const std::string& package) {
 }
 
 /// A root whose only package source is `line`, with the key of `keyring_of`
-/// (may be null) at kKeyring.
+/// (may be null) at `keyring`: armoured where its name ends in ".asc".
 void configureSources(const ThrowawayRoot& root, const std::string& line, const GpgHome* keyring_of,
-                      const std::string& scratch) {
+                      const std::string& scratch, const std::string& keyring = kKeyring) {
     if (keyring_of) {
-        keyring_of->exportPublicKey(scratch + "/key.gpg", GpgHome::KeyFormat::kBinary);
-        root.copyIn(scratch + "/key.gpg", kKeyring);
+        const bool armored = keyring.size() > 4 && keyring.substr(keyring.size() - 4) == ".asc";
+        keyring_of->exportPublicKey(scratch + "/key",
+                                    armored ? GpgHome::KeyFormat::kArmored
+                                            : GpgHome::KeyFormat::kBinary);
+        root.copyIn(scratch + "/key", keyring);
     }
     root.writeFile("/etc/apt/sources.list.d/sandbox.list", line + "\n");
+}
+
+/// Changes a word of the signed text of the release files after signing.
+void alterRelease(const std::string& repo_dir) {
+    for (const char* name : {"/dists/stable/InRelease", "/dists/stable/Release"}) {
+        const std::string path = repo_dir + name;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find("Label: Deckwright Sandbox");
+        ASSERT_NE(std::string::npos, at) << path;
+        text.replace(at, 7, "Label: Deckwright Sandbax");
+        std::ofstream(path, std::ios::trunc) << text;
+    }
 }
 
 }  // namespace
@@ -67,18 +85,26 @@ TEST(AptRepoMaker, AptGetInstallPullsTheDependencyFromTheLoopbackMirror) {
     EXPECT_FALSE(boost::filesystem::exists("/opt/deckwright-sandbox"));
 }
 
-// apt-get must trust the repository only with its own key.
+// apt-get must trust the repository only with its own key, over the text
+// that key signed: the roots' stand-in for apt-key checks the binary
+// keyring a source names, apt-key itself an armoured one.
 TEST(AptRepoMaker, SignatureDecidesWhetherAptTrustsTheRepository) {
     GpgHome gpg, stranger("Stranger <stranger@example.invalid>");
+    const char armored[] = "/etc/apt/keyrings/sandbox.asc";
     const struct {
         const char* name;
         const GpgHome* signer;
         const GpgHome* keyring;
+        const char* keyringPath;
+        bool altered;           ///< the signed text changed after signing
         const char* complaint;  ///< in apt-get update's output; empty: trusted
     } cases[] = {
-        {"signed, its key", &gpg, &gpg, ""},
-        {"signed, another key", &gpg, &stranger, "NO_PUBKEY "},
-        {"unsigned", nullptr, &gpg, "is not signed"},
+        {"signed, its key", &gpg, &gpg, kKeyring, false, ""},
+        {"signed, another key", &gpg, &stranger, kKeyring, false, "NO_PUBKEY "},
+        {"unsigned", nullptr, &gpg, kKeyring, false, "is not signed"},
+        {"signed, its key, the text changed", &gpg, &gpg, kKeyring, true, "BADSIG "},
+        {"signed, its key armoured", &gpg, &gpg, armored, false, ""},
+        {"signed, another key armoured", &gpg, &stranger, armored, false, "NO_PUBKEY "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,10 +112,11 @@ TEST(AptRepoMaker, SignatureDecidesWhetherAptTrustsTheRepository) {
         AptRepoMaker repo(repo_dir.path(), c.signer);
         repo.addPackage(beta("2.1-1"));
         repo.publish();
+        if (c.altered) ASSERT_NO_FATAL_FAILURE(alterRelease(repo_dir.path()));
         sandbox::MirrorServer mirror(repo_dir.path());
         ThrowawayRoot root;
-        configureSources(root, repo.sourcesLine(mirror.httpUrl("/"), kKeyring), c.keyring,
-                         scratch.path());
+        configureSources(root, repo.sourcesLine(mirror.httpUrl("/"), c.keyringPath), c.keyring,
+                         scratch.path(), c.keyringPath);
         const sandbox::CommandResult update = root.run("apt-get update");
         const sandbox::CommandResult install =
             root.run("apt-get install -y deckwright-sandbox-beta");

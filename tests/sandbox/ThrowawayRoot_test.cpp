@@ -70,17 +70,43 @@ TEST(ThrowawayRoot, RemovesTheMachinesPackageSourcesAndAptHooksInsideOnly) {
     EXPECT_TRUE(update.succeeded()) << update.output;
     EXPECT_EQ(std::string::npos, update.output.find("http")) << update.output;
     // Nothing the machine's other tools hang on apt's runs runs inside, apt
-    // keeps its package cache, and its other settings are the machine's.
+    // keeps its package cache, checks signatures through the root's
+    // stand-in for apt-key, and its other settings are the machine's.
     const std::string config = root.runChecked("apt-config dump");
     for (const char* hook :
          {"DPkg::Pre-Install-Pkgs::", "DPkg::Post-Invoke::", "APT::Update::Post-Invoke-Success::"})
         EXPECT_EQ(std::string::npos, config.find(hook)) << hook << "\n" << config;
-    for (const char* cache :
-         {"Dir::Cache::pkgcache \"pkgcache.bin\";", "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";"})
-        EXPECT_NE(std::string::npos, config.find(cache)) << cache << "\n" << config;
-    const std::string others = "apt-config dump | grep -v -e Invoke -e Pre-Install -e pkgcache";
+    const char standIn[] = "/usr/local/lib/deckwright-throwaway-root/apt-key";
+    for (const std::string& setting :
+         {std::string("Dir::Cache::pkgcache \"pkgcache.bin\";"),
+          std::string("Dir::Cache::srcpkgcache \"srcpkgcache.bin\";"),
+          "Dir::Bin::apt-key \"" + std::string(standIn) + "\";"})
+        EXPECT_NE(std::string::npos, config.find(setting)) << setting << "\n" << config;
+    EXPECT_TRUE(root.run("test -x " + std::string(standIn)).succeeded());
+    const std::string others =
+        "apt-config dump | grep -v -e Invoke -e Pre-Install -e pkgcache -e Dir::Bin::apt-key";
     EXPECT_EQ(sandbox::runChecked({"sh", "-c", others}), root.runChecked(others));
     EXPECT_EQ(host_apt, sandbox::snapshotTree("/etc/apt"));
+}
+
+// rpm inside finds its database where the machine's rpm would for the same
+// home, without a shell where HOME is set (no bash on the PATH).
+TEST(ThrowawayRoot, RpmFindsTheDatabaseOfTheHomeItRunsWith) {
+    ThrowawayRoot root;
+    const struct {
+        const char* environment;  ///< how the command changes it
+        const char* database;
+    } cases[] = {
+        {"", "/root/.rpmdb\n"},
+        {"HOME=/srv/elsewhere", "/srv/elsewhere/.rpmdb\n"},
+        {"HOME=/srv/elsewhere PATH=/nowhere", "/srv/elsewhere/.rpmdb\n"},
+        {"-u HOME", "/root/.rpmdb\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        EXPECT_EQ(c.database, root.runChecked("env " + std::string(c.environment) +
+                                              " /usr/bin/rpm --eval '%{_dbpath}'"));
+    }
 }
 
 TEST(ThrowawayRoot, HasItsOwnProcDevTmpAndRun) {

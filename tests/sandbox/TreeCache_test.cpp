@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@ std::string readFile(const std::string& path) {
 // this test's; each run's trees hold a file no other run's do.
 class TreeCacheTest : public ::testing::Test {
   protected:
-
     /// The cached tree of `sources` copied to a new target: whether the
     /// maker ran for it, and what the copy holds.
     bool made(const std::vector<std::string>& sources) {

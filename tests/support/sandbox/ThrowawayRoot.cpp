@@ -389,6 +389,7 @@ ThrowawayRoot::ThrowawayRoot() : directory_(makeTempDirectory("deckwright-root")
         removePackageSources();
         forgetFilesOfLargePackages();
         settleApt();
+        settleRpm();
     } catch (...) {
         shutDown();
         throw;
@@ -575,6 +576,42 @@ std::string dpkgArchitectures() {
     return setting;
 }
 
+/// Where the root keeps its stand-in for apt-key, and beside it the (empty)
+/// GnuPG home that gpgv gets.
+const char kAptKeyStandIn[] = "/usr/local/lib/deckwright-throwaway-root/apt-key";
+const char kGpgvHome[] = "/usr/local/lib/deckwright-throwaway-root/gpgv-home";
+
+/// apt asks apt-key to check each signature: "--quiet --readonly
+/// [--keyring FILE | --keyid ID]... verify --status-fd N SIGNATURE DATA".
+/// For one binary keyring that can be read, apt-key's verify comes down to
+/// gpgv on that keyring, which this runs as apt-key does; every other form
+/// (no keyring or several, a key id, an armoured or missing file, another
+/// command) goes to apt-key itself, unchanged.
+const char kAptKeyVerify[] = R"(#!/bin/sh
+keyring= taken=0 next= verb=
+for word do
+    taken=$((taken + 1))
+    if [ -n "$next" ]; then
+        [ -z "$keyring" ] || exec /usr/bin/apt-key "$@"
+        keyring=$word next=
+        continue
+    fi
+    case $word in
+        --quiet|--readonly) ;;
+        --keyring) next=1 ;;
+        verify) verb=verify; break ;;
+        *) exec /usr/bin/apt-key "$@" ;;
+    esac
+done
+case $keyring in
+    /*.gpg) ;;
+    *) exec /usr/bin/apt-key "$@" ;;
+esac
+[ "$verb" = verify ] && [ -f "$keyring" ] && [ -r "$keyring" ] || exec /usr/bin/apt-key "$@"
+shift "$taken"
+exec gpgv --homedir "${0%/*}/gpgv-home" --keyring "$keyring" --ignore-time-conflict "$@"
+)";
+
 }  // namespace
 
 void ThrowawayRoot::settleApt() const {
@@ -591,15 +628,33 @@ void ThrowawayRoot::settleApt() const {
     // signature it checks) asks dpkg for the architectures it installs
     // unless its settings name them: they name what dpkg answers, so apt
     // sees the same and starts no dpkg for it.
+    // apt checks each signature through apt-key, which starts a dozen
+    // programs around gpgv; the root's stand-in runs gpgv alone for the
+    // form the product's sources ask for (see kAptKeyVerify).
     // A machine without apt gets no settings for it.
     if (!exists("/etc/apt/apt.conf.d")) return;
+    writeFile(kAptKeyStandIn, kAptKeyVerify, 0755);
+    fs::create_directories(hostPath(kGpgvHome));
     writeFile("/etc/apt/apt.conf.d/zz-deckwright-throwaway-root",
               "#clear DPkg::Pre-Install-Pkgs;\n"
               "#clear DPkg::Post-Invoke;\n"
               "#clear APT::Update::Post-Invoke-Success;\n"
               "Dir::Cache::pkgcache \"pkgcache.bin\";\n"
-              "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";\n" +
-                  dpkgArchitectures());
+              "Dir::Cache::srcpkgcache \"srcpkgcache.bin\";\n"
+              "Dir::Bin::apt-key \"" +
+                  std::string(kAptKeyStandIn) + "\";\n" + dpkgArchitectures());
+}
+
+void ThrowawayRoot::settleRpm() const {
+    // The machine's rpm finds its database with a shell: "%(bash -c 'echo
+    // ~/.rpmdb')", two programs at every start of rpm, rpmkeys, rpmbuild or
+    // dnf. The root names the same folder from rpm's own Lua, and falls back
+    // to the shell where HOME is not set.
+    if (!exists("/usr/lib/rpm/macros")) return;
+    writeFile("/etc/rpm/macros.deckwright-throwaway-root",
+              "%_dbpath %{lua: local home = os.getenv(\"HOME\"); "
+              "if home then print(home .. \"/.rpmdb\") "
+              "else print(rpm.expand(\"%(bash -c 'echo ~/.rpmdb')\")) end}\n");
 }
 
 void ThrowawayRoot::shutDown() {

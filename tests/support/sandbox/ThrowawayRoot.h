@@ -159,6 +159,7 @@ class ThrowawayRoot {
     void removePackageSources() const;
     void forgetFilesOfLargePackages() const;
     void settleApt() const;
+    void settleRpm() const;
     void shutDown();
 
     std::string directory_;
