@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,8 @@ namespace translation {
 /// version and release ID of the command help. Each value is a marker that
 /// shows where it landed.
 inline std::vector<std::string> valuesFor(const std::string& english) {
-    static const std::regex numbered("%[123]%");
-    if (std::regex_search(english, numbered)) return {"<P1>", "<V2>", "<R3>"};
+    for (const char* numbered : {"%1%", "%2%", "%3%"})
+        if (english.find(numbered) != std::string::npos) return {"<P1>", "<V2>", "<R3>"};
     std::vector<std::string> values;
     for (std::size_t at = english.find("%s"); at != std::string::npos;
          at = english.find("%s", at + 2))
@@ -40,10 +39,21 @@ inline std::string formatted(const std::string& text, const std::vector<std::str
     return format.str();
 }
 
-/// The markers in a filled text, in order.
+/// The markers in a filled text, in order: "<S1>", "<P1>", "<V2>", "<R3>".
+/// Scanned by hand: every text of every language passes here, and a regular
+/// expression took most of the language tests' time.
 inline std::vector<std::string> markers(const std::string& text) {
-    static const std::regex marker("<[SPVR][0-9]+>");
-    return {std::sregex_token_iterator(text.begin(), text.end(), marker), {}};
+    std::vector<std::string> found;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (at + 1 >= text.size() || std::string("SPVR").find(text[at + 1]) == std::string::npos)
+            continue;
+        std::size_t end = at + 2;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at + 2 || end >= text.size() || text[end] != '>') continue;
+        found.push_back(text.substr(at, end + 1 - at));
+        at = end;
+    }
+    return found;
 }
 
 /// Every text of the language formats with the values of its English text,

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,17 +19,33 @@
 
 namespace translation {
 
+/// The option names an English text shows ("-f", "--source"), once for each
+/// text: every language is checked against the same English texts.
+inline const std::vector<std::string>& englishOptionNames(const std::string& original) {
+    static const std::regex option(R"((^|[^\w-])(--?[a-z][a-z0-9-]*))");
+    static std::mutex lock;
+    static std::map<std::string, std::vector<std::string>> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto found = known.find(original);
+    if (found == known.end()) {
+        std::vector<std::string> names;
+        for (std::sregex_iterator it(original.begin(), original.end(), option), end; it != end;
+             ++it)
+            names.push_back((*it)[2].str());
+        found = known.emplace(original, names).first;
+    }
+    return found->second;
+}
+
 /// Every option name of an English text stands in the translation, and each
 /// legend line begins with the action letter of the English one.
 inline void expectOptionNamesAndLegendLetters(const std::string& code) {
     const MessageMap english_texts = ownTexts("en_US");
-    static const std::regex option(R"((^|[^\w-])(--?[a-z][a-z0-9-]*))");
     for (const auto& entry : ownTexts(code)) {
         const std::string& original = english_texts.at(entry.first);
-        for (std::sregex_iterator it(original.begin(), original.end(), option), end; it != end;
-             ++it)
-            EXPECT_NE(std::string::npos, entry.second.find((*it)[2].str()))
-                << code << " " << entry.first << " lacks " << (*it)[2];
+        for (const std::string& name : englishOptionNames(original))
+            EXPECT_NE(std::string::npos, entry.second.find(name))
+                << code << " " << entry.first << " lacks " << name;
         if (entry.first.rfind("wizard_legend_", 0) == 0 && original[0] == '(') {
             EXPECT_EQ(original.substr(0, 3), entry.second.substr(0, 3))
                 << code << " " << entry.first;

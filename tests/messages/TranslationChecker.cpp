@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -128,7 +129,7 @@ void addMatches(std::set<std::string>& out, const std::string& text, const std::
 /// absolute paths, file names (not an argument name such as "<file.pem>"),
 /// function calls, the markers that the program prints and the line form of
 /// the configuration file.
-std::set<std::string> wordsByForm(const std::string& english) {
+std::set<std::string> findWordsByForm(const std::string& english) {
     static const std::regex url(R"((https?://[^\s'"<>()]+))");
     static const std::regex path(R"((^|[^A-Za-z0-9_.:/-])(/[A-Za-z0-9_.-]+(/[A-Za-z0-9_.-]+)*/?))");
     static const std::regex file(
@@ -142,6 +143,18 @@ std::set<std::string> wordsByForm(const std::string& english) {
     for (const char* marker : {"[I]", "[U]", "[R]", "<+>", "parameter_name=parameter_value"})
         if (english.find(marker) != std::string::npos) words.insert(marker);
     return words;
+}
+
+/// findWordsByForm, once for each English text: every language is checked
+/// against the same texts, and the four searches of each were most of a
+/// check of a language.
+const std::set<std::string>& wordsByForm(const std::string& english) {
+    static std::mutex lock;
+    static std::map<std::string, std::set<std::string>> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto found = known.find(english);
+    if (found == known.end()) found = known.emplace(english, findWordsByForm(english)).first;
+    return found->second;
 }
 
 void checkOptionNames(const Subject& s, const Report& report) {

@@ -72,12 +72,16 @@ std::string specText(const PackageSpec& spec, const std::string& staged_files) {
 }
 
 /// rpm options that keep the tools away from the machine's RPM database and
-/// temporary folder, and make building fast.
+/// temporary folder, and make building fast: rpmbuild otherwise asks a shell
+/// for the number of processors four times a package and runs its check of
+/// files left out of %files (a script of six more programs), where the
+/// spec lists exactly the files it stages.
 std::vector<std::string> privateRpmOptions(const std::string& work) {
-    return {"--define", "_topdir " + work + "/top", "--define", "_tmppath " + work + "/tmp",
-            "--define", "_dbpath " + work + "/db",  "--define", "_build_id_links none",
-            "--define", "__os_install_post %{nil}", "--define", "debug_package %{nil}",
-            "--define", "_binary_payload w1.gzdio"};
+    return {"--define", "_topdir " + work + "/top",  "--define", "_tmppath " + work + "/tmp",
+            "--define", "_dbpath " + work + "/db",   "--define", "_build_id_links none",
+            "--define", "__os_install_post %{nil}",  "--define", "debug_package %{nil}",
+            "--define", "_binary_payload w1.gzdio",  "--define", "_smp_build_ncpus 1",
+            "--define", "__check_files %{nil}"};
 }
 
 }  // namespace
