@@ -105,7 +105,8 @@ std::string RpmRepoMaker::buildRpm(const PackageSpec& spec, const std::string& o
     const std::string spec_file =
         work.write(spec.name + ".spec", specText(spec, work.path() + "/files"));
     fs::create_directories(output_dir);
-    std::vector<std::string> command = {"rpmbuild", "-bb", "--quiet", "--nodeps"};
+    // The build root goes with the work folder: no %clean.
+    std::vector<std::string> command = {"rpmbuild", "-bb", "--quiet", "--nodeps", "--noclean"};
     const std::vector<std::string> options = privateRpmOptions(work.path());
     command.insert(command.end(), options.begin(), options.end());
     command.insert(command.end(), {"--define", "_rpmdir " + output_dir, spec_file});
