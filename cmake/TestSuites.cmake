@@ -1,18 +1,22 @@
 # Run as a script after a test binary is built: lists its tests and writes
-# the CTest file that runs them one suite per process (one CTest test for each
-# suite, or for the part of a suite that a SLOW filter selects).
+# the CTest file that runs them: the part of each suite that a SLOW filter
+# selects as a CTest test of its own, and all the binary's other tests as one
+# CTest test named after the binary, in one process (a binary labelled
+# "concurrency": one CTest test for each of its suites).
 #
 # Starting a binary under AddressSanitizer and checking it for leaks at its
 # exit costs about a seventh of a second; for the binaries of quick tests that
-# was more than the tests themselves, once per test.
+# was more than the tests themselves, once per test, and still some three
+# hundred times a run once per suite.
 #
 # cmake -D TEST_EXECUTABLE=<binary> -D CTEST_FILE=<file> -D WORKING_DIRECTORY=<dir>
 #       -D LABELS=<a|b> -D COST=<seconds> -D SLOW=<filter|filter> -D SLOW_COST=<s|s>
 #       -P TestSuites.cmake
 #
-# A suite whose tests all skip passes: tests/report_skips.sh names each skipped
-# test from CTest's log. A suite that fails names its failed tests in its
-# output, as GoogleTest prints them.
+# A test whose cases all skip passes: tests/report_skips.sh names each skipped
+# case from CTest's log. A test that fails names its failed cases in its
+# output, as GoogleTest prints them; one suite of a binary runs alone with
+# the binary's own filter (`--gtest_filter='LogTest.*'`).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -75,12 +79,29 @@ foreach(filter IN LISTS slow_filters)
   math(EXPR index "${index} + 1")
 endforeach()
 
-# The groups, in the order of the listing: one per suite and class; the
-# suites in more than one class.
+# The tests of a binary labelled "concurrency" run one suite per process:
+# their suites are few and long (stress tests of some thirty seconds), and
+# side by side they end sooner, also in the ThreadSanitizer tree, which runs
+# only them.
+set(suite_per_process FALSE)
+if("concurrency" IN_LIST labels)
+  set(suite_per_process TRUE)
+endif()
+
+# The groups, in the order of the listing: one per suite and class; a suite
+# in two classes is two CTest tests, the part a SLOW filter selects named
+# "<suite>/slow" (the first filter) or "<suite>/slow<index>". The tests no
+# SLOW filter selects are one group of their own (not counted here) unless
+# each suite runs in a process of its own.
 set(groups)
 set(split_suites)
+set(rest_count 0)
 foreach(name IN LISTS all)
   string(MAKE_C_IDENTIFIER "${name}" key)
+  if(class_${key} STREQUAL "rest" AND NOT suite_per_process)
+    math(EXPR rest_count "${rest_count} + 1")
+    continue()
+  endif()
   suite_of("${name}" suite)
   set(group "${suite}|${class_${key}}")
   string(MAKE_C_IDENTIFIER "${group}" group_key)
@@ -95,8 +116,30 @@ foreach(name IN LISTS all)
   endif()
   list(APPEND members_${group_key} "${name}")
 endforeach()
+foreach(name IN LISTS all)
+  string(MAKE_C_IDENTIFIER "${name}" key)
+  suite_of("${name}" suite)
+  string(MAKE_C_IDENTIFIER "${suite}" suite_key)
+  if(class_${key} STREQUAL "rest" AND NOT suite_per_process AND DEFINED seen_${suite_key}
+     AND NOT suite IN_LIST split_suites)
+    list(APPEND split_suites "${suite}")
+  endif()
+endforeach()
 
+# add_test_of(<name> <filter> <cost>): appends the CTest lines of one test.
 set(script "")
+macro(add_test_of test_name filter cost)
+  set(properties WORKING_DIRECTORY "[==[${WORKING_DIRECTORY}]==]" COST ${cost})
+  if(labels)
+    string(REPLACE ";" "\\;" label_text "${labels}")
+    list(APPEND properties LABELS "[==[${label_text}]==]")
+  endif()
+  list(JOIN properties " " property_text)
+  string(APPEND script
+    "add_test([==[${test_name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${test_name}]==] PROPERTIES ${property_text})\n")
+endmacro()
+
 foreach(group IN LISTS groups)
   string(MAKE_C_IDENTIFIER "${group}" group_key)
   string(REPLACE "|" ";" parts "${group}")
@@ -104,8 +147,6 @@ foreach(group IN LISTS groups)
   list(GET parts 1 class)
   set(members ${members_${group_key}})
   list(LENGTH members count)
-  # A suite in two classes is two tests, the part a SLOW filter selects named
-  # "<suite>/slow"; one whole suite is selected by its name.
   set(test_name "${suite}")
   if(NOT suite IN_LIST split_suites)
     set(filter "${suite}.*")
@@ -123,14 +164,24 @@ foreach(group IN LISTS groups)
     list(GET slow_costs ${class} each)
   endif()
   math(EXPR cost "${each} * ${count}")
-  set(properties WORKING_DIRECTORY "[==[${WORKING_DIRECTORY}]==]" COST ${cost})
-  if(labels)
-    string(REPLACE ";" "\\;" label_text "${labels}")
-    list(APPEND properties LABELS "[==[${label_text}]==]")
-  endif()
-  list(JOIN properties " " property_text)
-  string(APPEND script
-    "add_test([==[${test_name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
-    "set_tests_properties([==[${test_name}]==] PROPERTIES ${property_text})\n")
+  add_test_of("${test_name}" "${filter}" ${cost})
 endforeach()
+
+# The rest: every test that no SLOW filter selects, in one process. Its cost
+# counts each of its tests as a second when the binary names no cost, so that
+# CTest starts the larger of these before the small ones, not last.
+if(rest_count GREATER 0)
+  get_filename_component(binary_name "${TEST_EXECUTABLE}" NAME)
+  set(filter "*")
+  if(slow_filters)
+    string(REPLACE ";" ":" filter "${slow_filters}")
+    set(filter "-${filter}")
+  endif()
+  set(each ${COST})
+  if(each EQUAL 0)
+    set(each 1)
+  endif()
+  math(EXPR cost "${each} * ${rest_count}")
+  add_test_of("${binary_name}" "${filter}" ${cost})
+endif()
 file(WRITE "${CTEST_FILE}" "${script}")

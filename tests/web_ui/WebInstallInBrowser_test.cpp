@@ -82,7 +82,10 @@ bool isPackageStepLine(const std::string& line) {
     return false;
 }
 
-/// The progress page as a script in it saw it five times a second.
+/// How often the progress page samples itself: five times a second.
+const int kSamplePeriodMs = 200;
+
+/// The progress page as a script in it saw it every sample period.
 struct ProgressSamples {
     struct Gauge {
         long long at_ms;
@@ -109,7 +112,7 @@ struct ProgressSamples {
             "      line = line.trim();"
             "      if (line && !(line in s.seen)) s.seen[line] = now;"
             "    });"
-            "}, 200)");
+            "}, " + std::to_string(kSamplePeriodMs) + ")");
     }
     /// What the sampling saw so far.
     static ProgressSamples collect(ChromiumBrowser& browser) {
@@ -363,6 +366,12 @@ class WebInstallInBrowser : public ::testing::Test {
             "timeout 300 sh -c 'while [ ! -e /tmp/configuring ]; do sleep 0.05; done'");
         const int part = std::stoi(browser_.script(
             "return parseInt(document.getElementById('vexon_filled_part').width, 10)"));
+        // The page samples the held step at least once before it goes on:
+        // a fast machine configures the rest and ends the run within one
+        // period of the page's sampling.
+        const std::string taken = browser_.script("return window.progressSamples.gauge.length");
+        browser_.waitFor("return window.progressSamples.gauge.length > " + taken, 60);
+        releasedMs = std::stoll(browser_.script("return String(Date.now())"));
         wizard->root().writeFile("/tmp/go-on", "");
         browser_.waitFor(
             "var filled = document.getElementById('vexon_filled_part');"
@@ -425,7 +434,7 @@ class WebInstallInBrowser : public ::testing::Test {
                 ADD_FAILURE() << "the page never showed \"" << text << "\"";
                 continue;
             }
-            EXPECT_LE(seen->second - line.at_ms, 1000 + 200)
+            EXPECT_LE(seen->second - line.at_ms, 1000 + kSamplePeriodMs)
                 << "\"" << text << "\" showed " << seen->second - line.at_ms
                 << " ms after the program read it";
         }
@@ -439,13 +448,20 @@ class WebInstallInBrowser : public ::testing::Test {
             if (!firstPackage) firstPackage = request.answered_ms;
             lastPackage = request.answered_ms;
         }
-        // From the first package's wait to a poll after the last one came.
-        const auto whileDownloading =
-            samples.between(firstPackage - kPackageDelayMs, lastPackage + 1000);
+        // From the first package's wait to a poll after the last one came,
+        // while the run still held its step: once it goes on, it may end
+        // and hide the gauge within that poll.
+        ASSERT_GT(releasedMs, 0) << "the progress page never saw the step held";
+        const auto whileDownloading = samples.between(firstPackage - kPackageDelayMs,
+                                                      std::min(lastPackage + 1000, releasedMs));
         EXPECT_TRUE(shownAndGrowing(whileDownloading))
             << "while the packages came:\n" << describe(whileDownloading) << "all samples:\n"
             << describe(samples.gauge);
-        const auto whileSettingUp = samples.between(fetched, held);
+        // From the last poll before the packages were all there to the held
+        // step's: dpkg may set up what comes before the held package within
+        // one period of the sampling.
+        const auto whileSettingUp =
+            samples.between(fetched - kSamplePeriodMs, std::max(held, releasedMs));
         EXPECT_TRUE(shownAndGrowing(whileSettingUp))
             << "while dpkg set them up:\n" << describe(whileSettingUp);
     }
@@ -465,12 +481,15 @@ class WebInstallInBrowser : public ::testing::Test {
     /// The mirror holds each package a while (the English installation).
     static bool slowMirror;
     static const int kPackageDelayMs = 1500;
+    /// When the held package step went on (the page's clock), 0 before.
+    static long long releasedMs;
     ChromiumBrowser& browser_;
 };
 
 WizardInRoot* WebInstallInBrowser::wizard = nullptr;
 bool WebInstallInBrowser::failed = false;
 bool WebInstallInBrowser::slowMirror = false;
+long long WebInstallInBrowser::releasedMs = 0;
 
 TEST_F(WebInstallInBrowser, InArabicAndGermanTheSelectionIsWalkedToTheSettingsAndCancelled) {
     startInstaller();
