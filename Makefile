@@ -132,7 +132,7 @@ ci-time:
 # libraries they use: the AddressSanitizer tree builds every one with clang).
 tsan-build:
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_TSAN=ON \
-		-DCMAKE_CXX_COMPILER=clang++
+		-DDECKWRIGHT_LIBRARY_PCH=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target concurrency_tests
 
 tsan-run:
@@ -144,10 +144,13 @@ tsan: tsan-build tsan-run
 
 # Every test under AddressSanitizer and UBSan, and every fuzz corpus replayed
 # through the same instrumented code (label "fuzz"). Built with clang, so
-# every library and test also compiles warning-free with clang.
+# every library and test also compiles warning-free with clang. Both sanitizer
+# trees give the libraries a precompiled header of standard headers
+# (cmake/Layers.cmake); the optimised build, without it, is the one that
+# shows a merged unit that leaves out an include.
 asan-build:
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON \
-		-DCMAKE_CXX_COMPILER=clang++
+		-DDECKWRIGHT_LIBRARY_PCH=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 # Ends with the number of skipped tests and the reason each gave. The tests

@@ -19,6 +19,31 @@ function(deckwright_layer folder)
   set_property(GLOBAL APPEND PROPERTY DECKWRIGHT_LIBRARIES ${target})
   list(TRANSFORM L_ALONE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
   deckwright_merged_units(${target} ALONE ${L_ALONE})
+  deckwright_use_library_pch(${target})
+endfunction()
+
+# deckwright_use_library_pch(<target>): with DECKWRIGHT_LIBRARY_PCH, the
+# target's units load the standard headers of cmake/LibraryPch.h precompiled,
+# made once for each folder of the libraries (common/, installer/), whose
+# compile options they share: parsing those headers was about a sixth of each
+# merged unit's compile in the sanitizer trees. Off in the optimised build,
+# which so still compiles every merged unit from its own includes alone
+# (cmake/check_units_alone.py checks the units inside them).
+option(DECKWRIGHT_LIBRARY_PCH "Libraries load the standard headers precompiled" OFF)
+function(deckwright_use_library_pch target)
+  if(NOT DECKWRIGHT_LIBRARY_PCH)
+    return()
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(pch deckwright_library_pch_${folder})
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${CMAKE_SOURCE_DIR}/cmake/library_pch.cpp)
+    target_compile_options(${pch} PRIVATE ${DECKWRIGHT_WARNINGS})
+    target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${pch} PRIVATE Boost::boost)
+    target_precompile_headers(${pch} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/LibraryPch.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # deckwright_merged_units(<target> [ALONE <files...>]): compiles the target's

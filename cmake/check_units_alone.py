@@ -15,7 +15,8 @@ for example "Product" in `release->product->id` or "make_shared". A source
 that follows a source whose text leaks names to it (a using-directive, a
 namespace alias, a macro) is compiled alone too. Sources first in their
 merged unit, and all sources of a build without merged units, are compiled
-alone by the build itself.
+alone by the build itself (the optimised build: the sanitizer trees give the
+libraries a precompiled header of standard headers first).
 
 The includes are found by reading the files: quoted includes are followed
 through the project, bracketed ones are taken by name. A header whose name

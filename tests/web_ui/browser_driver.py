@@ -71,6 +71,9 @@ def make_browser(profile):
         "--disable-component-update",
         "--disable-sync",
         "--disable-extensions",
+        # No test goes back through the history, and keeping each page left
+        # for a way back cost a tenth of the browser's processor time.
+        "--disable-back-forward-cache",
         "--window-size=1280,1024",
         "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
         "--proxy-server=http://127.0.0.1:9",

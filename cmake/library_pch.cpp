@@ -1,0 +1,1 @@
+// The unit that makes the libraries' precompiled header (cmake/LibraryPch.h).
