@@ -206,14 +206,16 @@ TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExamin
         EXPECT_TRUE(shows(screen, "[exited 0]")) << screen;
     }
     {
-        // Nothing listens on port 1: the settings are offered, then the run fails.
-        auto session = wizard("http://127.0.0.1:1/products.inf3");
+        // Nothing listens on port 1: after the one retry given the settings
+        // are offered, with that count, then the run fails.
+        auto session = wizard("http://127.0.0.1:1/products.inf3 --download-retry-count 1");
         session->waitFor("[F/q]:");
         session->typeLine("f");
         session->waitFor("how to change them? [Y/n]:");
         session->typeLine("");
         std::string screen = session->waitFor("[Q]:");
         EXPECT_TRUE(shows(screen, "other network site http://127.0.0.1:1/products.inf3")) << screen;
+        EXPECT_TRUE(shows(screen, "retries during downloading: 1\n")) << screen;
         EXPECT_FALSE(shows(screen, "(B) Go back")) << screen;
         session->typeLine("q");
         screen = session->waitFor("[exited");

@@ -131,11 +131,9 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {},
          {},
          {"vx-base"}},
-        // Sources: a relative path, and a server that does not answer.
+        // A relative path for a source (a server that does not answer:
+        // TheRetriesGivenAreTheDownloadsOwn).
         {"list --source mirror", kRefused, {"'mirror'", "--source"}, {"http://mirror"}},
-        {"list --tries 1 --source <closed>",
-         kRefused,
-         {"installation source http://127.0.0.1:", "'--source'"}},
         // The custom preset is a choice of the wizards and of the commands,
         // which name their components; the older options name none.
         {"--select-product-id mailer --select-release-latest --installation-type Custom "
@@ -239,6 +237,20 @@ TEST_F(CommandRequests, UnknownNamesBadSourcesAndProtectedComponentsAreRefused) 
          {"ml-core", "ml-spam"}},
     };
     for (const Row& row : denials) check(row);
+}
+
+// The retries the operator allows are those of the program's own downloads:
+// with "--tries 1" a source that does not answer is asked twice, the first
+// attempt and one retry 3 seconds later, and then named as unreachable; not
+// four times over 25 seconds of waits, the default's.
+TEST_F(CommandRequests, TheRetriesGivenAreTheDownloadsOwn) {
+    const std::size_t before = program.log().size();  // the prepared root's runs
+    check({"list --tries 1 --source <closed>",
+           kRefused,
+           {"installation source http://127.0.0.1:", "'--source'"}});
+    const std::string log = program.log().substr(before);
+    EXPECT_NE(std::string::npos, log.find("CurlDownloader: attempt 1 failed")) << log;
+    EXPECT_EQ(std::string::npos, log.find("CurlDownloader: attempt 2 failed")) << log;
 }
 
 }  // namespace command_requests_test
