@@ -455,6 +455,16 @@ void fill_console_messages_ar(MessageMap& messages) {
         "لم تكتمل عملية التثبيت الأخيرة. شغّل 'deckwright update' لإكمالها.";
     messages["status_installation_cut_by"] =
         "لم تكتمل عملية التثبيت الأخيرة. شغّل '%s' لإكمالها.";
+    messages["cut_job_finished_too"] =
+        "انقطع تشغيل سابق قبل أن يكتمل ('%s'): يُكمل هذا التشغيل تلك المهمة مع تغييره الخاص.";
+    messages["cut_job_unfinishable"] =
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن إكمال مهمتها ('%s') من هذا المصدر الذي لا يوفر %s. حدّد بالخيار --source مصدرًا يوفرها. شغّل '%s' لإكمالها بالقدر الذي يسمح به هذا المصدر.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
     messages["stop_was_held"] =

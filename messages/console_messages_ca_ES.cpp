@@ -508,6 +508,16 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "La darrera instal·lació no ha acabat. Executeu 'deckwright update' per acabar-la.";
     messages["status_installation_cut_by"] =
         "La darrera instal·lació no ha acabat. Executeu '%s' per acabar-la.";
+    messages["cut_job_finished_too"] =
+        "Una execució anterior es va interrompre abans d'acabar ('%s'): aquesta execució acaba aquella tasca juntament amb el seu propi canvi.";
+    messages["cut_job_unfinishable"] =
+        "La darrera instal·lació no va acabar i la seva tasca ('%s') no es pot acabar des d'aquest origen, que no ofereix %s. Indiqueu amb --source un origen que l'ofereixi. Executeu '%s' per acabar-la fins on aquest origen permet.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
     messages["stop_was_held"] =

@@ -494,6 +494,16 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Poslední instalace nebyla dokončena. Dokončete ji příkazem 'deckwright update'.";
     messages["status_installation_cut_by"] =
         "Poslední instalace nebyla dokončena. Dokončete ji příkazem '%s'.";
+    messages["cut_job_finished_too"] =
+        "Předchozí běh byl přerušen před dokončením ('%s'): tento běh dokončí jeho úlohu spolu se svou vlastní změnou.";
+    messages["cut_job_unfinishable"] =
+        "Poslední instalace nebyla dokončena a její úlohu ('%s') nelze z tohoto zdroje dokončit, protože nenabízí %s. Zadejte pomocí --source zdroj, který ji nabízí. Spusťte '%s', abyste ji dokončili, nakolik to tento zdroj dovolí.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
     messages["stop_was_held"] =

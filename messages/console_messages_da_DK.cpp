@@ -494,6 +494,16 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Den seneste installation blev ikke fuldført. Kør 'deckwright update' for at fuldføre den.";
     messages["status_installation_cut_by"] =
         "Den seneste installation blev ikke fuldført. Kør '%s' for at fuldføre den.";
+    messages["cut_job_finished_too"] =
+        "En tidligere kørsel blev afbrudt før den var færdig ('%s'): denne kørsel afslutter det job sammen med sin egen ændring.";
+    messages["cut_job_unfinishable"] =
+        "Den sidste installation blev ikke fuldført, og dens job ('%s') kan ikke fuldføres fra denne kilde, som ikke tilbyder %s. Angiv med --source en kilde, der tilbyder det. Kør '%s' for at fuldføre den, så vidt denne kilde tillader.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
     messages["stop_was_held"] =

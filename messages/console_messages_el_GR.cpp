@@ -535,6 +535,16 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε. Εκτελέστε 'deckwright update' για να την ολοκληρώσετε.";
     messages["status_installation_cut_by"] =
         "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε. Εκτελέστε '%s' για να την ολοκληρώσετε.";
+    messages["cut_job_finished_too"] =
+        "Μια προηγούμενη εκτέλεση διακόπηκε πριν ολοκληρωθεί ('%s'): αυτή η εκτέλεση ολοκληρώνει εκείνη την εργασία μαζί με τη δική της αλλαγή.";
+    messages["cut_job_unfinishable"] =
+        "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε και η εργασία της ('%s') δεν μπορεί να ολοκληρωθεί από αυτή την πηγή, η οποία δεν προσφέρει %s. Δηλώστε με --source μια πηγή που την προσφέρει. Εκτελέστε '%s' για να την ολοκληρώσετε όσο επιτρέπει αυτή η πηγή.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Ζητήθηκε διακοπή: πρώτα ολοκληρώνονται το βήμα των πακέτων και οι ενέργειες μετά την εγκατάσταση";
     messages["stop_was_held"] =

@@ -494,6 +494,16 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla 'deckwright update'.";
     messages["status_installation_cut_by"] =
         "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla '%s'.";
+    messages["cut_job_finished_too"] =
+        "Aiempi ajo keskeytyi ennen valmistumistaan ('%s'): tämä ajo viimeistelee sen työn oman muutoksensa ohella.";
+    messages["cut_job_unfinishable"] =
+        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna --source-valinnalla lähde, joka tarjoaa sen. Suorita '%s' viimeistelläksesi sen niin pitkälle kuin tämä lähde sallii.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
     messages["stop_was_held"] =

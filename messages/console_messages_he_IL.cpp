@@ -463,6 +463,16 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "ההתקנה האחרונה לא הסתיימה. הפעל את 'deckwright update' כדי להשלים אותה.";
     messages["status_installation_cut_by"] =
         "ההתקנה האחרונה לא הסתיימה. הפעל את '%s' כדי להשלים אותה.";
+    messages["cut_job_finished_too"] =
+        "ריצה קודמת נקטעה לפני שהסתיימה ('%s'): ריצה זו משלימה את המשימה הזו יחד עם השינוי שלה.";
+    messages["cut_job_unfinishable"] =
+        "ההתקנה האחרונה לא הסתיימה, ואת המשימה שלה ('%s') אי אפשר להשלים ממקור זה, שאינו מציע את %s. ציינו באמצעות --source מקור שמציע אותה. הריצו '%s' כדי להשלים אותה ככל שמקור זה מאפשר.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
     messages["stop_was_held"] =

@@ -519,6 +519,16 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a 'deckwright update' parancsot.";
     messages["status_installation_cut_by"] =
         "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a '%s' parancsot.";
+    messages["cut_job_finished_too"] =
+        "Egy korábbi futás befejezés előtt megszakadt ('%s'): ez a futás a saját módosításával együtt befejezi azt a feladatot.";
+    messages["cut_job_unfinishable"] =
+        "Az utolsó telepítés nem fejeződött be, és a feladata ('%s') nem fejezhető be ebből a forrásból, amely nem kínálja ezt: %s. Adjon meg a --source kapcsolóval olyan forrást, amely kínálja. Futtassa a(z) '%s' parancsot, hogy befejezze, amennyire ez a forrás engedi.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
     messages["stop_was_held"] =

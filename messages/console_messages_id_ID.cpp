@@ -498,6 +498,16 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Instalasi terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
     messages["status_installation_cut_by"] =
         "Instalasi terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
+    messages["cut_job_finished_too"] =
+        "Proses sebelumnya terputus sebelum selesai ('%s'): proses ini menyelesaikan tugas itu bersama perubahannya sendiri.";
+    messages["cut_job_unfinishable"] =
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya sejauh yang dimungkinkan sumber ini.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =

@@ -514,6 +514,16 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "L'ultima installazione non è stata completata. Eseguire 'deckwright update' per completarla.";
     messages["status_installation_cut_by"] =
         "L'ultima installazione non è stata completata. Eseguire '%s' per completarla.";
+    messages["cut_job_finished_too"] =
+        "Un'esecuzione precedente è stata interrotta prima della fine ('%s'): questa esecuzione completa quel lavoro insieme alla propria modifica.";
+    messages["cut_job_unfinishable"] =
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra. Eseguire '%s' per completarla per quanto questa sorgente consente.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =

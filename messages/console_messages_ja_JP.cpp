@@ -514,6 +514,16 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "前回のインストールは完了していません。完了するには 'deckwright update' を実行してください。";
     messages["status_installation_cut_by"] =
         "前回のインストールは完了していません。完了するには '%s' を実行してください。";
+    messages["cut_job_finished_too"] =
+        "以前の実行が完了前に中断されました ('%s'): この実行は自身の変更とあわせてその作業を完了します。";
+    messages["cut_job_unfinishable"] =
+        "前回のインストールは完了しておらず、その作業 ('%s') はこのソースからは完了できません。このソースは %s を提供していません。--source でそれを提供するソースを指定してください。このソースで可能な範囲で完了するには '%s' を実行してください。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
     messages["stop_was_held"] =

@@ -499,6 +499,16 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Pemasangan terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
     messages["status_installation_cut_by"] =
         "Pemasangan terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
+    messages["cut_job_finished_too"] =
+        "Larian terdahulu terputus sebelum selesai ('%s'): larian ini menyelesaikan tugas itu bersama perubahannya sendiri.";
+    messages["cut_job_unfinishable"] =
+        "Pemasangan terakhir tidak selesai, dan tugasnya ('%s') tidak boleh diselesaikan daripada sumber ini, yang tidak menawarkan %s. Nyatakan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya setakat yang dibenarkan sumber ini.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Hentian diminta: langkah pakej dan tindakan selepas pemasangan diselesaikan dahulu";
     messages["stop_was_held"] =

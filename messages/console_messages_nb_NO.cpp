@@ -495,6 +495,16 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Den siste installasjonen ble ikke fullført. Kjør 'deckwright update' for å fullføre den.";
     messages["status_installation_cut_by"] =
         "Den siste installasjonen ble ikke fullført. Kjør '%s' for å fullføre den.";
+    messages["cut_job_finished_too"] =
+        "En tidligere kjøring ble avbrutt før den var ferdig ('%s'): denne kjøringen fullfører den jobben sammen med sin egen endring.";
+    messages["cut_job_unfinishable"] =
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det. Kjør '%s' for å fullføre den så langt denne kilden tillater.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =

@@ -510,6 +510,16 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "De laatste installatie is niet voltooid. Voer 'deckwright update' uit om deze te voltooien.";
     messages["status_installation_cut_by"] =
         "De laatste installatie is niet voltooid. Voer '%s' uit om deze te voltooien.";
+    messages["cut_job_finished_too"] =
+        "Een eerdere uitvoering werd afgebroken voordat deze klaar was ('%s'): deze uitvoering maakt die taak af samen met de eigen wijziging.";
+    messages["cut_job_unfinishable"] =
+        "De laatste installatie is niet voltooid, en de taak ervan ('%s') kan niet worden afgemaakt vanuit deze bron, die %s niet aanbiedt. Geef met --source een bron op die het aanbiedt. Voer '%s' uit om haar af te maken voor zover deze bron het toelaat.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
     messages["stop_was_held"] =

@@ -492,6 +492,16 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Ostatnia instalacja nie została ukończona. Uruchom 'deckwright update', aby ją ukończyć.";
     messages["status_installation_cut_by"] =
         "Ostatnia instalacja nie została ukończona. Uruchom '%s', aby ją ukończyć.";
+    messages["cut_job_finished_too"] =
+        "Wcześniejsze uruchomienie zostało przerwane przed zakończeniem ('%s'): to uruchomienie kończy tamto zadanie razem z własną zmianą.";
+    messages["cut_job_unfinishable"] =
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje. Uruchom '%s', aby ją dokończyć w zakresie, na jaki pozwala to źródło.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =

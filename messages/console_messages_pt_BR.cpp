@@ -497,6 +497,16 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "A última instalação não foi concluída. Execute 'deckwright update' para concluí-la.";
     messages["status_installation_cut_by"] =
         "A última instalação não foi concluída. Execute '%s' para concluí-la.";
+    messages["cut_job_finished_too"] =
+        "Uma execução anterior foi interrompida antes de terminar ('%s'): esta execução conclui essa tarefa junto com sua própria alteração.";
+    messages["cut_job_unfinishable"] =
+        "A última instalação não terminou e sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça. Execute '%s' para concluí-la até onde esta origem permite.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

@@ -505,6 +505,16 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "A última instalação não terminou. Execute 'deckwright update' para a terminar.";
     messages["status_installation_cut_by"] =
         "A última instalação não terminou. Execute '%s' para a terminar.";
+    messages["cut_job_finished_too"] =
+        "Uma execução anterior foi interrompida antes de terminar ('%s'): esta execução conclui essa tarefa juntamente com a sua própria alteração.";
+    messages["cut_job_unfinishable"] =
+        "A última instalação não terminou e a sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça. Execute '%s' para a concluir até onde esta origem permite.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

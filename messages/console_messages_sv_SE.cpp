@@ -496,6 +496,16 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Den senaste installationen slutfördes inte. Kör 'deckwright update' för att slutföra den.";
     messages["status_installation_cut_by"] =
         "Den senaste installationen slutfördes inte. Kör '%s' för att slutföra den.";
+    messages["cut_job_finished_too"] =
+        "En tidigare körning avbröts innan den var klar ('%s'): den här körningen slutför det jobbet tillsammans med sin egen ändring.";
+    messages["cut_job_unfinishable"] =
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det. Kör '%s' för att slutföra den så långt den här källan medger.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =

@@ -424,6 +424,16 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "การติดตั้งครั้งล่าสุดยังไม่เสร็จสิ้น เรียกใช้ 'deckwright update' เพื่อทำให้เสร็จสิ้น";
     messages["status_installation_cut_by"] =
         "การติดตั้งครั้งล่าสุดยังไม่เสร็จสิ้น เรียกใช้ '%s' เพื่อทำให้เสร็จสิ้น";
+    messages["cut_job_finished_too"] =
+        "การทำงานก่อนหน้าถูกตัดก่อนเสร็จสิ้น ('%s'): การทำงานนี้จะทำงานนั้นให้เสร็จพร้อมกับการเปลี่ยนแปลงของตนเอง";
+    messages["cut_job_unfinishable"] =
+        "การติดตั้งครั้งล่าสุดไม่เสร็จสิ้น และงานของมัน ('%s') ไม่สามารถทำให้เสร็จจากแหล่งนี้ซึ่งไม่มี %s ระบุแหล่งที่มีด้วย --source เรียกใช้ '%s' เพื่อทำให้เสร็จเท่าที่แหล่งนี้ทำได้";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "มีการขอให้หยุด: ขั้นตอนแพคเกจและการดำเนินการหลังการติดตั้งจะเสร็จสิ้นก่อน";
     messages["stop_was_held"] =

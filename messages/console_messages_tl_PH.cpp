@@ -429,6 +429,16 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Hindi natapos ang huling pag-install. Patakbuhin ang 'deckwright update' upang tapusin ito.";
     messages["status_installation_cut_by"] =
         "Hindi natapos ang huling pag-install. Patakbuhin ang '%s' upang tapusin ito.";
+    messages["cut_job_finished_too"] =
+        "Naputol ang isang naunang takbo bago ito natapos ('%s'): tatapusin ng takbong ito ang gawaing iyon kasama ng sarili nitong pagbabago.";
+    messages["cut_job_unfinishable"] =
+        "Hindi natapos ang huling pag-install, at hindi matatapos ang gawain nito ('%s') mula sa source na ito, na hindi nag-aalok ng %s. Magtakda ng source na nag-aalok nito gamit ang --source. Patakbuhin ang '%s' upang tapusin ito hanggang kaya ng source na ito.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
     messages["stop_was_held"] =

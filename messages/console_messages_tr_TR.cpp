@@ -465,6 +465,16 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Son kurulum tamamlanmadı. Tamamlamak için 'deckwright update' komutunu çalıştırın.";
     messages["status_installation_cut_by"] =
         "Son kurulum tamamlanmadı. Tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_finished_too"] =
+        "Önceki bir çalıştırma bitmeden kesildi ('%s'): bu çalıştırma o işi kendi değişikliğiyle birlikte tamamlar.";
+    messages["cut_job_unfinishable"] =
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin. Bu kaynağın izin verdiği ölçüde tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =

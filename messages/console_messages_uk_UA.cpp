@@ -424,6 +424,16 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Останнє встановлення не завершено. Запустіть 'deckwright update', щоб завершити його.";
     messages["status_installation_cut_by"] =
         "Останнє встановлення не завершено. Запустіть '%s', щоб завершити його.";
+    messages["cut_job_finished_too"] =
+        "Попередній запуск було перервано до завершення ('%s'): цей запуск завершує те завдання разом зі своєю зміною.";
+    messages["cut_job_unfinishable"] =
+        "Останнє встановлення не завершилося, і його завдання ('%s') не можна завершити з цього джерела, яке не пропонує %s. Вкажіть за допомогою --source джерело, яке його пропонує. Виконайте '%s', щоб завершити його, наскільки дозволяє це джерело.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Запитано зупинку: спочатку завершаться етап пакетів і дії після встановлення";
     messages["stop_was_held"] =

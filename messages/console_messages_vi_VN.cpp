@@ -451,6 +451,16 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Lần cài đặt gần nhất chưa hoàn tất. Chạy 'deckwright update' để hoàn tất.";
     messages["status_installation_cut_by"] =
         "Lần cài đặt gần nhất chưa hoàn tất. Chạy '%s' để hoàn tất.";
+    messages["cut_job_finished_too"] =
+        "Một lần chạy trước đã bị ngắt trước khi xong ('%s'): lần chạy này hoàn tất công việc đó cùng với thay đổi của chính nó.";
+    messages["cut_job_unfinishable"] =
+        "Lần cài đặt gần nhất chưa xong, và công việc của nó ('%s') không thể hoàn tất từ nguồn này, nguồn không cung cấp %s. Hãy chỉ định nguồn có cung cấp bằng --source. Chạy '%s' để hoàn tất nó trong phạm vi nguồn này cho phép.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
     messages["stop_was_held"] =

@@ -420,6 +420,16 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "上次安装未完成。请运行 'deckwright update' 完成安装。";
     messages["status_installation_cut_by"] =
         "上次安装未完成。请运行 '%s' 完成安装。";
+    messages["cut_job_finished_too"] =
+        "之前的一次运行在完成前被中断（'%s'）：本次运行将连同自身的更改一起完成该任务。";
+    messages["cut_job_unfinishable"] =
+        "上次安装未完成，其任务（'%s'）无法从此来源完成，此来源不提供 %s。请用 --source 指定提供它的来源。运行 '%s' 以在此来源允许的范围内完成它。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "已请求停止：软件包步骤和安装后操作将先完成";
     messages["stop_was_held"] =

@@ -420,6 +420,16 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "上次安裝未完成。請執行 'deckwright update' 完成安裝。";
     messages["status_installation_cut_by"] =
         "上次安裝未完成。請執行 '%s' 完成安裝。";
+    messages["cut_job_finished_too"] =
+        "先前的一次執行在完成前被中斷（'%s'）：本次執行將連同自身的變更一併完成該工作。";
+    messages["cut_job_unfinishable"] =
+        "上次安裝未完成，其工作（'%s'）無法從此來源完成，此來源不提供 %s。請用 --source 指定提供它的來源。執行 '%s' 以在此來源允許的範圍內完成它。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s. ";
     messages["stop_held"] =
         "已要求停止：套件步驟與安裝後動作會先完成";
     messages["stop_was_held"] =

@@ -300,13 +300,29 @@ class CommandLinePresenter : public LoggedAffected {
     const Options& options_;
 };
 
+/// The cut job that the run finishes for the product of selection: the
+/// recorded one; the run's own when the record cannot be read (the rules
+/// let only a command that names its job go on then); none for another
+/// product.
+JobRecord finishedJob(const RunContext& run, const Options& options,
+                      const CutJobFiles::Found& found, const JobRecord& cut,
+                      const std::pair<const std::string, Options::ProductSelection>& selection) {
+    if (found.state == CutJobFiles::Found::DAMAGED)
+        return job_of_run(run, options, selection.first, selection.second, JobRecord());
+    return selection.first == cut.product ? cut : JobRecord();
+}
+
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
-    const JobRecord cut = cut_job(run);
-    refuse_other_job(run, cut);
+    const CutJobFiles::Found found = cut_job(run);
+    std::vector<std::string> missing;
+    const JobRecord cut = found.state == CutJobFiles::Found::READ
+                              ? offered_cut_job(run, found.job, missing)
+                              : JobRecord();
+    refuse_other_job(run, found, cut, missing);
     for (const auto& selection : run.selections.productSelections)
         applySelection(run, options, selection.first, selection.second,
-                       selection.first == cut.product ? cut : JobRecord());
+                       finishedJob(run, options, found, cut, selection));
     request_package_removals(*run.tree, run.repository, options.removePackages);
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());

@@ -48,8 +48,11 @@ void Installer::install() {
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
-    if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
+    const CutJobFiles files = settings_.cutJobFiles();
+    if (files.flagged()) recoverInterruptedRun();
     installPrep();
+    const CutJobFiles::Found earlier = files.find();
+    announceEarlierJob(earlier);
     recordJob();
     const bool earlier_failure = processInstallationFailureFlag(true);
     // From the package step on, the sequence runs to its end before a stop
@@ -60,9 +63,13 @@ void Installer::install() {
         runPackageStep();
     } catch (const error& failure) {
         // A package manager that changed nothing left nothing to finish:
-        // only a flag of an earlier run stays.
-        if (failure.hasMark(error::PACKAGES_UNCHANGED) && !earlier_failure)
-            processInstallationFailureFlag(false);
+        // only a flag of an earlier run stays, with that run's own record.
+        if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
+            if (earlier_failure)
+                restoreRecord(earlier);
+            else
+                processInstallationFailureFlag(false);
+        }
         throw;
     }
     installPost(earlier_failure);
@@ -74,7 +81,10 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!fileops::exists(settings_.failureFlagFile)) return false;
+    if (!settings_.cutJobFiles().flagged()) {
+        removeStrayRecord();
+        return false;
+    }
     Progress::stage(4, 1);
     Progress::StopsHeld held;
     // Logs that the earlier run's failure was found; the flag stays until
@@ -117,31 +127,62 @@ void Installer::installPost(bool all_components) {
 }
 
 bool Installer::createFailureFlag() {
-    const std::string& path = settings_.failureFlagFile;
-    if (fileops::exists(path)) {
-        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << path;
+    const CutJobFiles files = settings_.cutJobFiles();
+    if (!files.raiseFlag()) {
+        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << files.flag();
         Log(Log::WARNING) << "WARNING: Failure of previous installation was detected! Bootstrapper "
                              "post-actions will be executed for all components at the end of the "
                              "current installation.";
         return true;
     }
-    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << path;
-    // On a new system the product's folder may not exist yet: without the
-    // flag a run cut during the package step would not be noticed.
-    fileops::create_directory(fileops::dirname(path));
-    fileops::create_empty_file(path);
+    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << files.flag();
     return false;
 }
 
 void Installer::recordJob() {
     if (settings_.job.empty()) return;
     try {
-        settings_.job.write(settings_.jobRecordFile());
+        settings_.cutJobFiles().write(settings_.job);
     } catch (const error& e) {
-        // As with the flag itself: the run goes on, the next one sees only the flag.
+        // As with the flag itself: the run goes on, the next one sees only
+        // the flag (or the cut job's record it finishes), never the record
+        // of an older run whose flag went away.
         Log(Log::WARNING) << "The record of the installation's job was not written: "
                           << e.message();
+        removeStrayRecord();
     }
+}
+
+void Installer::removeStrayRecord() {
+    try {
+        settings_.cutJobFiles().removeStrayRecord();
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of an earlier installation's job was not removed: "
+                          << e.message();
+    }
+}
+
+void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
+    if (earlier.state == CutJobFiles::Found::READ && earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
+                         "is kept as it was";
+    try {
+        if (earlier.state == CutJobFiles::Found::READ)
+            settings_.cutJobFiles().write(earlier.job);
+        else
+            fileops::remove(settings_.cutJobFiles().record());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
+                          << e.message();
+    }
+}
+
+void Installer::announceEarlierJob(const CutJobFiles::Found& earlier) const {
+    if (earlier.state != CutJobFiles::Found::READ || settings_.job.empty() ||
+        earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::OPERATOR) << format_message("cut_job_finished_too", earlier.job.finishingCommand());
 }
 
 bool Installer::processInstallationFailureFlag(bool create) {
@@ -149,8 +190,7 @@ bool Installer::processInstallationFailureFlag(bool create) {
     try {
         if (create) return createFailureFlag();
         // The job goes first: a record without its flag is never read.
-        fileops::remove(settings_.jobRecordFile());
-        fileops::remove(path);
+        settings_.cutJobFiles().remove();
     } catch (const error& e) {
         Log(Log::WARNING)
             << "Error occured while trying to process installation failure flag file: '" << path

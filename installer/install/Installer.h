@@ -6,6 +6,7 @@
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
 
@@ -145,8 +146,19 @@ class Installer {
     void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();
     /// Writes the run's job record (settings().job) beside the flag, when
-    /// the run has one; a failure is logged.
+    /// the run has one; a failure is logged, and the record of an earlier
+    /// run removed.
     void recordJob();
+    /// Removes a record of an earlier run that no flag stands beside; a
+    /// failure is logged.
+    void removeStrayRecord();
+    /// After a package step that changed nothing while an earlier run's
+    /// job was cut: that job's record as it was found (earlier), not this
+    /// run's, whose job never began.
+    void restoreRecord(const CutJobFiles::Found& earlier);
+    /// Tells the operator, before the package step, that the run finishes
+    /// an earlier run's job that differs from its own.
+    void announceEarlierJob(const CutJobFiles::Found& earlier) const;
     void runPackageStep();
 
     Repository* repository_;

@@ -27,7 +27,7 @@ std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configura
                "builds offer neither Debian packages nor packages for this system's yum or dnf.";
     const SystemSpecificConfigurator::Context& context = configurator.context();
     if (!context.runner) THROW_INTERNAL_ERROR("installer/install/InstallerFactory");
-    settings.failureFlagFile = context.root + settings.failureFlagFile;
+    settings.failureFlagFile = CutJobFiles(context.root, settings.failureFlagFile).flag();
     if (dynamic_cast<DebianAPTConfigurator*>(&configurator)) {
         return std::unique_ptr<Installer>(
             new InstallDeb(repository, tree, &configurator, *context.runner, settings));
