@@ -520,6 +520,12 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
     row(kLegacyAddAtConfigure, kUpdate);
 }
 
+// An addition cut in the added package's unpack (dpkg holds it half
+// installed, reinstatement required), then its removal: refused before the
+// package step, naming the addition, which then finishes; the failed
+// removal never takes the cut job's record.
+TEST_F(CutJobs, ARemovalOfWhatACutAdditionLeftHalfInstalled) { row(kAddAtUnpack, kRemove); }
+
 TEST_F(CutJobs, ARemovalCutAtEachPoint) {
     for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPostrm, &kRemoveAtPost})
         everyFollowUp(*made);
