@@ -465,6 +465,8 @@ void fill_console_messages_ar(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "شغّل '%s' لإكمالها إن كانت تلك هي المهمة.";
     messages["stop_held"] =
         "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
     messages["stop_was_held"] =

@@ -518,6 +518,8 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Executeu '%s' per acabar-la si aquella era la tasca.";
     messages["stop_held"] =
         "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
     messages["stop_was_held"] =

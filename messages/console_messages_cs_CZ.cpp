@@ -504,6 +504,8 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Spusťte '%s' k jejímu dokončení, pokud to byla ta úloha.";
     messages["stop_held"] =
         "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
     messages["stop_was_held"] =

@@ -504,6 +504,8 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Kør '%s' for at fuldføre den, hvis det var jobbet.";
     messages["stop_held"] =
         "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
     messages["stop_was_held"] =

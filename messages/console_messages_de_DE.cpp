@@ -525,6 +525,8 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "Die letzte Installation wurde nicht abgeschlossen, und die Aufzeichnung ihrer Aufgabe (%s) kann nicht gelesen werden: %s. %sSchließen Sie diese Aufgabe mit dem Befehl ab, der sie begonnen hat, mit ihrem Release und ihren Komponenten (install, upgrade, add oder remove); ein Befehl, der sie nicht nennt, wird bis dahin abgelehnt.";
     messages["cut_record_found"] =
         "Die Paketdatenbank zeigt unfertige Pakete: %s; installierte Releases: %s. ";
+    messages["cut_record_likely"] =
+        "Führen Sie '%s' aus, um sie abzuschließen, falls das die Aufgabe war.";
     messages["stop_held"] =
         "Stopp angefordert: Zuerst werden der Paketschritt und die Aktionen nach der Installation abgeschlossen";
     messages["stop_was_held"] =

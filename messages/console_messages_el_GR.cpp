@@ -545,6 +545,8 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Εκτελέστε '%s' για να την ολοκληρώσετε, αν αυτή ήταν η εργασία.";
     messages["stop_held"] =
         "Ζητήθηκε διακοπή: πρώτα ολοκληρώνονται το βήμα των πακέτων και οι ενέργειες μετά την εγκατάσταση";
     messages["stop_was_held"] =

@@ -491,6 +491,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Run '%s' to finish it if that was the job.";
     messages["stop_held"] =
         "Stop requested: the package step and post-installation actions finish first";
     messages["stop_was_held"] =

@@ -523,6 +523,8 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "La última instalación no terminó y el registro de su tarea (%s) no puede leerse: %s. %sTermine esa tarea con la orden que la inició, indicando su versión y sus componentes (install, upgrade, add o remove); hasta entonces se rechaza una orden que no los indique.";
     messages["cut_record_found"] =
         "La base de paquetes muestra paquetes sin terminar: %s; versiones instaladas: %s. ";
+    messages["cut_record_likely"] =
+        "Ejecute '%s' para terminarla si esa era la tarea.";
     messages["stop_held"] =
         "Detención solicitada: primero terminan el paso de paquetes y las acciones posteriores a la instalación";
     messages["stop_was_held"] =

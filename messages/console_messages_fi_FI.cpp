@@ -504,6 +504,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Suorita '%s' viimeistelläksesi sen, jos se oli työ.";
     messages["stop_held"] =
         "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
     messages["stop_was_held"] =

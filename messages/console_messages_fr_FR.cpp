@@ -540,6 +540,8 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "La dernière installation ne s'est pas terminée, et l'enregistrement de sa tâche (%s) ne peut pas être lu : %s. %sTerminez cette tâche avec la commande qui l'a lancée, en nommant sa version et ses composants (install, upgrade, add ou remove) ; d'ici là, une commande qui ne les nomme pas est refusée.";
     messages["cut_record_found"] =
         "La base de paquets montre des paquets inachevés : %s ; versions installées : %s. ";
+    messages["cut_record_likely"] =
+        "Exécutez '%s' pour la terminer si c'était la tâche.";
     messages["stop_held"] =
         "Arrêt demandé : l'étape des paquets et les actions post-installation se terminent d'abord";
     messages["stop_was_held"] =

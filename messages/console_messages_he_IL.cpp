@@ -473,6 +473,8 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "הריצו '%s' כדי להשלים אותה אם זו הייתה המשימה.";
     messages["stop_held"] =
         "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
     messages["stop_was_held"] =

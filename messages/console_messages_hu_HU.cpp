@@ -529,6 +529,8 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Futtassa a(z) '%s' parancsot a befejezéséhez, ha ez volt a feladat.";
     messages["stop_held"] =
         "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
     messages["stop_was_held"] =

@@ -508,6 +508,8 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =

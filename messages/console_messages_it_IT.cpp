@@ -524,6 +524,8 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Eseguire '%s' per completarla se era quello il lavoro.";
     messages["stop_held"] =
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =

@@ -524,6 +524,8 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "それが作業だった場合は、完了するには '%s' を実行してください。";
     messages["stop_held"] =
         "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
     messages["stop_was_held"] =

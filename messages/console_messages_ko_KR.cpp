@@ -485,6 +485,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "그것이 작업이었다면 완료하려면 '%s'을(를) 실행하십시오.";
     messages["stop_held"] =
         "중지 요청됨: 패키지 단계와 설치 후 작업이 먼저 완료됩니다";
     messages["stop_was_held"] =

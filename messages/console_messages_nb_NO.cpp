@@ -505,6 +505,8 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Kjør '%s' for å fullføre den hvis det var jobben.";
     messages["stop_held"] =
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =

@@ -520,6 +520,8 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Voer '%s' uit om haar af te maken als dat de taak was.";
     messages["stop_held"] =
         "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
     messages["stop_was_held"] =

@@ -502,6 +502,8 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Uruchom '%s', aby ją dokończyć, jeśli to było to zadanie.";
     messages["stop_held"] =
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =

@@ -507,6 +507,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Execute '%s' para concluí-la se essa era a tarefa.";
     messages["stop_held"] =
         "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

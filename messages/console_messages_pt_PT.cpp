@@ -515,6 +515,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Execute '%s' para a concluir se essa era a tarefa.";
     messages["stop_held"] =
         "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =

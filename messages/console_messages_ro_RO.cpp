@@ -526,6 +526,8 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Rulați '%s' pentru a o încheia, dacă aceasta era sarcina.";
     messages["stop_held"] =
         "Oprire solicitată: mai întâi se încheie pasul pachetelor și acțiunile de după instalare";
     messages["stop_was_held"] =

@@ -506,6 +506,8 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Kör '%s' för att slutföra den om det var jobbet.";
     messages["stop_held"] =
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =

@@ -434,6 +434,8 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "เรียกใช้ '%s' เพื่อทำให้เสร็จหากนั่นคืองานนั้น";
     messages["stop_held"] =
         "มีการขอให้หยุด: ขั้นตอนแพคเกจและการดำเนินการหลังการติดตั้งจะเสร็จสิ้นก่อน";
     messages["stop_was_held"] =

@@ -439,6 +439,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Patakbuhin ang '%s' upang tapusin ito kung iyon ang gawain.";
     messages["stop_held"] =
         "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
     messages["stop_was_held"] =

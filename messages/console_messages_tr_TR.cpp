@@ -475,6 +475,8 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "İş buysa tamamlamak için '%s' komutunu çalıştırın.";
     messages["stop_held"] =
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =

@@ -434,6 +434,8 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Виконайте '%s', щоб завершити його, якщо це було те завдання.";
     messages["stop_held"] =
         "Запитано зупинку: спочатку завершаться етап пакетів і дії після встановлення";
     messages["stop_was_held"] =

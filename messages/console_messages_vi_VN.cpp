@@ -461,6 +461,8 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "Chạy '%s' để hoàn tất nếu đó là công việc.";
     messages["stop_held"] =
         "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
     messages["stop_was_held"] =

@@ -430,6 +430,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "如果那是该任务，请运行 '%s' 以完成它。";
     messages["stop_held"] =
         "已请求停止：软件包步骤和安装后操作将先完成";
     messages["stop_was_held"] =

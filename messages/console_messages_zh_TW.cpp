@@ -430,6 +430,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
     messages["cut_record_found"] =
         "The package database shows packages left unfinished: %s; installed releases: %s. ";
+    messages["cut_record_likely"] =
+        "如果那是該工作，請執行 '%s' 以完成它。";
     messages["stop_held"] =
         "已要求停止：套件步驟與安裝後動作會先完成";
     messages["stop_was_held"] =

@@ -5,6 +5,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/packages/Version.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -33,9 +34,9 @@ names_t joined(const names_t& first, const names_t& second, const names_t& witho
     return all;
 }
 
-std::string listed(const names_t& names) {
+std::string listed(const names_t& names, const char* separator = ", ") {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    for (const std::string& name : names) text += (text.empty() ? "" : separator) + name;
     return text;
 }
 
@@ -76,14 +77,23 @@ JobRecord offered_part(const JobRecord& cut, const Offer& offer, names_t& missin
     return part;
 }
 
-Verdict judge(const CutJobFiles::Found& found, const JobRecord& cut, const Run& run) {
+Verdict judge(const CutJobFiles::Found& found, const JobRecord& cut, const names_t& missing,
+              const Run& run) {
     if (found.state == CutJobFiles::Found::DAMAGED)
         return run.explicitCommand ? Verdict::PROCEED : Verdict::UNREADABLE;
     if (found.state != CutJobFiles::Found::READ) return Verdict::PROCEED;
-    if (cut.empty() || !run.selectsProduct || run.release != cut.release) return Verdict::OTHER_JOB;
+    if (cut.empty()) return run.explicitCommand ? Verdict::PROCEED : Verdict::UNFINISHABLE;
+    for (const std::string& name : run.names)
+        if (among(missing, "component " + name)) return Verdict::UNFINISHABLE;
+    if (!run.selectsProduct || run.release != cut.release) return Verdict::OTHER_JOB;
     for (const std::string& name : run.removes)
         if (among(cut.added, name)) return Verdict::UNDOES_CUT_JOB;
     return Verdict::PROCEED;
+}
+
+bool finishes_own_job(const CutJobFiles::Found& found, const JobRecord& cut) {
+    return found.state == CutJobFiles::Found::DAMAGED ||
+           (found.state == CutJobFiles::Found::READ && cut.empty());
 }
 
 JobRecord merged_job(const JobRecord& own, const JobRecord& cut) {
@@ -153,21 +163,6 @@ std::set<std::string> componentsOf(const RunContext& run, const std::string& pro
         << format_message("status_installation_cut_by", cut.finishingCommand());
 }
 
-/// The refusal of a cut job that this source offers only part of, or none.
-[[noreturn]] void refuse_unfinishable(const JobRecord& recorded, const JobRecord& part,
-                                      const names_t& missing) {
-    Log(Log::WARNING) << "The source does not offer what the cut run's job names: "
-                      << listed(missing);
-    error refusal = error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE);
-    if (part.empty())
-        refusal << format_message("cut_job_unfinishable_elsewhere", recorded.finishingCommand(),
-                                  listed(missing));
-    else
-        refusal << format_message("cut_job_unfinishable", recorded.finishingCommand(),
-                                  listed(missing), part.finishingCommand());
-    throw refusal;
-}
-
 /// What the package database tells of the products after a cut whose
 /// record is lost: the packages left unfinished and the installed releases.
 std::string packageFacts(const RunContext& run) {
@@ -175,22 +170,97 @@ std::string packageFacts(const RunContext& run) {
     for (const auto& package : run.repository.unfinishedPackages())
         unfinished.push_back(package.first + " " + package.second);
     names_t installed;
-    if (run.catalogue)
-        for (const BuildManager::release_ptr& release : run.catalogue->getReleases(true)) {
-            const std::string& product = release->product->id;
-            const std::string version = run.catalogue->getInstalledVersion(product);
-            const std::string entry = product + " " + version;
-            if (!version.empty() && !among(installed, entry)) installed.push_back(entry);
-        }
+    for (const BuildManager::release_ptr& release : run.catalogue->getReleases(true)) {
+        const std::string& product = release->product->id;
+        const std::string version = run.catalogue->getInstalledVersion(product);
+        const std::string entry = product + " " + version;
+        if (!version.empty() && !among(installed, entry)) installed.push_back(entry);
+    }
     return format_message("cut_record_found", unfinished.empty() ? "-" : listed(unfinished),
                           installed.empty() ? "-" : listed(installed));
 }
 
+/// The components of product that are installed, and those of them or
+/// others whose key package the package manager left unfinished.
+void componentStates(const RunContext& run, const std::string& product, names_t& installed,
+                     names_t& unfinished) {
+    forEachComponent(*run.tree, [&](const DwComponent::ptr& component) {
+        if (component->getProductId() != product) return;
+        names_t packages;
+        component->getPackageNames(packages);
+        for (const std::string& name : packages)
+            if (run.repository.isUnfinished(name)) {
+                unfinished.push_back(component->getName());
+                break;
+            }
+        if (component->isInstalled() || among(unfinished, component->getName()))
+            installed.push_back(component->getName());
+    });
+}
+
+/// The commands that finish the jobs a cut run of product may have had,
+/// as far as the package database and the catalogue tell: the upgrade to
+/// the latest release when it is newer than the installed one, the
+/// installation of what is there (what is unfinished included), and the
+/// addition or removal of each unfinished component.
+names_t likelyCommands(const RunContext& run, const std::string& product) {
+    names_t commands;
+    names_t installed;
+    names_t unfinished;
+    componentStates(run, product, installed, unfinished);
+    const std::string current = installedReleaseId(*run.catalogue, product);
+    const std::string version = run.catalogue->getInstalledVersion(product);
+    const BuildManager::release_ptr latest =
+        run.catalogue->findRelease(run.catalogue->getLatestReleaseId(product));
+    if (!version.empty() && latest && latest->version > Version(version))
+        commands.push_back("deckwright upgrade " + product + " " + latest->id);
+    const std::string release = current.empty() ? selected_release_id(run, product) : current;
+    if (!installed.empty() && !release.empty())
+        commands.push_back("deckwright install " + release + " --components " +
+                           listed(installed, ","));
+    if (current.empty()) return commands;
+    for (const std::string& component : unfinished)
+        for (const char* operation : {"add", "remove"})
+            commands.push_back(std::string("deckwright ") + operation + " " + product +
+                               " --components " + component);
+    return commands;
+}
+
+/// One line for each likely command of the products the run selects
+/// (none before the builds are loaded).
+std::string likelyLines(const RunContext& run) {
+    std::string lines;
+    if (!run.tree) return lines;
+    for (const auto& selection : run.selections.productSelections)
+        for (const std::string& command : likelyCommands(run, selection.first))
+            lines += "\n" + format_message("cut_record_likely", command);
+    return lines;
+}
+
 [[noreturn]] void refuse_unreadable(const RunContext& run, const CutJobFiles::Found& found) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("cut_record_unreadable",
-                          CutJobFiles(root_of(run)).record(), found.why, packageFacts(run));
+        << format_message("cut_record_unreadable", CutJobFiles(root_of(run)).record(),
+                          found.why, packageFacts(run))
+        << likelyLines(run);
 }
+
+/// The refusal of a cut job that this source offers only part of, or none
+/// (then with the commands that finish what the run's products show).
+[[noreturn]] void refuse_unfinishable(const RunContext& run, const JobRecord& recorded,
+                                      const JobRecord& part, const names_t& missing) {
+    Log(Log::WARNING) << "The source does not offer what the cut run's job names: "
+                      << listed(missing);
+    error refusal = error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE);
+    if (part.empty())
+        refusal << format_message("cut_job_unfinishable_elsewhere", recorded.finishingCommand(),
+                                  listed(missing))
+                << likelyLines(run);
+    else
+        refusal << format_message("cut_job_unfinishable", recorded.finishingCommand(),
+                                  listed(missing), part.finishingCommand());
+    throw refusal;
+}
+
 
 }  // namespace
 
@@ -229,17 +299,21 @@ void refuse_other_job(const RunContext& run, const CutJobFiles::Found& found, co
     asked.explicitCommand = kind == Options::COMMAND_INSTALL ||
                             kind == Options::COMMAND_UPGRADE ||
                             kind == Options::COMMAND_ADD_REMOVE;
-    const auto selection = run.selections.productSelections.find(cut.product);
-    asked.selectsProduct = !cut.empty() && selection != run.selections.productSelections.end();
-    if (asked.selectsProduct) {
-        asked.release = selected_release_id(run, cut.product);
+    const auto selection = run.selections.productSelections.find(found.job.product);
+    if (selection != run.selections.productSelections.end()) {
+        asked.names = joined(selection->second.installComponents,
+                             selection->second.removeComponents, {});
+        asked.selectsProduct = !cut.empty();
+        asked.release = selected_release_id(run, found.job.product);
         asked.removes = selection->second.removeComponents;
     }
-    switch (cut_policy::judge(found, cut, asked)) {
+    switch (cut_policy::judge(found, cut, missing, asked)) {
         case cut_policy::Verdict::PROCEED:
             return;
         case cut_policy::Verdict::UNREADABLE:
             refuse_unreadable(run, found);
+        case cut_policy::Verdict::UNFINISHABLE:
+            refuse_unfinishable(run, found.job, cut, missing);
         case cut_policy::Verdict::UNDOES_CUT_JOB:
             Log(Log::WARNING) << "The run removes what the cut run was adding";
             break;
@@ -249,7 +323,7 @@ void refuse_other_job(const RunContext& run, const CutJobFiles::Found& found, co
                               << cut.product << "', the cut run installed " << cut.release;
             break;
     }
-    if (!missing.empty()) refuse_unfinishable(found.job, cut, missing);
+    if (!missing.empty()) refuse_unfinishable(run, found.job, cut, missing);
     refuse_for(cut);
 }
 
@@ -261,8 +335,19 @@ void refuse_unoffered_release(RunContext& run) {
     const JobRecord part = offered_cut_job(run, found.job, missing);
     Log(Log::WARNING) << "The run selects a release that is not offered, the cut run installed "
                       << found.job.release << " of '" << found.job.product << "'";
-    if (!missing.empty()) refuse_unfinishable(found.job, part, missing);
+    if (!missing.empty()) refuse_unfinishable(run, found.job, part, missing);
     refuse_for(found.job);
+}
+
+void refuse_unselectable_cut_job(RunContext& run) {
+    if (run.options.commandKind == Options::COMMAND_NONE) return;
+    const CutJobFiles::Found found = cut_job(run);
+    if (found.state != CutJobFiles::Found::READ) return;
+    const names_t& words = run.options.selectors;
+    if (!among(words, found.job.product) && !among(words, found.job.release)) return;
+    names_t missing;
+    const JobRecord part = offered_cut_job(run, found.job, missing);
+    if (!missing.empty()) refuse_unfinishable(run, found.job, part, missing);
 }
 
 JobRecord job_of_run(const RunContext& run, const Options& options, const std::string& product,

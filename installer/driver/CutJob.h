@@ -47,6 +47,8 @@ struct Run {
     std::string release;
     /// The components of that product the run removes.
     std::vector<std::string> removes;
+    /// The components the run names (to add or to remove).
+    std::vector<std::string> names;
 };
 
 enum class Verdict {
@@ -61,10 +63,23 @@ enum class Verdict {
     /// The flag's record cannot be read, and the run does not name its
     /// job: refused, saying so.
     UNREADABLE,
+    /// The run asks for what the cut job names and the source lacks, or
+    /// the source offers nothing of the job and the run does not name its
+    /// own: refused, saying what the source lacks and what can be done.
+    UNFINISHABLE,
 };
 
-/// cut: the job as the run may finish it (offered_part() of the record).
-Verdict judge(const CutJobFiles::Found& found, const JobRecord& cut, const Run& run);
+/// cut: the job as the run may finish it (offered_part() of the record);
+/// missing: what the source lacks of the record (offered_part()). A record
+/// that cannot be read, or of which this source offers nothing, lets a run
+/// go on that names its own job (it finishes that one); a readable one, a
+/// run of its product and release that does not undo it.
+Verdict judge(const CutJobFiles::Found& found, const JobRecord& cut,
+              const std::vector<std::string>& missing, const Run& run);
+
+/// Whether the run takes its own job for the cut job: the record cannot be
+/// read, or nothing of it is offered here (judge() let it go on).
+bool finishes_own_job(const CutJobFiles::Found& found, const JobRecord& cut);
 
 /// The record of a run that finishes cut with its own job: the cut
 /// install's or upgrade's operation stays (so that the command that
@@ -91,6 +106,12 @@ std::string selected_release_id(const RunContext& run, const std::string& produc
 /// that this source cannot. Nothing is refused without a cut job or for a
 /// listing.
 void refuse_unoffered_release(RunContext& run);
+
+/// When the command's selector words, which the catalogue cannot
+/// select, name the cut job's product or release that the source does not
+/// offer: refuses, saying what it lacks ("cut_job_unfinishable"), instead
+/// of the selectors' own refusal. Nothing otherwise.
+void refuse_unselectable_cut_job(RunContext& run);
 
 /// Refuses (error::user()) a change that the rules refuse (cut_policy::
 /// judge()): the error names the command that finishes the job

@@ -72,7 +72,14 @@ void readCatalogue(RunContext& run, Selections& selections) {
     run.readCatalogue();
     run.catalogue->calculateReleasesState(run.repository);
     if (run.options.command.empty()) return;
-    selections = Selectors::interpret(run.options, CatalogueSelectors(*run.catalogue));
+    try {
+        selections = Selectors::interpret(run.options, CatalogueSelectors(*run.catalogue));
+    } catch (const error&) {
+        // The command the status names for a cut job whose release or
+        // product the source dropped: say so, not only that it is unknown.
+        refuse_unselectable_cut_job(run);
+        throw;
+    }
     run.selections = selections;
 }
 
@@ -301,13 +308,13 @@ class CommandLinePresenter : public LoggedAffected {
 };
 
 /// The cut job that the run finishes for the product of selection: the
-/// recorded one; the run's own when the record cannot be read (the rules
-/// let only a command that names its job go on then); none for another
-/// product.
+/// recorded one (as far as the source offers it); the run's own when the
+/// record cannot be read or the source offers nothing of it (the rules let
+/// only a command that names its job go on then); none for another product.
 JobRecord finishedJob(const RunContext& run, const Options& options,
                       const CutJobFiles::Found& found, const JobRecord& cut,
                       const std::pair<const std::string, Options::ProductSelection>& selection) {
-    if (found.state == CutJobFiles::Found::DAMAGED)
+    if (cut_policy::finishes_own_job(found, cut))
         return job_of_run(run, options, selection.first, selection.second, JobRecord());
     return selection.first == cut.product ? cut : JobRecord();
 }

@@ -33,12 +33,14 @@ CutJobFiles::Found found(State state, const JobRecord& job = JobRecord()) {
 }
 
 driver::cut_policy::Run asked(bool explicitCommand, bool selects, const char* release,
-                              names_t removes = {}) {
+                              names_t removes = {}, names_t adds = {}) {
     driver::cut_policy::Run run;
     run.explicitCommand = explicitCommand;
     run.selectsProduct = selects;
     run.release = release;
-    run.removes = std::move(removes);
+    run.removes = removes;
+    run.names = adds;
+    run.names.insert(run.names.end(), removes.begin(), removes.end());
     return run;
 }
 
@@ -50,6 +52,7 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
         JobRecord cut;
         driver::cut_policy::Run run;
         Verdict verdict;
+        names_t missing = {};
     };
     const std::vector<Row> rows = {
         {"no flag", found(State::NONE), JobRecord(), asked(false, false, ""), Verdict::PROCEED},
@@ -61,8 +64,6 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
          Verdict::OTHER_JOB},
         {"another product", found(State::READ, add), add, asked(true, false, ""),
          Verdict::OTHER_JOB},
-        {"nothing of the job offered here", found(State::READ, add), JobRecord(),
-         asked(true, true, "vexon-18.0"), Verdict::OTHER_JOB},
         {"removes what the job was adding", found(State::READ, add), add,
          asked(true, true, "vexon-18.0", {"webmail"}), Verdict::UNDOES_CUT_JOB},
         {"removes another component", found(State::READ, add), add,
@@ -71,9 +72,25 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
          asked(false, true, "vexon-18.0"), Verdict::UNREADABLE},
         {"a damaged record, a command naming its job", found(State::DAMAGED), JobRecord(),
          asked(true, true, "vexon-18.0"), Verdict::PROCEED},
+        {"nothing offered, an update", found(State::READ, add), JobRecord(),
+         asked(false, true, "vexon-18.0"), Verdict::UNFINISHABLE, {"product vexon"}},
+        {"nothing offered, a command naming its job", found(State::READ, add), JobRecord(),
+         asked(true, false, ""), Verdict::PROCEED, {"product vexon"}},
+        {"asks for a component the source lacks", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {}, {"ghost"}), Verdict::UNFINISHABLE,
+         {"component ghost"}},
+        {"asks for what the source offers", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {}, {"webmail"}), Verdict::PROCEED,
+         {"component ghost"}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(row.verdict, driver::cut_policy::judge(row.found, row.cut, row.run)) << row.what;
+        EXPECT_EQ(row.verdict, driver::cut_policy::judge(row.found, row.cut, row.missing, row.run))
+            << row.what;
+    // Which job such a run finishes: its own where the record gives none.
+    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::DAMAGED), JobRecord()));
+    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::READ, add), JobRecord()));
+    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::READ, add), add));
+    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::FLAG_ONLY), JobRecord()));
 }
 
 TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
