@@ -460,11 +460,11 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن إكمال مهمتها ('%s') من هذا المصدر الذي لا يوفر %s. حدّد بالخيار --source مصدرًا يوفرها. شغّل '%s' لإكمالها بالقدر الذي يسمح به هذا المصدر.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن إكمال مهمتها ('%s') من هذا المصدر الذي لا يوفر %s. حدّد بالخيار --source مصدرًا يوفرها.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن قراءة سجل مهمتها (%s): %s. أكمل تلك المهمة بالأمر الذي بدأها مع ذكر الإصدار والمكونات (install أو upgrade أو add أو remove)، وحتى ذلك الحين يُرفض أي أمر لا يذكرها.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "تُظهر قاعدة بيانات الحزم حزمًا غير مكتملة: %s، والإصدارات المثبتة: %s.";
     messages["cut_record_likely"] =
         "شغّل '%s' لإكمالها إن كانت تلك هي المهمة.";
     messages["stop_held"] =

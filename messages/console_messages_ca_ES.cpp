@@ -513,11 +513,11 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "La darrera instal·lació no va acabar i la seva tasca ('%s') no es pot acabar des d'aquest origen, que no ofereix %s. Indiqueu amb --source un origen que l'ofereixi. Executeu '%s' per acabar-la fins on aquest origen permet.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "La darrera instal·lació no va acabar i la seva tasca ('%s') no es pot acabar des d'aquest origen, que no ofereix %s. Indiqueu amb --source un origen que l'ofereixi.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "La darrera instal·lació no va acabar i el registre de la seva tasca (%s) no es pot llegir: %s. Acabeu aquella tasca amb l'ordre que la va iniciar, indicant-ne la versió i els components (install, upgrade, add o remove); fins aleshores es rebutja una ordre que no els indiqui.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "La base de paquets mostra paquets sense acabar: %s; versions instal·lades: %s.";
     messages["cut_record_likely"] =
         "Executeu '%s' per acabar-la si aquella era la tasca.";
     messages["stop_held"] =

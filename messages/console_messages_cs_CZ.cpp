@@ -499,11 +499,11 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Poslední instalace nebyla dokončena a její úlohu ('%s') nelze z tohoto zdroje dokončit, protože nenabízí %s. Zadejte pomocí --source zdroj, který ji nabízí. Spusťte '%s', abyste ji dokončili, nakolik to tento zdroj dovolí.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Poslední instalace nebyla dokončena a její úlohu ('%s') nelze z tohoto zdroje dokončit, protože nenabízí %s. Zadejte pomocí --source zdroj, který ji nabízí.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Poslední instalace nebyla dokončena a záznam její úlohy (%s) nelze přečíst: %s. Dokončete tuto úlohu příkazem, který ji zahájil, s uvedením vydání a komponent (install, upgrade, add nebo remove); do té doby je příkaz, který je neuvádí, odmítnut.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Databáze balíčků ukazuje nedokončené balíčky: %s; nainstalovaná vydání: %s.";
     messages["cut_record_likely"] =
         "Spusťte '%s' k jejímu dokončení, pokud to byla ta úloha.";
     messages["stop_held"] =

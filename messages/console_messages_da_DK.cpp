@@ -499,11 +499,11 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Den sidste installation blev ikke fuldført, og dens job ('%s') kan ikke fuldføres fra denne kilde, som ikke tilbyder %s. Angiv med --source en kilde, der tilbyder det. Kør '%s' for at fuldføre den, så vidt denne kilde tillader.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Den sidste installation blev ikke fuldført, og dens job ('%s') kan ikke fuldføres fra denne kilde, som ikke tilbyder %s. Angiv med --source en kilde, der tilbyder det.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Den sidste installation blev ikke fuldført, og registreringen af dens job (%s) kan ikke læses: %s. Fuldfør det job med den kommando, der startede det, med angivelse af udgivelse og komponenter (install, upgrade, add eller remove); indtil da afvises en kommando, der ikke angiver dem.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Pakkedatabasen viser ufærdige pakker: %s; installerede udgivelser: %s.";
     messages["cut_record_likely"] =
         "Kør '%s' for at fuldføre den, hvis det var jobbet.";
     messages["stop_held"] =

@@ -540,11 +540,11 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε και η εργασία της ('%s') δεν μπορεί να ολοκληρωθεί από αυτή την πηγή, η οποία δεν προσφέρει %s. Δηλώστε με --source μια πηγή που την προσφέρει. Εκτελέστε '%s' για να την ολοκληρώσετε όσο επιτρέπει αυτή η πηγή.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε και η εργασία της ('%s') δεν μπορεί να ολοκληρωθεί από αυτή την πηγή, η οποία δεν προσφέρει %s. Δηλώστε με --source μια πηγή που την προσφέρει.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Η τελευταία εγκατάσταση δεν ολοκληρώθηκε και η καταγραφή της εργασίας της (%s) δεν μπορεί να διαβαστεί: %s. Ολοκληρώστε την εργασία με την εντολή που την ξεκίνησε, δηλώνοντας έκδοση και στοιχεία (install, upgrade, add ή remove), μέχρι τότε απορρίπτεται εντολή που δεν τα δηλώνει.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Η βάση πακέτων δείχνει ημιτελή πακέτα: %s, εγκατεστημένες εκδόσεις: %s.";
     messages["cut_record_likely"] =
         "Εκτελέστε '%s' για να την ολοκληρώσετε, αν αυτή ήταν η εργασία.";
     messages["stop_held"] =

@@ -488,9 +488,9 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["cut_job_unfinishable_elsewhere"] =
         "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. Finish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "The package database shows packages left unfinished: %s; installed releases: %s.";
     messages["cut_record_likely"] =
         "Run '%s' to finish it if that was the job.";
     messages["stop_held"] =

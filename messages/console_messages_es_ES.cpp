@@ -520,9 +520,9 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["cut_job_unfinishable_elsewhere"] =
         "La última instalación no terminó y su tarea ('%s') no puede terminarse desde este origen, que no ofrece %s. Indique con --source un origen que lo ofrezca.";
     messages["cut_record_unreadable"] =
-        "La última instalación no terminó y el registro de su tarea (%s) no puede leerse: %s. %sTermine esa tarea con la orden que la inició, indicando su versión y sus componentes (install, upgrade, add o remove); hasta entonces se rechaza una orden que no los indique.";
+        "La última instalación no terminó y el registro de su tarea (%s) no puede leerse: %s. Termine esa tarea con la orden que la inició, indicando su versión y sus componentes (install, upgrade, add o remove); hasta entonces se rechaza una orden que no los indique.%s";
     messages["cut_record_found"] =
-        "La base de paquetes muestra paquetes sin terminar: %s; versiones instaladas: %s. ";
+        "La base de paquetes muestra paquetes sin terminar: %s; versiones instaladas: %s.";
     messages["cut_record_likely"] =
         "Ejecute '%s' para terminarla si esa era la tarea.";
     messages["stop_held"] =

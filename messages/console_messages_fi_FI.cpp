@@ -497,13 +497,13 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["cut_job_finished_too"] =
         "Aiempi ajo keskeytyi ennen valmistumistaan ('%s'): tämä ajo viimeistelee sen työn oman muutoksensa ohella.";
     messages["cut_job_unfinishable"] =
-        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna --source-valinnalla lähde, joka tarjoaa sen. Suorita '%s' viimeistelläksesi sen niin pitkälle kuin tämä lähde sallii.";
+        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna valinnalla --source lähde, joka tarjoaa sen. Suorita '%s' viimeistelläksesi sen niin pitkälle kuin tämä lähde sallii.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna valinnalla --source lähde, joka tarjoaa sen.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Viimeisin asennus ei valmistunut, eikä sen työn kirjausta (%s) voi lukea: %s. Viimeistele työ komennolla, joka sen aloitti, ja nimeä sen julkaisu ja komponentit (install, upgrade, add tai remove); siihen asti komento, joka ei nimeä niitä, hylätään.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Pakettitietokanta näyttää keskeneräiset paketit: %s; asennetut julkaisut: %s.";
     messages["cut_record_likely"] =
         "Suorita '%s' viimeistelläksesi sen, jos se oli työ.";
     messages["stop_held"] =

@@ -468,11 +468,11 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "ההתקנה האחרונה לא הסתיימה, ואת המשימה שלה ('%s') אי אפשר להשלים ממקור זה, שאינו מציע את %s. ציינו באמצעות --source מקור שמציע אותה. הריצו '%s' כדי להשלים אותה ככל שמקור זה מאפשר.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "ההתקנה האחרונה לא הסתיימה, ואת המשימה שלה ('%s') אי אפשר להשלים ממקור זה, שאינו מציע את %s. ציינו באמצעות --source מקור שמציע אותה.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "ההתקנה האחרונה לא הסתיימה, ואת רישום המשימה שלה (%s) אי אפשר לקרוא: %s. השלימו את המשימה בפקודה שהתחילה אותה, בציון הגרסה והרכיבים (install, upgrade, add או remove); עד אז פקודה שאינה מציינת אותם נדחית.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "מסד החבילות מראה חבילות שלא הושלמו: %s; גרסאות מותקנות: %s.";
     messages["cut_record_likely"] =
         "הריצו '%s' כדי להשלים אותה אם זו הייתה המשימה.";
     messages["stop_held"] =

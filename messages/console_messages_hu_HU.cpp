@@ -524,11 +524,11 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Az utolsó telepítés nem fejeződött be, és a feladata ('%s') nem fejezhető be ebből a forrásból, amely nem kínálja ezt: %s. Adjon meg a --source kapcsolóval olyan forrást, amely kínálja. Futtassa a(z) '%s' parancsot, hogy befejezze, amennyire ez a forrás engedi.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Az utolsó telepítés nem fejeződött be, és a feladata ('%s') nem fejezhető be ebből a forrásból, amely nem kínálja ezt: %s. Adjon meg a --source kapcsolóval olyan forrást, amely kínálja.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Az utolsó telepítés nem fejeződött be, és a feladatának feljegyzése (%s) nem olvasható: %s. Fejezze be a feladatot azzal a paranccsal, amely elindította, megnevezve a kiadást és az összetevőket (install, upgrade, add vagy remove); addig az ezeket meg nem nevező parancsot elutasítjuk.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "A csomagadatbázis befejezetlen csomagokat mutat: %s; telepített kiadások: %s.";
     messages["cut_record_likely"] =
         "Futtassa a(z) '%s' parancsot a befejezéséhez, ha ez volt a feladat.";
     messages["stop_held"] =

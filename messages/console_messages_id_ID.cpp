@@ -503,11 +503,11 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya sejauh yang dimungkinkan sumber ini.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Instalasi terakhir tidak selesai, dan catatan tugasnya (%s) tidak dapat dibaca: %s. Selesaikan tugas itu dengan perintah yang memulainya, sebutkan rilis dan komponennya (install, upgrade, add, atau remove); sampai saat itu perintah yang tidak menyebutkannya ditolak.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Basis data paket menunjukkan paket yang belum selesai: %s; rilis terpasang: %s.";
     messages["cut_record_likely"] =
         "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =

@@ -519,11 +519,11 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra. Eseguire '%s' per completarla per quanto questa sorgente consente.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "L'ultima installazione non è terminata e la registrazione del suo lavoro (%s) non può essere letta: %s. Completare quel lavoro con il comando che lo ha avviato, indicandone release e componenti (install, upgrade, add o remove); fino ad allora un comando che non li indica viene rifiutato.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Il database dei pacchetti mostra pacchetti non completati: %s; release installate: %s.";
     messages["cut_record_likely"] =
         "Eseguire '%s' per completarla se era quello il lavoro.";
     messages["stop_held"] =

@@ -519,11 +519,11 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "前回のインストールは完了しておらず、その作業 ('%s') はこのソースからは完了できません。このソースは %s を提供していません。--source でそれを提供するソースを指定してください。このソースで可能な範囲で完了するには '%s' を実行してください。";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "前回のインストールは完了しておらず、その作業 ('%s') はこのソースからは完了できません。このソースは %s を提供していません。--source でそれを提供するソースを指定してください。";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "前回のインストールは完了しておらず、その作業の記録 (%s) を読み取れません: %s。その作業を開始したコマンドで、リリースとコンポーネントを指定して完了してください (install, upgrade, add, remove)。それまでは、それらを指定しないコマンドは拒否されます。%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "パッケージデータベースには未完了のパッケージ: %s、インストール済みリリース: %s が示されています。";
     messages["cut_record_likely"] =
         "それが作業だった場合は、完了するには '%s' を実行してください。";
     messages["stop_held"] =

@@ -480,11 +480,11 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "마지막 설치가 완료되지 않았으며 그 작업 ('%s')은 %s을(를) 제공하지 않는 이 소스에서는 완료할 수 없습니다. --source로 그것을 제공하는 소스를 지정하십시오. 이 소스가 허용하는 범위까지 완료하려면 '%s'을(를) 실행하십시오.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "마지막 설치가 완료되지 않았으며 그 작업 ('%s')은 %s을(를) 제공하지 않는 이 소스에서는 완료할 수 없습니다. --source로 그것을 제공하는 소스를 지정하십시오.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "마지막 설치가 완료되지 않았으며 그 작업의 기록 (%s)을 읽을 수 없습니다: %s. 그 작업을 시작한 명령으로 릴리스와 구성 요소를 지정하여 완료하십시오 (install, upgrade, add 또는 remove). 그때까지 이를 지정하지 않는 명령은 거부됩니다.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "패키지 데이터베이스에 완료되지 않은 패키지: %s; 설치된 릴리스: %s이(가) 있습니다.";
     messages["cut_record_likely"] =
         "그것이 작업이었다면 완료하려면 '%s'을(를) 실행하십시오.";
     messages["stop_held"] =

@@ -504,11 +504,11 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Pemasangan terakhir tidak selesai, dan tugasnya ('%s') tidak boleh diselesaikan daripada sumber ini, yang tidak menawarkan %s. Nyatakan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya setakat yang dibenarkan sumber ini.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Pemasangan terakhir tidak selesai, dan tugasnya ('%s') tidak boleh diselesaikan daripada sumber ini, yang tidak menawarkan %s. Nyatakan sumber yang menawarkannya dengan --source.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Pemasangan terakhir tidak selesai, dan rekod tugasnya (%s) tidak boleh dibaca: %s. Selesaikan tugas itu dengan arahan yang memulakannya, nyatakan keluaran dan komponennya (install, upgrade, add atau remove); sehingga itu arahan yang tidak menyatakannya ditolak.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Pangkalan data pakej menunjukkan pakej yang belum selesai: %s; keluaran terpasang: %s.";
     messages["cut_record_likely"] =
         "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =

@@ -500,11 +500,11 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det. Kjør '%s' for å fullføre den så langt denne kilden tillater.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Den siste installasjonen ble ikke fullført, og registreringen av jobben (%s) kan ikke leses: %s. Fullfør jobben med kommandoen som startet den, med utgivelse og komponenter (install, upgrade, add eller remove); inntil da avvises en kommando som ikke oppgir dem.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Pakkedatabasen viser uferdige pakker: %s; installerte utgivelser: %s.";
     messages["cut_record_likely"] =
         "Kjør '%s' for å fullføre den hvis det var jobben.";
     messages["stop_held"] =

@@ -515,11 +515,11 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "De laatste installatie is niet voltooid, en de taak ervan ('%s') kan niet worden afgemaakt vanuit deze bron, die %s niet aanbiedt. Geef met --source een bron op die het aanbiedt. Voer '%s' uit om haar af te maken voor zover deze bron het toelaat.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "De laatste installatie is niet voltooid, en de taak ervan ('%s') kan niet worden afgemaakt vanuit deze bron, die %s niet aanbiedt. Geef met --source een bron op die het aanbiedt.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "De laatste installatie is niet voltooid, en het verslag van de taak (%s) kan niet worden gelezen: %s. Maak die taak af met de opdracht die haar begon, met haar release en componenten (install, upgrade, add of remove); tot dan wordt een opdracht die ze niet noemt geweigerd.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "De pakketdatabase toont onvoltooide pakketten: %s; geïnstalleerde releases: %s.";
     messages["cut_record_likely"] =
         "Voer '%s' uit om haar af te maken als dat de taak was.";
     messages["stop_held"] =

@@ -497,11 +497,11 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje. Uruchom '%s', aby ją dokończyć w zakresie, na jaki pozwala to źródło.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Ostatnia instalacja nie została ukończona, a zapisu jej zadania (%s) nie można odczytać: %s. Dokończ to zadanie poleceniem, które je rozpoczęło, podając wydanie i komponenty (install, upgrade, add lub remove); do tego czasu polecenie, które ich nie podaje, jest odrzucane.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Baza pakietów pokazuje nieukończone pakiety: %s; zainstalowane wydania: %s.";
     messages["cut_record_likely"] =
         "Uruchom '%s', aby ją dokończyć, jeśli to było to zadanie.";
     messages["stop_held"] =

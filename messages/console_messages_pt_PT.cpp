@@ -510,11 +510,11 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "A última instalação não terminou e a sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça. Execute '%s' para a concluir até onde esta origem permite.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "A última instalação não terminou e a sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "A última instalação não terminou e o registo da sua tarefa (%s) não pode ser lido: %s. Conclua essa tarefa com o comando que a iniciou, indicando a sua versão e os seus componentes (install, upgrade, add ou remove); até lá, um comando que não os indique é recusado.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "A base de dados de pacotes mostra pacotes não concluídos: %s; versões instaladas: %s.";
     messages["cut_record_likely"] =
         "Execute '%s' para a concluir se essa era a tarefa.";
     messages["stop_held"] =

@@ -501,11 +501,11 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det. Kör '%s' för att slutföra den så långt den här källan medger.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Den senaste installationen slutfördes inte, och registreringen av dess jobb (%s) kan inte läsas: %s. Slutför jobbet med kommandot som startade det, med dess utgåva och komponenter (install, upgrade, add eller remove); till dess avvisas ett kommando som inte anger dem.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Paketdatabasen visar ofärdiga paket: %s; installerade utgåvor: %s.";
     messages["cut_record_likely"] =
         "Kör '%s' för att slutföra den om det var jobbet.";
     messages["stop_held"] =

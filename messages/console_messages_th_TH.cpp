@@ -429,11 +429,11 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "การติดตั้งครั้งล่าสุดไม่เสร็จสิ้น และงานของมัน ('%s') ไม่สามารถทำให้เสร็จจากแหล่งนี้ซึ่งไม่มี %s ระบุแหล่งที่มีด้วย --source เรียกใช้ '%s' เพื่อทำให้เสร็จเท่าที่แหล่งนี้ทำได้";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "การติดตั้งครั้งล่าสุดไม่เสร็จสิ้น และงานของมัน ('%s') ไม่สามารถทำให้เสร็จจากแหล่งนี้ซึ่งไม่มี %s ระบุแหล่งที่มีด้วย --source";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "การติดตั้งครั้งล่าสุดไม่เสร็จสิ้น และไม่สามารถอ่านบันทึกงานของมัน (%s) ได้: %s ทำงานนั้นให้เสร็จด้วยคำสั่งที่เริ่มมัน โดยระบุรุ่นและคอมโพเนนต์ (install, upgrade, add หรือ remove) จนกว่าจะถึงตอนนั้น คำสั่งที่ไม่ระบุจะถูกปฏิเสธ%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "ฐานข้อมูลแพ็กเกจแสดงแพ็กเกจที่ยังไม่เสร็จ: %s; รุ่นที่ติดตั้ง: %s";
     messages["cut_record_likely"] =
         "เรียกใช้ '%s' เพื่อทำให้เสร็จหากนั่นคืองานนั้น";
     messages["stop_held"] =

@@ -434,11 +434,11 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Hindi natapos ang huling pag-install, at hindi matatapos ang gawain nito ('%s') mula sa source na ito, na hindi nag-aalok ng %s. Magtakda ng source na nag-aalok nito gamit ang --source. Patakbuhin ang '%s' upang tapusin ito hanggang kaya ng source na ito.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Hindi natapos ang huling pag-install, at hindi matatapos ang gawain nito ('%s') mula sa source na ito, na hindi nag-aalok ng %s. Magtakda ng source na nag-aalok nito gamit ang --source.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Hindi natapos ang huling pag-install, at hindi mabasa ang tala ng gawain nito (%s): %s. Tapusin ang gawaing iyon gamit ang utos na nagsimula nito, kasama ang release at mga component (install, upgrade, add o remove); hanggang doon, tinatanggihan ang utos na hindi nagbabanggit ng mga ito.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Ipinapakita ng database ng package ang mga hindi natapos na package: %s; mga naka-install na release: %s.";
     messages["cut_record_likely"] =
         "Patakbuhin ang '%s' upang tapusin ito kung iyon ang gawain.";
     messages["stop_held"] =

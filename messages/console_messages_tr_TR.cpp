@@ -470,11 +470,11 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin. Bu kaynağın izin verdiği ölçüde tamamlamak için '%s' komutunu çalıştırın.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Son kurulum tamamlanmadı ve işinin kaydı (%s) okunamıyor: %s. Bu işi, başlatan komutla sürümünü ve bileşenlerini belirterek tamamlayın (install, upgrade, add veya remove); o zamana kadar bunları belirtmeyen bir komut reddedilir.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Paket veritabanı tamamlanmamış paketleri gösteriyor: %s; kurulu sürümler: %s.";
     messages["cut_record_likely"] =
         "İş buysa tamamlamak için '%s' komutunu çalıştırın.";
     messages["stop_held"] =

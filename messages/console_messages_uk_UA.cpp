@@ -429,11 +429,11 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Останнє встановлення не завершилося, і його завдання ('%s') не можна завершити з цього джерела, яке не пропонує %s. Вкажіть за допомогою --source джерело, яке його пропонує. Виконайте '%s', щоб завершити його, наскільки дозволяє це джерело.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Останнє встановлення не завершилося, і його завдання ('%s') не можна завершити з цього джерела, яке не пропонує %s. Вкажіть за допомогою --source джерело, яке його пропонує.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Останнє встановлення не завершилося, і запис його завдання (%s) не читається: %s. Завершіть це завдання командою, яка його почала, вказавши випуск і компоненти (install, upgrade, add або remove); доти команду, яка їх не вказує, буде відхилено.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "База пакетів показує незавершені пакети: %s; встановлені випуски: %s.";
     messages["cut_record_likely"] =
         "Виконайте '%s', щоб завершити його, якщо це було те завдання.";
     messages["stop_held"] =

@@ -456,11 +456,11 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "Lần cài đặt gần nhất chưa xong, và công việc của nó ('%s') không thể hoàn tất từ nguồn này, nguồn không cung cấp %s. Hãy chỉ định nguồn có cung cấp bằng --source. Chạy '%s' để hoàn tất nó trong phạm vi nguồn này cho phép.";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "Lần cài đặt gần nhất chưa xong, và công việc của nó ('%s') không thể hoàn tất từ nguồn này, nguồn không cung cấp %s. Hãy chỉ định nguồn có cung cấp bằng --source.";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "Lần cài đặt gần nhất chưa xong, và bản ghi công việc của nó (%s) không đọc được: %s. Hãy hoàn tất công việc đó bằng lệnh đã bắt đầu nó, nêu rõ bản phát hành và thành phần (install, upgrade, add hoặc remove); cho đến lúc đó, lệnh không nêu chúng sẽ bị từ chối.%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "Cơ sở dữ liệu gói cho thấy các gói chưa xong: %s; bản phát hành đã cài: %s.";
     messages["cut_record_likely"] =
         "Chạy '%s' để hoàn tất nếu đó là công việc.";
     messages["stop_held"] =

@@ -425,11 +425,11 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "上次安装未完成，其任务（'%s'）无法从此来源完成，此来源不提供 %s。请用 --source 指定提供它的来源。运行 '%s' 以在此来源允许的范围内完成它。";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "上次安装未完成，其任务（'%s'）无法从此来源完成，此来源不提供 %s。请用 --source 指定提供它的来源。";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "上次安装未完成，其任务记录（%s）无法读取：%s。请用启动该任务的命令完成它，并指明其版本和组件（install、upgrade、add 或 remove），在此之前，未指明它们的命令将被拒绝。%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "软件包数据库显示未完成的软件包：%s，已安装的版本：%s。";
     messages["cut_record_likely"] =
         "如果那是该任务，请运行 '%s' 以完成它。";
     messages["stop_held"] =

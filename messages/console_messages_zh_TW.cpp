@@ -425,11 +425,11 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["cut_job_unfinishable"] =
         "上次安裝未完成，其工作（'%s'）無法從此來源完成，此來源不提供 %s。請用 --source 指定提供它的來源。執行 '%s' 以在此來源允許的範圍內完成它。";
     messages["cut_job_unfinishable_elsewhere"] =
-        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+        "上次安裝未完成，其工作（'%s'）無法從此來源完成，此來源不提供 %s。請用 --source 指定提供它的來源。";
     messages["cut_record_unreadable"] =
-        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. %sFinish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.";
+        "上次安裝未完成，其工作記錄（%s）無法讀取：%s。請用啟動該工作的命令完成它，並指明其版本與元件（install、upgrade、add 或 remove），在此之前，未指明它們的命令將被拒絕。%s";
     messages["cut_record_found"] =
-        "The package database shows packages left unfinished: %s; installed releases: %s. ";
+        "套件資料庫顯示未完成的套件：%s，已安裝的版本：%s。";
     messages["cut_record_likely"] =
         "如果那是該工作，請執行 '%s' 以完成它。";
     messages["stop_held"] =

@@ -164,7 +164,8 @@ std::set<std::string> componentsOf(const RunContext& run, const std::string& pro
 }
 
 /// What the package database tells of the products after a cut whose
-/// record is lost: the packages left unfinished and the installed releases.
+/// record is lost, on a line of its own: the packages left unfinished and
+/// the installed releases.
 std::string packageFacts(const RunContext& run) {
     names_t unfinished;
     for (const auto& package : run.repository.unfinishedPackages())
@@ -176,8 +177,9 @@ std::string packageFacts(const RunContext& run) {
         const std::string entry = product + " " + version;
         if (!version.empty() && !among(installed, entry)) installed.push_back(entry);
     }
-    return format_message("cut_record_found", unfinished.empty() ? "-" : listed(unfinished),
-                          installed.empty() ? "-" : listed(installed));
+    return "\n" + format_message("cut_record_found",
+                                 unfinished.empty() ? "-" : listed(unfinished),
+                                 installed.empty() ? "-" : listed(installed));
 }
 
 /// The components of product that are installed, and those of them or

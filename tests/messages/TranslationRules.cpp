@@ -8,7 +8,7 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 247, 247},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 272, 272},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 278, 278},
         {MessageSet::WEB, "web", &MessageLanguage::web, 165, 138},
     };
     return shapes;
