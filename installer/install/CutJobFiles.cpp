@@ -100,6 +100,10 @@ void CutJobFiles::write(const JobRecord& job) const {
     AtomicFile::replace(record_, job.text(), 0600, AtomicFile::Existing::replace);
 }
 
+void CutJobFiles::writeUnreadable() const {
+    AtomicFile::replace(record_, std::string(), 0600, AtomicFile::Existing::replace);
+}
+
 void CutJobFiles::remove() const {
     fileops::remove(record_);
     fileops::remove(flag_);

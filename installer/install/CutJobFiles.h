@@ -41,6 +41,9 @@ class CutJobFiles {
     bool raiseFlag() const;
     /// Writes the record (mode 0600, replaced as a whole); throws the writer's error.
     void write(const JobRecord& job) const;
+    /// Replaces the record with an empty one, which no run reads as a job:
+    /// what stands for a damaged record that a run's own had replaced.
+    void writeUnreadable() const;
     /// Removes the record, then the flag: a record is never left readable
     /// without its flag by this.
     void remove() const;

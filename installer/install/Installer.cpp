@@ -167,11 +167,16 @@ void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
         return;
     Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
                          "is kept as it was";
+    const CutJobFiles files = settings_.cutJobFiles();
     try {
         if (earlier.state == CutJobFiles::Found::READ)
-            settings_.cutJobFiles().write(earlier.job);
+            files.write(earlier.job);
+        else if (earlier.state == CutJobFiles::Found::DAMAGED)
+            // Still a record that cannot be read: the next run refuses to
+            // guess the job as this one's predecessor did.
+            files.writeUnreadable();
         else
-            fileops::remove(settings_.cutJobFiles().record());
+            fileops::remove(files.record());
     } catch (const error& e) {
         Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
                           << e.message();

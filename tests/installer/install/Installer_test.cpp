@@ -153,6 +153,20 @@ TEST_F(InstallerSequenceTest, AFailedRunKeepsTheCutJobsRecordUnlessItsPackageSte
             << row.what << ": the earlier job is named before the package step\n"
             << log.text();
     }
+    // Without a readable record before, none is made up: a damaged one
+    // stays unreadable, a flag alone stays alone.
+    for (const bool damaged : {true, false}) {
+        files.raiseFlag();
+        fileops::remove(files.record());
+        if (damaged) writeFile(files.record(), "operation add\nprod");
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        EXPECT_THROW(installer.install(), error);
+        EXPECT_EQ(damaged ? CutJobFiles::Found::DAMAGED : CutJobFiles::Found::FLAG_ONLY,
+                  files.find().state)
+            << damaged;
+    }
     // The same job again is no other job: nothing to announce.
     files.write(own);
     const std::size_t logged = log.text().size();
