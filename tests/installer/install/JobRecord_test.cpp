@@ -78,6 +78,7 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
         bool flag;
         std::function<void(const std::string& record)> make;
         State state;
+        const char* why = "";  ///< a part of the reason given, where it matters
     };
     const auto text = [](const std::string& content, mode_t mode) {
         return [content, mode](const std::string& record) {
@@ -89,7 +90,7 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
         {"no flag, a record", false, text(good, 0600), State::NONE},
         {"the flag alone", true, [](const std::string&) {}, State::FLAG_ONLY},
         {"a whole record", true, text(good, 0600), State::READ},
-        {"empty", true, text("", 0600), State::DAMAGED},
+        {"empty", true, text("", 0600), State::DAMAGED, "empty"},
         {"cut short", true, text(good.substr(0, good.size() / 2), 0600), State::DAMAGED},
         {"garbage", true, text("\x01\x02 ; rm -rf /\n", 0600), State::DAMAGED},
         {"too long", true, text(good + std::string(70000, '#'), 0600), State::DAMAGED},
@@ -105,7 +106,7 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
              writeFile(record + ".real", good);
              ASSERT_EQ(0, ::symlink((record + ".real").c_str(), record.c_str()));
          },
-         State::DAMAGED},
+         State::DAMAGED, "symbolic link"},
         {"a dangling link", true,
          [](const std::string& record) {
              ASSERT_EQ(0, ::symlink("/nowhere", record.c_str()));
@@ -122,6 +123,8 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
         EXPECT_EQ(c.state, found.state) << c.what;
         EXPECT_EQ(c.state == State::READ, !found.job.empty()) << c.what;
         EXPECT_EQ(c.state == State::DAMAGED, !found.why.empty()) << c.what << ": " << found.why;
+        EXPECT_NE(std::string::npos, found.why.find(c.why)) << c.what << ": " << found.why;
+        EXPECT_EQ(c.state != State::NONE, found.flagged()) << c.what;
     }
 }
 
