@@ -1,7 +1,10 @@
 #include "installer/install/InstallDeb.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -137,6 +140,21 @@ PackageStepCommand::Result simulate(CommandRunner& runner, const std::string& co
     return result;
 }
 
+/// Whether dpkg's journal holds updates that no run of dpkg has taken into
+/// its database yet: apt-get refuses to work while it does ("dpkg was
+/// interrupted"), whatever the packages' states say.
+bool dpkgJournalPending(const std::string& root) {
+    const char* dir = std::getenv("DPKG_ADMINDIR");
+    const std::string updates = root + (dir && *dir ? dir : "/var/lib/dpkg") + "/updates";
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(updates, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 InstallDeb::InstallDeb(Repository* repository, InstallerTree* tree,
@@ -270,8 +288,21 @@ int InstallDeb::runInstall(const std::string& command,
     return code;
 }
 
+std::vector<std::string> InstallDeb::unfinishedPackages() {
+    try {
+        return SourceSysDeb::unfinishedPackages(runner());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
+        return std::vector<std::string>();
+    }
+}
+
+bool InstallDeb::interruptedRunFound() {
+    return dpkgJournalPending(apt_->context().root) || Installer::interruptedRunFound();
+}
+
 void InstallDeb::recoverInterruptedRun() {
-    Log(Log::WARNING) << "An earlier installation ended in its package step: dpkg completes it";
+    Log(Log::WARNING) << "An earlier run ended in its package step: dpkg completes it";
     const PackageStepCommand::Result run =
         PackageStepCommand::run(runner(), "dpkg --configure -a 2>&1", apt_->runEnvironment(),
                                 PackageStepCommand::Echo::LOG);

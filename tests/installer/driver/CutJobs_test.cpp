@@ -225,6 +225,53 @@ const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
                                  kNext,
                                  "upgrade vexon vexon-18.1"};
 
+// The bootstrapper's package is installed before the PREP actions and the
+// product's package step: a cut there leaves it unfinished in dpkg's
+// database (half-installed, or half-configured) before any other package.
+const char kInstallBootstrapperNamed[] = "install vexon-18.0 --components base,apache,postfix";
+const Cut kInstallAtBootstrapperPreinst = {"install --preset, cut in vx-bootstrap's preinst",
+                                           Cut::EMPTY,
+                                           "install vexon-18.0 --preset recommended",
+                                           "vx-bootstrap-preinst",
+                                           false,
+                                           kThis,
+                                           kInstallBootstrapperNamed};
+const Cut kInstallAtBootstrapperPostinst = {"install --preset, cut in vx-bootstrap's postinst",
+                                            Cut::EMPTY,
+                                            "install vexon-18.0 --preset recommended",
+                                            "vx-bootstrap-postinst",
+                                            false,
+                                            kThis,
+                                            kInstallBootstrapperNamed};
+const Cut kUpgradeAtBootstrapperPreinst = {"upgrade, cut in vx-bootstrap's preinst",
+                                           Cut::INSTALLED,
+                                           "upgrade vexon vexon-18.1",
+                                           "vx-bootstrap-preinst",
+                                           false,
+                                           kNext,
+                                           "upgrade vexon vexon-18.1"};
+const Cut kUpgradeAtBootstrapperPostinst = {"upgrade, cut in vx-bootstrap's postinst",
+                                            Cut::INSTALLED,
+                                            "upgrade vexon vexon-18.1",
+                                            "vx-bootstrap-postinst",
+                                            false,
+                                            kNext,
+                                            "upgrade vexon vexon-18.1"};
+const Cut kUpdateAtBootstrapperPreinst = {"update, cut in vx-bootstrap's preinst",
+                                          Cut::UPDATABLE,
+                                          "update vexon",
+                                          "vx-bootstrap-preinst",
+                                          false,
+                                          kThis,
+                                          "update vexon"};
+const Cut kUpdateAtBootstrapperPostinst = {"update, cut in vx-bootstrap's postinst",
+                                           Cut::UPDATABLE,
+                                           "update vexon",
+                                           "vx-bootstrap-postinst",
+                                           false,
+                                           kThis,
+                                           "update vexon"};
+
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
 const char kUpgrade[] = "upgrade vexon vexon-18.1";
@@ -293,7 +340,8 @@ class CutJobs : public ::testing::Test {
     void startFrom(Cut::Start start) {
         sandbox::ThrowawayRoot& root = prepared;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-* /tmp/go-on /tmp/run.pid /tmp/run.out " +
-                        std::string(kFlag) + " " + kJob + " /var/lib/vexon/post.log");
+                        std::string(kFlag) + " " + kJob +
+                        " /var/lib/vexon/post.log /var/lib/vexon/scriptlets.log");
         if (family == DEBIAN)
             root.run(
                 "dpkg --purge --force-all $(dpkg-query -W -f='${Package}\\n' 'vx-*' 2>/dev/null) "
@@ -365,6 +413,11 @@ class CutJobs : public ::testing::Test {
         if (webmail) all.insert("vx-mail-webmail");
         for (const std::string& name : all) expected += "ii " + name + " " + version + "\n";
         EXPECT_EQ(expected, packages) << row;
+        const std::string configured = root.readFile("/var/lib/vexon/scriptlets.log");
+        for (const std::string& name : all)
+            EXPECT_TRUE(contains(configured, name + " " + version + " configured\n"))
+                << row << ": the configuration of " << name << " never reached its end\n"
+                << configured;
         EXPECT_EQ("1\n", root.run("grep -c finished /var/lib/vexon/post.log").output)
             << row << ": POST to its end, once";
         EXPECT_FALSE(root.exists(kFlag)) << row;
@@ -526,15 +579,33 @@ TEST_F(CutJobs, ARemovalCutAtEachPoint) {
     row(kLegacyRemoveAtPrerm, kUpgrade);
 }
 
+// The bootstrapper's own package step, cut in its preinst and its postinst,
+// then the same command and update.
+TEST_F(CutJobs, AnInstallCutInTheBootstrappersScripts) {
+    for (const Cut* made : {&kInstallAtBootstrapperPreinst, &kInstallAtBootstrapperPostinst})
+        for (const char* command : {made->command, kUpdate}) row(*made, command);
+}
+
+TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
+    for (const Cut* made : {&kUpgradeAtBootstrapperPreinst, &kUpgradeAtBootstrapperPostinst,
+                            &kUpdateAtBootstrapperPreinst, &kUpdateAtBootstrapperPostinst}) {
+        row(*made, made->command);
+        if (made->command != std::string(kUpdate)) row(*made, kUpdate);
+    }
+}
+
 class CutJobsOnAlmaLinux : public CutJobs {
   protected:
     void SetUp() override { prepare(RPM); }
 };
 
-// An install, an upgrade and a removal, each cut once in a scriptlet, then
-// the same command and update; the removal also by upgrade.
+// An install, an addition, an upgrade and a removal, each cut once in a
+// scriptlet, then the same command and update; the removal also by upgrade.
+// rpm records a new package before its %post: only the run that finishes
+// the cut job can see that the %post never ended.
 TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
-    for (const Cut* made : {&kInstallAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
+    for (const Cut* made :
+         {&kInstallAtConfigure, &kAddAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
         for (const char* command : {made->command, kUpdate}) row(*made, command);
     row(kRemoveAtPrerm, kUpgrade);
 }

@@ -159,12 +159,14 @@ TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     std::unique_ptr<Installer> installer = make();
     ASSERT_EQ(1u, installer->resolve().size());
     installer->install();
-    EXPECT_EQ((std::vector<std::string>{
-                  wrapped(command("solve", "")), SourceSysRPM::kDatabasePathCommand,
-                  SourceSysRPM::kVersionsCommand, wrapped(command("perform", " -i 'dep:x86_64'")),
-                  SourceSysRPM::kDatabasePathCommand, SourceSysRPM::kVersionsCommand}),
+    const std::string query = SourceSysRPM::kDatabasePathCommand;
+    const std::string versions = SourceSysRPM::kVersionsCommand;
+    EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")), query, versions, query,
+                                        versions, wrapped(command("perform", " -i 'dep:x86_64'")),
+                                        query, versions, query, versions}),
               runner.commands())
-        << "rpm's database before the transaction, then whether it left a package unfinished";
+        << "whether an earlier run left a package unfinished, rpm's database before the "
+           "transaction, then whether it left one of the list, or of the product, unfinished";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
 }
