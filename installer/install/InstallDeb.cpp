@@ -1,10 +1,7 @@
 #include "installer/install/InstallDeb.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +22,7 @@
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
 #include "installer/install/AptStatusLine.h"
+#include "installer/install/InterruptedPackages.h"
 #include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
 #include "installer/install/ResolvedList.h"
@@ -138,21 +136,6 @@ PackageStepCommand::Result simulate(CommandRunner& runner, const std::string& co
     });
     result.code = running->close();
     return result;
-}
-
-/// Whether dpkg's journal holds updates that no run of dpkg has taken into
-/// its database yet: apt-get refuses to work while it does ("dpkg was
-/// interrupted"), whatever the packages' states say.
-bool dpkgJournalPending(const std::string& root) {
-    const char* dir = std::getenv("DPKG_ADMINDIR");
-    const std::string updates = root + (dir && *dir ? dir : "/var/lib/dpkg") + "/updates";
-    std::error_code failed;
-    for (std::filesystem::directory_iterator entry(updates, failed), end; !failed && entry != end;
-         entry.increment(failed)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -298,7 +281,7 @@ std::vector<std::string> InstallDeb::unfinishedPackages() {
 }
 
 bool InstallDeb::interruptedRunFound() {
-    return dpkgJournalPending(apt_->context().root) || Installer::interruptedRunFound();
+    return dpkg_journal_pending(apt_->context().root) || Installer::interruptedRunFound();
 }
 
 void InstallDeb::recoverInterruptedRun() {

@@ -373,8 +373,13 @@ class CutJobs : public ::testing::Test {
     }
 
     /// Runs the cut's command until it holds at its point, then kills the
-    /// program and everything it started at once.
+    /// program and everything it started at once; the run leaves its flag.
     void cut(const Cut& cut) {
+        ASSERT_NO_FATAL_FAILURE(killAtPoint(cut));
+        ASSERT_TRUE(root->exists(kFlag)) << cut.name << ": the cut run left no flag";
+    }
+
+    void killAtPoint(const Cut& cut) {
         sandbox::ThrowawayRoot& root = *this->root;
         root.writeFile(std::string("/tmp/hold-") + cut.point, "");
         const std::string reached = std::string("/tmp/at-") + cut.point;
@@ -388,7 +393,6 @@ class CutJobs : public ::testing::Test {
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
-        ASSERT_TRUE(root.exists(kFlag)) << cut.name << ": the cut run left no flag";
     }
 
     /// The change finished: dpkg's check clean, the packages of the product
@@ -592,6 +596,29 @@ TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
         row(*made, made->command);
         if (made->command != std::string(kUpdate)) row(*made, kUpdate);
     }
+}
+
+// A run that cannot write its flag and job record (their folder is full)
+// cut in the bootstrapper's postinst: the status says that it did not
+// finish, and the command it names finishes dpkg's work and the update.
+TEST_F(CutJobs, ACutThatLeftNoFlagIsRepairedAndReported) {
+    const Cut& made = kUpdateAtBootstrapperPostinst;
+    useCopyOf(startState(made.start));
+    const std::string folder = "/var/quindarel";
+    // No block and no inode left: not even an empty file can be made there.
+    root->runChecked("mkdir -p " + folder + " && cp -a " + folder + " /tmp/kept && " +
+                     "mount -t tmpfs -o size=64k,nr_inodes=64 tmpfs " + folder +
+                     " && cp -a /tmp/kept/. " + folder + "/ && { dd if=/dev/zero of=" + folder +
+                     "/.filler bs=4k 2>/dev/null; i=0; while touch " + folder +
+                     "/.inode$i 2>/dev/null; do i=$((i + 1)); done; }");
+    ASSERT_NO_FATAL_FAILURE(killAtPoint(made));
+    ASSERT_FALSE(root->exists(kFlag));
+    ASSERT_NE("", root->run("dpkg --audit").output) << "the cut left vx-bootstrap unfinished";
+    const std::string advice = statusAdvice(made.name);
+    ASSERT_EQ("update", advice) << "the generic advice, without a record";
+    const ProgramOutcome next = program->run(advice + source, kPath);
+    EXPECT_EQ(0, next.exitCode) << next.out << next.err << program->log();
+    expectFinished(made.name, false, kThis);
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {

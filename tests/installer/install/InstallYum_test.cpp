@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -407,5 +410,41 @@ TEST(YumSolveLineTest, OnlyANamedPackageWithAnArchAndAVersionIsAChange) {
     }
 }
 
+
+// rpm records a new package before its %post runs: after a cut run (its
+// flag is there) the packages of the product that rpm records as installed
+// since the flag was made are installed again before the run completes it,
+// so that their scriptlets run to their end. Older ones, and packages of no
+// build file, are left alone; without the flag nothing is.
+TEST_F(InstallYumTest, ACutRunsPackagesAreInstalledAgainBeforeItIsCompleted) {
+    const char since[] = "rpm -qa --queryformat '%{NAME}\\t%{ARCH}\\t%{INSTALLTIME}\\n'";
+    const std::string reinstall = wrapped(command("perform", "") + " --reinstall 'vx-base:noarch'");
+    Package base("vx-base", "1.0-1"), older("vx-old", "1.0-1"), other("other", "1.0-1");
+    for (Package* package : {&base, &older}) {
+        package->setType(Package::BUILD);
+        repository.addPackage(package, nullptr);
+    }
+    repository.addPackage(&other, nullptr);
+    answerRpmDatabase(runner, "vx-base\t0:1.0-1\tnoarch\tvx-base \n");
+    runner.answer(since,
+                  "vx-base\tnoarch\t1000000\nvx-old\tnoarch\t999999\n"
+                  "other\tx86_64\t1000005\nbroken line\n");
+    runner.answer(reinstall, "");
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "a cut run's flag" : "no flag");
+        if (cut) {
+            writeFile(dir.file("root/flag"), "");
+            const struct timeval made[2] = {{1000000, 0}, {1000000, 0}};
+            ASSERT_EQ(0, ::utimes(dir.file("root/flag").c_str(), made));
+        }
+        const std::size_t before = runner.commands().size();
+        EXPECT_EQ(cut, make()->completeInterruptedRun());
+        const std::vector<std::string> ran(runner.commands().begin() + before,
+                                           runner.commands().end());
+        EXPECT_EQ(cut ? 1 : 0, std::count(ran.begin(), ran.end(), reinstall))
+            << ::testing::PrintToString(ran);
+        EXPECT_FALSE(fileops::exists(dir.file("root/flag")));
+    }
+}
 
 }  // namespace
