@@ -8,8 +8,10 @@
 // two unfinished states; rpm: a package recorded in both releases, a
 // removal half done). Each row then runs its command and must end with the
 // cut run's intended state (and the command's own change), exit 0, the
-// package manager's check clean, every package installed in one release,
-// POST run once to its end, no failure flag and no job record; or exit
+// package manager's check clean, every package installed in one release
+// and configured to the end of its postinst or %post in that release (the
+// sample's packages log it: rpm records a package before its %post), POST
+// run once to its end, no failure flag and no job record; or exit
 // non-zero with a message that names another command, the one the status
 // query names too, which then finishes the job that way. No row may exit 0
 // with the job undone or advise the command that it just ran.
