@@ -293,7 +293,8 @@ class FlowTest(ScriptRun):
         self.world.available = []
         self.world.processed = 0
         self.assertEqual(0, self.run_script("-p", "--reinstall", "gamma"))
-        self.assertIn("Package gamma cannot be installed again", self.stderr.getvalue())
+        self.assertIn("Package gamma cannot be installed again: Problem in reinstall: no "
+                      "package gamma matched to install", self.stderr.getvalue())
         self.assertEqual(0, self.world.processed)
 
     def test_a_marking_failure_names_the_package(self):

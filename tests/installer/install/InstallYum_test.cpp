@@ -445,6 +445,26 @@ TEST_F(InstallYumTest, ACutRunsPackagesAreInstalledAgainBeforeItIsCompleted) {
             << ::testing::PrintToString(ran);
         EXPECT_FALSE(fileops::exists(dir.file("root/flag")));
     }
+
+    // A package of the product that rpm holds in two versions is named too,
+    // without an architecture (the script repairs each), and fails the run
+    // while it stays so.
+    Package twice("vx-twice", "1.0-2");
+    twice.setType(Package::BUILD);
+    repository.addPackage(&twice, nullptr);
+    answerRpmDatabase(runner, "vx-twice\t0:1.0-1\tnoarch\tvx-twice \n"
+                              "vx-twice\t0:1.0-2\tnoarch\tvx-twice \n");
+    const std::string repair = wrapped(command("perform", "") + " --reinstall 'vx-twice'");
+    runner.answer(repair, "");
+    const std::size_t before = runner.commands().size();
+    try {
+        make()->completeInterruptedRun();
+        ADD_FAILURE() << "a package left in two versions passed";
+    } catch (const error& e) {
+        EXPECT_NE(std::string::npos, e.message().find("vx-twice 0:1.0-1 + 0:1.0-2")) << e.message();
+    }
+    EXPECT_EQ(1, std::count(runner.commands().begin() + before, runner.commands().end(), repair))
+        << ::testing::PrintToString(runner.commands());
 }
 
 }  // namespace
