@@ -618,6 +618,11 @@ TEST_F(CutJobs, ACutThatLeftNoFlagIsRepairedAndReported) {
     ASSERT_NE("", root->run("dpkg --audit").output) << "the cut left vx-bootstrap unfinished";
     const std::string advice = statusAdvice(made.name);
     ASSERT_EQ("update", advice) << "the generic advice, without a record";
+    // Once a later run of dpkg has taken its journal in (one that changes
+    // no package), the unfinished package alone still tells.
+    root->runChecked("dpkg --set-selections </dev/null && ! ls /var/lib/dpkg/updates | grep -q "
+                     "'^[0-9]'");
+    ASSERT_EQ(advice, statusAdvice(std::string(made.name) + ", its journal taken in"));
     const ProgramOutcome next = program->run(advice + source, kPath);
     EXPECT_EQ(0, next.exitCode) << next.out << next.err << program->log();
     expectFinished(made.name, false, kThis);
