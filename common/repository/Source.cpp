@@ -57,12 +57,6 @@ void Source::readFullOnce() {
     fullRead_ = true;
 }
 
-void Source::rereadBriefInfo() {
-    dropPackages();
-    readSystemPackagesBrief();
-    briefRead_ = true;
-}
-
 std::ostream& operator<<(std::ostream& out, const Source& source) {
     source.printId(out);
     return out;
