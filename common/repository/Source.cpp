@@ -1,3 +1,5 @@
+// The base of the repository's package sources: registration with the repository, the brief
+// and full reads done once, and the packages dropped with the source.
 #include "common/repository/Source.h"
 
 #include <ostream>
