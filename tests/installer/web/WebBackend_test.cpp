@@ -98,11 +98,17 @@ class StandInSession : public WizardSession {
     void keepOnlySystemPackages() override {}
     Compatibility checkCompatibility() override { return Compatibility(); }
     std::string loadBuilds() override {
+        if (buildsFail) {
+            error e = error::user();
+            e << "The build files cannot be read";
+            throw e;
+        }
         built_ = true;
         return "apt's sources list has problems";
     }
     bool applyPreset(const std::vector<BackendProtocol::ProductSelection>&,
                      std::vector<std::string>&) override {
+        ++presetsApplied;
         return true;  // the operator picks the components
     }
     void followSelection() override {}
@@ -123,6 +129,12 @@ class StandInSession : public WizardSession {
     std::vector<ComponentsExamine::Result> examineResults() override { return {}; }
     int prepareSettings() override { return 1; }
     bool takeOperatorSettings(const BackendProtocol::ComponentParams& values) override {
+        ++settingsTaken;
+        if (settingsRefused) {
+            error e = error::user();
+            e << "The settings cannot be applied";
+            throw e;
+        }
         applied = values;
         return true;
     }
@@ -145,6 +157,10 @@ class StandInSession : public WizardSession {
     bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
+    bool buildsFail = false;
+    bool settingsRefused = false;
+    int settingsTaken = 0;
+    int presetsApplied = 0;
     /// The examination's results wait for the operator on the examine page.
     bool examinationAsks = false;
     bool anySelected = true;
@@ -704,6 +720,30 @@ INSTANTIATE_TEST_SUITE_P(CommandTable, PageFlowTest, ::testing::ValuesIn(WebBack
                          [](const ::testing::TestParamInfo<WebBackend::PageFlow>& info) {
                              return info.param.command;
                          });
+
+// A step that failed freezes the wizard's sequence: a later command that
+// sets off a step leaves it waiting, neither run nor moving the page.
+TEST_F(WebBackendTest, NoStepRunsWhileAFailedStepStands) {
+    REQUIRE_PRIVATE_IPC();
+    session_.buildsFail = true;
+    session_.settingsRefused = true;
+    start();
+    ask("get_releases_list");
+    ask("product_selection", kVexonChosen);  // the builds fail to load
+    ask("installation_type_selection", kVexonChosen);
+    EXPECT_EQ(0, session_.presetsApplied) << "the preset waits while the builds' failure stands";
+}
+
+TEST_F(WebBackendTest, RefusedSettingsAreNotTakenAgainWhileTheirFailureStands) {
+    REQUIRE_PRIVATE_IPC();
+    session_.settingsRefused = true;
+    start();
+    for (const WalkStep& step : walks().at("params")) ask(step.command, step.body);
+    EXPECT_EQ("error", status_of(ask("set_component_params", kHostnameGiven)));
+    ask("set_component_params", kHostnameGiven);
+    EXPECT_EQ(1, session_.settingsTaken);
+    EXPECT_EQ(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
+}
 
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     REQUIRE_PRIVATE_IPC();
