@@ -307,7 +307,8 @@ TEST_F(InstallYumTest, TheYumToolNamesItsOwnScript) {
 }
 
 TEST_F(InstallYumTest, TheConfiguratorInstallsTheScriptTheProgramCarries) {
-    // No test code handed the scripts over: linking the installers did.
+    // As the run function does when the program starts.
+    registerTransactionScripts();
     runner.answer(
         "{ chcon system_u:object_r:rpm_exec_t:s0 '/usr/local/zdm/bin/dnf_install'; } "
         "3>&1 1>&2 2>&3 3>&-; exit $?",
