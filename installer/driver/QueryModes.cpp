@@ -13,10 +13,12 @@
 #include "common/base/Messages.h"
 #include "common/base/RedactedStreams.h"
 #include "common/progress/Lock.h"
+#include "common/system/SystemCommandRunner.h"
 #include "installer/driver/CommandInterface.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
 #include "installer/install/CutJobFiles.h"
+#include "installer/install/InterruptedPackages.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -57,6 +59,13 @@ std::string secretLinks(const Options& options, const std::string& secret) {
     exit_success(options);
 }
 
+/// Whether the system's package database holds a package step that did
+/// not finish.
+bool packageStepCut() {
+    SystemCommandRunner runner;
+    return dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
+}
+
 [[noreturn]] void answerStatus(const Options& options) {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY,
@@ -64,10 +73,12 @@ std::string secretLinks(const Options& options, const std::string& secret) {
         exit_success(options);
     }
     // No run is going on: a failure flag left behind is that of an
-    // installation that was killed, whatever runs came after it.
+    // installation that was killed, whatever runs came after it; so is what
+    // the package manager holds unfinished (a run cut before it could
+    // write its flag).
     const CutJobFiles files;
     const CutJobFiles::Found found = files.find();
-    const StatusReporter::LastInstallation last = found.flagged()
+    const StatusReporter::LastInstallation last = found.flagged() || packageStepCut()
                                                       ? StatusReporter::LastInstallation::CUT
                                                       : StatusReporter::LastInstallation::AS_RECORDED;
     // The command that finishes the cut run's job, as its record says; or
