@@ -276,8 +276,10 @@ CutJobFiles::Found cut_job(RunContext& run) {
 
 JobRecord offered_cut_job(const RunContext& run, const JobRecord& cut, names_t& missing) {
     cut_policy::Offer offer;
-    offer.product = static_cast<bool>(run.catalogue->getProduct(cut.product));
-    offer.release = static_cast<bool>(run.catalogue->findRelease(cut.release));
+    // What the source offers is what its catalogue held as read: the run's
+    // own pruning (an installed bootstrapper may hide releases) offers no less.
+    offer.product = run.offeredProducts.count(cut.product) != 0;
+    offer.release = run.offeredReleases.count(cut.release) != 0;
     offer.installedRelease = installedReleaseId(*run.catalogue, cut.product);
     // The loaded builds are those of the selected release: they tell the
     // components of the job's release only when it is that one.
