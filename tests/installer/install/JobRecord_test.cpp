@@ -106,7 +106,7 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
              writeFile(record + ".real", good);
              ASSERT_EQ(0, ::symlink((record + ".real").c_str(), record.c_str()));
          },
-         State::DAMAGED, "symbolic link"},
+         State::DAMAGED, "it is a symbolic link"},
         {"a dangling link", true,
          [](const std::string& record) {
              ASSERT_EQ(0, ::symlink("/nowhere", record.c_str()));
