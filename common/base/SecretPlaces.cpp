@@ -17,6 +17,16 @@ bool isWordByte(char byte) { return kindOf(byte) != NO_WORD; }
 
 bool isJoiner(char byte) { return byte == '-' || byte == '.'; }
 
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// Whether a percent escape ("%3D") ends at `at`: a separator encoded, as in
+/// "pw%3Dvalue", not the end of a word.
+bool escapeEndsAt(std::string_view text, std::size_t at) {
+    return at >= 2 && text[at - 2] == '%' && isHexDigit(text[at - 1]) && isHexDigit(text[at]);
+}
+
 /// Whether the word that ends (step 1) or starts (step -1) at edge goes on
 /// at the byte next to it.
 bool goesOn(std::string_view text, std::size_t edge, int step) {
@@ -24,6 +34,7 @@ bool goesOn(std::string_view text, std::size_t edge, int step) {
     if (kind == NO_WORD) return false;
     const std::size_t next = edge + static_cast<std::size_t>(step);
     if (next >= text.size()) return false;  // also past the start, wrapped round
+    if (step < 0 && escapeEndsAt(text, next)) return false;
     if (kindOf(text[next]) == kind) return true;
     const std::size_t beyond = next + static_cast<std::size_t>(step);
     return isJoiner(text[next]) && beyond < text.size() && kindOf(text[beyond]) == kind;

@@ -95,6 +95,10 @@ TEST(RedactTest, AValueIsMaskedWhereItStandsWholeNotInsideAWord) {
         {"pass2", "pass2"},
         {"pass-through and by-pass", "pass-through and by-pass"},
         {"pass.example.com", "pass.example.com"},
+        // a separator percent-encoded before it, as in a query inside a query
+        {"q=pw%3Dpass%26x", "q=pw%3D***%26x"},
+        {"q=pw%3dpass", "q=pw%3d***"},
+        {"%3pass", "%3pass"},
         {"pass- left", "***- left"},
         // an edge that is no word character stands whole next to anything
         {"k9!y", "***y"},
