@@ -8,18 +8,6 @@
 
 namespace lock_holder {
 
-namespace {
-
-/// Whether the status block shows an installation that has begun and not
-/// ended.
-bool installationUnderWay() {
-    ProgressShm shm;
-    const ProgressShmBlock& block = *shm.block();
-    return block.stage != 0 && !block.finished;
-}
-
-}  // namespace
-
 bool isWebWizard(int pid, const std::string& proc) {
     std::ifstream in(proc + "/" + std::to_string(pid) + "/cmdline", std::ios::binary);
     const std::string words((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -38,8 +26,13 @@ std::string advice(int pid, bool idleWebWizard) {
                           std::to_string(pid));
 }
 
+bool installationUnderWay(const ProgressShmBlock& block) {
+    return block.stage != 0 && !block.finished;
+}
+
 std::string adviceFor(int pid) {
-    return advice(pid, isWebWizard(pid) && !installationUnderWay());
+    ProgressShm shm;
+    return advice(pid, isWebWizard(pid) && !installationUnderWay(*shm.block()));
 }
 
 }  // namespace lock_holder

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct ProgressShmBlock;
+
 /// What a refused run tells of the process that holds the instance lock.
 namespace lock_holder {
 
@@ -16,6 +18,10 @@ bool isWebWizard(int pid, const std::string& proc = "/proc");
 /// wizard that installs nothing is named as such, since its status is only
 /// that of the last installation.
 std::string advice(int pid, bool idleWebWizard);
+
+/// Whether the status block shows an installation that has begun and not
+/// ended.
+bool installationUnderWay(const ProgressShmBlock& block);
 
 /// advice for the process that holds the lock now: a web wizard by its
 /// command line, idle when the status block shows no installation under way.

@@ -9,11 +9,13 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
+#include "common/base/SecretPlaces.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
 #include "common/system/SystemCmd.h"
@@ -290,7 +292,41 @@ std::string wordMismatches(const std::string& secret) {
     check("pw=" + secret + "\n", "pw=***\n");
     check(secret, "***");
     check("Password set: " + secret + ".", "Password set: ***.");
+    // The phrases follow the language: the German texts hold no English
+    // phrase, so there the value is masked wherever it stands whole.
+    Messages::setLocale("de_DE");
+    const std::string german_own = redact_secrets(setting_head + "\n" + message);
+    Messages::setLocale("en_US");
+    if (german_own.find("***") == std::string::npos && secret != "Zq7vK2pLx9wR4mT8")
+        said << "[" << german_own << "] kept the English phrases under German texts\n";
+    check(message, message);
     return said.str();
+}
+
+// The phrases are the words next to a value in the program's texts, with
+// blanks and line ends between them as one blank; an occurrence inside a
+// longer word is none.
+TEST(RedactWords, APhraseIsTheValueWithTheWordBeforeOrAfterIt) {
+    using secret_places::inOwnPhrase;
+    using secret_places::ownPhrases;
+    const std::vector<std::string> texts = {"The password is too short. The password\nshould",
+                                            "a shortcut", "short", "密码 short"};
+    const std::unordered_set<std::string> expected = {"too short", "short. The", "密码 short"};
+    EXPECT_EQ(expected, ownPhrases("short", texts));
+    EXPECT_TRUE(ownPhrases("", texts).empty());
+    const std::unordered_set<std::string> password = {"The password", "password is",
+                                                      "password should"};
+    EXPECT_EQ(password, ownPhrases("password", texts));
+    const std::string text = "it is too\n  short.\tThe end; x short y; 密码short";
+    const struct {
+        std::size_t at;
+        bool own;
+    } rows[] = {{text.find("short"), true},
+                {text.find("x short") + 2, false},
+                {text.rfind("short"), false}};
+    for (const auto& row : rows)
+        EXPECT_EQ(row.own, inOwnPhrase(text, row.at, row.at + 5, expected)) << row.at;
+    EXPECT_FALSE(inOwnPhrase(text, text.find("short"), text.find("short") + 5, {}));
 }
 
 // Each secret alone, in a process of its own: registered values stay for

@@ -12,6 +12,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
+#include "common/progress/ProgressShm.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -55,6 +56,23 @@ TEST(LockHolder, AWebWizardIsKnownByAWholeWordOfItsCommandLine) {
     }
     EXPECT_FALSE(lock_holder::isWebWizard(99, proc.path())) << "no such process";
     EXPECT_FALSE(lock_holder::isWebWizard(::getpid())) << "this test";
+}
+
+// A web wizard holds the lock from its start to its end; only while its
+// installation runs is it more than a wizard waiting in a browser.
+TEST(LockHolder, AnInstallationIsUnderWayFromItsFirstStageUntilItEnds) {
+    const struct {
+        int stage;
+        char finished;
+        bool underWay;
+    } rows[] = {{0, 0, false}, {1, 0, true}, {4, 0, true}, {4, 1, false}, {0, 1, false}};
+    for (const auto& row : rows) {
+        ProgressShmBlock block{};
+        block.stage = row.stage;
+        block.finished = row.finished;
+        EXPECT_EQ(row.underWay, lock_holder::installationUnderWay(block))
+            << "stage " << row.stage << ", finished " << int(row.finished);
+    }
 }
 
 }  // namespace
