@@ -441,8 +441,8 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
 // reading may take the downloads' rounds of retries, during which the pages
 // got no answer and the browser was told, for as long as the fault lasted,
 // that the installer was refreshing its data. Until the pause is over every
-// page gets the failure with the advice to try again; starting anew reads
-// the catalogue at once.
+// page gets the failure with the advice to try again; a new proxy or
+// source, or starting anew, reads the catalogue at once.
 TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
@@ -457,10 +457,15 @@ TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
         EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
     }
     EXPECT_EQ(1u, session_.reads.size());
+    // A new proxy is read with at once.
+    ask("set_preferences",
+        "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\"/></preferences>");
+    EXPECT_EQ("error", status_of(ask("get_releases_list")));
+    EXPECT_EQ(2u, session_.reads.size());
     session_.catalogueUnreadable = false;
     ask("clear");
     EXPECT_EQ("warning", status_of(ask("get_releases_list")));
-    EXPECT_EQ(2u, session_.reads.size());
+    EXPECT_EQ(3u, session_.reads.size());
 }
 
 TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
