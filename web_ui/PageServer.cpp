@@ -37,12 +37,6 @@
 
 namespace {
 
-/// What the wizard's pages are registered with. A page takes all it needs
-/// from the request; the tag only tells its registrations apart from the
-/// assets', whose data is their WebAsset.
-struct WizardPageTag {};
-WizardPageTag wizard_page_tag;
-
 /// How soon a browser that the installer could not answer yet asks again.
 const int busy_retry_seconds = 2;
 
@@ -106,36 +100,70 @@ void wait_for_backend(dwhttpd_arg* arg, std::unique_ptr<PageWait> wait) {
     arg->state = static_cast<WaitingRequest*>(wait.release());
 }
 
-/// A page that cannot bring the page server down: whatever it throws ends
-/// its own request with a 500 page and a log line.
-template <void (*Page)(dwhttpd_arg*)>
-void failures_contained(dwhttpd_arg* arg) {
-    run_page(arg, Page);
-}
-
+/// A page of the wizard under its address, and who may reach it.
 struct Page {
     const char* path;
-    dwhttpd_callback_t handler;
+    void (*page)(dwhttpd_arg*);
+    PageAccess access;
 };
 
+/// Every page asks for a login: the server runs the login guard before the
+/// page, which then serves a logged-in browser only. The login form itself
+/// is the guard's answer at any of these addresses; what it shows besides
+/// (the assets) is the only thing open to anyone, see routes().
 const Page pages[] = {
-    {"/", failures_contained<page_root>},
-    {"/summary.html", failures_contained<page_summary>},
-    {"/preferences.html", failures_contained<page_preferences>},
-    {"/iup.html", failures_contained<page_product_selection>},
-    {"/installation_types.html", failures_contained<page_installation_types>},
-    {"/examine.html", failures_contained<page_examine>},
-    {"/cp.html", failures_contained<page_component_params>},
-    {"/install_progress.html", failures_contained<page_install_progress>},
-    {"/percentage.html", failures_contained<page_percentage>},
-    {"/select_components.html", failures_contained<page_select_components>},
-    {"/update_components.html", failures_contained<page_update_components>},
-    {"/add_components.html", failures_contained<page_add_components>},
-    {"/clear.html", failures_contained<page_clear>},
-    {"/log.html", failures_contained<page_log>},
-    {"/get_enabled_product_icon", failures_contained<page_enabled_product_icon>},
-    {"/get_disabled_product_icon", failures_contained<page_disabled_product_icon>},
+    {"/", page_root, PageAccess::LOGGED_IN},
+    {"/summary.html", page_summary, PageAccess::LOGGED_IN},
+    {"/preferences.html", page_preferences, PageAccess::LOGGED_IN},
+    {"/iup.html", page_product_selection, PageAccess::LOGGED_IN},
+    {"/installation_types.html", page_installation_types, PageAccess::LOGGED_IN},
+    {"/examine.html", page_examine, PageAccess::LOGGED_IN},
+    {"/cp.html", page_component_params, PageAccess::LOGGED_IN},
+    {"/install_progress.html", page_install_progress, PageAccess::LOGGED_IN},
+    {"/percentage.html", page_percentage, PageAccess::LOGGED_IN},
+    {"/select_components.html", page_select_components, PageAccess::LOGGED_IN},
+    {"/update_components.html", page_update_components, PageAccess::LOGGED_IN},
+    {"/add_components.html", page_add_components, PageAccess::LOGGED_IN},
+    {"/clear.html", page_clear, PageAccess::LOGGED_IN},
+    {"/log.html", page_log, PageAccess::LOGGED_IN},
+    {"/get_enabled_product_icon", page_enabled_product_icon, PageAccess::LOGGED_IN},
+    {"/get_disabled_product_icon", page_disabled_product_icon, PageAccess::LOGGED_IN},
 };
+
+/// The handler of every page: the page registered with the request's
+/// address, behind the guard when it asks for a login, and unable to bring
+/// the page server down.
+void serve_page(dwhttpd_arg* arg) {
+    const Page& page = *static_cast<const Page*>(arg->user_data);
+    run_page(arg, page.page, page.access);
+}
+
+/// One registration of the server: an address, its handler and the
+/// handler's data.
+struct Route {
+    std::string path;
+    dwhttpd_callback_t handler;
+    void* data;
+    PageAccess access;
+};
+
+/// Every address the server registers, each under its own address and the
+/// same address below "/installer".
+std::vector<Route> routes() {
+    std::vector<Route> all;
+    for (const std::string prefix : {"", "/installer"}) {
+        for (const Page& page : pages)
+            all.push_back({prefix + page.path, serve_page, const_cast<Page*>(&page), page.access});
+        // Open to anyone: the images, style sheet and scripts that the login
+        // page shows before anyone has logged in.
+        std::size_t count = 0;
+        const WebAsset* assets = web_assets(&count);
+        for (std::size_t i = 0; i < count; ++i)
+            all.push_back({prefix + assets[i].address, send_web_asset,
+                           const_cast<WebAsset*>(&assets[i]), PageAccess::OPEN});
+    }
+    return all;
+}
 
 /// The argument strings as the C vector the server takes.
 class ArgumentVector {
@@ -179,7 +207,7 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
     return words;
 }
 
-void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
+void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*), PageAccess access) {
     std::unique_ptr<PageWait> wait(take_page_wait(arg));
     if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
         continue_login(arg);  // frees a login whose check was still running
@@ -192,7 +220,8 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
     if (!wait) wait.reset(new PageWait(posted));
     try {
         const PageWaitScope scope(*wait);
-        page(arg);
+        // The guard writes the whole answer to anyone it does not let in.
+        if (access == PageAccess::OPEN || guard_request(arg)) page(arg);
     } catch (const BackendPending&) {
         // Nothing of this run goes out: the page runs again from its start
         // once the answer is there.
@@ -214,16 +243,17 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
     }
 }
 
-void page_root(dwhttpd_arg* arg) {
-    if (guard_request(arg)) redirect_to_current_page(arg);
+void page_root(dwhttpd_arg* arg) { redirect_to_current_page(arg); }
+
+std::vector<PageRoute> page_routes() {
+    std::vector<PageRoute> listed;
+    for (const Route& route : routes()) listed.push_back({route.path, route.access});
+    return listed;
 }
 
 void register_pages(dwhttpd_ctx* ctx) {
-    for (const Page& page : pages) {
-        dwhttpd_register_uri(ctx, page.path, page.handler, &wizard_page_tag);
-        const std::string below = std::string("/installer") + page.path;
-        dwhttpd_register_uri(ctx, below.c_str(), page.handler, &wizard_page_tag);
-    }
+    for (const Route& route : routes())
+        dwhttpd_register_uri(ctx, route.path.c_str(), route.handler, route.data);
 }
 
 int run_web_server(const PageServerSettings& settings) {
@@ -239,7 +269,6 @@ int run_web_server(const PageServerSettings& settings) {
     ArgumentVector arguments(page_server_arguments(settings));
     dwhttpd_ctx* ctx = dwhttpd_init(arguments.argc(), arguments.argv());
     register_pages(ctx);
-    register_assets(ctx);
     if (settings.ready) settings.ready(dwhttpd_get_port(ctx, 0));
     try {
         while (!settings.stop_flag || !settings.stop_flag->load())

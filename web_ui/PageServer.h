@@ -49,8 +49,21 @@ struct PageServerSettings {
 /// The argument vector of the HTTP server for the settings.
 std::vector<std::string> page_server_arguments(const PageServerSettings& settings);
 
-/// Registers the pages of the web wizard, each under its address and under
-/// the same address below "/installer".
+/// Who may reach an address of the page server.
+enum class PageAccess {
+    LOGGED_IN,  ///< a logged-in browser; the login guard answers any other
+    OPEN,       ///< anyone: what the login page itself shows
+};
+struct PageRoute {
+    std::string path;
+    PageAccess access;
+};
+/// Every address that register_pages registers, with who may reach it.
+std::vector<PageRoute> page_routes();
+
+/// Registers the pages and assets of the web wizard, each under its address
+/// and under the same address below "/installer". The server runs the login
+/// guard (guard_request) before every page; only the assets are open.
 void register_pages(dwhttpd_ctx* ctx);
 
 /// The page server's body in its own process: takes the web secret, starts
@@ -58,10 +71,11 @@ void register_pages(dwhttpd_ctx* ctx);
 /// server that cannot start ends the process with status 1.
 int run_web_server(const PageServerSettings& settings);
 
-/// Runs a page so that whatever it throws ends only its own request, with a
-/// 500 page and a log line; the server goes on.
-void run_page(struct dwhttpd_arg* arg, void (*page)(struct dwhttpd_arg*));
+/// Runs a page, behind the login guard unless it is open to anyone, so that
+/// whatever it throws ends only its own request, with a 500 page and a log
+/// line; the server goes on.
+void run_page(struct dwhttpd_arg* arg, void (*page)(struct dwhttpd_arg*), PageAccess access);
 
-/// The handler of "/" and "/installer/": the installer's current page for a
-/// logged-in browser, the login page for any other.
+/// The page of "/" and "/installer/": the installer's current page (the
+/// login page, from the guard, for a browser that is not logged in).
 void page_root(struct dwhttpd_arg* arg);

@@ -14,7 +14,6 @@
 #include "web_ui/FormValues.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/PageRequests.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/WebAssets.h"
 
@@ -83,7 +82,6 @@ std::string fetch_icon(const std::string& id, bool enabled) {
 }
 
 void page_product_icon(dwhttpd_arg* arg, bool enabled) {
-    if (!guard_request(arg)) return;
     const std::string& fallback = enabled ? asset_images_icon_default_product_png()
                                           : asset_images_icon_default_product_disabled_png();
     std::string id;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -147,6 +148,52 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
     const std::string prototype = get("/installer/js/prototype.js?3.72.0");
     EXPECT_NE(prototype.find("Prototype JavaScript framework, version 1.7"), std::string::npos);
     EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
+}
+
+/// The addresses that answer a browser without a login: the images, style
+/// sheet and scripts that the login page itself shows, under both addresses.
+std::set<std::string> open_addresses() {
+    std::set<std::string> open;
+    std::size_t count = 0;
+    const WebAsset* assets = web_assets(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const std::string& prefix : {std::string(), std::string("/installer")})
+            open.insert(prefix + assets[i].address);
+    return open;
+}
+
+// The login guard stands in front of every registered address, whatever its
+// page does: a browser without a session gets the login form (a script 401)
+// and no page asks the installer anything; only the login page's assets are
+// open, and they answer.
+TEST_F(PageServerTest, EveryRegisteredAddressButTheLoginPagesAssetsAsksForALogin) {
+    const std::set<std::string> open = open_addresses();
+    std::set<std::string> registered;
+    for (const PageRoute& route : page_routes()) {
+        registered.insert(route.path);
+        const bool listed_open = route.access == PageAccess::OPEN;
+        EXPECT_EQ(listed_open, open.count(route.path) == 1) << route.path;
+        const std::string page = get(route.path);
+        EXPECT_EQ(statusOf(page), 200) << route.path;
+        EXPECT_EQ(page.find("name=\"password\"") != std::string::npos, !listed_open)
+            << route.path << "\n" << page.substr(0, 300);
+        if (listed_open) continue;
+        const std::string script = get(route.path, "X-Requested-With: XMLHttpRequest\r\n");
+        EXPECT_EQ(statusOf(script), 401) << route.path << "\n" << script.substr(0, 300);
+        RawClient client(server_->port());
+        const std::string body = "csrf_token=x&component=all";
+        client.send("POST " + route.path +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string posted = client.readAll();
+        EXPECT_EQ(statusOf(posted), 200) << route.path;
+        EXPECT_NE(posted.find("name=\"password\""), std::string::npos) << route.path;
+    }
+    for (const std::string& path : open) EXPECT_EQ(registered.count(path), 1u) << path;
+    for (const char* page : {"/", "/installer/", "/summary.html", "/installer/log.html"})
+        EXPECT_EQ(registered.count(page), 1u) << page;
+    EXPECT_EQ(backend_.requests, std::vector<std::string>());
 }
 
 // The server's own plain-text answers are read as text only, shown in no
@@ -324,7 +371,7 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
         arg.out.buf = buffer.data();
         arg.out.len = static_cast<int>(buffer.size());
         dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
-        run_page(&arg, page);
+        run_page(&arg, page, PageAccess::OPEN);
         const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
         EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
         EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
