@@ -65,7 +65,7 @@ FormPostPatience::FormPostPatience(bool posted) : before_(posting()) { posting()
 
 FormPostPatience::~FormPostPatience() { posting() = before_; }
 
-PageWait::PageWait(bool posted) : posted_(posted) {}
+PageWait::PageWait(bool posted) : WaitingRequest(waits_for), posted_(posted) {}
 
 PageWait::~PageWait() {
     if (pending_) pending_->abandon();

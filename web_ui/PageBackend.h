@@ -68,6 +68,7 @@ class FormPostPatience {
 /// second run would find changed.
 class PageWait : public WaitingRequest {
   public:
+    static constexpr Kind waits_for = Kind::INSTALLER_ANSWER;
     explicit PageWait(bool posted);
     ~PageWait() override;
     PageWait(const PageWait&) = delete;

@@ -86,8 +86,7 @@ void send_server_error(dwhttpd_arg* arg) {
 /// The page's wait for the installer that arg->state holds, taken out of it
 /// (null, the state left alone, when it holds none).
 PageWait* take_page_wait(dwhttpd_arg* arg) {
-    if (!arg->state) return nullptr;
-    PageWait* wait = dynamic_cast<PageWait*>(static_cast<WaitingRequest*>(arg->state));
+    PageWait* wait = waiting_as<PageWait>(arg->state);
     if (wait) arg->state = nullptr;
     return wait;
 }
