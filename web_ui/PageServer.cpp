@@ -27,6 +27,7 @@
 #include "web_ui/PreferencesPage.h"
 #include "web_ui/ProductIconPage.h"
 #include "web_ui/ProductSelectionPage.h"
+#include "web_ui/PageServerState.h"
 #include "web_ui/ProgressFeed.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/RequestGuard.h"
@@ -133,16 +134,14 @@ const Page pages[] = {
 /// address, behind the guard when it asks for a login, and unable to bring
 /// the page server down.
 void serve_page(dwhttpd_arg* arg) {
-    const Page& page = *static_cast<const Page*>(arg->user_data);
-    run_page(arg, page.page, page.access);
+    run_page(arg, *static_cast<const PageRegistration*>(arg->user_data));
 }
 
-/// One registration of the server: an address, its handler and the
-/// handler's data.
+/// One address of the server: a page or an asset.
 struct Route {
     std::string path;
-    dwhttpd_callback_t handler;
-    void* data;
+    const Page* page;
+    const WebAsset* asset;
     PageAccess access;
 };
 
@@ -152,14 +151,13 @@ std::vector<Route> routes() {
     std::vector<Route> all;
     for (const std::string prefix : {"", "/installer"}) {
         for (const Page& page : pages)
-            all.push_back({prefix + page.path, serve_page, const_cast<Page*>(&page), page.access});
+            all.push_back({prefix + page.path, &page, nullptr, page.access});
         // Open to anyone: the images, style sheet and scripts that the login
         // page shows before anyone has logged in.
         std::size_t count = 0;
         const WebAsset* assets = web_assets(&count);
         for (std::size_t i = 0; i < count; ++i)
-            all.push_back({prefix + assets[i].address, send_web_asset,
-                           const_cast<WebAsset*>(&assets[i]), PageAccess::OPEN});
+            all.push_back({prefix + assets[i].address, nullptr, &assets[i], PageAccess::OPEN});
     }
     return all;
 }
@@ -206,7 +204,9 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
     return words;
 }
 
-void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*), PageAccess access) {
+void run_page(dwhttpd_arg* arg, const PageRegistration& registration) {
+    const PageServerScope serving(registration.server);
+    BackendLink& link = registration.server.backend;
     std::unique_ptr<PageWait> wait(take_page_wait(arg));
     if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
         continue_login(arg);  // frees a login whose check was still running
@@ -215,12 +215,12 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*), PageAccess access) {
     if (wait && !wait->ready()) return wait_for_backend(arg, std::move(wait));
     const char* method = arg->priv ? dwhttpd_get_env(arg, "REQUEST_METHOD") : nullptr;
     const bool posted = method && std::strcmp(method, "POST") == 0;
-    const FormPostPatience posting(posted);
-    if (!wait) wait.reset(new PageWait(posted));
+    const FormPostPatience posting(link, posted);
+    if (!wait) wait.reset(new PageWait(link, posted));
     try {
-        const PageWaitScope scope(*wait);
+        const PageWaitScope scope(link, *wait);
         // The guard writes the whole answer to anyone it does not let in.
-        if (access == PageAccess::OPEN || guard_request(arg)) page(arg);
+        if (registration.access == PageAccess::OPEN || guard_request(arg)) registration.page(arg);
     } catch (const BackendPending&) {
         // Nothing of this run goes out: the page runs again from its start
         // once the answer is there.
@@ -250,24 +250,36 @@ std::vector<PageRoute> page_routes() {
     return listed;
 }
 
-void register_pages(dwhttpd_ctx* ctx) {
-    for (const Route& route : routes())
-        dwhttpd_register_uri(ctx, route.path.c_str(), route.handler, route.data);
+void register_pages(dwhttpd_ctx* ctx, PageServerState& server) {
+    for (const Route& route : routes()) {
+        if (route.page)
+            dwhttpd_register_uri(ctx, route.path.c_str(), serve_page,
+                                 &server.registration(route.page->page, route.access));
+        else
+            dwhttpd_register_uri(ctx, route.path.c_str(), send_web_asset,
+                                 const_cast<WebAsset*>(route.asset));
+    }
 }
 
 int run_web_server(const PageServerSettings& settings) {
+    PageServerState server(restored_session_store());
+    return run_web_server(settings, server);
+}
+
+int run_web_server(const PageServerSettings& settings, PageServerState& server) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGCHLD, reap_children);
-    load_web_secret();
-    set_trusted_proxy_address(settings.trusted_proxy);
-    set_backend_patience(std::chrono::milliseconds(settings.backend_patience_milliseconds));
+    load_web_secret(server);
+    server.trusted_proxy = settings.trusted_proxy;
+    server.backend.patience = std::chrono::milliseconds(settings.backend_patience_milliseconds);
+    server.backend.use(settings.backend);
     const std::string refused = make_private_directory(settings.document_root);
     if (!refused.empty())
         throw error::system() << "The web server's document root " << settings.document_root << ": "
                               << refused;
     ArgumentVector arguments(page_server_arguments(settings));
     dwhttpd_ctx* ctx = dwhttpd_init(arguments.argc(), arguments.argv());
-    register_pages(ctx);
+    register_pages(ctx, server);
     if (settings.ready) settings.ready(dwhttpd_get_port(ctx, 0));
     try {
         while (!settings.stop_flag || !settings.stop_flag->load())

@@ -25,7 +25,6 @@ class FixtureBackendTest : public ::testing::Test {
   protected:
     FixtureBackendTest() : log_(work_ / "test.log"), backend_(FixtureBackend::shared()) {
         backend_.useFolder(answers_.path());
-        reset_login_state(SessionStore());
         server_.reset(new PageServerThread(work_ / "empty", "fixture-secret"));
         const std::string login = get("/?secret=fixture-secret");
         const std::size_t at = login.find("Set-Cookie: ") + 12;

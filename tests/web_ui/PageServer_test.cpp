@@ -65,8 +65,7 @@ class PageServerTest : public ::testing::Test {
         work_.write("index.html", "a file of the working folder");
         old_cwd_ = ::get_current_dir_name();
         EXPECT_EQ(::chdir(work_.path().c_str()), 0);
-        reset_login_state(SessionStore());
-        server_.reset(new PageServerThread(work_ / "empty", "letmein"));
+        server_.reset(new PageServerThread(work_ / "empty", "letmein", backend_.settings()));
     }
     ~PageServerTest() override {
         server_.reset();
@@ -249,8 +248,7 @@ TEST(PageServerBodies, FormsFitAndNoBodyBuysTimeInAdvance) {
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
-    reset_login_state(SessionStore());
-    PageServerSettings settings;
+    PageServerSettings settings = backend.settings();
     const int timeout = 2;  // seconds; the server's own is 30
     settings.body_timeout_seconds = timeout;
     PageServerThread server(work / "empty", std::string(), settings);
@@ -342,8 +340,7 @@ TEST(PageServerCookies, SecureOverTlsAndOverHttpOnlyWhenTheTrustedProxySaysHttps
         {true, "", "http", "sessionID", true},
     };
     for (const auto& c : cases) {
-        reset_login_state(SessionStore());
-        PageServerSettings settings;
+        PageServerSettings settings = backend.settings();
         settings.trusted_proxy = c.trusted_proxy;
         if (c.tls) settings.ssl_cert = certificate;
         PageServerThread server(work / "empty", std::string(), settings);
@@ -371,7 +368,8 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
         arg.out.buf = buffer.data();
         arg.out.len = static_cast<int>(buffer.size());
         dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
-        run_page(&arg, page, PageAccess::OPEN);
+        PageServerState server;
+        run_page(&arg, server.registration(page, PageAccess::OPEN));
         const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
         EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
         EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
@@ -386,11 +384,8 @@ class BusyInstaller : public PageBackend {
     static constexpr std::chrono::seconds kHold{10};
     /// Half the hold: an answer that came sooner did not wait for the installer.
     static constexpr long kUnheldMilliseconds = 5000;
-    BusyInstaller() { set_page_backend(this); }
-    ~BusyInstaller() override {
-        finish();
-        set_page_backend(nullptr);
-    }
+    BusyInstaller() = default;
+    ~BusyInstaller() override { finish(); }
     std::string exchange(const std::string&) override {
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait_for(lock, kHold, [this] { return finished_; });
@@ -411,9 +406,9 @@ class BusyInstaller : public PageBackend {
 TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits) {
     TempDir work;
     TestLog log(work / "test.log");
-    reset_login_state(SessionStore());
     BusyInstaller installer;
     PageServerSettings settings;
+    settings.backend = &installer;
     settings.backend_patience_milliseconds = 300;
     PageServerThread server(work / "empty", "letmein", settings);
     typedef std::chrono::steady_clock Clock;
@@ -527,12 +522,11 @@ class TlsClientThread {
 TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstaller) {
     TempDir work;
     TestLog log(work / "test.log");
-    reset_login_state(SessionStore());
     HoldingInstaller installer;
+    PageServerSettings settings = installer.settings();
     installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
     installer.answers["get_releases_list"] = answerText("ok");
     installer.answers["clear"] = answerText("ok");
-    PageServerSettings settings;
     settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
     // A server that waited on its own thread would keep the other clients
     // for the whole patience: they must be served within half of it.
