@@ -10,8 +10,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
-#include "web_ui/SessionStore.h"
 
 namespace {
 

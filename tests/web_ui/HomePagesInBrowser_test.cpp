@@ -16,8 +16,6 @@
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "web_ui/ProductIconPage.h"
-#include "web_ui/RequestGuard.h"
-#include "web_ui/SessionStore.h"
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/FormFields.h"
 #include "web_ui/PageServer.h"
-#include "web_ui/RequestGuard.h"
 #include "tests/support/Sanitizers.h"
 
 #ifdef DECKWRIGHT_ADDRESS_SANITIZER

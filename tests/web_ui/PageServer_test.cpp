@@ -24,7 +24,6 @@
 #include "web_ui/FormFields.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "tests/web_ui/ChromiumBrowser.h"
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/SessionStore.h"
 #include "web_ui/password_check.h"
 

@@ -13,7 +13,6 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
-#include "web_ui/RequestGuard.h"
 
 namespace {
 
