@@ -145,20 +145,23 @@ struct Route {
     PageAccess access;
 };
 
-/// Every address the server registers, each under its own address and the
-/// same address below "/installer".
+/// Every address the server registers, in order: each page under its own
+/// address and then the same address below "/installer", then each asset
+/// likewise.
 std::vector<Route> routes() {
+    const char* const prefixes[] = {"", "/installer"};
     std::vector<Route> all;
-    for (const std::string prefix : {"", "/installer"}) {
-        for (const Page& page : pages)
-            all.push_back({prefix + page.path, &page, nullptr, page.access});
-        // Open to anyone: the images, style sheet and scripts that the login
-        // page shows before anyone has logged in.
-        std::size_t count = 0;
-        const WebAsset* assets = web_assets(&count);
-        for (std::size_t i = 0; i < count; ++i)
-            all.push_back({prefix + assets[i].address, nullptr, &assets[i], PageAccess::OPEN});
-    }
+    for (const Page& page : pages)
+        for (const char* prefix : prefixes)
+            all.push_back({prefix + std::string(page.path), &page, nullptr, page.access});
+    // Open to anyone: the images, style sheet and scripts that the login page
+    // shows before anyone has logged in.
+    std::size_t count = 0;
+    const WebAsset* assets = web_assets(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const char* prefix : prefixes)
+            all.push_back({prefix + std::string(assets[i].address), nullptr, &assets[i],
+                           PageAccess::OPEN});
     return all;
 }
 
