@@ -163,9 +163,8 @@ class PageWaitScope {
 /// One exchange with the backend of the running page's server
 /// (current_page_server), carried out on the courier's thread. Inside a page
 /// that can wait (PageWaitScope) see PageWait; elsewhere the caller waits at
-/// most the patience. Throws what the backend
-/// throws, and BackendBusy when no answer came within the patience or the
-/// courier's queue is full.
+/// most the patience. Throws what the backend throws, and BackendBusy when no
+/// answer came within the patience or the courier's queue is full.
 std::string backend_exchange(const std::string& request);
 
 /// A request whose answer nobody needs. Inside a page that can wait it is
