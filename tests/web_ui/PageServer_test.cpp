@@ -375,6 +375,25 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
     }
 }
 
+// A helper of the pages reaches the server of the page that runs on its
+// thread; called where no page runs, it says so instead of reaching a server
+// that is not there.
+TEST(PageServerScope, TheHelpersOfThePagesReachTheServerOfTheRunningPage) {
+    EXPECT_THROW(backend_exchange("<request/>"), std::logic_error);
+    PageServerState server;
+    {
+        const PageServerScope serving(server);
+        EXPECT_EQ(&current_page_server(), &server);
+        {
+            PageServerState other;
+            const PageServerScope nested(other);
+            EXPECT_EQ(&current_page_server(), &other);
+        }
+        EXPECT_EQ(&current_page_server(), &server);
+    }
+    EXPECT_THROW(current_page_server(), std::logic_error);
+}
+
 /// An installer busy with a long step of its own (a catalogue that does not
 /// answer): it answers nothing until the test lets it, or until a deadline
 /// that only a broken page server reaches.
