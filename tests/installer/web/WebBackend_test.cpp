@@ -27,6 +27,7 @@
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/progress/Progress.h"
@@ -431,6 +432,7 @@ TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
 TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::milliseconds(0);
     start();
     const struct {
         const char* command;
@@ -453,6 +455,55 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
         const std::string answer = ask(c.command, c.body);
         EXPECT_EQ(c.readable, status_of(answer)) << c.command << ": " << answer;
     }
+}
+
+// A catalogue that cannot be read is not read again at every turn: each
+// reading may take the downloads' rounds of retries, during which the pages
+// got no answer and the browser was told, for as long as the fault lasted,
+// that the installer was refreshing its data. Until the pause is over every
+// page gets the failure with the advice to try again; a new proxy or
+// source, or starting anew, reads the catalogue at once.
+TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::hours(1);
+    start();
+    const std::string advice = format_message("web_catalogue_try_again", "300");
+    for (int i = 0; i < 3; ++i) {
+        const std::string answer = ask("get_releases_list");
+        EXPECT_EQ("error", status_of(answer)) << answer;
+        EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
+            << answer;
+        EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
+    }
+    EXPECT_EQ(1u, session_.reads.size());
+    // A new proxy is read with at once.
+    ask("set_preferences",
+        "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\"/></preferences>");
+    EXPECT_EQ("error", status_of(ask("get_releases_list")));
+    EXPECT_EQ(2u, session_.reads.size());
+    session_.catalogueUnreadable = false;
+    ask("clear");
+    EXPECT_EQ("warning", status_of(ask("get_releases_list")));
+    EXPECT_EQ(3u, session_.reads.size());
+}
+
+TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const struct {
+        int failures;
+        milliseconds first;
+        milliseconds pause;
+    } rows[] = {
+        {1, seconds(5), seconds(5)},         {2, seconds(5), seconds(10)},
+        {3, seconds(5), seconds(20)},        {7, seconds(5), seconds(300)},
+        {1000, seconds(5), seconds(300)},    {1, seconds(600), seconds(300)},
+        {3, milliseconds(0), milliseconds(0)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.pause.count(), WebBackend::cataloguePause(row.failures, row.first).count())
+            << row.failures << " failures, first " << row.first.count() << " ms";
 }
 
 /// The sample mirror with a second release of the product that is built for
