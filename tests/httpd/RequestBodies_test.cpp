@@ -133,6 +133,37 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
     }
 }
 
+// A body whose head came alone, on a kept connection after a first request
+// whose body came steadily: 99% of it in a later read earns it no more than
+// the time-out either (what the burst earns is capped as it comes, not only
+// what came with the head).
+TEST(RequestBodiesTest, ABurstInALaterReadThanItsHeadEarnsNoMoreThanTheTimeOut) {
+    TempDir dir;
+    const long timeout = 2;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "200000"},
+                       {"body_timeout", std::to_string(timeout)},
+                       {"idle_timeout", "60"},
+                       {"min_body_rate", "1000"}},
+                      registerBodyLength);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.send(postHead(3000)));
+    for (int i = 0; i < 6; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ASSERT_TRUE(client.send(std::string(500, 's'))) << i;
+    }
+    EXPECT_EQ(statusOf(client.readResponse()), 200);
+    ASSERT_TRUE(client.send(postHead(200000)));
+    roundTrip(server.port());  // the head has been read alone
+    ASSERT_TRUE(client.send(std::string(198000, 'b')));
+    const BodyClock::time_point burst = BodyClock::now();
+    // Bounded only so that a server that keeps it cannot hang the test.
+    while (secondsAfter(burst) < 20 && client.send("d"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a later burst bought time in advance";
+}
+
 /// Whether the server has closed the client's connection by now (it says
 /// nothing to these clients before it answers).
 bool closedNow(const RawClient& client) {
@@ -178,6 +209,39 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     EXPECT_EQ(finishBody(*fourth), 200);
     ASSERT_TRUE(idle.send("Host: x\r\nContent-Length: 2\r\n\r\nok"));
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
+}
+
+// A kept connection takes a share of the budget for each of its bodies and
+// gives it back once, when that request ends: three bodies one after the
+// other on one connection each fit a budget of one, and once it has ended
+// the budget holds exactly one body again (a second closes the first).
+TEST(RequestBodiesTest, AKeptConnectionGivesItsShareBackOnceAfterEachOfItsBodies) {
+    TempDir dir;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"},
+                       {"body_buffer_budget", std::to_string(48 * 1024)},
+                       {"max_conns_per_ip", "100"}},
+                      registerBodyLength);
+    {
+        RawClient kept(server.port());
+        for (int request = 0; request < 3; ++request) {
+            ASSERT_TRUE(kept.send(postHead(60000) + std::string(60000, 'k')));
+            const std::string answer = kept.readResponse();
+            EXPECT_EQ(statusOf(answer), 200) << request;
+            EXPECT_NE(answer.find("\r\n\r\n60000"), std::string::npos) << request;
+        }
+    }
+    roundTrip(server.port());  // the kept one has ended
+    RawClient first(server.port());
+    ASSERT_TRUE(first.send(postHead(60000) + std::string(50000, 'f')));
+    roundTrip(server.port());
+    EXPECT_FALSE(closedNow(first));
+    RawClient second(server.port());
+    ASSERT_TRUE(second.send(postHead(60000) + std::string(50000, 's')));
+    roundTrip(server.port());
+    EXPECT_TRUE(first.closedByServer());
+    ASSERT_TRUE(second.send(std::string(10000, 'r')));
+    EXPECT_EQ(statusOf(second.readResponse()), 200);
 }
 
 // A body that wants more room than the longest-waiting one gives back gets
