@@ -3,13 +3,14 @@
 // feed, the text), read by the frame reader; its text as a request, read by
 // the installer's request parsers; and as an answer, read by the page
 // server's answer readers. A frame reader that calls a frame complete has
-// exactly the frame it announced, and no bytes after a broken or complete
-// frame make it complete again; the parsers refuse what they cannot read
+// exactly the text its header announced, and no bytes after a broken or
+// complete frame make it complete again; the parsers refuse what they cannot read
 // with the project's error or the binding layer's, never another failure;
 // an answer they build from a request (the preferences refused, with what
 // was sent) is XML that the page server can read back.
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -53,9 +54,13 @@ std::string checkFrame(const std::string& buffer) {
     // Nothing that comes later mends a broken frame or adds to a whole one.
     FUZZ_CHECK(frame_state(buffer + "0", kMaxMessage) == FrameState::BROKEN);
     if (state == FrameState::BROKEN) return buffer;
+    // A whole frame: a header of digits that names the text's length.
+    const std::string header = buffer.substr(0, buffer.find('\n'));
     const std::string text = frame_payload(buffer);
+    FUZZ_CHECK(!header.empty() && header.find_first_not_of("0123456789") == std::string::npos);
     FUZZ_CHECK(text.size() <= kMaxMessage);
-    FUZZ_CHECK(frame_message(text) == buffer);
+    FUZZ_CHECK(std::strtoull(header.c_str(), nullptr, 10) == text.size());
+    FUZZ_CHECK(header.size() + 1 + text.size() == buffer.size());
     return text;
 }
 
