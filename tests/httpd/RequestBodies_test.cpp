@@ -131,37 +131,22 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
         EXPECT_TRUE(bought.closedByServer());
         EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a body bought time in advance";
     }
-}
-
-// A body whose head came alone, on a kept connection after a first request
-// whose body came steadily: 99% of it in a later read earns it no more than
-// the time-out either (what the burst earns is capped as it comes, not only
-// what came with the head).
-TEST(RequestBodiesTest, ABurstInALaterReadThanItsHeadEarnsNoMoreThanTheTimeOut) {
-    TempDir dir;
-    const long timeout = 2;
-    TestServer server(dir.path(),
-                      {{"max_body_size", "200000"},
-                       {"body_timeout", std::to_string(timeout)},
-                       {"idle_timeout", "60"},
-                       {"min_body_rate", "1000"}},
-                      registerBodyLength);
-    RawClient client(server.port());
-    ASSERT_TRUE(client.send(postHead(3000)));
-    for (int i = 0; i < 6; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        ASSERT_TRUE(client.send(std::string(500, 's'))) << i;
+    // Nor does 99% of the second body of a kept connection in a later read
+    // than its head: what a burst earns is capped as it comes, not only
+    // what came with the head.
+    {
+        RawClient kept(server.port());
+        ASSERT_TRUE(kept.send(postHead(3) + "abc"));
+        EXPECT_EQ(statusOf(kept.readResponse()), 200);
+        ASSERT_TRUE(kept.send(postHead(200000)));
+        roundTrip(server.port());  // the head has been read alone
+        ASSERT_TRUE(kept.send(std::string(198000, 'b')));
+        const BodyClock::time_point burst = BodyClock::now();
+        while (secondsAfter(burst) < 20 && kept.send("d"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(kept.closedByServer());
+        EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a later burst bought time in advance";
     }
-    EXPECT_EQ(statusOf(client.readResponse()), 200);
-    ASSERT_TRUE(client.send(postHead(200000)));
-    roundTrip(server.port());  // the head has been read alone
-    ASSERT_TRUE(client.send(std::string(198000, 'b')));
-    const BodyClock::time_point burst = BodyClock::now();
-    // Bounded only so that a server that keeps it cannot hang the test.
-    while (secondsAfter(burst) < 20 && client.send("d"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(client.closedByServer());
-    EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a later burst bought time in advance";
 }
 
 /// Whether the server has closed the client's connection by now (it says
