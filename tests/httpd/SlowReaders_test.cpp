@@ -3,11 +3,18 @@
 // network namespace of its own (a rerun of the test under `unshare --net`),
 // whose loopback holds the addresses of the IPv6 networks it sends from and
 // whose connections have small kernel buffers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,15 +36,17 @@ double secondsSince(Clock::time_point start) {
 }
 
 /// In the rerun's network namespace: loopback up with the addresses given,
-/// and the kernel's send buffer of a connection kept small (64 KiB), so
-/// that the answers of the tests wait in the server, not in the kernel.
-void privateLoopback(const std::vector<std::string>& addresses = {}) {
+/// and the kernel's send buffer of a connection kept small (sendBuffer
+/// bytes at the most), so that the answers of the tests wait in the server,
+/// not in the kernel.
+void privateLoopback(const std::vector<std::string>& addresses = {}, int sendBuffer = 65536) {
     std::string batch;
     for (const std::string& address : addresses)
         batch += "address add " + address + "/128 dev lo nodad\n";
-    const std::string command =
-        "ip link set lo up && sysctl -q -w net.ipv4.tcp_wmem='4096 16384 65536' && "
-        "printf '" + batch + "' | ip -batch -";
+    const std::string command = "ip link set lo up && sysctl -q -w net.ipv4.tcp_wmem='4096 " +
+                                std::to_string(std::min(sendBuffer, 16384)) + " " +
+                                std::to_string(sendBuffer) + "' && printf '" + batch +
+                                "' | ip -batch -";
     ASSERT_EQ(0, std::system(command.c_str())) << command;
 }
 
@@ -266,6 +275,79 @@ TEST(SlowReadersTest, AnAnswerEarnsTimeAsItsClientTakesItButCannotBuyItInAdvance
     EXPECT_LT(secondsSince(burst), kWindow + 4.0) << "a burst bought time in advance";
     EXPECT_TRUE(client.closedByServer());
     EXPECT_LT(client.pending().size(), kLarge);
+}
+
+/// The length of an answer that a page writes in pieces.
+const int kPiecesLength = 2 << 20;
+
+/// A descriptor that a page waits for, readable once the gate is opened.
+struct PageGate {
+    PageGate() {
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    }
+    ~PageGate() {
+        for (int fd : fds) ::close(fd);
+    }
+    PageGate(const PageGate&) = delete;
+    PageGate& operator=(const PageGate&) = delete;
+    void open() const { static_cast<void>(::write(fds[1], "o", 1)); }
+    bool readable() const {
+        struct pollfd entry = {fds[0], POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0;
+    }
+    int fds[2] = {-1, -1};
+};
+
+/// An answer of kPiecesLength bytes: its head and first KiB, then nothing
+/// until its gate opens, then the rest as the output has room for it.
+void gatedPage(dwhttpd_arg* arg) {
+    const PageGate& gate = *static_cast<const PageGate*>(arg->user_data);
+    int* written = static_cast<int*>(arg->state);
+    if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
+        delete written;
+        return;
+    }
+    if (!written) {
+        arg->state = written = new int(0);
+        dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n", kPiecesLength);
+    } else if (!gate.readable()) {
+        arg->wait_fd = gate.fds[0];
+        return;
+    }
+    const int most = *written == 0 ? 1024 : kPiecesLength - *written;
+    const int piece = std::min(most, arg->out.len - arg->out.num_bytes);
+    std::memset(arg->out.buf + arg->out.num_bytes, 'p', static_cast<std::size_t>(piece));
+    arg->out.num_bytes += piece;
+    if ((*written += piece) < kPiecesLength) return;
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+    delete written;
+    arg->state = nullptr;
+}
+
+// Only the time an answer waits for its client counts against the client:
+// an answer whose server has nothing to send for longer than the idle
+// time-out, while its client takes all there is at once, is served whole.
+TEST(SlowReadersTest, TheTimeTheServerHasNothingToSendIsNotTheClients) {
+    if (!inRerun()) return expectRerunPasses({"--net"});
+    privateLoopback();
+    TempDir dir;
+    const long kWindow = 2;
+    const PageGate gate;
+    TestServer server(dir.path(),
+                      {{"idle_timeout", std::to_string(kWindow)}, {"min_send_rate", "32768"}},
+                      [&gate](dwhttpd_ctx* ctx) {
+                          dwhttpd_register_uri(ctx, "/gated", gatedPage,
+                                               const_cast<PageGate*>(&gate));
+                      });
+    RawClient prompt(server.port());
+    ASSERT_TRUE(prompt.send("GET /gated HTTP/1.1\r\nHost: x\r\n\r\n"));
+    ASSERT_TRUE(prompt.readUntil(std::string(1024, 'p')));  // the first KiB
+    // The server's pause itself, longer than the idle time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWindow * 1000 + 1500));
+    gate.open();
+    const std::string answer = prompt.readResponse();
+    EXPECT_EQ(200, statusOf(answer));
+    EXPECT_EQ(answer.find("\r\n\r\n") + 4 + kPiecesLength, answer.size());
 }
 
 }  // namespace slow_readers
