@@ -494,6 +494,8 @@ TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     EXPECT_EQ(ctx->minSendRate, 4096);
     EXPECT_TRUE(changeOption(ctx, "min_send_rate", &fast, &problem)) << problem;
     EXPECT_EQ(ctx->minSendRate, 2000);
+    EXPECT_TRUE(changeOption(ctx, "min_send_rate", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->minSendRate, 4096);
     const std::string budget = "65536";
     EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", &budget, &problem)) << problem;
     EXPECT_TRUE(ctx->bodyBudget.fits(65536));
