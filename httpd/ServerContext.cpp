@@ -13,10 +13,8 @@
 bool NetworkCounter::take(const std::string& network, long cap) {
     std::lock_guard<std::mutex> lock(mutex_);
     long& count = counts_[network];
-    if (cap > 0 && count >= cap) {
-        if (count == 0) counts_.erase(network);
-        return false;
-    }
+    // A network at its cap holds connections: its entry stays.
+    if (cap > 0 && count >= cap) return false;
     ++count;
     return true;
 }
