@@ -496,6 +496,11 @@ TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     EXPECT_EQ(ctx->minSendRate, 2000);
     EXPECT_TRUE(changeOption(ctx, "min_send_rate", nullptr, &problem)) << problem;
     EXPECT_EQ(ctx->minSendRate, 4096);
+    const std::string one = "1";
+    EXPECT_TRUE(changeOption(ctx, "max_conns_per_ip", &one, &problem)) << problem;
+    EXPECT_EQ(ctx->maxPerNetwork, 1);
+    EXPECT_TRUE(changeOption(ctx, "max_conns_per_ip", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->maxPerNetwork, 32);
     const std::string budget = "65536";
     EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", &budget, &problem)) << problem;
     EXPECT_TRUE(ctx->bodyBudget.fits(65536));
