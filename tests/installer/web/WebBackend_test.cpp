@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -177,6 +179,22 @@ class StandInSession : public WizardSession {
     bool built_ = false;
 };
 
+/// With DECKWRIGHT_RECORD_TRAFFIC naming a folder, each framed message of
+/// the exchanges is written there as a file of its own, numbered in order
+/// ("007-answer-get_components_list"): the seed corpus of the backend
+/// protocol's fuzz target is the traffic of the wizard's walk, recorded so.
+void recordMessage(const std::string& framed, const char* kind, const std::string& request) {
+    const char* folder = std::getenv("DECKWRIGHT_RECORD_TRAFFIC");
+    if (!folder) return;
+    static int count = 0;
+    const std::size_t name = request.find("value=\"") + 7;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++count);
+    std::ofstream(std::string(folder) + "/" + number + "-" + kind + "-" +
+                  request.substr(name, request.find('"', name) - name))
+        << framed;
+}
+
 /// One exchange as the page server makes it; "" when the backend closed the
 /// connection without an answer.
 std::string exchange(const std::string& socket, const std::string& request) {
@@ -193,6 +211,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         std::this_thread::yield();
     }
     const std::string framed = frame_message(request);
+    recordMessage(framed, "request", request);
     if (::write(fd.get(), framed.data(), framed.size()) != static_cast<ssize_t>(framed.size()))
         return "write failed";
     ::shutdown(fd.get(), SHUT_WR);
@@ -210,6 +229,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         if (got <= 0) break;
         answer.append(buffer, got);
     }
+    recordMessage(answer, "answer", request);
     return frame_payload(answer);
 }
 
