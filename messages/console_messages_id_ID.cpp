@@ -498,6 +498,18 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Instalasi terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
     messages["status_installation_cut_by"] =
         "Instalasi terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
+    messages["cut_job_finished_too"] =
+        "Proses sebelumnya terputus sebelum selesai ('%s'): proses ini menyelesaikan tugas itu bersama perubahannya sendiri.";
+    messages["cut_job_unfinishable"] =
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya sejauh yang dimungkinkan sumber ini.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source.";
+    messages["cut_record_unreadable"] =
+        "Instalasi terakhir tidak selesai, dan catatan tugasnya (%s) tidak dapat dibaca: %s. Selesaikan tugas itu dengan perintah yang memulainya, sebutkan rilis dan komponennya (install, upgrade, add, atau remove); sampai saat itu perintah yang tidak menyebutkannya ditolak.%s";
+    messages["cut_record_found"] =
+        "Basis data paket menunjukkan paket yang belum selesai: %s; rilis terpasang: %s.";
+    messages["cut_record_likely"] =
+        "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =

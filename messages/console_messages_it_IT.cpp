@@ -514,6 +514,18 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "L'ultima installazione non è stata completata. Eseguire 'deckwright update' per completarla.";
     messages["status_installation_cut_by"] =
         "L'ultima installazione non è stata completata. Eseguire '%s' per completarla.";
+    messages["cut_job_finished_too"] =
+        "Un'esecuzione precedente è stata interrotta prima della fine ('%s'): questa esecuzione completa quel lavoro insieme alla propria modifica.";
+    messages["cut_job_unfinishable"] =
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra. Eseguire '%s' per completarla per quanto questa sorgente consente.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra.";
+    messages["cut_record_unreadable"] =
+        "L'ultima installazione non è terminata e la registrazione del suo lavoro (%s) non può essere letta: %s. Completare quel lavoro con il comando che lo ha avviato, indicandone release e componenti (install, upgrade, add o remove); fino ad allora un comando che non li indica viene rifiutato.%s";
+    messages["cut_record_found"] =
+        "Il database dei pacchetti mostra pacchetti non completati: %s; release installate: %s.";
+    messages["cut_record_likely"] =
+        "Eseguire '%s' per completarla se era quello il lavoro.";
     messages["stop_held"] =
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =

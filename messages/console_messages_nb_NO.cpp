@@ -495,6 +495,18 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Den siste installasjonen ble ikke fullført. Kjør 'deckwright update' for å fullføre den.";
     messages["status_installation_cut_by"] =
         "Den siste installasjonen ble ikke fullført. Kjør '%s' for å fullføre den.";
+    messages["cut_job_finished_too"] =
+        "En tidligere kjøring ble avbrutt før den var ferdig ('%s'): denne kjøringen fullfører den jobben sammen med sin egen endring.";
+    messages["cut_job_unfinishable"] =
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det. Kjør '%s' for å fullføre den så langt denne kilden tillater.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det.";
+    messages["cut_record_unreadable"] =
+        "Den siste installasjonen ble ikke fullført, og registreringen av jobben (%s) kan ikke leses: %s. Fullfør jobben med kommandoen som startet den, med utgivelse og komponenter (install, upgrade, add eller remove); inntil da avvises en kommando som ikke oppgir dem.%s";
+    messages["cut_record_found"] =
+        "Pakkedatabasen viser uferdige pakker: %s; installerte utgivelser: %s.";
+    messages["cut_record_likely"] =
+        "Kjør '%s' for å fullføre den hvis det var jobben.";
     messages["stop_held"] =
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =

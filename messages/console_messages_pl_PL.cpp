@@ -492,6 +492,18 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Ostatnia instalacja nie została ukończona. Uruchom 'deckwright update', aby ją ukończyć.";
     messages["status_installation_cut_by"] =
         "Ostatnia instalacja nie została ukończona. Uruchom '%s', aby ją ukończyć.";
+    messages["cut_job_finished_too"] =
+        "Wcześniejsze uruchomienie zostało przerwane przed zakończeniem ('%s'): to uruchomienie kończy tamto zadanie razem z własną zmianą.";
+    messages["cut_job_unfinishable"] =
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje. Uruchom '%s', aby ją dokończyć w zakresie, na jaki pozwala to źródło.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje.";
+    messages["cut_record_unreadable"] =
+        "Ostatnia instalacja nie została ukończona, a zapisu jej zadania (%s) nie można odczytać: %s. Dokończ to zadanie poleceniem, które je rozpoczęło, podając wydanie i komponenty (install, upgrade, add lub remove); do tego czasu polecenie, które ich nie podaje, jest odrzucane.%s";
+    messages["cut_record_found"] =
+        "Baza pakietów pokazuje nieukończone pakiety: %s; zainstalowane wydania: %s.";
+    messages["cut_record_likely"] =
+        "Uruchom '%s', aby ją dokończyć, jeśli to było to zadanie.";
     messages["stop_held"] =
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =

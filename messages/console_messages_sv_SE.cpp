@@ -496,6 +496,18 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Den senaste installationen slutfördes inte. Kör 'deckwright update' för att slutföra den.";
     messages["status_installation_cut_by"] =
         "Den senaste installationen slutfördes inte. Kör '%s' för att slutföra den.";
+    messages["cut_job_finished_too"] =
+        "En tidigare körning avbröts innan den var klar ('%s'): den här körningen slutför det jobbet tillsammans med sin egen ändring.";
+    messages["cut_job_unfinishable"] =
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det. Kör '%s' för att slutföra den så långt den här källan medger.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det.";
+    messages["cut_record_unreadable"] =
+        "Den senaste installationen slutfördes inte, och registreringen av dess jobb (%s) kan inte läsas: %s. Slutför jobbet med kommandot som startade det, med dess utgåva och komponenter (install, upgrade, add eller remove); till dess avvisas ett kommando som inte anger dem.%s";
+    messages["cut_record_found"] =
+        "Paketdatabasen visar ofärdiga paket: %s; installerade utgåvor: %s.";
+    messages["cut_record_likely"] =
+        "Kör '%s' för att slutföra den om det var jobbet.";
     messages["stop_held"] =
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =

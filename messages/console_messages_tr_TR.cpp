@@ -465,6 +465,18 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Son kurulum tamamlanmadı. Tamamlamak için 'deckwright update' komutunu çalıştırın.";
     messages["status_installation_cut_by"] =
         "Son kurulum tamamlanmadı. Tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_finished_too"] =
+        "Önceki bir çalıştırma bitmeden kesildi ('%s'): bu çalıştırma o işi kendi değişikliğiyle birlikte tamamlar.";
+    messages["cut_job_unfinishable"] =
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin. Bu kaynağın izin verdiği ölçüde tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin.";
+    messages["cut_record_unreadable"] =
+        "Son kurulum tamamlanmadı ve işinin kaydı (%s) okunamıyor: %s. Bu işi, başlatan komutla sürümünü ve bileşenlerini belirterek tamamlayın (install, upgrade, add veya remove); o zamana kadar bunları belirtmeyen bir komut reddedilir.%s";
+    messages["cut_record_found"] =
+        "Paket veritabanı tamamlanmamış paketleri gösteriyor: %s; kurulu sürümler: %s.";
+    messages["cut_record_likely"] =
+        "İş buysa tamamlamak için '%s' komutunu çalıştırın.";
     messages["stop_held"] =
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =

@@ -49,12 +49,14 @@ void Installer::install() {
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
     repairPackageDatabase();
+    const CutJobFiles::Found earlier = settings_.cutJobFiles().find();
+    announceEarlierJob(earlier);
     // The job and the flag come before the bootstrapper's packages: a run
     // cut in their maintainer scripts leaves a job that the next run must
     // find and finish as well.
     recordJob();
     const bool earlier_failure = processInstallationFailureFlag(true);
-    runPrep(earlier_failure);
+    runPrep(earlier_failure, earlier);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
     // configured by POST would need a run that knows to repeat it.
@@ -64,9 +66,13 @@ void Installer::install() {
         refuseUnfinishedProductPackages();
     } catch (const error& failure) {
         // A package manager that changed nothing left nothing to finish:
-        // only a flag of an earlier run stays.
-        if (failure.hasMark(error::PACKAGES_UNCHANGED) && !earlier_failure)
-            processInstallationFailureFlag(false);
+        // only a flag of an earlier run stays, with that run's own record.
+        if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
+            if (earlier_failure)
+                restoreRecord(earlier);
+            else
+                processInstallationFailureFlag(false);
+        }
         throw;
     }
     installPost(earlier_failure);
@@ -78,7 +84,8 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!fileops::exists(settings_.failureFlagFile)) {
+    if (!settings_.cutJobFiles().flagged()) {
+        removeStrayRecord();
         // A run cut before its flag was there (one that could not write it)
         // may still have left packages half done.
         repairPackageDatabase();
@@ -115,7 +122,7 @@ std::vector<std::string> Installer::unfinishedPackages() { return {}; }
 bool Installer::interruptedRunFound() { return !unfinishedPackages().empty(); }
 
 void Installer::repairPackageDatabase() {
-    if (!fileops::exists(settings_.failureFlagFile) && !interruptedRunFound()) return;
+    if (!settings_.cutJobFiles().flagged() && !interruptedRunFound()) return;
     // The repair is a package step of its own: a stop waits for its end.
     Progress::StopsHeld held;
     recoverInterruptedRun();
@@ -141,7 +148,7 @@ void Installer::refuseUnfinishedProductPackages() {
         << format_message("err_packages_unfinished", names);
 }
 
-void Installer::runPrep(bool earlier_failure) {
+void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier) {
     try {
         installPrep();
     } catch (...) {
@@ -151,6 +158,9 @@ void Installer::runPrep(bool earlier_failure) {
         Progress::StopsHeld held;
         if (!earlier_failure && unfinishedPackages().empty())
             processInstallationFailureFlag(false);
+        // The run's own package step never began: the earlier run's job
+        // stays what its record said.
+        if (earlier_failure) restoreRecord(earlier);
         throw;
     }
 }
@@ -173,31 +183,67 @@ void Installer::installPost(bool all_components) {
 }
 
 bool Installer::createFailureFlag() {
-    const std::string& path = settings_.failureFlagFile;
-    if (fileops::exists(path)) {
-        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << path;
+    const CutJobFiles files = settings_.cutJobFiles();
+    if (!files.raiseFlag()) {
+        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << files.flag();
         Log(Log::WARNING) << "WARNING: Failure of previous installation was detected! Bootstrapper "
                              "post-actions will be executed for all components at the end of the "
                              "current installation.";
         return true;
     }
-    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << path;
-    // On a new system the product's folder may not exist yet: without the
-    // flag a run cut during the package step would not be noticed.
-    fileops::create_directory(fileops::dirname(path));
-    fileops::create_empty_file(path);
+    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << files.flag();
     return false;
 }
 
 void Installer::recordJob() {
     if (settings_.job.empty()) return;
     try {
-        settings_.job.write(settings_.jobRecordFile());
+        settings_.cutJobFiles().write(settings_.job);
     } catch (const error& e) {
-        // As with the flag itself: the run goes on, the next one sees only the flag.
+        // As with the flag itself: the run goes on, the next one sees only
+        // the flag (or the cut job's record it finishes), never the record
+        // of an older run whose flag went away.
         Log(Log::WARNING) << "The record of the installation's job was not written: "
                           << e.message();
+        removeStrayRecord();
     }
+}
+
+void Installer::removeStrayRecord() {
+    try {
+        settings_.cutJobFiles().removeStrayRecord();
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of an earlier installation's job was not removed: "
+                          << e.message();
+    }
+}
+
+void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
+    if (earlier.state == CutJobFiles::Found::READ && earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
+                         "is kept as it was";
+    const CutJobFiles files = settings_.cutJobFiles();
+    try {
+        if (earlier.state == CutJobFiles::Found::READ)
+            files.write(earlier.job);
+        else if (earlier.state == CutJobFiles::Found::DAMAGED)
+            // Still a record that cannot be read: the next run refuses to
+            // guess the job as this one's predecessor did.
+            files.writeUnreadable();
+        else
+            fileops::remove(files.record());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
+                          << e.message();
+    }
+}
+
+void Installer::announceEarlierJob(const CutJobFiles::Found& earlier) const {
+    if (earlier.state != CutJobFiles::Found::READ || settings_.job.empty() ||
+        earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::OPERATOR) << format_message("cut_job_finished_too", earlier.job.finishingCommand());
 }
 
 bool Installer::processInstallationFailureFlag(bool create) {
@@ -205,8 +251,7 @@ bool Installer::processInstallationFailureFlag(bool create) {
     try {
         if (create) return createFailureFlag();
         // The job goes first: a record without its flag is never read.
-        fileops::remove(settings_.jobRecordFile());
-        fileops::remove(path);
+        settings_.cutJobFiles().remove();
     } catch (const error& e) {
         Log(Log::WARNING)
             << "Error occured while trying to process installation failure flag file: '" << path

@@ -7,6 +7,7 @@
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
 
@@ -174,11 +175,23 @@ class Installer {
     /// never ends well over them.
     void refuseUnfinishedProductPackages();
     /// installPrep(); when it fails, the flag that this run made goes again
-    /// unless the package manager holds a package unfinished.
-    void runPrep(bool earlier_failure);
+    /// unless the package manager holds a package unfinished, and the
+    /// record of an earlier run's job (earlier) is put back.
+    void runPrep(bool earlier_failure, const CutJobFiles::Found& earlier);
     /// Writes the run's job record (settings().job) beside the flag, when
-    /// the run has one; a failure is logged.
+    /// the run has one; a failure is logged, and the record of an earlier
+    /// run removed.
     void recordJob();
+    /// Removes a record of an earlier run that no flag stands beside; a
+    /// failure is logged.
+    void removeStrayRecord();
+    /// After a package step that changed nothing while an earlier run's
+    /// job was cut: that job's record as it was found (earlier), not this
+    /// run's, whose job never began.
+    void restoreRecord(const CutJobFiles::Found& earlier);
+    /// Tells the operator, before the package step, that the run finishes
+    /// an earlier run's job that differs from its own.
+    void announceEarlierJob(const CutJobFiles::Found& earlier) const;
     void runPackageStep();
 
     Repository* repository_;

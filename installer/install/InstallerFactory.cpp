@@ -22,7 +22,7 @@ std::unique_ptr<Installer> createInstaller(SystemSpecificConfigurator& configura
             << Messages().get("err_deb_initobj");
     const SystemSpecificConfigurator::Context& context = configurator.context();
     if (!context.runner) THROW_INTERNAL_ERROR("installer/install/InstallerFactory");
-    settings.failureFlagFile = context.root + settings.failureFlagFile;
+    settings.failureFlagFile = CutJobFiles(context.root, settings.failureFlagFile).flag();
     if (kind == Kind::Apt)
         return std::make_unique<InstallDeb>(repository, tree, &configurator, *context.runner,
                                             settings);

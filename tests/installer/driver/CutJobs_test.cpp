@@ -21,6 +21,7 @@
 // start, and kept; each row runs its command in a copy of the cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -290,6 +291,16 @@ std::string advised(const std::string& text) {
     std::smatch match;
     if (!std::regex_search(text, match, advice)) return std::string();
     return match[1].str().substr(std::string("deckwright ").size());
+}
+
+/// Every command that a text advises to finish the cut job, without
+/// "deckwright ".
+std::vector<std::string> allAdvised(const std::string& text) {
+    static const std::regex advice("Run '(deckwright [^']+)' to finish it");
+    std::vector<std::string> commands;
+    for (std::sregex_iterator match(text.begin(), text.end(), advice), end; match != end; ++match)
+        commands.push_back((*match)[1].str().substr(std::string("deckwright ").size()));
+    return commands;
 }
 
 class CutJobs : public ::testing::Test {
@@ -577,6 +588,104 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
     for (const Cut* made : {&kAddAtUnpack, &kAddAtConfigure, &kAddAtPost}) everyFollowUp(*made);
     row(kAddAtPost, kRemove);
     row(kLegacyAddAtConfigure, kUpdate);
+}
+
+// An addition cut in the added package's unpack (dpkg holds it half
+// installed, reinstatement required), then its removal: refused before the
+// package step, naming the addition, which then finishes; the failed
+// removal never takes the cut job's record.
+TEST_F(CutJobs, ARemovalOfWhatACutAdditionLeftHalfInstalled) { row(kAddAtUnpack, kRemove); }
+
+// Each cut of an install, an upgrade and a removal, once; in a copy of it
+// per damage, its record damaged as a restore or a disk leaves it. The
+// status and an update (which would take the installed release and
+// components for the job) say that the record cannot be read, what the
+// package database shows, and the commands of the likely jobs; the one of
+// the cut job among them then finishes it.
+TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
+    const char* const damages[][2] = {
+        {"empty", ": >"},
+        {"cut short", "head -c 20 %s >/tmp/j && cat /tmp/j >"},
+        {"garbage", "printf 'operation \\001\\n' >"},
+        {"too long", "head -c 70000 /dev/zero | tr '\\0' x >"},
+        {"not root's", "chown 65534 "},
+        {"a link", "mv %s /var/quindarel/job.real && ln -s /var/quindarel/job.real "},
+    };
+    for (const Cut* made : {&kComponentsAtConfigure, &kUpgradeAtUnpack, &kRemoveAtPrerm})
+        for (const auto& damage : damages) {
+            const std::string row = std::string(made->name) + ", record " + damage[0];
+            ASSERT_NO_FATAL_FAILURE(startAfter(*made)) << row;
+            std::string command = damage[1];
+            const std::size_t place = command.find("%s");
+            if (place != std::string::npos) command.replace(place, 2, kJob);
+            root->runChecked(command + kJob);
+            const ProgramOutcome status = program->run("--query-status");
+            EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+            const ProgramOutcome update = program->run(kUpdate + source, kPath);
+            const std::string said = update.out + update.err;
+            EXPECT_NE(0, update.exitCode) << row << "\n" << said;
+            EXPECT_TRUE(contains(said, "cannot be read")) << row << "\n" << said;
+            EXPECT_TRUE(contains(said, "installed releases: vexon 18.0.1")) << row << "\n" << said;
+            const std::vector<std::string> likely = allAdvised(said);
+            ASSERT_TRUE(std::count(likely.begin(), likely.end(), made->named) == 1)
+                << row << ": the cut job's command is not among the likely ones\n" << said;
+            const ProgramOutcome finish = program->run(made->named + source, kPath);
+            EXPECT_EQ(0, finish.exitCode) << row << "\n" << finish.out << finish.err;
+            expectFinished(row + ", then " + made->named, made->webmail, made->version);
+        }
+}
+
+// An addition cut in its package's configuration whose record (restored
+// from a backup) names what this source does not offer. The command the
+// status names is refused saying what the source lacks, and never names
+// itself again; the command it names, or the one an update names, then
+// finishes the addition.
+TEST_F(CutJobs, ARecordNamingWhatTheSourceLacksIsRefusedWithAdviceThatWorks) {
+    struct Record {
+        const char* what;
+        const char* text;
+        const char* lacking;
+        const char* next;  ///< the command to run after the first refusal, or empty
+    };
+    const std::vector<Record> records = {
+        {"an unknown product", "operation add\nproduct oldpanel\nrelease oldpanel-2\nadded webmail\nremoved\n",
+         "product oldpanel", kUpdate},
+        {"a release the catalogue dropped",
+         "operation upgrade\nproduct vexon\nrelease vexon-19.0\nadded\nremoved\n",
+         "release vexon-19.0", ""},
+        {"an unknown component",
+         "operation add\nproduct vexon\nrelease vexon-18.0\nadded webmail ghost\nremoved\n",
+         "component ghost", ""},
+    };
+    for (const Record& record : records) {
+        const std::string row = std::string(kAddAtConfigure.name) + ", record of " + record.what;
+        ASSERT_NO_FATAL_FAILURE(startAfter(kAddAtConfigure)) << row;
+        root->writeFile(kJob, record.text, 0600);
+        const std::string named = statusAdvice(row);
+        ASSERT_NE("", named) << row;
+        ProgramOutcome refused = program->run(named + source, kPath);
+        std::string said = refused.out + refused.err;
+        EXPECT_NE(0, refused.exitCode) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "cannot be finished from this source")) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, record.lacking)) << row << "\n" << said;
+        const std::vector<std::string> first = allAdvised(said);
+        EXPECT_EQ(0, std::count(first.begin(), first.end(), named))
+            << row << ": the refusal names the refused command\n" << said;
+        if (*record.next) {
+            refused = program->run(record.next + source, kPath);
+            said = refused.out + refused.err;
+            EXPECT_NE(0, refused.exitCode) << row << "\n" << said;
+        }
+        const std::vector<std::string> likely = allAdvised(said);
+        ASSERT_FALSE(likely.empty()) << row << ": no command named\n" << said;
+        const std::string finishing =
+            std::count(likely.begin(), likely.end(), kAddAtConfigure.named) ? kAddAtConfigure.named
+                                                                            : likely.front();
+        const ProgramOutcome finish = program->run(finishing + source, kPath);
+        EXPECT_EQ(0, finish.exitCode) << row << ", then " << finishing << "\n"
+                                      << finish.out << finish.err;
+        expectFinished(row + ", then " + finishing, true, kThis);
+    }
 }
 
 TEST_F(CutJobs, ARemovalCutAtEachPoint) {

@@ -13,7 +13,9 @@
 #include "common/packages/Package.h"
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/SourceSysDeb.h"
+#include "common/system/fileops.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TempDir.h"
@@ -487,6 +489,19 @@ TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {
     } catch (const error& e) {
         EXPECT_NE(std::string::npos, e.message().find("'apt' utility was not found"));
     }
+}
+
+// The installer keeps its failure flag below the configurator's root,
+// where the later runs' checks (CutJobFiles of that root) look for it.
+TEST_F(InstallDebTest, KeepsTheFailureFlagBelowTheConfiguratorsRoot) {
+    writeFile(dir.file("root/usr/bin/apt-get"), "");
+    context.root = dir.file("root");
+    settings.failureFlagFile = dir.file("state/failure.flag");
+    DebianAPTConfigurator apt(context, nullptr, &repository);
+    std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
+    EXPECT_FALSE(installer->processInstallationFailureFlag(true));
+    EXPECT_TRUE(CutJobFiles(context.root, settings.failureFlagFile).flagged());
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << "not outside the root";
 }
 
 // The web wizard's gauge follows dpkg through the package step: a package

@@ -10,6 +10,7 @@
 #include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
 #include "common/system/fileops.h"
+#include "installer/install/CutJobFiles.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TextFiles.h"
 
@@ -118,6 +119,83 @@ TEST_F(InstallerSequenceTest, KeepsTheJobBesideTheFlagUntilPostHasRun) {
     other.fail = true;
     EXPECT_THROW(other.install(), error);
     EXPECT_TRUE(fileops::exists(record));
+}
+
+// A run that finishes an earlier cut job: the earlier record stays when
+// its package step changed nothing (the run's own job never began), the
+// merged one when it changed something; the operator hears of an earlier
+// job that differs from the run's before the package step.
+TEST_F(InstallerSequenceTest, AFailedRunKeepsTheCutJobsRecordUnlessItsPackageStepChangedSomething) {
+    JobRecord cut;
+    cut.operation = "add";
+    cut.product = "vexon";
+    cut.release = "vexon-18.0";
+    cut.added = {"webmail"};
+    const CutJobFiles files = settings.cutJobFiles();
+    struct Row {
+        const char* what;
+        bool unchanged;
+        const JobRecord* left;
+    };
+    settings.job = cut;
+    settings.job.operation = "remove";
+    settings.job.added = {};
+    settings.job.removed = {"webmail"};
+    const JobRecord own = settings.job;
+    for (const Row& row : {Row{"dpkg refused, nothing changed", true, &cut},
+                           Row{"the package step changed packages", false, &own}}) {
+        files.raiseFlag();
+        files.write(cut);
+        const std::size_t logged = log.text().size();
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        if (row.unchanged) installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        EXPECT_THROW(installer.install(), error) << row.what;
+        EXPECT_EQ(row.left->text(), readFile(files.record())) << row.what;
+        EXPECT_TRUE(files.flagged()) << row.what;
+        EXPECT_NE(std::string::npos,
+                  log.text().find("'deckwright add vexon --components webmail'", logged))
+            << row.what << ": the earlier job is named before the package step\n"
+            << log.text();
+    }
+    // Without a readable record before, none is made up: a damaged one
+    // stays unreadable, a flag alone stays alone.
+    for (const bool damaged : {true, false}) {
+        files.raiseFlag();
+        fileops::remove(files.record());
+        if (damaged) writeFile(files.record(), "operation add\nprod");
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        EXPECT_THROW(installer.install(), error);
+        EXPECT_EQ(damaged ? CutJobFiles::Found::DAMAGED : CutJobFiles::Found::FLAG_ONLY,
+                  files.find().state)
+            << damaged;
+    }
+    // The same job again is no other job: nothing to announce.
+    files.write(own);
+    const std::size_t logged = log.text().size();
+    make().install();
+    EXPECT_EQ(std::string::npos, log.text().find("An earlier run was cut", logged)) << log.text();
+    EXPECT_FALSE(fileops::exists(files.record()));
+}
+
+// A record left without its flag (a restore, a flag removed by hand) is
+// removed by the next run that succeeds, also one that has nothing to
+// change; one that cannot write its own record leaves none of an older run.
+TEST_F(InstallerSequenceTest, ARecordWithoutItsFlagIsRemovedByTheNextRun) {
+    const CutJobFiles files = settings.cutJobFiles();
+    JobRecord stray;
+    stray.operation = "upgrade";
+    stray.product = "vexon";
+    stray.release = "vexon-17.9";
+    files.write(stray);
+    EXPECT_FALSE(make().completeInterruptedRun());
+    EXPECT_FALSE(fileops::exists(files.record())) << "nothing to change, and no flag";
+    files.write(stray);
+    settings.job = JobRecord();
+    make().install();
+    EXPECT_FALSE(fileops::exists(files.record()));
 }
 
 TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
