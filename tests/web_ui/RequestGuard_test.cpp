@@ -30,6 +30,7 @@
 #include "tests/support/TextFiles.h"
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/ClientNetwork.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/password_check.h"
 
@@ -521,8 +522,14 @@ TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
             statuses[i] = statusOf(logIn(browser, "wrong"));
         });
     for (std::thread& client : clients) client.join();
-    for (int i = 0; i < logins; ++i)
+    // A login that was checked counts as the failure it was; one told to
+    // come back counts as none.
+    for (int i = 0; i < logins; ++i) {
         EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 503) << i << ": " << statuses[i];
+        EXPECT_EQ(login_throttle().failures("127.0.0." + std::to_string(2 + i)),
+                  statuses[i] == 200 ? 1 : 0)
+            << i << ": " << statuses[i];
+    }
     Browser browser;
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
@@ -691,10 +698,10 @@ std::vector<std::string> addresses(const std::string& prefix, int first, int cou
 // IPv6 /64 are one network: they share one place in the queue of checks and
 // one count of failures. A flood of IPv4 addresses that have failed before
 // may fill the queue, but a network that has not failed takes the place of
-// a waiting check of one that has. One of fresh addresses fills it with
-// checks in standing as good as the operator's: the operator is told to
-// come back, and that counts against no one, so it gets in once the
-// flood's checks are done.
+// a waiting check of one that has. One of fresh addresses that came first
+// fills it with checks whose turns come before the operator's: the operator
+// is told to come back, and that counts against no one, so it gets in once
+// the flood's checks are done.
 TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
     if (!wrapped()) {
         PamServices services("root:right horse:common-auth\n");
@@ -735,11 +742,12 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         // that find no place are answered at once.
         const int attackers = static_cast<int>(row.flood.size());
         std::atomic<int> answered{0};
+        std::vector<int> floodStatuses(row.flood.size());
         std::vector<std::thread> flood;
-        for (const std::string& address : row.flood)
-            flood.emplace_back([this, address, &answered] {
-                Browser browser{std::string(), address};
-                logIn(browser, "held");
+        for (std::size_t i = 0; i < row.flood.size(); ++i)
+            flood.emplace_back([this, i, &row, &answered, &floodStatuses] {
+                Browser browser{std::string(), row.flood[i]};
+                floodStatuses[i] = statusOf(logIn(browser, "held"));
                 ++answered;
             });
         ASSERT_TRUE(becomesTrue([&] { return answered >= attackers - checker_capacity; }))
@@ -772,6 +780,13 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
         EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 0) << row.what << ": " << seen;
         EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page"))) << row.what;
+        // A flood's login that was checked counts as a failure; one told to
+        // come back (found no place, or lost it to the operator) as none.
+        if (client_network(row.flood[0]) == client_network(row.flood[1])) continue;
+        for (std::size_t i = 0; i < row.flood.size(); ++i)
+            EXPECT_EQ(login_throttle().failures(row.flood[i]),
+                      (row.failed_before ? 1 : 0) + (floodStatuses[i] == 200 ? 1 : 0))
+                << row.what << ": " << row.flood[i] << " answered " << floodStatuses[i];
     }
 }
 
