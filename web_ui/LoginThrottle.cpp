@@ -124,7 +124,8 @@ int LoginThrottle::failures(const std::string& address) const {
 void LoginThrottle::succeeded(const std::string& address) {
     const std::string network = client_network(address);
     forget(network);
-    if (trusted(network)) return;
+    const auto known = std::find(trusted_.begin(), trusted_.end(), network);
+    if (known != trusted_.end()) trusted_.erase(known);
     trusted_.push_back(network);
     if (trusted_.size() > trusted_networks) trusted_.pop_front();
 }

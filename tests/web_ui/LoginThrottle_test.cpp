@@ -207,6 +207,15 @@ TEST(LoginThrottle, ANetworkThatLoggedInIsTrusted) {
     EXPECT_EQ(standing.failures, 1);
     EXPECT_FALSE(attempt(throttle, "2001:db8:0:2::1", kStart).trusted);
     EXPECT_FALSE(attempt(throttle, "192.0.2.7", kStart).trusted);
+    // The last sixteen networks that logged in are remembered, a network
+    // that logs in again as the latest.
+    for (int i = 1; i <= 15; ++i) throttle.succeeded("192.0.2." + std::to_string(i));
+    throttle.succeeded("2001:db8:0:1::1");
+    throttle.succeeded("192.0.2.16");
+    EXPECT_TRUE(attempt(throttle, "2001:db8:0:1::1", kStart + 1).trusted);
+    EXPECT_FALSE(attempt(throttle, "192.0.2.1", kStart + 1).trusted);
+    EXPECT_TRUE(attempt(throttle, "192.0.2.2", kStart + 1).trusted);
+    EXPECT_TRUE(attempt(throttle, "192.0.2.16", kStart + 1).trusted);
 }
 
 }  // namespace
