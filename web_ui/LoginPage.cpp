@@ -57,18 +57,21 @@ class PasswordText {
 struct PendingLogin : WaitingRequest {
     static constexpr Kind waits_for = Kind::PASSWORD_CHECK;
     PendingLogin(std::shared_ptr<PasswordCheck> check_handle, std::string login_name,
-                 std::string locale_name, std::string client_address, bool changes_language)
+                 std::string locale_name, std::string client_address,
+                 const LoginStanding& network_standing, bool changes_language)
         : WaitingRequest(waits_for),
           check(std::move(check_handle)),
           login(std::move(login_name)),
           locale(std::move(locale_name)),
           address(std::move(client_address)),
+          standing(network_standing),
           language_change(changes_language) {}
 
     std::shared_ptr<PasswordCheck> check;
     std::string login;
     std::string locale;
     std::string address;
+    LoginStanding standing;
     bool language_change = false;
 };
 
@@ -150,8 +153,9 @@ void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
     Session& session = request_session(arg);
     LoginThrottle& throttle = login_throttle();
     if (pending.check->turnedAway()) {
-        // Never checked: no failure of the client's.
-        throttle.forgive(pending.address);
+        // Never checked: no failure of the client's, and its turn comes
+        // again.
+        throttle.turnedAway(pending.address, pending.standing);
         PageValues values = form_values(session, pending.login);
         return write_busy_page(arg, session, values);
     }
@@ -217,24 +221,24 @@ void page_login(dwhttpd_arg* arg, Session& session) {
         return write_page(arg, session, values);
     }
     LoginThrottle& throttle = login_throttle();
-    const long wait = static_cast<long>(throttle.waitFor(address, login_clock()));
+    LoginStanding standing;
+    const long wait = static_cast<long>(throttle.admit(address, login_clock(), &standing));
     if (wait > 0) {
         Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
         return write_page(arg, session, values, wait, "429 Too Many Requests");
     }
-    std::unique_ptr<PendingLogin> pending(new PendingLogin(
-        password_checker().submit(address, throttle.failures(address), login, password.text()),
-        login, locale, address, languageChange));
+    std::unique_ptr<PendingLogin> pending(
+        new PendingLogin(password_checker().submit(address, standing, login, password.text()),
+                         login, locale, address, standing, languageChange));
     // A login that found no place was not checked, and is no failure of the
-    // client's: another network may have filled the queue. (Its own network
-    // holding a check already costs a flood nothing either, as that one
-    // check is counted.)
+    // client's: another network may have filled the queue. It keeps its
+    // turn; only its attempt is counted, as each of its own attempts is.
     if (!pending->check) {
         return write_busy_page(arg, session, values);
     }
     // Counted as a failure until the check says otherwise: a client that
     // drops its connection gains no extra tries.
-    throttle.failed(address, login_clock());
+    throttle.placed(address, login_clock());
     arg->wait_fd = pending->check->fd();
     arg->state = static_cast<WaitingRequest*>(pending.release());
 }

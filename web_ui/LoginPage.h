@@ -20,7 +20,7 @@ struct Session;
 /// 429, a login that finds no place among the checks (or loses its place to
 /// a network in better standing) 503, both with "Retry-After" and a page
 /// that says how long to wait; only a login that was checked counts as a
-/// failure.
+/// failure, and a network refused with 503 keeps its turn for a check.
 void page_login(dwhttpd_arg* arg, Session& session);
 
 /// Goes on with the login that page_login left waiting in arg->state: answers

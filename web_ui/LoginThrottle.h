@@ -1,22 +1,55 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
-#include <map>
+#include <deque>
+#include <list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "web_ui/LoginStanding.h"
 
 /// Slows password guessing down per client network: every address counts as
 /// its network (client_network: the /64 of an IPv6 address, an IPv4 address
 /// itself), so one holder of a network gains nothing by changing addresses.
 /// After a few failed logins each further attempt must wait, twice as long
-/// after every new failure, up to a limit. Attempts that come too early are
-/// refused without asking PAM. A success forgets the network.
+/// after every new failure, up to a limit. Attempts are limited too, whatever
+/// their outcome: after a burst of them a network may try once a second, so
+/// a network told again and again that no check is free waits like one that
+/// failed. Attempts that come too early are refused without asking PAM. A
+/// success forgets the network, and ranks it first for the rest of the run.
+///
+/// The throttle also gives each network its standing in the line for a
+/// check (LoginStanding): its turn is taken at its first attempt after its
+/// last check, kept while the network finds no place, and given up when the
+/// network is told to wait.
 class LoginThrottle {
   public:
     /// free_failures: failures without a wait; first_delay and max_delay in
-    /// seconds; capacity: networks remembered (the stalest goes first).
+    /// seconds; capacity: networks remembered (the one unseen longest goes
+    /// first); free_attempts: attempts at once, after which a network may
+    /// try once every attempt_interval seconds.
     explicit LoginThrottle(int free_failures = 3, std::time_t first_delay = 2,
-                           std::time_t max_delay = 300, std::size_t capacity = 1024);
+                           std::time_t max_delay = 300, std::size_t capacity = 8192,
+                           int free_attempts = 5, std::time_t attempt_interval = 1);
+    LoginThrottle(const LoginThrottle&) = delete;
+    LoginThrottle& operator=(const LoginThrottle&) = delete;
+    LoginThrottle(LoginThrottle&&) = default;
+    LoginThrottle& operator=(LoginThrottle&&) = default;
+
+    /// A login attempt of the address's network at now. When the network
+    /// must wait, answers the seconds, counts nothing and takes the
+    /// network's turn back. Otherwise counts the attempt, fills in *standing
+    /// (a turn taken now when the network had none) and answers 0.
+    std::time_t admit(const std::string& address, std::time_t now, LoginStanding* standing);
+    /// The attempt got a place among the checks: it counts as a failure
+    /// until its check says otherwise, and the network's turn is used.
+    void placed(const std::string& address, std::time_t now);
+    /// The attempt lost its place to a network in better standing before it
+    /// was checked: its failure is taken back and its turn given back.
+    void turnedAway(const std::string& address, const LoginStanding& standing);
 
     /// Whether the address's network may try a password at now.
     bool allowed(const std::string& address, std::time_t now) const;
@@ -32,15 +65,34 @@ class LoginThrottle {
 
   private:
     struct Record {
+        std::string network;
         int failures = 0;
-        std::time_t last = 0;
+        std::time_t lastFailure = 0;
+        /// When the attempts counted so far are paid for, at one every
+        /// attempt interval.
+        std::time_t attemptsPaid = 0;
+        std::uint64_t turn = 0;  ///< 0: none
     };
-    std::time_t delayAfter(int failures) const;
+    /// Most recently seen first.
+    typedef std::list<Record> Records;
 
-    /// By network.
-    std::map<std::string, Record> records_;
+    std::time_t delayAfter(int failures) const;
+    const Record* find(const std::string& network) const;
+    /// The network's record, made (and the one unseen longest forgotten
+    /// when full) when there is none, and marked as seen now.
+    Record& touch(const std::string& network);
+    void forget(const std::string& network);
+    bool trusted(const std::string& network) const;
+
+    Records records_;
+    std::unordered_map<std::string_view, Records::iterator> byNetwork_;
+    /// The networks that logged in during this run, the latest last.
+    std::deque<std::string> trusted_;
+    std::uint64_t lastTurn_ = 0;
     int free_failures_;
     std::time_t first_delay_;
     std::time_t max_delay_;
     std::size_t capacity_;
+    int free_attempts_;
+    std::time_t attempt_interval_;
 };

@@ -59,7 +59,8 @@ void PasswordCheck::signal() {
 
 /// A queued check; its password is wiped when it goes.
 struct PasswordChecker::Job {
-    Job(const std::string& network_text, int network_standing, const std::string& login_text,
+    Job(const std::string& network_text, const LoginStanding& network_standing,
+        const std::string& login_text,
         const std::string& password_text, std::shared_ptr<PasswordCheck> handle)
         : network(network_text),
           standing(network_standing),
@@ -71,7 +72,7 @@ struct PasswordChecker::Job {
     Job& operator=(const Job&) = delete;
 
     const std::string network;
-    const int standing;
+    const LoginStanding standing;
     const std::string login;
     std::string password;
     const std::shared_ptr<PasswordCheck> check;
@@ -90,7 +91,8 @@ PasswordChecker::~PasswordChecker() {
     thread_.join();
 }
 
-std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& address, int standing,
+std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& address,
+                                                       const LoginStanding& standing,
                                                        const std::string& login,
                                                        const std::string& password) {
     auto check = std::make_shared<PasswordCheck>();
@@ -113,11 +115,11 @@ bool PasswordChecker::holds(const std::string& network) const {
     return false;
 }
 
-void PasswordChecker::makeRoomFor(int standing) {
+void PasswordChecker::makeRoomFor(const LoginStanding& standing) {
     auto worst = jobs_.end();
     for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
-        if (worst == jobs_.end() || (*at)->standing >= (*worst)->standing) worst = at;
-    if (worst == jobs_.end() || (*worst)->standing <= standing) return;
+        if (worst == jobs_.end() || !comes_before((*at)->standing, (*worst)->standing)) worst = at;
+    if (worst == jobs_.end() || !comes_before(standing, (*worst)->standing)) return;
     (*worst)->check->turnAway();
     jobs_.erase(worst);
 }
@@ -125,7 +127,7 @@ void PasswordChecker::makeRoomFor(int standing) {
 std::unique_ptr<PasswordChecker::Job> PasswordChecker::takeNext() {
     auto best = jobs_.begin();
     for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
-        if ((*at)->standing < (*best)->standing) best = at;
+        if (comes_before((*at)->standing, (*best)->standing)) best = at;
     std::unique_ptr<Job> job = std::move(*best);
     jobs_.erase(best);
     return job;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "common/base/FileDescriptor.h"
+#include "web_ui/LoginStanding.h"
 
 /// One password check handed to a PasswordChecker. The page server's thread
 /// waits for fd() to become readable and then reads the verdict; the
@@ -50,12 +51,14 @@ class PasswordCheck {
 /// bounded, and holds at most one check of each client network (see
 /// client_network): a flood of logins is refused at once instead of piling
 /// up, and the addresses of one network cannot fill it. The queue serves the
-/// network in best standing (fewest failed logins) first, and a full queue
-/// makes room for a newcomer in better standing than a waiting check by
-/// turning that check away: a network that has not failed gets the next
-/// free check, however many failing ones keep the queue full. (PAM's delay
-/// after a wrong password is not waited for on this thread: the login
-/// throttle slows each network down instead.)
+/// network in best standing (LoginStanding: a network that logged in during
+/// this run, then the fewest failed logins, then the earliest turn) first,
+/// and a full queue makes room for a newcomer in better standing than a
+/// waiting check by turning that check away: a network that has not failed
+/// gets the next free check, however many failing ones keep the queue full,
+/// and one that was refused for want of a place comes before every network
+/// that came after it. (PAM's delay after a wrong password is not waited
+/// for on this thread: the login throttle slows each network down instead.)
 class PasswordChecker {
   public:
     /// check(login, password): the verdict, run on the checker's thread; it
@@ -68,13 +71,13 @@ class PasswordChecker {
     PasswordChecker(const PasswordChecker&) = delete;
     PasswordChecker& operator=(const PasswordChecker&) = delete;
 
-    /// Queues a check for a login from the client address, whose network's
-    /// standing is the number of its failed logins so far; null when the
-    /// queue already holds a check (waiting or running) of that network, or
-    /// when it is full of checks in standing as good or better. The password
-    /// is wiped from the checker's memory once it has been checked or turned
-    /// away.
-    std::shared_ptr<PasswordCheck> submit(const std::string& address, int standing,
+    /// Queues a check for a login from the client address, whose network
+    /// stands as standing says; null when the queue already holds a check
+    /// (waiting or running) of that network, or when it is full of checks in
+    /// standing as good or better. The password is wiped from the checker's
+    /// memory once it has been checked or turned away.
+    std::shared_ptr<PasswordCheck> submit(const std::string& address,
+                                          const LoginStanding& standing,
                                           const std::string& login, const std::string& password);
 
   private:
@@ -84,7 +87,7 @@ class PasswordChecker {
     bool holds(const std::string& network) const;
     /// Turns the waiting check in the worst standing away when it stands
     /// worse than standing (under mutex_).
-    void makeRoomFor(int standing);
+    void makeRoomFor(const LoginStanding& standing);
     /// Takes the waiting check in the best standing, the oldest of equals.
     std::unique_ptr<Job> takeNext();
 

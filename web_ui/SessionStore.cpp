@@ -214,6 +214,9 @@ void SessionStore::loginSession(Session& session) {
     kept.cookies[kept.cookie_name] = id;
     kept.logged_in = true;
     kept.signed_out_elsewhere = false;
+    // A token shown before the login (to a cookie that someone else may
+    // have fixed) is worth nothing after it.
+    kept.csrf_token = random_uuid();
     Session& stored = sessions_[id] = kept;
     extendSession(stored);
     current_ = &stored;

@@ -19,7 +19,7 @@ struct Session {
     /// When the login lapses.
     struct timeval expires {};
     /// The token that every form of the session posts back; fixed for the
-    /// session's life.
+    /// session's life, and made anew when the session is logged in.
     std::string csrf_token;
     /// Not logged in because another browser logged in after it.
     bool signed_out_elsewhere = false;
@@ -29,9 +29,9 @@ struct Session {
 
 /// The page server's login sessions, in memory, at most `capacity` of them,
 /// and at most one logged in: logging one in logs every other out. Ids and
-/// tokens come from the kernel's random source; a session gets a new id
-/// whenever it is logged in, so an id that a browser had before it logged in
-/// is worth nothing afterwards.
+/// tokens come from the kernel's random source; a session gets a new id and
+/// a new form token whenever it is logged in, so neither an id nor a token
+/// that a browser had before it logged in is worth anything afterwards.
 ///
 /// A browser that is not logged in costs the store nothing: its session is
 /// made afresh from its cookie at each request, and its form token is an

@@ -43,13 +43,15 @@ TEST(LoginThrottle, AnAddressWaitsAloneAndASuccessForgetsIt) {
     EXPECT_TRUE(throttle.allowed("192.0.2.7", kStart));
 }
 
-TEST(LoginThrottle, AFullThrottleForgetsTheStalestAddressFirst) {
+TEST(LoginThrottle, AFullThrottleForgetsTheNetworkUnseenLongestFirst) {
     LoginThrottle throttle(1, 2, 300, 2);
-    throttle.failed("192.0.2.1", kStart + 10);
-    throttle.failed("192.0.2.2", kStart);
+    throttle.failed("192.0.2.1", kStart);
+    throttle.failed("192.0.2.2", kStart + 10);
+    LoginStanding standing;
+    EXPECT_EQ(throttle.admit("192.0.2.1", kStart + 20, &standing), 0);  // seen again
     throttle.failed("192.0.2.3", kStart + 20);
     EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 20));
-    EXPECT_FALSE(throttle.allowed("192.0.2.1", kStart + 10));
+    EXPECT_FALSE(throttle.allowed("192.0.2.1", kStart + 1));
     EXPECT_FALSE(throttle.allowed("192.0.2.3", kStart + 20));
 }
 
@@ -109,6 +111,111 @@ TEST(LoginThrottle, TheAddressesOfOneNetworkWaitTogether) {
     EXPECT_EQ(throttle.failures("2001:db8:0:1::1"), 0);
     throttle.forgive("192.0.2.9");  // nothing to take back
     EXPECT_EQ(throttle.failures("192.0.2.9"), 0);
+}
+
+/// Admits an attempt of address at now; its standing, or a turn of 0 when
+/// the network must wait.
+LoginStanding attempt(LoginThrottle& throttle, const std::string& address, std::time_t now) {
+    LoginStanding standing;
+    if (throttle.admit(address, now, &standing) > 0) standing.turn = 0;
+    return standing;
+}
+
+// Every attempt counts, whatever becomes of it: a burst of five at once,
+// then one a second. A network refused again and again for want of a place
+// (none of it a failure) waits like one that failed; another network does
+// not wait with it, and an attempt told to wait counts nothing.
+TEST(LoginThrottle, AttemptsAreLimitedWhateverBecomesOfThem) {
+    LoginThrottle throttle;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(attempt(throttle, "2001:db8:0:1::" + std::to_string(i + 1), kStart).turn, 0u)
+            << i;
+    EXPECT_EQ(throttle.failures("2001:db8:0:1::9"), 0);
+    const struct {
+        std::time_t at;
+        std::time_t wait;  ///< 0: admitted
+    } rows[] = {
+        {kStart, 1}, {kStart, 1}, {kStart + 1, 0}, {kStart + 1, 1},
+        {kStart + 2, 0}, {kStart + 2, 1}, {kStart + 10, 0},
+    };
+    for (const auto& row : rows) {
+        LoginStanding standing;
+        EXPECT_EQ(throttle.admit("2001:db8:0:1::77", row.at, &standing), row.wait)
+            << row.at - kStart;
+    }
+    // Idle for long enough, it has its burst again.
+    for (int i = 0; i < 5; ++i) EXPECT_NE(attempt(throttle, "2001:db8:0:1::1", kStart + 30).turn, 0u);
+    EXPECT_EQ(throttle.waitFor("2001:db8:0:1::1", kStart + 30), 1);
+    EXPECT_EQ(throttle.waitFor("2001:db8:0:2::1", kStart + 30), 0);
+    EXPECT_EQ(throttle.waitFor("192.0.2.7", kStart + 30), 0);
+}
+
+// A network takes its turn at its first attempt after its last check and
+// keeps it while it finds no place; a place uses it, a place lost to a
+// network in better standing gives it back with the failure counted for
+// it, and a wait (after failures or too many attempts) gives it up. Each
+// outcome leaves the other network as it was.
+TEST(LoginThrottle, ANetworkKeepsItsTurnUntilItIsCheckedOrMustWait) {
+    LoginThrottle throttle;
+    const LoginStanding first = attempt(throttle, "192.0.2.1", kStart);
+    const LoginStanding second = attempt(throttle, "2001:db8:0:1::1", kStart);
+    ASSERT_LT(first.turn, second.turn);
+    EXPECT_EQ(first.failures, 0);
+    // Refused for want of a place (nothing else done): the same turn.
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart).turn, first.turn);
+    EXPECT_EQ(attempt(throttle, "2001:db8:0:1::2", kStart).turn, second.turn);
+
+    // Placed: counted as failed, and its next attempt comes after everyone's.
+    throttle.placed("2001:db8:0:1::2", kStart);
+    EXPECT_EQ(throttle.failures("2001:db8:0:1::1"), 1);
+    const LoginStanding again = attempt(throttle, "2001:db8:0:1::3", kStart + 1);
+    EXPECT_GT(again.turn, second.turn);
+    EXPECT_EQ(again.failures, 1);
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 1).turn, first.turn);
+    EXPECT_EQ(throttle.failures("192.0.2.1"), 0);
+
+    // Turned away: its failure taken back, its turn given back.
+    throttle.placed("192.0.2.1", kStart + 1);
+    EXPECT_EQ(throttle.failures("192.0.2.1"), 1);
+    throttle.turnedAway("192.0.2.1", first);
+    EXPECT_EQ(throttle.failures("192.0.2.1"), 0);
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 2).turn, first.turn);
+    EXPECT_EQ(throttle.failures("2001:db8:0:1::1"), 1);
+
+    // Told to wait (its attempts used up): the turn is gone, nothing else
+    // counted, and the wait is as long as before.
+    for (int i = 0; i < 3; ++i) attempt(throttle, "192.0.2.1", kStart + 2);
+    const std::time_t wait = throttle.waitFor("192.0.2.1", kStart + 2);
+    ASSERT_GT(wait, 0);
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 2).turn, 0u);
+    EXPECT_EQ(throttle.waitFor("192.0.2.1", kStart + 2), wait);
+    EXPECT_EQ(throttle.failures("192.0.2.1"), 0);
+    const LoginStanding later = attempt(throttle, "192.0.2.1", kStart + 2 + wait);
+    EXPECT_GT(later.turn, again.turn);
+    EXPECT_EQ(attempt(throttle, "2001:db8:0:1::1", kStart + 3).turn, again.turn);
+}
+
+// A network that logged in during the run comes first in the line, however
+// many failures it then makes; a network that did not, does not.
+TEST(LoginThrottle, ANetworkThatLoggedInIsTrusted) {
+    LoginThrottle throttle;
+    EXPECT_FALSE(attempt(throttle, "2001:db8:0:1::1", kStart).trusted);
+    throttle.succeeded("2001:db8:0:1::1");
+    throttle.failed("2001:db8:0:1::2", kStart);
+    const LoginStanding standing = attempt(throttle, "2001:db8:0:1::3", kStart);
+    EXPECT_TRUE(standing.trusted);
+    EXPECT_EQ(standing.failures, 1);
+    EXPECT_FALSE(attempt(throttle, "2001:db8:0:2::1", kStart).trusted);
+    EXPECT_FALSE(attempt(throttle, "192.0.2.7", kStart).trusted);
+    // The last sixteen networks that logged in are remembered, a network
+    // that logs in again as the latest.
+    for (int i = 1; i <= 15; ++i) throttle.succeeded("192.0.2." + std::to_string(i));
+    throttle.succeeded("2001:db8:0:1::1");
+    throttle.succeeded("192.0.2.16");
+    EXPECT_TRUE(attempt(throttle, "2001:db8:0:1::1", kStart + 1).trusted);
+    EXPECT_FALSE(attempt(throttle, "192.0.2.1", kStart + 1).trusted);
+    EXPECT_TRUE(attempt(throttle, "192.0.2.2", kStart + 1).trusted);
+    EXPECT_TRUE(attempt(throttle, "192.0.2.16", kStart + 1).trusted);
 }
 
 }  // namespace

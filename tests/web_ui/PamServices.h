@@ -74,6 +74,17 @@ class PamServices {
         dir_.write("common-auth", "auth required pam_exec.so quiet expose_authtok " + script +
                                       "\n" + services.str());
     }
+    /// Makes every check take `seconds` (a decimal number) before the
+    /// password is looked at, as a real check takes its time.
+    void slowChecks(const std::string& seconds) {
+        const std::string script =
+            dir_.write("slow-check", "#!/bin/sh\nexec sleep " + seconds + "\n");
+        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
+        std::ostringstream services;
+        services << std::ifstream(dir_.file("common-auth")).rdbuf();
+        dir_.write("common-auth",
+                   "auth required pam_exec.so quiet " + script + "\n" + services.str());
+    }
     /// In the rerun: holds checks again after releaseChecks().
     static void holdAgain() {
         const std::string script = std::string(std::getenv(wrapped_variable)) + "/hold-check";

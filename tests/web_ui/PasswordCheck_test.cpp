@@ -45,11 +45,11 @@ TEST(PasswordChecker, OneCheckOfEachNetworkAtATime) {
         changed.wait(lock, [&] { return go; });
         return password == "right";
     });
-    const auto running = checker.submit("192.0.2.1", 0, "root", "wrong");
+    const auto running = checker.submit("192.0.2.1", LoginStanding(), "root", "wrong");
     ASSERT_TRUE(running);
-    const auto other = checker.submit("2001:db8:0:1::1", 0, "root", "right");
+    const auto other = checker.submit("2001:db8:0:1::1", LoginStanding(), "root", "right");
     ASSERT_TRUE(other);
-    const auto queued = checker.submit("2001:db8:0:2::1", 0, "root", "wrong");
+    const auto queued = checker.submit("2001:db8:0:2::1", LoginStanding(), "root", "wrong");
     ASSERT_TRUE(queued);
     const struct {
         const char* address;
@@ -66,7 +66,7 @@ TEST(PasswordChecker, OneCheckOfEachNetworkAtATime) {
     };
     std::vector<std::shared_ptr<PasswordCheck>> more;
     for (const auto& row : rows) {
-        more.push_back(checker.submit(row.address, 0, "root", "right"));
+        more.push_back(checker.submit(row.address, LoginStanding(), "root", "right"));
         EXPECT_EQ(bool(more.back()), row.queues) << row.address;
     }
     {
@@ -80,7 +80,7 @@ TEST(PasswordChecker, OneCheckOfEachNetworkAtATime) {
         ASSERT_TRUE(finishes(check));
     }
     EXPECT_TRUE(other->accepted());
-    const auto again = checker.submit("192.0.2.1", 0, "root", "right");
+    const auto again = checker.submit("192.0.2.1", LoginStanding(), "root", "right");
     ASSERT_TRUE(again);
     ASSERT_TRUE(finishes(again));
     EXPECT_TRUE(again->accepted());

@@ -155,34 +155,52 @@ class HeldCheck {
 TEST(PasswordChecker, TheCheckUnderWayCountsAgainstTheCapacity) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 2);
-    const auto running = checker.submit("192.0.2.1", 0, "running", "right");
+    const auto running = checker.submit("192.0.2.1", LoginStanding(), "running", "right");
     ASSERT_NE(running, nullptr);
     ASSERT_TRUE(held.waitUntilStarted("running"));
-    const auto queued = checker.submit("192.0.2.2", 0, "queued", "wrong");
+    const auto queued = checker.submit("192.0.2.2", LoginStanding(), "queued", "wrong");
     ASSERT_NE(queued, nullptr);
-    EXPECT_EQ(checker.submit("192.0.2.3", 0, "one too many", "right"), nullptr);
+    EXPECT_EQ(checker.submit("192.0.2.3", LoginStanding(), "one too many", "right"), nullptr);
     held.release();
     ASSERT_TRUE(becomes_readable(queued->fd(), 10000));
     EXPECT_TRUE(running->accepted());
     EXPECT_FALSE(queued->accepted());
 }
 
-// The waiting checks are served by the standing of their networks, fewest
-// failed logins first (the oldest of equals first), not by arrival.
+/// The standing of a network that has not logged in during the run.
+LoginStanding standing(int failures, std::uint64_t turn) {
+    LoginStanding made;
+    made.failures = failures;
+    made.turn = turn;
+    return made;
+}
+
+/// The standing of a network that logged in during the run.
+LoginStanding trusted(int failures, std::uint64_t turn) {
+    LoginStanding made = standing(failures, turn);
+    made.trusted = true;
+    return made;
+}
+
+// The waiting checks are served by the standing of their networks, not by
+// arrival: a network that logged in during the run first, then the fewest
+// failed logins, then the earliest turn.
 TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 8);
-    const auto running = checker.submit("192.0.2.1", 5, "running", "wrong");
+    const auto running = checker.submit("192.0.2.1", standing(5, 1), "running", "wrong");
     ASSERT_TRUE(held.waitUntilStarted("running"));
     const struct {
         const char* address;
-        int standing;
+        LoginStanding standing;
         const char* login;
     } arrivals[] = {
-        {"2001:db8:0:1::7", 3, "three failures"},
-        {"192.0.2.2", 1, "one failure, first"},
-        {"192.0.2.3", 0, "no failure"},
-        {"2001:db8:0:2::7", 1, "one failure, second"},
+        {"2001:db8:0:1::7", standing(3, 2), "three failures"},
+        {"192.0.2.2", standing(1, 9), "one failure, later turn"},
+        {"192.0.2.3", standing(0, 12), "no failure, later turn"},
+        {"2001:db8:0:2::7", standing(1, 5), "one failure, earlier turn"},
+        {"192.0.2.4", trusted(2, 20), "logged in before"},
+        {"192.0.2.5", standing(0, 11), "no failure, earlier turn"},
     };
     std::vector<std::shared_ptr<PasswordCheck>> checks;
     for (const auto& arrival : arrivals) {
@@ -192,45 +210,49 @@ TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
     held.release();
     for (const auto& check : checks) ASSERT_TRUE(becomes_readable(check->fd(), 10000));
     EXPECT_EQ(held.started(),
-              (std::vector<std::string>{"running", "no failure", "one failure, first",
-                                        "one failure, second", "three failures"}));
+              (std::vector<std::string>{"running", "logged in before", "no failure, earlier turn",
+                                        "no failure, later turn", "one failure, earlier turn",
+                                        "one failure, later turn", "three failures"}));
 }
 
 // A full queue refuses a newcomer in no better standing than every waiting
 // check, and makes room for one in better standing by turning the waiting
-// check in the worst standing away (the newest of equals): a network that
-// has not failed gets the next free check, however many failing networks
-// keep the queue full. The running check is never turned away; one turned
-// away is done, and says so to the page waiting for it.
+// check in the worst standing away: a network that has not failed gets the
+// next free check, however many failing networks keep the queue full, and
+// one whose turn came first that of any network whose turn came later. The
+// running check is never turned away; one turned away is done, and says so
+// to the page waiting for it. A refused newcomer leaves nothing in the
+// queue, and changes nothing of what waits there; a network turned away
+// holds no place any more and may come again.
 TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 3);
-    const auto running = checker.submit("192.0.2.1", 9, "running", "wrong");
+    const auto running = checker.submit("192.0.2.1", standing(9, 1), "running", "wrong");
     ASSERT_TRUE(held.waitUntilStarted("running"));
     std::map<std::string, std::shared_ptr<PasswordCheck>> checks;
-    checks["192.0.2.2"] = checker.submit("192.0.2.2", 2, "older", "wrong");
-    checks["192.0.2.3"] = checker.submit("192.0.2.3", 2, "newer", "wrong");
+    checks["192.0.2.2"] = checker.submit("192.0.2.2", standing(2, 20), "192.0.2.2", "wrong");
+    checks["192.0.2.3"] = checker.submit("192.0.2.3", standing(2, 21), "192.0.2.3", "wrong");
     ASSERT_TRUE(checks["192.0.2.2"] && checks["192.0.2.3"]);
     const struct {
         const char* address;
-        int standing;
+        LoginStanding standing;
         bool queues;
         const char* turned_away;  ///< the address of the check that goes
     } rows[] = {
-        {"192.0.2.4", 2, false, nullptr},  // no better than the waiting ones
-        {"192.0.2.5", 3, false, nullptr},
-        {"192.0.2.1", 0, false, nullptr},          // the running check's own network
-        {"2001:db8::1", 1, true, "192.0.2.3"},     // the newest of the worst goes
-        {"2001:db8:0:0:1::2", 0, false, nullptr},  // its network has a check waiting
-        {"192.0.2.6", 0, true, "192.0.2.2"},
-        {"192.0.2.7", 0, true, "2001:db8::1"},
-        {"192.0.2.8", 0, false, nullptr},  // all waiting ones stand as well
+        {"192.0.2.4", standing(2, 22), false, nullptr},  // no better than the waiting ones
+        {"192.0.2.5", standing(3, 2), false, nullptr},   // an early turn, more failures
+        {"192.0.2.1", standing(0, 3), false, nullptr},   // the running check's own network
+        {"2001:db8::1", standing(2, 5), true, "192.0.2.3"},  // the latest turn goes
+        {"2001:db8:0:0:1::2", standing(0, 6), false, nullptr},  // its network waits
+        {"192.0.2.6", standing(0, 30), true, "192.0.2.2"},      // fewer failures
+        {"192.0.2.3", standing(0, 7), true, "2001:db8::1"},  // turned away, and back
+        {"192.0.2.8", standing(0, 32), false, nullptr},  // all waiting ones stand better
+        {"192.0.2.9", trusted(5, 40), true, "192.0.2.6"},
+        {"192.0.2.4", standing(0, 8), false, nullptr},  // refused before, no better now
     };
-    std::vector<std::shared_ptr<PasswordCheck>> queued;
     for (const auto& row : rows) {
-        const auto check = checker.submit(row.address, row.standing, "newcomer", "right");
+        const auto check = checker.submit(row.address, row.standing, row.address, "right");
         EXPECT_EQ(bool(check), row.queues) << row.address;
-        if (check) checks[row.address] = check;
         if (!row.turned_away) continue;
         const auto& away = checks[row.turned_away];
         ASSERT_TRUE(away) << row.address;
@@ -240,8 +262,12 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
         // The page that waits for it is woken to answer at once.
         EXPECT_TRUE(becomes_readable(away->fd(), 1000)) << row.address;
         checks.erase(row.turned_away);
+        if (check) checks[row.address] = check;
     }
-    for (const char* address : {"192.0.2.6", "192.0.2.7"}) queued.push_back(checks.at(address));
+    // Those refused left nothing behind: the two that hold places are
+    // checked, and no one else.
+    std::vector<std::shared_ptr<PasswordCheck>> queued;
+    for (const char* address : {"192.0.2.9", "192.0.2.3"}) queued.push_back(checks.at(address));
     EXPECT_FALSE(running->done());
     held.release();
     ASSERT_TRUE(becomes_readable(running->fd(), 10000));
@@ -251,7 +277,7 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
         EXPECT_TRUE(check->accepted());
         EXPECT_FALSE(check->turnedAway());
     }
-    EXPECT_EQ(held.started(), (std::vector<std::string>{"running", "newcomer", "newcomer"}));
+    EXPECT_EQ(held.started(), (std::vector<std::string>{"running", "192.0.2.9", "192.0.2.3"}));
 }
 
 TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
@@ -263,7 +289,7 @@ TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
         // The place is free once the verdict is out: a login posted right
         // after a refused one from the same address is checked at once.
         const std::shared_ptr<PasswordCheck> check =
-            checker.submit("192.0.2.1", 0, "root", password);
+            checker.submit("192.0.2.1", LoginStanding(), "root", password);
         ASSERT_NE(check, nullptr) << "check " << i;
         ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << "check " << i;
         EXPECT_EQ(check->accepted(), password == "right") << "check " << i;
@@ -282,7 +308,7 @@ TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {
                 return given.size() > 3;
             }, 2);
             const std::shared_ptr<PasswordCheck> check =
-                checker.submit("192.0.2.1", 0, "root", password);
+                checker.submit("192.0.2.1", LoginStanding(), "root", password);
             ASSERT_NE(check, nullptr) << row;
             ASSERT_TRUE(becomes_readable(check->fd(), 10000)) << row;
             EXPECT_TRUE(check->accepted()) << row;

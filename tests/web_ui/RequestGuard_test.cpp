@@ -12,8 +12,11 @@
 #include <boost/filesystem.hpp>
 #include <chrono>
 #include <cstring>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -22,11 +25,13 @@
 #include "common/base/Messages.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/ClientNetwork.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageServerState.h"
 #include "web_ui/password_check.h"
@@ -62,7 +67,11 @@ class RequestGuardTest : public ::testing::Test {
                               const PageServerScope serving(
                                   **static_cast<std::unique_ptr<PageServerState>*>(arg->user_data));
                               if (!guard_request(arg)) return;
-                              dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\n%s", page_text);
+                              // As the wizard's forms carry it.
+                              dwhttpd_printf(arg,
+                                             "HTTP/1.1 200 OK\r\n\r\n%s <input "
+                                             "name=\"csrf_token\" value=\"%s\">",
+                                             page_text, getCsrfToken().c_str());
                               arg->flags |= DWHTTPD_END_OF_OUTPUT;
                           },
                           &state_);
@@ -71,15 +80,16 @@ class RequestGuardTest : public ::testing::Test {
         backend_.answers["secret_used"] = answerText("ok", "");
     }
 
-    /// A fresh state of the page server, on the test's clock, whose pages
-    /// ask the stand-in installer.
-    std::unique_ptr<PageServerState> freshState() {
+    /// A fresh state of the page server, on the test's clock (or the
+    /// system's), whose pages ask the stand-in installer.
+    std::unique_ptr<PageServerState> freshState(bool testClock = true) {
         SessionStore sessions(std::string(), [this] {
             struct timeval time = {now_, 0};
             return time;
         });
         std::unique_ptr<PageServerState> state(
-            new PageServerState(std::move(sessions), [this] { return now_; }));
+            testClock ? new PageServerState(std::move(sessions), [this] { return now_; })
+                      : new PageServerState());
         state->backend.use(&backend_);
         return state;
     }
@@ -226,8 +236,8 @@ TEST_F(RequestGuardTest, TheSecretLinkWorksOnce) {
 
 TEST_F(RequestGuardTest, FormPostsNeedTheSessionsToken) {
     Browser browser;
-    const std::string token = tokenOf(request(browser, "GET", "/page"));
     logInWithSecret(browser);
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     EXPECT_EQ(
         statusOf(request(browser, "POST", "/page", "a=1&csrf_token=" + token.substr(1) + "0")),
         403);
@@ -238,10 +248,26 @@ TEST_F(RequestGuardTest, FormPostsNeedTheSessionsToken) {
     EXPECT_TRUE(isLoginPage(request(stranger, "POST", "/page", "a=1&csrf_token=" + token)));
 }
 
+// A token seen before the login (in the login form, shown to a cookie that
+// someone fixed in the browser) is worth nothing after it: the logged-in
+// session posts its own, which stays the same from page to page.
+TEST_F(RequestGuardTest, TheFormTokenOfTheLoginFormIsNoTokenAfterTheLogin) {
+    Browser browser{"sessionID_insecure=" + std::string(28, 'f')};
+    const std::string before = tokenOf(request(browser, "GET", "/page"));
+    ASSERT_FALSE(before.empty());
+    logInWithSecret(browser);
+    const std::string after = tokenOf(request(browser, "GET", "/page"));
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(statusOf(request(browser, "POST", "/page", "a=1&csrf_token=" + before)), 403);
+    EXPECT_EQ(tokenOf(request(browser, "GET", "/page")), after);
+    EXPECT_TRUE(isPage(request(browser, "POST", "/page", "a=1&csrf_token=" + after)));
+}
+
 TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
     Browser browser;
-    const std::string token = tokenOf(request(browser, "GET", "/page"));
     logInWithSecret(browser);
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
     now_ += 3599;
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
@@ -278,10 +304,10 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
     };
     backend_.answers["set_locale"] = answerText("ok");
     Browser browser;
-    const std::string token = tokenOf(request(browser, "GET", "/page"));
     state_->web_secret = "opensesame";
     request(browser, "GET", "/page?secret=opensesame&locale=fr_FR");
     EXPECT_EQ(language(), "fr_FR");
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     // A link from anywhere changes nothing.
     EXPECT_TRUE(isPage(request(browser, "GET", "/page?locale=de_DE")));
     EXPECT_EQ(language(), "fr_FR");
@@ -298,8 +324,8 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
 
 TEST_F(RequestGuardTest, AFormSentInPiecesIsCheckedOnceWhole) {
     Browser browser;
-    const std::string token = tokenOf(request(browser, "GET", "/page"));
     logInWithSecret(browser);
+    const std::string token = tokenOf(request(browser, "GET", "/page"));
     const std::string body = "a=1&csrf_token=" + token;
     RawClient client(server_.port(), "127.0.0.1", browser.address);
     ASSERT_TRUE(client.send("POST /page HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + browser.cookie +
@@ -416,8 +442,9 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     PamServices::enter();
     const std::string signedOut = Messages().get("web_signed_out_elsewhere");
     Browser first;
-    const std::string token = tokenOf(request(first, "GET", "/page"));
     logInWithSecret(first);
+    // The token of the wizard's page that the first browser still shows.
+    const std::string token = tokenOf(request(first, "GET", "/page"));
     ASSERT_TRUE(isPage(request(first, "GET", "/page")));
     Browser second{std::string(), "127.0.0.2"};
     state_->web_secret = "another secret";
@@ -510,8 +537,14 @@ TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
             statuses[i] = statusOf(logIn(browser, "wrong"));
         });
     for (std::thread& client : clients) client.join();
-    for (int i = 0; i < logins; ++i)
+    // A login that was checked counts as the failure it was; one told to
+    // come back counts as none.
+    for (int i = 0; i < logins; ++i) {
         EXPECT_TRUE(statuses[i] == 200 || statuses[i] == 503) << i << ": " << statuses[i];
+        EXPECT_EQ(state_->throttle().failures("127.0.0." + std::to_string(2 + i)),
+                  statuses[i] == 200 ? 1 : 0)
+            << i << ": " << statuses[i];
+    }
     Browser browser;
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
@@ -680,10 +713,10 @@ std::vector<std::string> addresses(const std::string& prefix, int first, int cou
 // IPv6 /64 are one network: they share one place in the queue of checks and
 // one count of failures. A flood of IPv4 addresses that have failed before
 // may fill the queue, but a network that has not failed takes the place of
-// a waiting check of one that has. One of fresh addresses fills it with
-// checks in standing as good as the operator's: the operator is told to
-// come back, and that counts against no one, so it gets in once the
-// flood's checks are done.
+// a waiting check of one that has. One of fresh addresses that came first
+// fills it with checks whose turns come before the operator's: the operator
+// is told to come back, and that counts against no one, so it gets in once
+// the flood's checks are done.
 TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
     if (!wrapped()) {
         PamServices services("root:right horse:common-auth\n");
@@ -719,11 +752,12 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         // that find no place are answered at once.
         const int attackers = static_cast<int>(row.flood.size());
         std::atomic<int> answered{0};
+        std::vector<int> floodStatuses(row.flood.size());
         std::vector<std::thread> flood;
-        for (const std::string& address : row.flood)
-            flood.emplace_back([this, address, &answered] {
-                Browser browser{std::string(), address};
-                logIn(browser, "held");
+        for (std::size_t i = 0; i < row.flood.size(); ++i)
+            flood.emplace_back([this, i, &row, &answered, &floodStatuses] {
+                Browser browser{std::string(), row.flood[i]};
+                floodStatuses[i] = statusOf(logIn(browser, "held"));
                 ++answered;
             });
         ASSERT_TRUE(becomesTrue([&] { return answered >= attackers - checker_capacity; }))
@@ -756,7 +790,118 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
         EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 0) << row.what << ": " << seen;
         EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page"))) << row.what;
+        // A flood's login that was checked counts as a failure; one told to
+        // come back (found no place, or lost it to the operator) as none.
+        if (client_network(row.flood[0]) == client_network(row.flood[1])) continue;
+        for (std::size_t i = 0; i < row.flood.size(); ++i)
+            EXPECT_EQ(state_->throttle().failures(row.flood[i]),
+                      (row.failed_before ? 1 : 0) + (floodStatuses[i] == 200 ? 1 : 0))
+                << row.what << ": " << row.flood[i] << " answered " << floodStatuses[i];
     }
+}
+
+/// The most 503 answers in a row among statuses.
+int most503sInARow(const std::vector<int>& statuses) {
+    int most = 0, run = 0;
+    for (int status : statuses) {
+        run = status == 503 ? run + 1 : 0;
+        most = std::max(most, run);
+    }
+    return most;
+}
+
+// Wrong passwords posted in a loop by twenty clients at once, each check
+// taking a fifth of a second, while the operator posts the right password
+// every half second from a network of its own: whatever the networks of the
+// flood (one /64, many /64s, many IPv4 addresses, a network never seen
+// before for every post), the operator is logged in within a few tries and
+// is never told to come back more than twice in a row. A flood that keeps
+// the queue of checks full from networks that have not failed yet (or never
+// come back) does not keep out a network that was refused before them, and
+// one that posts again and again when refused must wait. The memory that
+// the page server (and the clients) hold stays within the bound of the
+// flood of bodies.
+TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwice) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.slowChecks("0.2");
+        return services.rerun(true);
+    }
+    PamServices::enter();
+    const int flooders = 20;
+    std::atomic<int> fresh{0};
+    const struct {
+        const char* what;
+        /// The address of the flood's n-th post of the client.
+        std::function<std::string(int client, int n)> from;
+    } rows[] = {
+        {"20 addresses of one IPv6 /64",
+         [](int client, int) { return "2001:db8:0:1::" + std::to_string(client + 1); }},
+        {"20 IPv6 /64s",
+         [](int client, int) { return "2001:db8:0:" + std::to_string(100 + client) + "::1"; }},
+        {"20 IPv4 addresses",
+         [](int client, int) { return "127.0.0." + std::to_string(2 + client); }},
+        {"a network never seen before for every post",
+         [&fresh](int, int) {
+             const int n = fresh++;
+             char address[64];
+             std::snprintf(address, sizeof address, "2001:db8:0:%x::1", 0x1000 + n % 0xe000);
+             return std::string(address);
+         }},
+    };
+    const long before = heapInUseKib();
+    long most = before;
+    for (const auto& row : rows) {
+        const bool testClock = false;
+        state_ = freshState(testClock);
+        std::atomic<bool> over{false};
+        std::map<int, int> floodStatuses;
+        std::mutex floodMutex;
+        std::vector<std::thread> flood;
+        for (int client = 0; client < flooders; ++client)
+            flood.emplace_back([&, client] {
+                Browser browser{std::string(), row.from(client, 0)};
+                const std::string token = tokenOf(request(browser, "GET", "/page"));
+                for (int n = 1; !over; ++n) {
+                    browser.address = row.from(client, n);
+                    const int status = statusOf(request(
+                        browser, "POST", "/page",
+                        "login_locale=en_US&login=root&password=wrong&csrf_token=" + token));
+                    std::lock_guard<std::mutex> lock(floodMutex);
+                    ++floodStatuses[status];
+                }
+            });
+        // The flood fills the queue of checks first.
+        EXPECT_TRUE(becomesTrue([&] {
+            std::lock_guard<std::mutex> lock(floodMutex);
+            return floodStatuses[503] > 0 || floodStatuses[429] > 0;
+        })) << row.what;
+        Browser operator_browser{std::string(), "127.0.1.1"};
+        std::vector<int> statuses;
+        auto next = std::chrono::steady_clock::now();
+        while (statuses.size() < 16 && (statuses.empty() || statuses.back() != 200)) {
+            std::this_thread::sleep_until(next);
+            next += std::chrono::milliseconds(500);
+            statuses.push_back(statusOf(logIn(operator_browser, "right+horse")));
+            most = std::max(most, heapInUseKib());
+        }
+        over = true;
+        for (std::thread& thread : flood) thread.join();
+        std::string seen;
+        for (int status : statuses) seen += std::to_string(status) + " ";
+        seen += "; the flood's answers:";
+        for (const auto& counted : floodStatuses)
+            seen += " " + std::to_string(counted.second) + " of " + std::to_string(counted.first);
+        std::printf("%s: %s\n", row.what, seen.c_str());
+        EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
+        EXPECT_LE(statuses.size(), 4u) << row.what << ": " << seen;
+        EXPECT_LE(most503sInARow(statuses), 2) << row.what << ": " << seen;
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 0) << row.what << ": " << seen;
+        EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page"))) << row.what;
+    }
+    std::printf("the heap in use grew by %ld KiB at most during the floods\n", most - before);
+    // The bound of the flood of bodies (PageServerFlood).
+    EXPECT_LT(most - before, 24 * 1024) << "KiB during the floods";
 }
 
 /// The event descriptors this process has open: one for each password check

@@ -94,6 +94,36 @@ TEST_F(SessionStoreTest, LoginGivesANewIdAndLogsEveryOtherOut) {
     EXPECT_EQ(store.checkSession("sessionID", firstCookie.c_str()), SessionStore::NOT_LOGGED_IN);
 }
 
+// A cookie fixed before the login (by the browser's owner or by whoever set
+// it) names a session whose form token was shown before the login: the
+// logged-in session has a token of its own, which then stays the same for
+// its whole life; every login makes another.
+TEST_F(SessionStoreTest, ALoginGivesTheSessionANewFormTokenThatItKeeps) {
+    SessionStore store = makeStore();
+    const std::string fixed = "sessionID=" + std::string(28, 'f');
+    ASSERT_EQ(store.checkSession("sessionID", fixed.c_str()), SessionStore::NOT_LOGGED_IN);
+    const std::string before = store.current()->csrf_token;
+    store.loginSession(*store.current());
+    const std::string loggedIn = cookie(*store.current());
+    const std::string token = store.current()->csrf_token;
+    EXPECT_NE(token, before);
+    EXPECT_EQ(token.size(), before.size());
+    for (int i = 0; i < 3; ++i) {
+        now_.tv_sec += 60;
+        ASSERT_EQ(store.checkSession("sessionID", loggedIn.c_str()), SessionStore::LOGGED_IN);
+        EXPECT_EQ(store.current()->csrf_token, token) << i;
+    }
+    // The fixed cookie, now no session of the store, has its old token, and
+    // the logged-in session does not take it.
+    ASSERT_EQ(store.checkSession("sessionID", fixed.c_str()), SessionStore::NOT_LOGGED_IN);
+    EXPECT_EQ(store.current()->csrf_token, before);
+    // Logged in again (another login of the same browser): another token.
+    ASSERT_EQ(store.checkSession("sessionID", loggedIn.c_str()), SessionStore::LOGGED_IN);
+    store.loginSession(*store.current());
+    EXPECT_NE(store.current()->csrf_token, token);
+    EXPECT_NE(store.current()->csrf_token, before);
+}
+
 TEST_F(SessionStoreTest, ALoginLapsesAnHourAfterTheLastRequest) {
     SessionStore store = makeStore();
     store.checkSession("sessionID", nullptr);
