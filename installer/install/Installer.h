@@ -10,6 +10,7 @@
 #include "installer/install/InstallerTree.h"
 
 class SystemSpecificConfigurator;
+class error;
 
 /// Applies a resolved package list to the system, around the product's PREP
 /// and POST actions.
@@ -148,6 +149,10 @@ class Installer {
     /// the run has one; a failure is logged.
     void recordJob();
     void runPackageStep();
+    /// A package step that changed nothing after this run's bootstrapper
+    /// step installed packages: its error names them in place of "no
+    /// package was changed" (error::ONLY_BOOTSTRAPPER_CHANGED).
+    void tellBootstrapperInstalled(error& failure) const;
 
     Repository* repository_;
     InstallerTree* tree_;
@@ -155,6 +160,8 @@ class Installer {
     CommandRunner& runner_;
     InstallerSettings settings_;
     cpkgs_t bootstrapperPackages_;
+    /// "name version" of each package the bootstrapper step installed.
+    std::string bootstrapped_;
     cpkgs_t packages_;
     std::unique_ptr<ProductsProgress> progress_;
 };

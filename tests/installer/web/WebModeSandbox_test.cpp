@@ -162,6 +162,9 @@ TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
     EXPECT_FALSE(environment.empty()) << "apt-get never ran";
     EXPECT_FALSE(contains(environment, "WEB_SECRET")) << environment;
     EXPECT_FALSE(contains(environment, "DW_WEB_UI_SESSION_ID")) << environment;
+    // The status tells the outcome, as after the other front ends' runs.
+    const std::string shown = program("--query-status").output;
+    EXPECT_TRUE(contains(shown, "Deckwright finished.")) << shown;
 }
 
 // Any local user may make folders in /tmp before the wizard starts: none
@@ -251,6 +254,37 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
     EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
     const std::string shown = program("--query-status").output;
     EXPECT_TRUE(contains(shown, "Deckwright failed: Interrupted by user")) << shown;
+}
+
+// Ctrl-C in the wizard's terminal (SIGINT to its process group, the page
+// server's too) while the bootstrapper's package step runs: the step ends,
+// the job stops, the browser's progress page is told that the installation
+// failed, and the status tells a stopped run in text and XML, as the
+// console wizard and the command line do.
+TEST_F(WebModeSandbox, CtrlCDuringTheBootstrapperStepIsRecordedAsAStoppedRun) {
+    root_.writeFile("/tmp/slow-install", "");
+    // The wizard leads a process group of its own, as a terminal's job does.
+    std::unique_ptr<sandbox::ChildProcess> installer =
+        startInstaller(" --disable-browser --no-daemon", "", "setsid ");
+    std::unique_ptr<sandbox::ChildProcess> wizard =
+        root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
+    const std::string stopped = client("stop-when /tmp/installing ctrl-c");
+    EXPECT_TRUE(contains(stopped, "signalled")) << stopped;
+    const std::string steps = outputOf(*wizard, "the wizard");
+    wizard->wait();
+    const std::string output = outputOf(*installer, "the installer");
+    const int status = installer->wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n" << output;
+    EXPECT_TRUE(contains(output, "ERROR: Interrupted by user")) << output;
+    EXPECT_TRUE(contains(steps, "progress ok failed")) << steps << "\n" << output;
+    EXPECT_TRUE(root_.run("dpkg -s vx-bootstrap | grep -q 'ok installed'").succeeded());
+    EXPECT_FALSE(root_.run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded());
+    const std::string shown = program("--query-status").output;
+    EXPECT_TRUE(contains(shown, "Deckwright failed: Interrupted by user"))
+        << shown << root_.readFile(kLog);
+    EXPECT_FALSE(contains(shown, "Deckwright finished.")) << shown;
+    const std::string xml = program("--query-status --enable-xml-output").output;
+    EXPECT_TRUE(contains(xml, "finished=\"true\" failed=\"true\"")) << xml;
 }
 
 // The web wizard's installation killed, the whole tree at once, while
