@@ -75,26 +75,28 @@ class StopOutcomes : public ::testing::Test {
     /// The front end's run, started in the background of the root with its
     /// pid in /tmp/run.pid; its output and exit status come from finish().
     void start(FrontEnd front) {
-        const std::string program = "exec env HOME=/root TERM=xterm " +
-                                    std::string(DECKWRIGHT_PROGRAM) + " --source " +
-                                    site->catalogueUrl();
+        const std::string program =
+            "exec env HOME=/root TERM=xterm " + std::string(DECKWRIGHT_PROGRAM);
+        const std::string source = " --source " + site->catalogueUrl();
         switch (front) {
             case FrontEnd::COMMAND_LINE:
                 run_ = root_->start("cd / && sh -c 'echo $$ >/tmp/run.pid; " + program +
-                                    " install vexon --preset recommended' 2>&1; echo \"rc $?\"");
+                                    " install vexon --preset recommended" + source +
+                                    "' 2>&1; echo \"rc $?\"");
                 return;
             case FrontEnd::WEB:
                 run_ = root_->start("cd / && sh -c 'echo $$ >/tmp/run.pid; WEB_SECRET=" +
                                     std::string(kSecret) + " " + program +
                                     " --web-interface --disable-browser --no-daemon "
-                                    "--target /root/vexon' 2>&1; echo \"rc $?\"");
+                                    "--target /root/vexon" +
+                                    source + "' 2>&1; echo \"rc $?\"");
                 browser_ = root_->start("python3 /tmp/web_client.py " + std::string(kSocket) +
                                         " wizard 2>&1");
                 return;
             case FrontEnd::CONSOLE:
                 console_.reset(new TmuxSession(
                     root_->commandLine("cd / && sh -c 'echo $$ >/tmp/run.pid; " + program +
-                                       " --target /root/dw'"),
+                                       " --target /root/dw" + source + "'"),
                     100, 50));
                 installEverything(*console_);
                 return;
@@ -188,7 +190,7 @@ class StopOutcomes : public ::testing::Test {
                   root_->run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded())
             << row;
         EXPECT_EQ(stage.installed ? "1\n" : "0\n",
-                  root_->run("grep -cs finished /var/lib/vexon/post.log").output)
+                  root_->run("cat /var/lib/vexon/post.log 2>/dev/null | grep -c finished").output)
             << row;
         run_.reset();
         browser_.reset();
