@@ -546,7 +546,7 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["error_sys_broken"] = "Προσοχή! Το λογισμικό σας μπορεί να μη λειτουργεί.";
     messages["error_sys_unchanged"] = "Δεν άλλαξε κανένα πακέτο.";
     messages["error_sys_only_bootstrapper"] =
-        "Εγκαταστάθηκε μόνο ο bootstrapper (%s)· κανένα άλλο πακέτο δεν άλλαξε.";
+        "Εγκαταστάθηκε μόνο ο bootstrapper (%s), κανένα άλλο πακέτο δεν άλλαξε.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Δοκιμάστε να εγκαταστήσετε ξανά τα πακέτα αργότερα.";
     messages["error_supp_none"] =
