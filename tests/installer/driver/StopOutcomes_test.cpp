@@ -173,9 +173,10 @@ class StopOutcomes : public ::testing::Test {
 
         EXPECT_EQ(2, ending.code) << row << "\n" << ending.output << program.log();
         EXPECT_TRUE(contains(ending.output, "Interrupted by user")) << row << "\n" << ending.output;
-        if (front == FrontEnd::WEB)
-            EXPECT_TRUE(contains(ending.output, "progress ok failed")) << row << "\n"
-                                                                       << ending.output;
+        if (front == FrontEnd::WEB) {
+            EXPECT_TRUE(contains(ending.output, "progress ok failed"))
+                << row << "\n" << ending.output;
+        }
         const std::string text = program.run("--query-status").out;
         EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << row << "\n" << text;
         EXPECT_FALSE(contains(text, "Deckwright finished.")) << row << "\n" << text;

@@ -98,7 +98,9 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
         }
         EXPECT_EQ(c.saved, threw) << c.what;
         EXPECT_EQ(0u, recordedOutcome().find(c.recorded)) << c.what << ": " << recordedOutcome();
-        if (!*c.recorded) EXPECT_EQ("", recordedOutcome()) << c.what;
+        if (!*c.recorded) {
+            EXPECT_EQ("", recordedOutcome()) << c.what;
+        }
         EXPECT_NE(std::string::npos, log_.text().find(c.logged)) << c.what << "\n" << log_.text();
     }
 }
