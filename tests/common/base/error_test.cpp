@@ -60,6 +60,8 @@ TEST(ErrorTest, MarksOfWhatChangedReplaceTheStatesSentence) {
         std::string expected;
     } cases[] = {
         {0, "apt failed\nonly vx-bootstrap\n" + stable + "\n" + need},
+        // Another mark leaves the sentence as it is.
+        {error::PROXY_LOGIN_REFUSED, "apt failed\nonly vx-bootstrap\n" + stable + "\n" + need},
         {error::PACKAGES_UNCHANGED, "apt failed\nonly vx-bootstrap\n" + unchanged + "\n" + need},
         {error::ONLY_BOOTSTRAPPER_CHANGED, "apt failed\nonly vx-bootstrap\n" + need},
     };
