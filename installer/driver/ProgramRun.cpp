@@ -33,6 +33,7 @@
 #include "installer/driver/QueryModes.h"
 #include "installer/driver/Signals.h"
 #include "installer/driver/WebModeEntry.h"
+#include "installer/install/TransactionScripts.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -303,6 +304,9 @@ void recordExit(const SystemExit& exit, const Options& options) {
 
 void run(int argc, char** argv) {
     setenv("DECKWRIGHT_VERSION", build_info::version, 1);
+    // The yum/dnf configurator installs the script of the system's tool when
+    // it configures, long before any installer is made.
+    registerTransactionScripts();
     Options::setArguments(argc, argv);
     // Any user may read the command line in /proc for as long as we run.
     mask_own_arguments(argc, argv);

@@ -12,11 +12,13 @@
 #include "common/base/Messages.h"
 #include "common/base/RedactedStreams.h"
 #include "common/progress/Lock.h"
+#include "common/system/SystemCommandRunner.h"
 #include "common/system/fileops.h"
 #include "installer/driver/CommandInterface.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
 #include "installer/install/InstallerSettings.h"
+#include "installer/install/InterruptedPackages.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -57,6 +59,13 @@ std::string secretLinks(const Options& options, const std::string& secret) {
     exit_success(options);
 }
 
+/// Whether the system's package database holds a package step that did
+/// not finish.
+bool packageStepCut() {
+    SystemCommandRunner runner;
+    return dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
+}
+
 std::string cut_job_command(const std::string& record) {
     const JobRecord job = JobRecord::read(record);
     return job.empty() ? std::string() : job.finishingCommand();
@@ -69,9 +78,11 @@ std::string cut_job_command(const std::string& record) {
         exit_success(options);
     }
     // No run is going on: a failure flag left behind is that of an
-    // installation that was killed, whatever runs came after it.
+    // installation that was killed, whatever runs came after it; so is what
+    // the package manager holds unfinished (a run cut before it could
+    // write its flag).
     const StatusReporter::LastInstallation last =
-        fileops::exists(InstallerSettings().failureFlagFile)
+        fileops::exists(InstallerSettings().failureFlagFile) || packageStepCut()
             ? StatusReporter::LastInstallation::CUT
             : StatusReporter::LastInstallation::AS_RECORDED;
     // The command that finishes the cut run's job, as its record says.

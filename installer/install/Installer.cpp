@@ -48,16 +48,20 @@ void Installer::install() {
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
-    if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
-    installPrep();
+    repairPackageDatabase();
+    // The job and the flag come before the bootstrapper's packages: a run
+    // cut in their maintainer scripts leaves a job that the next run must
+    // find and finish as well.
     recordJob();
     const bool earlier_failure = processInstallationFailureFlag(true);
+    runPrep(earlier_failure);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
     // configured by POST would need a run that knows to repeat it.
     Progress::StopsHeld held;
     try {
         runPackageStep();
+        refuseUnfinishedProductPackages();
     } catch (error& failure) {
         // A package manager that changed nothing left nothing to finish:
         // only a flag of an earlier run stays.
@@ -75,13 +79,20 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!fileops::exists(settings_.failureFlagFile)) return false;
+    if (!fileops::exists(settings_.failureFlagFile)) {
+        // A run cut before its flag was there (one that could not write it)
+        // may still have left packages half done.
+        repairPackageDatabase();
+        refuseUnfinishedProductPackages();
+        return false;
+    }
     Progress::stage(4, 1);
     Progress::StopsHeld held;
     // Logs that the earlier run's failure was found; the flag stays until
     // POST has succeeded.
     processInstallationFailureFlag(true);
     recoverInterruptedRun();
+    refuseUnfinishedProductPackages();
     installPost(true);
     processInstallationFailureFlag(false);
     Log(Log::WARNING) << "The POST actions of the interrupted installation were completed";
@@ -99,6 +110,51 @@ void Installer::runPackageStep() {
 }
 
 void Installer::recoverInterruptedRun() {}
+
+std::vector<std::string> Installer::unfinishedPackages() { return {}; }
+
+bool Installer::interruptedRunFound() { return !unfinishedPackages().empty(); }
+
+void Installer::repairPackageDatabase() {
+    if (!fileops::exists(settings_.failureFlagFile) && !interruptedRunFound()) return;
+    // The repair is a package step of its own: a stop waits for its end.
+    Progress::StopsHeld held;
+    recoverInterruptedRun();
+}
+
+bool Installer::isProductPackage(const std::string& name) const {
+    if (!repository_) return false;
+    for (const Package* package : repository_->findByName(name.c_str())) {
+        const Package::type_t type = package->getType();
+        if (type == Package::BUILD || type == Package::THIRDPARTY || type == Package::EXTRAS)
+            return true;
+    }
+    return false;
+}
+
+void Installer::refuseUnfinishedProductPackages() {
+    std::string names;
+    for (const std::string& text : unfinishedPackages())
+        if (isProductPackage(text.substr(0, text.find(' '))))
+            names += (names.empty() ? "" : ", ") + text;
+    if (names.empty()) return;
+    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+        << format_message("err_packages_unfinished", names);
+}
+
+void Installer::runPrep(bool earlier_failure) {
+    try {
+        installPrep();
+    } catch (...) {
+        // PREP rolled back, or the bootstrapper's packages ended with none
+        // left half done: there is nothing for a later run to finish. The
+        // check may not be cut by the stop that ends this run.
+        Progress::StopsHeld held;
+        if (!earlier_failure && unfinishedPackages().empty())
+            processInstallationFailureFlag(false);
+        throw;
+    }
+}
 
 void Installer::installPrep() {
     if (!bootstrapperPackages_.empty()) {

@@ -81,6 +81,16 @@ class WebBackend {
     /// Binds the transport, starts the page server and serves until "exit".
     void run();
 
+    /// A command's place in the wizard's walk: the page it is sent from
+    /// ("": any page) and the page it leaves the wizard on ("": the page
+    /// stays), as the command table gives them.
+    struct PageFlow {
+        std::string command;
+        std::string from;
+        std::string next;
+    };
+    static std::vector<PageFlow> pageFlow();
+
   private:
     class bad_page {};
     class restart_turn {};
@@ -136,6 +146,13 @@ class WebBackend {
             NO_INSTALLATION = 1u << 5,
         };
         const char* name;
+        /// The page the wizard's pages send the command from ("": any page)
+        /// and the page the wizard is on once the command and the steps it
+        /// set off have run, when nothing on the way asks the operator (the
+        /// examination passes, there are settings to give); "": the page
+        /// stays. A table test walks to each row's page and checks it.
+        const char* from;
+        const char* next;
         unsigned needs;
         /// The wizard has shown one of these pages (none listed: any page);
         /// checked after the tree and before the installation.
@@ -212,7 +229,14 @@ class WebBackend {
     bool locked() const;
 
     // Pending steps (WebBackendSteps.cpp).
+    /// The catalogue, the releases and the builds whenever they are due, the
+    /// preset's step, the answers that commands left, then the step that the
+    /// stage names, and the one that step names, until the stage waits.
     void runPendingSteps();
+    /// Runs the step of the stage (after the preset), and the steps that
+    /// follow from it, until the stage waits for the operator or a step
+    /// leaves it as it was.
+    void runStagedSteps();
     void stepCatalogue();
     void stepReleases();
     void stepBuilds();

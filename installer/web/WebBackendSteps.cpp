@@ -50,14 +50,33 @@ void WebBackend::runPendingSteps() {
     stepCatalogue();
     stepReleases();
     stepBuilds();
-    stepPreset();
+    // The preset comes before the answers the commands left, which show the
+    // components it chose; the steps after it come after them, so that the
+    // page they lead to is the page the wizard is on.
+    if (stage_ == Stage::PRESET) stepPreset();
     stepReleasesAnswer();
     stepTreeAnswer();
-    stepComponentSelection();
-    stepExamination();
-    stepSettingsPage();
-    stepSettingsValues();
-    stepStartInstallation();
+    runStagedSteps();
+}
+
+void WebBackend::runStagedSteps() {
+    // The step of each stage after the preset (whose step runs before the
+    // answers, runPendingSteps); the stages not listed wait for the operator,
+    // and a product choice is taken by stepReleases, which always runs.
+    static const std::map<Stage, void (WebBackend::*)()> steps = {
+        {Stage::COMPONENTS_CHOSEN, &WebBackend::stepComponentSelection},
+        {Stage::EXAMINE, &WebBackend::stepExamination},
+        {Stage::SETTINGS_PAGE, &WebBackend::stepSettingsPage},
+        {Stage::SETTINGS_GIVEN, &WebBackend::stepSettingsValues},
+        {Stage::INSTALL, &WebBackend::stepStartInstallation},
+    };
+    for (;;) {
+        const Stage stage = stage_;
+        const auto step = steps.find(stage);
+        if (step == steps.end()) return;
+        (this->*step->second)();
+        if (stage_ == stage) return;  // the step cannot run yet
+    }
 }
 
 void WebBackend::failStep(const std::string& message) {
@@ -225,9 +244,7 @@ void WebBackend::stepBuilds() {
 }
 
 void WebBackend::stepPreset() {
-    if (!last_error_.empty() || !session_.tree() || product_select_.empty() ||
-        stage_ != Stage::PRESET)
-        return;
+    if (!last_error_.empty() || !session_.tree() || product_select_.empty()) return;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: select components by product install types preset";
         hidden_prod_ids_.clear();
@@ -287,7 +304,7 @@ void WebBackend::stepTreeAnswer() {
 }
 
 void WebBackend::stepComponentSelection() {
-    if (stage_ != Stage::COMPONENTS_CHOSEN || !session_.tree()) return;
+    if (!session_.tree()) return;
     if (!last_error_.empty() && !last_error_pages_.contains("components")) return;
     if (!last_error_.empty()) {
         last_error_pages_.reset();
@@ -327,7 +344,7 @@ void WebBackend::refuseSelection(const char* reason) {
 }
 
 void WebBackend::stepExamination() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::EXAMINE) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: components selected, go to examine page.";
@@ -346,7 +363,7 @@ void WebBackend::stepExamination() {
 }
 
 void WebBackend::stepSettingsPage() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_PAGE) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: pre examine passed, go to params page.";
@@ -363,7 +380,7 @@ void WebBackend::stepSettingsPage() {
 }
 
 void WebBackend::stepSettingsValues() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_GIVEN) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
@@ -384,7 +401,7 @@ void WebBackend::stepSettingsValues() {
 }
 
 void WebBackend::stepStartInstallation() {
-    if (!last_error_.empty() || installation_ || stage_ != Stage::INSTALL) return;
+    if (!last_error_.empty() || installation_) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";

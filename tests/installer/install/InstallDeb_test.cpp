@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
 namespace {
@@ -391,6 +393,63 @@ TEST_F(InstallDebTest, APackageLeftUnfinishedByASuccessfulAptGetFailsTheRun) {
         }
     }
     ReportErrorStream::takeReport();
+}
+
+// dpkg's own database tells when a run was cut in its package step, flag or
+// not (a run that could not write its flag): a package it holds unfinished,
+// or its journal of updates not yet taken in. Then "dpkg --configure -a"
+// runs before anything else; a package of the product still unfinished
+// after it stops even a run with nothing to change.
+TEST_F(InstallDebTest, DpkgsDatabaseTellsTheRepairFlagOrNot) {
+    repository.addPackage(&foo, nullptr);
+    const auto listing = [](const char* package, const char* status) {
+        return std::string("Package: ") + package + "\nStatus: " + status +
+               "\nArchitecture: amd64\nVersion: 1.0\n\nPackage: bash\nStatus: install ok "
+               "installed\nArchitecture: amd64\nVersion: 5.2\n\n";
+    };
+    const struct {
+        const char* what;
+        const char* package;
+        const char* status;
+        const char* journal;  ///< a file of dpkg's journal, or null
+        bool flag;
+        bool repaired;
+        bool refused;
+    } rows[] = {
+        {"nothing unfinished", "bar", "install ok installed", nullptr, false, false, false},
+        {"dpkg's temporary file", "bar", "install ok installed", "tmp.i", false, false, false},
+        {"the operator's package half-configured", "bar", "install ok half-configured", nullptr,
+         false, true, false},
+        {"an update in the journal", "bar", "install ok installed", "0000", false, true, false},
+        {"the product's package half-installed", "foo", "install reinstreq half-installed",
+         nullptr, false, true, true},
+        {"the flag", "bar", "install ok installed", nullptr, true, true, false},
+    };
+    for (const auto& row : rows) {
+        TempDir root;
+        writeFile(root.file("usr/bin/apt-get"), "");
+        if (row.journal) writeFile(root.file(std::string("var/lib/dpkg/updates/") + row.journal), "");
+        if (row.flag) writeFile(root.file("flag"), "");
+        RecordingCommandRunner local;
+        local.answer(SourceSysDeb::kQueryCommand, listing(row.package, row.status));
+        local.answer("dpkg --configure -a 2>&1", "");
+        context.runner = &local;
+        context.root = root.path();
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        bool refused = false;
+        try {
+            EXPECT_EQ(row.flag, make()->completeInterruptedRun()) << row.what;
+        } catch (const error& e) {
+            refused = true;
+            EXPECT_NE(std::string::npos, e.message().find("foo 1.0 (half-installed)"))
+                << row.what << ": " << e.message();
+        }
+        EXPECT_EQ(row.refused, refused) << row.what;
+        const std::vector<std::string>& ran = local.commands();
+        EXPECT_EQ(row.repaired ? 1 : 0,
+                  std::count(ran.begin(), ran.end(), std::string("dpkg --configure -a 2>&1")))
+            << row.what;
+    }
 }
 
 TEST_F(InstallDebTest, DowngradesAreLeftToApt) {

@@ -43,7 +43,9 @@ class StandInInstaller : public Installer {
     void downloadPackages() override { journal_.push_back("download"); }
     void recoverInterruptedRun() override {
         if (journalRecovery) journal_.push_back("recover");
+        if (recoveryFinishes) unfinished.clear();
     }
+    std::vector<std::string> unfinishedPackages() override { return unfinished; }
 
     /// The operator's stop arrives during this step ("packages", "post"),
     /// which then reaches an interruption point, as the real steps do
@@ -54,6 +56,9 @@ class StandInInstaller : public Installer {
     bool failPackageStepOnly = false;  ///< the bootstrapper's packages go in
     error failure = error::packages() << "apt broke";
     bool journalRecovery = false;  ///< the journal tells the finishing of a cut package step
+    /// What the package manager's database holds unfinished ("name version (state)").
+    std::vector<std::string> unfinished;
+    bool recoveryFinishes = true;  ///< the recovery leaves nothing unfinished
 
   private:
     void stopHere() {
@@ -283,13 +288,99 @@ TEST_F(InstallerSequenceTest, AStopWhileCompletingAnInterruptedRunWaitsForPostAn
     }
 }
 
-TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {
+// The bootstrapper's packages come after the flag: a run cut in their
+// maintainer scripts is found by the next run. A failure there, or in PREP,
+// takes the flag away again unless the package manager holds a package
+// unfinished.
+TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledAfterTheFlagAndBeforePrep) {
     Package boot("boot", "1.0");
     tree.bootstrapper = {&boot};
     make().install();
-    EXPECT_EQ(
-        (std::vector<std::string>{"download", "packages 1", "prep", "packages 1 flagged", "post"}),
-        journal);
+    EXPECT_EQ((std::vector<std::string>{"download", "packages 1 flagged", "prep",
+                                        "packages 1 flagged", "post"}),
+              journal);
+    const struct {
+        const char* what;
+        bool packages_fail;
+        std::vector<std::string> unfinished;
+        bool flag_left;
+    } rows[] = {
+        {"the bootstrapper's packages fail, nothing unfinished", true, {}, false},
+        {"the bootstrapper's packages fail, one unfinished", true, {"boot 1.0 (half-configured)"},
+         true},
+        {"PREP fails", false, {}, false},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        tree.failingSequence = row.packages_fail ? "" : "prep";
+        StandInInstaller& installer = make();
+        installer.fail = row.packages_fail;
+        installer.unfinished = row.unfinished;
+        installer.recoveryFinishes = false;
+        EXPECT_THROW(installer.install(), error) << row.what;
+        EXPECT_EQ(row.flag_left, fileops::exists(settings.failureFlagFile)) << row.what;
+    }
+}
+
+// What the package manager left half done is finished before anything else,
+// flag or not (a run cut before it could write its flag); a package of the
+// product still unfinished after the package step fails the run, and the
+// flag stays for the next one. Packages of no build file are the
+// operator's.
+TEST_F(InstallerSequenceTest, AnInterruptedPackageDatabaseIsRepairedWithoutTheFlag) {
+    Package product("alpha", "1.0-1");
+    product.setType(Package::BUILD);
+    repository.addPackage(&product, nullptr);
+    StandInInstaller& installer = make();
+    installer.journalRecovery = true;
+    installer.unfinished = {"alpha 1.0-1 (half-configured)"};
+    installer.install();
+    EXPECT_EQ((std::vector<std::string>{"download", "recover", "prep", "packages 1 flagged",
+                                        "post"}),
+              journal);
+
+    const struct {
+        const char* what;
+        const char* unfinished;
+        bool refused;
+    } rows[] = {
+        {"a package of the product", "alpha 1.0-1 (half-configured)", true},
+        {"a package of the operator's", "other 2.0 (half-configured)", false},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        StandInInstaller& again = make();
+        again.journalRecovery = true;
+        again.recoveryFinishes = false;
+        again.unfinished = {row.unfinished};
+        if (row.refused) {
+            try {
+                again.install();
+                ADD_FAILURE() << row.what << ": the run ended well";
+            } catch (const error& e) {
+                EXPECT_NE(std::string::npos, e.message().find(row.unfinished)) << e.message();
+            }
+        } else {
+            EXPECT_NO_THROW(again.install()) << row.what;
+        }
+        EXPECT_EQ(row.refused, fileops::exists(settings.failureFlagFile)) << row.what;
+
+        // With nothing to change the same: repaired, then refused or not.
+        fileops::remove(settings.failureFlagFile);
+        journal.clear();
+        StandInInstaller& completing = make();
+        completing.journalRecovery = true;
+        completing.recoveryFinishes = false;
+        completing.unfinished = {row.unfinished};
+        if (row.refused) {
+            EXPECT_THROW(completing.completeInterruptedRun(), error) << row.what;
+        } else {
+            EXPECT_FALSE(completing.completeInterruptedRun()) << row.what;
+        }
+        EXPECT_EQ((std::vector<std::string>{"recover"}), journal) << row.what;
+    }
 }
 
 // A package step that changed nothing says so, unless the run's
