@@ -32,8 +32,9 @@ class StandInInstaller : public Installer {
         journal_.push_back("packages " + std::to_string(list.size()) +
                            (fileops::exists(settings().failureFlagFile) ? " flagged" : ""));
         if (stopDuring == "packages") stopHere();
-        // The bootstrapper's step comes before the flag.
-        if (fail && (!failPackageStepOnly || fileops::exists(settings().failureFlagFile)))
+        // The package step's list holds the requested packages; the
+        // bootstrapper's, its packages alone.
+        if (fail && (!failPackageStepOnly || list != bootstrapperPackages()))
             throw failure;
     }
     void installPost(bool all_components) override {
