@@ -745,7 +745,9 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "يتم تنزيل موجز كتالوج الإضافات...";
     messages["comps_no_options"] = "لا يحتوي أي من المكونات على إعدادات تثبيت.";
     messages["status_locked_holder"] =
-        "القفل محجوز بواسطة العملية %s. شغّل 'deckwright stop' لإيقافها.";
+        "القفل محجوز بواسطة العملية %s. انتظر حتى تنتهي (يعرض 'deckwright --query-status' ما تقوم به)، أو شغّل 'deckwright stop' لإيقافها.";
+    messages["status_locked_holder_web"] =
+        "القفل محجوز بواسطة معالج الويب (العملية %s)، وهو لا يثبّت شيئًا الآن. أكمله أو اتركه في المتصفح، أو شغّل 'deckwright stop' لإنهائه.";
     messages["webinterface_certificate_fingerprint"] =
         "  البصمة SHA-256 لشهادة واجهة الويب: %s\n";
 

@@ -831,7 +831,9 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["comps_no_options"] =
         "Cap dels components no té opcions de configuració d'instal·lació.";
     messages["status_locked_holder"] =
-        "El bloqueig el té el procés %s. Executeu 'deckwright stop' per aturar-lo.";
+        "El bloqueig el té el procés %s. Espereu que acabi ('deckwright --query-status' mostra què fa) o executeu 'deckwright stop' per aturar-lo.";
+    messages["status_locked_holder_web"] =
+        "El bloqueig el té l'assistent web (procés %s), que ara no instal·la res. Acabeu-lo o sortiu-ne al navegador, o executeu 'deckwright stop' per tancar-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empremta SHA-256 del certificat de la interfície web: %s\n";
 

@@ -814,7 +814,9 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Stahování kanálu Katalogu rozšíření...";
     messages["comps_no_options"] = "Žádná ze součástí nemá nastavení instalace.";
     messages["status_locked_holder"] =
-        "Zámek drží proces %s. Zastavíte ho příkazem 'deckwright stop'.";
+        "Zámek drží proces %s. Počkejte, až skončí ('deckwright --query-status' ukáže, co právě dělá), nebo jej zastavte příkazem 'deckwright stop'.";
+    messages["status_locked_holder_web"] =
+        "Zámek drží webový průvodce (proces %s), který teď nic neinstaluje. Dokončete jej nebo jej opusťte v prohlížeči, nebo jej ukončete příkazem 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Otisk SHA-256 certifikátu webového rozhraní: %s\n";
 

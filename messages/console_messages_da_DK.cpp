@@ -805,7 +805,9 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Downloader feedet fra udvidelseskataloget...";
     messages["comps_no_options"] = "Ingen af komponenterne har installationsindstillinger.";
     messages["status_locked_holder"] =
-        "Låsen holdes af proces %s. Kør 'deckwright stop' for at stoppe den.";
+        "Låsen holdes af proces %s. Vent på, at den slutter ('deckwright --query-status' viser, hvad den laver), eller kør 'deckwright stop' for at stoppe den.";
+    messages["status_locked_holder_web"] =
+        "Låsen holdes af webguiden (proces %s), som ikke installerer noget nu. Gør den færdig eller forlad den i browseren, eller kør 'deckwright stop' for at afslutte den.";
     messages["webinterface_certificate_fingerprint"] =
         "  Webgrænsefladens certifikats SHA-256-fingeraftryk: %s\n";
 

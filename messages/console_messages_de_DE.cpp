@@ -857,8 +857,9 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Feed des Erweiterungskatalogs wird heruntergeladen...";
     messages["comps_no_options"] = "Keine der Komponenten hat Installationseinstellungen.";
     messages["status_locked_holder"] =
-        "Die Sperre wird von Prozess %s gehalten. Führen Sie 'deckwright stop' aus, um ihn "
-        "zu beenden.";
+        "Die Sperre wird von Prozess %s gehalten. Warten Sie, bis er endet ('deckwright --query-status' zeigt, was er gerade tut), oder führen Sie 'deckwright stop' aus, um ihn zu beenden.";
+    messages["status_locked_holder_web"] =
+        "Die Sperre wird vom Web-Assistenten (Prozess %s) gehalten, der gerade nichts installiert. Schließen Sie ihn im Browser ab oder verlassen Sie ihn, oder führen Sie 'deckwright stop' aus, um ihn zu beenden.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-Fingerabdruck des Zertifikats der Weboberfläche: %s\n";
 

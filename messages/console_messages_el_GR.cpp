@@ -872,8 +872,9 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Λήψη της ροής του καταλόγου επεκτάσεων...";
     messages["comps_no_options"] = "Κανένα από τα στοιχεία δεν έχει ρυθμίσεις εγκατάστασης.";
     messages["status_locked_holder"] =
-        "Το κλείδωμα κρατείται από τη διεργασία %s. Εκτελέστε 'deckwright stop' για να τη "
-        "σταματήσετε.";
+        "Το κλείδωμα το κατέχει η διεργασία %s. Περιμένετε να τελειώσει (το 'deckwright --query-status' δείχνει τι κάνει) ή εκτελέστε 'deckwright stop' για να τη σταματήσετε.";
+    messages["status_locked_holder_web"] =
+        "Το κλείδωμα το κατέχει ο οδηγός ιστού (διεργασία %s), ο οποίος δεν εγκαθιστά τίποτα τώρα. Ολοκληρώστε τον ή βγείτε από αυτόν στο πρόγραμμα περιήγησης ή εκτελέστε 'deckwright stop' για να τον τερματίσετε.";
     messages["webinterface_certificate_fingerprint"] =
         "  Αποτύπωμα SHA-256 του πιστοποιητικού της διεπαφής web: %s\n";
 

@@ -808,7 +808,11 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Downloading Extensions Catalog feed...";
     messages["comps_no_options"] = "None of the components have installation settings.";
     messages["status_locked_holder"] =
-        "The lock is held by process %s. Run 'deckwright stop' to stop it.";
+        "The lock is held by process %s. Wait for it to end ('deckwright --query-status' shows "
+        "what it is doing), or run 'deckwright stop' to stop it.";
+    messages["status_locked_holder_web"] =
+        "The lock is held by the web wizard (process %s), which is installing nothing now. "
+        "Finish or leave it in the browser, or run 'deckwright stop' to end it.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint of the web interface's certificate: %s\n";
 }

@@ -836,7 +836,9 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Descargando la fuente del catálogo de extensiones...";
     messages["comps_no_options"] = "Ninguno de los componentes tiene configuración de instalación.";
     messages["status_locked_holder"] =
-        "El bloqueo lo tiene el proceso %s. Ejecute 'deckwright stop' para detenerlo.";
+        "El bloqueo lo tiene el proceso %s. Espere a que termine ('deckwright --query-status' muestra lo que está haciendo) o ejecute 'deckwright stop' para detenerlo.";
+    messages["status_locked_holder_web"] =
+        "El bloqueo lo tiene el asistente web (proceso %s), que ahora no está instalando nada. Termínelo o salga de él en el navegador, o ejecute 'deckwright stop' para cerrarlo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Huella digital SHA-256 del certificado de la interfaz web: %s\n";
 

@@ -803,7 +803,9 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Ladataan tunnisteluettelon syötettä...";
     messages["comps_no_options"] = "Millään komponentilla ei ole asennusasetuksia.";
     messages["status_locked_holder"] =
-        "Lukkoa pitää prosessi %s. Pysäytä se komennolla 'deckwright stop'.";
+        "Lukkoa pitää prosessi %s. Odota, että se päättyy ('deckwright --query-status' näyttää, mitä se tekee), tai pysäytä se komennolla 'deckwright stop'.";
+    messages["status_locked_holder_web"] =
+        "Lukkoa pitää ohjattu verkkoasennus (prosessi %s), joka ei nyt asenna mitään. Vie se loppuun tai poistu siitä selaimessa, tai lopeta se komennolla 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Verkkokäyttöliittymän varmenteen SHA-256-sormenjälki: %s\n";
 

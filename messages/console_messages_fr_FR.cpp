@@ -873,7 +873,9 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Téléchargement du flux du catalogue d'extensions...";
     messages["comps_no_options"] = "Aucun composant n'a de paramètres d'installation.";
     messages["status_locked_holder"] =
-        "Le verrou est détenu par le processus %s. Exécutez 'deckwright stop' pour l'arrêter.";
+        "Le verrou est détenu par le processus %s. Attendez qu'il se termine ('deckwright --query-status' indique ce qu'il fait) ou exécutez 'deckwright stop' pour l'arrêter.";
+    messages["status_locked_holder_web"] =
+        "Le verrou est détenu par l'assistant web (processus %s), qui n'installe rien pour le moment. Terminez-le ou quittez-le dans le navigateur, ou exécutez 'deckwright stop' pour l'arrêter.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empreinte SHA-256 du certificat de l'interface web : %s\n";
 

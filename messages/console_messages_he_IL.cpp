@@ -753,7 +753,9 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "מוריד את ההזנה של קטלוג ההרחבות...";
     messages["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
     messages["status_locked_holder"] =
-        "הנעילה מוחזקת על ידי תהליך %s. הפעל 'deckwright stop' כדי לעצור אותו.";
+        "הנעילה מוחזקת על ידי תהליך %s. המתן לסיומו ('deckwright --query-status' מראה מה הוא עושה), או הפעל 'deckwright stop' כדי לעצור אותו.";
+    messages["status_locked_holder_web"] =
+        "הנעילה מוחזקת על ידי אשף האינטרנט (תהליך %s), שאינו מתקין דבר כעת. סיים אותו או צא ממנו בדפדפן, או הפעל 'deckwright stop' כדי לסגור אותו.";
     messages["webinterface_certificate_fingerprint"] =
         "  טביעת האצבע SHA-256 של האישור של ממשק האינטרנט: %s\n";
 

@@ -840,8 +840,9 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "A Bővítménykatalógus hírcsatornájának letöltése...";
     messages["comps_no_options"] = "Egyik összetevőnek sincsenek telepítési beállításai.";
     messages["status_locked_holder"] =
-        "A zárolást a(z) %s folyamat tartja. Leállításához futtassa a 'deckwright stop' "
-        "parancsot.";
+        "A zárolást a(z) %s folyamat tartja. Várja meg, amíg befejeződik (a 'deckwright --query-status' megmutatja, mit csinál), vagy állítsa le a 'deckwright stop' paranccsal.";
+    messages["status_locked_holder_web"] =
+        "A zárolást a webes varázsló (%s folyamat) tartja, amely most semmit sem telepít. Fejezze be vagy lépjen ki belőle a böngészőben, vagy állítsa le a 'deckwright stop' paranccsal.";
     messages["webinterface_certificate_fingerprint"] =
         "  A webes felület tanúsítványának SHA-256 ujjlenyomata: %s\n";
 

@@ -810,7 +810,9 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Mengunduh umpan Katalog Ekstensi...";
     messages["comps_no_options"] = "Tidak ada komponen yang memiliki pengaturan pemasangan.";
     messages["status_locked_holder"] =
-        "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+        "Kunci dipegang oleh proses %s. Tunggu hingga selesai ('deckwright --query-status' menunjukkan apa yang sedang dikerjakannya), atau jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["status_locked_holder_web"] =
+        "Kunci dipegang oleh wizard web (proses %s), yang sedang tidak memasang apa pun. Selesaikan atau tinggalkan di peramban, atau jalankan 'deckwright stop' untuk mengakhirinya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Sidik jari SHA-256 sertifikat antarmuka web: %s\n";
 

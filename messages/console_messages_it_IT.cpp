@@ -834,7 +834,9 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Download del feed del catalogo delle estensioni...";
     messages["comps_no_options"] = "Nessuno dei componenti ha impostazioni di installazione.";
     messages["status_locked_holder"] =
-        "Il blocco è detenuto dal processo %s. Eseguire 'deckwright stop' per arrestarlo.";
+        "Il blocco è tenuto dal processo %s. Attendere che termini ('deckwright --query-status' mostra cosa sta facendo) oppure eseguire 'deckwright stop' per arrestarlo.";
+    messages["status_locked_holder_web"] =
+        "Il blocco è tenuto dalla procedura guidata web (processo %s), che ora non sta installando nulla. Completarla o uscirne nel browser, oppure eseguire 'deckwright stop' per chiuderla.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impronta digitale SHA-256 del certificato dell'interfaccia web: %s\n";
 

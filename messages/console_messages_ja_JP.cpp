@@ -828,7 +828,9 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "拡張機能カタログのフィードをダウンロードしています...";
     messages["comps_no_options"] = "インストール設定を持つコンポーネントはありません。";
     messages["status_locked_holder"] =
-        "ロックはプロセス %s が保持しています。停止するには 'deckwright stop' を実行してください。";
+        "ロックはプロセス %s が保持しています。終了するまで待つ ('deckwright --query-status' で処理内容を確認できます) か、'deckwright stop' を実行して停止してください。";
+    messages["status_locked_holder_web"] =
+        "ロックは Web ウィザード (プロセス %s) が保持していますが、現在は何もインストールしていません。ブラウザでウィザードを完了するか終了するか、'deckwright stop' を実行して終了してください。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web インターフェイスの証明書の SHA-256 フィンガープリント: %s\n";
 

@@ -776,7 +776,9 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Extensions Catalog 피드를 다운로드하는 중...";
     messages["comps_no_options"] = "설치 설정이 있는 구성 요소가 없습니다.";
     messages["status_locked_holder"] =
-        "프로세스 %s이(가) 잠금을 보유하고 있습니다. 중지하려면 'deckwright stop'을 실행하십시오.";
+        "프로세스 %s이(가) 잠금을 보유하고 있습니다. 끝날 때까지 기다리거나('deckwright --query-status'로 진행 상황 확인) 'deckwright stop'을 실행하여 중지하십시오.";
+    messages["status_locked_holder_web"] =
+        "웹 마법사(프로세스 %s)가 잠금을 보유하고 있지만 지금은 아무것도 설치하고 있지 않습니다. 브라우저에서 마법사를 완료하거나 나가거나 'deckwright stop'을 실행하여 종료하십시오.";
     messages["webinterface_certificate_fingerprint"] =
         "  웹 인터페이스 인증서의 SHA-256 지문: %s\n";
 

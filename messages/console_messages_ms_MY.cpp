@@ -813,7 +813,9 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Memuat turun suapan Katalog Sambungan...";
     messages["comps_no_options"] = "Tiada komponen yang mempunyai tetapan pemasangan.";
     messages["status_locked_holder"] =
-        "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+        "Kunci dipegang oleh proses %s. Tunggu sehingga ia tamat ('deckwright --query-status' menunjukkan apa yang sedang dilakukannya), atau jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["status_locked_holder_web"] =
+        "Kunci dipegang oleh wizard web (proses %s), yang tidak memasang apa-apa sekarang. Selesaikan atau tinggalkannya dalam pelayar, atau jalankan 'deckwright stop' untuk menamatkannya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Cap jari SHA-256 sijil antara muka web: %s\n";
 

@@ -807,7 +807,9 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Laster ned strømmen fra utvidelseskatalogen...";
     messages["comps_no_options"] = "Ingen av komponentene har installasjonsinnstillinger.";
     messages["status_locked_holder"] =
-        "Låsen holdes av prosess %s. Kjør 'deckwright stop' for å stoppe den.";
+        "Låsen holdes av prosess %s. Vent til den er ferdig ('deckwright --query-status' viser hva den gjør), eller kjør 'deckwright stop' for å stoppe den.";
+    messages["status_locked_holder_web"] =
+        "Låsen holdes av nettveiviseren (prosess %s), som ikke installerer noe nå. Fullfør eller forlat den i nettleseren, eller kjør 'deckwright stop' for å avslutte den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtrykk for webgrensesnittets sertifikat: %s\n";
 

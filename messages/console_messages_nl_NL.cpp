@@ -837,8 +837,9 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Feed van de Vexon-uitbreidingscatalogus downloaden...";
     messages["comps_no_options"] = "Geen van de componenten heeft installatie-instellingen.";
     messages["status_locked_holder"] =
-        "De vergrendeling wordt vastgehouden door proces %s. Voer 'deckwright stop' uit om "
-        "het te stoppen.";
+        "De vergrendeling wordt vastgehouden door proces %s. Wacht tot het klaar is ('deckwright --query-status' toont wat het doet), of voer 'deckwright stop' uit om het te stoppen.";
+    messages["status_locked_holder_web"] =
+        "De vergrendeling wordt vastgehouden door de webwizard (proces %s), die nu niets installeert. Voltooi of verlaat hem in de browser, of voer 'deckwright stop' uit om hem te beëindigen.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-vingerafdruk van het certificaat van de webinterface: %s\n";
 

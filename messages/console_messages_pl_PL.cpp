@@ -803,7 +803,9 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Pobieranie kanału katalogu rozszerzeń...";
     messages["comps_no_options"] = "Żaden z komponentów nie ma ustawień instalacji.";
     messages["status_locked_holder"] =
-        "Blokadę utrzymuje proces %s. Uruchom 'deckwright stop', aby go zatrzymać.";
+        "Blokadę trzyma proces %s. Poczekaj, aż się zakończy ('deckwright --query-status' pokazuje, co robi), lub uruchom 'deckwright stop', aby go zatrzymać.";
+    messages["status_locked_holder_web"] =
+        "Blokadę trzyma kreator WWW (proces %s), który teraz niczego nie instaluje. Dokończ go lub opuść w przeglądarce albo uruchom 'deckwright stop', aby go zakończyć.";
     messages["webinterface_certificate_fingerprint"] =
         "  Odcisk SHA-256 certyfikatu interfejsu WWW: %s\n";
 

@@ -824,7 +824,9 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Baixando o feed de Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
     messages["status_locked_holder"] =
-        "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para interrompê-lo.";
+        "O bloqueio é mantido pelo processo %s. Aguarde até que ele termine ('deckwright --query-status' mostra o que ele está fazendo) ou execute 'deckwright stop' para interrompê-lo.";
+    messages["status_locked_holder_web"] =
+        "O bloqueio é mantido pelo assistente web (processo %s), que não está instalando nada agora. Conclua-o ou saia dele no navegador, ou execute 'deckwright stop' para encerrá-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 

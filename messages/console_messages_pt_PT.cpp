@@ -828,7 +828,9 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "A descarregar o feed do Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem definições de instalação.";
     messages["status_locked_holder"] =
-        "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para o parar.";
+        "O bloqueio é mantido pelo processo %s. Aguarde até que termine ('deckwright --query-status' mostra o que está a fazer) ou execute 'deckwright stop' para o parar.";
+    messages["status_locked_holder_web"] =
+        "O bloqueio é mantido pelo assistente web (processo %s), que não está a instalar nada agora. Conclua-o ou saia dele no browser, ou execute 'deckwright stop' para o terminar.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 

@@ -836,7 +836,9 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Se descarcă feedul catalogului de extensii...";
     messages["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
     messages["status_locked_holder"] =
-        "Blocarea este deținută de procesul %s. Rulați „deckwright stop” pentru a-l opri.";
+        "Blocarea este deținută de procesul %s. Așteptați să se termine („deckwright --query-status” arată ce face) sau rulați „deckwright stop” pentru a-l opri.";
+    messages["status_locked_holder_web"] =
+        "Blocarea este deținută de expertul web (procesul %s), care nu instalează nimic acum. Finalizați-l sau ieșiți din el în browser ori rulați „deckwright stop” pentru a-l închide.";
     messages["webinterface_certificate_fingerprint"] =
         "  Amprenta SHA-256 a certificatului interfeței web: %s\n";
 

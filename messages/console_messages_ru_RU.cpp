@@ -807,7 +807,9 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Скачиваются данные Каталога расширений...";
     messages["comps_no_options"] = "Ни у одного из компонентов нет настроек установки.";
     messages["status_locked_holder"] =
-        "Блокировку удерживает процесс %s. Чтобы остановить его, выполните 'deckwright stop'.";
+        "Блокировку удерживает процесс %s. Дождитесь его завершения ('deckwright --query-status' показывает, что он делает) или выполните 'deckwright stop', чтобы остановить его.";
+    messages["status_locked_holder_web"] =
+        "Блокировку удерживает веб-мастер (процесс %s), который сейчас ничего не устанавливает. Завершите его или выйдите из него в браузере либо выполните 'deckwright stop', чтобы закрыть его.";
     messages["webinterface_certificate_fingerprint"] =
         "  Отпечаток SHA-256 сертификата веб-интерфейса: %s\n";
 

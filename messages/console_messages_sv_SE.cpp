@@ -806,7 +806,9 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Laddar ner flödet från tilläggskatalogen...";
     messages["comps_no_options"] = "Ingen av komponenterna har installationsinställningar.";
     messages["status_locked_holder"] =
-        "Låset hålls av process %s. Kör 'deckwright stop' för att stoppa den.";
+        "Låset hålls av process %s. Vänta tills den är klar ('deckwright --query-status' visar vad den gör), eller kör 'deckwright stop' för att stoppa den.";
+    messages["status_locked_holder_web"] =
+        "Låset hålls av webbguiden (process %s), som inte installerar något nu. Slutför eller lämna den i webbläsaren, eller kör 'deckwright stop' för att avsluta den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtryck för webbgränssnittets certifikat: %s\n";
 

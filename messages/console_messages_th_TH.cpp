@@ -717,7 +717,9 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "กำลังดาวน์โหลดฟีดของแคตตาล็อกส่วนขยาย...";
     messages["comps_no_options"] = "ไม่มีคอมโพเนนท์ใดที่มีการตั้งค่าการติดตั้ง";
     messages["status_locked_holder"] =
-        "กระบวนการ %s ถือการล็อคอยู่ เรียกใช้ 'deckwright stop' เพื่อหยุดกระบวนการนั้น";
+        "กระบวนการ %s ถือการล็อคอยู่ รอจนกว่าจะเสร็จ ('deckwright --query-status' แสดงว่ากำลังทำอะไรอยู่) หรือเรียกใช้ 'deckwright stop' เพื่อหยุดกระบวนการนั้น";
+    messages["status_locked_holder_web"] =
+        "วิซาร์ดเว็บ (กระบวนการ %s) ถือการล็อคอยู่ แต่ขณะนี้ไม่ได้ติดตั้งสิ่งใด ทำให้เสร็จหรือออกจากวิซาร์ดในเบราว์เซอร์ หรือเรียกใช้ 'deckwright stop' เพื่อปิดวิซาร์ด";
     messages["webinterface_certificate_fingerprint"] =
         "  ลายนิ้วมือ SHA-256 ของใบรับรองของเว็บอินเทอร์เฟซ: %s\n";
 

@@ -757,7 +757,9 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Dina-download ang feed ng Extensions Catalog...";
     messages["comps_no_options"] = "Wala sa mga component ang may mga setting ng installation.";
     messages["status_locked_holder"] =
-        "Hawak ng prosesong %s ang lock. Patakbuhin ang 'deckwright stop' upang ihinto ito.";
+        "Hawak ng proseso %s ang lock. Hintaying matapos ito (ipinapakita ng 'deckwright --query-status' ang ginagawa nito), o patakbuhin ang 'deckwright stop' upang ihinto ito.";
+    messages["status_locked_holder_web"] =
+        "Hawak ng web wizard (proseso %s) ang lock, pero wala itong ini-install ngayon. Tapusin o iwan ito sa browser, o patakbuhin ang 'deckwright stop' upang tapusin ito.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint ng certificate ng web interface: %s\n";
 

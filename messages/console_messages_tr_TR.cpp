@@ -774,8 +774,9 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Uzantı Kataloğu akışı indiriliyor...";
     messages["comps_no_options"] = "Bileşenlerin hiçbirinin kurulum ayarı yok.";
     messages["status_locked_holder"] =
-        "Kilit %s işlemi tarafından tutuluyor. Durdurmak için 'deckwright stop' komutunu "
-        "çalıştırın.";
+        "Kilit %s işlemi tarafından tutuluyor. Bitmesini bekleyin ('deckwright --query-status' ne yaptığını gösterir) veya durdurmak için 'deckwright stop' komutunu çalıştırın.";
+    messages["status_locked_holder_web"] =
+        "Kilit, şu anda hiçbir şey yüklemeyen web sihirbazı (%s işlemi) tarafından tutuluyor. Sihirbazı tarayıcıda tamamlayın veya bırakın ya da kapatmak için 'deckwright stop' komutunu çalıştırın.";
     messages["webinterface_certificate_fingerprint"] =
         "  Web arayüzü sertifikasının SHA-256 parmak izi: %s\n";
 

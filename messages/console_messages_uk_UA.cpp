@@ -726,7 +726,9 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Завантаження стрічки каталогу розширень...";
     messages["comps_no_options"] = "Жоден з компонентів не має налаштувань встановлення.";
     messages["status_locked_holder"] =
-        "Блокування утримує процес %s. Щоб зупинити його, виконайте 'deckwright stop'.";
+        "Блокування утримує процес %s. Дочекайтеся його завершення ('deckwright --query-status' показує, що він робить) або виконайте 'deckwright stop', щоб зупинити його.";
+    messages["status_locked_holder_web"] =
+        "Блокування утримує веб-майстер (процес %s), який зараз нічого не встановлює. Завершіть його або вийдіть із нього в браузері чи виконайте 'deckwright stop', щоб закрити його.";
     messages["webinterface_certificate_fingerprint"] =
         "  Відбиток SHA-256 сертифіката веб-інтерфейсу: %s\n";
 

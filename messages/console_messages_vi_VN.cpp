@@ -752,7 +752,9 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Đang tải feed Catalog phần mở rộng...";
     messages["comps_no_options"] = "Không thành phần nào có cài đặt dành cho việc cài đặt.";
     messages["status_locked_holder"] =
-        "Khóa đang do tiến trình %s giữ. Chạy 'deckwright stop' để dừng tiến trình đó.";
+        "Khóa đang được giữ bởi tiến trình %s. Hãy đợi tiến trình kết thúc ('deckwright --query-status' cho biết nó đang làm gì), hoặc chạy 'deckwright stop' để dừng nó.";
+    messages["status_locked_holder_web"] =
+        "Khóa đang được giữ bởi trình hướng dẫn web (tiến trình %s), hiện không cài đặt gì. Hãy hoàn tất hoặc rời khỏi nó trong trình duyệt, hoặc chạy 'deckwright stop' để kết thúc nó.";
     messages["webinterface_certificate_fingerprint"] =
         "  Dấu vân tay SHA-256 của chứng chỉ giao diện web: %s\n";
 

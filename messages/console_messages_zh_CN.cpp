@@ -680,7 +680,9 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "正在下载扩展目录源...";
     messages["comps_no_options"] = "没有任何组件具有安装设置。";
     messages["status_locked_holder"] =
-        "锁由进程 %s 持有。运行 'deckwright stop' 可将其停止。";
+        "锁由进程 %s 持有。请等待其结束（'deckwright --query-status' 会显示它正在做什么），或运行 'deckwright stop' 将其停止。";
+    messages["status_locked_holder_web"] =
+        "锁由 Web 向导（进程 %s）持有，它目前没有在安装任何内容。请在浏览器中完成或退出该向导，或运行 'deckwright stop' 将其结束。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 界面证书的 SHA-256 指纹：%s\n";
 

@@ -680,7 +680,9 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "正在下載擴展目錄源...";
     messages["comps_no_options"] = "沒有任何組件具有安裝設定。";
     messages["status_locked_holder"] =
-        "鎖由進程 %s 持有。執行 'deckwright stop' 可將其停止。";
+        "鎖由處理程序 %s 持有。請等待其結束（'deckwright --query-status' 會顯示它正在做什麼），或執行 'deckwright stop' 將其停止。";
+    messages["status_locked_holder_web"] =
+        "鎖由 Web 精靈（處理程序 %s）持有，它目前沒有在安裝任何內容。請在瀏覽器中完成或結束該精靈，或執行 'deckwright stop' 將其結束。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 介面憑證的 SHA-256 指紋：%s\n";
 

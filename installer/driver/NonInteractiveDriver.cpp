@@ -39,9 +39,11 @@ namespace driver {
 
 namespace {
 
-/// Writes the answer of a query and ends the program.
+/// Writes the answer of a query and ends the program, as a failed run when
+/// the answer is an error.
 [[noreturn]] void answer(const Reporter& reporter, const Options& options) {
     std::cout << reporter;
+    if (reporter.reportsError()) exit_error(options);
     exit_success(options);
 }
 

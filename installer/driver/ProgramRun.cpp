@@ -28,6 +28,7 @@
 #include "installer/downloads/http_error.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/CommandLine.h"
+#include "installer/driver/LockHolder.h"
 #include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
@@ -157,11 +158,11 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
     }
 }
 
-/// Another process (holder) holds the instance lock: busy, and which
-/// process it is and how to stop it.
+/// Another process (holder) holds the instance lock: busy, which process
+/// it is, and how to wait for it or stop it.
 [[noreturn]] void refuseBusy(const Options& options, int holder) {
-    const std::string text = Messages().get("status_locked_by_another") + " " +
-                             format_message("status_locked_holder", std::to_string(holder));
+    const std::string text =
+        Messages().get("status_locked_by_another") + " " + lock_holder::adviceFor(holder);
     Log(Log::WARNING) << text;
     if (options.action == Options::ACTION_RELEASES) {
         std::cout << Reporter(Reporter::STATUS_ERROR, "Installer is busy.", "");

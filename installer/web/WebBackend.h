@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,20 @@ class WebBackend {
         /// The options' "all versions": no tier filter on the releases'
         /// tags, as on the command line and in the console.
         bool all_versions = false;
+        /// The pause after a failed reading of the catalogue before the
+        /// next one, doubled at each failure after it up to
+        /// kLongestCataloguePause. Meanwhile every page gets the failure.
+        std::chrono::milliseconds catalogue_pause{std::chrono::seconds(5)};
         WebUiTransport::Settings transport;
         WebServerProcess::Settings server;
     };
+    static constexpr std::chrono::minutes kLongestCataloguePause{5};
+
+    /// The pause before the next reading of the catalogue after `failures`
+    /// failed ones in a row (at least one): `first`, doubled at each failure
+    /// after the first, kLongestCataloguePause at most.
+    static std::chrono::milliseconds cataloguePause(int failures, std::chrono::milliseconds first);
+
     /// Restarts the program after a self-upgrade; does not return.
     typedef std::function<void(const std::string& source, const std::string& target)> Restart;
     /// Fetches the installer version that the catalogue requires.
@@ -238,6 +250,12 @@ class WebBackend {
     /// leaves it as it was.
     void runStagedSteps();
     void stepCatalogue();
+    /// Records a failed reading of the catalogue: the failure, the pause
+    /// before the next reading and the advice to try again then.
+    void failCatalogue(const error& e);
+    /// Lets the next step read the catalogue at once (the operator changed
+    /// what it is read with, or started anew).
+    void readCatalogueAtOnce() { catalogue_failures_ = 0; }
     void stepReleases();
     void stepBuilds();
     void stepPreset();
@@ -287,6 +305,9 @@ class WebBackend {
     PageTracker pages_;
     PageTracker last_error_pages_;
     std::string last_error_;
+    /// Failed readings of the catalogue in a row, and when the next may be.
+    int catalogue_failures_ = 0;
+    std::chrono::steady_clock::time_point next_catalogue_reading_;
 
     bool request_waiting_ = false;  ///< a received request waits for its answer
     Stage stage_ = Stage::WAITING;

@@ -239,6 +239,7 @@ void WebBackend::setPreferences(const BackendRequest& request) {
     if (changed) {
         session_.dropAll(true);
         stage_ = Stage::WAITING;
+        readCatalogueAtOnce();
     }
     if (!proxy.password.empty()) register_secret(proxy.password);
     downloads_.proxy = proxy;
@@ -383,6 +384,7 @@ void WebBackend::getProductIcon(const BackendRequest& request) {
 }
 
 void WebBackend::clear(const BackendRequest&) {
+    readCatalogueAtOnce();
     session_.dropAll(false);
     pages_.reset();
     hidden_prod_ids_.clear();

@@ -1,6 +1,7 @@
 // The steps of the web backend: the work that the commands set off, run
 // before the answer leaves. Each step names the stage that follows it.
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "common/base/CustomerFeedback.h"
@@ -109,8 +110,31 @@ void WebBackend::sendReleasesAnswer() {
     sendReleases(protocol_, *session_.catalogue(), session_.tree(), answer);
 }
 
+std::chrono::milliseconds WebBackend::cataloguePause(int failures,
+                                                     std::chrono::milliseconds first) {
+    const std::chrono::milliseconds longest = kLongestCataloguePause;
+    std::chrono::milliseconds pause = std::min(first, longest);
+    for (int i = 1; i < failures && pause < longest; ++i) pause = std::min(pause * 2, longest);
+    return pause;
+}
+
+void WebBackend::failCatalogue(const error& e) {
+    ++catalogue_failures_;
+    const std::chrono::milliseconds pause =
+        cataloguePause(catalogue_failures_, settings_.catalogue_pause);
+    next_catalogue_reading_ = std::chrono::steady_clock::now() + pause;
+    failStep(e.message());
+    // Rounded up: the page never promises a try sooner than it comes.
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(pause).count();
+    last_error_ += format_message("web_catalogue_try_again", std::to_string(seconds));
+}
+
 void WebBackend::stepCatalogue() {
     if (session_.catalogueComplete()) return;
+    // Every page shows the failure until the pause is over, instead of
+    // waiting for reading after reading.
+    if (catalogue_failures_ > 0 && std::chrono::steady_clock::now() < next_catalogue_reading_)
+        return;
     last_error_pages_.reset();
     last_error_.clear();
     component_select_.clear();
@@ -150,10 +174,11 @@ void WebBackend::stepCatalogue() {
             for (const auto& entry : chosen) product_select_.push_back(entry.second);
             command_line_releases_applied_ = true;
         }
+        catalogue_failures_ = 0;
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         startSelfUpgrade();
     } catch (const error& e) {
-        failStep(e.message());
+        failCatalogue(e);
     }
 }
 

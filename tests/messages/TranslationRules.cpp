@@ -8,8 +8,8 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 248, 248},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 273, 273},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 165, 138},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 274, 274},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 166, 139},
     };
     return shapes;
 }

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -27,6 +29,7 @@
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/progress/Progress.h"
@@ -177,6 +180,22 @@ class StandInSession : public WizardSession {
     bool built_ = false;
 };
 
+/// With DECKWRIGHT_RECORD_TRAFFIC naming a folder, each framed message of
+/// the exchanges is written there as a file of its own, numbered in order
+/// ("007-answer-get_components_list"): the seed corpus of the backend
+/// protocol's fuzz target is the traffic of the wizard's walk, recorded so.
+void recordMessage(const std::string& framed, const char* kind, const std::string& request) {
+    const char* folder = std::getenv("DECKWRIGHT_RECORD_TRAFFIC");
+    if (!folder) return;
+    static int count = 0;
+    const std::size_t name = request.find("value=\"") + 7;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++count);
+    std::ofstream(std::string(folder) + "/" + number + "-" + kind + "-" +
+                  request.substr(name, request.find('"', name) - name))
+        << framed;
+}
+
 /// One exchange as the page server makes it; "" when the backend closed the
 /// connection without an answer.
 std::string exchange(const std::string& socket, const std::string& request) {
@@ -193,6 +212,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         std::this_thread::yield();
     }
     const std::string framed = frame_message(request);
+    recordMessage(framed, "request", request);
     if (::write(fd.get(), framed.data(), framed.size()) != static_cast<ssize_t>(framed.size()))
         return "write failed";
     ::shutdown(fd.get(), SHUT_WR);
@@ -210,6 +230,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         if (got <= 0) break;
         answer.append(buffer, got);
     }
+    recordMessage(answer, "answer", request);
     return frame_payload(answer);
 }
 
@@ -432,6 +453,7 @@ TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
 TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::milliseconds(0);
     start();
     const struct {
         const char* command;
@@ -454,6 +476,55 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
         const std::string answer = ask(c.command, c.body);
         EXPECT_EQ(c.readable, status_of(answer)) << c.command << ": " << answer;
     }
+}
+
+// A catalogue that cannot be read is not read again at every turn: each
+// reading may take the downloads' rounds of retries, during which the pages
+// got no answer and the browser was told, for as long as the fault lasted,
+// that the installer was refreshing its data. Until the pause is over every
+// page gets the failure with the advice to try again; a new proxy or
+// source, or starting anew, reads the catalogue at once.
+TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::hours(1);
+    start();
+    const std::string advice = format_message("web_catalogue_try_again", "300");
+    for (int i = 0; i < 3; ++i) {
+        const std::string answer = ask("get_releases_list");
+        EXPECT_EQ("error", status_of(answer)) << answer;
+        EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
+            << answer;
+        EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
+    }
+    EXPECT_EQ(1u, session_.reads.size());
+    // A new proxy is read with at once.
+    ask("set_preferences",
+        "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\"/></preferences>");
+    EXPECT_EQ("error", status_of(ask("get_releases_list")));
+    EXPECT_EQ(2u, session_.reads.size());
+    session_.catalogueUnreadable = false;
+    ask("clear");
+    EXPECT_EQ("warning", status_of(ask("get_releases_list")));
+    EXPECT_EQ(3u, session_.reads.size());
+}
+
+TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const struct {
+        int failures;
+        milliseconds first;
+        milliseconds pause;
+    } rows[] = {
+        {1, seconds(5), seconds(5)},         {2, seconds(5), seconds(10)},
+        {3, seconds(5), seconds(20)},        {7, seconds(5), seconds(300)},
+        {1000, seconds(5), seconds(300)},    {1, seconds(600), seconds(300)},
+        {3, milliseconds(0), milliseconds(0)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.pause.count(), WebBackend::cataloguePause(row.failures, row.first).count())
+            << row.failures << " failures, first " << row.first.count() << " ms";
 }
 
 /// The sample mirror with a second release of the product that is built for
