@@ -152,12 +152,14 @@ class StandInSession : public WizardSession {
             std::vector<std::string> environment;
             for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
             childEnvironment = environment;
+            if (installationFails) throw error::packages() << "apt broke";
             Log(Log::ERROR) << "Installation finished";
         };
     }
     std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
 
     bool needSelfUpgrade = false;
+    bool installationFails = false;
     bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
@@ -890,6 +892,38 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
         << log;
     EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
+}
+
+// A failed installation is told as failed by its last progress answer and
+// in the status block, and ends nothing: the wizard goes on.
+TEST_F(WebBackendTest, AFailedInstallationIsToldAsFailed) {
+    REQUIRE_PRIVATE_IPC();
+    session_.installationFails = true;
+    start();
+    ask("get_releases_list");
+    ask("product_selection",
+        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+        "installation_type=\"\"/></products>");
+    ask("get_components_list");
+    ask("component_selection",
+        "<products><product id=\"vexon\"><components><component "
+        "id=\"base\" state=\"install\"/></components></product></products>");
+    ask("set_component_params",
+        "<products><product id=\"vexon\"><settings><setting "
+        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    session_.installing.open();
+    std::string answer;
+    for (int turn = 0; turn < 10000; ++turn) {
+        answer = ask("get_progress_delta");
+        if (answer.find("status=\"failed\"") != std::string::npos ||
+            answer.find("status=\"completed\"") != std::string::npos)
+            break;
+    }
+    EXPECT_NE(std::string::npos, answer.find("status=\"failed\"")) << answer;
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(0u, std::string(shm.block()->error).find("apt broke")) << shm.block()->error;
+    EXPECT_FALSE(done_);
 }
 
 // A stop after the installation has ended, its final status not yet asked
