@@ -477,6 +477,8 @@ void fill_console_messages_ar(MessageMap& messages) {
         "يرجى التحقق مما إذا كانت خدمات نظامك تعمل.";
     messages["error_sys_broken"] = "انتباه! قد لا تعمل برامجك.";
     messages["error_sys_unchanged"] = "لم يتم تغيير أي حزمة.";
+    messages["error_sys_only_bootstrapper"] =
+        "تم تثبيت برنامج التمهيد فقط (%s)، ولم تتغير أي حزمة أخرى.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "يرجى محاولة تثبيت الحزم مرة أخرى لاحقًا.";
     messages["error_supp_none"] = "يرجى حل هذه المشكلة ثم محاولة تثبيت الحزم مرة أخرى.";

@@ -530,6 +530,8 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "Comprovi si els serveis del seu sistema funcionen.";
     messages["error_sys_broken"] = "Important! És possible que el seu software no funcioni.";
     messages["error_sys_unchanged"] = "No s'ha canviat cap paquet.";
+    messages["error_sys_only_bootstrapper"] =
+        "Només s'ha instal·lat el carregador d'arrencada (%s); no s'ha canviat cap altre paquet.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Torni a intentar instal·lar els paquets més tard.";
     messages["error_supp_none"] =

@@ -516,6 +516,8 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Zkontrolujte, zda jsou služby vašeho systému funkční.";
     messages["error_sys_broken"] = "Pozor! Váš software nemusí být funkční.";
     messages["error_sys_unchanged"] = "Žádný balíček nebyl změněn.";
+    messages["error_sys_only_bootstrapper"] =
+        "Byl nainstalován pouze zavaděč (%s); žádný jiný balíček nebyl změněn.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Zkuste balíčky nainstalovat znovu později.";
     messages["error_supp_none"] = "Vyřešte tento problém a zkuste balíčky nainstalovat znovu.";

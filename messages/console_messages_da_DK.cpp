@@ -516,6 +516,8 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Kontroller, om dine systemtjenester fungerer.";
     messages["error_sys_broken"] = "Bemærk! Din software fungerer muligvis ikke.";
     messages["error_sys_unchanged"] = "Ingen pakker blev ændret.";
+    messages["error_sys_only_bootstrapper"] =
+        "Kun bootstrapperen blev installeret (%s); ingen andre pakker blev ændret.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prøv at installere pakkerne igen senere.";
     messages["error_supp_none"] = "Løs dette problem, og prøv at installere pakkerne igen.";

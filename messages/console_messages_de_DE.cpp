@@ -538,6 +538,8 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["error_sys_broken"] =
         "Achtung! Ihre Software ist möglicherweise nicht funktionsfähig.";
     messages["error_sys_unchanged"] = "Es wurde kein Paket geändert.";
+    messages["error_sys_only_bootstrapper"] =
+        "Nur der Bootstrapper wurde installiert (%s); kein anderes Paket wurde geändert.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Versuchen Sie später erneut, die Pakete zu installieren.";
     messages["error_supp_none"] =

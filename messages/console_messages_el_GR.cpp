@@ -557,6 +557,8 @@ void fill_console_messages_el_GR(MessageMap& messages) {
         "Ελέγξτε αν οι υπηρεσίες του συστήματός σας λειτουργούν.";
     messages["error_sys_broken"] = "Προσοχή! Το λογισμικό σας μπορεί να μη λειτουργεί.";
     messages["error_sys_unchanged"] = "Δεν άλλαξε κανένα πακέτο.";
+    messages["error_sys_only_bootstrapper"] =
+        "Εγκαταστάθηκε μόνο ο bootstrapper (%s), κανένα άλλο πακέτο δεν άλλαξε.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Δοκιμάστε να εγκαταστήσετε ξανά τα πακέτα αργότερα.";
     messages["error_supp_none"] =

@@ -504,6 +504,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "Please check if your system services are operable.";
     messages["error_sys_broken"] = "Attention! Your software might be inoperable.";
     messages["error_sys_unchanged"] = "No package was changed.";
+    messages["error_sys_only_bootstrapper"] =
+        "Only the bootstrapper was installed (%s); no other package was changed.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Please try to install packages again later.";
     messages["error_supp_none"] =

@@ -535,6 +535,8 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "Compruebe si los servicios de su sistema funcionan.";
     messages["error_sys_broken"] = "¡Importante! Es posible que su software no funcione.";
     messages["error_sys_unchanged"] = "No se ha cambiado ningún paquete.";
+    messages["error_sys_only_bootstrapper"] =
+        "Solo se instaló el cargador de arranque (%s); no se cambió ningún otro paquete.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Intente instalar los paquetes de nuevo más tarde.";
     messages["error_supp_none"] =

@@ -516,6 +516,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Tarkista, toimivatko järjestelmäsi palvelut.";
     messages["error_sys_broken"] = "Huomio! Ohjelmistosi ei ehkä toimi.";
     messages["error_sys_unchanged"] = "Yhtään pakettia ei muutettu.";
+    messages["error_sys_only_bootstrapper"] =
+        "Vain käynnistysohjelma asennettiin (%s); muita paketteja ei muutettu.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Yritä asentaa paketit uudelleen myöhemmin.";
     messages["error_supp_none"] = "Ratkaise tämä ongelma ja yritä asentaa paketit uudelleen.";

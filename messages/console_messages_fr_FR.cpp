@@ -552,6 +552,8 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Vérifiez que les services de votre système fonctionnent.";
     messages["error_sys_broken"] = "Attention\u00a0! Vos logiciels risquent de ne pas fonctionner.";
     messages["error_sys_unchanged"] = "Aucun paquet n'a été modifié.";
+    messages["error_sys_only_bootstrapper"] =
+        "Seul le programme d'amorçage a été installé (%s) ; aucun autre paquet n'a été modifié.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Réessayez d'installer les packs plus tard.";
     messages["error_supp_none"] = "Résolvez ce problème et réessayez d'installer les packs.";

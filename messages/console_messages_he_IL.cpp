@@ -485,6 +485,8 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "בדוק אם שירותי המערכת שלך פועלים.";
     messages["error_sys_broken"] = "שים לב! ייתכן שהתוכנה שלך אינה פועלת.";
     messages["error_sys_unchanged"] = "אף חבילה לא שונתה.";
+    messages["error_sys_only_bootstrapper"] =
+        "הותקן רק רכיב האתחול (%s); אף חבילה אחרת לא שונתה.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "נסה להתקין את החבילות שוב מאוחר יותר.";
     messages["error_supp_none"] = "פתור בעיה זו ונסה להתקין את החבילות שוב.";

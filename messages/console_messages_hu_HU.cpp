@@ -541,6 +541,8 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "Ellenőrizze, hogy működnek-e a rendszerszolgáltatások.";
     messages["error_sys_broken"] = "Figyelem! Előfordulhat, hogy a szoftver nem működik.";
     messages["error_sys_unchanged"] = "Egyetlen csomag sem változott.";
+    messages["error_sys_only_bootstrapper"] =
+        "Csak a rendszertöltő lett telepítve (%s); más csomag nem változott.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Próbálja meg később újra telepíteni a csomagokat.";
     messages["error_supp_none"] =

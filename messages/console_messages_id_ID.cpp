@@ -521,6 +521,8 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["error_sys_broken"] =
         "Perhatian! Perangkat lunak Anda mungkin tidak dapat beroperasi.";
     messages["error_sys_unchanged"] = "Tidak ada paket yang diubah.";
+    messages["error_sys_only_bootstrapper"] =
+        "Hanya bootstrapper yang diinstal (%s); tidak ada paket lain yang diubah.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Harap coba pasang paket lagi nanti.";
     messages["error_supp_none"] = "Harap selesaikan masalah ini dan coba pasang paket lagi.";

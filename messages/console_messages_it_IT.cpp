@@ -536,6 +536,8 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "Verifica che i servizi del sistema funzionino correttamente.";
     messages["error_sys_broken"] = "Attenzione! Il tuo software potrebbe non funzionare.";
     messages["error_sys_unchanged"] = "Nessun pacchetto è stato modificato.";
+    messages["error_sys_only_bootstrapper"] =
+        "È stato installato solo il bootstrapper (%s); nessun altro pacchetto è stato modificato.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prova a installare di nuovo i pacchetti più tardi.";
     messages["error_supp_none"] =

@@ -536,6 +536,8 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "システムのサービスが動作しているかどうかを確認してください。";
     messages["error_sys_broken"] = "注意！ソフトウェアが動作しない可能性があります。";
     messages["error_sys_unchanged"] = "パッケージは変更されていません。";
+    messages["error_sys_only_bootstrapper"] =
+        "ブートストラッパーのみがインストールされました (%s)。その他のパッケージは変更されていません。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "後でもう一度パッケージのインストールを試してください。";
     messages["error_supp_none"] =

@@ -497,6 +497,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "시스템 서비스가 작동하는지 확인하십시오.";
     messages["error_sys_broken"] = "주의! 소프트웨어가 작동하지 않을 수 있습니다.";
     messages["error_sys_unchanged"] = "변경된 패키지가 없습니다.";
+    messages["error_sys_only_bootstrapper"] =
+        "부트스트래퍼만 설치되었습니다(%s). 다른 패키지는 변경되지 않았습니다.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "나중에 패키지를 다시 설치해 보십시오.";
     messages["error_supp_none"] = "이 문제를 해결하고 패키지를 다시 설치해 보십시오.";

@@ -521,6 +521,8 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Sila semak sama ada perkhidmatan sistem anda masih boleh beroperasi.";
     messages["error_sys_broken"] = "Perhatian! Perisian anda mungkin tidak dapat beroperasi.";
     messages["error_sys_unchanged"] = "Tiada pakej yang diubah.";
+    messages["error_sys_only_bootstrapper"] =
+        "Hanya pemula but telah dipasang (%s); tiada pakej lain diubah.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Sila cuba pasang pakej lagi nanti.";
     messages["error_supp_none"] = "Sila selesaikan masalah ini dan cuba pasang pakej lagi.";

@@ -517,6 +517,8 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Kontroller om systemtjenestene dine fungerer.";
     messages["error_sys_broken"] = "Obs! Programvaren din fungerer kanskje ikke.";
     messages["error_sys_unchanged"] = "Ingen pakker ble endret.";
+    messages["error_sys_only_bootstrapper"] =
+        "Bare oppstartsprogrammet ble installert (%s); ingen andre pakker ble endret.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Prøv å installere pakkene på nytt senere.";
     messages["error_supp_none"] = "Løs dette problemet og prøv å installere pakkene på nytt.";

@@ -532,6 +532,8 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "Controleer of uw systeemservices werken.";
     messages["error_sys_broken"] = "Let op! Uw software werkt mogelijk niet.";
     messages["error_sys_unchanged"] = "Er is geen pakket gewijzigd.";
+    messages["error_sys_only_bootstrapper"] =
+        "Alleen de bootstrapper is geïnstalleerd (%s); er is geen ander pakket gewijzigd.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Probeer de pakketten later opnieuw te installeren.";
     messages["error_supp_none"] =

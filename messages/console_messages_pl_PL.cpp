@@ -514,6 +514,8 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Sprawdź, czy usługi systemu działają.";
     messages["error_sys_broken"] = "Uwaga! Twoje oprogramowanie może nie działać.";
     messages["error_sys_unchanged"] = "Żaden pakiet nie został zmieniony.";
+    messages["error_sys_only_bootstrapper"] =
+        "Zainstalowano tylko program rozruchowy (%s); żaden inny pakiet nie został zmieniony.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Spróbuj zainstalować pakiety ponownie później.";
     messages["error_supp_none"] = "Rozwiąż ten problem i spróbuj ponownie zainstalować pakiety.";

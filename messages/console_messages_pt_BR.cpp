@@ -519,6 +519,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "Verifique se os serviços do sistema estão funcionando.";
     messages["error_sys_broken"] = "Atenção! Seu software pode estar inoperante.";
     messages["error_sys_unchanged"] = "Nenhum pacote foi alterado.";
+    messages["error_sys_only_bootstrapper"] =
+        "Somente o inicializador foi instalado (%s); nenhum outro pacote foi alterado.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Tente instalar os pacotes novamente mais tarde.";
     messages["error_supp_none"] = "Resolva este problema e tente instalar os pacotes novamente.";

@@ -527,6 +527,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "Verifique se os serviços do seu sistema estão operacionais.";
     messages["error_sys_broken"] = "Atenção! O seu software pode não estar operacional.";
     messages["error_sys_unchanged"] = "Nenhum pacote foi alterado.";
+    messages["error_sys_only_bootstrapper"] =
+        "Apenas o programa de arranque foi instalado (%s); nenhum outro pacote foi alterado.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Tente instalar os pacotes novamente mais tarde.";
     messages["error_supp_none"] = "Resolva este problema e tente instalar novamente os pacotes.";

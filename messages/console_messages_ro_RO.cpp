@@ -538,6 +538,8 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Verificați dacă serviciile sistemului funcționează.";
     messages["error_sys_broken"] = "Atenție! Este posibil ca software-ul să nu funcționeze.";
     messages["error_sys_unchanged"] = "Niciun pachet nu a fost modificat.";
+    messages["error_sys_only_bootstrapper"] =
+        "A fost instalat doar programul de pornire (%s); niciun alt pachet nu a fost modificat.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Încercați să instalați din nou pachetele mai târziu.";
     messages["error_supp_none"] =

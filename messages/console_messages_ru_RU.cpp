@@ -519,6 +519,8 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Пожалуйста, проверьте, работают ли системные службы.";
     messages["error_sys_broken"] = "Внимание! Ваше программное обеспечение может не работать.";
     messages["error_sys_unchanged"] = "Ни один пакет не был изменен.";
+    messages["error_sys_only_bootstrapper"] =
+        "Установлен только загрузчик (%s); другие пакеты не изменены.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Пожалуйста, попробуйте установить пакеты позже.";
     messages["error_supp_none"] =

@@ -518,6 +518,8 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Kontrollera att dina systemtjänster fungerar.";
     messages["error_sys_broken"] = "Obs! Din programvara kanske inte fungerar.";
     messages["error_sys_unchanged"] = "Inget paket ändrades.";
+    messages["error_sys_only_bootstrapper"] =
+        "Endast startprogrammet installerades (%s); inga andra paket ändrades.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Försök att installera paketen igen senare.";
     messages["error_supp_none"] = "Lös problemet och försök att installera paketen igen.";

@@ -446,6 +446,8 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "โปรดตรวจสอบว่าบริการของระบบของคุณยังทำงานได้หรือไม่";
     messages["error_sys_broken"] = "ข้อควรใส่ใจ! ซอฟต์แวร์ของคุณอาจใช้งานไม่ได้";
     messages["error_sys_unchanged"] = "ไม่มีแพ็กเกจใดถูกเปลี่ยนแปลง";
+    messages["error_sys_only_bootstrapper"] =
+        "ติดตั้งเฉพาะตัวเริ่มต้นระบบเท่านั้น (%s) ไม่มีแพ็คเกจอื่นถูกเปลี่ยนแปลง";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "โปรดลองติดตั้งแพคเกจอีกครั้งในภายหลัง";
     messages["error_supp_none"] = "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง";

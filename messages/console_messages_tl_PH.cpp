@@ -451,6 +451,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Tingnan kung gumagana ang mga serbisyo ng iyong system.";
     messages["error_sys_broken"] = "Paalala! Maaaring hindi gumagana ang iyong software.";
     messages["error_sys_unchanged"] = "Walang package na binago.";
+    messages["error_sys_only_bootstrapper"] =
+        "Ang bootstrapper lamang ang na-install (%s); walang ibang package na binago.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Subukang i-install muli ang mga package mamaya.";
     messages["error_supp_none"] =

@@ -487,6 +487,8 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Lütfen sistem hizmetlerinizin çalışır durumda olup olmadığını denetleyin.";
     messages["error_sys_broken"] = "Dikkat! Yazılımınız çalışmaz durumda olabilir.";
     messages["error_sys_unchanged"] = "Hiçbir paket değiştirilmedi.";
+    messages["error_sys_only_bootstrapper"] =
+        "Yalnızca önyükleyici yüklendi (%s); başka hiçbir paket değiştirilmedi.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Lütfen paketleri daha sonra yeniden kurmayı deneyin.";
     messages["error_supp_none"] =

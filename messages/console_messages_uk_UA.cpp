@@ -446,6 +446,8 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Перевірте, чи працюють служби вашої системи.";
     messages["error_sys_broken"] = "Увага! Ваше програмне забезпечення може не працювати.";
     messages["error_sys_unchanged"] = "Жоден пакет не було змінено.";
+    messages["error_sys_only_bootstrapper"] =
+        "Встановлено лише завантажувач (%s); інші пакети не змінено.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Спробуйте встановити пакунки пізніше.";
     messages["error_supp_none"] = "Усуньте цю проблему та спробуйте встановити пакунки знову.";

@@ -473,6 +473,8 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Vui lòng kiểm tra xem các dịch vụ hệ thống của bạn có hoạt động được không.";
     messages["error_sys_broken"] = "Chú ý! Phần mềm của bạn có thể không hoạt động được.";
     messages["error_sys_unchanged"] = "Không có gói nào bị thay đổi.";
+    messages["error_sys_only_bootstrapper"] =
+        "Chỉ trình khởi động được cài đặt (%s); không có gói nào khác bị thay đổi.";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "Vui lòng thử cài đặt lại các gói sau.";
     messages["error_supp_none"] = "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói.";

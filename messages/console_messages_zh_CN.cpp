@@ -442,6 +442,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "请检查您的系统服务是否能正常运行。";
     messages["error_sys_broken"] = "注意！您的软件可能无法正常运行。";
     messages["error_sys_unchanged"] = "未更改任何软件包。";
+    messages["error_sys_only_bootstrapper"] =
+        "仅安装了引导程序 (%s)，未更改其他任何软件包。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "请稍后再次尝试安装程序包。";
     messages["error_supp_none"] = "请解决此问题，然后再次尝试安装程序包。";

@@ -442,6 +442,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "請檢查您的系統服務是否能正常運行。";
     messages["error_sys_broken"] = "注意！您的軟體可能無法正常運行。";
     messages["error_sys_unchanged"] = "未變更任何套件。";
+    messages["error_sys_only_bootstrapper"] =
+        "僅安裝了引導程式 (%s)，未變更其他任何套件。";
     messages["error_rep_none"] = "";
     messages["error_rep_again"] = "請稍後再次嘗試安裝套裝程式。";
     messages["error_supp_none"] = "請解決此問題，然後再次嘗試安裝套裝程式。";

@@ -520,6 +520,8 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "Aquests paquets no s'han instal·lat completament: %s. Els missatges del gestor "
         "de paquets són al registre; un cop corregida la causa, torneu a executar la "
         "mateixa ordre per completar-los.";
+    messages["err_mirror_stopped_answering"] =
+        "El mirall %s ha deixat de respondre mentre es baixaven els paquets. Assegureu-vos que torna a respondre i torneu a executar la instal·lació.";
     messages["err_apt_lock_held"] =
         "Un altre programa té el bloqueig d'apt %s: el procés %s. Espereu que acabi, o "
         "atureu-lo, i torneu a executar l'ordre.";

@@ -492,6 +492,8 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
         "Tyto balíčky nebyly úplně nainstalovány: %s. Zprávy správce balíčků jsou v "
         "protokolu; po odstranění příčiny spusťte stejný příkaz znovu, aby se instalace "
         "dokončila.";
+    messages["err_mirror_stopped_answering"] =
+        "Zrcadlo %s přestalo odpovídat během stahování balíčků. Ověřte, že znovu odpovídá, a poté instalaci spusťte znovu.";
     messages["err_apt_lock_held"] =
         "Zámek apt %s drží jiný program: proces %s. Počkejte, až skončí, nebo jej "
         "ukončete, a pak spusťte příkaz znovu.";

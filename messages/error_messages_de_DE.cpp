@@ -548,6 +548,8 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Diese Pakete wurden nicht vollständig installiert: %s. Die Meldungen der "
         "Paketverwaltung stehen im Protokoll; beheben Sie die Ursache und führen Sie "
         "denselben Befehl erneut aus, um die Installation abzuschließen.";
+    messages["err_mirror_stopped_answering"] =
+        "Der Spiegel %s hat aufgehört zu antworten, während die Pakete heruntergeladen wurden. Stellen Sie sicher, dass er wieder antwortet, und führen Sie die Installation erneut aus.";
     messages["err_apt_lock_held"] =
         "Ein anderes Programm hält die Sperre %s von apt: der Prozess %s. Warten Sie, "
         "bis er endet, oder beenden Sie ihn, und führen Sie den Befehl dann erneut aus.";

@@ -493,6 +493,8 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "These packages were not completely installed: %s. The package manager's "
         "messages are in the log; once their cause is corrected, run the same command "
         "again to complete them.";
+    messages["err_mirror_stopped_answering"] =
+        "The mirror %s stopped answering while the packages were downloaded. Make sure that it answers again, then run the installation again.";
     messages["err_apt_lock_held"] =
         "Another program holds apt's lock %s: the process %s. Wait until it ends, or end "
         "it, then run the command again.";

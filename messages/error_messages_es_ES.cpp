@@ -530,6 +530,8 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "Estos paquetes no se instalaron por completo: %s. Los mensajes del gestor de "
         "paquetes están en el registro; una vez corregida la causa, ejecute de nuevo el "
         "mismo comando para completarlos.";
+    messages["err_mirror_stopped_answering"] =
+        "El espejo %s dejó de responder mientras se descargaban los paquetes. Asegúrese de que vuelve a responder y ejecute de nuevo la instalación.";
     messages["err_apt_lock_held"] =
         "Otro programa tiene el bloqueo de apt %s: el proceso %s. Espere a que termine, "
         "o deténgalo, y ejecute de nuevo el comando.";

@@ -495,6 +495,8 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "Näiden pakettien asennus jäi kesken: %s. Paketinhallinnan viestit ovat lokissa; "
         "kun syy on korjattu, suorita sama komento uudelleen asennuksen "
         "viimeistelemiseksi.";
+    messages["err_mirror_stopped_answering"] =
+        "Peilipalvelin %s lakkasi vastaamasta pakettien latauksen aikana. Varmista, että se vastaa taas, ja suorita asennus sitten uudelleen.";
     messages["err_apt_lock_held"] =
         "Toinen ohjelma pitää aptin lukkoa %s: prosessi %s. Odota, kunnes se päättyy, "
         "tai lopeta se ja suorita komento sitten uudelleen.";

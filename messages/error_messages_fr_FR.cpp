@@ -545,6 +545,8 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "Ces packs n'ont pas été complètement installés\u00a0: %s. Les messages du "
         "gestionnaire de packs figurent dans le journal\u00a0; une fois la cause corrigée, "
         "relancez la même commande pour les terminer.";
+    messages["err_mirror_stopped_answering"] =
+        "Le miroir %s a cessé de répondre pendant le téléchargement des paquets. Assurez-vous qu'il répond de nouveau, puis relancez l'installation.";
     messages["err_apt_lock_held"] =
         "Un autre programme détient le verrou d'apt %s\u00a0: le processus %s. Attendez qu'il "
         "se termine, ou arrêtez-le, puis relancez la commande.";

@@ -480,6 +480,8 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Ezek a csomagok nem települtek teljesen: %s. A csomagkezelő üzenetei a naplóban "
         "találhatók; az ok kijavítása után futtassa újra ugyanazt a parancsot a "
         "telepítés befejezéséhez.";
+    messages["err_mirror_stopped_answering"] =
+        "A(z) %s tükör a csomagok letöltése közben nem válaszolt többé. Győződjön meg róla, hogy ismét válaszol, majd futtassa újra a telepítést.";
     messages["err_apt_lock_held"] =
         "Egy másik program tartja az apt %s zárolását: a(z) %s folyamat. Várja meg, amíg "
         "befejeződik, vagy állítsa le, majd futtassa újra a parancsot.";

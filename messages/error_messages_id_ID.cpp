@@ -484,6 +484,8 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Paket-paket ini tidak terinstal sepenuhnya: %s. Pesan pengelola paket ada di "
         "log; setelah penyebabnya diperbaiki, jalankan perintah yang sama lagi untuk "
         "menyelesaikannya.";
+    messages["err_mirror_stopped_answering"] =
+        "Mirror %s berhenti menjawab saat paket diunduh. Pastikan mirror itu menjawab lagi, lalu jalankan instalasi lagi.";
     messages["err_apt_lock_held"] =
         "Program lain memegang kunci apt %s: proses %s. Tunggu hingga selesai, atau "
         "hentikan, lalu jalankan perintah itu lagi.";

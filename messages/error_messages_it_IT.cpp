@@ -533,6 +533,8 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "Questi pacchetti non sono stati installati completamente: %s. I messaggi del "
         "gestore dei pacchetti si trovano nel registro; dopo aver corretto la causa, "
         "eseguire di nuovo lo stesso comando per completarli.";
+    messages["err_mirror_stopped_answering"] =
+        "Il mirror %s ha smesso di rispondere durante il download dei pacchetti. Assicurarsi che risponda di nuovo, quindi eseguire di nuovo l'installazione.";
     messages["err_apt_lock_held"] =
         "Un altro programma detiene il blocco di apt %s: il processo %s. Attendere che "
         "termini, o terminarlo, quindi eseguire di nuovo il comando.";

@@ -492,6 +492,8 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "次のパッケージのインストールが完了していません: %s。パッケージ "
         "マネージャーのメッセージはログにあります。原因を解決してから同じコマンドをもう一度実行すると、インストールが完了します。";
+    messages["err_mirror_stopped_answering"] =
+        "パッケージのダウンロード中にミラー %s が応答しなくなりました。ミラーが再び応答することを確認してから、インストールをもう一度実行してください。";
     messages["err_apt_lock_held"] =
         "別のプログラムが apt のロック %s を保持しています: プロセス %s。終了するまで待つか終了させてから、コマンドをもう一度実行してください。";
     messages["err_inst_rpms_cmd"] = "RPM パッケージのインストールコマンドを準備できませんでした";

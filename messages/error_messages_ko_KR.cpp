@@ -450,6 +450,8 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "다음 패키지의 설치가 완료되지 않았습니다: %s. 패키지 관리자의 메시지는 로그에 있습니다. 원인을 해결한 후 같은 명령을 다시 실행하여 "
         "설치를 완료하십시오.";
+    messages["err_mirror_stopped_answering"] =
+        "패키지를 다운로드하는 동안 미러 %s이(가) 응답을 멈췄습니다. 미러가 다시 응답하는지 확인한 후 설치를 다시 실행하십시오.";
     messages["err_apt_lock_held"] =
         "다른 프로그램이 apt의 잠금 %s을(를) 보유하고 있습니다: 프로세스 %s. 끝날 때까지 기다리거나 종료한 후 명령을 다시 실행하십시오.";
     messages["err_inst_rpms_cmd"] = "RPM 패키지 설치 명령을 준비하지 못했습니다.";

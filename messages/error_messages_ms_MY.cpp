@@ -492,6 +492,8 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Pakej-pakej ini tidak dipasang sepenuhnya: %s. Mesej pengurus pakej terdapat "
         "dalam log; selepas puncanya dibetulkan, jalankan arahan yang sama sekali lagi "
         "untuk melengkapkannya.";
+    messages["err_mirror_stopped_answering"] =
+        "Cermin %s berhenti menjawab semasa pakej dimuat turun. Pastikan ia menjawab semula, kemudian jalankan pemasangan sekali lagi.";
     messages["err_apt_lock_held"] =
         "Program lain memegang kunci apt %s: proses %s. Tunggu sehingga ia tamat, atau "
         "tamatkannya, kemudian jalankan arahan itu sekali lagi.";

@@ -529,6 +529,8 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "Deze pakketten zijn niet volledig geïnstalleerd: %s. De meldingen van het "
         "pakketbeheer staan in het logboek; voer na het verhelpen van de oorzaak "
         "dezelfde opdracht opnieuw uit om ze te voltooien.";
+    messages["err_mirror_stopped_answering"] =
+        "De mirror %s reageerde niet meer terwijl de pakketten werden gedownload. Zorg dat hij weer reageert en voer de installatie daarna opnieuw uit.";
     messages["err_apt_lock_held"] =
         "Een ander programma houdt de vergrendeling %s van apt vast: het proces %s. "
         "Wacht tot het klaar is, of beëindig het, en voer de opdracht daarna opnieuw uit.";

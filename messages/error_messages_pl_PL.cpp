@@ -494,6 +494,8 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
         "Te pakiety nie zostały całkowicie zainstalowane: %s. Komunikaty menedżera "
         "pakietów znajdują się w dzienniku; po usunięciu przyczyny uruchom to samo "
         "polecenie ponownie, aby dokończyć instalację.";
+    messages["err_mirror_stopped_answering"] =
+        "Serwer lustrzany %s przestał odpowiadać podczas pobierania pakietów. Upewnij się, że znowu odpowiada, a następnie ponownie uruchom instalację.";
     messages["err_apt_lock_held"] =
         "Inny program trzyma blokadę apt %s: proces %s. Poczekaj, aż się zakończy, lub "
         "go zakończ, a następnie uruchom polecenie ponownie.";

@@ -509,6 +509,8 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Estes pacotes não foram instalados completamente: %s. As mensagens do "
         "gerenciador de pacotes estão no log; depois de corrigir a causa, execute o "
         "mesmo comando novamente para concluí-los.";
+    messages["err_mirror_stopped_answering"] =
+        "O espelho %s parou de responder enquanto os pacotes eram baixados. Verifique se ele voltou a responder e execute a instalação novamente.";
     messages["err_apt_lock_held"] =
         "Outro programa mantém o bloqueio do apt %s: o processo %s. Aguarde até que ele "
         "termine, ou encerre-o, e execute o comando novamente.";

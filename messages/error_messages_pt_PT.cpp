@@ -521,6 +521,8 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Estes pacotes não foram completamente instalados: %s. As mensagens do gestor de "
         "pacotes estão no registo; depois de corrigir a causa, execute novamente o mesmo "
         "comando para os concluir.";
+    messages["err_mirror_stopped_answering"] =
+        "O espelho %s deixou de responder enquanto os pacotes eram transferidos. Certifique-se de que volta a responder e execute novamente a instalação.";
     messages["err_apt_lock_held"] =
         "Outro programa detém o bloqueio do apt %s: o processo %s. Aguarde que termine, "
         "ou termine-o, e execute novamente o comando.";

@@ -517,6 +517,8 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Aceste pachete nu au fost instalate complet: %s. Mesajele managerului de "
         "pachete se află în jurnal; după ce corectați cauza, rulați din nou aceeași "
         "comandă pentru a le finaliza.";
+    messages["err_mirror_stopped_answering"] =
+        "Oglinda %s a încetat să răspundă în timpul descărcării pachetelor. Asigurați-vă că răspunde din nou, apoi rulați din nou instalarea.";
     messages["err_apt_lock_held"] =
         "Alt program deține blocarea apt %s: procesul %s. Așteptați să se încheie sau "
         "opriți-l, apoi rulați din nou comanda.";

@@ -486,6 +486,8 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "De här paketen installerades inte fullständigt: %s. Pakethanterarens "
         "meddelanden finns i loggen; när orsaken är åtgärdad kör du samma kommando igen "
         "för att slutföra dem.";
+    messages["err_mirror_stopped_answering"] =
+        "Speglingen %s slutade svara medan paketen hämtades. Kontrollera att den svarar igen och kör sedan installationen igen.";
     messages["err_apt_lock_held"] =
         "Ett annat program håller apts lås %s: processen %s. Vänta tills den avslutas, "
         "eller avsluta den, och kör sedan kommandot igen.";

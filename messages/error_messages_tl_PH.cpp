@@ -525,6 +525,8 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "Hindi ganap na na-install ang mga package na ito: %s. Nasa log ang mga mensahe "
         "ng package manager; kapag naayos na ang sanhi, patakbuhin muli ang parehong "
         "command upang makumpleto ang mga ito.";
+    messages["err_mirror_stopped_answering"] =
+        "Tumigil sa pagsagot ang mirror na %s habang dina-download ang mga package. Tiyaking sumasagot na ulit ito, pagkatapos ay patakbuhin muli ang pag-install.";
     messages["err_apt_lock_held"] =
         "May ibang program na may hawak ng lock ng apt na %s: ang process na %s. "
         "Hintaying matapos ito, o tapusin ito, saka patakbuhin muli ang command.";

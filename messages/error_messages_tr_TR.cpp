@@ -468,6 +468,8 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
         "Bu paketlerin kurulumu tamamlanmadı: %s. Paket yöneticisinin iletileri günlükte "
         "yer alıyor; nedeni düzelttikten sonra kurulumu tamamlamak için aynı komutu "
         "yeniden çalıştırın.";
+    messages["err_mirror_stopped_answering"] =
+        "Paketler indirilirken %s yansısı yanıt vermeyi bıraktı. Yeniden yanıt verdiğinden emin olun, ardından kurulumu yeniden çalıştırın.";
     messages["err_apt_lock_held"] =
         "apt kilidi %s başka bir program tarafından tutuluyor: %s işlemi. Bitmesini "
         "bekleyin ya da sonlandırın, ardından komutu yeniden çalıştırın.";

@@ -474,6 +474,8 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Các gói sau chưa được cài đặt hoàn tất: %s. Thông báo của trình quản lý gói nằm "
         "trong nhật ký; sau khi khắc phục nguyên nhân, hãy chạy lại cùng lệnh đó để hoàn "
         "tất cài đặt.";
+    messages["err_mirror_stopped_answering"] =
+        "Máy nhân bản %s đã ngừng phản hồi trong khi tải xuống các gói. Hãy đảm bảo rằng nó phản hồi trở lại, sau đó chạy lại quá trình cài đặt.";
     messages["err_apt_lock_held"] =
         "Một chương trình khác đang giữ khóa %s của apt: tiến trình %s. Hãy đợi đến khi "
         "nó kết thúc, hoặc dừng nó, rồi chạy lại lệnh.";

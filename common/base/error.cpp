@@ -72,6 +72,10 @@ std::string error::report() const {
     Messages messages;
     if (hasMark(PACKAGES_UNCHANGED)) {
         text += messages.get("error_sys_unchanged");
+    } else if (hasMark(ONLY_BOOTSTRAPPER_CHANGED)) {
+        // The message's last line tells what changed: it takes the place
+        // of the sentence.
+        if (!text.empty()) text.pop_back();
     } else if (const char* key = stateKey(e_state)) {
         text += messages.get(key);
     }

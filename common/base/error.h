@@ -43,7 +43,15 @@ class error {
     /// as it was before the run); report() then says so in place of the
     /// sentence of the stable state. PROXY_LOGIN_REFUSED: the proxy refused
     /// its login; the error says so, and no advice about the source fits.
-    enum Mark { NO_PROBLEM_REPORT = 1, PACKAGES_UNCHANGED = 2, PROXY_LOGIN_REFUSED = 3 };
+    /// ONLY_BOOTSTRAPPER_CHANGED: the package step changed nothing, but the
+    /// run's bootstrapper step before it had installed packages; a line of
+    /// the message names them, and report() adds no sentence of the state.
+    enum Mark {
+        NO_PROBLEM_REPORT = 1,
+        PACKAGES_UNCHANGED = 2,
+        PROXY_LOGIN_REFUSED = 3,
+        ONLY_BOOTSTRAPPER_CHANGED = 4
+    };
 
     /// An error with no line text yet and every code unset.
     error();
@@ -98,6 +106,7 @@ class error {
 
     /// Marks travel with the error through copies and rethrows.
     void addMark(int mark) { marks.insert(mark); }
+    void removeMark(int mark) { marks.erase(mark); }
     bool hasMark(int mark) const { return marks.count(mark) != 0; }
 
     std::deque<std::string> lines;

@@ -136,6 +136,8 @@ bool Progress::take_stop_request() {
 
 bool Progress::was_interrupted() { return stop_state.load() == STOP_INTERRUPTED; }
 
+bool Progress::stop_requested() { return stopPending(); }
+
 void Progress::interruption_point() {
     announce_held_stop();
     int state = stop_state.load();

@@ -66,6 +66,9 @@ class Progress {
     static bool stop_allowed_now();
     /// True once an interruption point has thrown for the current request.
     static bool was_interrupted();
+    /// True while a stop is recorded that no interruption point has
+    /// honoured yet (held, or not allowed now).
+    static bool stop_requested();
 
     /// Marks the current operation unsafe to cancel by SIGHUP or a stop
     /// without a signal; nesting is an internal error.

@@ -204,8 +204,10 @@ void TextDialog::showMessageAndWait(const std::string& text) const {
 
 void TextDialog::throwUserLost() {
     // Pages come before the package step, or after it has reported: leaving
-    // one says nothing of the packages.
-    error lost(error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSET, error::SUPPORT_NONE);
+    // one says nothing of the packages, and the operator who ended the
+    // session is asked to do nothing (neither to try again nor to resolve
+    // an issue).
+    error lost(error::SYSTEM, error::REPEAT_UNSET, error::STATE_UNSET, error::SUPPORT_UNSET);
     lost << Messages().get("err_user_lost");
     throw lost;
 }

@@ -11,8 +11,8 @@ class ConsoleIo;
 ///
 /// Every read is preceded by Progress::interruption_point, so a stop
 /// request ends a waiting page. End of input (Ctrl+D, a closed standard
-/// input) throws the "err_user_lost" error: error::system with repeat
-/// advice "may help", no word on the system's state and no support needed.
+/// input) throws the "err_user_lost" error: error::system with no advice
+/// and no word on the system's state, so that its report is its text alone.
 class TextDialog {
   public:
     /// A parsed answer to a choice prompt.

@@ -191,19 +191,27 @@ void checkNotBusy(const Options& options) {
     if (holder != 0) refuseBusy(options, holder);
 }
 
+/// The end of a run that did its work: a stop still pending (one held
+/// until the installation had finished) ends it as stopped, as in the web
+/// wizard, and not as finished.
+void finishRun() {
+    Progress::interruption_point();
+    Progress::finish();
+}
+
 void dispatch(Options& options, Selections& selections, DownloadSettings& downloads) {
     // Every command of the run's work: started for real.
     SystemCommandRunner runner;
     switch (options.mode) {
         case Options::MODE_CONSOLE:
             Log::status_line = true;
-            if (work_interactive(options, downloads, runner)) Progress::finish();
+            if (work_interactive(options, downloads, runner)) finishRun();
             return;
         case Options::MODE_NONINTERACTIVE:
             // A new run: the status block tells its outcome, not an earlier one's.
             Progress::stage(0, 0);
             work_noninteractive(options, selections, downloads, runner);
-            Progress::finish();
+            finishRun();
             return;
         case Options::MODE_WEB:
             web_ui(options, downloads, runner);

@@ -19,6 +19,7 @@
 #include "common/system/fileops.h"
 #include "common/text/FirstErrorLine.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/AptFetchFailure.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
 #include "installer/install/AptStatusLine.h"
@@ -383,6 +384,12 @@ error InstallDeb::installFailure(const std::string& output, const std::string& b
         std::string names;
         for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
         failure << format_message("err_packages_unfinished", names);
+        failure.push_back();
+    }
+    // What to do comes after apt's words, in place of its "--fix-missing".
+    const std::string silent = apt_unanswering_mirror(output);
+    if (!silent.empty()) {
+        failure << format_message("err_mirror_stopped_answering", silent);
         failure.push_back();
     }
     addAptCause(failure, output, apt_->lastUpdateError());

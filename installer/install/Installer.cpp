@@ -64,7 +64,7 @@ void Installer::install() {
     try {
         runPackageStep();
         refuseUnfinishedProductPackages();
-    } catch (const error& failure) {
+    } catch (error& failure) {
         // A package manager that changed nothing left nothing to finish:
         // only a flag of an earlier run stays, with that run's own record.
         if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
@@ -73,6 +73,7 @@ void Installer::install() {
             else
                 processInstallationFailureFlag(false);
         }
+        tellBootstrapperInstalled(failure);
         throw;
     }
     installPost(earlier_failure);
@@ -166,12 +167,27 @@ void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier)
 }
 
 void Installer::installPrep() {
-    if (!bootstrapperPackages_.empty()) installPackages(bootstrapperPackages_);
+    if (!bootstrapperPackages_.empty()) {
+        installPackages(bootstrapperPackages_);
+        // The list holds only what was not installed at its version.
+        for (const Package* package : bootstrapperPackages_)
+            if (package)
+                bootstrapped_ += std::string(bootstrapped_.empty() ? "" : ", ") +
+                                 package->getName() + " " + package->getVersion().toString();
+    }
     Log(Log::DEBUG) << "installPrep: Perform PREP actions";
     if (tree_ && !tree_->performActions("prep", false)) {
         throw error(error::SYSTEM, error::REPEAT_UNSET, error::STATE_UNSURE, error::SUPPORT_MAYBE)
             << Messages().get("err_prep_actions_failed");
     }
+}
+
+void Installer::tellBootstrapperInstalled(error& failure) const {
+    if (bootstrapped_.empty() || !failure.hasMark(error::PACKAGES_UNCHANGED)) return;
+    failure.removeMark(error::PACKAGES_UNCHANGED);
+    failure.addMark(error::ONLY_BOOTSTRAPPER_CHANGED);
+    // The first line prints last, just before the advice.
+    failure.lines.push_front(format_message("error_sys_only_bootstrapper", bootstrapped_));
 }
 
 void Installer::installPost(bool all_components) {

@@ -12,6 +12,7 @@
 #include "installer/install/InstallerTree.h"
 
 class SystemSpecificConfigurator;
+class error;
 
 /// Applies a resolved package list to the system, around the product's PREP
 /// and POST actions.
@@ -193,6 +194,10 @@ class Installer {
     /// an earlier run's job that differs from its own.
     void announceEarlierJob(const CutJobFiles::Found& earlier) const;
     void runPackageStep();
+    /// A package step that changed nothing after this run's bootstrapper
+    /// step installed packages: its error names them in place of "no
+    /// package was changed" (error::ONLY_BOOTSTRAPPER_CHANGED).
+    void tellBootstrapperInstalled(error& failure) const;
 
     Repository* repository_;
     InstallerTree* tree_;
@@ -200,6 +205,8 @@ class Installer {
     CommandRunner& runner_;
     InstallerSettings settings_;
     cpkgs_t bootstrapperPackages_;
+    /// "name version" of each package the bootstrapper step installed.
+    std::string bootstrapped_;
     cpkgs_t packages_;
     std::unique_ptr<ProductsProgress> progress_;
 };

@@ -33,7 +33,12 @@ ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& fetcher, const std
 }
 
 ProductInf3FileGuard::~ProductInf3FileGuard() {
-    if (Progress::was_interrupted() || std::uncaught_exceptions() > exceptions_at_start_) return;
+    // A stop that is still to be honoured (one held until the installation
+    // had finished) waits for no courtesy check: a destructor could only
+    // swallow it, and the run must end as stopped.
+    if (Progress::was_interrupted() || Progress::stop_requested() ||
+        std::uncaught_exceptions() > exceptions_at_start_)
+        return;
     try {
         check();
     } catch (const error& e) {

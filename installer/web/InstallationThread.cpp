@@ -44,32 +44,40 @@ void InstallationThread::run() {
         job_();
         succeeded_.store(true, std::memory_order_relaxed);
         Progress::interruption_point();
+        Progress::finish();
     } catch (const error& e) {
+        // As in the other front ends: the status tells the failure until
+        // another run starts.
+        Progress::fail(e.report());
         try {
             if (on_error_) on_error_(e);
         } catch (...) {
             Log(Log::ERROR) << "Error: the failure of the installation could not be reported";
         }
     } catch (const std::exception& e) {
-        if (save_(std::current_exception()))
-            saved_ = std::current_exception();
-        else
-            Log(Log::WARNING) << "Unexpected exception: " << e.what();
+        keepOrLog(std::current_exception(), std::string("Unexpected exception: ") + e.what());
     } catch (...) {
-        const std::exception_ptr caught = std::current_exception();
-        if (save_(caught)) {
-            saved_ = caught;
-            if (is_interruption(caught))
-                Log(Log::WARNING) << "Background installation job was cancelled by user";
-            else
-                Log(Log::INFO)
-                    << "Background installation job was terminated by SystemExit exception";
-        } else {
-            Log(Log::WARNING) << "Unexpected exception caught";
-        }
+        keepOrLog(std::current_exception(), "Unexpected exception caught");
     }
     if (saved_)
         Log(Log::DEBUG) << "The exception from background installation thread was saved to be "
                            "re-thrown into main";
     finished_.store(true, std::memory_order_release);
+}
+
+void InstallationThread::keepOrLog(const std::exception_ptr& caught, const std::string& text) {
+    if (!save_(caught)) {
+        Log(Log::WARNING) << text;
+        Progress::fail(text);
+        return;
+    }
+    saved_ = caught;
+    if (!is_interruption(caught)) {
+        Log(Log::INFO) << "Background installation job was terminated by SystemExit exception";
+        return;
+    }
+    Log(Log::WARNING) << "Background installation job was cancelled by user";
+    // The browser's console shows it, and the status tells it.
+    Log(Log::OPERATOR) << Progress::Interrupted(0).message();
+    Progress::fail_interrupted();
 }

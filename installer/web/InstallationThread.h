@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "common/base/Log.h"
@@ -13,8 +14,11 @@ class error;
 /// The background installation of the web wizard: the backend loop keeps
 /// answering the page server while the job runs on its own thread.
 ///
-/// The job's failures never leave the thread as exceptions: an `error` goes to
-/// the error handler (problem report, log) and ends the job without success;
+/// The job's outcome is recorded in the status block (Progress) as the
+/// other front ends record theirs: finished, failed with the error's report,
+/// or interrupted. The job's failures never leave the thread as exceptions:
+/// an `error` goes to the error handler (problem report, log) and ends the
+/// job without success;
 /// the kinds the loop must see again (the interruption by a signal, the
 /// program's exit) are saved and thrown again on the loop's thread by
 /// rethrowSaved(); anything else is logged. Nothing reaches std::terminate.
@@ -48,12 +52,18 @@ class InstallationThread {
     void setFinalStatusAsked() { final_status_asked_ = true; }
     /// Throws the saved exception, if the finished job saved one.
     void rethrowSaved() const;
+    /// Whether the finished job saved an exception for the loop.
+    bool savedAny() const { return finished() && saved_; }
 
     /// What the job logged, for the progress and log answers (loop's thread).
     Log::ConsoleMessages& console() { return *console_; }
 
   private:
     void run();
+    /// An exception other than `error`: saved for the loop by the rule
+    /// (an interruption is recorded as the run's outcome), or logged with
+    /// text and recorded as the failure.
+    void keepOrLog(const std::exception_ptr& caught, const std::string& text);
 
     Job job_;
     ErrorHandler on_error_;

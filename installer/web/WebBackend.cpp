@@ -115,10 +115,15 @@ bool WebBackend::installationRunning() const {
     return installation_ && !installation_->finalStatusAsked();
 }
 
+bool WebBackend::installationUnfinished() const {
+    return installationRunning() && !installation_->finished();
+}
+
 void WebBackend::loopInterruptionPoint() const {
-    if (installationRunning()) return Progress::interruption_point();
-    // Pages alone change nothing on the system: the status goes on telling
-    // the last installation's outcome.
+    if (installationUnfinished()) return Progress::interruption_point();
+    // Pages alone change nothing on the system, nor does a stop once the
+    // installation has ended (its job recorded the outcome): the status goes
+    // on telling the last installation's outcome.
     const Progress::OutcomeKept kept;
     Progress::interruption_point();
 }
@@ -146,7 +151,8 @@ void WebBackend::receiveRequest() {
     try {
         transport_->receive();
     } catch (const Progress::Interrupted& interrupted) {
-        if (!installationRunning()) throw;
+        // An installation that has ended takes no stop: the wizard ends.
+        if (!installationUnfinished()) throw;
         Log(Log::DEBUG)
             << "DEBUG: web_ui: swallowing interruption exception in main thread "
             << "and reinjecting it to be thrown in background installation thread instead "

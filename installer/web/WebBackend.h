@@ -191,6 +191,8 @@ class WebBackend {
     /// Whether an installation job runs whose final status the pages have
     /// not yet asked for.
     bool installationRunning() const;
+    /// That, and the job has not ended yet: a stop is the job's to carry out.
+    bool installationUnfinished() const;
     /// The loop's interruption point: while no installation job runs, a
     /// stop ends the wizard and leaves the status block's outcome alone.
     void loopInterruptionPoint() const;

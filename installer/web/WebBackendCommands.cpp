@@ -338,8 +338,11 @@ void WebBackend::sendProgressAnswer(ProgressText text) {
     view.console = delta
                        ? escape_js(last_line_pieces(installation_->console().get_new_messages()))
                        : newlines_to_br(last_line_pieces(installation_->console().get_messages()));
-    view.finished = finished && view.console.size() <= 2;
-    view.success = installation_->succeeded();
+    // A job that ends the program (a stop) gets no later answer: this one
+    // tells its outcome, whatever output comes with it.
+    const bool last = installation_->savedAny();
+    view.finished = last || (finished && view.console.size() <= 2);
+    view.success = installation_->succeeded() && !last;
     view.progressTimeout = settings_.progress_timeout;
     view.webPort = settings_.server.port;
     if (!session_.catalogue()) throw backend_error("releases not selected yet");
@@ -348,6 +351,8 @@ void WebBackend::sendProgressAnswer(ProgressText text) {
                     << (finished ? "true" : "false");
     if (finished) {
         installation_->setFinalStatusAsked();
+        // The browser learns the outcome before the program ends.
+        if (last) transport_->sendAnswer(*protocol_.getAnswer());
         installation_->rethrowSaved();
     }
     Log(Log::DEBUG) << "DEBUG: web_ui: end of 'get_progress' command processing.";

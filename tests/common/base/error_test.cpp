@@ -49,6 +49,36 @@ TEST(ErrorTest, ReportAddsTheSentencesTheCodesChoose) {
     }
 }
 
+// The marks that say what the package step changed take the place of the
+// state's sentence: nothing, or only the bootstrapper, whose line (the
+// message's last) says so itself.
+TEST(ErrorTest, MarksOfWhatChangedReplaceTheStatesSentence) {
+    const std::string stable = text("error_sys_stable"), unchanged = text("error_sys_unchanged"),
+                      need = text("error_supp_need");
+    const struct {
+        int mark;
+        std::string expected;
+    } cases[] = {
+        {0, "apt failed\nonly vx-bootstrap\n" + stable + "\n" + need},
+        // Another mark leaves the sentence as it is.
+        {error::PROXY_LOGIN_REFUSED, "apt failed\nonly vx-bootstrap\n" + stable + "\n" + need},
+        {error::PACKAGES_UNCHANGED, "apt failed\nonly vx-bootstrap\n" + unchanged + "\n" + need},
+        {error::ONLY_BOOTSTRAPPER_CHANGED, "apt failed\nonly vx-bootstrap\n" + need},
+    };
+    for (const auto& c : cases) {
+        error e = error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NEEDED);
+        e << "only vx-bootstrap";
+        e.push_back();
+        e << "apt failed";
+        if (c.mark) e.addMark(c.mark);
+        EXPECT_EQ(c.expected, e.report()) << c.mark;
+    }
+    error bare = error::packages();
+    bare.addMark(error::ONLY_BOOTSTRAPPER_CHANGED);
+    bare.lines.clear();
+    EXPECT_EQ("\n" + text("error_supp_maybe"), bare.report()) << "no line: nothing to take back";
+}
+
 TEST(ErrorTest, NamedErrorsCarryTheirClassAndTheUsualCodes) {
     const struct {
         error made;

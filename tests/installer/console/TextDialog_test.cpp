@@ -110,8 +110,9 @@ TEST(TextDialogTest, EndOfInputEndsEveryKindOfQuestionWithTheLostSessionError) {
         for (const char* typed : {"", c.rejected}) {
             const error e = endOfInputError(typed, c.make);
             EXPECT_EQ(lost + "\n", e.message()) << c.what << " after '" << typed << "'";
-            expectCodes(e, error::SYSTEM, error::REPEAT_MAY_HELP, error::STATE_UNSET,
-                        error::SUPPORT_NONE, c.what);
+            // A session the operator ended asks nothing of the operator.
+            EXPECT_EQ(e.message(), e.report()) << c.what;
+            EXPECT_EQ(error::SYSTEM, e.e_class) << c.what;
         }
     }
 }

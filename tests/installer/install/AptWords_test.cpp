@@ -6,6 +6,7 @@
 #include "common/base/error.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
+#include "installer/install/AptFetchFailure.h"
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
 #include "installer/install/AptStatusLine.h"
@@ -155,6 +156,37 @@ TEST(AptStatusLineTest, ReadsTheRecordsOfTheStatusChannel) {
         EXPECT_EQ(c.percent, read.percent) << c.line;
         EXPECT_EQ(c.text, read.text) << c.line;
     }
+}
+
+// apt's reasons for a file it could not fetch: only those where no answer
+// came name the mirror as one that stopped answering; an error status or a
+// wrong file is an answer, which apt's own line describes.
+TEST(AptFetchFailureTest, OnlyAMirrorThatGaveNoAnswerIsNamed) {
+    const std::string fetch = "E: Failed to fetch http://127.0.0.1:8080/pool/vx-base.deb  ";
+    const struct {
+        std::string output;
+        const char* mirror;
+    } cases[] = {
+        {fetch + "Could not connect to 127.0.0.1:8080 (127.0.0.1). - connect (111: Connection "
+                 "refused)\nE: Unable to fetch some archives, maybe run apt-get update or try "
+                 "with --fix-missing?\n",
+         "http://127.0.0.1:8080"},
+        {"Get:1 http://127.0.0.1:8080 ./ vx-base 1.0 [900 B]\n" + fetch +
+             "Connection failed [IP: 127.0.0.1 8080]\n",
+         "http://127.0.0.1:8080"},
+        {fetch + "Error reading from server. Remote end closed connection [IP: 127.0.0.1 8080]\n",
+         "http://127.0.0.1:8080"},
+        {"E: Failed to fetch https://mirror.example.com/x.deb  Temporary failure resolving "
+         "'mirror.example.com'\n",
+         "https://mirror.example.com"},
+        {fetch + "404  Not Found [IP: 127.0.0.1 8080]\n", ""},
+        {fetch + "503  Connection refused by the backend\n", ""},
+        {fetch + "File has unexpected size (900 != 1000). Mirror sync in progress?\n", ""},
+        {"E: You don't have enough free space in /var/cache/apt/archives/.\n", ""},
+        {"W: Failed to fetch http://127.0.0.1:8080/x  Could not connect\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.mirror, apt_unanswering_mirror(c.output)) << c.output;
 }
 
 }  // namespace

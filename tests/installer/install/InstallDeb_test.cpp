@@ -216,6 +216,16 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
          100, 1, true, untouched, error::STATE_STABLE, "",
          "E: Failed to fetch http://127.0.0.1/pool/foo.deb  File has unexpected size (900 != "
          "1000). Mirror sync in progress? [IP: 127.0.0.1 80]"},
+        // The mirror stopped answering: what to do follows apt's words.
+        {"E: Failed to fetch http://127.0.0.1:9/pool/foo.deb  Could not connect to 127.0.0.1:9 "
+         "(127.0.0.1). - connect (111: Connection refused)\n"
+         "E: Unable to fetch some archives, maybe run apt-get update or try with "
+         "--fix-missing?\n",
+         100, 1, true, untouched, error::STATE_STABLE, "",
+         "E: Failed to fetch http://127.0.0.1:9/pool/foo.deb  Could not connect to 127.0.0.1:9 "
+         "(127.0.0.1). - connect (111: Connection refused)\n"
+         "The mirror http://127.0.0.1:9 stopped answering while the packages were downloaded. "
+         "Make sure that it answers again, then run the installation again."},
         {"W: Some warning\nE: You don't have enough free space in /var/cache/apt/archives/.\n", 100,
          1, true, untouched, error::STATE_STABLE, "",
          "E: You don't have enough free space in /var/cache/apt/archives/."},

@@ -33,7 +33,10 @@ class StandInInstaller : public Installer {
         journal_.push_back("packages " + std::to_string(list.size()) +
                            (fileops::exists(settings().failureFlagFile) ? " flagged" : ""));
         if (stopDuring == "packages") stopHere();
-        if (fail) throw failure;
+        // The package step's list holds the requested packages; the
+        // bootstrapper's, its packages alone.
+        if (fail && (!failPackageStepOnly || list != bootstrapperPackages()))
+            throw failure;
     }
     void installPost(bool all_components) override {
         if (stopDuring == "post") stopHere();
@@ -52,6 +55,7 @@ class StandInInstaller : public Installer {
     std::string stopDuring;
     int stopSignal = 0;
     bool fail = false;
+    bool failPackageStepOnly = false;  ///< the bootstrapper's packages go in
     error failure = error::packages() << "apt broke";
     bool journalRecovery = false;  ///< the journal tells the finishing of a cut package step
     /// What the package manager's database holds unfinished ("name version (state)").
@@ -455,6 +459,46 @@ TEST_F(InstallerSequenceTest, AnInterruptedPackageDatabaseIsRepairedWithoutTheFl
             EXPECT_FALSE(completing.completeInterruptedRun()) << row.what;
         }
         EXPECT_EQ((std::vector<std::string>{"recover"}), journal) << row.what;
+    }
+}
+
+// A package step that changed nothing says so, unless the run's
+// bootstrapper step installed packages before it: then it names them, with
+// their versions, in place of the sentence.
+TEST_F(InstallerSequenceTest, AFailedRunSaysWhatItsBootstrapperStepInstalled) {
+    Package boot("vx-bootstrap", "18.0.1-1");
+    const struct {
+        const char* what;
+        bool bootstrapper;
+        bool unchanged;  ///< the package step's error says it changed nothing
+        const char* told;
+        const char* untold;
+    } rows[] = {
+        {"no bootstrapper, nothing changed", false, true, "\napt broke\nNo package was changed.\n",
+         "bootstrapper"},
+        {"the bootstrapper installed, nothing else changed", true, true,
+         "\napt broke\nOnly the bootstrapper was installed (vx-bootstrap 18.0.1-1); no other "
+         "package was changed.\nPlease resolve",
+         "No package was changed."},
+        {"the bootstrapper installed, the step failed midway", true, false,
+         "\napt broke\nNot all packages were installed.\n", "bootstrapper"},
+    };
+    for (const auto& row : rows) {
+        fileops::remove(settings.failureFlagFile);
+        tree.bootstrapper.clear();
+        if (row.bootstrapper) tree.bootstrapper = {&boot};
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        installer.failPackageStepOnly = true;
+        if (row.unchanged) installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        try {
+            installer.install();
+            ADD_FAILURE() << row.what << ": no error";
+        } catch (const error& e) {
+            const std::string report = "\n" + e.report();
+            EXPECT_NE(std::string::npos, report.find(row.told)) << row.what << "\n" << report;
+            EXPECT_EQ(std::string::npos, report.find(row.untold)) << row.what << "\n" << report;
+        }
     }
 }
 

@@ -11,8 +11,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <csignal>
+
+#include "common/progress/Progress.h"
 #include "installer/downloads/FileFetcher.h"
 #include "tests/installer/downloads/DownloadTestSupport.h"
+#include "tests/support/Rerun.h"
 
 namespace {
 
@@ -100,6 +104,19 @@ TEST_F(FileGuardTest, AnUnansweringServerAtTheEndCostsOneShortAttempt) {
     EXPECT_NE(std::string::npos,
               logText().find("Error during checking for build updates at download site: "))
         << logText();
+}
+
+// A stop still to be honoured (one held until the installation finished)
+// skips the check, which could only swallow it, and stays for the run's end.
+TEST_F(FileGuardTest, AStopStillToBeHonouredSkipsTheCheckAndStaysPending) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    {
+        ProductInf3FileGuard guard(fetcher(), kBuild);
+        Progress::request_stop(SIGINT);
+    }
+    EXPECT_EQ(1u, mirror_.requestsFor(kPath).size());
+    EXPECT_TRUE(Progress::stop_requested());
+    EXPECT_FALSE(Progress::was_interrupted());
 }
 
 TEST_F(FileGuardTest, AFileThatCannotBeFetchedFailsTheGuard) {

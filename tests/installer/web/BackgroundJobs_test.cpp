@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "common/base/error.h"
+#include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
+#include "common/progress/ProgressShm.h"
 #include "installer/web/InstallationThread.h"
 #include "installer/web/SelfUpgradeJob.h"
 #include "tests/support/TempDir.h"
@@ -20,9 +23,24 @@ struct ExitStandIn {
 
 class BackgroundJobs : public ::testing::Test {
   protected:
-    BackgroundJobs() : log_(dir_.path() + "/test.log") {}
+    // The jobs record their outcome in the status block: the test's own,
+    // never the machine's.
+    BackgroundJobs()
+        : private_ipc_(::unshare(CLONE_NEWIPC) == 0), log_(dir_.path() + "/test.log") {
+        Lock::setPathForTests(dir_.file("installer.lock"));
+    }
+
+    /// What the status block tells of the run: "finished", "failed: " and
+    /// the text, or "" when it tells no outcome.
+    static std::string recordedOutcome() {
+        ProgressShm shm;
+        const ProgressShmBlock& block = *shm.block();
+        if (!block.finished) return "";
+        return block.failed ? "failed: " + std::string(block.error) : "finished";
+    }
 
     TempDir dir_;
+    const bool private_ipc_;
     TestLog log_;
 };
 
@@ -34,16 +52,22 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
         bool reported;  ///< the error handler ran
         bool saved;     ///< rethrowSaved throws
         const char* logged;
+        /// The outcome the status block tells, as recordedOutcome() says.
+        const char* recorded;
     } cases[] = {
-        {"success", [] {}, true, false, false, "do_job() entry"},
-        {"error", [] { throw error::packages() << "dpkg failed"; }, false, true, false, ""},
+        {"success", [] {}, true, false, false, "do_job() entry", "finished"},
+        {"error", [] { throw error::packages() << "dpkg failed"; }, false, true, false, "",
+         "failed: dpkg failed\nNot all packages were installed.\n"},
         {"interrupted", [] { throw Progress::Interrupted(15); }, false, false, true,
-         "cancelled by user"},
-        {"exit", [] { throw ExitStandIn{1}; }, false, false, true, "terminated by SystemExit"},
+         "cancelled by user", "failed: Interrupted by user"},
+        // The program's exit records its own outcome.
+        {"exit", [] { throw ExitStandIn{1}; }, false, false, true, "terminated by SystemExit", ""},
         {"std::exception", [] { throw std::runtime_error("bad_alloc-ish"); }, false, false, false,
-         "Unexpected exception: bad_alloc-ish"},
-        {"anything", [] { throw 42; }, false, false, false, "Unexpected exception caught"},
+         "Unexpected exception: bad_alloc-ish", "failed: Unexpected exception: bad_alloc-ish"},
+        {"anything", [] { throw 42; }, false, false, false, "Unexpected exception caught",
+         "failed: Unexpected exception caught"},
     };
+    ASSERT_TRUE(private_ipc_) << "unshare(CLONE_NEWIPC) failed; the tests run as root";
     const auto saveRule = [](const std::exception_ptr& caught) {
         try {
             std::rethrow_exception(caught);
@@ -58,6 +82,7 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
     FileLogLevel debug(Log::DEBUG);
     for (const auto& c : cases) {
         log_.restart();
+        Progress::stage(2, 3);
         std::string reported;
         InstallationThread job(
             c.job, [&](const error& e) { reported = e.message(); }, saveRule);
@@ -72,6 +97,10 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
             threw = true;
         }
         EXPECT_EQ(c.saved, threw) << c.what;
+        EXPECT_EQ(0u, recordedOutcome().find(c.recorded)) << c.what << ": " << recordedOutcome();
+        if (!*c.recorded) {
+            EXPECT_EQ("", recordedOutcome()) << c.what;
+        }
         EXPECT_NE(std::string::npos, log_.text().find(c.logged)) << c.what << "\n" << log_.text();
     }
 }

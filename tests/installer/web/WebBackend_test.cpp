@@ -33,6 +33,7 @@
 #include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/progress/Progress.h"
+#include "common/progress/ProgressShm.h"
 #include "common/text/tinybind.h"
 #include "common/transport/MessageFrame.h"
 #include "installer/components/ComponentsChangeset.h"
@@ -151,12 +152,14 @@ class StandInSession : public WizardSession {
             std::vector<std::string> environment;
             for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
             childEnvironment = environment;
+            if (installationFails) throw error::packages() << "apt broke";
             Log(Log::ERROR) << "Installation finished";
         };
     }
     std::vector<unsigned char> download(const std::string&) override { return {'P', 'N', 'G'}; }
 
     bool needSelfUpgrade = false;
+    bool installationFails = false;
     bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
@@ -889,6 +892,78 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
         << log;
     EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
+}
+
+// A failed installation is told as failed by its last progress answer and
+// in the status block, and ends nothing: the wizard goes on.
+TEST_F(WebBackendTest, AFailedInstallationIsToldAsFailed) {
+    REQUIRE_PRIVATE_IPC();
+    session_.installationFails = true;
+    start();
+    ask("get_releases_list");
+    ask("product_selection",
+        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+        "installation_type=\"\"/></products>");
+    ask("get_components_list");
+    ask("component_selection",
+        "<products><product id=\"vexon\"><components><component "
+        "id=\"base\" state=\"install\"/></components></product></products>");
+    ask("set_component_params",
+        "<products><product id=\"vexon\"><settings><setting "
+        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    session_.installing.open();
+    std::string answer;
+    for (int turn = 0; turn < 10000; ++turn) {
+        answer = ask("get_progress_delta");
+        if (answer.find("status=\"failed\"") != std::string::npos ||
+            answer.find("status=\"completed\"") != std::string::npos)
+            break;
+    }
+    EXPECT_NE(std::string::npos, answer.find("status=\"failed\"")) << answer;
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(0u, std::string(shm.block()->error).find("apt broke")) << shm.block()->error;
+    EXPECT_FALSE(done_);
+}
+
+// A stop after the installation has ended, its final status not yet asked
+// for (the browser went away): the wizard ends at once, and the status goes
+// on telling the installation's own outcome.
+TEST_F(WebBackendTest, AStopAfterTheInstallationEndedEndsTheWizardAndKeepsItsOutcome) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    REQUIRE_PRIVATE_IPC();
+    start();
+    ask("get_releases_list");
+    ask("product_selection",
+        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
+        "installation_type=\"\"/></products>");
+    ask("get_components_list");
+    ask("component_selection",
+        "<products><product id=\"vexon\"><components><component "
+        "id=\"base\" state=\"install\"/></components></product></products>");
+    ask("set_component_params",
+        "<products><product id=\"vexon\"><settings><setting "
+        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    session_.installing.open();
+    // The job has ended once it has recorded its outcome.
+    const auto finished = [] {
+        ProgressShm shm;
+        return shm.block()->finished != 0;
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!finished() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(finished()) << logText();
+
+    Progress::request_stop(SIGINT);
+    const auto stop_limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done_ && std::chrono::steady_clock::now() < stop_limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(done_) << "the stop was handed to a job that had ended\n" << logText();
+    loop_.join();
+    EXPECT_EQ("interrupted", ended_);
+    ProgressShm shm;
+    EXPECT_EQ(0, shm.block()->failed) << shm.block()->error;
 }
 
 /// The lines of a text file.

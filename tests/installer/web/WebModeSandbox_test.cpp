@@ -123,6 +123,37 @@ class WebModeSandbox : public ::testing::Test {
         child.stop();
         return output;
     }
+    /// A wizard's installation stopped while its first package step (the
+    /// bootstrapper's) runs: "stop-when" with how (SIGTERM to the installer,
+    /// or " ctrl-c"), the installer started with prefix. The checks every
+    /// stop shares are made here.
+    struct StoppedRun {
+        std::string output;  ///< the installer's
+        std::string steps;   ///< the browser's
+        std::string status;  ///< the status query's text afterwards
+    };
+    StoppedRun stopTheInstallation(const std::string& how, const std::string& prefix) {
+        root_.writeFile("/tmp/slow-install", "");
+        std::unique_ptr<sandbox::ChildProcess> installer =
+            startInstaller(" --disable-browser --no-daemon", "", prefix);
+        std::unique_ptr<sandbox::ChildProcess> wizard =
+            root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
+        const std::string stopped = client("stop-when /tmp/installing" + how);
+        EXPECT_TRUE(contains(stopped, "signalled")) << stopped;
+        StoppedRun run;
+        run.steps = outputOf(*wizard, "the wizard");
+        wizard->wait();
+        run.output = outputOf(*installer, "the installer");
+        const int status = installer->wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n"
+                                                                   << run.output;
+        EXPECT_TRUE(contains(run.output, "Interrupted by user")) << run.output;
+        EXPECT_FALSE(root_.run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded());
+        run.status = program("--query-status").output;
+        EXPECT_TRUE(contains(run.status, "Deckwright failed: Interrupted by user"))
+            << run.status << root_.readFile(kLog);
+        return run;
+    }
     std::string client(const std::string& arguments) {
         const sandbox::CommandResult result =
             root_.run("python3 /tmp/web_client.py " + kSocket + " " + arguments + " 2>&1");
@@ -162,6 +193,9 @@ TEST_F(WebModeSandbox, TheWizardInstallsTheSampleProduct) {
     EXPECT_FALSE(environment.empty()) << "apt-get never ran";
     EXPECT_FALSE(contains(environment, "WEB_SECRET")) << environment;
     EXPECT_FALSE(contains(environment, "DW_WEB_UI_SESSION_ID")) << environment;
+    // The status tells the outcome, as after the other front ends' runs.
+    const std::string shown = program("--query-status").output;
+    EXPECT_TRUE(contains(shown, "Deckwright finished.")) << shown;
 }
 
 // Any local user may make folders in /tmp before the wizard starts: none
@@ -230,27 +264,29 @@ TEST_F(WebModeSandbox, ASecretLinkUsedOnceIsRefusedByTheRestartedPageServer) {
 // step is stopped, the program says that it was interrupted and ends with
 // the status of a run stopped by the operator.
 TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
-    root_.writeFile("/tmp/slow-install", "");
-    std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
-    std::unique_ptr<sandbox::ChildProcess> wizard =
-        root_.start("python3 /tmp/web_client.py " + kSocket + " wizard 2>&1");
-    const std::string stopped = client("stop-when /tmp/installing");
-    EXPECT_TRUE(contains(stopped, "signalled")) << stopped;
-    const std::string steps = outputOf(*wizard, "the wizard");
-    wizard->wait();
-    const std::string output = outputOf(*installer, "the installer");
-    const int status = installer->wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << "\n" << output;
-    EXPECT_TRUE(contains(output, "Interrupted by user")) << output;
-    EXPECT_FALSE(contains(steps, "progress ok completed")) << steps;
-    EXPECT_FALSE(root_.run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded());
+    const StoppedRun run = stopTheInstallation("", "");
+    EXPECT_FALSE(contains(run.steps, "progress ok completed")) << run.steps;
     const std::string log = root_.readFile(kLog);
     EXPECT_TRUE(
         contains(log, "received termination signal and will stop working (signal number 15)"))
         << log;
     EXPECT_TRUE(contains(log, "Background installation job was cancelled by user")) << log;
-    const std::string shown = program("--query-status").output;
-    EXPECT_TRUE(contains(shown, "Deckwright failed: Interrupted by user")) << shown;
+}
+
+// Ctrl-C in the wizard's terminal (SIGINT to its process group, the page
+// server's too) while the bootstrapper's package step runs: the step ends,
+// the job stops, the browser's progress page is told that the installation
+// failed, and the status tells a stopped run in text and XML, as the
+// console wizard and the command line do.
+TEST_F(WebModeSandbox, CtrlCDuringTheBootstrapperStepIsRecordedAsAStoppedRun) {
+    // The wizard leads a process group of its own, as a terminal's job does.
+    const StoppedRun run = stopTheInstallation(" ctrl-c", "setsid ");
+    EXPECT_TRUE(contains(run.output, "ERROR: Interrupted by user")) << run.output;
+    EXPECT_TRUE(contains(run.steps, "progress ok failed")) << run.steps << "\n" << run.output;
+    EXPECT_TRUE(root_.run("dpkg -s vx-bootstrap | grep -q 'ok installed'").succeeded());
+    EXPECT_FALSE(contains(run.status, "Deckwright finished.")) << run.status;
+    const std::string xml = program("--query-status --enable-xml-output").output;
+    EXPECT_TRUE(contains(xml, "finished=\"true\" failed=\"true\"")) << xml;
 }
 
 // The web wizard's installation killed, the whole tree at once, while

@@ -14,8 +14,10 @@ Usage: web_client.py SOCKET wizard    walks the wizard to a finished installatio
                                       before the next page, the link again, then
                                       a login with root's password
        web_client.py SOCKET upgrade   the self-upgrade's answers and the restart
-       web_client.py SOCKET stop-when FILE
-                                      SIGTERM to the installer once FILE exists
+       web_client.py SOCKET stop-when FILE [ctrl-c]
+                                      SIGTERM to the installer once FILE exists;
+                                      with ctrl-c, SIGINT to its process group,
+                                      as a terminal sends it
 Prints one line per step: "<step> <status> <detail>".
 """
 import http.client
@@ -34,9 +36,9 @@ import xml.etree.ElementTree as ET
 PATIENCE = 400
 
 
-def exchange(path, request):
+def exchange(path, request, patience=120):
     data = request.encode("utf-8")
-    deadline = time.monotonic() + 120
+    deadline = time.monotonic() + patience
     while True:
         client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
@@ -133,8 +135,13 @@ def wizard(path):
         print("progress gave up after %d s: %s" % (PATIENCE, ",".join(statuses)), flush=True)
         return
     report("progress", answer, ",".join(statuses))
-    if answer is not None:
-        report("exit", exchange(path, command("exit")))
+    if answer is None:
+        return
+    try:
+        report("exit", exchange(path, command("exit"), patience=5))
+    except OSError:
+        # A stopped installation's answer was the installer's last.
+        print("exit gone", flush=True)
 
 
 def https_get(port, target, cookie="", body=None):
@@ -208,9 +215,10 @@ def installer_pid():
     return 0
 
 
-def stop_when(marker):
-    """SIGTERM to the installer once the marker file exists; nothing when it
-    never does, or when no installer runs."""
+def stop_when(marker, ctrl_c=False):
+    """SIGTERM to the installer once the marker file exists (or SIGINT to its
+    process group, the page server too, as Ctrl-C in its terminal); nothing
+    when it never does, or when no installer runs."""
     deadline = time.monotonic() + PATIENCE
     while not os.path.exists(marker):
         if time.monotonic() > deadline:
@@ -221,7 +229,10 @@ def stop_when(marker):
     if pid == 0:
         print("no installer running: not signalled", flush=True)
         return
-    os.kill(pid, signal.SIGTERM)
+    if ctrl_c:
+        os.killpg(os.getpgid(pid), signal.SIGINT)
+    else:
+        os.kill(pid, signal.SIGTERM)
     print("signalled %d" % pid, flush=True)
 
 
@@ -307,7 +318,7 @@ def main():
     elif action == "upgrade":
         upgrade(path)
     elif action == "stop-when":
-        stop_when(sys.argv[3])
+        stop_when(sys.argv[3], sys.argv[4:] == ["ctrl-c"])
     else:
         answer = exchange(path, sys.argv[3])
         print("none" if answer is None else ET.tostring(answer, encoding="unicode"), flush=True)
