@@ -34,8 +34,8 @@ TEST(PrivateDirectory, EachRuleRefusesWhatOnlyItRefuses) {
              ASSERT_EQ(0, ::rmdir(boost::filesystem::path(path).parent_path().c_str()));
          },
          "", 0700},
-        {"own and private", [](const std::string& path,
-                               const TempDir&) { ASSERT_EQ(0, ::mkdir(path.c_str(), 0700)); },
+        {"own and private",
+         [](const std::string& path, const TempDir&) { ASSERT_EQ(0, ::mkdir(path.c_str(), 0700)); },
          "", 0700},
         {"own, open to others: closed",
          [](const std::string& path, const TempDir&) {

@@ -104,7 +104,8 @@ TEST(LockFileEntry, EachRuleOfAnInstallersFileRefusesWhatOnlyItRefuses) {
                 EXPECT_TRUE(S_ISREG(opened.st_mode)) << row.what;
                 EXPECT_EQ(0u, opened.st_uid) << row.what;
                 EXPECT_EQ(0600u, opened.st_mode & 07777) << row.what;
-                EXPECT_NE(std::string::npos, warning.find(row.words)) << row.what << ": " << warning;
+                EXPECT_NE(std::string::npos, warning.find(row.words))
+                    << row.what << ": " << warning;
                 break;
             case Outcome::REFUSED:
                 EXPECT_LT(fd.get(), 0) << row.what;

@@ -40,9 +40,9 @@ DownloadSettings everyDownload() {
 std::string fields(const Context& context) {
     return "gpg-skipped=" + std::to_string(context.skipGpgCheck) +
            " repos-skipped=" + std::to_string(context.skipRepositoriesCheck) +
-           " retries=" + std::to_string(context.downloadRetryCount) + " proxy=" +
-           context.proxy.user + ":" + context.proxy.password + "@" + context.proxy.host + ":" +
-           std::to_string(context.proxy.port) + " root=" + context.root;
+           " retries=" + std::to_string(context.downloadRetryCount) +
+           " proxy=" + context.proxy.user + ":" + context.proxy.password + "@" +
+           context.proxy.host + ":" + std::to_string(context.proxy.port) + " root=" + context.root;
 }
 
 TEST(ContextOfRun, EachSwitchAndTheDownloadsProxyReachTheConfigurator) {

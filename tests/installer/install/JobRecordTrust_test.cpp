@@ -32,8 +32,7 @@ TEST(JobRecordTrust, EachRuleRefusesWhatOnlyItRefuses) {
         {"root's file others may write",
          [](const std::string& path) { ASSERT_EQ(0, ::chmod(path.c_str(), 0602)); }, false},
         {"another user's file of mode 0600",
-         [](const std::string& path) { ASSERT_EQ(0, ::chown(path.c_str(), 65534, 65534)); },
-         false},
+         [](const std::string& path) { ASSERT_EQ(0, ::chown(path.c_str(), 65534, 65534)); }, false},
         {"a link to root's file of mode 0600",
          [](const std::string& path) {
              ASSERT_EQ(0, ::rename(path.c_str(), (path + ".real").c_str()));

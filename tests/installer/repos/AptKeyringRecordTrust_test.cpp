@@ -1,8 +1,6 @@
 // The record of the product keyring and the keyring's copy decide which keys
 // APT trusts, so they are read only from root's own folder and files: each
 // rule refuses what only it refuses, and the record as written passes.
-#include "installer/repos/AptKeyringRecord.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "installer/repos/AptKeyringRecord.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 

@@ -54,8 +54,8 @@ TEST_F(ReportSenderLockTest, OnlyALockFileOfItsOwnUserGivesTheSenderItsTurn) {
              ASSERT_EQ(0, ::chown(p.c_str(), 65534, 65534));
          },
          false},
-        {"a FIFO of its own user", [](const std::string& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0600)); },
-         false},
+        {"a FIFO of its own user",
+         [](const std::string& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0600)); }, false},
     };
     std::size_t received = 0;
     for (const auto& row : rows) {
