@@ -47,7 +47,7 @@ TEST(JobRecordTrust, EachRuleRefusesWhatOnlyItRefuses) {
         row.spoil(path);
         const JobRecord read = JobRecord::read(path);
         EXPECT_EQ(row.read, !read.empty()) << row.what;
-        if (row.read) EXPECT_EQ(record.text(), read.text()) << row.what;
+        EXPECT_EQ(row.read ? record.text() : JobRecord().text(), read.text()) << row.what;
     }
 }
 
