@@ -32,7 +32,7 @@ TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_S
 
 # The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
 FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
-                catalogue settings download_bounds http_request cookies resolver_plans
+                catalogue settings download_bounds http_request cookies resolver_plans backend_protocol
 FUZZ_SECONDS ?= 60
 # The string pool never frees (by design), so a long run of the targets that
 # intern every name they read grows until libFuzzer's memory limit stops it,

@@ -31,8 +31,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
-#include "web_ui/SessionStore.h"
 
 namespace {
 
@@ -135,10 +133,10 @@ std::string csrfTokenOf(const std::string& page) {
     return match[1];
 }
 
-/// A page server with a new one-time secret and no session yet.
+/// A page server with a new one-time secret and no session yet (each server
+/// has a fresh state of its own).
 std::unique_ptr<PageServerThread> freshServer(const TempDir& work) {
     FixtureBackend::shared().useFolder(WEB_PAGES_FIXTURES_DIR);
-    reset_login_state(SessionStore());
     return std::unique_ptr<PageServerThread>(new PageServerThread(work.file("empty"), kSecret));
 }
 

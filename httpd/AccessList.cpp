@@ -87,6 +87,17 @@ std::string clientAddressText(const struct sockaddr_storage& address) {
     return text;
 }
 
+std::string clientNetworkText(const struct sockaddr_storage& address) {
+    std::uint32_t ipv4 = 0;
+    if (clientIpv4(address, &ipv4) || address.ss_family != AF_INET6)
+        return clientAddressText(address);
+    struct in6_addr prefix = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    std::memset(prefix.s6_addr + 8, 0, 8);
+    char text[INET6_ADDRSTRLEN] = "-";
+    inet_ntop(AF_INET6, &prefix, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
 unsigned clientPort(const struct sockaddr_storage& address) {
     if (address.ss_family == AF_INET)
         return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);

@@ -36,5 +36,10 @@ bool clientIpv4(const struct sockaddr_storage& address, std::uint32_t* ipv4);
 /// The client's address as text: dotted for IPv4 (mapped ones too), the
 /// usual colon form for IPv6.
 std::string clientAddressText(const struct sockaddr_storage& address);
+/// The network the client's address belongs to, as the connection cap
+/// counts it: an IPv4 address (mapped ones too) is its own network, an IPv6
+/// one counts as its /64 ("2001:db8:1:2::/64"), since one holder of an IPv6
+/// network gets a /64 and can send from any address in it.
+std::string clientNetworkText(const struct sockaddr_storage& address);
 /// The client's port.
 unsigned clientPort(const struct sockaddr_storage& address);

@@ -34,6 +34,7 @@ Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
       socket_(fd, tls ? ctx->tls : nullptr),
       peer_(peer),
       peerText_(clientAddressText(peer)),
+      network_(clientNetworkText(peer)),
       localPort_(localPort),
       input_(ctx->maxHead + ctx->maxBody),
       output_(kOutputSize),
@@ -125,9 +126,11 @@ void Connection::giveBackInput() {
 
 
 Connection::Clock::time_point Connection::deadline() const {
-    if (phase_ == kResponse && bodyIncomplete() && exchange_.bodyDeadline < deadline_)
-        return exchange_.bodyDeadline;
-    return deadline_;
+    Clock::time_point when = deadline_;
+    if (phase_ == kResponse && bodyIncomplete() && exchange_.bodyDeadline < when)
+        when = exchange_.bodyDeadline;
+    if (sendClockRunning() && exchange_.sendDeadline < when) when = exchange_.sendDeadline;
+    return when;
 }
 
 bool Connection::awaitingRequest() const {
@@ -161,6 +164,44 @@ void Connection::updateBodyDeadline() {
     const Clock::time_point furthest = Clock::now() + std::chrono::seconds(ctx_->bodyTimeout);
     exchange_.bodyDeadline =
         exchange_.bodyDeadline > furthest - earned ? furthest : exchange_.bodyDeadline + earned;
+}
+
+bool Connection::sendClockRunning() const {
+    return phase_ == kResponse && exchange_.sendDeadline != Clock::time_point::max() &&
+           exchange_.sendStoodSince == Clock::time_point::max();
+}
+
+void Connection::runSendClock() {
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point furthest = now + std::chrono::seconds(ctx_->idleTimeout);
+    if (exchange_.sendDeadline == Clock::time_point::max()) {
+        exchange_.sendDeadline = furthest;
+        exchange_.sendCounted = exchange_.bytesSent;
+    } else if (exchange_.sendStoodSince != Clock::time_point::max()) {
+        // The time it stood is given back, but nothing is banked by it.
+        const Clock::duration stood = now - exchange_.sendStoodSince;
+        exchange_.sendDeadline =
+            exchange_.sendDeadline > furthest - stood ? furthest : exchange_.sendDeadline + stood;
+    }
+    exchange_.sendStoodSince = Clock::time_point::max();
+}
+
+void Connection::stopSendClock() {
+    if (exchange_.sendDeadline != Clock::time_point::max() &&
+        exchange_.sendStoodSince == Clock::time_point::max())
+        exchange_.sendStoodSince = Clock::now();
+}
+
+void Connection::updateSendDeadline() {
+    // As the body's deadline: from the totals, so that no fraction is lost.
+    const std::uint64_t rate = static_cast<std::uint64_t>(ctx_->minSendRate);
+    const std::chrono::milliseconds earned(static_cast<std::int64_t>(
+        exchange_.bytesSent * 1000 / rate - exchange_.sendCounted * 1000 / rate));
+    exchange_.sendCounted = exchange_.bytesSent;
+    const Clock::time_point furthest = Clock::now() + std::chrono::seconds(ctx_->idleTimeout);
+    exchange_.sendDeadline = exchange_.sendDeadline > furthest - earned
+                                 ? furthest
+                                 : exchange_.sendDeadline + earned;
 }
 
 bool Connection::turn(short clientRevents, short /*producerRevents*/) {
@@ -285,14 +326,21 @@ void Connection::produce() {
 }
 
 void Connection::writeClient() {
+    if (exchange_.suspended || output_.empty()) {
+        stopSendClock();  // nothing waits for the client
+        return;
+    }
+    runSendClock();
     while (!exchange_.suspended && !output_.empty() && !clientFailed_) {
         const long n = socket_.write(output_.data(), output_.size());
         if (n == ClientSocket::kFailed) clientFailed_ = true;
-        if (n <= 0) return;
+        if (n <= 0) break;
         output_.consume(static_cast<std::size_t>(n));
         exchange_.bytesSent += static_cast<std::uint64_t>(n);
         touch(ctx_->idleTimeout);
     }
+    updateSendDeadline();
+    if (output_.empty()) stopSendClock();
 }
 
 void Connection::finishResponse() {

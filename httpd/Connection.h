@@ -31,6 +31,14 @@ class FileCache;
 /// output shut, the client's remaining bytes read and dropped for a moment,
 /// so that it sees the whole response rather than a reset.
 ///
+/// An answer that waits for its client to take it has a send deadline of
+/// its own: the idle time-out from when it began to wait, moved a second on
+/// by every minimum send rate's worth of bytes the client takes, but never
+/// further than the idle time-out ahead. Only the time the answer waits for
+/// the client counts: while the server has nothing to send, the clock
+/// stands. A client that reads a little now and then is never idle, but it
+/// falls behind this deadline and is closed.
+///
 /// Its input buffer grows beyond its first block only by what the server's
 /// body budget still has; a connection refused that room is starved, and its
 /// worker closes the body that has waited longest. A buffer that grew is
@@ -56,7 +64,8 @@ class Connection {
     int producerFd() const;
     short producerEvents() const;
     /// When the connection's current time-out ends: while a body is still
-    /// to come, its body deadline at the latest.
+    /// to come, its body deadline at the latest; while an answer waits for
+    /// the client, its send deadline at the latest.
     Clock::time_point deadline() const;
     /// Whether the connection waits for a request it has not wholly sent
     /// (its head, or the rest of a body that no handler has begun to take
@@ -130,6 +139,8 @@ class Connection {
     const std::string& user() const { return exchange_.user; }
     void setUser(const std::string& user) { exchange_.user = user; }
     const std::string& peerAddress() const { return peerText_; }
+    /// The client's network, as the connection cap counts it.
+    const std::string& peerNetwork() const { return network_; }
     unsigned peerPort() const;
     unsigned localPort() const { return localPort_; }
     bool isTls() const { return socket_.isTls(); }
@@ -166,6 +177,16 @@ class Connection {
     void updateBodyDeadline();
     /// Body bytes received so far.
     std::uint64_t bodyReceived() const;
+    /// Starts the send deadline when the answer begins to wait for the
+    /// client, or lets it run on after the server had nothing to send (the
+    /// time it stood is not the client's); stops it when the client has
+    /// taken everything.
+    void runSendClock();
+    void stopSendClock();
+    /// Moves the send deadline on by what the bytes the client took since
+    /// the last count earned, never further than the idle time-out ahead.
+    void updateSendDeadline();
+    bool sendClockRunning() const;
     void end();
 
     dwhttpd_ctx* ctx_;
@@ -173,6 +194,7 @@ class Connection {
     ClientSocket socket_;
     struct sockaddr_storage peer_;
     std::string peerText_;
+    std::string network_;
     unsigned localPort_;
     IoBuffer input_;
     IoBuffer output_;
@@ -206,6 +228,12 @@ class Connection {
         /// The body bytes whose earned time the deadline holds.
         std::uint64_t bodyCounted = 0;
         Clock::time_point bodyDeadline = Clock::time_point::max();
+        /// The answer's send deadline (max: the answer has not waited for
+        /// the client yet), since when its clock stands (max: it runs), and
+        /// the bytes sent whose earned time the deadline holds.
+        Clock::time_point sendDeadline = Clock::time_point::max();
+        Clock::time_point sendStoodSince = Clock::time_point::max();
+        std::uint64_t sendCounted = 0;
         ResponseProducer::Step lastStep = ResponseProducer::kMore;
         bool responseDone = false;
         bool lengthKnown = false;

@@ -123,7 +123,7 @@ void serveInetdClient(dwhttpd_ctx* ctx, int fd) {
                        clientAddressText(peer).c_str());
         endInetdProcess(ctx);
     }
-    ctx->perAddress.take(clientAddressText(peer), 0);
+    ctx->perNetwork.take(clientNetworkText(peer), 0);
     ctx->workers.front()->hand(fd, false, peer);
 }
 
@@ -184,7 +184,8 @@ void readLimits(dwhttpd_ctx* ctx) {
     // The options refuse a rate of 0 (ServerOptions::check); what is left
     // without a value is the default.
     ctx->minBodyRate = options.number(ServerOptions::kMinBodyRate, 500);
-    ctx->maxPerAddress = options.number(ServerOptions::kMaxConnsPerAddress, 32);
+    ctx->minSendRate = options.number(ServerOptions::kMinSendRate, 4096);
+    ctx->maxPerNetwork = options.number(ServerOptions::kMaxConnsPerNetwork, 32);
     ctx->maxBody = static_cast<std::size_t>(options.number(ServerOptions::kMaxBodySize, 1 << 20));
     ctx->maxPut = static_cast<std::uint64_t>(options.number(ServerOptions::kMaxPutSize, 64L << 20));
     ctx->bodyBudget.setLimit(

@@ -10,20 +10,18 @@
 #include "httpd/Connection.h"
 #include "httpd/Worker.h"
 
-bool AddressCounter::take(const std::string& address, long cap) {
+bool NetworkCounter::take(const std::string& network, long cap) {
     std::lock_guard<std::mutex> lock(mutex_);
-    long& count = counts_[address];
-    if (cap > 0 && count >= cap) {
-        if (count == 0) counts_.erase(address);
-        return false;
-    }
+    long& count = counts_[network];
+    // A network at its cap holds connections: its entry stays.
+    if (cap > 0 && count >= cap) return false;
     ++count;
     return true;
 }
 
-void AddressCounter::give(const std::string& address) {
+void NetworkCounter::give(const std::string& network) {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto found = counts_.find(address);
+    auto found = counts_.find(network);
     if (found == counts_.end()) return;
     if (--found->second <= 0) counts_.erase(found);
 }

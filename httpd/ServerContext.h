@@ -35,13 +35,17 @@ struct Listener {
 /// Flags of dwhttpd_report.
 enum { kReportFatal = 1, kReportLog = 2 };
 
-/// Counts the connections of each client address, for the cap per address.
-/// Shared by the listener thread and the workers.
-class AddressCounter {
+/// Counts the connections of each client network (clientNetworkText), for
+/// the cap per network: one holder of an IPv6 /64 has as many places as one
+/// IPv4 address, however many of its addresses it sends from. A connection
+/// takes its place when it is accepted and gives it back when it ends, not
+/// at the end of each of its requests. Shared by the listener thread and the
+/// workers.
+class NetworkCounter {
   public:
-    /// Counts one more for address; false (and nothing counted) at the cap.
-    bool take(const std::string& address, long cap);
-    void give(const std::string& address);
+    /// Counts one more for network; false (and nothing counted) at the cap.
+    bool take(const std::string& network, long cap);
+    void give(const std::string& network);
 
   private:
     std::mutex mutex_;
@@ -84,7 +88,7 @@ struct dwhttpd_ctx {
     std::FILE* accessLog = nullptr;
     std::FILE* errorLog = nullptr;
     std::mutex logMutex;
-    AddressCounter perAddress;
+    NetworkCounter perNetwork;
     BodyBudget bodyBudget;
     /// Changes with every change the server makes to the files it serves
     /// or to its options: the workers' file caches forget what they knew.
@@ -113,7 +117,14 @@ struct dwhttpd_ctx {
     /// that came nearly whole and then drips ends this long after its burst.
     long bodyTimeout = 30;
     long minBodyRate = 500;
-    long maxPerAddress = 32;
+    /// The bytes of an answer a second that its client must take while the
+    /// answer waits for it: the answer's send deadline starts the idle
+    /// time-out after it began to wait, and every minSendRate bytes the
+    /// client takes move it a second on, never further than the idle
+    /// time-out ahead. A client that reads a little now and then (and so is
+    /// never idle) cannot hold its connection for ever.
+    long minSendRate = 4096;
+    long maxPerNetwork = 32;
 };
 
 /// The error reporter of the server: the message on standard error and,

@@ -8,7 +8,8 @@
 ///
 /// Besides the classic options the table holds the limits against slow and
 /// hostile clients (header, body and idle time-outs, the least rate of a
-/// body, the connection cap per address, the body cap, the memory all bodies
+/// body, the least rate at which a client takes an answer, the connection
+/// cap per client network, the body cap, the memory all bodies
 /// together may hold), so that an operator or a test can set them like any
 /// other option. Their values are whole numbers in a range: any other is
 /// refused with the option's name, as an unknown option is.
@@ -44,14 +45,15 @@ class ServerOptions {
         kThreads = 26,
         kHeaderTimeout = 27,
         kIdleTimeout = 28,
-        kMaxConnsPerAddress = 29,
+        kMaxConnsPerNetwork = 29,
         kMaxBodySize = 30,
         kMaxPutSize = 31,
         kFirstByteTimeout = 32,
         kBodyTimeout = 33,
         kMinBodyRate = 34,
         kBodyBufferBudget = 35,
-        kOptionCount = 36,
+        kMinSendRate = 36,
+        kOptionCount = 37,
     };
 
     struct Row {

@@ -47,7 +47,7 @@ Worker::~Worker() {
     }
     for (const auto& connection : connections_) {
         connection->abort();
-        ctx_->perAddress.give(connection->peerAddress());
+        ctx_->perNetwork.give(connection->peerNetwork());
     }
     connections_.clear();
     for (int fd : control_)
@@ -63,7 +63,7 @@ void Worker::hand(int fd, bool tls, const struct sockaddr_storage& peer) {
     const ControlRecord record = {0, fd, tls ? 1 : 0, peer};
     if (::write(control_[1], &record, sizeof record) != static_cast<ssize_t>(sizeof record)) {
         --count_;
-        ctx_->perAddress.give(clientAddressText(peer));
+        ctx_->perNetwork.give(clientNetworkText(peer));
         ::close(fd);
     }
 }
@@ -75,7 +75,7 @@ bool Worker::add(int fd, bool tls, const struct sockaddr_storage& peer) {
     std::unique_ptr<Connection> connection(
         new Connection(ctx_, &fileCache_, fd, tls, peer, clientPort(local)));
     if (!connection->ok()) {
-        ctx_->perAddress.give(connection->peerAddress());
+        ctx_->perNetwork.give(connection->peerNetwork());
         return false;
     }
     if (!thread_.joinable()) ++count_;
@@ -142,7 +142,7 @@ bool Worker::closeLongestWaiting(bool bodiesOnly) {
 }
 
 void Worker::remove(std::size_t index) {
-    ctx_->perAddress.give(connections_[index]->peerAddress());
+    ctx_->perNetwork.give(connections_[index]->peerNetwork());
     connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(index));
     --count_;
     // An inetd-mode server serves its one connection and ends.

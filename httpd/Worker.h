@@ -29,7 +29,7 @@ class Worker {
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    /// Takes an accepted socket (its client's address already counted).
+    /// Takes an accepted socket (its client's network already counted).
     /// On a worker with its own thread the socket travels through the
     /// control channel; call this from the listener's thread.
     void hand(int fd, bool tls, const struct sockaddr_storage& peer);

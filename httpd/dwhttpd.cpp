@@ -59,17 +59,17 @@ void acceptClients(dwhttpd_ctx* ctx, const Listener& listener) {
         int fd = ::accept4(listener.fd, reinterpret_cast<sockaddr*>(&peer), &length,
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
-        const std::string address = clientAddressText(peer);
+        const std::string network = clientNetworkText(peer);
         if (!ctx->acl.allows(peer)) {
             dwhttpd_report(ctx, kReportLog, nullptr, "%s is not allowed to connect",
-                           address.c_str());
+                           clientAddressText(peer).c_str());
             ::close(fd);
-        } else if (!ctx->perAddress.take(address, ctx->maxPerAddress)) {
+        } else if (!ctx->perNetwork.take(network, ctx->maxPerNetwork)) {
             dwhttpd_report(ctx, kReportLog, nullptr, "%s has too many connections",
-                           address.c_str());
+                           network.c_str());
             ::close(fd);
         } else if ((fd = descriptorInRange(ctx, fd)) < 0) {
-            ctx->perAddress.give(address);
+            ctx->perNetwork.give(network);
         } else {
             leastBusyWorker(ctx)->hand(fd, listener.tls, peer);
         }

@@ -455,6 +455,18 @@ void fill_console_messages_ar(MessageMap& messages) {
         "لم تكتمل عملية التثبيت الأخيرة. شغّل 'deckwright update' لإكمالها.";
     messages["status_installation_cut_by"] =
         "لم تكتمل عملية التثبيت الأخيرة. شغّل '%s' لإكمالها.";
+    messages["cut_job_finished_too"] =
+        "انقطع تشغيل سابق قبل أن يكتمل ('%s'): يُكمل هذا التشغيل تلك المهمة مع تغييره الخاص.";
+    messages["cut_job_unfinishable"] =
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن إكمال مهمتها ('%s') من هذا المصدر الذي لا يوفر %s. حدّد بالخيار --source مصدرًا يوفرها. شغّل '%s' لإكمالها بالقدر الذي يسمح به هذا المصدر.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن إكمال مهمتها ('%s') من هذا المصدر الذي لا يوفر %s. حدّد بالخيار --source مصدرًا يوفرها.";
+    messages["cut_record_unreadable"] =
+        "لم تكتمل عملية التثبيت الأخيرة، ولا يمكن قراءة سجل مهمتها (%s): %s. أكمل تلك المهمة بالأمر الذي بدأها مع ذكر الإصدار والمكونات (install أو upgrade أو add أو remove)، وحتى ذلك الحين يُرفض أي أمر لا يذكرها.%s";
+    messages["cut_record_found"] =
+        "تُظهر قاعدة بيانات الحزم حزمًا غير مكتملة: %s، والإصدارات المثبتة: %s.";
+    messages["cut_record_likely"] =
+        "شغّل '%s' لإكمالها إن كانت تلك هي المهمة.";
     messages["stop_held"] =
         "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
     messages["stop_was_held"] =
@@ -743,7 +755,9 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "يتم تنزيل موجز كتالوج الإضافات...";
     messages["comps_no_options"] = "لا يحتوي أي من المكونات على إعدادات تثبيت.";
     messages["status_locked_holder"] =
-        "القفل محجوز بواسطة العملية %s. شغّل 'deckwright stop' لإيقافها.";
+        "القفل محجوز بواسطة العملية %s. انتظر حتى تنتهي (يعرض 'deckwright --query-status' ما تقوم به)، أو شغّل 'deckwright stop' لإيقافها.";
+    messages["status_locked_holder_web"] =
+        "القفل محجوز بواسطة معالج الويب (العملية %s)، وهو لا يثبّت شيئًا الآن. أكمله أو اتركه في المتصفح، أو شغّل 'deckwright stop' لإنهائه.";
     messages["webinterface_certificate_fingerprint"] =
         "  البصمة SHA-256 لشهادة واجهة الويب: %s\n";
 

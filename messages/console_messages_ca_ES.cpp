@@ -508,6 +508,18 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "La darrera instal·lació no ha acabat. Executeu 'deckwright update' per acabar-la.";
     messages["status_installation_cut_by"] =
         "La darrera instal·lació no ha acabat. Executeu '%s' per acabar-la.";
+    messages["cut_job_finished_too"] =
+        "Una execució anterior es va interrompre abans d'acabar ('%s'): aquesta execució acaba aquella tasca juntament amb el seu propi canvi.";
+    messages["cut_job_unfinishable"] =
+        "La darrera instal·lació no va acabar i la seva tasca ('%s') no es pot acabar des d'aquest origen, que no ofereix %s. Indiqueu amb --source un origen que l'ofereixi. Executeu '%s' per acabar-la fins on aquest origen permet.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "La darrera instal·lació no va acabar i la seva tasca ('%s') no es pot acabar des d'aquest origen, que no ofereix %s. Indiqueu amb --source un origen que l'ofereixi.";
+    messages["cut_record_unreadable"] =
+        "La darrera instal·lació no va acabar i el registre de la seva tasca (%s) no es pot llegir: %s. Acabeu aquella tasca amb l'ordre que la va iniciar, indicant-ne la versió i els components (install, upgrade, add o remove); fins aleshores es rebutja una ordre que no els indiqui.%s";
+    messages["cut_record_found"] =
+        "La base de paquets mostra paquets sense acabar: %s; versions instal·lades: %s.";
+    messages["cut_record_likely"] =
+        "Executeu '%s' per acabar-la si aquella era la tasca.";
     messages["stop_held"] =
         "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
     messages["stop_was_held"] =
@@ -829,7 +841,9 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["comps_no_options"] =
         "Cap dels components no té opcions de configuració d'instal·lació.";
     messages["status_locked_holder"] =
-        "El bloqueig el té el procés %s. Executeu 'deckwright stop' per aturar-lo.";
+        "El bloqueig el té el procés %s. Espereu que acabi ('deckwright --query-status' mostra què fa) o executeu 'deckwright stop' per aturar-lo.";
+    messages["status_locked_holder_web"] =
+        "El bloqueig el té l'assistent web (procés %s), que ara no instal·la res. Acabeu-lo o sortiu-ne al navegador, o executeu 'deckwright stop' per tancar-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empremta SHA-256 del certificat de la interfície web: %s\n";
 

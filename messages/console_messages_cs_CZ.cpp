@@ -494,6 +494,18 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Poslední instalace nebyla dokončena. Dokončete ji příkazem 'deckwright update'.";
     messages["status_installation_cut_by"] =
         "Poslední instalace nebyla dokončena. Dokončete ji příkazem '%s'.";
+    messages["cut_job_finished_too"] =
+        "Předchozí běh byl přerušen před dokončením ('%s'): tento běh dokončí jeho úlohu spolu se svou vlastní změnou.";
+    messages["cut_job_unfinishable"] =
+        "Poslední instalace nebyla dokončena a její úlohu ('%s') nelze z tohoto zdroje dokončit, protože nenabízí %s. Zadejte pomocí --source zdroj, který ji nabízí. Spusťte '%s', abyste ji dokončili, nakolik to tento zdroj dovolí.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Poslední instalace nebyla dokončena a její úlohu ('%s') nelze z tohoto zdroje dokončit, protože nenabízí %s. Zadejte pomocí --source zdroj, který ji nabízí.";
+    messages["cut_record_unreadable"] =
+        "Poslední instalace nebyla dokončena a záznam její úlohy (%s) nelze přečíst: %s. Dokončete tuto úlohu příkazem, který ji zahájil, s uvedením vydání a komponent (install, upgrade, add nebo remove); do té doby je příkaz, který je neuvádí, odmítnut.%s";
+    messages["cut_record_found"] =
+        "Databáze balíčků ukazuje nedokončené balíčky: %s; nainstalovaná vydání: %s.";
+    messages["cut_record_likely"] =
+        "Spusťte '%s' k jejímu dokončení, pokud to byla ta úloha.";
     messages["stop_held"] =
         "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
     messages["stop_was_held"] =
@@ -812,7 +824,9 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Stahování kanálu Katalogu rozšíření...";
     messages["comps_no_options"] = "Žádná ze součástí nemá nastavení instalace.";
     messages["status_locked_holder"] =
-        "Zámek drží proces %s. Zastavíte ho příkazem 'deckwright stop'.";
+        "Zámek drží proces %s. Počkejte, až skončí ('deckwright --query-status' ukáže, co právě dělá), nebo jej zastavte příkazem 'deckwright stop'.";
+    messages["status_locked_holder_web"] =
+        "Zámek drží webový průvodce (proces %s), který teď nic neinstaluje. Dokončete jej nebo jej opusťte v prohlížeči, nebo jej ukončete příkazem 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Otisk SHA-256 certifikátu webového rozhraní: %s\n";
 

@@ -494,6 +494,18 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Den seneste installation blev ikke fuldført. Kør 'deckwright update' for at fuldføre den.";
     messages["status_installation_cut_by"] =
         "Den seneste installation blev ikke fuldført. Kør '%s' for at fuldføre den.";
+    messages["cut_job_finished_too"] =
+        "En tidligere kørsel blev afbrudt før den var færdig ('%s'): denne kørsel afslutter det job sammen med sin egen ændring.";
+    messages["cut_job_unfinishable"] =
+        "Den sidste installation blev ikke fuldført, og dens job ('%s') kan ikke fuldføres fra denne kilde, som ikke tilbyder %s. Angiv med --source en kilde, der tilbyder det. Kør '%s' for at fuldføre den, så vidt denne kilde tillader.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Den sidste installation blev ikke fuldført, og dens job ('%s') kan ikke fuldføres fra denne kilde, som ikke tilbyder %s. Angiv med --source en kilde, der tilbyder det.";
+    messages["cut_record_unreadable"] =
+        "Den sidste installation blev ikke fuldført, og registreringen af dens job (%s) kan ikke læses: %s. Fuldfør det job med den kommando, der startede det, med angivelse af udgivelse og komponenter (install, upgrade, add eller remove); indtil da afvises en kommando, der ikke angiver dem.%s";
+    messages["cut_record_found"] =
+        "Pakkedatabasen viser ufærdige pakker: %s; installerede udgivelser: %s.";
+    messages["cut_record_likely"] =
+        "Kør '%s' for at fuldføre den, hvis det var jobbet.";
     messages["stop_held"] =
         "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
     messages["stop_was_held"] =
@@ -803,7 +815,9 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Downloader feedet fra udvidelseskataloget...";
     messages["comps_no_options"] = "Ingen af komponenterne har installationsindstillinger.";
     messages["status_locked_holder"] =
-        "Låsen holdes af proces %s. Kør 'deckwright stop' for at stoppe den.";
+        "Låsen holdes af proces %s. Vent på, at den slutter ('deckwright --query-status' viser, hvad den laver), eller kør 'deckwright stop' for at stoppe den.";
+    messages["status_locked_holder_web"] =
+        "Låsen holdes af webguiden (proces %s), som ikke installerer noget nu. Gør den færdig eller forlad den i browseren, eller kør 'deckwright stop' for at afslutte den.";
     messages["webinterface_certificate_fingerprint"] =
         "  Webgrænsefladens certifikats SHA-256-fingeraftryk: %s\n";
 

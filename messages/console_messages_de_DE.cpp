@@ -515,6 +515,18 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "Die letzte Installation wurde nicht abgeschlossen. Führen Sie 'deckwright update' aus, um sie abzuschließen.";
     messages["status_installation_cut_by"] =
         "Die letzte Installation wurde nicht abgeschlossen. Führen Sie '%s' aus, um sie abzuschließen.";
+    messages["cut_job_finished_too"] =
+        "Ein früherer Lauf wurde vor seinem Ende abgebrochen ('%s'): Dieser Lauf schließt dessen Aufgabe zusammen mit der eigenen Änderung ab.";
+    messages["cut_job_unfinishable"] =
+        "Die letzte Installation wurde nicht abgeschlossen, und ihre Aufgabe ('%s') kann aus dieser Quelle nicht abgeschlossen werden, die %s nicht anbietet. Geben Sie mit --source eine Quelle an, die es anbietet. Führen Sie '%s' aus, um sie abzuschließen, soweit diese Quelle es erlaubt.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Die letzte Installation wurde nicht abgeschlossen, und ihre Aufgabe ('%s') kann aus dieser Quelle nicht abgeschlossen werden, die %s nicht anbietet. Geben Sie mit --source eine Quelle an, die es anbietet.";
+    messages["cut_record_unreadable"] =
+        "Die letzte Installation wurde nicht abgeschlossen, und die Aufzeichnung ihrer Aufgabe (%s) kann nicht gelesen werden: %s. Schließen Sie diese Aufgabe mit dem Befehl ab, der sie begonnen hat, mit ihrem Release und ihren Komponenten (install, upgrade, add oder remove); ein Befehl, der sie nicht nennt, wird bis dahin abgelehnt.%s";
+    messages["cut_record_found"] =
+        "Die Paketdatenbank zeigt unfertige Pakete: %s; installierte Releases: %s.";
+    messages["cut_record_likely"] =
+        "Führen Sie '%s' aus, um sie abzuschließen, falls das die Aufgabe war.";
     messages["stop_held"] =
         "Stopp angefordert: Zuerst werden der Paketschritt und die Aktionen nach der Installation abgeschlossen";
     messages["stop_was_held"] =
@@ -855,8 +867,9 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Feed des Erweiterungskatalogs wird heruntergeladen...";
     messages["comps_no_options"] = "Keine der Komponenten hat Installationseinstellungen.";
     messages["status_locked_holder"] =
-        "Die Sperre wird von Prozess %s gehalten. Führen Sie 'deckwright stop' aus, um ihn "
-        "zu beenden.";
+        "Die Sperre wird von Prozess %s gehalten. Warten Sie, bis er endet ('deckwright --query-status' zeigt, was er gerade tut), oder führen Sie 'deckwright stop' aus, um ihn zu beenden.";
+    messages["status_locked_holder_web"] =
+        "Die Sperre wird vom Web-Assistenten (Prozess %s) gehalten, der gerade nichts installiert. Schließen Sie ihn im Browser ab oder verlassen Sie ihn, oder führen Sie 'deckwright stop' aus, um ihn zu beenden.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-Fingerabdruck des Zertifikats der Weboberfläche: %s\n";
 

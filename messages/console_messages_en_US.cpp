@@ -481,6 +481,18 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "The last installation did not finish. Run 'deckwright update' to finish it.";
     messages["status_installation_cut_by"] =
         "The last installation did not finish. Run '%s' to finish it.";
+    messages["cut_job_finished_too"] =
+        "An earlier run was cut before it finished ('%s'): this run finishes that job together with its own change.";
+    messages["cut_job_unfinishable"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source. Run '%s' to finish it as far as this source can.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "The last installation did not finish, and its job ('%s') cannot be finished from this source, which does not offer %s. Name a source that offers it with --source.";
+    messages["cut_record_unreadable"] =
+        "The last installation did not finish, and the record of its job (%s) cannot be read: %s. Finish that job with the command that started it, naming its release and components (install, upgrade, add or remove); a command that does not name them is refused until then.%s";
+    messages["cut_record_found"] =
+        "The package database shows packages left unfinished: %s; installed releases: %s.";
+    messages["cut_record_likely"] =
+        "Run '%s' to finish it if that was the job.";
     messages["stop_held"] =
         "Stop requested: the package step and post-installation actions finish first";
     messages["stop_was_held"] =
@@ -806,7 +818,11 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Downloading Extensions Catalog feed...";
     messages["comps_no_options"] = "None of the components have installation settings.";
     messages["status_locked_holder"] =
-        "The lock is held by process %s. Run 'deckwright stop' to stop it.";
+        "The lock is held by process %s. Wait for it to end ('deckwright --query-status' shows "
+        "what it is doing), or run 'deckwright stop' to stop it.";
+    messages["status_locked_holder_web"] =
+        "The lock is held by the web wizard (process %s), which is installing nothing now. "
+        "Finish or leave it in the browser, or run 'deckwright stop' to end it.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint of the web interface's certificate: %s\n";
 }

@@ -513,6 +513,18 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "La última instalación no finalizó. Ejecute 'deckwright update' para finalizarla.";
     messages["status_installation_cut_by"] =
         "La última instalación no finalizó. Ejecute '%s' para finalizarla.";
+    messages["cut_job_finished_too"] =
+        "Una ejecución anterior se interrumpió antes de terminar ('%s'): esta ejecución termina esa tarea junto con su propio cambio.";
+    messages["cut_job_unfinishable"] =
+        "La última instalación no terminó y su tarea ('%s') no puede terminarse desde este origen, que no ofrece %s. Indique con --source un origen que lo ofrezca. Ejecute '%s' para terminarla hasta donde este origen permite.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "La última instalación no terminó y su tarea ('%s') no puede terminarse desde este origen, que no ofrece %s. Indique con --source un origen que lo ofrezca.";
+    messages["cut_record_unreadable"] =
+        "La última instalación no terminó y el registro de su tarea (%s) no puede leerse: %s. Termine esa tarea con la orden que la inició, indicando su versión y sus componentes (install, upgrade, add o remove); hasta entonces se rechaza una orden que no los indique.%s";
+    messages["cut_record_found"] =
+        "La base de paquetes muestra paquetes sin terminar: %s; versiones instaladas: %s.";
+    messages["cut_record_likely"] =
+        "Ejecute '%s' para terminarla si esa era la tarea.";
     messages["stop_held"] =
         "Detención solicitada: primero terminan el paso de paquetes y las acciones posteriores a la instalación";
     messages["stop_was_held"] =
@@ -834,7 +846,9 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Descargando la fuente del catálogo de extensiones...";
     messages["comps_no_options"] = "Ninguno de los componentes tiene configuración de instalación.";
     messages["status_locked_holder"] =
-        "El bloqueo lo tiene el proceso %s. Ejecute 'deckwright stop' para detenerlo.";
+        "El bloqueo lo tiene el proceso %s. Espere a que termine ('deckwright --query-status' muestra lo que está haciendo) o ejecute 'deckwright stop' para detenerlo.";
+    messages["status_locked_holder_web"] =
+        "El bloqueo lo tiene el asistente web (proceso %s), que ahora no está instalando nada. Termínelo o salga de él en el navegador, o ejecute 'deckwright stop' para cerrarlo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Huella digital SHA-256 del certificado de la interfaz web: %s\n";
 

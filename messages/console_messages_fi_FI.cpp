@@ -494,6 +494,18 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla 'deckwright update'.";
     messages["status_installation_cut_by"] =
         "Viimeisin asennus ei valmistunut. Viimeistele se suorittamalla '%s'.";
+    messages["cut_job_finished_too"] =
+        "Aiempi ajo keskeytyi ennen valmistumistaan ('%s'): tämä ajo viimeistelee sen työn oman muutoksensa ohella.";
+    messages["cut_job_unfinishable"] =
+        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna valinnalla --source lähde, joka tarjoaa sen. Suorita '%s' viimeistelläksesi sen niin pitkälle kuin tämä lähde sallii.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Viimeisin asennus ei valmistunut, eikä sen työtä ('%s') voi viimeistellä tästä lähteestä, joka ei tarjoa kohdetta %s. Anna valinnalla --source lähde, joka tarjoaa sen.";
+    messages["cut_record_unreadable"] =
+        "Viimeisin asennus ei valmistunut, eikä sen työn kirjausta (%s) voi lukea: %s. Viimeistele työ komennolla, joka sen aloitti, ja nimeä sen julkaisu ja komponentit (install, upgrade, add tai remove); siihen asti komento, joka ei nimeä niitä, hylätään.%s";
+    messages["cut_record_found"] =
+        "Pakettitietokanta näyttää keskeneräiset paketit: %s; asennetut julkaisut: %s.";
+    messages["cut_record_likely"] =
+        "Suorita '%s' viimeistelläksesi sen, jos se oli työ.";
     messages["stop_held"] =
         "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
     messages["stop_was_held"] =
@@ -801,7 +813,9 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Ladataan tunnisteluettelon syötettä...";
     messages["comps_no_options"] = "Millään komponentilla ei ole asennusasetuksia.";
     messages["status_locked_holder"] =
-        "Lukkoa pitää prosessi %s. Pysäytä se komennolla 'deckwright stop'.";
+        "Lukkoa pitää prosessi %s. Odota, että se päättyy ('deckwright --query-status' näyttää, mitä se tekee), tai pysäytä se komennolla 'deckwright stop'.";
+    messages["status_locked_holder_web"] =
+        "Lukkoa pitää ohjattu verkkoasennus (prosessi %s), joka ei nyt asenna mitään. Vie se loppuun tai poistu siitä selaimessa, tai lopeta se komennolla 'deckwright stop'.";
     messages["webinterface_certificate_fingerprint"] =
         "  Verkkokäyttöliittymän varmenteen SHA-256-sormenjälki: %s\n";
 

@@ -530,6 +530,18 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "La dernière installation ne s'est pas terminée. Exécutez 'deckwright update' pour la terminer.";
     messages["status_installation_cut_by"] =
         "La dernière installation ne s'est pas terminée. Exécutez '%s' pour la terminer.";
+    messages["cut_job_finished_too"] =
+        "Une exécution précédente a été interrompue avant sa fin ('%s') : cette exécution termine cette tâche avec sa propre modification.";
+    messages["cut_job_unfinishable"] =
+        "La dernière installation ne s'est pas terminée, et sa tâche ('%s') ne peut pas être terminée depuis cette source, qui n'offre pas %s. Indiquez avec --source une source qui l'offre. Exécutez '%s' pour la terminer autant que cette source le permet.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "La dernière installation ne s'est pas terminée, et sa tâche ('%s') ne peut pas être terminée depuis cette source, qui n'offre pas %s. Indiquez avec --source une source qui l'offre.";
+    messages["cut_record_unreadable"] =
+        "La dernière installation ne s'est pas terminée, et l'enregistrement de sa tâche (%s) ne peut pas être lu : %s. Terminez cette tâche avec la commande qui l'a lancée, en nommant sa version et ses composants (install, upgrade, add ou remove) ; d'ici là, une commande qui ne les nomme pas est refusée.%s";
+    messages["cut_record_found"] =
+        "La base de paquets montre des paquets inachevés : %s ; versions installées : %s.";
+    messages["cut_record_likely"] =
+        "Exécutez '%s' pour la terminer si c'était la tâche.";
     messages["stop_held"] =
         "Arrêt demandé : l'étape des paquets et les actions post-installation se terminent d'abord";
     messages["stop_was_held"] =
@@ -871,7 +883,9 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Téléchargement du flux du catalogue d'extensions...";
     messages["comps_no_options"] = "Aucun composant n'a de paramètres d'installation.";
     messages["status_locked_holder"] =
-        "Le verrou est détenu par le processus %s. Exécutez 'deckwright stop' pour l'arrêter.";
+        "Le verrou est détenu par le processus %s. Attendez qu'il se termine ('deckwright --query-status' indique ce qu'il fait) ou exécutez 'deckwright stop' pour l'arrêter.";
+    messages["status_locked_holder_web"] =
+        "Le verrou est détenu par l'assistant web (processus %s), qui n'installe rien pour le moment. Terminez-le ou quittez-le dans le navigateur, ou exécutez 'deckwright stop' pour l'arrêter.";
     messages["webinterface_certificate_fingerprint"] =
         "  Empreinte SHA-256 du certificat de l'interface web : %s\n";
 

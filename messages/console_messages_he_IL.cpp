@@ -463,6 +463,18 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "ההתקנה האחרונה לא הסתיימה. הפעל את 'deckwright update' כדי להשלים אותה.";
     messages["status_installation_cut_by"] =
         "ההתקנה האחרונה לא הסתיימה. הפעל את '%s' כדי להשלים אותה.";
+    messages["cut_job_finished_too"] =
+        "ריצה קודמת נקטעה לפני שהסתיימה ('%s'): ריצה זו משלימה את המשימה הזו יחד עם השינוי שלה.";
+    messages["cut_job_unfinishable"] =
+        "ההתקנה האחרונה לא הסתיימה, ואת המשימה שלה ('%s') אי אפשר להשלים ממקור זה, שאינו מציע את %s. ציינו באמצעות --source מקור שמציע אותה. הריצו '%s' כדי להשלים אותה ככל שמקור זה מאפשר.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "ההתקנה האחרונה לא הסתיימה, ואת המשימה שלה ('%s') אי אפשר להשלים ממקור זה, שאינו מציע את %s. ציינו באמצעות --source מקור שמציע אותה.";
+    messages["cut_record_unreadable"] =
+        "ההתקנה האחרונה לא הסתיימה, ואת רישום המשימה שלה (%s) אי אפשר לקרוא: %s. השלימו את המשימה בפקודה שהתחילה אותה, בציון הגרסה והרכיבים (install, upgrade, add או remove); עד אז פקודה שאינה מציינת אותם נדחית.%s";
+    messages["cut_record_found"] =
+        "מסד החבילות מראה חבילות שלא הושלמו: %s; גרסאות מותקנות: %s.";
+    messages["cut_record_likely"] =
+        "הריצו '%s' כדי להשלים אותה אם זו הייתה המשימה.";
     messages["stop_held"] =
         "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
     messages["stop_was_held"] =
@@ -751,7 +763,9 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "מוריד את ההזנה של קטלוג ההרחבות...";
     messages["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
     messages["status_locked_holder"] =
-        "הנעילה מוחזקת על ידי תהליך %s. הפעל 'deckwright stop' כדי לעצור אותו.";
+        "הנעילה מוחזקת על ידי תהליך %s. המתן לסיומו ('deckwright --query-status' מראה מה הוא עושה), או הפעל 'deckwright stop' כדי לעצור אותו.";
+    messages["status_locked_holder_web"] =
+        "הנעילה מוחזקת על ידי אשף האינטרנט (תהליך %s), שאינו מתקין דבר כעת. סיים אותו או צא ממנו בדפדפן, או הפעל 'deckwright stop' כדי לסגור אותו.";
     messages["webinterface_certificate_fingerprint"] =
         "  טביעת האצבע SHA-256 של האישור של ממשק האינטרנט: %s\n";
 

@@ -519,6 +519,18 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a 'deckwright update' parancsot.";
     messages["status_installation_cut_by"] =
         "A legutóbbi telepítés nem fejeződött be. A befejezéshez futtassa a '%s' parancsot.";
+    messages["cut_job_finished_too"] =
+        "Egy korábbi futás befejezés előtt megszakadt ('%s'): ez a futás a saját módosításával együtt befejezi azt a feladatot.";
+    messages["cut_job_unfinishable"] =
+        "Az utolsó telepítés nem fejeződött be, és a feladata ('%s') nem fejezhető be ebből a forrásból, amely nem kínálja ezt: %s. Adjon meg a --source kapcsolóval olyan forrást, amely kínálja. Futtassa a(z) '%s' parancsot, hogy befejezze, amennyire ez a forrás engedi.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Az utolsó telepítés nem fejeződött be, és a feladata ('%s') nem fejezhető be ebből a forrásból, amely nem kínálja ezt: %s. Adjon meg a --source kapcsolóval olyan forrást, amely kínálja.";
+    messages["cut_record_unreadable"] =
+        "Az utolsó telepítés nem fejeződött be, és a feladatának feljegyzése (%s) nem olvasható: %s. Fejezze be a feladatot azzal a paranccsal, amely elindította, megnevezve a kiadást és az összetevőket (install, upgrade, add vagy remove); addig az ezeket meg nem nevező parancsot elutasítjuk.%s";
+    messages["cut_record_found"] =
+        "A csomagadatbázis befejezetlen csomagokat mutat: %s; telepített kiadások: %s.";
+    messages["cut_record_likely"] =
+        "Futtassa a(z) '%s' parancsot a befejezéséhez, ha ez volt a feladat.";
     messages["stop_held"] =
         "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
     messages["stop_was_held"] =
@@ -838,8 +850,9 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "A Bővítménykatalógus hírcsatornájának letöltése...";
     messages["comps_no_options"] = "Egyik összetevőnek sincsenek telepítési beállításai.";
     messages["status_locked_holder"] =
-        "A zárolást a(z) %s folyamat tartja. Leállításához futtassa a 'deckwright stop' "
-        "parancsot.";
+        "A zárolást a(z) %s folyamat tartja. Várja meg, amíg befejeződik (a 'deckwright --query-status' megmutatja, mit csinál), vagy állítsa le a 'deckwright stop' paranccsal.";
+    messages["status_locked_holder_web"] =
+        "A zárolást a webes varázsló (%s folyamat) tartja, amely most semmit sem telepít. Fejezze be vagy lépjen ki belőle a böngészőben, vagy állítsa le a 'deckwright stop' paranccsal.";
     messages["webinterface_certificate_fingerprint"] =
         "  A webes felület tanúsítványának SHA-256 ujjlenyomata: %s\n";
 

@@ -498,6 +498,18 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Instalasi terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
     messages["status_installation_cut_by"] =
         "Instalasi terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
+    messages["cut_job_finished_too"] =
+        "Proses sebelumnya terputus sebelum selesai ('%s'): proses ini menyelesaikan tugas itu bersama perubahannya sendiri.";
+    messages["cut_job_unfinishable"] =
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya sejauh yang dimungkinkan sumber ini.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Instalasi terakhir tidak selesai, dan tugasnya ('%s') tidak dapat diselesaikan dari sumber ini, yang tidak menawarkan %s. Sebutkan sumber yang menawarkannya dengan --source.";
+    messages["cut_record_unreadable"] =
+        "Instalasi terakhir tidak selesai, dan catatan tugasnya (%s) tidak dapat dibaca: %s. Selesaikan tugas itu dengan perintah yang memulainya, sebutkan rilis dan komponennya (install, upgrade, add, atau remove); sampai saat itu perintah yang tidak menyebutkannya ditolak.%s";
+    messages["cut_record_found"] =
+        "Basis data paket menunjukkan paket yang belum selesai: %s; rilis terpasang: %s.";
+    messages["cut_record_likely"] =
+        "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =
@@ -808,7 +820,9 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Mengunduh umpan Katalog Ekstensi...";
     messages["comps_no_options"] = "Tidak ada komponen yang memiliki pengaturan pemasangan.";
     messages["status_locked_holder"] =
-        "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+        "Kunci dipegang oleh proses %s. Tunggu hingga selesai ('deckwright --query-status' menunjukkan apa yang sedang dikerjakannya), atau jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["status_locked_holder_web"] =
+        "Kunci dipegang oleh wizard web (proses %s), yang sedang tidak memasang apa pun. Selesaikan atau tinggalkan di peramban, atau jalankan 'deckwright stop' untuk mengakhirinya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Sidik jari SHA-256 sertifikat antarmuka web: %s\n";
 

@@ -514,6 +514,18 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "L'ultima installazione non è stata completata. Eseguire 'deckwright update' per completarla.";
     messages["status_installation_cut_by"] =
         "L'ultima installazione non è stata completata. Eseguire '%s' per completarla.";
+    messages["cut_job_finished_too"] =
+        "Un'esecuzione precedente è stata interrotta prima della fine ('%s'): questa esecuzione completa quel lavoro insieme alla propria modifica.";
+    messages["cut_job_unfinishable"] =
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra. Eseguire '%s' per completarla per quanto questa sorgente consente.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "L'ultima installazione non è terminata e il suo lavoro ('%s') non può essere completato da questa sorgente, che non offre %s. Indicare con --source una sorgente che lo offra.";
+    messages["cut_record_unreadable"] =
+        "L'ultima installazione non è terminata e la registrazione del suo lavoro (%s) non può essere letta: %s. Completare quel lavoro con il comando che lo ha avviato, indicandone release e componenti (install, upgrade, add o remove); fino ad allora un comando che non li indica viene rifiutato.%s";
+    messages["cut_record_found"] =
+        "Il database dei pacchetti mostra pacchetti non completati: %s; release installate: %s.";
+    messages["cut_record_likely"] =
+        "Eseguire '%s' per completarla se era quello il lavoro.";
     messages["stop_held"] =
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =
@@ -832,7 +844,9 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Download del feed del catalogo delle estensioni...";
     messages["comps_no_options"] = "Nessuno dei componenti ha impostazioni di installazione.";
     messages["status_locked_holder"] =
-        "Il blocco è detenuto dal processo %s. Eseguire 'deckwright stop' per arrestarlo.";
+        "Il blocco è tenuto dal processo %s. Attendere che termini ('deckwright --query-status' mostra cosa sta facendo) oppure eseguire 'deckwright stop' per arrestarlo.";
+    messages["status_locked_holder_web"] =
+        "Il blocco è tenuto dalla procedura guidata web (processo %s), che ora non sta installando nulla. Completarla o uscirne nel browser, oppure eseguire 'deckwright stop' per chiuderla.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impronta digitale SHA-256 del certificato dell'interfaccia web: %s\n";
 

@@ -514,6 +514,18 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "前回のインストールは完了していません。完了するには 'deckwright update' を実行してください。";
     messages["status_installation_cut_by"] =
         "前回のインストールは完了していません。完了するには '%s' を実行してください。";
+    messages["cut_job_finished_too"] =
+        "以前の実行が完了前に中断されました ('%s'): この実行は自身の変更とあわせてその作業を完了します。";
+    messages["cut_job_unfinishable"] =
+        "前回のインストールは完了しておらず、その作業 ('%s') はこのソースからは完了できません。このソースは %s を提供していません。--source でそれを提供するソースを指定してください。このソースで可能な範囲で完了するには '%s' を実行してください。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "前回のインストールは完了しておらず、その作業 ('%s') はこのソースからは完了できません。このソースは %s を提供していません。--source でそれを提供するソースを指定してください。";
+    messages["cut_record_unreadable"] =
+        "前回のインストールは完了しておらず、その作業の記録 (%s) を読み取れません: %s。その作業を開始したコマンドで、リリースとコンポーネントを指定して完了してください (install, upgrade, add, remove)。それまでは、それらを指定しないコマンドは拒否されます。%s";
+    messages["cut_record_found"] =
+        "パッケージデータベースには未完了のパッケージ: %s、インストール済みリリース: %s が示されています。";
+    messages["cut_record_likely"] =
+        "それが作業だった場合は、完了するには '%s' を実行してください。";
     messages["stop_held"] =
         "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
     messages["stop_was_held"] =
@@ -826,7 +838,9 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "拡張機能カタログのフィードをダウンロードしています...";
     messages["comps_no_options"] = "インストール設定を持つコンポーネントはありません。";
     messages["status_locked_holder"] =
-        "ロックはプロセス %s が保持しています。停止するには 'deckwright stop' を実行してください。";
+        "ロックはプロセス %s が保持しています。終了するまで待つ ('deckwright --query-status' で処理内容を確認できます) か、'deckwright stop' を実行して停止してください。";
+    messages["status_locked_holder_web"] =
+        "ロックは Web ウィザード (プロセス %s) が保持していますが、現在は何もインストールしていません。ブラウザでウィザードを完了するか終了するか、'deckwright stop' を実行して終了してください。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web インターフェイスの証明書の SHA-256 フィンガープリント: %s\n";
 

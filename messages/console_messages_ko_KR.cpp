@@ -475,6 +475,18 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "마지막 설치가 완료되지 않았습니다. 완료하려면 'deckwright update'를 실행하십시오.";
     messages["status_installation_cut_by"] =
         "마지막 설치가 완료되지 않았습니다. 완료하려면 '%s'를 실행하십시오.";
+    messages["cut_job_finished_too"] =
+        "이전 실행이 완료되기 전에 중단되었습니다 ('%s'): 이 실행은 자체 변경과 함께 그 작업을 마칩니다.";
+    messages["cut_job_unfinishable"] =
+        "마지막 설치가 완료되지 않았으며 그 작업 ('%s')은 %s을(를) 제공하지 않는 이 소스에서는 완료할 수 없습니다. --source로 그것을 제공하는 소스를 지정하십시오. 이 소스가 허용하는 범위까지 완료하려면 '%s'을(를) 실행하십시오.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "마지막 설치가 완료되지 않았으며 그 작업 ('%s')은 %s을(를) 제공하지 않는 이 소스에서는 완료할 수 없습니다. --source로 그것을 제공하는 소스를 지정하십시오.";
+    messages["cut_record_unreadable"] =
+        "마지막 설치가 완료되지 않았으며 그 작업의 기록 (%s)을 읽을 수 없습니다: %s. 그 작업을 시작한 명령으로 릴리스와 구성 요소를 지정하여 완료하십시오 (install, upgrade, add 또는 remove). 그때까지 이를 지정하지 않는 명령은 거부됩니다.%s";
+    messages["cut_record_found"] =
+        "패키지 데이터베이스에 완료되지 않은 패키지: %s; 설치된 릴리스: %s이(가) 있습니다.";
+    messages["cut_record_likely"] =
+        "그것이 작업이었다면 완료하려면 '%s'을(를) 실행하십시오.";
     messages["stop_held"] =
         "중지 요청됨: 패키지 단계와 설치 후 작업이 먼저 완료됩니다";
     messages["stop_was_held"] =
@@ -774,7 +786,9 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Extensions Catalog 피드를 다운로드하는 중...";
     messages["comps_no_options"] = "설치 설정이 있는 구성 요소가 없습니다.";
     messages["status_locked_holder"] =
-        "프로세스 %s이(가) 잠금을 보유하고 있습니다. 중지하려면 'deckwright stop'을 실행하십시오.";
+        "프로세스 %s이(가) 잠금을 보유하고 있습니다. 끝날 때까지 기다리거나('deckwright --query-status'로 진행 상황 확인) 'deckwright stop'을 실행하여 중지하십시오.";
+    messages["status_locked_holder_web"] =
+        "웹 마법사(프로세스 %s)가 잠금을 보유하고 있지만 지금은 아무것도 설치하고 있지 않습니다. 브라우저에서 마법사를 완료하거나 나가거나 'deckwright stop'을 실행하여 종료하십시오.";
     messages["webinterface_certificate_fingerprint"] =
         "  웹 인터페이스 인증서의 SHA-256 지문: %s\n";
 

@@ -499,6 +499,18 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Pemasangan terakhir tidak selesai. Jalankan 'deckwright update' untuk menyelesaikannya.";
     messages["status_installation_cut_by"] =
         "Pemasangan terakhir tidak selesai. Jalankan '%s' untuk menyelesaikannya.";
+    messages["cut_job_finished_too"] =
+        "Larian terdahulu terputus sebelum selesai ('%s'): larian ini menyelesaikan tugas itu bersama perubahannya sendiri.";
+    messages["cut_job_unfinishable"] =
+        "Pemasangan terakhir tidak selesai, dan tugasnya ('%s') tidak boleh diselesaikan daripada sumber ini, yang tidak menawarkan %s. Nyatakan sumber yang menawarkannya dengan --source. Jalankan '%s' untuk menyelesaikannya setakat yang dibenarkan sumber ini.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Pemasangan terakhir tidak selesai, dan tugasnya ('%s') tidak boleh diselesaikan daripada sumber ini, yang tidak menawarkan %s. Nyatakan sumber yang menawarkannya dengan --source.";
+    messages["cut_record_unreadable"] =
+        "Pemasangan terakhir tidak selesai, dan rekod tugasnya (%s) tidak boleh dibaca: %s. Selesaikan tugas itu dengan arahan yang memulakannya, nyatakan keluaran dan komponennya (install, upgrade, add atau remove); sehingga itu arahan yang tidak menyatakannya ditolak.%s";
+    messages["cut_record_found"] =
+        "Pangkalan data pakej menunjukkan pakej yang belum selesai: %s; keluaran terpasang: %s.";
+    messages["cut_record_likely"] =
+        "Jalankan '%s' untuk menyelesaikannya jika itu tugasnya.";
     messages["stop_held"] =
         "Hentian diminta: langkah pakej dan tindakan selepas pemasangan diselesaikan dahulu";
     messages["stop_was_held"] =
@@ -811,7 +823,9 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Memuat turun suapan Katalog Sambungan...";
     messages["comps_no_options"] = "Tiada komponen yang mempunyai tetapan pemasangan.";
     messages["status_locked_holder"] =
-        "Kunci dipegang oleh proses %s. Jalankan 'deckwright stop' untuk menghentikannya.";
+        "Kunci dipegang oleh proses %s. Tunggu sehingga ia tamat ('deckwright --query-status' menunjukkan apa yang sedang dilakukannya), atau jalankan 'deckwright stop' untuk menghentikannya.";
+    messages["status_locked_holder_web"] =
+        "Kunci dipegang oleh wizard web (proses %s), yang tidak memasang apa-apa sekarang. Selesaikan atau tinggalkannya dalam pelayar, atau jalankan 'deckwright stop' untuk menamatkannya.";
     messages["webinterface_certificate_fingerprint"] =
         "  Cap jari SHA-256 sijil antara muka web: %s\n";
 

@@ -495,6 +495,18 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Den siste installasjonen ble ikke fullført. Kjør 'deckwright update' for å fullføre den.";
     messages["status_installation_cut_by"] =
         "Den siste installasjonen ble ikke fullført. Kjør '%s' for å fullføre den.";
+    messages["cut_job_finished_too"] =
+        "En tidligere kjøring ble avbrutt før den var ferdig ('%s'): denne kjøringen fullfører den jobben sammen med sin egen endring.";
+    messages["cut_job_unfinishable"] =
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det. Kjør '%s' for å fullføre den så langt denne kilden tillater.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Den siste installasjonen ble ikke fullført, og jobben dens ('%s') kan ikke fullføres fra denne kilden, som ikke tilbyr %s. Oppgi med --source en kilde som tilbyr det.";
+    messages["cut_record_unreadable"] =
+        "Den siste installasjonen ble ikke fullført, og registreringen av jobben (%s) kan ikke leses: %s. Fullfør jobben med kommandoen som startet den, med utgivelse og komponenter (install, upgrade, add eller remove); inntil da avvises en kommando som ikke oppgir dem.%s";
+    messages["cut_record_found"] =
+        "Pakkedatabasen viser uferdige pakker: %s; installerte utgivelser: %s.";
+    messages["cut_record_likely"] =
+        "Kjør '%s' for å fullføre den hvis det var jobben.";
     messages["stop_held"] =
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =
@@ -805,7 +817,9 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Laster ned strømmen fra utvidelseskatalogen...";
     messages["comps_no_options"] = "Ingen av komponentene har installasjonsinnstillinger.";
     messages["status_locked_holder"] =
-        "Låsen holdes av prosess %s. Kjør 'deckwright stop' for å stoppe den.";
+        "Låsen holdes av prosess %s. Vent til den er ferdig ('deckwright --query-status' viser hva den gjør), eller kjør 'deckwright stop' for å stoppe den.";
+    messages["status_locked_holder_web"] =
+        "Låsen holdes av nettveiviseren (prosess %s), som ikke installerer noe nå. Fullfør eller forlat den i nettleseren, eller kjør 'deckwright stop' for å avslutte den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtrykk for webgrensesnittets sertifikat: %s\n";
 

@@ -510,6 +510,18 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "De laatste installatie is niet voltooid. Voer 'deckwright update' uit om deze te voltooien.";
     messages["status_installation_cut_by"] =
         "De laatste installatie is niet voltooid. Voer '%s' uit om deze te voltooien.";
+    messages["cut_job_finished_too"] =
+        "Een eerdere uitvoering werd afgebroken voordat deze klaar was ('%s'): deze uitvoering maakt die taak af samen met de eigen wijziging.";
+    messages["cut_job_unfinishable"] =
+        "De laatste installatie is niet voltooid, en de taak ervan ('%s') kan niet worden afgemaakt vanuit deze bron, die %s niet aanbiedt. Geef met --source een bron op die het aanbiedt. Voer '%s' uit om haar af te maken voor zover deze bron het toelaat.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "De laatste installatie is niet voltooid, en de taak ervan ('%s') kan niet worden afgemaakt vanuit deze bron, die %s niet aanbiedt. Geef met --source een bron op die het aanbiedt.";
+    messages["cut_record_unreadable"] =
+        "De laatste installatie is niet voltooid, en het verslag van de taak (%s) kan niet worden gelezen: %s. Maak die taak af met de opdracht die haar begon, met haar release en componenten (install, upgrade, add of remove); tot dan wordt een opdracht die ze niet noemt geweigerd.%s";
+    messages["cut_record_found"] =
+        "De pakketdatabase toont onvoltooide pakketten: %s; geïnstalleerde releases: %s.";
+    messages["cut_record_likely"] =
+        "Voer '%s' uit om haar af te maken als dat de taak was.";
     messages["stop_held"] =
         "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
     messages["stop_was_held"] =
@@ -835,8 +847,9 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Feed van de Vexon-uitbreidingscatalogus downloaden...";
     messages["comps_no_options"] = "Geen van de componenten heeft installatie-instellingen.";
     messages["status_locked_holder"] =
-        "De vergrendeling wordt vastgehouden door proces %s. Voer 'deckwright stop' uit om "
-        "het te stoppen.";
+        "De vergrendeling wordt vastgehouden door proces %s. Wacht tot het klaar is ('deckwright --query-status' toont wat het doet), of voer 'deckwright stop' uit om het te stoppen.";
+    messages["status_locked_holder_web"] =
+        "De vergrendeling wordt vastgehouden door de webwizard (proces %s), die nu niets installeert. Voltooi of verlaat hem in de browser, of voer 'deckwright stop' uit om hem te beëindigen.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-vingerafdruk van het certificaat van de webinterface: %s\n";
 

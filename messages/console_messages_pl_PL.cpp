@@ -492,6 +492,18 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Ostatnia instalacja nie została ukończona. Uruchom 'deckwright update', aby ją ukończyć.";
     messages["status_installation_cut_by"] =
         "Ostatnia instalacja nie została ukończona. Uruchom '%s', aby ją ukończyć.";
+    messages["cut_job_finished_too"] =
+        "Wcześniejsze uruchomienie zostało przerwane przed zakończeniem ('%s'): to uruchomienie kończy tamto zadanie razem z własną zmianą.";
+    messages["cut_job_unfinishable"] =
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje. Uruchom '%s', aby ją dokończyć w zakresie, na jaki pozwala to źródło.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Ostatnia instalacja nie została ukończona, a jej zadania ('%s') nie można dokończyć z tego źródła, które nie oferuje %s. Wskaż opcją --source źródło, które je oferuje.";
+    messages["cut_record_unreadable"] =
+        "Ostatnia instalacja nie została ukończona, a zapisu jej zadania (%s) nie można odczytać: %s. Dokończ to zadanie poleceniem, które je rozpoczęło, podając wydanie i komponenty (install, upgrade, add lub remove); do tego czasu polecenie, które ich nie podaje, jest odrzucane.%s";
+    messages["cut_record_found"] =
+        "Baza pakietów pokazuje nieukończone pakiety: %s; zainstalowane wydania: %s.";
+    messages["cut_record_likely"] =
+        "Uruchom '%s', aby ją dokończyć, jeśli to było to zadanie.";
     messages["stop_held"] =
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =
@@ -801,7 +813,9 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Pobieranie kanału katalogu rozszerzeń...";
     messages["comps_no_options"] = "Żaden z komponentów nie ma ustawień instalacji.";
     messages["status_locked_holder"] =
-        "Blokadę utrzymuje proces %s. Uruchom 'deckwright stop', aby go zatrzymać.";
+        "Blokadę trzyma proces %s. Poczekaj, aż się zakończy ('deckwright --query-status' pokazuje, co robi), lub uruchom 'deckwright stop', aby go zatrzymać.";
+    messages["status_locked_holder_web"] =
+        "Blokadę trzyma kreator WWW (proces %s), który teraz niczego nie instaluje. Dokończ go lub opuść w przeglądarce albo uruchom 'deckwright stop', aby go zakończyć.";
     messages["webinterface_certificate_fingerprint"] =
         "  Odcisk SHA-256 certyfikatu interfejsu WWW: %s\n";
 

@@ -497,6 +497,18 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "A última instalação não foi concluída. Execute 'deckwright update' para concluí-la.";
     messages["status_installation_cut_by"] =
         "A última instalação não foi concluída. Execute '%s' para concluí-la.";
+    messages["cut_job_finished_too"] =
+        "Uma execução anterior foi interrompida antes de terminar ('%s'): esta execução conclui essa tarefa junto com sua própria alteração.";
+    messages["cut_job_unfinishable"] =
+        "A última instalação não terminou e sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça. Execute '%s' para concluí-la até onde esta origem permite.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "A última instalação não terminou e sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça.";
+    messages["cut_record_unreadable"] =
+        "A última instalação não terminou e o registro de sua tarefa (%s) não pode ser lido: %s. Conclua essa tarefa com o comando que a iniciou, indicando sua versão e seus componentes (install, upgrade, add ou remove); até lá, um comando que não os indique é recusado.%s";
+    messages["cut_record_found"] =
+        "O banco de dados de pacotes mostra pacotes não concluídos: %s; versões instaladas: %s.";
+    messages["cut_record_likely"] =
+        "Execute '%s' para concluí-la se essa era a tarefa.";
     messages["stop_held"] =
         "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =
@@ -822,7 +834,9 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Baixando o feed de Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
     messages["status_locked_holder"] =
-        "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para interrompê-lo.";
+        "O bloqueio é mantido pelo processo %s. Aguarde até que ele termine ('deckwright --query-status' mostra o que ele está fazendo) ou execute 'deckwright stop' para interrompê-lo.";
+    messages["status_locked_holder_web"] =
+        "O bloqueio é mantido pelo assistente web (processo %s), que não está instalando nada agora. Conclua-o ou saia dele no navegador, ou execute 'deckwright stop' para encerrá-lo.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 

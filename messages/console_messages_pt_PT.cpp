@@ -505,6 +505,18 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "A última instalação não terminou. Execute 'deckwright update' para a terminar.";
     messages["status_installation_cut_by"] =
         "A última instalação não terminou. Execute '%s' para a terminar.";
+    messages["cut_job_finished_too"] =
+        "Uma execução anterior foi interrompida antes de terminar ('%s'): esta execução conclui essa tarefa juntamente com a sua própria alteração.";
+    messages["cut_job_unfinishable"] =
+        "A última instalação não terminou e a sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça. Execute '%s' para a concluir até onde esta origem permite.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "A última instalação não terminou e a sua tarefa ('%s') não pode ser concluída a partir desta origem, que não oferece %s. Indique com --source uma origem que a ofereça.";
+    messages["cut_record_unreadable"] =
+        "A última instalação não terminou e o registo da sua tarefa (%s) não pode ser lido: %s. Conclua essa tarefa com o comando que a iniciou, indicando a sua versão e os seus componentes (install, upgrade, add ou remove); até lá, um comando que não os indique é recusado.%s";
+    messages["cut_record_found"] =
+        "A base de dados de pacotes mostra pacotes não concluídos: %s; versões instaladas: %s.";
+    messages["cut_record_likely"] =
+        "Execute '%s' para a concluir se essa era a tarefa.";
     messages["stop_held"] =
         "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =
@@ -826,7 +838,9 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "A descarregar o feed do Catálogo de Extensões...";
     messages["comps_no_options"] = "Nenhum dos componentes tem definições de instalação.";
     messages["status_locked_holder"] =
-        "O bloqueio é mantido pelo processo %s. Execute 'deckwright stop' para o parar.";
+        "O bloqueio é mantido pelo processo %s. Aguarde até que termine ('deckwright --query-status' mostra o que está a fazer) ou execute 'deckwright stop' para o parar.";
+    messages["status_locked_holder_web"] =
+        "O bloqueio é mantido pelo assistente web (processo %s), que não está a instalar nada agora. Conclua-o ou saia dele no browser, ou execute 'deckwright stop' para o terminar.";
     messages["webinterface_certificate_fingerprint"] =
         "  Impressão digital SHA-256 do certificado da interface web: %s\n";
 

@@ -516,6 +516,18 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Ultima instalare nu s-a încheiat. Rulați „deckwright update” pentru a o încheia.";
     messages["status_installation_cut_by"] =
         "Ultima instalare nu s-a încheiat. Rulați „%s” pentru a o încheia.";
+    messages["cut_job_finished_too"] =
+        "O rulare anterioară a fost întreruptă înainte de a se termina („%s”): această rulare încheie acea sarcină împreună cu propria modificare.";
+    messages["cut_job_unfinishable"] =
+        "Ultima instalare nu s-a terminat, iar sarcina ei („%s”) nu poate fi încheiată din această sursă, care nu oferă %s. Indicați cu --source o sursă care o oferă. Rulați „%s” pentru a o încheia cât permite această sursă.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Ultima instalare nu s-a terminat, iar sarcina ei („%s”) nu poate fi încheiată din această sursă, care nu oferă %s. Indicați cu --source o sursă care o oferă.";
+    messages["cut_record_unreadable"] =
+        "Ultima instalare nu s-a terminat, iar înregistrarea sarcinii ei (%s) nu poate fi citită: %s. Încheiați acea sarcină cu comanda care a început-o, numind versiunea și componentele (install, upgrade, add sau remove); până atunci o comandă care nu le numește este refuzată.%s";
+    messages["cut_record_found"] =
+        "Baza de pachete arată pachete neterminate: %s; versiuni instalate: %s.";
+    messages["cut_record_likely"] =
+        "Rulați „%s” pentru a o încheia, dacă aceasta era sarcina.";
     messages["stop_held"] =
         "Oprire solicitată: mai întâi se încheie pasul pachetelor și acțiunile de după instalare";
     messages["stop_was_held"] =
@@ -834,7 +846,9 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Se descarcă feedul catalogului de extensii...";
     messages["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
     messages["status_locked_holder"] =
-        "Blocarea este deținută de procesul %s. Rulați „deckwright stop” pentru a-l opri.";
+        "Blocarea este deținută de procesul %s. Așteptați să se termine („deckwright --query-status” arată ce face) sau rulați „deckwright stop” pentru a-l opri.";
+    messages["status_locked_holder_web"] =
+        "Blocarea este deținută de expertul web (procesul %s), care nu instalează nimic acum. Finalizați-l sau ieșiți din el în browser ori rulați „deckwright stop” pentru a-l închide.";
     messages["webinterface_certificate_fingerprint"] =
         "  Amprenta SHA-256 a certificatului interfeței web: %s\n";
 

@@ -496,6 +496,18 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Den senaste installationen slutfördes inte. Kör 'deckwright update' för att slutföra den.";
     messages["status_installation_cut_by"] =
         "Den senaste installationen slutfördes inte. Kör '%s' för att slutföra den.";
+    messages["cut_job_finished_too"] =
+        "En tidigare körning avbröts innan den var klar ('%s'): den här körningen slutför det jobbet tillsammans med sin egen ändring.";
+    messages["cut_job_unfinishable"] =
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det. Kör '%s' för att slutföra den så långt den här källan medger.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Den senaste installationen slutfördes inte, och dess jobb ('%s') kan inte slutföras från den här källan, som inte erbjuder %s. Ange med --source en källa som erbjuder det.";
+    messages["cut_record_unreadable"] =
+        "Den senaste installationen slutfördes inte, och registreringen av dess jobb (%s) kan inte läsas: %s. Slutför jobbet med kommandot som startade det, med dess utgåva och komponenter (install, upgrade, add eller remove); till dess avvisas ett kommando som inte anger dem.%s";
+    messages["cut_record_found"] =
+        "Paketdatabasen visar ofärdiga paket: %s; installerade utgåvor: %s.";
+    messages["cut_record_likely"] =
+        "Kör '%s' för att slutföra den om det var jobbet.";
     messages["stop_held"] =
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =
@@ -804,7 +816,9 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Laddar ner flödet från tilläggskatalogen...";
     messages["comps_no_options"] = "Ingen av komponenterna har installationsinställningar.";
     messages["status_locked_holder"] =
-        "Låset hålls av process %s. Kör 'deckwright stop' för att stoppa den.";
+        "Låset hålls av process %s. Vänta tills den är klar ('deckwright --query-status' visar vad den gör), eller kör 'deckwright stop' för att stoppa den.";
+    messages["status_locked_holder_web"] =
+        "Låset hålls av webbguiden (process %s), som inte installerar något nu. Slutför eller lämna den i webbläsaren, eller kör 'deckwright stop' för att avsluta den.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256-fingeravtryck för webbgränssnittets certifikat: %s\n";
 

@@ -429,6 +429,18 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Hindi natapos ang huling pag-install. Patakbuhin ang 'deckwright update' upang tapusin ito.";
     messages["status_installation_cut_by"] =
         "Hindi natapos ang huling pag-install. Patakbuhin ang '%s' upang tapusin ito.";
+    messages["cut_job_finished_too"] =
+        "Naputol ang isang naunang takbo bago ito natapos ('%s'): tatapusin ng takbong ito ang gawaing iyon kasama ng sarili nitong pagbabago.";
+    messages["cut_job_unfinishable"] =
+        "Hindi natapos ang huling pag-install, at hindi matatapos ang gawain nito ('%s') mula sa source na ito, na hindi nag-aalok ng %s. Magtakda ng source na nag-aalok nito gamit ang --source. Patakbuhin ang '%s' upang tapusin ito hanggang kaya ng source na ito.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Hindi natapos ang huling pag-install, at hindi matatapos ang gawain nito ('%s') mula sa source na ito, na hindi nag-aalok ng %s. Magtakda ng source na nag-aalok nito gamit ang --source.";
+    messages["cut_record_unreadable"] =
+        "Hindi natapos ang huling pag-install, at hindi mabasa ang tala ng gawain nito (%s): %s. Tapusin ang gawaing iyon gamit ang utos na nagsimula nito, kasama ang release at mga component (install, upgrade, add o remove); hanggang doon, tinatanggihan ang utos na hindi nagbabanggit ng mga ito.%s";
+    messages["cut_record_found"] =
+        "Ipinapakita ng database ng package ang mga hindi natapos na package: %s; mga naka-install na release: %s.";
+    messages["cut_record_likely"] =
+        "Patakbuhin ang '%s' upang tapusin ito kung iyon ang gawain.";
     messages["stop_held"] =
         "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
     messages["stop_was_held"] =
@@ -755,7 +767,9 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Dina-download ang feed ng Extensions Catalog...";
     messages["comps_no_options"] = "Wala sa mga component ang may mga setting ng installation.";
     messages["status_locked_holder"] =
-        "Hawak ng prosesong %s ang lock. Patakbuhin ang 'deckwright stop' upang ihinto ito.";
+        "Hawak ng proseso %s ang lock. Hintaying matapos ito (ipinapakita ng 'deckwright --query-status' ang ginagawa nito), o patakbuhin ang 'deckwright stop' upang ihinto ito.";
+    messages["status_locked_holder_web"] =
+        "Hawak ng web wizard (proseso %s) ang lock, pero wala itong ini-install ngayon. Tapusin o iwan ito sa browser, o patakbuhin ang 'deckwright stop' upang tapusin ito.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint ng certificate ng web interface: %s\n";
 

@@ -465,6 +465,18 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Son kurulum tamamlanmadı. Tamamlamak için 'deckwright update' komutunu çalıştırın.";
     messages["status_installation_cut_by"] =
         "Son kurulum tamamlanmadı. Tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_finished_too"] =
+        "Önceki bir çalıştırma bitmeden kesildi ('%s'): bu çalıştırma o işi kendi değişikliğiyle birlikte tamamlar.";
+    messages["cut_job_unfinishable"] =
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin. Bu kaynağın izin verdiği ölçüde tamamlamak için '%s' komutunu çalıştırın.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Son kurulum tamamlanmadı ve işi ('%s') %s sunmayan bu kaynaktan tamamlanamaz. --source ile bunu sunan bir kaynak belirtin.";
+    messages["cut_record_unreadable"] =
+        "Son kurulum tamamlanmadı ve işinin kaydı (%s) okunamıyor: %s. Bu işi, başlatan komutla sürümünü ve bileşenlerini belirterek tamamlayın (install, upgrade, add veya remove); o zamana kadar bunları belirtmeyen bir komut reddedilir.%s";
+    messages["cut_record_found"] =
+        "Paket veritabanı tamamlanmamış paketleri gösteriyor: %s; kurulu sürümler: %s.";
+    messages["cut_record_likely"] =
+        "İş buysa tamamlamak için '%s' komutunu çalıştırın.";
     messages["stop_held"] =
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =
@@ -772,8 +784,9 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Uzantı Kataloğu akışı indiriliyor...";
     messages["comps_no_options"] = "Bileşenlerin hiçbirinin kurulum ayarı yok.";
     messages["status_locked_holder"] =
-        "Kilit %s işlemi tarafından tutuluyor. Durdurmak için 'deckwright stop' komutunu "
-        "çalıştırın.";
+        "Kilit %s işlemi tarafından tutuluyor. Bitmesini bekleyin ('deckwright --query-status' ne yaptığını gösterir) veya durdurmak için 'deckwright stop' komutunu çalıştırın.";
+    messages["status_locked_holder_web"] =
+        "Kilit, şu anda hiçbir şey yüklemeyen web sihirbazı (%s işlemi) tarafından tutuluyor. Sihirbazı tarayıcıda tamamlayın veya bırakın ya da kapatmak için 'deckwright stop' komutunu çalıştırın.";
     messages["webinterface_certificate_fingerprint"] =
         "  Web arayüzü sertifikasının SHA-256 parmak izi: %s\n";
 

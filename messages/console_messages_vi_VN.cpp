@@ -451,6 +451,18 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Lần cài đặt gần nhất chưa hoàn tất. Chạy 'deckwright update' để hoàn tất.";
     messages["status_installation_cut_by"] =
         "Lần cài đặt gần nhất chưa hoàn tất. Chạy '%s' để hoàn tất.";
+    messages["cut_job_finished_too"] =
+        "Một lần chạy trước đã bị ngắt trước khi xong ('%s'): lần chạy này hoàn tất công việc đó cùng với thay đổi của chính nó.";
+    messages["cut_job_unfinishable"] =
+        "Lần cài đặt gần nhất chưa xong, và công việc của nó ('%s') không thể hoàn tất từ nguồn này, nguồn không cung cấp %s. Hãy chỉ định nguồn có cung cấp bằng --source. Chạy '%s' để hoàn tất nó trong phạm vi nguồn này cho phép.";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "Lần cài đặt gần nhất chưa xong, và công việc của nó ('%s') không thể hoàn tất từ nguồn này, nguồn không cung cấp %s. Hãy chỉ định nguồn có cung cấp bằng --source.";
+    messages["cut_record_unreadable"] =
+        "Lần cài đặt gần nhất chưa xong, và bản ghi công việc của nó (%s) không đọc được: %s. Hãy hoàn tất công việc đó bằng lệnh đã bắt đầu nó, nêu rõ bản phát hành và thành phần (install, upgrade, add hoặc remove); cho đến lúc đó, lệnh không nêu chúng sẽ bị từ chối.%s";
+    messages["cut_record_found"] =
+        "Cơ sở dữ liệu gói cho thấy các gói chưa xong: %s; bản phát hành đã cài: %s.";
+    messages["cut_record_likely"] =
+        "Chạy '%s' để hoàn tất nếu đó là công việc.";
     messages["stop_held"] =
         "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
     messages["stop_was_held"] =
@@ -750,7 +762,9 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "Đang tải feed Catalog phần mở rộng...";
     messages["comps_no_options"] = "Không thành phần nào có cài đặt dành cho việc cài đặt.";
     messages["status_locked_holder"] =
-        "Khóa đang do tiến trình %s giữ. Chạy 'deckwright stop' để dừng tiến trình đó.";
+        "Khóa đang được giữ bởi tiến trình %s. Hãy đợi tiến trình kết thúc ('deckwright --query-status' cho biết nó đang làm gì), hoặc chạy 'deckwright stop' để dừng nó.";
+    messages["status_locked_holder_web"] =
+        "Khóa đang được giữ bởi trình hướng dẫn web (tiến trình %s), hiện không cài đặt gì. Hãy hoàn tất hoặc rời khỏi nó trong trình duyệt, hoặc chạy 'deckwright stop' để kết thúc nó.";
     messages["webinterface_certificate_fingerprint"] =
         "  Dấu vân tay SHA-256 của chứng chỉ giao diện web: %s\n";
 

@@ -420,6 +420,18 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "上次安装未完成。请运行 'deckwright update' 完成安装。";
     messages["status_installation_cut_by"] =
         "上次安装未完成。请运行 '%s' 完成安装。";
+    messages["cut_job_finished_too"] =
+        "之前的一次运行在完成前被中断（'%s'）：本次运行将连同自身的更改一起完成该任务。";
+    messages["cut_job_unfinishable"] =
+        "上次安装未完成，其任务（'%s'）无法从此来源完成，此来源不提供 %s。请用 --source 指定提供它的来源。运行 '%s' 以在此来源允许的范围内完成它。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "上次安装未完成，其任务（'%s'）无法从此来源完成，此来源不提供 %s。请用 --source 指定提供它的来源。";
+    messages["cut_record_unreadable"] =
+        "上次安装未完成，其任务记录（%s）无法读取：%s。请用启动该任务的命令完成它，并指明其版本和组件（install、upgrade、add 或 remove），在此之前，未指明它们的命令将被拒绝。%s";
+    messages["cut_record_found"] =
+        "软件包数据库显示未完成的软件包：%s，已安装的版本：%s。";
+    messages["cut_record_likely"] =
+        "如果那是该任务，请运行 '%s' 以完成它。";
     messages["stop_held"] =
         "已请求停止：软件包步骤和安装后操作将先完成";
     messages["stop_was_held"] =
@@ -678,7 +690,9 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "正在下载扩展目录源...";
     messages["comps_no_options"] = "没有任何组件具有安装设置。";
     messages["status_locked_holder"] =
-        "锁由进程 %s 持有。运行 'deckwright stop' 可将其停止。";
+        "锁由进程 %s 持有。请等待其结束（'deckwright --query-status' 会显示它正在做什么），或运行 'deckwright stop' 将其停止。";
+    messages["status_locked_holder_web"] =
+        "锁由 Web 向导（进程 %s）持有，它目前没有在安装任何内容。请在浏览器中完成或退出该向导，或运行 'deckwright stop' 将其结束。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 界面证书的 SHA-256 指纹：%s\n";
 

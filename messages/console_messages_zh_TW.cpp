@@ -420,6 +420,18 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "上次安裝未完成。請執行 'deckwright update' 完成安裝。";
     messages["status_installation_cut_by"] =
         "上次安裝未完成。請執行 '%s' 完成安裝。";
+    messages["cut_job_finished_too"] =
+        "先前的一次執行在完成前被中斷（'%s'）：本次執行將連同自身的變更一併完成該工作。";
+    messages["cut_job_unfinishable"] =
+        "上次安裝未完成，其工作（'%s'）無法從此來源完成，此來源不提供 %s。請用 --source 指定提供它的來源。執行 '%s' 以在此來源允許的範圍內完成它。";
+    messages["cut_job_unfinishable_elsewhere"] =
+        "上次安裝未完成，其工作（'%s'）無法從此來源完成，此來源不提供 %s。請用 --source 指定提供它的來源。";
+    messages["cut_record_unreadable"] =
+        "上次安裝未完成，其工作記錄（%s）無法讀取：%s。請用啟動該工作的命令完成它，並指明其版本與元件（install、upgrade、add 或 remove），在此之前，未指明它們的命令將被拒絕。%s";
+    messages["cut_record_found"] =
+        "套件資料庫顯示未完成的套件：%s，已安裝的版本：%s。";
+    messages["cut_record_likely"] =
+        "如果那是該工作，請執行 '%s' 以完成它。";
     messages["stop_held"] =
         "已要求停止：套件步驟與安裝後動作會先完成";
     messages["stop_was_held"] =
@@ -678,7 +690,9 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["download_ext_catalog_feed"] = "正在下載擴展目錄源...";
     messages["comps_no_options"] = "沒有任何組件具有安裝設定。";
     messages["status_locked_holder"] =
-        "鎖由進程 %s 持有。執行 'deckwright stop' 可將其停止。";
+        "鎖由處理程序 %s 持有。請等待其結束（'deckwright --query-status' 會顯示它正在做什麼），或執行 'deckwright stop' 將其停止。";
+    messages["status_locked_holder_web"] =
+        "鎖由 Web 精靈（處理程序 %s）持有，它目前沒有在安裝任何內容。請在瀏覽器中完成或結束該精靈，或執行 'deckwright stop' 將其結束。";
     messages["webinterface_certificate_fingerprint"] =
         "  Web 介面憑證的 SHA-256 指紋：%s\n";
 

@@ -210,4 +210,6 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
         "Hi ha hagut massa inicis de sessió fallits des de la vostra xarxa. Espereu %s segons abans de tornar-ho a provar.";
     messages["web_wizard_refreshing"] =
         "L'instal·lador està actualitzant les seves dades. Aquesta pàgina s'actualitzarà automàticament d'aquí a un moment.";
+    messages["web_catalogue_try_again"] =
+        "Torneu a carregar aquesta pàgina d'aquí a %s segons per tornar-ho a provar, o canvieu l'origen o el servidor intermediari a la pàgina de preferències.";
 }

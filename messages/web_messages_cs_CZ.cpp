@@ -201,4 +201,6 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
         "Z vaší sítě přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
     messages["web_wizard_refreshing"] =
         "Instalační program obnovuje svá data. Tato stránka se za okamžik automaticky obnoví.";
+    messages["web_catalogue_try_again"] =
+        "Za %s sekund tuto stránku znovu načtěte a zkuste to znovu, nebo na stránce Předvolby změňte zdroj nebo proxy server.";
 }

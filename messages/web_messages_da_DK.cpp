@@ -201,4 +201,6 @@ void fill_web_messages_da_DK(MessageMap& messages) {
         "For mange mislykkede logins fra dit netværk. Vent %s sekunder, før du prøver igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet opdaterer sine data. Denne side opdateres automatisk om et øjeblik.";
+    messages["web_catalogue_try_again"] =
+        "Genindlæs denne side om %s sekunder for at prøve igen, eller skift kilden eller proxyen på siden Indstillinger.";
 }

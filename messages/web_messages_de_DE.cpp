@@ -219,4 +219,6 @@ void fill_web_messages_de_DE(MessageMap& messages) {
         "Zu viele fehlgeschlagene Anmeldungen aus Ihrem Netzwerk. Bitte warten Sie %s Sekunden, bevor Sie es erneut versuchen.";
     messages["web_wizard_refreshing"] =
         "Das Installationsprogramm aktualisiert seine Daten. Diese Seite wird in Kürze automatisch neu geladen.";
+    messages["web_catalogue_try_again"] =
+        "Laden Sie diese Seite in %s Sekunden neu, um es erneut zu versuchen, oder ändern Sie die Quelle oder den Proxy auf der Seite Einstellungen.";
 }

@@ -233,4 +233,7 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "Sign in again to go on here; the other browser will then be signed out.";
     messages["web_wizard_refreshing"] =
         "The installer is refreshing its data. This page will refresh itself in a moment.";
+    messages["web_catalogue_try_again"] =
+        "Reload this page in %s seconds to try again, or change the source or the proxy on the "
+        "Preferences page.";
 }

@@ -214,4 +214,6 @@ void fill_web_messages_es_ES(MessageMap& messages) {
         "Demasiados inicios de sesión fallidos desde su red. Espere %s segundos antes de volver a intentarlo.";
     messages["web_wizard_refreshing"] =
         "El instalador está actualizando sus datos. Esta página se actualizará automáticamente en un momento.";
+    messages["web_catalogue_try_again"] =
+        "Vuelva a cargar esta página dentro de %s segundos para intentarlo de nuevo, o cambie el origen o el proxy en la página de preferencias.";
 }

@@ -206,4 +206,6 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
         "Verkostasi on tullut liian monta epäonnistunutta kirjautumista. Odota %s sekuntia ennen kuin yrität uudelleen.";
     messages["web_wizard_refreshing"] =
         "Asennusohjelma päivittää tietojaan. Tämä sivu päivittyy automaattisesti hetken kuluttua.";
+    messages["web_catalogue_try_again"] =
+        "Lataa tämä sivu uudelleen %s sekunnin kuluttua yrittääksesi uudelleen, tai vaihda lähde tai välityspalvelin Asetukset-sivulla.";
 }

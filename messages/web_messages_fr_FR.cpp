@@ -217,4 +217,6 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
         "Trop de connexions échouées depuis votre réseau. Veuillez patienter %s secondes avant de réessayer.";
     messages["web_wizard_refreshing"] =
         "Le programme d'installation actualise ses données. Cette page s'actualisera automatiquement dans un instant.";
+    messages["web_catalogue_try_again"] =
+        "Rechargez cette page dans %s secondes pour réessayer, ou changez la source ou le proxy dans la page Préférences.";
 }

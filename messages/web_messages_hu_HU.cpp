@@ -208,4 +208,6 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "Túl sok sikertelen bejelentkezés érkezett az Ön hálózatáról. Várjon %s másodpercet, mielőtt újra próbálkozik.";
     messages["web_wizard_refreshing"] =
         "A telepítő frissíti az adatait. Ez az oldal egy pillanat múlva automatikusan frissül.";
+    messages["web_catalogue_try_again"] =
+        "Töltse újra ezt az oldalt %s másodperc múlva az újrapróbálkozáshoz, vagy módosítsa a forrást vagy a proxyt a Beállítások oldalon.";
 }

@@ -201,4 +201,6 @@ void fill_web_messages_id_ID(MessageMap& messages) {
         "Terlalu banyak login gagal dari jaringan Anda. Harap tunggu %s detik sebelum mencoba lagi.";
     messages["web_wizard_refreshing"] =
         "Penginstal sedang menyegarkan datanya. Halaman ini akan menyegarkan dirinya sendiri sebentar lagi.";
+    messages["web_catalogue_try_again"] =
+        "Muat ulang halaman ini dalam %s detik untuk mencoba lagi, atau ubah sumber atau proxy di halaman Preferensi.";
 }

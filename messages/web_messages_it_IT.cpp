@@ -212,4 +212,6 @@ void fill_web_messages_it_IT(MessageMap& messages) {
         "Troppi accessi non riusciti dalla tua rete. Attendi %s secondi prima di riprovare.";
     messages["web_wizard_refreshing"] =
         "Il programma di installazione sta aggiornando i suoi dati. Questa pagina si aggiornerà automaticamente tra un momento.";
+    messages["web_catalogue_try_again"] =
+        "Ricaricare questa pagina tra %s secondi per riprovare, oppure cambiare l'origine o il proxy nella pagina Preferenze.";
 }

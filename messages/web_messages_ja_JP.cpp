@@ -206,4 +206,6 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
         "お使いのネットワークからのログイン失敗が多すぎます。%s 秒待ってから再試行してください。";
     messages["web_wizard_refreshing"] =
         "インストーラがデータを更新しています。このページはまもなく自動的に更新されます。";
+    messages["web_catalogue_try_again"] =
+        "%s 秒後にこのページを再読み込みして再試行するか、[設定] ページでソースまたはプロキシを変更してください。";
 }

@@ -187,4 +187,6 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
         "네트워크에서 로그인 실패가 너무 많습니다. %s초 후에 다시 시도하십시오.";
     messages["web_wizard_refreshing"] =
         "설치 프로그램이 데이터를 새로 고치는 중입니다. 이 페이지는 잠시 후 자동으로 새로 고쳐집니다.";
+    messages["web_catalogue_try_again"] =
+        "%s초 후에 이 페이지를 다시 로드하여 다시 시도하거나 기본 설정 페이지에서 소스 또는 프록시를 변경하십시오.";
 }

@@ -204,4 +204,6 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
         "Terlalu banyak log masuk yang gagal dari rangkaian anda. Sila tunggu %s saat sebelum mencuba lagi.";
     messages["web_wizard_refreshing"] =
         "Pemasang sedang menyegarkan datanya. Halaman ini akan disegarkan secara automatik sebentar lagi.";
+    messages["web_catalogue_try_again"] =
+        "Muat semula halaman ini dalam %s saat untuk mencuba lagi, atau tukar sumber atau proksi pada halaman Keutamaan.";
 }

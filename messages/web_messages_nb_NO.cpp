@@ -199,4 +199,6 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
         "For mange mislykkede pålogginger fra nettverket ditt. Vent %s sekunder før du prøver igjen.";
     messages["web_wizard_refreshing"] =
         "Installasjonsprogrammet oppdaterer dataene sine. Denne siden oppdateres automatisk om et øyeblikk.";
+    messages["web_catalogue_try_again"] =
+        "Last inn denne siden på nytt om %s sekunder for å prøve igjen, eller endre kilden eller proxyen på siden Innstillinger.";
 }

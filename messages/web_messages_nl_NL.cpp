@@ -209,4 +209,6 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
         "Te veel mislukte aanmeldingen vanaf uw netwerk. Wacht %s seconden voordat u het opnieuw probeert.";
     messages["web_wizard_refreshing"] =
         "Het installatieprogramma vernieuwt zijn gegevens. Deze pagina wordt zo meteen automatisch vernieuwd.";
+    messages["web_catalogue_try_again"] =
+        "Laad deze pagina over %s seconden opnieuw om het nogmaals te proberen, of wijzig de bron of de proxy op de pagina Voorkeuren.";
 }

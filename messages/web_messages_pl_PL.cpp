@@ -201,4 +201,6 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
         "Zbyt wiele nieudanych logowań z Twojej sieci. Odczekaj %s s, zanim spróbujesz ponownie.";
     messages["web_wizard_refreshing"] =
         "Instalator odświeża swoje dane. Ta strona za chwilę odświeży się automatycznie.";
+    messages["web_catalogue_try_again"] =
+        "Załaduj ponownie tę stronę za %s s, aby spróbować ponownie, lub zmień źródło albo serwer proxy na stronie Preferencje.";
 }

@@ -208,4 +208,6 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
         "Muitas tentativas de login malsucedidas da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está atualizando seus dados. Esta página será atualizada automaticamente em instantes.";
+    messages["web_catalogue_try_again"] =
+        "Recarregue esta página em %s segundos para tentar novamente ou altere a origem ou o proxy na página Preferências.";
 }

@@ -206,4 +206,6 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
         "Demasiadas tentativas de início de sessão falhadas a partir da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está a atualizar os seus dados. Esta página será atualizada automaticamente dentro de instantes.";
+    messages["web_catalogue_try_again"] =
+        "Recarregue esta página dentro de %s segundos para tentar novamente ou altere a origem ou o proxy na página Preferências.";
 }

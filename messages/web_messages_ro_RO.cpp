@@ -209,4 +209,6 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
         "Prea multe autentificări eșuate din rețeaua dvs. Așteptați %s secunde înainte de a încerca din nou.";
     messages["web_wizard_refreshing"] =
         "Programul de instalare își reîmprospătează datele. Această pagină se va reîmprospăta automat în câteva clipe.";
+    messages["web_catalogue_try_again"] =
+        "Reîncărcați această pagină peste %s secunde pentru a încerca din nou sau schimbați sursa sau proxy-ul în pagina Preferințe.";
 }

@@ -201,4 +201,6 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
         "För många misslyckade inloggningar från ditt nätverk. Vänta %s sekunder innan du försöker igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet uppdaterar sina data. Den här sidan uppdateras automatiskt om en stund.";
+    messages["web_catalogue_try_again"] =
+        "Läs in den här sidan igen om %s sekunder för att försöka igen, eller ändra källan eller proxyn på sidan Inställningar.";
 }

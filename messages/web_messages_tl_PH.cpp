@@ -218,4 +218,6 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
         "Masyadong maraming nabigong pag-login mula sa iyong network. Maghintay ng %s segundo bago subukang muli.";
     messages["web_wizard_refreshing"] =
         "Nire-refresh ng installer ang data nito. Kusang magre-refresh ang pahinang ito sa ilang sandali.";
+    messages["web_catalogue_try_again"] =
+        "I-reload ang pahinang ito pagkalipas ng %s segundo upang subukang muli, o palitan ang pinagmulan o ang proxy sa pahina ng Mga Kagustuhan.";
 }

@@ -195,4 +195,6 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
         "Ağınızdan çok fazla başarısız oturum açma denemesi yapıldı. Tekrar denemeden önce lütfen %s saniye bekleyin.";
     messages["web_wizard_refreshing"] =
         "Yükleyici verilerini yeniliyor. Bu sayfa birazdan kendiliğinden yenilenecek.";
+    messages["web_catalogue_try_again"] =
+        "Yeniden denemek için bu sayfayı %s saniye sonra yeniden yükleyin veya Tercihler sayfasında kaynağı ya da proxy sunucusunu değiştirin.";
 }

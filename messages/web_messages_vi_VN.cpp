@@ -195,4 +195,6 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Có quá nhiều lần đăng nhập thất bại từ mạng của bạn. Vui lòng đợi %s giây trước khi thử lại.";
     messages["web_wizard_refreshing"] =
         "Trình cài đặt đang làm mới dữ liệu. Trang này sẽ tự làm mới trong giây lát.";
+    messages["web_catalogue_try_again"] =
+        "Tải lại trang này sau %s giây để thử lại, hoặc thay đổi nguồn hoặc proxy trên trang Tùy chọn.";
 }

@@ -174,4 +174,6 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
         "来自您网络的登录失败次数过多。请等待 %s 秒后再试。";
     messages["web_wizard_refreshing"] =
         "安装程序正在刷新其数据。此页面稍后将自动刷新。";
+    messages["web_catalogue_try_again"] =
+        "请在 %s 秒后重新加载此页面以重试，或在首选项页面上更改源或代理。";
 }

@@ -173,4 +173,6 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
         "來自您網路的登入失敗次數過多。請等待 %s 秒後再試。";
     messages["web_wizard_refreshing"] =
         "安裝程式正在重新整理其資料。此頁面稍後將自動重新整理。";
+    messages["web_catalogue_try_again"] =
+        "請在 %s 秒後重新載入此頁面以重試，或在偏好設定頁面上變更來源或代理。";
 }

@@ -79,10 +79,17 @@ void BackendJob::finish(std::string answer, std::exception_ptr failure) {
     finished_.notify_all();
 }
 
-BackendCourier::BackendCourier(std::size_t capacity) : capacity_(capacity) {
-    // The thread runs for the life of the process: an exchange cannot be
-    // cut short, and the process may end while one waits.
-    std::thread(&BackendCourier::run, this).detach();
+BackendCourier::BackendCourier(std::size_t capacity)
+    : capacity_(capacity), thread_(&BackendCourier::run, this) {}
+
+BackendCourier::~BackendCourier() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
 }
 
 bool BackendCourier::submit(const std::shared_ptr<BackendJob>& job) {
@@ -96,7 +103,8 @@ bool BackendCourier::submit(const std::shared_ptr<BackendJob>& job) {
 void BackendCourier::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
         const std::shared_ptr<BackendJob> job = jobs_.front();
         jobs_.pop_front();
         if (!job->wanted()) continue;
@@ -113,18 +121,4 @@ void BackendCourier::run() {
         lock.lock();
         running_ = false;
     }
-}
-
-BackendCourier& backend_courier() {
-    static std::mutex guard;
-    std::lock_guard<std::mutex> lock(guard);
-    static pid_t owner = 0;
-    static BackendCourier* made = nullptr;
-    // Couriers are never deleted, as their threads may wait on them until
-    // the process ends.
-    if (!made || owner != ::getpid()) {
-        made = new BackendCourier();
-        owner = ::getpid();
-    }
-    return *made;
 }

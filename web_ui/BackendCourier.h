@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "common/base/FileDescriptor.h"
 
@@ -71,6 +72,9 @@ class BackendCourier {
   public:
     /// capacity: the jobs waiting or running at most.
     explicit BackendCourier(std::size_t capacity = 64);
+    /// Drops the jobs not sent yet, waits for the running one's answer (an
+    /// exchange cannot be cut short) and joins the thread.
+    ~BackendCourier();
     BackendCourier(const BackendCourier&) = delete;
     BackendCourier& operator=(const BackendCourier&) = delete;
 
@@ -85,8 +89,6 @@ class BackendCourier {
     std::condition_variable wake_;
     std::deque<std::shared_ptr<BackendJob>> jobs_;
     bool running_ = false;
+    bool stop_ = false;
+    std::thread thread_;
 };
-
-/// The courier of this process, made at first use (and made anew in a
-/// process forked from one that had one: the thread does not come along).
-BackendCourier& backend_courier();

@@ -43,7 +43,6 @@ void send_clear_form(dwhttpd_arg* arg) {
 }  // namespace
 
 void page_clear(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     const char* method = dwhttpd_get_env(arg, "REQUEST_METHOD");
     if (!method || std::strcmp(method, "POST") != 0) return send_clear_form(arg);
     std::unique_ptr<tinybind::Document> answer;

@@ -147,7 +147,6 @@ std::string component_selection_request(dwhttpd_arg* arg) {
 }
 
 void page_components(dwhttpd_arg* arg, int mode_number) {
-    if (!guard_request(arg)) return;
     const ComponentsMode& mode = components_modes[mode_number];
     PageExchange exchange(arg, request_text(mode.command), post_component_selection);
     if (exchange.answered()) return;

@@ -50,7 +50,6 @@ std::string warnings_html(PageExchange& exchange) {
 }  // namespace
 
 void page_examine(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     PageExchange exchange(arg, request_text("get_pre_examine"), post_examination);
     if (exchange.answered()) return;
     PageValues values;

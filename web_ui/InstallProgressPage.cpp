@@ -106,7 +106,6 @@ std::string progress_row(const TiXmlElement* product, bool* running) {
 }
 
 void page_install_progress(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     PageExchange exchange(arg, request_text("get_progress"));
     if (exchange.answered()) return;
     PageValues values;

@@ -11,7 +11,6 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/KeepWhiteSpace.h"
 #include "web_ui/PageRequests.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
 
 namespace {
@@ -29,7 +28,6 @@ const TiXmlElement* find_log(const TiXmlElement* element) {
 }  // namespace
 
 void page_log(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     std::unique_ptr<tinybind::Document> answer;
     std::string status;
     std::vector<std::string> warnings;

@@ -55,9 +55,11 @@ class PasswordText {
 
 /// A login whose password is being checked: what its answer needs.
 struct PendingLogin : WaitingRequest {
+    static constexpr Kind waits_for = Kind::PASSWORD_CHECK;
     PendingLogin(std::shared_ptr<PasswordCheck> check_handle, std::string login_name,
                  std::string locale_name, std::string client_address, bool changes_language)
-        : check(std::move(check_handle)),
+        : WaitingRequest(waits_for),
+          check(std::move(check_handle)),
           login(std::move(login_name)),
           locale(std::move(locale_name)),
           address(std::move(client_address)),
@@ -169,9 +171,7 @@ void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
 }  // namespace
 
 bool continue_login(dwhttpd_arg* arg) {
-    auto* pending = arg->state
-                        ? dynamic_cast<PendingLogin*>(static_cast<WaitingRequest*>(arg->state))
-                        : nullptr;
+    PendingLogin* pending = waiting_as<PendingLogin>(arg->state);
     if (!pending) return false;
     if (!(arg->flags & DWHTTPD_CONNECTION_ERROR) && !pending->check->done()) {
         arg->wait_fd = pending->check->fd();

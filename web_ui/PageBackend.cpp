@@ -2,70 +2,45 @@
 
 #include "common/transport/WebUiTransport.h"
 #include "web_ui/BackendCourier.h"
+#include "web_ui/PageServerState.h"
 
 namespace {
-
-/// The installer process, through the client handle the page server keeps
-/// for its whole life.
-class TransportBackend : public PageBackend {
-  public:
-    std::string exchange(const std::string& request) override {
-        static WebUiTransport client(WebUiTransport::CLIENT);
-        return client.exchange(request);
-    }
-};
 
 /// How often a form post that waits for its answer is woken meanwhile: the
 /// server sees the request alive and does not close it as idle.
 const std::chrono::milliseconds post_wake(10000);
 
-PageBackend*& chosen_backend() {
-    static PageBackend* backend = nullptr;
-    return backend;
-}
-
-PageBackend& current_backend() {
-    static TransportBackend transport;
-    PageBackend* backend = chosen_backend();
-    return backend ? *backend : static_cast<PageBackend&>(transport);
-}
-
-std::chrono::milliseconds& patience() {
-    static std::chrono::milliseconds value(2000);
-    return value;
-}
-
-/// True while the page server handles a form post (the page server's thread
-/// alone sets and reads it).
-bool& posting() {
-    static bool value = false;
-    return value;
-}
-
-/// The wait of the page the page server's thread is running, or null.
-PageWait*& current_wait() {
-    static PageWait* wait = nullptr;
-    return wait;
-}
-
-/// A job queued on the courier; null when its queue is full.
-std::shared_ptr<BackendJob> send_job(PageBackend& backend, const std::string& request,
-                                     bool droppable) {
-    std::shared_ptr<BackendJob> job = std::make_shared<BackendJob>(backend, request, droppable);
-    return backend_courier().submit(job) ? job : nullptr;
-}
-
 }  // namespace
 
-void set_page_backend(PageBackend* backend) { chosen_backend() = backend; }
+TransportBackend::TransportBackend() = default;
 
-void set_backend_patience(std::chrono::milliseconds value) { patience() = value; }
+TransportBackend::~TransportBackend() = default;
 
-FormPostPatience::FormPostPatience(bool posted) : before_(posting()) { posting() = posted; }
+std::string TransportBackend::exchange(const std::string& request) {
+    if (!client_) client_.reset(new WebUiTransport(WebUiTransport::CLIENT));
+    return client_->exchange(request);
+}
 
-FormPostPatience::~FormPostPatience() { posting() = before_; }
+BackendLink::BackendLink() = default;
 
-PageWait::PageWait(bool posted) : posted_(posted) {}
+BackendLink::~BackendLink() = default;
+
+std::shared_ptr<BackendJob> BackendLink::send(PageBackend& backend, const std::string& request,
+                                              bool droppable) {
+    if (!courier_) courier_.reset(new BackendCourier());
+    std::shared_ptr<BackendJob> job = std::make_shared<BackendJob>(backend, request, droppable);
+    return courier_->submit(job) ? job : nullptr;
+}
+
+FormPostPatience::FormPostPatience(BackendLink& link, bool posted)
+    : link_(link), before_(link.posting) {
+    link_.posting = posted;
+}
+
+FormPostPatience::~FormPostPatience() { link_.posting = before_; }
+
+PageWait::PageWait(BackendLink& link, bool posted)
+    : WaitingRequest(waits_for), link_(link), posted_(posted) {}
 
 PageWait::~PageWait() {
     if (pending_) pending_->abandon();
@@ -114,41 +89,44 @@ std::string PageWait::exchange(PageBackend& backend, const std::string& request)
         pending_.reset();
     }
     if (gave_up_) throw BackendBusy();
-    pending_ = send_job(backend, request, !posted_);
+    pending_ = link_.send(backend, request, !posted_);
     if (!pending_) throw BackendBusy();
-    deadline_ = std::chrono::steady_clock::now() + patience();
+    deadline_ = std::chrono::steady_clock::now() + link_.patience;
     if (posted_)
         pending_->arm(post_wake, post_wake);
     else
-        pending_->arm(patience());
+        pending_->arm(link_.patience);
     throw BackendPending();
 }
 
-PageWaitScope::PageWaitScope(PageWait& wait) : before_(current_wait()) {
+PageWaitScope::PageWaitScope(BackendLink& link, PageWait& wait)
+    : link_(link), before_(link.current_wait) {
     wait.rewind();
-    current_wait() = &wait;
+    link_.current_wait = &wait;
 }
 
-PageWaitScope::~PageWaitScope() { current_wait() = before_; }
+PageWaitScope::~PageWaitScope() { link_.current_wait = before_; }
 
 void backend_send(const std::string& request) {
-    if (!current_wait()) {
+    BackendLink& link = current_page_server().backend;
+    if (!link.current_wait) {
         backend_exchange(request);
         return;
     }
-    if (!send_job(current_backend(), request, false)) throw BackendBusy();
+    if (!link.send(link.backend(), request, false)) throw BackendBusy();
 }
 
 std::string backend_exchange(const std::string& request) {
-    PageBackend& backend = current_backend();
-    if (PageWait* wait = current_wait()) return wait->exchange(backend, request);
+    BackendLink& link = current_page_server().backend;
+    PageBackend& backend = link.backend();
+    if (PageWait* wait = link.current_wait) return wait->exchange(backend, request);
     // A posted form is the operator's choice: it is never dropped for a page
     // that only says the wizard is busy, so its exchange waits as long as
     // the installer takes.
-    const bool posted = posting();
-    const std::shared_ptr<BackendJob> job = send_job(backend, request, !posted);
+    const bool posted = link.posting;
+    const std::shared_ptr<BackendJob> job = link.send(backend, request, !posted);
     if (!job) throw BackendBusy();
-    if (!job->waitFor(posted ? std::chrono::hours(24) : patience())) {
+    if (!job->waitFor(posted ? std::chrono::hours(24) : link.patience)) {
         job->abandon();
         throw BackendBusy();
     }

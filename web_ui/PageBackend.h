@@ -37,24 +37,69 @@ class BackendBusy : public std::runtime_error {
 /// is there. Deliberately of no exception family the pages catch.
 struct BackendPending {};
 
-/// Makes backend the one the pages ask; null puts the installer process back.
-void set_page_backend(PageBackend* backend);
+class PageWait;
+class BackendCourier;
+class WebUiTransport;
 
-/// How long a page waits for an answer before it gives up with BackendBusy
-/// (the default: two seconds).
-void set_backend_patience(std::chrono::milliseconds patience);
+/// The installer process, through the client handle that the page server
+/// keeps for its whole life (made at the first exchange).
+class TransportBackend : public PageBackend {
+  public:
+    TransportBackend();
+    ~TransportBackend() override;
+    std::string exchange(const std::string& request) override;
+
+  private:
+    std::unique_ptr<WebUiTransport> client_;
+};
+
+/// The page server's way to the installer: the backend its pages ask, the
+/// courier that carries their exchanges, how long a page waits, and what
+/// the page being run waits with. The page server's thread alone uses it
+/// (the courier keeps a thread of its own).
+class BackendLink {
+  public:
+    BackendLink();
+    ~BackendLink();
+    BackendLink(const BackendLink&) = delete;
+    BackendLink& operator=(const BackendLink&) = delete;
+
+    /// Makes backend the one the pages ask (a stand-in of a test, which
+    /// outlives this link); null puts the installer process back.
+    void use(PageBackend* backend) { chosen_ = backend; }
+    PageBackend& backend() { return chosen_ ? *chosen_ : transport_; }
+    /// Queues the exchange on the courier (made at the first one); null
+    /// when its queue is full.
+    std::shared_ptr<BackendJob> send(PageBackend& backend, const std::string& request,
+                                     bool droppable);
+
+    /// How long a page waits for an answer before it gives up with
+    /// BackendBusy.
+    std::chrono::milliseconds patience{2000};
+    /// True while the server handles a form post (FormPostPatience).
+    bool posting = false;
+    /// The wait of the page being run, or null (PageWaitScope).
+    PageWait* current_wait = nullptr;
+
+  private:
+    TransportBackend transport_;
+    PageBackend* chosen_ = nullptr;
+    /// Last: its thread ends before the backends it carries to go.
+    std::unique_ptr<BackendCourier> courier_;
+};
 
 /// While it lives (on the page server's thread), the exchanges of a form post
 /// wait for the installer's answer however long it takes, also for an
 /// exchange still under way, instead of answering that the wizard is busy.
 class FormPostPatience {
   public:
-    explicit FormPostPatience(bool posted);
+    FormPostPatience(BackendLink& link, bool posted);
     ~FormPostPatience();
     FormPostPatience(const FormPostPatience&) = delete;
     FormPostPatience& operator=(const FormPostPatience&) = delete;
 
   private:
+    BackendLink& link_;
     bool before_;
 };
 
@@ -68,7 +113,8 @@ class FormPostPatience {
 /// second run would find changed.
 class PageWait : public WaitingRequest {
   public:
-    explicit PageWait(bool posted);
+    static constexpr Kind waits_for = Kind::INSTALLER_ANSWER;
+    PageWait(BackendLink& link, bool posted);
     ~PageWait() override;
     PageWait(const PageWait&) = delete;
     PageWait& operator=(const PageWait&) = delete;
@@ -91,6 +137,7 @@ class PageWait : public WaitingRequest {
     };
     std::string replay(std::size_t index);
 
+    BackendLink& link_;
     const bool posted_;
     std::vector<Answered> answered_;
     std::size_t next_ = 0;
@@ -99,23 +146,25 @@ class PageWait : public WaitingRequest {
     bool gave_up_ = false;
 };
 
-/// While it lives, the backend_exchange calls of this thread go through wait.
+/// While it lives, the backend_exchange calls of the link's pages go
+/// through wait.
 class PageWaitScope {
   public:
-    explicit PageWaitScope(PageWait& wait);
+    PageWaitScope(BackendLink& link, PageWait& wait);
     ~PageWaitScope();
     PageWaitScope(const PageWaitScope&) = delete;
     PageWaitScope& operator=(const PageWaitScope&) = delete;
 
   private:
+    BackendLink& link_;
     PageWait* before_;
 };
 
-/// One exchange with the current backend, carried out on the courier's
-/// thread. Inside a page that can wait (PageWaitScope) see PageWait;
-/// elsewhere the caller waits at most the patience. Throws what the backend
-/// throws, and BackendBusy when no answer came within the patience or the
-/// courier's queue is full.
+/// One exchange with the backend of the running page's server
+/// (current_page_server), carried out on the courier's thread. Inside a page
+/// that can wait (PageWaitScope) see PageWait; elsewhere the caller waits at
+/// most the patience. Throws what the backend throws, and BackendBusy when no
+/// answer came within the patience or the courier's queue is full.
 std::string backend_exchange(const std::string& request);
 
 /// A request whose answer nobody needs. Inside a page that can wait it is

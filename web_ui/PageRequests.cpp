@@ -12,13 +12,11 @@
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/PageBackend.h"
+#include "web_ui/PageServerState.h"
 
 namespace {
 
-std::string& fixture_folder() {
-    static std::string folder;
-    return folder;
-}
+const std::string& fixture_folder() { return current_page_server().answer_fixture_folder; }
 
 error backend_error(const std::string& text) {
     return error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE) << text;
@@ -81,7 +79,6 @@ bool is_supported_language(const std::string& locale) {
 
 }  // namespace
 
-void set_answer_fixture_folder(const std::string& folder) { fixture_folder() = folder; }
 
 std::string request_text(const std::string& command, const std::string& element,
                          const std::string& attribute, const std::string& value) {

@@ -58,11 +58,6 @@ bool switch_locale(const std::string& locale);
 /// switch_locale with the query variable "locale", when the request has one.
 void apply_locale_query(dwhttpd_arg* arg);
 
-/// Answers of a test build may come from files: the query variable "unit"
-/// names a file in this folder whose text is taken as the installer's
-/// answer. Empty (the default, and always in the program) turns this off.
-void set_answer_fixture_folder(const std::string& folder);
-
 /// The progress page's connection settings from the answer's "options".
 struct ProgressOptions {
     int port = 8447;

@@ -23,6 +23,7 @@
 #include "web_ui/LoginPage.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/PageServerState.h"
 #include "web_ui/ParamsPage.h"
 #include "web_ui/PreferencesPage.h"
 #include "web_ui/ProductIconPage.h"
@@ -36,12 +37,6 @@
 #include "web_ui/WebAssets.h"
 
 namespace {
-
-/// What the wizard's pages are registered with. A page takes all it needs
-/// from the request; the tag only tells its registrations apart from the
-/// assets', whose data is their WebAsset.
-struct WizardPageTag {};
-WizardPageTag wizard_page_tag;
 
 /// How soon a browser that the installer could not answer yet asks again.
 const int busy_retry_seconds = 2;
@@ -92,8 +87,7 @@ void send_server_error(dwhttpd_arg* arg) {
 /// The page's wait for the installer that arg->state holds, taken out of it
 /// (null, the state left alone, when it holds none).
 PageWait* take_page_wait(dwhttpd_arg* arg) {
-    if (!arg->state) return nullptr;
-    PageWait* wait = dynamic_cast<PageWait*>(static_cast<WaitingRequest*>(arg->state));
+    PageWait* wait = waiting_as<PageWait>(arg->state);
     if (wait) arg->state = nullptr;
     return wait;
 }
@@ -106,36 +100,70 @@ void wait_for_backend(dwhttpd_arg* arg, std::unique_ptr<PageWait> wait) {
     arg->state = static_cast<WaitingRequest*>(wait.release());
 }
 
-/// A page that cannot bring the page server down: whatever it throws ends
-/// its own request with a 500 page and a log line.
-template <void (*Page)(dwhttpd_arg*)>
-void failures_contained(dwhttpd_arg* arg) {
-    run_page(arg, Page);
-}
-
+/// A page of the wizard under its address, and who may reach it.
 struct Page {
     const char* path;
-    dwhttpd_callback_t handler;
+    void (*page)(dwhttpd_arg*);
+    PageAccess access;
 };
 
+/// Every page asks for a login: the server runs the login guard before the
+/// page, which then serves a logged-in browser only. The login form itself
+/// is the guard's answer at any of these addresses; what it shows besides
+/// (the assets) is the only thing open to anyone, see routes().
 const Page pages[] = {
-    {"/", failures_contained<page_root>},
-    {"/summary.html", failures_contained<page_summary>},
-    {"/preferences.html", failures_contained<page_preferences>},
-    {"/iup.html", failures_contained<page_product_selection>},
-    {"/installation_types.html", failures_contained<page_installation_types>},
-    {"/examine.html", failures_contained<page_examine>},
-    {"/cp.html", failures_contained<page_component_params>},
-    {"/install_progress.html", failures_contained<page_install_progress>},
-    {"/percentage.html", failures_contained<page_percentage>},
-    {"/select_components.html", failures_contained<page_select_components>},
-    {"/update_components.html", failures_contained<page_update_components>},
-    {"/add_components.html", failures_contained<page_add_components>},
-    {"/clear.html", failures_contained<page_clear>},
-    {"/log.html", failures_contained<page_log>},
-    {"/get_enabled_product_icon", failures_contained<page_enabled_product_icon>},
-    {"/get_disabled_product_icon", failures_contained<page_disabled_product_icon>},
+    {"/", page_root, PageAccess::LOGGED_IN},
+    {"/summary.html", page_summary, PageAccess::LOGGED_IN},
+    {"/preferences.html", page_preferences, PageAccess::LOGGED_IN},
+    {"/iup.html", page_product_selection, PageAccess::LOGGED_IN},
+    {"/installation_types.html", page_installation_types, PageAccess::LOGGED_IN},
+    {"/examine.html", page_examine, PageAccess::LOGGED_IN},
+    {"/cp.html", page_component_params, PageAccess::LOGGED_IN},
+    {"/install_progress.html", page_install_progress, PageAccess::LOGGED_IN},
+    {"/percentage.html", page_percentage, PageAccess::LOGGED_IN},
+    {"/select_components.html", page_select_components, PageAccess::LOGGED_IN},
+    {"/update_components.html", page_update_components, PageAccess::LOGGED_IN},
+    {"/add_components.html", page_add_components, PageAccess::LOGGED_IN},
+    {"/clear.html", page_clear, PageAccess::LOGGED_IN},
+    {"/log.html", page_log, PageAccess::LOGGED_IN},
+    {"/get_enabled_product_icon", page_enabled_product_icon, PageAccess::LOGGED_IN},
+    {"/get_disabled_product_icon", page_disabled_product_icon, PageAccess::LOGGED_IN},
 };
+
+/// The handler of every page: the page registered with the request's
+/// address, behind the guard when it asks for a login, and unable to bring
+/// the page server down.
+void serve_page(dwhttpd_arg* arg) {
+    run_page(arg, *static_cast<const PageRegistration*>(arg->user_data));
+}
+
+/// One address of the server: a page or an asset.
+struct Route {
+    std::string path;
+    const Page* page;
+    const WebAsset* asset;
+    PageAccess access;
+};
+
+/// Every address the server registers, in order: each page under its own
+/// address and then the same address below "/installer", then each asset
+/// likewise.
+std::vector<Route> routes() {
+    const char* const prefixes[] = {"", "/installer"};
+    std::vector<Route> all;
+    for (const Page& page : pages)
+        for (const char* prefix : prefixes)
+            all.push_back({prefix + std::string(page.path), &page, nullptr, page.access});
+    // Open to anyone: the images, style sheet and scripts that the login page
+    // shows before anyone has logged in.
+    std::size_t count = 0;
+    const WebAsset* assets = web_assets(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const char* prefix : prefixes)
+            all.push_back({prefix + std::string(assets[i].address), nullptr, &assets[i],
+                           PageAccess::OPEN});
+    return all;
+}
 
 /// The argument strings as the C vector the server takes.
 class ArgumentVector {
@@ -179,7 +207,9 @@ std::vector<std::string> page_server_arguments(const PageServerSettings& setting
     return words;
 }
 
-void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
+void run_page(dwhttpd_arg* arg, const PageRegistration& registration) {
+    const PageServerScope serving(registration.server);
+    BackendLink& link = registration.server.backend;
     std::unique_ptr<PageWait> wait(take_page_wait(arg));
     if (arg->flags & DWHTTPD_CONNECTION_ERROR) {
         continue_login(arg);  // frees a login whose check was still running
@@ -188,11 +218,12 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
     if (wait && !wait->ready()) return wait_for_backend(arg, std::move(wait));
     const char* method = arg->priv ? dwhttpd_get_env(arg, "REQUEST_METHOD") : nullptr;
     const bool posted = method && std::strcmp(method, "POST") == 0;
-    const FormPostPatience posting(posted);
-    if (!wait) wait.reset(new PageWait(posted));
+    const FormPostPatience posting(link, posted);
+    if (!wait) wait.reset(new PageWait(link, posted));
     try {
-        const PageWaitScope scope(*wait);
-        page(arg);
+        const PageWaitScope scope(link, *wait);
+        // The guard writes the whole answer to anyone it does not let in.
+        if (registration.access == PageAccess::OPEN || guard_request(arg)) registration.page(arg);
     } catch (const BackendPending&) {
         // Nothing of this run goes out: the page runs again from its start
         // once the answer is there.
@@ -214,32 +245,44 @@ void run_page(dwhttpd_arg* arg, void (*page)(dwhttpd_arg*)) {
     }
 }
 
-void page_root(dwhttpd_arg* arg) {
-    if (guard_request(arg)) redirect_to_current_page(arg);
+void page_root(dwhttpd_arg* arg) { redirect_to_current_page(arg); }
+
+std::vector<PageRoute> page_routes() {
+    std::vector<PageRoute> listed;
+    for (const Route& route : routes()) listed.push_back({route.path, route.access});
+    return listed;
 }
 
-void register_pages(dwhttpd_ctx* ctx) {
-    for (const Page& page : pages) {
-        dwhttpd_register_uri(ctx, page.path, page.handler, &wizard_page_tag);
-        const std::string below = std::string("/installer") + page.path;
-        dwhttpd_register_uri(ctx, below.c_str(), page.handler, &wizard_page_tag);
+void register_pages(dwhttpd_ctx* ctx, PageServerState& server) {
+    for (const Route& route : routes()) {
+        if (route.page)
+            dwhttpd_register_uri(ctx, route.path.c_str(), serve_page,
+                                 &server.registration(route.page->page, route.access));
+        else
+            dwhttpd_register_uri(ctx, route.path.c_str(), send_web_asset,
+                                 const_cast<WebAsset*>(route.asset));
     }
 }
 
 int run_web_server(const PageServerSettings& settings) {
+    PageServerState server(restored_session_store());
+    return run_web_server(settings, server);
+}
+
+int run_web_server(const PageServerSettings& settings, PageServerState& server) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGCHLD, reap_children);
-    load_web_secret();
-    set_trusted_proxy_address(settings.trusted_proxy);
-    set_backend_patience(std::chrono::milliseconds(settings.backend_patience_milliseconds));
+    load_web_secret(server);
+    server.trusted_proxy = settings.trusted_proxy;
+    server.backend.patience = std::chrono::milliseconds(settings.backend_patience_milliseconds);
+    server.backend.use(settings.backend);
     const std::string refused = make_private_directory(settings.document_root);
     if (!refused.empty())
         throw error::system() << "The web server's document root " << settings.document_root << ": "
                               << refused;
     ArgumentVector arguments(page_server_arguments(settings));
     dwhttpd_ctx* ctx = dwhttpd_init(arguments.argc(), arguments.argv());
-    register_pages(ctx);
-    register_assets(ctx);
+    register_pages(ctx, server);
     if (settings.ready) settings.ready(dwhttpd_get_port(ctx, 0));
     try {
         while (!settings.stop_flag || !settings.stop_flag->load())

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "web_ui/FormFields.h"
+#include "web_ui/PageServerState.h"
 
+class PageBackend;
 struct dwhttpd_ctx;
 
 /// How the page server listens and what it serves.
@@ -42,6 +44,9 @@ struct PageServerSettings {
     /// How long a page waits for the installer's answer before it tells the
     /// browser that the wizard is refreshing itself, in milliseconds.
     int backend_patience_milliseconds = 2000;
+    /// Where the pages' requests go; null: the installer process (a test
+    /// puts a stand-in here, which outlives the server).
+    PageBackend* backend = nullptr;
     /// Called once the server listens, with the port of its listener.
     std::function<void(int port)> ready;
 };
@@ -49,19 +54,34 @@ struct PageServerSettings {
 /// The argument vector of the HTTP server for the settings.
 std::vector<std::string> page_server_arguments(const PageServerSettings& settings);
 
-/// Registers the pages of the web wizard, each under its address and under
-/// the same address below "/installer".
-void register_pages(dwhttpd_ctx* ctx);
+struct PageRoute {
+    std::string path;
+    PageAccess access;
+};
+/// Every address that register_pages registers, with who may reach it.
+std::vector<PageRoute> page_routes();
 
-/// The page server's body in its own process: takes the web secret, starts
-/// the HTTP server and serves until the stop flag is set. Answers 0; a
-/// server that cannot start ends the process with status 1.
+/// Registers the pages and assets of the web wizard, each under its address
+/// and under the same address below "/installer", the pages with their
+/// registration with server (which must outlive the context). The server
+/// runs the login guard (guard_request) before every page; only the assets
+/// are open.
+void register_pages(dwhttpd_ctx* ctx, PageServerState& server);
+
+/// The page server's body in its own process: makes the server's state
+/// (restoring the session of DW_WEB_UI_SESSION_ID), takes the web secret,
+/// starts the HTTP server and serves until the stop flag is set. Answers 0;
+/// a server that cannot start ends the process with status 1.
 int run_web_server(const PageServerSettings& settings);
+/// The same with a state of the caller's (tests), which must not have
+/// served before.
+int run_web_server(const PageServerSettings& settings, PageServerState& server);
 
-/// Runs a page so that whatever it throws ends only its own request, with a
-/// 500 page and a log line; the server goes on.
-void run_page(struct dwhttpd_arg* arg, void (*page)(struct dwhttpd_arg*));
+/// Runs the registered page for its server, behind the login guard unless it
+/// is open to anyone, so that whatever it throws ends only its own request,
+/// with a 500 page and a log line; the server goes on.
+void run_page(struct dwhttpd_arg* arg, const PageRegistration& registration);
 
-/// The handler of "/" and "/installer/": the installer's current page for a
-/// logged-in browser, the login page for any other.
+/// The page of "/" and "/installer/": the installer's current page (the
+/// login page, from the guard, for a browser that is not logged in).
 void page_root(struct dwhttpd_arg* arg);

@@ -51,7 +51,6 @@ std::string component_params_request(dwhttpd_arg* arg) {
 }
 
 void page_component_params(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     PageExchange exchange(arg, request_text("get_components_settings"), post_component_params);
     if (exchange.answered()) return;
     PageValues values;

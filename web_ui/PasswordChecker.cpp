@@ -167,7 +167,6 @@ bool check_own_account(const std::string& login, const std::string& password) {
 
 }  // namespace
 
-PasswordChecker& password_checker() {
-    static PasswordChecker checker(check_own_account);
-    return checker;
+std::unique_ptr<PasswordChecker> own_account_checker() {
+    return std::unique_ptr<PasswordChecker>(new PasswordChecker(check_own_account));
 }

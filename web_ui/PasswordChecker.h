@@ -99,6 +99,10 @@ class PasswordChecker {
     std::thread thread_;
 };
 
-/// The page server's checker: the page server's own account, its password
-/// through PAM (is_current_user and checkPassword). Made at first use.
+/// A checker of the page server's own account: its password through PAM
+/// (is_current_user and checkPassword).
+std::unique_ptr<PasswordChecker> own_account_checker();
+
+/// The checker of the running page's server (current_page_server), made at
+/// its first login.
 PasswordChecker& password_checker();

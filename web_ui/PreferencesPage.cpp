@@ -246,7 +246,6 @@ void read_preferences(const TiXmlElement* preferences, PreferencesForm& form) {
 }
 
 void page_preferences(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     const PageExchange exchange(arg, preferences_get_request, post_preferences);
     if (exchange.answered()) return;
     PreferencesForm form;

@@ -14,7 +14,7 @@
 #include "web_ui/FormValues.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/PageRequests.h"
-#include "web_ui/RequestGuard.h"
+#include "web_ui/PageServerState.h"
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/WebAssets.h"
 
@@ -28,12 +28,6 @@ const std::size_t max_product_id = 1024;
 const std::size_t max_cached_icons = 64;
 const std::size_t max_cached_icon_bytes = 256 * 1024;
 
-typedef std::map<std::pair<std::string, bool>, std::string> IconCache;
-
-IconCache& icon_cache() {
-    static IconCache cache;
-    return cache;
-}
 
 bool is_png(const std::string& bytes) {
     static const char signature[] = "\x89PNG\r\n\x1a\n";
@@ -83,7 +77,6 @@ std::string fetch_icon(const std::string& id, bool enabled) {
 }
 
 void page_product_icon(dwhttpd_arg* arg, bool enabled) {
-    if (!guard_request(arg)) return;
     const std::string& fallback = enabled ? asset_images_icon_default_product_png()
                                           : asset_images_icon_default_product_disabled_png();
     std::string id;
@@ -93,7 +86,7 @@ void page_product_icon(dwhttpd_arg* arg, bool enabled) {
         return send_icon(arg, fallback);
     }
     if (id.empty()) return send_icon(arg, fallback);
-    IconCache& cache = icon_cache();
+    ProductIcons& cache = current_page_server().product_icons;
     const auto kept = cache.find(std::make_pair(id, enabled));
     if (kept != cache.end()) return send_icon(arg, kept->second);
     const std::string bytes = fetch_icon(id, enabled);
@@ -111,4 +104,3 @@ void page_enabled_product_icon(dwhttpd_arg* arg) { page_product_icon(arg, true);
 
 void page_disabled_product_icon(dwhttpd_arg* arg) { page_product_icon(arg, false); }
 
-void clear_product_icon_cache() { icon_cache().clear(); }

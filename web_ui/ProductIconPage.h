@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 struct dwhttpd_arg;
 
 // The product icons of the selection and progress pages:
@@ -14,5 +18,5 @@ struct dwhttpd_arg;
 void page_enabled_product_icon(dwhttpd_arg* arg);
 void page_disabled_product_icon(dwhttpd_arg* arg);
 
-/// Forgets the icons kept so far (tests).
-void clear_product_icon_cache();
+/// The icons kept by the page server, by product id and kind (enabled).
+typedef std::map<std::pair<std::string, bool>, std::string> ProductIcons;

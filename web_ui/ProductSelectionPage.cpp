@@ -313,7 +313,6 @@ std::string feedback_block() {
 }
 
 void page_selection(dwhttpd_arg* arg, const char* caption, TypeRows types) {
-    if (!guard_request(arg)) return;
     PageExchange exchange(arg, releases_list_request(), post_selection);
     if (exchange.answered()) return;
     PageValues values;

@@ -11,7 +11,6 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/JsonWriter.h"
 #include "web_ui/PageRequests.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/ResponseWriters.h"
 
 namespace {
@@ -113,7 +112,6 @@ std::string progress_feed_json(const TiXmlElement* first) {
 }
 
 void page_percentage(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     std::unique_ptr<tinybind::Document> answer;
     std::string status;
     std::vector<std::string> warnings;

@@ -3,13 +3,11 @@
 #include <cstring>
 
 #include "httpd/dwhttpd.h"
+#include "web_ui/PageServerState.h"
 
 namespace {
 
-std::string& trusted_proxy() {
-    static std::string address;
-    return address;
-}
+const std::string& trusted_proxy() { return current_page_server().trusted_proxy; }
 
 bool from_trusted_proxy(dwhttpd_arg* arg) {
     const char* remote = dwhttpd_get_env(arg, "REMOTE_ADDR");
@@ -17,8 +15,6 @@ bool from_trusted_proxy(dwhttpd_arg* arg) {
 }
 
 }  // namespace
-
-void set_trusted_proxy_address(const std::string& address) { trusted_proxy() = address; }
 
 bool is_https_request(dwhttpd_arg* arg) {
     const char* forwarded = dwhttpd_get_header(arg, "X-Forwarded-Proto");

@@ -4,37 +4,19 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "common/base/Log.h"
 #include "httpd/dwhttpd.h"
 #include "web_ui/LoginPage.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageRequests.h"
+#include "web_ui/PageServerState.h"
 #include "web_ui/RequestFacts.h"
 #include "web_ui/ResponseWriters.h"
 
 namespace {
 
-std::string& web_secret() {
-    static std::string secret;
-    return secret;
-}
-
-struct LoginState {
-    SessionStore store;
-    LoginThrottle throttle;
-    std::function<std::time_t()> clock;
-};
-
-std::unique_ptr<LoginState>& login_state() {
-    static std::unique_ptr<LoginState> state;
-    if (!state) {
-        const char* restore = std::getenv("DW_WEB_UI_SESSION_ID");
-        state.reset(new LoginState{SessionStore(restore ? restore : ""), LoginThrottle(), nullptr});
-    }
-    return state;
-}
+std::string& web_secret() { return current_page_server().web_secret; }
 
 /// Compares in a time that does not tell how much of a guess was right.
 bool same_secret(const std::string& a, const std::string& b) {
@@ -63,25 +45,20 @@ bool refuse_or_log_in(dwhttpd_arg* arg, const char* query) {
 
 }  // namespace
 
-void set_web_secret(const std::string& secret) { web_secret() = secret; }
-
-void load_web_secret() {
+void load_web_secret(PageServerState& server) {
     const char* secret = std::getenv("WEB_SECRET");
-    web_secret() = secret ? secret : "";
+    server.web_secret = secret ? secret : "";
     ::unsetenv("WEB_SECRET");
 }
 
-SessionStore& session_store() { return login_state()->store; }
-LoginThrottle& login_throttle() { return login_state()->throttle; }
-
-std::time_t login_clock() {
-    const auto& clock = login_state()->clock;
-    return clock ? clock() : std::time(nullptr);
+SessionStore restored_session_store() {
+    const char* restore = std::getenv("DW_WEB_UI_SESSION_ID");
+    return SessionStore(restore ? restore : "");
 }
 
-void reset_login_state(SessionStore store, std::function<std::time_t()> clock) {
-    login_state().reset(new LoginState{std::move(store), LoginThrottle(), std::move(clock)});
-}
+SessionStore& session_store() { return current_page_server().sessions(); }
+LoginThrottle& login_throttle() { return current_page_server().throttle(); }
+std::time_t login_clock() { return current_page_server().now(); }
 
 void write_session_cookie(dwhttpd_arg* arg, const Session& session) {
     dwhttpd_printf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict; Path=/\r\n",

@@ -1,31 +1,32 @@
 #pragma once
 
 #include <ctime>
-#include <functional>
 #include <string>
 
 #include "web_ui/SessionStore.h"
 
 struct dwhttpd_arg;
 class LoginThrottle;
+class PageServerState;
 
 // The guard in front of every page of the web wizard: it finds the
 // browser's session, logs a browser in with the one-time secret link, shows
 // the login page to everyone else, and refuses form posts without the
-// session's token. The state lives in the page server's single thread.
+// session's token. Its state is the page server's (PageServerState), on the
+// server's single thread.
 
-/// Takes the one-time access secret from WEB_SECRET and removes the variable
-/// from the environment. Empty: no secret link logs anyone in.
-void load_web_secret();
-void set_web_secret(const std::string& secret);
+/// Takes the one-time access secret from WEB_SECRET into the server and
+/// removes the variable from the environment. Empty: no secret link logs
+/// anyone in.
+void load_web_secret(PageServerState& server);
+/// A store of login sessions that restores the session DW_WEB_UI_SESSION_ID
+/// names (once).
+SessionStore restored_session_store();
 
-/// The page server's sessions (restoring DW_WEB_UI_SESSION_ID once) and its
-/// throttle of failed logins.
+/// The sessions, the throttle of failed logins and its time of the running
+/// page's server (current_page_server).
 SessionStore& session_store();
 LoginThrottle& login_throttle();
-/// Starts over with a new store and throttle, and a clock for both (tests).
-void reset_login_state(SessionStore store,
-                       std::function<std::time_t()> clock = std::function<std::time_t()>());
 std::time_t login_clock();
 
 /// True when the page may serve the request; false when the guard has

@@ -233,7 +233,6 @@ void product_summary_rows(const TiXmlElement* products, std::string& rows, int& 
 }
 
 void page_summary(dwhttpd_arg* arg) {
-    if (!guard_request(arg)) return;
     const PageExchange exchange(arg, releases_list_request());
     if (exchange.answered()) return;
     PageValues values;

@@ -14,7 +14,14 @@ const WebAsset assets[] = {
 #undef WEB_ASSET
 };
 
-void send_asset(dwhttpd_arg* arg) {
+}  // namespace
+
+const WebAsset* web_assets(std::size_t* count) {
+    *count = sizeof assets / sizeof assets[0];
+    return assets;
+}
+
+void send_web_asset(dwhttpd_arg* arg) {
     if (arg->flags & DWHTTPD_CONNECTION_ERROR) return;
     const WebAsset& asset = *static_cast<const WebAsset*>(arg->user_data);
     const std::string& bytes = asset.bytes();
@@ -27,20 +34,4 @@ void send_asset(dwhttpd_arg* arg) {
         send_css(arg, bytes.data(), bytes.size());
     else
         send_javascript(arg, bytes.data(), bytes.size());
-}
-
-}  // namespace
-
-const WebAsset* web_assets(std::size_t* count) {
-    *count = sizeof assets / sizeof assets[0];
-    return assets;
-}
-
-void register_assets(dwhttpd_ctx* ctx) {
-    for (const WebAsset& asset : assets) {
-        void* data = const_cast<WebAsset*>(&asset);
-        dwhttpd_register_uri(ctx, asset.address, send_asset, data);
-        dwhttpd_register_uri(ctx, (std::string("/installer") + asset.address).c_str(), send_asset,
-                             data);
-    }
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-struct dwhttpd_ctx;
+struct dwhttpd_arg;
 
 // The images, style sheet and scripts of the web wizard, compiled in. Each
 // asset_<name>() answers the bytes of one of them.
@@ -22,6 +22,6 @@ struct WebAsset {
 /// Every asset, in the order of registration.
 const WebAsset* web_assets(std::size_t* count);
 
-/// Registers every asset under its address and under the same address below
-/// "/installer"; each answers its bytes with their type and length.
-void register_assets(dwhttpd_ctx* ctx);
+/// The handler of an asset, registered with its WebAsset as the data:
+/// answers its bytes with their type and length.
+void send_web_asset(dwhttpd_arg* arg);

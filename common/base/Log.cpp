@@ -39,6 +39,7 @@ struct LogState {
     bool at_line_start = true;
     std::int64_t status_length = 0;
     bool open_failure_said = false;
+    bool write_failure_said = false;  ///< of the file open now
 };
 
 LogState& state() {
@@ -46,20 +47,33 @@ LogState& state() {
     return s;
 }
 
-/// Writes all of data to fd; gives up silently on failure (a sink never throws).
-void writeAll(int fd, const char* data, std::size_t size) {
+/// Writes all of data to fd; gives up on failure (a sink never throws) and
+/// returns the error number then, 0 when everything was written.
+int writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return;
+            return errno;
         }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
+    return 0;
 }
 
-void writeAll(int fd, const std::string& text) { writeAll(fd, text.data(), text.size()); }
+int writeAll(int fd, const std::string& text) { return writeAll(fd, text.data(), text.size()); }
+
+/// Writes text to the open log file. The first write that fails (a full
+/// disk, a file system gone read-only) is said on the console, once per
+/// file: every error message sends the operator to a log that lacks it.
+void writeLogFile(LogState& s, const std::string& text) {
+    const int failure = writeAll(s.fd, text);
+    if (failure == 0 || s.write_failure_said) return;
+    s.write_failure_said = true;
+    writeAll(STDERR_FILENO, "Warning: unable to write the log file " + s.file_name + ": " +
+                                std::strerror(failure) + "\n");
+}
 
 std::string timePrefix() {
     using namespace boost::posix_time;
@@ -87,7 +101,7 @@ void writeOtherSinks(int level, const std::string& text) {
     if (level <= Log::mail_level) s.mail_buffer += text;
     if (level <= Log::file_level) {
         if (s.fd >= 0)
-            writeAll(s.fd, text);
+            writeLogFile(s, text);
         else if (s.file_name.empty())
             s.early_buffer += text;
     }
@@ -142,7 +156,7 @@ void Log::flush() {
         std::string prefix = timePrefix();
         if (s.fd >= 0) {
             prefix.append(static_cast<std::size_t>(std::max(0, indent.load())), '#');
-            writeAll(s.fd, prefix);
+            writeLogFile(s, prefix);
         } else if (s.file_name.empty()) {
             s.early_buffer += prefix;
         }
@@ -190,7 +204,8 @@ void Log::open(const std::string& path, bool truncate) {
         s.early_buffer.clear();
         return;
     }
-    writeAll(s.fd, s.early_buffer);
+    s.write_failure_said = false;
+    writeLogFile(s, s.early_buffer);
     s.early_buffer.clear();
 }
 

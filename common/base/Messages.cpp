@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/base/Log.h"
+#include "common/base/Redact.h"
 #include "messages/MessageSets.h"
 
 // Log lines that hold a locale name or a key are streamed as one piece: the
@@ -105,6 +106,10 @@ Messages::messages_rep* makeCurrent(Catalogue& c, std::unique_ptr<Messages::mess
         found->second->warned.clear();
     }
     c.current = found->second.get();
+    // The masking of secrets leaves the words of the catalogue's texts.
+    std::vector<std::string> texts;
+    for (const auto& text : c.current->texts) texts.push_back(text.second);
+    set_own_texts(std::move(texts));
     return c.current;
 }
 

@@ -1,20 +1,34 @@
 #include "common/base/Redact.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "common/base/PercentEncode.h"
 #include "common/base/SecretMatcher.h"
+#include "common/base/SecretPlaces.h"
 
 namespace {
+
+/// What a redaction reads: built anew at each change, never changed after.
+struct Snapshot {
+    std::shared_ptr<const SecretMatcher> matcher;
+    /// The phrases of each registered value in the program's own texts;
+    /// values that are no word of them have none.
+    std::map<std::string, std::unordered_set<std::string>> phrases;
+};
 
 struct Secrets {
     std::mutex lock;
     std::set<std::string> forms;
-    std::shared_ptr<const SecretMatcher> matcher;
+    std::vector<std::string> own_texts;
+    /// Every registered value, with its phrases in own_texts.
+    std::map<std::string, std::unordered_set<std::string>> values;
+    std::shared_ptr<const Snapshot> snapshot;
 };
 
 Secrets& secrets() {
@@ -22,10 +36,20 @@ Secrets& secrets() {
     return *s;
 }
 
-std::shared_ptr<const SecretMatcher> currentMatcher() {
+std::shared_ptr<const Snapshot> currentSnapshot() {
     Secrets& s = secrets();
     std::lock_guard<std::mutex> guard(s.lock);
-    return s.matcher;
+    return s.snapshot;
+}
+
+/// A snapshot of what s holds; the caller holds its lock.
+std::shared_ptr<const Snapshot> snapshotOf(const Secrets& s) {
+    auto made = std::make_shared<Snapshot>();
+    made->matcher = std::make_shared<const SecretMatcher>(
+        std::vector<std::string>(s.forms.begin(), s.forms.end()));
+    for (const auto& value : s.values)
+        if (!value.second.empty()) made->phrases.insert(value);
+    return made;
 }
 
 /// The value as it stands inside single quotes on a shell command line.
@@ -157,22 +181,25 @@ void markCredentials(const std::string& text, std::vector<char>& covered) {
 thread_local bool reusable_marks_gone = false;
 
 /// The marks a thread reuses from one text to the next, so a large text does
-/// not cost fresh pages for them on every call.
+/// not cost fresh pages for them on every call: two sets, for the two kinds
+/// of marks a redaction keeps apart.
 struct ReusableMarks {
-    std::vector<char> bytes;
+    std::vector<char> bytes[2];
     ~ReusableMarks() { reusable_marks_gone = true; }
 };
 
-/// One mark per byte of a text, all clear: the thread's reusable marks for
-/// texts up to kReusedUpTo bytes, marks of its own for longer ones, which
-/// are not kept after the call.
+/// One mark per byte of a text, all clear: one of the thread's two sets of
+/// reusable marks for texts up to kReusedUpTo bytes, marks of its own for
+/// longer ones, which are not kept after the call.
 class CoveredBytes {
   public:
-    explicit CoveredBytes(std::size_t size) {
+    enum Set { FIRST = 0, SECOND = 1 };
+
+    explicit CoveredBytes(std::size_t size, Set set = FIRST) {
         static constexpr std::size_t kReusedUpTo = 4u << 20;
         thread_local ReusableMarks reusable;
         std::vector<char>& marks =
-            size <= kReusedUpTo && !reusable_marks_gone ? reusable.bytes : own_;
+            size <= kReusedUpTo && !reusable_marks_gone ? reusable.bytes[set] : own_;
         marks.assign(size, 0);
         bytes_ = &marks;
     }
@@ -204,6 +231,30 @@ std::string masked(const std::string& text, const std::vector<char>& covered) {
     return out;
 }
 
+/// Marks in covered the runs of secret bytes in found that stand as a whole
+/// value and are no word of the program's own texts. Each run is looked at
+/// once, and the phrases only for a run that is a value with phrases.
+void markWholeValues(const std::string& text, const std::vector<char>& found,
+                     const Snapshot& snapshot, std::vector<char>& covered) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        if (!found[begin]) {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin;
+        while (end < text.size() && found[end]) ++end;
+        bool masked = secret_places::standsWhole(text, begin, end);
+        if (masked && !snapshot.phrases.empty()) {
+            const auto phrases = snapshot.phrases.find(text.substr(begin, end - begin));
+            masked = phrases == snapshot.phrases.end() ||
+                     !secret_places::inOwnPhrase(text, begin, end, phrases->second);
+        }
+        if (masked) mark(covered.data(), begin, end);
+        begin = end;
+    }
+}
+
 }  // namespace
 
 void register_secret(const std::string& value) {
@@ -211,23 +262,37 @@ void register_secret(const std::string& value) {
     Secrets& s = secrets();
     std::lock_guard<std::mutex> guard(s.lock);
     const std::size_t before = s.forms.size();
+    if (!s.values.count(value))
+        s.values.emplace(value, secret_places::ownPhrases(value, s.own_texts));
     s.forms.insert(value);
     s.forms.insert(shellQuotedForm(value));
     s.forms.insert(percent_encode(value));
     s.forms.insert(percent_encode(value, true));
     if (s.forms.size() == before) return;
-    s.matcher = std::make_shared<const SecretMatcher>(
-        std::vector<std::string>(s.forms.begin(), s.forms.end()));
+    s.snapshot = snapshotOf(s);
+}
+
+void set_own_texts(std::vector<std::string> texts) {
+    Secrets& s = secrets();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.own_texts = std::move(texts);
+    for (auto& value : s.values) value.second = secret_places::ownPhrases(value.first, s.own_texts);
+    if (s.snapshot) s.snapshot = snapshotOf(s);
 }
 
 std::string redact_secrets(const std::string& text) {
-    const std::shared_ptr<const SecretMatcher> matcher = currentMatcher();
+    const std::shared_ptr<const Snapshot> snapshot = currentSnapshot();
     const bool may_hold_credentials = text.find('@') != std::string::npos;
-    if (!may_hold_credentials && !matcher) return text;
+    if (!may_hold_credentials && !snapshot) return text;
 
     CoveredBytes scratch(text.size());
     std::vector<char>& covered = scratch.bytes();
     if (may_hold_credentials) markCredentials(text, covered);
-    if (matcher) matcher->markOccurrences(text, covered);
+    if (snapshot) {
+        // Found apart from the credentials, which are masked wherever they stand.
+        CoveredBytes found(text.size(), CoveredBytes::SECOND);
+        snapshot->matcher->markOccurrences(text, found.bytes());
+        markWholeValues(text, found.bytes(), *snapshot, covered);
+    }
     return masked(text, covered);
 }

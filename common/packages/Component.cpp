@@ -1,3 +1,5 @@
+// The component record: what a build file says about one product component (its packages,
+// relations, key packages and how it is offered), shared by the catalogue and the tree.
 #include "common/packages/Component.h"
 
 #include "common/base/FormatMessage.h"

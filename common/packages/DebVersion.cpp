@@ -1,3 +1,5 @@
+// Versions ordered by the Debian rules: epoch, upstream version and revision, "~" before
+// everything.
 #include "common/packages/DebVersion.h"
 
 #include <algorithm>

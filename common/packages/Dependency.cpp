@@ -1,3 +1,5 @@
+// The common part of dependencies: the providers a dependency records in itself, hashing
+// and comparison.
 #include "common/packages/Dependency.h"
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// Requirements of alternatives ("a | b (>= 2.0)"), met by a package that meets any of them.
 #include "common/packages/DependencyAlternatives.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Dependencies on files: an absolute path as an interned directory and file name, with the
+// mode and digest of a provided file.
 #include "common/packages/DependencyFile.h"
 
 #include <rpm/rpmfi.h>

@@ -1,3 +1,4 @@
+// Dependencies on a name with an optional version relation, in the RPM and the Debian form.
 #include "common/packages/DependencyLogical.h"
 
 #include <algorithm>

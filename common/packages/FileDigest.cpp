@@ -1,3 +1,4 @@
+// File digests as the package data gives them (MD5 or SHA-256), kept whole in binary.
 #include "common/packages/FileDigest.h"
 
 #include <cstring>

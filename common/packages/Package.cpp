@@ -1,3 +1,4 @@
+// One package as the system knows it: identity, type, version and its dependency lists.
 #include "common/packages/Package.h"
 
 #include <sstream>

@@ -1,3 +1,5 @@
+// The package of an RPM-based system, ordered by the RPM rules, with the RPM library's
+// configuration read once per process.
 #include "common/packages/RPMPackage.h"
 
 #include <rpm/rpmlib.h>

@@ -1,3 +1,4 @@
+// Package versions (epoch, version, release) ordered the RPM way, segment by segment.
 #include "common/packages/Version.h"
 
 #include <algorithm>

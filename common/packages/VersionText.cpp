@@ -1,3 +1,4 @@
+// The bytes of a version text, inside the object when short, always followed by a NUL.
 #include "common/packages/VersionText.h"
 
 #include <cstring>

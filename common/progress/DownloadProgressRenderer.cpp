@@ -26,12 +26,6 @@ void DownloadProgressRenderer::detach_transfer() {
     retries_.reset();
 }
 
-void DownloadProgressRenderer::set_files_progress(const ValuePtr& files) {
-    if (!files) THROW_INTERNAL_ERROR("common/progress/DownloadProgressRenderer");
-    files_ = files;
-    files_->add_observer(shared_from_this());
-}
-
 void DownloadProgressRenderer::update() { render(std::string()); }
 
 void DownloadProgressRenderer::render(const std::string& tail) {

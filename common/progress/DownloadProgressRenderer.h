@@ -36,9 +36,6 @@ class DownloadProgressRenderer : public ProgressValueObserver,
     /// Forgets the transfer's values (the end of one file).
     void detach_transfer();
 
-    /// Counts files on the caller's value instead of its own, and observes
-    /// it. A null value is the internal error.
-    void set_files_progress(const ValuePtr& files);
     const ValuePtr& files_progress() const { return files_; }
 
     /// Quiet: no console status line; the lines at a change of kind go to

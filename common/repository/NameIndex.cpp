@@ -1,3 +1,4 @@
+// The repository's index of packages by interned name, newest first, in one flat array.
 #include "common/repository/NameIndex.h"
 
 #include "common/packages/Package.h"

@@ -1,3 +1,5 @@
+// One direction of a relation between the repository's packages (requirer to provider,
+// conflicts, obsoletes), kept as flat slices per package.
 #include "common/repository/PackagePairIndex.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Dense numbers for object addresses, so that the repository's indexes keep per-object data
+// in plain vectors.
 #include "common/repository/PointerSlots.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Every provide of the repository's packages grouped by name: logical provides by name, file
+// provides by directory and file name.
 #include "common/repository/ProvidesIndex.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,5 @@
+// The synthetic removers of the repository: DUMMY packages whose obsoletes entry names the
+// package they remove.
 #include "common/repository/RemoverMatch.h"
 
 #include <utility>

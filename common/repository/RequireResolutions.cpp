@@ -1,3 +1,5 @@
+// The providers that one resolution of the repository's requires found for each require,
+// side by side in one array.
 #include "common/repository/RequireResolutions.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,5 @@
+// The base of the repository's package sources: registration with the repository, the brief
+// and full reads done once, and the packages dropped with the source.
 #include "common/repository/Source.h"
 
 #include <ostream>
@@ -55,12 +57,6 @@ void Source::readFullOnce() {
     if (fullRead_) return;
     readSystemPackagesFull();
     fullRead_ = true;
-}
-
-void Source::rereadBriefInfo() {
-    dropPackages();
-    readSystemPackagesBrief();
-    briefRead_ = true;
 }
 
 std::ostream& operator<<(std::ostream& out, const Source& source) {

@@ -59,8 +59,6 @@ class Source {
     void readBriefOnce();
     /// readSystemPackagesFull unless the full list was read already.
     void readFullOnce();
-    /// Drops the source's packages and reads the brief list again.
-    void rereadBriefInfo();
 
     /// The repository the source registered with; null once that repository
     /// was destroyed.

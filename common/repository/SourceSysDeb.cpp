@@ -1,3 +1,5 @@
+// The packages installed in the system as dpkg-query lists them from the dpkg database, read
+// through the run's command runner.
 #include "common/repository/SourceSysDeb.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The packages installed in the system as rpm lists them, with their dependencies, read
+// through the run's command runner.
 #include "common/repository/SourceSysRPM.h"
 
 #include <dirent.h>

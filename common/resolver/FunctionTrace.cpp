@@ -1,3 +1,5 @@
+// The resolver's debug lines on entry to an operation and on its way out, also when an
+// exception leaves it.
 #include "common/resolver/FunctionTrace.h"
 
 #include <exception>

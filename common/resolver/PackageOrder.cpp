@@ -1,3 +1,5 @@
+// The resolver's fixed total order of packages (name, version, architecture, listing order),
+// which keeps its choices the same from run to run.
 #include "common/resolver/PackageOrder.h"
 
 #include <algorithm>

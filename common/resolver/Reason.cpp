@@ -1,3 +1,4 @@
+// Why the resolver put a package on its black list, as its log lines and explanations tell it.
 #include "common/resolver/Reason.h"
 
 #include <sstream>

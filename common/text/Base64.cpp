@@ -1,3 +1,4 @@
+// Base64 in the layout of MIME mail, for the mailed log and the problem report.
 #include "common/text/Base64.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Splits comma-separated lines into trimmed fields, with quotes and backslash escapes.
 #include "common/text/FieldSplit.h"
 
 #include <boost/tokenizer.hpp>

@@ -1,3 +1,5 @@
+// The first error a package manager's output states (apt's "E: ", dnf's "Error: ") with
+// the indented lines that continue it.
 #include "common/text/FirstErrorLine.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// MD5 digests of files as hexadecimal text, with the failures that leave no digest.
 #include "common/text/Md5.h"
 
 #include <openssl/evp.h>

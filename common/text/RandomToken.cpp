@@ -1,3 +1,4 @@
+// Secrets and tokens drawn from the kernel's random source through OpenSSL.
 #include "common/text/RandomToken.h"
 
 #include <openssl/rand.h>

@@ -1,3 +1,4 @@
+// The regular-expression wrapper: compiled POSIX extended expressions over Boost.Regex.
 #include "common/text/Regexp.h"
 
 #include <boost/cregex.hpp>

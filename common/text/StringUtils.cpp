@@ -1,3 +1,5 @@
+// Conversions and small edits of texts shared by the whole program, in the C locale's byte
+// classes; numbers parsed whole with their range checked.
 #include "common/text/StringUtils.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The escapers that prepare a text for another language: JavaScript strings, HTML line
+// breaks, shell quoting, regular expressions and the quoted text of options.ini.
 #include "common/text/TextEscape.h"
 
 #include <cstring>

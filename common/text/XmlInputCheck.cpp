@@ -1,3 +1,5 @@
+// The checks every XML text passes before the XML library sees it: well-formed UTF-8, a
+// nesting limit, and spare NUL bytes after the end.
 #include "common/text/XmlInputCheck.h"
 
 #include <cstring>

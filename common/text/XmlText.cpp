@@ -1,3 +1,5 @@
+// Texts from outside made safe for the reports' XML: control characters and broken UTF-8
+// replaced.
 #include "common/text/XmlText.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The binary MD5 digests of installed packages' files, drawn from a pool since there is one
+// for every file of every installed package.
 #include "common/text/md5rep.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,5 @@
+// The binding layer over TinyXML that every XML reader and writer goes through: loading with
+// clear failures and typed accessors whose errors name the element and its place.
 #include "common/text/tinybind.h"
 
 #include <fcntl.h>

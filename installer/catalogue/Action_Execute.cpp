@@ -1,3 +1,5 @@
+// The "execute" step of the packages' XML action trees: a program run through /bin/sh -c
+// with an empty standard input, in a working directory.
 #include "installer/catalogue/Action_Execute.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,5 @@
+// The "actions" step of the packages' XML action trees: its child steps, run in document
+// order.
 #include "installer/catalogue/ActionsSequence.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// One release of an add-on: builds that the build loader merges into a compatible release of
+// another product.
 #include "installer/catalogue/Addon.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,4 @@
+// The OpenPGP key of a build file ("gpg_public_key") in the armoured form that gpg reads.
 #include "installer/catalogue/ArmoredKeyText.h"
 
 #include <sstream>

@@ -1,3 +1,5 @@
+// What every step of a package's XML action tree reads: its display name, its element as
+// XML text and its switches.
 #include "installer/catalogue/BaseAction.h"
 
 #include <tinyxml.h>

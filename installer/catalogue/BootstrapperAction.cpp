@@ -1,3 +1,5 @@
+// The bootstrapper actions that build files declare for a build or a component, and the
+// sequence, stage and operation each matches.
 #include "installer/catalogue/BootstrapperAction.h"
 
 namespace Bootstrapper {

@@ -1,3 +1,5 @@
+// The bootstrapper action that runs the build file's "exec-cmd" text through the shell, with
+// the run's values put in quoted.
 #include "installer/catalogue/BootstrapperExecCmd.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// One operating-system build of a release or an add-on: the system it is for and where its
+// build file lies.
 #include "installer/catalogue/Build.h"
 
 #include <sstream>

@@ -1,3 +1,5 @@
+// One parsed .build.inf3 file: the build of a release for one operating system, filled by
+// the build-file reader.
 #include "installer/catalogue/BuildInfFile.h"
 
 #include <tinyxml.h>

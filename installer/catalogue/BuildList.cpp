@@ -1,3 +1,5 @@
+// The builds of a release or an add-on, in document order, and the best of them for this
+// system.
 #include "installer/catalogue/BuildList.h"
 
 #include "common/base/Log.h"

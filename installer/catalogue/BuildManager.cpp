@@ -1,3 +1,5 @@
+// The product catalogue of a run: its releases in file order and its add-ons by version, as
+// the catalogue reader fills it.
 #include "installer/catalogue/BuildManager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The mask of a catalogue's "hide_tags" text: the OR of its control words, unknown ones
+// logged and ignored.
 #include <cstring>
 #include <utility>
 

@@ -1,3 +1,5 @@
+// What reading a build file takes from the run besides the file: the running system, the
+// self-upgrade check and the catalogue's settings.
 #include "installer/catalogue/BuildReadContext.h"
 
 #include "installer/catalogue/CatalogueSettings.h"

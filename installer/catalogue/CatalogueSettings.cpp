@@ -1,3 +1,4 @@
+// The few values of the run's options and selections that reading the catalogue takes.
 #include "installer/catalogue/CatalogueSettings.h"
 
 #include "installer/options/Options.h"

@@ -1,3 +1,5 @@
+// Checks of values read from the catalogue and the extension feed that later become file
+// names, command arguments or lines of the package managers' configuration.
 #include "installer/catalogue/CatalogueValueChecks.h"
 
 #include <cstddef>

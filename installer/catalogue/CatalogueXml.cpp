@@ -1,3 +1,5 @@
+// The catalogue readers' XML helpers: every reading error names the file and the element's
+// row and column.
 #include "installer/catalogue/CatalogueXml.h"
 
 #include <tinyxml.h>

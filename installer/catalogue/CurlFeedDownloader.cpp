@@ -1,3 +1,5 @@
+// The extension catalogue's feed fetched over HTTP or HTTPS with the program's downloader
+// (mirrors, retries, proxy).
 #include "installer/catalogue/CurlFeedDownloader.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The "read-exec-xml-output" detection rule: a command line run and one attribute read from
+// the root of the XML it prints.
 #include "installer/catalogue/ExecXmlOutputDetector.h"
 
 #include <tinyxml.h>

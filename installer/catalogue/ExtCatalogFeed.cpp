@@ -1,3 +1,5 @@
+// The extension catalogue's JSON feed: read with a depth limit, its items checked, the newest
+// of each extension kept.
 #include "installer/catalogue/ExtCatalogFeed.h"
 
 #include <boost/make_shared.hpp>

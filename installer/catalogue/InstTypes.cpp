@@ -1,3 +1,5 @@
+// The installation types of the loaded products: named preset choices of components, one
+// entry per product and type.
 #include "installer/catalogue/InstTypes.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The installed version of a product, found from the system packages that its catalogue
+// entry names.
 #include "common/base/error.h"
 #include "common/repository/Repository.h"
 #include "installer/catalogue/Product.h"

@@ -1,3 +1,5 @@
+// One release of a product as the catalogue lists it, with its builds for the operating
+// systems it supports.
 #include "installer/catalogue/Release.h"
 
 #include "installer/catalogue/Build.h"

@@ -1,3 +1,5 @@
+// Checks the selected releases of different products against each other before anything is
+// loaded: declared incompatibilities and the releases best taken together.
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The tiers (release channels) of a release as its "tags" or "promoted_tags" list them.
 #include "installer/catalogue/TagSet.h"
 
 #include <set>

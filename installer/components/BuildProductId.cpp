@@ -1,3 +1,5 @@
+// The id of the product a build belongs to, through its release; empty for a build not
+// attached yet.
 #include "installer/components/BuildProductId.h"
 
 #include "installer/catalogue/Build.h"

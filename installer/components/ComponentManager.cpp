@@ -1,3 +1,5 @@
+// The component manager: the tree of the loaded builds, its visitors and the dispatch of
+// nodes to them.
 #include "installer/components/ComponentManager.h"
 
 #include "common/base/error.h"

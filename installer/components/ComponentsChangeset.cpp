@@ -1,3 +1,5 @@
+// The changeset: tentative requests for components, apart from the tree until the component
+// manager writes them, with the implicit changes and conflicts of a resolution.
 #include "installer/components/ComponentsChangeset.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A component of the tree: its build file's record, its install mode and the operator's
+// request, with the versions and names the pages show.
 #include "installer/components/DwComponent.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The groups of the component tree as the build file declares them, which own their members.
 #include "installer/components/DwGroup.h"
 
 #include <utility>

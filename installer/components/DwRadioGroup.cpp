@@ -1,3 +1,5 @@
+// The radio group of alternative components, of which at most one is installed, with its
+// default and the switches it allows.
 #include "installer/components/DwRadioGroup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The sub-group: a nested branch of components, radio groups and further sub-groups.
 #include "installer/components/DwSubGroup.h"
 
 char DwSubGroup::getStateChar() const {

@@ -1,3 +1,5 @@
+// The components' own requests as they were when a tree was made, put back when a choice
+// that was not taken goes.
 #include "installer/components/KeptRequests.h"
 
 #include "installer/components/EachComponent.h"

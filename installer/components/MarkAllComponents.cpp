@@ -1,3 +1,4 @@
+// Writes one request into a changeset for every component of a product among some nodes.
 #include "installer/components/MarkAllComponents.h"
 
 #include "common/base/error.h"

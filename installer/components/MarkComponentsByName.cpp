@@ -1,3 +1,5 @@
+// The walk that writes one request into a changeset for the components and radio groups
+// named in a list, and reports the names it did not find.
 #include "installer/components/MarkComponentsByName.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// The walk that marks the components and radio groups named in a list with one request,
+// directly in the tree, each name of the product filter taken once.
 #include "installer/components/MarkSpecifiedNamesComponents.h"
 
 #include "common/base/Log.h"

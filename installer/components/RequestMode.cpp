@@ -1,3 +1,5 @@
+// The names of the requests a component can carry (leave, install, remove …), as the log
+// prints them.
 #include "installer/components/RequestMode.h"
 
 const char* requestModeName(int mode) {

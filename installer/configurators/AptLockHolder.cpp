@@ -1,3 +1,5 @@
+// Who holds a lock file as apt-get locks it (a write lock over the whole file): the process
+// id and command name that a run waiting for dpkg's or apt's lock names.
 #include "installer/configurators/AptLockHolder.h"
 
 #include <fcntl.h>

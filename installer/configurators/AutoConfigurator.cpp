@@ -1,3 +1,5 @@
+// The holder of the run's configurator, never empty: the stand-in of a system without a
+// usable package manager until a real configurator replaces it.
 #include "installer/configurators/AutoConfigurator.h"
 
 #include "common/base/Log.h"

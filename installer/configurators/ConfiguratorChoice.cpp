@@ -1,3 +1,5 @@
+// The choice of the run's configurator and of the installed-package reader for the running
+// system: APT on the Debian family, yum or dnf on the RedHat family, the stand-in elsewhere.
 #include "installer/configurators/ConfiguratorChoice.h"
 
 #include <sstream>

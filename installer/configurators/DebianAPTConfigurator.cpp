@@ -1,3 +1,5 @@
+// The configurator of Debian and Ubuntu: the product's apt lines and keyring, apt-get update,
+// the release check and the candidates that apt-cache policy names.
 #include "installer/configurators/DebianAPTConfigurator.h"
 
 #include <algorithm>

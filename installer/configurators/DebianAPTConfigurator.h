@@ -38,6 +38,7 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
     /// Rewrites the lists; keys are imported and the index refreshed only
     /// when a source or a key is new since the last refresh: a list that
     /// lost sources is read by APT from the lists it fetched already.
+    Kind kind() const override { return Kind::Apt; }
     void reconfigureSources() override;
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     /// The candidates of these names are asked while the release check

@@ -11,6 +11,7 @@ class DummyConfigurator : public SystemSpecificConfigurator {
   public:
     explicit DummyConfigurator(const Context& context) : SystemSpecificConfigurator(context) {}
 
+    Kind kind() const override { return Kind::NoPackageManager; }
     void reconfigureSources() override {}
 
   protected:

@@ -1,3 +1,5 @@
+// Runs a helper command of the configurators for its error output and its end (a signal
+// read as that signal), and logs how a failed one ended.
 #include "installer/configurators/HelperRun.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The grammar of package names that the package managers' command lines carry unquoted.
 #include "installer/configurators/PackageNames.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The texts of the package manager's source files of one rewrite (one persistent file per
+// product and the run's temporary one) and the signing keys of their builds.
 #include "installer/configurators/ProductSourceFiles.h"
 
 #include <boost/shared_ptr.hpp>

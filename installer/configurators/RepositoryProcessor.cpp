@@ -1,3 +1,5 @@
+// Makes the product sources and the package manager's configuration follow the component
+// selection, walked over the tree once the operator's choice is known.
 #include "installer/configurators/RepositoryProcessor.h"
 
 #include <boost/weak_ptr.hpp>

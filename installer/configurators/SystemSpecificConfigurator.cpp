@@ -1,3 +1,5 @@
+// The base of the package managers' configurators: the persistent files backed up to
+// ".dw_back" and committed or put back, and the proxy given to their commands.
 #include "installer/configurators/SystemSpecificConfigurator.h"
 
 #include "common/base/AtomicFile.h"

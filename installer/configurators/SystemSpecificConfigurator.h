@@ -57,10 +57,18 @@ class SystemSpecificConfigurator {
                               const DownloadSettings& downloads);
     };
 
+    /// The package manager a configurator drives, which chooses the
+    /// installer (createInstaller): APT, yum/dnf, none at all (the stand-in
+    /// of a system where neither applies), or one that no installer of this
+    /// program drives (a configurator made elsewhere, in tests).
+    enum class Kind { Apt, Yum, NoPackageManager, Foreign };
+
     virtual ~SystemSpecificConfigurator();
     SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
     SystemSpecificConfigurator& operator=(const SystemSpecificConfigurator&) = delete;
 
+    /// Which package manager this configurator drives; Foreign here.
+    virtual Kind kind() const { return Kind::Foreign; }
     /// Rewrites the sources and keys after the set of product sources changed.
     virtual void reconfigureSources() = 0;
     /// Asks the package manager once for the candidates of all these names,

@@ -1,3 +1,5 @@
+// The configurator of the RedHat family with dnf or yum: .repo files, the RPM keys, the
+// transaction script of the system's tool and the candidates its info names.
 #include "installer/configurators/YumConfigurator.h"
 
 #include <sys/stat.h>

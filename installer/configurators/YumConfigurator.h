@@ -46,6 +46,7 @@ class YumConfigurator : public SystemSpecificConfigurator {
                     const Opsys& system = Opsys());
     ~YumConfigurator() override;
 
+    Kind kind() const override { return Kind::Yum; }
     void reconfigureSources() override;
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
 

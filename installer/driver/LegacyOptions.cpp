@@ -82,6 +82,8 @@ void global(Parse&, const std::string&, const std::string& value) {
     *field = value;
 }
 
+void xmlOutput(Parse&, const std::string&, const std::string&) { RunSwitches::xml_output = true; }
+
 void tiers(Parse& p, const std::string&, const std::string& value) {
     p.options.setTiers(value);
     p.options.tiersFromCommandLine = true;
@@ -213,8 +215,7 @@ const Row kRows[] = {
      }},
     {"select-release-current", no_argument,
      [](Parse& p, const std::string&, const std::string&) { current(p); }},
-    {"enable-xml-output", no_argument,
-     [](Parse&, const std::string&, const std::string&) { RunSwitches::xml_output = true; }},
+    {"enable-xml-output", no_argument, xmlOutput},
     {"override-os-name", required_argument, global<&Opsys::override_name>},
     {"override-os-vendor", required_argument, global<&Opsys::override_vendor>},
     {"override-os-version", required_argument, global<&Opsys::override_version>},
@@ -281,6 +282,9 @@ const Row kRows[] = {
      }},
     {"show-hidden-components", no_argument, on<&Options::showHiddenComponents>},
     {"ext-catalog-url", required_argument, text<&Options::extCatalogUrl>},
+    // The commands' name of enable-xml-output, so that a query such as
+    // "--query-status --xml" takes the switch the help of the commands gives.
+    {"xml", no_argument, xmlOutput},
 };
 
 const int kRowCount = sizeof kRows / sizeof kRows[0];

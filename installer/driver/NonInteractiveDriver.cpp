@@ -39,9 +39,11 @@ namespace driver {
 
 namespace {
 
-/// Writes the answer of a query and ends the program.
+/// Writes the answer of a query and ends the program, as a failed run when
+/// the answer is an error.
 [[noreturn]] void answer(const Reporter& reporter, const Options& options) {
     std::cout << reporter;
+    if (reporter.reportsError()) exit_error(options);
     exit_success(options);
 }
 
@@ -72,7 +74,14 @@ void readCatalogue(RunContext& run, Selections& selections) {
     run.readCatalogue();
     run.catalogue->calculateReleasesState(run.repository);
     if (run.options.command.empty()) return;
-    selections = Selectors::interpret(run.options, CatalogueSelectors(*run.catalogue));
+    try {
+        selections = Selectors::interpret(run.options, CatalogueSelectors(*run.catalogue));
+    } catch (const error&) {
+        // The command the status names for a cut job whose release or
+        // product the source dropped: say so, not only that it is unknown.
+        refuse_unselectable_cut_job(run);
+        throw;
+    }
     run.selections = selections;
 }
 
@@ -300,13 +309,29 @@ class CommandLinePresenter : public LoggedAffected {
     const Options& options_;
 };
 
+/// The cut job that the run finishes for the product of selection: the
+/// recorded one (as far as the source offers it); the run's own when the
+/// record cannot be read or the source offers nothing of it (the rules let
+/// only a command that names its job go on then); none for another product.
+JobRecord finishedJob(const RunContext& run, const Options& options,
+                      const CutJobFiles::Found& found, const JobRecord& cut,
+                      const std::pair<const std::string, Options::ProductSelection>& selection) {
+    if (cut_policy::finishes_own_job(found, cut))
+        return job_of_run(run, options, selection.first, selection.second, JobRecord());
+    return selection.first == cut.product ? cut : JobRecord();
+}
+
 /// The change: requests, examination, resolution and installation.
 void change(RunContext& run, const Options& options) {
-    const JobRecord cut = cut_job(run);
-    refuse_other_job(run, cut);
+    const CutJobFiles::Found found = cut_job(run);
+    std::vector<std::string> missing;
+    const JobRecord cut = found.state == CutJobFiles::Found::READ
+                              ? offered_cut_job(run, found.job, missing)
+                              : JobRecord();
+    refuse_other_job(run, found, cut, missing);
     for (const auto& selection : run.selections.productSelections)
         applySelection(run, options, selection.first, selection.second,
-                       selection.first == cut.product ? cut : JobRecord());
+                       finishedJob(run, options, found, cut, selection));
     request_package_removals(*run.tree, run.repository, options.removePackages);
     RepositoryProcessor processor(&run.repository, run.fetcher.get(), run.sources.get(),
                                   run.configurator->get());

@@ -28,11 +28,13 @@
 #include "installer/downloads/http_error.h"
 #include "installer/driver/BackgroundStart.h"
 #include "installer/driver/CommandLine.h"
+#include "installer/driver/LockHolder.h"
 #include "installer/driver/NonInteractiveDriver.h"
 #include "installer/driver/OwnArguments.h"
 #include "installer/driver/QueryModes.h"
 #include "installer/driver/Signals.h"
 #include "installer/driver/WebModeEntry.h"
+#include "installer/install/TransactionScripts.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -156,11 +158,11 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
     }
 }
 
-/// Another process (holder) holds the instance lock: busy, and which
-/// process it is and how to stop it.
+/// Another process (holder) holds the instance lock: busy, which process
+/// it is, and how to wait for it or stop it.
 [[noreturn]] void refuseBusy(const Options& options, int holder) {
-    const std::string text = Messages().get("status_locked_by_another") + " " +
-                             format_message("status_locked_holder", std::to_string(holder));
+    const std::string text =
+        Messages().get("status_locked_by_another") + " " + lock_holder::adviceFor(holder);
     Log(Log::WARNING) << text;
     if (options.action == Options::ACTION_RELEASES) {
         std::cout << Reporter(Reporter::STATUS_ERROR, "Installer is busy.", "");
@@ -292,6 +294,9 @@ void recordExit(const SystemExit& exit, const Options& options) {
 
 void run(int argc, char** argv) {
     setenv("DECKWRIGHT_VERSION", build_info::version, 1);
+    // The yum/dnf configurator installs the script of the system's tool when
+    // it configures, long before any installer is made.
+    registerTransactionScripts();
     Options::setArguments(argc, argv);
     // Any user may read the command line in /proc for as long as we run.
     mask_own_arguments(argc, argv);

@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "common/base/BuildInfo.h"
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/RedactedStreams.h"
 #include "common/progress/Lock.h"
-#include "common/system/fileops.h"
+#include "common/system/SystemCommandRunner.h"
 #include "installer/driver/CommandInterface.h"
 #include "installer/driver/LegacyOptions.h"
 #include "installer/driver/WebModeEntry.h"
-#include "installer/install/InstallerSettings.h"
+#include "installer/install/CutJobFiles.h"
+#include "installer/install/InterruptedPackages.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
 #include "installer/reports/Reporter.h"
@@ -57,9 +59,11 @@ std::string secretLinks(const Options& options, const std::string& secret) {
     exit_success(options);
 }
 
-std::string cut_job_command(const std::string& record) {
-    const JobRecord job = JobRecord::read(record);
-    return job.empty() ? std::string() : job.finishingCommand();
+/// Whether the system's package database holds a package step that did
+/// not finish.
+bool packageStepCut() {
+    SystemCommandRunner runner;
+    return dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
 }
 
 [[noreturn]] void answerStatus(const Options& options) {
@@ -69,18 +73,24 @@ std::string cut_job_command(const std::string& record) {
         exit_success(options);
     }
     // No run is going on: a failure flag left behind is that of an
-    // installation that was killed, whatever runs came after it.
-    const StatusReporter::LastInstallation last =
-        fileops::exists(InstallerSettings().failureFlagFile)
-            ? StatusReporter::LastInstallation::CUT
-            : StatusReporter::LastInstallation::AS_RECORDED;
-    // The command that finishes the cut run's job, as its record says.
+    // installation that was killed, whatever runs came after it; so is what
+    // the package manager holds unfinished (a run cut before it could
+    // write its flag).
+    const CutJobFiles files;
+    const CutJobFiles::Found found = files.find();
+    const StatusReporter::LastInstallation last = found.flagged() || packageStepCut()
+                                                      ? StatusReporter::LastInstallation::CUT
+                                                      : StatusReporter::LastInstallation::AS_RECORDED;
+    // The command that finishes the cut run's job, as its record says; or
+    // that the record cannot be read, which no command of this query mends.
     const std::string finishing =
-        last == StatusReporter::LastInstallation::CUT
-            ? cut_job_command(InstallerSettings().jobRecordFile())
+        found.state == CutJobFiles::Found::READ ? found.job.finishingCommand() : std::string();
+    const std::string unreadable =
+        found.state == CutJobFiles::Found::DAMAGED
+            ? format_message("cut_record_unreadable", files.record(), found.why, "")
             : std::string();
     std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last,
-                                finishing);
+                                finishing, unreadable);
     exit_success(options);
 }
 

@@ -22,6 +22,7 @@
 #include "installer/install/AptPackageWords.h"
 #include "installer/install/AptSimulationLine.h"
 #include "installer/install/AptStatusLine.h"
+#include "installer/install/InterruptedPackages.h"
 #include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
 #include "installer/install/ResolvedList.h"
@@ -270,8 +271,21 @@ int InstallDeb::runInstall(const std::string& command,
     return code;
 }
 
+std::vector<std::string> InstallDeb::unfinishedPackages() {
+    try {
+        return SourceSysDeb::unfinishedPackages(runner());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
+        return std::vector<std::string>();
+    }
+}
+
+bool InstallDeb::interruptedRunFound() {
+    return dpkg_journal_pending(apt_->context().root) || Installer::interruptedRunFound();
+}
+
 void InstallDeb::recoverInterruptedRun() {
-    Log(Log::WARNING) << "An earlier installation ended in its package step: dpkg completes it";
+    Log(Log::WARNING) << "An earlier run ended in its package step: dpkg completes it";
     const PackageStepCommand::Result run =
         PackageStepCommand::run(runner(), "dpkg --configure -a 2>&1", apt_->runEnvironment(),
                                 PackageStepCommand::Echo::LOG);

@@ -36,6 +36,10 @@ class InstallDeb : public Installer {
     /// Runs "dpkg --configure -a": apt-get refuses to work after an
     /// interrupted dpkg until it has run.
     void recoverInterruptedRun() override;
+    /// What dpkg-query reports unfinished (SourceSysDeb::unfinishedPackages).
+    std::vector<std::string> unfinishedPackages() override;
+    /// Also when dpkg's journal holds updates not yet in its database.
+    bool interruptedRunFound() override;
 
     /// The start of every apt-get command line, ending with a blank.
     std::string getBaseCommand() const;

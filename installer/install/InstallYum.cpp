@@ -1,7 +1,12 @@
 #include "installer/install/InstallYum.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,38 @@ std::string rpmStatesNow(CommandRunner& runner) {
         Log(Log::WARNING) << "The installed packages are unknown: " << e.message();
         return std::string();
     }
+}
+
+/// A time after every install time.
+const long long kNever = std::numeric_limits<long long>::max();
+
+/// An installed package and when rpm installed it.
+struct InstalledSince {
+    std::string name;
+    std::string arch;
+    long long time = 0;
+};
+
+/// What rpm's database records: every installed package with its install
+/// time. Lines that are not "name<tab>arch<tab>time" are left out.
+std::vector<InstalledSince> installedSince(CommandRunner& runner) {
+    const std::unique_ptr<RunningCommand> command =
+        runner.start("rpm -qa --queryformat '%{NAME}\\t%{ARCH}\\t%{INSTALLTIME}\\n'");
+    const std::vector<std::string> lines = command->readLines();
+    command->closeChecked();
+    std::vector<InstalledSince> entries;
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        InstalledSince entry;
+        std::string time;
+        if (!std::getline(fields, entry.name, '\t') || !std::getline(fields, entry.arch, '\t') ||
+            !std::getline(fields, time) || time.empty() ||
+            time.find_first_not_of("0123456789") != std::string::npos || time.size() > 18)
+            continue;
+        entry.time = std::stoll(time);
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 /// The shell's exit code for a command that a signal ended.
@@ -120,7 +157,7 @@ void InstallYum::judgeExit(const std::string& action, const std::string& command
     throw failure << Messages().get("err_pkginst_yum");
 }
 
-std::vector<std::string> InstallYum::unfinishedPackages() const {
+std::vector<std::string> InstallYum::unfinishedPackages() {
     try {
         return SourceSysRPM::unfinishedPackages(runner());
     } catch (const error& e) {
@@ -129,7 +166,7 @@ std::vector<std::string> InstallYum::unfinishedPackages() const {
     }
 }
 
-void InstallYum::failOnUnfinished(const cpkgs_t& list) const {
+void InstallYum::failOnUnfinished(const cpkgs_t& list) {
     std::set<std::string> names;
     for (const Package* package : list) names.insert(package->getName());
     std::vector<std::string> left;
@@ -142,8 +179,9 @@ void InstallYum::failOnUnfinished(const cpkgs_t& list) const {
     throw failure;
 }
 
-void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output) {
-    const std::string command = helperCommand(action, list);
+void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output,
+                           const std::string& extra) {
+    const std::string command = helperCommand(action, list) + extra;
     PackageStepCommand::Result run;
     const std::string before = action == kPerform ? rpmStatesNow(runner()) : std::string();
     try {
@@ -189,6 +227,44 @@ void InstallYum::installPackages(cpkgs_t& list) {
     // installs; a run that ends with one still unfinished has failed.
     failOnUnfinished(list);
     Progress::interruption_point();
+}
+
+std::string InstallYum::reinstallArguments(long long since) {
+    // By name and architecture; no architecture: every one installed.
+    std::set<std::pair<std::string, std::string>> packages;
+    try {
+        for (const InstalledSince& entry : installedSince(runner()))
+            if (entry.time >= since && isProductPackage(entry.name))
+                packages.emplace(entry.name, entry.arch);
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The packages the cut run installed are unknown: " << e.message();
+    }
+    for (const std::string& text : unfinishedPackages()) {
+        const std::string name = text.substr(0, text.find(' '));
+        if (isProductPackage(name)) packages.emplace(name, std::string());
+    }
+    std::string arguments;
+    for (const auto& package : packages) {
+        if (!isPackageNameText(package.first) ||
+            (!package.second.empty() && !isRpmArchText(package.second)))
+            continue;
+        const std::string request =
+            package.first + (package.second.empty() ? "" : ":" + package.second);
+        arguments += " --reinstall " + shell_quote(request);
+    }
+    return arguments;
+}
+
+void InstallYum::recoverInterruptedRun() {
+    struct stat flag {};
+    const bool cut = ::stat(settings().cutJobFiles().flag().c_str(), &flag) == 0;
+    // Without the flag only what rpm holds in two versions is known.
+    const std::string arguments =
+        reinstallArguments(cut ? static_cast<long long>(flag.st_mtime) : kNever);
+    if (arguments.empty()) return;
+    Log(Log::WARNING) << "An earlier run ended in its package step: the packages it installed "
+                         "are installed again";
+    runHelper(kPerform, cpkgs_t(), nullptr, arguments);
 }
 
 void InstallYum::downloadPackages() {

@@ -38,6 +38,15 @@ class InstallYum : public Installer {
     cpkgs_t& resolve() override;
     void installPackages(cpkgs_t& list) override;
     void downloadPackages() override;
+    /// rpm records a package before its %post runs: after a cut run (the
+    /// failure flag is there) the packages of the product that rpm's
+    /// database records as installed since the flag was made, and those it
+    /// holds in two versions, are installed again by the transaction script
+    /// ("--reinstall"), so that their scriptlets run to their end.
+    void recoverInterruptedRun() override;
+    /// The packages rpm's database holds unfinished now
+    /// (SourceSysRPM::unfinishedPackages); none when that is unknown (logged).
+    std::vector<std::string> unfinishedPackages() override;
 
     /// The script's command line for one action ("solve" or "perform") over
     /// the list: the script, "--<action>", " -e <id>" per repository id of
@@ -47,8 +56,14 @@ class InstallYum : public Installer {
     std::string helperCommand(const std::string& action, const cpkgs_t& list) const;
 
   private:
-    /// Runs the script; output, when given, receives its output.
-    void runHelper(const std::string& action, const cpkgs_t& list, std::string* output);
+    /// Runs the script; output, when given, receives its output. extra:
+    /// more arguments, already quoted.
+    void runHelper(const std::string& action, const cpkgs_t& list, std::string* output,
+                   const std::string& extra = std::string());
+    /// The script's "--reinstall" arguments for the product's packages that
+    /// rpm's database records as installed at or after `since` (seconds of
+    /// the epoch) and those it holds unfinished.
+    std::string reinstallArguments(long long since);
     /// Throws the error of a failed run of the script with its output,
     /// quoting the first "Error: " line of it; a failed "perform" names the
     /// packages left unfinished (SourceSysRPM::unfinishedPackages), and
@@ -57,12 +72,9 @@ class InstallYum : public Installer {
     /// stable and the error carries error::PACKAGES_UNCHANGED.
     void judgeExit(const std::string& action, const std::string& command, int code,
                    const std::string& output, const std::string& before);
-    /// The packages rpm's database holds unfinished now; none when that is
-    /// unknown (logged).
-    std::vector<std::string> unfinishedPackages() const;
     /// Throws error::packages() naming the packages of the list that are
     /// unfinished after the transaction.
-    void failOnUnfinished(const cpkgs_t& list) const;
+    void failOnUnfinished(const cpkgs_t& list);
 
     YumConfigurator* yum_;
 };

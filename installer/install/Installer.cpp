@@ -48,21 +48,31 @@ void Installer::install() {
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
-    if (fileops::exists(settings_.failureFlagFile)) recoverInterruptedRun();
-    installPrep();
+    repairPackageDatabase();
+    const CutJobFiles::Found earlier = settings_.cutJobFiles().find();
+    announceEarlierJob(earlier);
+    // The job and the flag come before the bootstrapper's packages: a run
+    // cut in their maintainer scripts leaves a job that the next run must
+    // find and finish as well.
     recordJob();
     const bool earlier_failure = processInstallationFailureFlag(true);
+    runPrep(earlier_failure, earlier);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
     // configured by POST would need a run that knows to repeat it.
     Progress::StopsHeld held;
     try {
         runPackageStep();
+        refuseUnfinishedProductPackages();
     } catch (const error& failure) {
         // A package manager that changed nothing left nothing to finish:
-        // only a flag of an earlier run stays.
-        if (failure.hasMark(error::PACKAGES_UNCHANGED) && !earlier_failure)
-            processInstallationFailureFlag(false);
+        // only a flag of an earlier run stays, with that run's own record.
+        if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
+            if (earlier_failure)
+                restoreRecord(earlier);
+            else
+                processInstallationFailureFlag(false);
+        }
         throw;
     }
     installPost(earlier_failure);
@@ -74,13 +84,21 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!fileops::exists(settings_.failureFlagFile)) return false;
+    if (!settings_.cutJobFiles().flagged()) {
+        removeStrayRecord();
+        // A run cut before its flag was there (one that could not write it)
+        // may still have left packages half done.
+        repairPackageDatabase();
+        refuseUnfinishedProductPackages();
+        return false;
+    }
     Progress::stage(4, 1);
     Progress::StopsHeld held;
     // Logs that the earlier run's failure was found; the flag stays until
     // POST has succeeded.
     processInstallationFailureFlag(true);
     recoverInterruptedRun();
+    refuseUnfinishedProductPackages();
     installPost(true);
     processInstallationFailureFlag(false);
     Log(Log::WARNING) << "The POST actions of the interrupted installation were completed";
@@ -98,6 +116,54 @@ void Installer::runPackageStep() {
 }
 
 void Installer::recoverInterruptedRun() {}
+
+std::vector<std::string> Installer::unfinishedPackages() { return {}; }
+
+bool Installer::interruptedRunFound() { return !unfinishedPackages().empty(); }
+
+void Installer::repairPackageDatabase() {
+    if (!settings_.cutJobFiles().flagged() && !interruptedRunFound()) return;
+    // The repair is a package step of its own: a stop waits for its end.
+    Progress::StopsHeld held;
+    recoverInterruptedRun();
+}
+
+bool Installer::isProductPackage(const std::string& name) const {
+    if (!repository_) return false;
+    for (const Package* package : repository_->findByName(name.c_str())) {
+        const Package::type_t type = package->getType();
+        if (type == Package::BUILD || type == Package::THIRDPARTY || type == Package::EXTRAS)
+            return true;
+    }
+    return false;
+}
+
+void Installer::refuseUnfinishedProductPackages() {
+    std::string names;
+    for (const std::string& text : unfinishedPackages())
+        if (isProductPackage(text.substr(0, text.find(' '))))
+            names += (names.empty() ? "" : ", ") + text;
+    if (names.empty()) return;
+    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+        << format_message("err_packages_unfinished", names);
+}
+
+void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier) {
+    try {
+        installPrep();
+    } catch (...) {
+        // PREP rolled back, or the bootstrapper's packages ended with none
+        // left half done: there is nothing for a later run to finish. The
+        // check may not be cut by the stop that ends this run.
+        Progress::StopsHeld held;
+        if (!earlier_failure && unfinishedPackages().empty())
+            processInstallationFailureFlag(false);
+        // The run's own package step never began: the earlier run's job
+        // stays what its record said.
+        if (earlier_failure) restoreRecord(earlier);
+        throw;
+    }
+}
 
 void Installer::installPrep() {
     if (!bootstrapperPackages_.empty()) installPackages(bootstrapperPackages_);
@@ -117,31 +183,67 @@ void Installer::installPost(bool all_components) {
 }
 
 bool Installer::createFailureFlag() {
-    const std::string& path = settings_.failureFlagFile;
-    if (fileops::exists(path)) {
-        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << path;
+    const CutJobFiles files = settings_.cutJobFiles();
+    if (!files.raiseFlag()) {
+        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << files.flag();
         Log(Log::WARNING) << "WARNING: Failure of previous installation was detected! Bootstrapper "
                              "post-actions will be executed for all components at the end of the "
                              "current installation.";
         return true;
     }
-    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << path;
-    // On a new system the product's folder may not exist yet: without the
-    // flag a run cut during the package step would not be noticed.
-    fileops::create_directory(fileops::dirname(path));
-    fileops::create_empty_file(path);
+    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << files.flag();
     return false;
 }
 
 void Installer::recordJob() {
     if (settings_.job.empty()) return;
     try {
-        settings_.job.write(settings_.jobRecordFile());
+        settings_.cutJobFiles().write(settings_.job);
     } catch (const error& e) {
-        // As with the flag itself: the run goes on, the next one sees only the flag.
+        // As with the flag itself: the run goes on, the next one sees only
+        // the flag (or the cut job's record it finishes), never the record
+        // of an older run whose flag went away.
         Log(Log::WARNING) << "The record of the installation's job was not written: "
                           << e.message();
+        removeStrayRecord();
     }
+}
+
+void Installer::removeStrayRecord() {
+    try {
+        settings_.cutJobFiles().removeStrayRecord();
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of an earlier installation's job was not removed: "
+                          << e.message();
+    }
+}
+
+void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
+    if (earlier.state == CutJobFiles::Found::READ && earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
+                         "is kept as it was";
+    const CutJobFiles files = settings_.cutJobFiles();
+    try {
+        if (earlier.state == CutJobFiles::Found::READ)
+            files.write(earlier.job);
+        else if (earlier.state == CutJobFiles::Found::DAMAGED)
+            // Still a record that cannot be read: the next run refuses to
+            // guess the job as this one's predecessor did.
+            files.writeUnreadable();
+        else
+            fileops::remove(files.record());
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
+                          << e.message();
+    }
+}
+
+void Installer::announceEarlierJob(const CutJobFiles::Found& earlier) const {
+    if (earlier.state != CutJobFiles::Found::READ || settings_.job.empty() ||
+        earlier.job.text() == settings_.job.text())
+        return;
+    Log(Log::OPERATOR) << format_message("cut_job_finished_too", earlier.job.finishingCommand());
 }
 
 bool Installer::processInstallationFailureFlag(bool create) {
@@ -149,8 +251,7 @@ bool Installer::processInstallationFailureFlag(bool create) {
     try {
         if (create) return createFailureFlag();
         // The job goes first: a record without its flag is never read.
-        fileops::remove(settings_.jobRecordFile());
-        fileops::remove(path);
+        settings_.cutJobFiles().remove();
     } catch (const error& e) {
         Log(Log::WARNING)
             << "Error occured while trying to process installation failure flag file: '" << path

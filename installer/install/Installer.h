@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
 
@@ -19,12 +21,18 @@ class SystemSpecificConfigurator;
 /// the driver calls commitConfiguratorChanges().
 ///
 /// install() runs: the download; (download-only runs end here) the removal
-/// of extensions; PREP; the failure flag file; the package step; POST (of
-/// every component when the flag was already there); the flag removed; the
-/// new extensions. A failed package step runs the package-failure actions
-/// and rethrows the same error; it removes the flag again when the error
-/// says that no package was changed (error::PACKAGES_UNCHANGED) and the flag
-/// was not there before; a failed POST step leaves the flag file, so
+/// of extensions; the repair of what an interrupted run left half done
+/// (repairPackageDatabase()); the job record and the failure flag file; the
+/// bootstrapper packages and PREP; the package step; POST (of every
+/// component when the flag was already there); the flag removed; the new
+/// extensions. A failure of the bootstrapper packages or PREP removes the
+/// flag again (when it was not there before) unless the package manager
+/// holds a package unfinished. A failed package step runs the
+/// package-failure actions and rethrows the same error; it removes the flag
+/// again when the error says that no package was changed
+/// (error::PACKAGES_UNCHANGED) and the flag was not there before; a package
+/// step that leaves a package of the product unfinished has failed
+/// ("err_packages_unfinished"); a failed POST step leaves the flag file, so
 /// that the next run repeats the POST actions of all components. From the
 /// package step to the end no stop is honoured (Progress::StopsHeld): one
 /// that came meanwhile takes effect at the caller's next interruption point.
@@ -82,17 +90,28 @@ class Installer {
     /// Fetches the package files of the list, unless a package cache file is set.
     virtual void downloadPackages();
     /// After a run that ended in its package step (its failure flag is still
-    /// there, say after a kill -9): finishes what the package manager left
+    /// there, say after a kill -9, or the package manager's database holds
+    /// a run it did not finish): finishes what the package manager left
     /// half done, before anything else is installed. Nothing by default.
     virtual void recoverInterruptedRun();
+    /// The packages that the package manager's database holds unfinished
+    /// now, each as "name version (state)" or "name versions (arch)"; none
+    /// by default, and none when the database cannot tell (logged).
+    virtual std::vector<std::string> unfinishedPackages();
+    /// Whether the package manager's database holds a run it did not
+    /// finish; by default, whether unfinishedPackages() names one.
+    virtual bool interruptedRunFound();
 
     /// For a run that has nothing to change: when an earlier run ended after
     /// its package step began (the failure flag is there: killed, or a POST
     /// action failed), finishes what the package manager left half done
     /// (recoverInterruptedRun()), runs the POST actions of every installed
     /// component and removes the flag; stops wait meanwhile, as in install().
-    /// False, with nothing done, without the flag. A failed POST action
-    /// throws "err_post_actions_failed" and leaves the flag.
+    /// False without the flag, after finishing what the package manager
+    /// left half done all the same (repairPackageDatabase()). A failed POST
+    /// action throws "err_post_actions_failed" and leaves the flag; a
+    /// package of the product still unfinished after the repair throws
+    /// error::packages() "err_packages_unfinished", before POST.
     bool completeInterruptedRun();
 
     /// The package list, valid after resolve().
@@ -129,6 +148,9 @@ class Installer {
     /// missing repository or a list already filled (a second resolve) is an
     /// internal error naming unit.
     cpkgs_t& collectPackages(const char* unit);
+    /// Whether a package of that name comes from the product's build files
+    /// (its own, third-party or extra packages).
+    bool isProductPackage(const std::string& name) const;
 
   private:
     /// The packages that must come along with package (and its companion,
@@ -144,9 +166,32 @@ class Installer {
     /// installGroup() of a group of removers and packages to install.
     void refuseMixedGroup(const cpkgs_t& group);
     bool createFailureFlag();
+    /// recoverInterruptedRun() when the flag is there or the package
+    /// manager's database holds an interrupted run (interruptedRunFound()),
+    /// holding stops meanwhile.
+    void repairPackageDatabase();
+    /// Throws error::packages() "err_packages_unfinished" naming the
+    /// product's packages that the package manager holds unfinished: a run
+    /// never ends well over them.
+    void refuseUnfinishedProductPackages();
+    /// installPrep(); when it fails, the flag that this run made goes again
+    /// unless the package manager holds a package unfinished, and the
+    /// record of an earlier run's job (earlier) is put back.
+    void runPrep(bool earlier_failure, const CutJobFiles::Found& earlier);
     /// Writes the run's job record (settings().job) beside the flag, when
-    /// the run has one; a failure is logged.
+    /// the run has one; a failure is logged, and the record of an earlier
+    /// run removed.
     void recordJob();
+    /// Removes a record of an earlier run that no flag stands beside; a
+    /// failure is logged.
+    void removeStrayRecord();
+    /// After a package step that changed nothing while an earlier run's
+    /// job was cut: that job's record as it was found (earlier), not this
+    /// run's, whose job never began.
+    void restoreRecord(const CutJobFiles::Found& earlier);
+    /// Tells the operator, before the package step, that the run finishes
+    /// an earlier run's job that differs from its own.
+    void announceEarlierJob(const CutJobFiles::Found& earlier) const;
     void runPackageStep();
 
     Repository* repository_;

@@ -1,7 +1,6 @@
 #include "installer/install/InstallerSettings.h"
 
 #include "common/system/Opsys.h"
-#include "common/system/fileops.h"
 #include "installer/options/Options.h"
 
 InstallerSettings InstallerSettings::forRun(const Options& options) {
@@ -12,8 +11,4 @@ InstallerSettings InstallerSettings::forRun(const Options& options) {
     settings.osArch = Opsys().arch();
     settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
     return settings;
-}
-
-std::string InstallerSettings::jobRecordFile() const {
-    return fileops::dirname(failureFlagFile) + "/deckwright-installation-job";
 }

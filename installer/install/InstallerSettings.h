@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 
 class Options;
@@ -28,10 +29,11 @@ struct InstallerSettings {
     /// step's resolver may remove installed packages that stand in the way.
     bool forceRemovePackagesTree = false;
     /// The file that marks an installation whose POST actions did not finish.
-    std::string failureFlagFile = "/var/quindarel/deckwright-installation-failure.flag";
-    /// Beside it, what the run was doing (JobRecord), for the run after a
-    /// cut: "deckwright-installation-job" in the flag's folder.
-    std::string jobRecordFile() const;
+    std::string failureFlagFile = CutJobFiles::kFlag;
+    /// The flag and, beside it, what the run was doing (JobRecord), for
+    /// the run after a cut.
+    CutJobFiles cutJobFiles() const { return CutJobFiles(std::string(), failureFlagFile); }
+    std::string jobRecordFile() const { return cutJobFiles().record(); }
     /// The run's job; an empty one leaves the record of an earlier run as it is.
     JobRecord job;
     /// Seconds to wait before another package-manager run while its lock is busy.

@@ -1,17 +1,7 @@
 #include "installer/install/JobRecord.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <sstream>
-
-#include "common/base/AtomicFile.h"
-#include "common/base/Log.h"
-#include "common/system/fileops.h"
 
 namespace {
 
@@ -38,37 +28,6 @@ bool knownOperation(const std::string& operation) {
     for (const char* known : kOperations)
         if (operation == known) return true;
     return false;
-}
-
-/// The whole file, when it is a regular file that only root (or the
-/// effective user) can have written; otherwise false with why.
-bool readOwnFile(const std::string& path, std::string& text, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                   (info.st_uid == 0 || info.st_uid == ::geteuid()) &&
-                   (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    if (!trusted) why = "not a regular file that only root can write";
-    char buffer[4096];
-    for (ssize_t got; trusted && (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            trusted = false;
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > 65536) {
-            why = "too long";
-            trusted = false;
-        }
-    }
-    ::close(fd);
-    return trusted;
 }
 
 }  // namespace
@@ -130,26 +89,5 @@ JobRecord JobRecord::parse(const std::string& text) {
     if (fields != 5 || !knownOperation(record.operation) || record.product.empty() ||
         record.release.empty())
         return JobRecord();
-    return record;
-}
-
-void JobRecord::write(const std::string& path) const {
-    fileops::create_directory(fileops::dirname(path));
-    AtomicFile::replace(path, text(), 0600, AtomicFile::Existing::replace);
-}
-
-JobRecord JobRecord::read(const std::string& path) {
-    if (!fileops::exists(path)) return JobRecord();
-    std::string text;
-    std::string why;
-    if (!readOwnFile(path, text, why)) {
-        Log(Log::WARNING) << "The record of the last installation's job in " << path
-                          << " is not read: " << why;
-        return JobRecord();
-    }
-    const JobRecord record = parse(text);
-    if (record.empty())
-        Log(Log::WARNING) << "The record of the last installation's job in " << path
-                          << " is not one: it is left aside";
     return record;
 }

@@ -10,8 +10,7 @@
 /// that finds it finishes that job, or refuses and names the one command
 /// that does (finishingCommand()).
 ///
-/// The file holds one "key value..." line per field; only root can read or
-/// write it, and it is replaced as a whole (AtomicFile).
+/// The file holds one "key value..." line per field; CutJobFiles keeps it.
 struct JobRecord {
     /// The command of the run: "install", "upgrade", "add", "remove" or "update".
     std::string operation;
@@ -42,11 +41,4 @@ struct JobRecord {
     /// Reads the text of a record. A text that is not one (a field missing
     /// or unknown, a word outside [A-Za-z0-9._+-]) gives the empty record.
     static JobRecord parse(const std::string& text);
-
-    /// Writes the record to path (mode 0600, replaced as a whole), making
-    /// its folder when it is not there. Throws the writer's error.
-    void write(const std::string& path) const;
-    /// The record at path: the empty record when there is none, or when the
-    /// file is not a regular file of root's or not a record (logged).
-    static JobRecord read(const std::string& path);
 };

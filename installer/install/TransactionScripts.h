@@ -8,7 +8,7 @@ const std::string& dnfTransactionScript();
 const std::string& yumTransactionScript();
 
 /// Hands both scripts to the yum/dnf configurator, which installs the one of
-/// the system's tool when it configures. A program that links
-/// createInstaller() does this as it starts (InstallerFactory.cpp); calling it
-/// again does no harm.
+/// the system's tool when it configures. The run function (driver::run) does
+/// this as it starts, and so does a test that configures yum/dnf for real;
+/// calling it again does no harm.
 void registerTransactionScripts();

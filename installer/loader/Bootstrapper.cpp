@@ -1,3 +1,5 @@
+// The bootstrapper's choice and run of the actions of the loaded builds around the package
+// step, for the component tree as the operator's requests leave it.
 #include "installer/loader/Bootstrapper.h"
 
 #include <algorithm>

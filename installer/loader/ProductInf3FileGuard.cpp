@@ -1,3 +1,5 @@
+// The freshness guard of one build file for the length of a run: the file's MD5 noted when
+// the build loader fetches it and checked when the guard goes.
 #include "installer/loader/ProductInf3FileGuard.h"
 
 #include <exception>

@@ -1,3 +1,5 @@
+// The walk that collects the bootstrapper actions of one sequence and stage: the components'
+// own actions and those of their builds.
 #include "installer/loader/SequenceGetter.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,5 @@
+// The components that a resolution touches beyond the operator's choice: unselected ones
+// whose packages it installs or removes.
 #include "installer/plan/AffectedComponents.h"
 
 #include <map>

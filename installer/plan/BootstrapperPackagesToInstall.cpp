@@ -1,3 +1,5 @@
+// The bootstrapper packages that go in before the preparing actions: those of each
+// component to install or upgrade, and the build's own once per build.
 #include "installer/plan/BootstrapperPackagesToInstall.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,5 @@
+// The package lookups that tie a component to the system: the newest candidate of a name,
+// the installed base package, and whether a package fits this system.
 #include "installer/plan/ComponentLookup.h"
 
 #include "common/base/StringPool.h"

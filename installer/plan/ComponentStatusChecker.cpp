@@ -1,3 +1,5 @@
+// Each component's installation status from the installed packages and those the sources
+// offer: installed, up to date, upgradable, broken or new.
 #include "installer/plan/ComponentStatusChecker.h"
 
 #include <algorithm>

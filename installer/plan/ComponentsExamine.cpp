@@ -1,3 +1,5 @@
+// The examinations of the selected components: their scripts copied into root's own folder,
+// checked against their digest, run with every value quoted, and their results.
 #include "installer/plan/ComponentsExamine.h"
 
 #include <algorithm>

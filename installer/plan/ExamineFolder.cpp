@@ -1,3 +1,5 @@
+// The folder only root can write that examination scripts and launchers are copied into and
+// run from.
 #include "installer/plan/ExamineFolder.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The list of packages handed to the resolver and the rules that decide what enters it.
 #include "installer/plan/InstallList.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Collects the packages to hand to the resolver for the requests of the component tree:
+// the build packages of each component to install or upgrade, and the installed ones to keep.
 #include "installer/plan/PackagesToInstall.h"
 
 #include <algorithm>

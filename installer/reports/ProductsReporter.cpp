@@ -68,11 +68,13 @@ std::ostream& put_empty(std::ostream& out,
 ProductsReporter::ProductsReporter(BuildManager* catalogue, const ReportSettings& settings)
     : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), settings_(settings) {}
 
+bool ProductsReporter::reportsError() const { return catalogue_->getReleases(true).empty(); }
+
 std::ostream& ProductsReporter::put(std::ostream& out) const {
     const BuildManager::releases_t releases = catalogue_->getReleases(true);
     const std::vector<BuildManager::UnofferedProduct> unoffered =
         catalogue_->getUnofferedInstalledProducts();
-    if (releases.empty()) return put_empty(out, unoffered);
+    if (reportsError()) return put_empty(out, unoffered);
     const bool upgrade = settings_.upgrade_command;
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_product");

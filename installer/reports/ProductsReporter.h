@@ -13,6 +13,8 @@ class ProductsReporter : public Reporter {
   public:
     ProductsReporter(BuildManager* catalogue, const ReportSettings& settings);
     std::ostream& put(std::ostream& out) const override;
+    /// An error when the catalogue offers no release to list.
+    bool reportsError() const override;
 
   private:
     checked_pointer<BuildManager> catalogue_;

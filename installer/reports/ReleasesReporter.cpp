@@ -36,12 +36,15 @@ ReleasesReporter::ReleasesReporter(BuildManager* catalogue, int mode,
                                    const ReportSettings& settings)
     : Reporter(STATUS_OK, "", ""), catalogue_(catalogue), mode_(mode), settings_(settings) {}
 
+bool ReleasesReporter::reportsError() const {
+    return mode_ != UPDATES_ONLY && catalogue_->getReleases(true).empty();
+}
+
 std::ostream& ReleasesReporter::put(std::ostream& out) const {
-    if (catalogue_->getReleases(true).empty()) {
-        if (mode_ == UPDATES_ONLY)
-            return out << Reporter(STATUS_OK, Messages().get("releases_reporter_no_updates"), "");
+    if (reportsError())
         return out << Reporter(STATUS_ERROR, Messages().get("releases_reporter_list_empty"), "");
-    }
+    if (catalogue_->getReleases(true).empty())
+        return out << Reporter(STATUS_OK, Messages().get("releases_reporter_no_updates"), "");
     const bool upgrade = settings_.upgrade_command;
     if (xml_output_enabled()) {
         if (upgrade) throw upgrade_without_release_error("err_cmd_upgrade_no_release");

@@ -15,6 +15,9 @@ class ReleasesReporter : public Reporter {
 
     ReleasesReporter(BuildManager* catalogue, int mode, const ReportSettings& settings);
     std::ostream& put(std::ostream& out) const override;
+    /// An error when the catalogue offers no release to list, except for
+    /// the listing of updates, where none is the answer.
+    bool reportsError() const override;
 
   private:
     void putText(std::ostream& out) const;

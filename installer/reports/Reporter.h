@@ -35,6 +35,10 @@ class Reporter {
     /// "ok", "error", "busy"; empty for any other code.
     static const char* statusText(int status);
 
+    /// Whether what put writes is an error report: the program then ends
+    /// as after any other error. A listing decides it from what it lists.
+    virtual bool reportsError() const { return status_ == STATUS_ERROR; }
+
   protected:
     int status_;
     std::string message_;

@@ -27,7 +27,9 @@ struct Outcome {
 };
 
 Outcome outcome_of(const ProgressShmBlock& block, StatusReporter::LastInstallation last,
-                   const std::string& finishing) {
+                   const std::string& finishing, const std::string& cutText) {
+    if (last == StatusReporter::LastInstallation::CUT && !cutText.empty())
+        return {true, true, cutText};
     if (last == StatusReporter::LastInstallation::CUT)
         return {true, true,
                 finishing.empty() ? Messages().get("status_installation_cut")
@@ -76,13 +78,16 @@ TiXmlElement progress_element(const ProgressShmBlock& block, const Outcome& outc
 }  // namespace
 
 StatusReporter::StatusReporter(int status, std::string message, LastInstallation last,
-                               std::string finishing)
-    : Reporter(status, std::move(message), ""), last_(last), finishing_(std::move(finishing)) {}
+                               std::string finishing, std::string cutText)
+    : Reporter(status, std::move(message), ""),
+      last_(last),
+      finishing_(std::move(finishing)),
+      cutText_(std::move(cutText)) {}
 
 std::ostream& StatusReporter::put(std::ostream& out) const {
     ProgressShm shm;
     const ProgressShmBlock& block = *shm.block();
-    const Outcome outcome = outcome_of(block, last_, finishing_);
+    const Outcome outcome = outcome_of(block, last_, finishing_, cutText_);
     if (xml_output_enabled()) {
         const TiXmlElement progress = progress_element(block, outcome);
         return putXml(out, &progress);

@@ -16,9 +16,11 @@ class StatusReporter : public Reporter {
 
     /// finishing: the command that finishes a cut installation, as its job
     /// record names it; empty: the update of "status_installation_cut".
+    /// cutText: what the status says of the cut installation instead (its
+    /// record cannot be read); empty: the finishing command's text.
     StatusReporter(int status, std::string message,
                    LastInstallation last = LastInstallation::AS_RECORDED,
-                   std::string finishing = std::string());
+                   std::string finishing = std::string(), std::string cutText = std::string());
 
     /// Holds the status block (and its lock) while it writes. Text: the
     /// outcome, the finished or failed line, and the stage and step lines
@@ -31,4 +33,5 @@ class StatusReporter : public Reporter {
   private:
     LastInstallation last_;
     std::string finishing_;
+    std::string cutText_;
 };

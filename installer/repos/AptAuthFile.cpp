@@ -1,3 +1,5 @@
+// The login entries of the product's apt sources in apt's auth.conf.d format: the one place
+// where their credentials are written, readable by root only.
 #include "installer/repos/AptAuthFile.h"
 
 #include <unistd.h>

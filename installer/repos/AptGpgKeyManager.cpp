@@ -1,3 +1,5 @@
+// The product keyring of APT, built with GnuPG in a private home and trusted only by the
+// products' own apt lines.
 #include "installer/repos/AptGpgKeyManager.h"
 
 #include <sys/stat.h>

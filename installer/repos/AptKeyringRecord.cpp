@@ -1,3 +1,5 @@
+// The record of the last full update of the product keyring, kept in the installer's cache,
+// which lets an update that would change nothing run no GnuPG.
 #include "installer/repos/AptKeyringRecord.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// A private temporary folder (mode 0700) below a root folder, removed with its contents when
+// its guard goes.
 #include "installer/repos/AutoremovedTempdir.h"
 
 #include <boost/filesystem.hpp>

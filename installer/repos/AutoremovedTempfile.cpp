@@ -1,3 +1,5 @@
+// A private temporary file (mode 0600) below a root folder, filled with a text and removed
+// when its guard goes.
 #include "installer/repos/AutoremovedTempfile.h"
 
 #include <fcntl.h>

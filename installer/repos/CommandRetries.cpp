@@ -1,3 +1,5 @@
+// Runs a command of the key managers until it succeeds, a number of attempts apart, while
+// its output shows a cause worth waiting for (a busy lock).
 #include "installer/repos/CommandRetries.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,5 @@
+// The signing-key managers' common part and the choice between APT's product keyring and
+// the keys of the RPM database.
 #include "installer/repos/GpgKeyManager.h"
 
 #include "common/base/error.h"

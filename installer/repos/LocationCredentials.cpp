@@ -1,3 +1,5 @@
+// A source location split into the location without its user information and the user and
+// password that were in it.
 #include "installer/repos/LocationCredentials.h"
 
 #include "common/text/StringUtils.h"

@@ -1,3 +1,5 @@
+// Reads the primary-key fingerprints of a binary OpenPGP keyring, packet by packet, without
+// running GnuPG.
 #include "installer/repos/OpenPgpKeyring.h"
 
 #include <openssl/evp.h>

@@ -1,3 +1,5 @@
+// The package sources of a run beside the system's readers: the product mirror sources of
+// every loaded build, the installed extensions and the package cache.
 #include "installer/repos/SourceManager.h"
 
 #include <algorithm>

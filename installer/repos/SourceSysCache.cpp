@@ -1,3 +1,5 @@
+// The installed packages of the system read from a package-description cache file (one that
+// only root could have written) instead of the rpm or dpkg database.
 #include "installer/repos/SourceSysCache.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The product extensions installed on the server, as the product's extension utility lists
+// them, each an installed package of the repository.
 #include "installer/repos/SourceSysVexonExt.h"
 
 #include <sys/stat.h>

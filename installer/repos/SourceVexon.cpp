@@ -1,3 +1,5 @@
+// One package repository of the product's mirror as a build file describes it for one
+// repository kind: its mirrors, its folder and the download of its packages.
 #include "installer/repos/SourceVexon.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// A product repository as one apt line, temporary or persistent, with its login entry kept
+// out of the line for apt's auth file.
 #include "installer/repos/SourceVexonApt.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,4 @@
+// A product repository as one section of a yum/dnf .repo file.
 #include "installer/repos/SourceVexonYum.h"
 
 #include "common/base/error.h"

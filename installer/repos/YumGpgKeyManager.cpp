@@ -1,3 +1,5 @@
+// The products' signing keys in the RPM database: the keys installed, described and imported
+// with rpm.
 #include "installer/repos/YumGpgKeyManager.h"
 
 #include <algorithm>

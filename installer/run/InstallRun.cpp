@@ -195,7 +195,7 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
 }
 
 bool interrupted_run_found(RunContext& run) {
-    return fileops::exists(run.configurator->get()->context().root + InstallerSettings().failureFlagFile);
+    return CutJobFiles(run.configurator->get()->context().root).flagged();
 }
 
 bool complete_interrupted_run(RunContext& run, Installer& installer) {

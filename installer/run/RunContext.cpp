@@ -93,6 +93,12 @@ void RunContext::readCatalogue() {
     CatalogueReader(*fetcher, CatalogueSettings::ofOptions(options, selections, downloads),
                     *catalogue)
         .read(getFileName(location));
+    offeredReleases.clear();
+    offeredProducts.clear();
+    for (const BuildManager::release_ptr& release : catalogue->getReleases(true)) {
+        offeredReleases.insert(release->id);
+        if (release->product) offeredProducts.insert(release->product->id);
+    }
     if (installedReadWithCatalogue_) repository.getBriefPackagesInfo();
 }
 

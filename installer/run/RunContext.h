@@ -102,6 +102,11 @@ class RunContext {
     std::unique_ptr<SourceManager> sources;
     std::unique_ptr<ParamManager> settings;
     std::unique_ptr<AutoConfigurator> configurator;
+    /// The ids of the releases and products that the source's catalogue
+    /// offers, as read (before the run narrows the catalogue to what it
+    /// may install): what a cut run's job may still ask of this source.
+    std::set<std::string> offeredReleases;
+    std::set<std::string> offeredProducts;
     /// What the change of the run is doing, for the record that the installer
     /// keeps beside its failure flag (the command-line driver fills it).
     JobRecord job;

@@ -1,3 +1,5 @@
+// The common part of a component setting: value, default, localized texts, owning components
+// and flags; the setting types decide which text they accept.
 #include "installer/settings/Param.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,4 @@
+// The yes/no setting, whose children hang under the branch "true".
 #include "installer/settings/ParamBool.h"
 
 #include "common/base/FormatMessage.h"

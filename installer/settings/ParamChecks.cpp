@@ -1,3 +1,5 @@
+// Small checks that the setting types share: patterns, length limits, domain names,
+// addresses and ".." components.
 #include "installer/settings/ParamChecks.h"
 
 #include "common/text/Regexp.h"

@@ -1,3 +1,4 @@
+// The domain-name setting: at least two labels, no IP address.
 #include "installer/settings/ParamDomain.h"
 
 #include "common/base/FormatMessage.h"

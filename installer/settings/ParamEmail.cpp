@@ -1,3 +1,4 @@
+// The e-mail address setting.
 #include "installer/settings/ParamEmail.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// The choice setting, whose value is the id of one of its choices and whose children hang
+// under the branch of that id.
 #include "installer/settings/ParamEnum.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// The lines of the products' parameters files: every setting with an accepted value,
+// secure ones included, written in the parameters-file format.
 #include "installer/settings/ParamFileExport.h"
 
 #include <fcntl.h>

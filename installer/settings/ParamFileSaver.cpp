@@ -1,3 +1,4 @@
+// The answers that options.ini keeps, collected from the settings, and the file's layout.
 #include "installer/settings/ParamFileSaver.h"
 
 #include <algorithm>

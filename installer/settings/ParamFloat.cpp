@@ -1,3 +1,4 @@
+// The decimal-number setting, read whole and within its declared bounds.
 #include "installer/settings/ParamFloat.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The group of settings declared together, with no value of its own.
 #include "installer/settings/ParamGroup.h"
 
 ParamGroup::ParamGroup(owner_t component, const std::string& description)

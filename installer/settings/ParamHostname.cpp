@@ -1,3 +1,4 @@
+// The host-name setting: a domain name or an IPv4 address in dotted form.
 #include "installer/settings/ParamHostname.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// The whole-number setting, read whole and within its declared bounds.
 #include "installer/settings/ParamInteger.h"
 
 #include "common/base/FormatMessage.h"

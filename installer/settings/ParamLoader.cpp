@@ -1,3 +1,5 @@
+// Applies values given by product and setting id to the settings it visits, collecting
+// every refusal into one error text.
 #include "installer/settings/ParamLoader.h"
 
 #include "common/base/FormatMessage.h"

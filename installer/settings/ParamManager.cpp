@@ -1,3 +1,5 @@
+// All typed settings of the components loaded in one run: built from the build files'
+// declarations, walked by visitors, validated, saved and exported.
 #include "installer/settings/ParamManager.h"
 
 #include <sys/stat.h>

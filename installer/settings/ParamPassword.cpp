@@ -1,3 +1,5 @@
+// The password setting: within its byte-length limits and matching its pattern, never
+// shown or logged in the clear.
 #include "installer/settings/ParamPassword.h"
 
 ParamPassword::ParamPassword(owner_t component, std::string id, std::string min_length,

@@ -1,3 +1,4 @@
+// The directory-path setting: absolute, of a restricted alphabet, without a ".." component.
 #include "installer/settings/ParamPath.h"
 
 #include "common/base/FormatMessage.h"

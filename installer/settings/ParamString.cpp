@@ -1,3 +1,4 @@
+// The free-text setting, within its byte-length limits and matching its pattern.
 #include "installer/settings/ParamString.h"
 
 ParamString::ParamString(owner_t component, std::string id, std::string min_length,

@@ -1,3 +1,4 @@
+// The URL setting: a scheme, "://" and a path, on one line.
 #include "installer/settings/ParamUrl.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,4 @@
+// The setting whose value selects a branch of child settings, and the branches it owns.
 #include "installer/settings/SubParams.h"
 
 #include "common/base/Log.h"

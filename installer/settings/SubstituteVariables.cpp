@@ -1,3 +1,5 @@
+// The placeholders of the build files' setting texts: "[LOCALE]" replaced by the message
+// language's tag.
 #include "installer/settings/SubstituteVariables.h"
 
 #include "common/base/Messages.h"

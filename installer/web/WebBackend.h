@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,20 @@ class WebBackend {
         /// The options' "all versions": no tier filter on the releases'
         /// tags, as on the command line and in the console.
         bool all_versions = false;
+        /// The pause after a failed reading of the catalogue before the
+        /// next one, doubled at each failure after it up to
+        /// kLongestCataloguePause. Meanwhile every page gets the failure.
+        std::chrono::milliseconds catalogue_pause{std::chrono::seconds(5)};
         WebUiTransport::Settings transport;
         WebServerProcess::Settings server;
     };
+    static constexpr std::chrono::minutes kLongestCataloguePause{5};
+
+    /// The pause before the next reading of the catalogue after `failures`
+    /// failed ones in a row (at least one): `first`, doubled at each failure
+    /// after the first, kLongestCataloguePause at most.
+    static std::chrono::milliseconds cataloguePause(int failures, std::chrono::milliseconds first);
+
     /// Restarts the program after a self-upgrade; does not return.
     typedef std::function<void(const std::string& source, const std::string& target)> Restart;
     /// Fetches the installer version that the catalogue requires.
@@ -80,6 +92,16 @@ class WebBackend {
 
     /// Binds the transport, starts the page server and serves until "exit".
     void run();
+
+    /// A command's place in the wizard's walk: the page it is sent from
+    /// ("": any page) and the page it leaves the wizard on ("": the page
+    /// stays), as the command table gives them.
+    struct PageFlow {
+        std::string command;
+        std::string from;
+        std::string next;
+    };
+    static std::vector<PageFlow> pageFlow();
 
   private:
     class bad_page {};
@@ -136,6 +158,13 @@ class WebBackend {
             NO_INSTALLATION = 1u << 5,
         };
         const char* name;
+        /// The page the wizard's pages send the command from ("": any page)
+        /// and the page the wizard is on once the command and the steps it
+        /// set off have run, when nothing on the way asks the operator (the
+        /// examination passes, there are settings to give); "": the page
+        /// stays. A table test walks to each row's page and checks it.
+        const char* from;
+        const char* next;
         unsigned needs;
         /// The wizard has shown one of these pages (none listed: any page);
         /// checked after the tree and before the installation.
@@ -210,8 +239,21 @@ class WebBackend {
     bool locked() const;
 
     // Pending steps (WebBackendSteps.cpp).
+    /// The catalogue, the releases and the builds whenever they are due, the
+    /// preset's step, the answers that commands left, then the step that the
+    /// stage names, and the one that step names, until the stage waits.
     void runPendingSteps();
+    /// Runs the step of the stage (after the preset), and the steps that
+    /// follow from it, until the stage waits for the operator or a step
+    /// leaves it as it was.
+    void runStagedSteps();
     void stepCatalogue();
+    /// Records a failed reading of the catalogue: the failure, the pause
+    /// before the next reading and the advice to try again then.
+    void failCatalogue(const error& e);
+    /// Lets the next step read the catalogue at once (the operator changed
+    /// what it is read with, or started anew).
+    void readCatalogueAtOnce() { catalogue_failures_ = 0; }
     void stepReleases();
     void stepBuilds();
     void stepPreset();
@@ -261,6 +303,9 @@ class WebBackend {
     PageTracker pages_;
     PageTracker last_error_pages_;
     std::string last_error_;
+    /// Failed readings of the catalogue in a row, and when the next may be.
+    int catalogue_failures_ = 0;
+    std::chrono::steady_clock::time_point next_catalogue_reading_;
 
     bool request_waiting_ = false;  ///< a received request waits for its answer
     Stage stage_ = Stage::WAITING;

@@ -28,90 +28,118 @@ error backend_error(const std::string& text) {
 
 }  // namespace
 
-// The wizard's pages, the commands they send, the step each sets off and
-// the page it leads to (the page server's page names; "-": no step, or the
-// page stays):
-//
-//   page                command                       step set off            next page
-//   releases            get_releases_list             releases answer         releases
-//   releases            product_selection             stepReleases            installation-types
-//                                                     (only installed ones:
-//                                                     stepPreset)             components/examine
-//   installation-types  installation_type_selection   stepPreset              components/examine
-//   components          get_components_list           -                       components
-//   components          component_selection           stepComponentSelection  examine
-//   examine             get_pre_examine               -                       examine
-//   examine             set_pre_examine (ignore)      stepSettingsPage        params/installation
-//   params              get_components_settings       -                       params
-//   params              set_component_params          stepSettingsValues      installation
-//   installation        get_progress(_delta), get_log -                       installation
-//   (any)               get_components_for_update     components answer       components
-//
-// Each step names the step after it (WebBackend::Stage): stepPreset with
-// presets that need no choice goes on to stepExamination, a selection that
-// stands too; a passed examination to stepSettingsPage; settings that are
-// complete, or none to ask, to stepStartInstallation.
+// The command table. Its page columns are the wizard's walk: the page a
+// command is sent from and the page it leads to (the page tracker's names;
+// the first page is the summary with the releases). Each step names the step
+// after it (WebBackend::Stage): a product selection of installed products
+// only goes on to their presets (stepPreset), presets that need no choice to
+// the examination, a selection that stands too; a passed examination to the
+// settings page (stepSettingsPage); settings that are complete, or none to
+// ask, to the installation (stepStartInstallation).
 const std::vector<WebBackend::Command>& WebBackend::commands() {
     typedef Command C;
     typedef Stage S;
     static const std::vector<Command> table = {
-        {"ping", C::ANYTIME, {}, &WebBackend::ping},
-        {"get_current_page", C::ANYTIME, {}, &WebBackend::sendCurrentPage},
-        {"secret_used", C::ANYTIME, {}, &WebBackend::consumeSecret},
-        {"set_locale", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setLocale},
+        {"ping", "", "", C::ANYTIME, {}, &WebBackend::ping},
+        {"get_current_page", "", "", C::ANYTIME, {}, &WebBackend::sendCurrentPage},
+        {"secret_used", "", "", C::ANYTIME, {}, &WebBackend::consumeSecret},
+        {"set_locale", "", "", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setLocale},
         {"get_releases_list",
+         "summary",
+         "",
          C::CATALOGUE_READ,
          {},
          &WebBackend::getReleasesList,
          S::WAITING,
          PendingAnswer::RELEASES},
-        {"get_preferences", C::ANYTIME, {}, &WebBackend::getPreferences},
-        {"set_preferences", C::NOT_WHILE_INSTALLING, {}, &WebBackend::setPreferences},
+        {"get_preferences", "", "", C::ANYTIME, {}, &WebBackend::getPreferences},
+        {"set_preferences",
+         "",
+         "summary",
+         C::NOT_WHILE_INSTALLING,
+         {},
+         &WebBackend::setPreferences},
         {"product_selection",
+         "summary",
+         "installation-types",
          C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
          {},
          &WebBackend::chooseProducts,
          S::PRODUCTS_CHOSEN},
         {"installation_type_selection",
+         "installation-types",
+         "components",
          C::NOT_WHILE_INSTALLING | C::CATALOGUE_READ,
          {},
          &WebBackend::chooseProducts,
          S::PRESET},
-        {"get_components_list", C::NO_FAILED_STEP | C::TREE, {}, &WebBackend::getComponentsList},
+        {"get_components_list",
+         "components",
+         "",
+         C::NO_FAILED_STEP | C::TREE,
+         {},
+         &WebBackend::getComponentsList},
         {"get_components_for_update",
+         "components",
+         "components",
          C::NO_FAILED_STEP | C::NO_INSTALLATION,
          {},
          &WebBackend::getComponentsForUpdate,
          S::WAITING,
          PendingAnswer::COMPONENTS},
         {"component_selection",
+         "components",
+         "params",
          C::NOT_WHILE_INSTALLING,
          {"components", "params"},
          &WebBackend::chooseComponents,
          S::COMPONENTS_CHOSEN},
-        {"get_pre_examine", C::NO_FAILED_STEP | C::TREE, {"examine"}, &WebBackend::getPreExamine},
+        {"get_pre_examine",
+         "examine",
+         "",
+         C::NO_FAILED_STEP | C::TREE,
+         {"examine"},
+         &WebBackend::getPreExamine},
         {"set_pre_examine",
+         "examine",
+         "params",
          C::NO_FAILED_STEP | C::TREE,
          {"examine"},
          &WebBackend::setPreExamine,
          S::SETTINGS_PAGE},
         {"get_components_settings",
+         "params",
+         "",
          C::NO_FAILED_STEP | C::TREE,
          {},
          &WebBackend::getComponentsSettings},
         {"set_component_params",
+         "params",
+         "installation",
          C::NOT_WHILE_INSTALLING,
          {"params"},
          &WebBackend::setComponentParams,
          S::SETTINGS_GIVEN},
-        {"get_progress", C::INSTALLATION, {}, &WebBackend::getProgress},
-        {"get_progress_delta", C::INSTALLATION, {}, &WebBackend::getProgressDelta},
-        {"get_log", C::INSTALLATION, {}, &WebBackend::getLog},
-        {"get_product_icon", C::ANYTIME, {}, &WebBackend::getProductIcon},
-        {"clear", C::NO_INSTALLATION, {}, &WebBackend::clear},
-        {"exit", C::ANYTIME, {}, &WebBackend::requestExit},
+        {"get_progress", "installation", "", C::INSTALLATION, {}, &WebBackend::getProgress},
+        {"get_progress_delta",
+         "installation",
+         "",
+         C::INSTALLATION,
+         {},
+         &WebBackend::getProgressDelta},
+        {"get_log", "installation", "", C::INSTALLATION, {}, &WebBackend::getLog},
+        {"get_product_icon", "", "", C::ANYTIME, {}, &WebBackend::getProductIcon},
+        {"clear", "", "summary", C::NO_INSTALLATION, {}, &WebBackend::clear},
+        {"exit", "", "", C::ANYTIME, {}, &WebBackend::requestExit},
     };
     return table;
+}
+
+std::vector<WebBackend::PageFlow> WebBackend::pageFlow() {
+    std::vector<PageFlow> flow;
+    for (const Command& command : commands())
+        flow.push_back(PageFlow{command.name, command.from, command.next});
+    return flow;
 }
 
 void WebBackend::refuseWhileInstalling() const {
@@ -211,6 +239,7 @@ void WebBackend::setPreferences(const BackendRequest& request) {
     if (changed) {
         session_.dropAll(true);
         stage_ = Stage::WAITING;
+        readCatalogueAtOnce();
     }
     if (!proxy.password.empty()) register_secret(proxy.password);
     downloads_.proxy = proxy;
@@ -350,6 +379,7 @@ void WebBackend::getProductIcon(const BackendRequest& request) {
 }
 
 void WebBackend::clear(const BackendRequest&) {
+    readCatalogueAtOnce();
     session_.dropAll(false);
     pages_.reset();
     hidden_prod_ids_.clear();

@@ -1,6 +1,7 @@
 // The steps of the web backend: the work that the commands set off, run
 // before the answer leaves. Each step names the stage that follows it.
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "common/base/CustomerFeedback.h"
@@ -50,14 +51,33 @@ void WebBackend::runPendingSteps() {
     stepCatalogue();
     stepReleases();
     stepBuilds();
-    stepPreset();
+    // The preset comes before the answers the commands left, which show the
+    // components it chose; the steps after it come after them, so that the
+    // page they lead to is the page the wizard is on.
+    if (stage_ == Stage::PRESET) stepPreset();
     stepReleasesAnswer();
     stepTreeAnswer();
-    stepComponentSelection();
-    stepExamination();
-    stepSettingsPage();
-    stepSettingsValues();
-    stepStartInstallation();
+    runStagedSteps();
+}
+
+void WebBackend::runStagedSteps() {
+    // The step of each stage after the preset (whose step runs before the
+    // answers, runPendingSteps); the stages not listed wait for the operator,
+    // and a product choice is taken by stepReleases, which always runs.
+    static const std::map<Stage, void (WebBackend::*)()> steps = {
+        {Stage::COMPONENTS_CHOSEN, &WebBackend::stepComponentSelection},
+        {Stage::EXAMINE, &WebBackend::stepExamination},
+        {Stage::SETTINGS_PAGE, &WebBackend::stepSettingsPage},
+        {Stage::SETTINGS_GIVEN, &WebBackend::stepSettingsValues},
+        {Stage::INSTALL, &WebBackend::stepStartInstallation},
+    };
+    for (;;) {
+        const Stage stage = stage_;
+        const auto step = steps.find(stage);
+        if (step == steps.end()) return;
+        (this->*step->second)();
+        if (stage_ == stage) return;  // the step cannot run yet
+    }
 }
 
 void WebBackend::failStep(const std::string& message) {
@@ -90,8 +110,31 @@ void WebBackend::sendReleasesAnswer() {
     sendReleases(protocol_, *session_.catalogue(), session_.tree(), answer);
 }
 
+std::chrono::milliseconds WebBackend::cataloguePause(int failures,
+                                                     std::chrono::milliseconds first) {
+    const std::chrono::milliseconds longest = kLongestCataloguePause;
+    std::chrono::milliseconds pause = std::min(first, longest);
+    for (int i = 1; i < failures && pause < longest; ++i) pause = std::min(pause * 2, longest);
+    return pause;
+}
+
+void WebBackend::failCatalogue(const error& e) {
+    ++catalogue_failures_;
+    const std::chrono::milliseconds pause =
+        cataloguePause(catalogue_failures_, settings_.catalogue_pause);
+    next_catalogue_reading_ = std::chrono::steady_clock::now() + pause;
+    failStep(e.message());
+    // Rounded up: the page never promises a try sooner than it comes.
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(pause).count();
+    last_error_ += format_message("web_catalogue_try_again", std::to_string(seconds));
+}
+
 void WebBackend::stepCatalogue() {
     if (session_.catalogueComplete()) return;
+    // Every page shows the failure until the pause is over, instead of
+    // waiting for reading after reading.
+    if (catalogue_failures_ > 0 && std::chrono::steady_clock::now() < next_catalogue_reading_)
+        return;
     last_error_pages_.reset();
     last_error_.clear();
     component_select_.clear();
@@ -131,10 +174,11 @@ void WebBackend::stepCatalogue() {
             for (const auto& entry : chosen) product_select_.push_back(entry.second);
             command_line_releases_applied_ = true;
         }
+        catalogue_failures_ = 0;
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         startSelfUpgrade();
     } catch (const error& e) {
-        failStep(e.message());
+        failCatalogue(e);
     }
 }
 
@@ -225,9 +269,7 @@ void WebBackend::stepBuilds() {
 }
 
 void WebBackend::stepPreset() {
-    if (!last_error_.empty() || !session_.tree() || product_select_.empty() ||
-        stage_ != Stage::PRESET)
-        return;
+    if (!last_error_.empty() || !session_.tree() || product_select_.empty()) return;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: select components by product install types preset";
         hidden_prod_ids_.clear();
@@ -287,7 +329,7 @@ void WebBackend::stepTreeAnswer() {
 }
 
 void WebBackend::stepComponentSelection() {
-    if (stage_ != Stage::COMPONENTS_CHOSEN || !session_.tree()) return;
+    if (!session_.tree()) return;
     if (!last_error_.empty() && !last_error_pages_.contains("components")) return;
     if (!last_error_.empty()) {
         last_error_pages_.reset();
@@ -327,7 +369,7 @@ void WebBackend::refuseSelection(const char* reason) {
 }
 
 void WebBackend::stepExamination() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::EXAMINE) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: components selected, go to examine page.";
@@ -346,7 +388,7 @@ void WebBackend::stepExamination() {
 }
 
 void WebBackend::stepSettingsPage() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_PAGE) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: pre examine passed, go to params page.";
@@ -363,7 +405,7 @@ void WebBackend::stepSettingsPage() {
 }
 
 void WebBackend::stepSettingsValues() {
-    if (!last_error_.empty() || !session_.tree() || stage_ != Stage::SETTINGS_GIVEN) return;
+    if (!last_error_.empty() || !session_.tree()) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: apply 'component_params' values from user.";
@@ -384,7 +426,7 @@ void WebBackend::stepSettingsValues() {
 }
 
 void WebBackend::stepStartInstallation() {
-    if (!last_error_.empty() || installation_ || stage_ != Stage::INSTALL) return;
+    if (!last_error_.empty() || installation_) return;
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";

@@ -413,6 +413,7 @@ TEST(ServerOptionsTest, EveryLimitHasItsDocumentedDefaultAndTakesExactlyItsRange
         {"first_byte_timeout", "10", 1, 86400},
         {"body_timeout", "30", 1, 86400},
         {"min_body_rate", "500", 1, noMost},
+        {"min_send_rate", "4096", 1, noMost},
         {"max_conns_per_ip", "32", 1, 1000000},
         {"max_body_size", "1048576", 0, 1L << 30},
         {"max_put_size", "67108864", 0, noMost},
@@ -489,6 +490,17 @@ TEST(ServerOptionsTest, ARunningServerRefusesARateOfZeroAndKeepsItsOwn) {
     EXPECT_EQ(ctx->options.get(ServerOptions::kMinBodyRate), "500");
     EXPECT_TRUE(changeOption(ctx, "min_body_rate", &fast, &problem)) << problem;
     EXPECT_EQ(ctx->minBodyRate, 2000);
+    EXPECT_FALSE(changeOption(ctx, "min_send_rate", &zero, &problem));
+    EXPECT_EQ(ctx->minSendRate, 4096);
+    EXPECT_TRUE(changeOption(ctx, "min_send_rate", &fast, &problem)) << problem;
+    EXPECT_EQ(ctx->minSendRate, 2000);
+    EXPECT_TRUE(changeOption(ctx, "min_send_rate", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->minSendRate, 4096);
+    const std::string one = "1";
+    EXPECT_TRUE(changeOption(ctx, "max_conns_per_ip", &one, &problem)) << problem;
+    EXPECT_EQ(ctx->maxPerNetwork, 1);
+    EXPECT_TRUE(changeOption(ctx, "max_conns_per_ip", nullptr, &problem)) << problem;
+    EXPECT_EQ(ctx->maxPerNetwork, 32);
     const std::string budget = "65536";
     EXPECT_TRUE(changeOption(ctx, "body_buffer_budget", &budget, &problem)) << problem;
     EXPECT_TRUE(ctx->bodyBudget.fits(65536));
@@ -592,6 +604,24 @@ TEST(AccessListTest, TheLastMatchingRuleDecides) {
     EXPECT_EQ("::1", clientAddressText(ipv6("::1")));
     ASSERT_TRUE(acl.parse("-10.1.2.3/8", &problem));  // bits outside the mask: never matches
     EXPECT_TRUE(acl.allows(ipv4("10.1.2.3")));
+}
+
+// The connection cap counts networks as the login throttle does: an IPv6
+// address counts as its /64, an IPv4 one (mapped ones too) as itself.
+TEST(AccessListTest, AClientsNetworkIsItsIpv6SlashSixtyFourOrItsIpv4Address) {
+    const struct {
+        sockaddr_storage address;
+        const char* network;
+    } cases[] = {
+        {ipv6("2001:db8:1:2::1"), "2001:db8:1:2::/64"},
+        {ipv6("2001:db8:1:2:ffff:ffff:ffff:ffff"), "2001:db8:1:2::/64"},
+        {ipv6("2001:db8:1:3::1"), "2001:db8:1:3::/64"},
+        {ipv6("::1"), "::/64"},
+        {ipv6("::ffff:192.0.2.7"), "192.0.2.7"},
+        {ipv4("192.0.2.7"), "192.0.2.7"},
+        {ipv4("192.0.2.8"), "192.0.2.8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.network, clientNetworkText(c.address)) << c.network;
 }
 
 TEST(AccessListTest, BadRulesAreRefusedWithTheirMessage) {

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -18,18 +20,20 @@
 /// hanging the test.
 class RawClient {
   public:
-    /// from: the IPv4 address the client sends from (empty: the system's
-    /// choice); any 127.0.0.x address is the loopback's own.
+    /// from: the address the client sends from (empty: the system's
+    /// choice); any 127.0.0.x address is the loopback's own, an IPv6 one
+    /// must be routed to the loopback (a test's private network namespace).
+    /// receiveBuffer: the socket's receive buffer in bytes (0: the system's),
+    /// small for a client that takes an answer slowly.
     explicit RawClient(int port, const std::string& address = "127.0.0.1",
-                       const std::string& from = std::string()) {
+                       const std::string& from = std::string(), int receiveBuffer = 0) {
         const bool six = address.find(':') != std::string::npos;
         fd_ = ::socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (!from.empty()) {
-            sockaddr_in source = {};
-            source.sin_family = AF_INET;
-            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
-            if (::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0)
-                throw std::runtime_error("cannot send from " + from);
+        if (receiveBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (!from.empty() && !bindTo(from)) {
+            ::close(fd_);
+            throw std::runtime_error("cannot send from " + from);
         }
         int result = -1;
         if (six) {
@@ -45,7 +49,10 @@ class RawClient {
             inet_pton(AF_INET, address.c_str(), &to.sin_addr);
             result = ::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to);
         }
-        if (result != 0) throw std::runtime_error("cannot connect to port " + std::to_string(port));
+        if (result != 0) {
+            ::close(fd_);
+            throw std::runtime_error("cannot connect to port " + std::to_string(port));
+        }
     }
     ~RawClient() { ::close(fd_); }
     RawClient(const RawClient&) = delete;
@@ -94,6 +101,22 @@ class RawClient {
             if (!readSome(&pending_)) return false;
         return true;
     }
+    /// Takes at most n bytes of what has come, without waiting: the count,
+    /// 0 when nothing has come, -1 once the server has closed (or reset)
+    /// the connection.
+    long takeNow(std::size_t n) {
+        char buffer[65536];
+        const ssize_t got = ::recv(fd_, buffer, std::min(n, sizeof buffer), MSG_DONTWAIT);
+        if (got > 0) {
+            pending_.append(buffer, static_cast<std::size_t>(got));
+            return got;
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
+        ended_ = true;
+        return -1;
+    }
+    /// What has come and no read has taken yet.
+    const std::string& pending() const { return pending_; }
     /// Whether the server closes the connection: reads to its end, false
     /// when nothing more comes for a long while without the end.
     bool closedByServer() {
@@ -104,6 +127,20 @@ class RawClient {
     }
 
   private:
+    bool bindTo(const std::string& from) {
+        if (from.find(':') == std::string::npos) {
+            sockaddr_in source = {};
+            source.sin_family = AF_INET;
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            return ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0;
+        }
+        sockaddr_in6 source = {};
+        source.sin6_family = AF_INET6;
+        const int one = 1;
+        return inet_pton(AF_INET6, from.c_str(), &source.sin6_addr) == 1 &&
+               ::setsockopt(fd_, IPPROTO_IP, IP_FREEBIND, &one, sizeof one) == 0 &&
+               ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0;
+    }
     bool readSome(std::string* into) {
         struct pollfd entry = {fd_, POLLIN, 0};
         if (::poll(&entry, 1, 20000) <= 0) return false;  // no answer at all

@@ -131,6 +131,22 @@ TEST(RequestBodiesTest, TimeIsEarnedAsTheBodyComesButCannotBeBoughtInAdvance) {
         EXPECT_TRUE(bought.closedByServer());
         EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a body bought time in advance";
     }
+    // Nor does 99% of the second body of a kept connection in a later read
+    // than its head: what a burst earns is capped as it comes, not only
+    // what came with the head.
+    {
+        RawClient kept(server.port());
+        ASSERT_TRUE(kept.send(postHead(3) + "abc"));
+        EXPECT_EQ(statusOf(kept.readResponse()), 200);
+        ASSERT_TRUE(kept.send(postHead(200000)));
+        roundTrip(server.port());  // the head has been read alone
+        ASSERT_TRUE(kept.send(std::string(198000, 'b')));
+        const BodyClock::time_point burst = BodyClock::now();
+        while (secondsAfter(burst) < 20 && kept.send("d"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(kept.closedByServer());
+        EXPECT_LT(secondsAfter(burst), timeout + 3.0) << "a later burst bought time in advance";
+    }
 }
 
 /// Whether the server has closed the client's connection by now (it says
@@ -178,6 +194,39 @@ TEST(RequestBodiesTest, BodiesShareABudgetAndTheOneWaitingLongestMakesRoom) {
     EXPECT_EQ(finishBody(*fourth), 200);
     ASSERT_TRUE(idle.send("Host: x\r\nContent-Length: 2\r\n\r\nok"));
     EXPECT_EQ(statusOf(idle.readResponse()), 200);
+}
+
+// A kept connection takes a share of the budget for each of its bodies and
+// gives it back once, when that request ends: three bodies one after the
+// other on one connection each fit a budget of one, and once it has ended
+// the budget holds exactly one body again (a second closes the first).
+TEST(RequestBodiesTest, AKeptConnectionGivesItsShareBackOnceAfterEachOfItsBodies) {
+    TempDir dir;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"},
+                       {"body_buffer_budget", std::to_string(48 * 1024)},
+                       {"max_conns_per_ip", "100"}},
+                      registerBodyLength);
+    {
+        RawClient kept(server.port());
+        for (int request = 0; request < 3; ++request) {
+            ASSERT_TRUE(kept.send(postHead(60000) + std::string(60000, 'k')));
+            const std::string answer = kept.readResponse();
+            EXPECT_EQ(statusOf(answer), 200) << request;
+            EXPECT_NE(answer.find("\r\n\r\n60000"), std::string::npos) << request;
+        }
+    }
+    roundTrip(server.port());  // the kept one has ended
+    RawClient first(server.port());
+    ASSERT_TRUE(first.send(postHead(60000) + std::string(50000, 'f')));
+    roundTrip(server.port());
+    EXPECT_FALSE(closedNow(first));
+    RawClient second(server.port());
+    ASSERT_TRUE(second.send(postHead(60000) + std::string(50000, 's')));
+    roundTrip(server.port());
+    EXPECT_TRUE(first.closedByServer());
+    ASSERT_TRUE(second.send(std::string(10000, 'r')));
+    EXPECT_EQ(statusOf(second.readResponse()), 200);
 }
 
 // A body that wants more room than the longest-waiting one gives back gets

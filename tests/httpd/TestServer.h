@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "httpd/ServerContext.h"
+#include "httpd/Worker.h"
 #include "httpd/dwhttpd.h"
 
 /// A server of the tests on loopback: started from options (name, value
@@ -57,6 +59,13 @@ class TestServer {
     std::string url(const std::string& path, int index = 0) const {
         return std::string(index == 0 ? "http://127.0.0.1:" : "http://[::1]:") +
                std::to_string(port(index)) + path;
+    }
+
+    /// The connections the server holds now (any thread may ask).
+    int connections() const {
+        int count = 0;
+        for (const auto& worker : ctx_->workers) count += worker->connectionCount();
+        return count;
     }
 
   private:

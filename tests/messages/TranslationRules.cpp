@@ -8,8 +8,8 @@ namespace translation {
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
         {MessageSet::ERROR, "error", &MessageLanguage::error, 247, 247},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 272, 272},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 165, 138},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 279, 279},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 166, 139},
     };
     return shapes;
 }

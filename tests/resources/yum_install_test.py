@@ -281,6 +281,22 @@ class FlowTest(ScriptRun):
         self.assertIn("Failed to solve dependencies:\nbeta-0:1.0-1.noarch conflicts with alpha",
                       self.stderr.getvalue())
 
+    def test_an_installed_package_is_installed_again_when_a_repository_offers_it(self):
+        self.world.installed.append(yum.Package("gamma", "1.0"))
+        self.world.available.append(yum.Package("gamma", "1.0"))
+        self.world.process_steps = [([], None, 0)]
+        self.assertEqual(0, self.run_script("-p", "--reinstall", "gamma"))
+        self.assertIn(("reinstall", {"name": "gamma"}), self.world.calls)
+        self.assertEqual(1, self.world.processed)
+
+        # Offered by no repository: left as it is, with a warning.
+        self.world.available = []
+        self.world.processed = 0
+        self.assertEqual(0, self.run_script("-p", "--reinstall", "gamma"))
+        self.assertIn("Package gamma cannot be installed again: Problem in reinstall: no "
+                      "package gamma matched to install", self.stderr.getvalue())
+        self.assertEqual(0, self.world.processed)
+
     def test_a_marking_failure_names_the_package(self):
         self.assertEqual(1, self.run_script("-s", "-t", "1", "-i", "nothere"))
         self.assertIn("Failed to install nothere:", self.stderr.getvalue())

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "tests/web_ui/GatedBackend.h"
+#include "web_ui/PageServerState.h"
 
 namespace backend_courier_test {
 
 using Strings = std::vector<std::string>;
 
-/// A courier of its own for each test. Its thread runs for the life of the
-/// process, as the page server's does, so the courier is never deleted.
+/// A courier of its own for each test, never deleted: its destructor would
+/// wait for the answer of a job that a test leaves held.
 class BackendCourierTest : public ::testing::Test {
   protected:
     BackendCourier& courier(std::size_t capacity) { return *new BackendCourier(capacity); }
@@ -116,15 +117,26 @@ TEST_F(BackendCourierTest, AnAnswerMakesTheDescriptorReadableAtOnce) {
     EXPECT_EQ(early->answer(), "the answer");
 }
 
-TEST_F(BackendCourierTest, AForkedProcessGetsACourierOfItsOwn) {
-    set_page_backend(&backend_);
-    set_backend_patience(std::chrono::seconds(10));
-    EXPECT_EQ(backend_exchange("parent"), GatedBackend::answerOf("parent", 1));
+// The page server's process is forked from the installer's: a server made
+// there carries its pages' exchanges on a courier of its own, whatever
+// courier a server of the parent had.
+TEST_F(BackendCourierTest, AServerInAForkedProcessGetsACourierOfItsOwn) {
+    PageServerState parent;
+    parent.backend.use(&backend_);
+    parent.backend.patience = std::chrono::seconds(10);
+    {
+        const PageServerScope serving(parent);
+        EXPECT_EQ(backend_exchange("parent"), GatedBackend::answerOf("parent", 1));
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         bool answered = false;
         try {
+            PageServerState server;
+            server.backend.use(&backend_);
+            server.backend.patience = std::chrono::seconds(10);
+            const PageServerScope serving(server);
             answered = backend_exchange("child") == GatedBackend::answerOf("child", 2);
         } catch (...) {
         }
@@ -132,8 +144,6 @@ TEST_F(BackendCourierTest, AForkedProcessGetsACourierOfItsOwn) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    set_page_backend(nullptr);
-    set_backend_patience(std::chrono::milliseconds(2000));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

@@ -10,8 +10,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
-#include "web_ui/SessionStore.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ class FixtureBackendTest : public ::testing::Test {
   protected:
     FixtureBackendTest() : log_(work_ / "test.log"), backend_(FixtureBackend::shared()) {
         backend_.useFolder(answers_.path());
-        reset_login_state(SessionStore());
         server_.reset(new PageServerThread(work_ / "empty", "fixture-secret"));
         const std::string login = get("/?secret=fixture-secret");
         const std::size_t at = login.find("Set-Cookie: ") + 12;

@@ -16,8 +16,6 @@
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "web_ui/ProductIconPage.h"
-#include "web_ui/RequestGuard.h"
-#include "web_ui/SessionStore.h"
 
 namespace {
 
@@ -29,8 +27,6 @@ class HomePagesInBrowser : public ::testing::Test {
     ~HomePagesInBrowser() override { Messages::setLocale("en_US"); }
     HomePagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
-        reset_login_state(SessionStore());
-        clear_product_icon_cache();
         browser_.forgetCookies();
         FixtureBackend::shared().useFolder(std::string(WEB_FIXTURES_DIR) + "/selection");
         server_.reset(new PageServerThread(work_ / "empty", home_secret));

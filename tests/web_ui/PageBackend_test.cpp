@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/web_ui/GatedBackend.h"
+#include "web_ui/PageServerState.h"
 
 namespace page_backend_test {
 
@@ -17,7 +18,7 @@ using Strings = std::vector<std::string>;
 /// it; each test ends with every request answered or dropped.
 class PageBackendTest : public ::testing::Test {
   protected:
-    PageBackendTest() { set_page_backend(&backend_); }
+    PageBackendTest() { link().use(&backend_); }
     ~PageBackendTest() override {
         backend_.releaseAll();
         try {
@@ -25,14 +26,12 @@ class PageBackendTest : public ::testing::Test {
         } catch (const std::exception& failure) {
             ADD_FAILURE() << "the last request: " << failure.what();
         }
-        set_backend_patience(std::chrono::milliseconds(2000));
-        set_page_backend(nullptr);
     }
 
     /// Waits for the answer to a request sent after everything else: all
     /// before it has then reached the installer or been dropped.
     void drain() {
-        set_backend_patience(std::chrono::seconds(10));
+        link().patience = std::chrono::seconds(10);
         backend_exchange("drain");
     }
 
@@ -67,22 +66,27 @@ class PageBackendTest : public ::testing::Test {
         return count;
     }
 
+    BackendLink& link() { return server_.backend; }
+
     GatedBackend backend_;
+    /// The page server whose pages the test plays.
+    PageServerState server_;
+    const PageServerScope scope_{server_};
 };
 
 // A posted form is the operator's choice: it reaches the installer even when
 // its page was left before its turn came, and waits past the patience. A
 // page load that was left is not sent at all.
 TEST_F(PageBackendTest, AFormPostIsSentAndWaitedForAPageLoadIsDroppedWhenLeft) {
-    set_backend_patience(std::chrono::milliseconds(0));
-    PageWait busy(false);
+    link().patience = std::chrono::milliseconds(0);
+    PageWait busy(link(), false);
     holdTheCourier(busy);
     {
-        PageWait posted(true);
+        PageWait posted(link(), true);
         EXPECT_THROW(posted.exchange(backend_, "posted choice"), BackendPending);
         // Past the patience a posted form still waits.
         EXPECT_THROW(posted.exchange(backend_, "posted choice"), BackendPending);
-        PageWait page(false);
+        PageWait page(link(), false);
         EXPECT_THROW(page.exchange(backend_, "left page"), BackendPending);
     }
     EXPECT_THROW(backend_exchange("page given up on"), BackendBusy);
@@ -92,11 +96,11 @@ TEST_F(PageBackendTest, AFormPostIsSentAndWaitedForAPageLoadIsDroppedWhenLeft) {
 }
 
 TEST_F(PageBackendTest, APostedFormWaitsForItsAnswerPastThePatience) {
-    set_backend_patience(std::chrono::milliseconds(0));
-    PageWait busy(false);
+    link().patience = std::chrono::milliseconds(0);
+    PageWait busy(link(), false);
     holdTheCourier(busy);
     backend_.hold("choice");
-    PageWait posted(true);
+    PageWait posted(link(), true);
     EXPECT_THROW(posted.exchange(backend_, "choice"), BackendPending);
     backend_.release("busy");
     ASSERT_TRUE(backend_.waitUntilSent("choice"));
@@ -106,13 +110,13 @@ TEST_F(PageBackendTest, APostedFormWaitsForItsAnswerPastThePatience) {
     EXPECT_EQ(answerOf(posted, "choice"), GatedBackend::answerOf("choice", 2));
 
     // Outside a page that can wait, too.
-    FormPostPatience patience(true);
+    FormPostPatience patience(link(), true);
     EXPECT_EQ(backend_exchange("slow choice"), GatedBackend::answerOf("slow choice", 3));
 }
 
 TEST_F(PageBackendTest, AnAnswerWakesItsPageBeforeThePatienceEnds) {
-    set_backend_patience(std::chrono::minutes(5));
-    PageWait page(false);
+    link().patience = std::chrono::minutes(5);
+    PageWait page(link(), false);
     EXPECT_THROW(page.exchange(backend_, "summary"), BackendPending);
     ASSERT_TRUE(becomes_readable(page.fd(), 10000));
     EXPECT_TRUE(page.ready());
@@ -123,8 +127,8 @@ TEST_F(PageBackendTest, AnAnswerWakesItsPageBeforeThePatienceEnds) {
 // Each run of a page gets the answers of the questions it asks in this run,
 // in their order; a question it did not ask the run before is sent afresh.
 TEST_F(PageBackendTest, ARunThatAsksSomethingElseGetsItsOwnAnswers) {
-    set_backend_patience(std::chrono::minutes(5));
-    PageWait page(false);
+    link().patience = std::chrono::minutes(5);
+    PageWait page(link(), false);
     EXPECT_EQ(answerOf(page, "A"), GatedBackend::answerOf("A", 1));
     page.rewind();
     EXPECT_EQ(page.exchange(backend_, "A"), GatedBackend::answerOf("A", 1));
@@ -137,8 +141,8 @@ TEST_F(PageBackendTest, ARunThatAsksSomethingElseGetsItsOwnAnswers) {
 }
 
 TEST_F(PageBackendTest, AnAnswerToAnotherQuestionIsNotTaken) {
-    set_backend_patience(std::chrono::minutes(5));
-    PageWait page(false);
+    link().patience = std::chrono::minutes(5);
+    PageWait page(link(), false);
     EXPECT_THROW(page.exchange(backend_, "A"), BackendPending);
     ASSERT_TRUE(becomes_readable(page.fd(), 10000));
     ASSERT_TRUE(page.ready());

@@ -9,6 +9,7 @@
 #include "tests/httpd/TestServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/web_ui/StandInBackend.h"
+#include "web_ui/PageServerState.h"
 
 namespace {
 
@@ -44,20 +45,30 @@ class PageRequestsTest : public ::testing::Test {
   protected:
     PageRequestsTest()
         : server_(root_.path(), {{"dir_list", "no"}, {"cgi_ext", ""}, {"ssi_ext", ""}},
-                  [](dwhttpd_ctx* ctx) {
+                  [this](dwhttpd_ctx* ctx) {
+                      state_.backend.use(&backend_);
                       dwhttpd_register_uri(
-                          ctx, "/page", [](dwhttpd_arg* arg) { render(arg, FormPost()); }, nullptr);
+                          ctx, "/page",
+                          [](dwhttpd_arg* arg) {
+                              const PageServerScope serving(server_of(arg));
+                              render(arg, FormPost());
+                          },
+                          &state_);
                       dwhttpd_register_uri(
                           ctx, "/form",
                           [](dwhttpd_arg* arg) {
                               if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+                              const PageServerScope serving(server_of(arg));
                               render(arg, [](dwhttpd_arg*) { return posted_answer(); });
                           },
-                          nullptr);
+                          &state_);
                   }) {
         backend_.answers["get_current_page"] = answerText("ok", "<page id=\"examine\"/>");
     }
-    ~PageRequestsTest() override { set_answer_fixture_folder(std::string()); }
+
+    static PageServerState& server_of(dwhttpd_arg* arg) {
+        return *static_cast<PageServerState*>(arg->user_data);
+    }
 
     std::string get(const std::string& path) {
         RawClient client(server_.port());
@@ -77,6 +88,9 @@ class PageRequestsTest : public ::testing::Test {
 
     TempDir root_;
     StandInBackend backend_;
+    /// The pages' server, also of the helpers that the test calls itself.
+    PageServerState state_;
+    const PageServerScope scope_{state_};
     TestServer server_;
 };
 
@@ -160,7 +174,7 @@ TEST_F(PageRequestsTest, FixtureAnswersOnlyFromTheFixtureFolder) {
     root_.write("summary.xml", answerText("ok", "<from_root/>"));
     backend_.answers["get_summary"] = answerText("ok", "<from_installer/>");
     EXPECT_EQ(bodyOf(get("/page?unit=summary.xml")), "status=ok;data=from_installer");
-    set_answer_fixture_folder(fixtures.path());
+    state_.answer_fixture_folder = fixtures.path();
     EXPECT_EQ(bodyOf(get("/page?unit=summary.xml")), "status=ok;data=from_file");
     EXPECT_EQ(bodyOf(get("/page?unit=missing.xml")), "status=ok;data=from_installer");
     EXPECT_EQ(bodyOf(get("/page?unit=..%2f" + root_.path().substr(root_.path().rfind('/') + 1) +

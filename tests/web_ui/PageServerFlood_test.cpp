@@ -28,7 +28,6 @@
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/FormFields.h"
 #include "web_ui/PageServer.h"
-#include "web_ui/RequestGuard.h"
 #include "tests/support/Sanitizers.h"
 
 #ifdef DECKWRIGHT_ADDRESS_SANITIZER
@@ -200,8 +199,7 @@ TEST(PageServerFlood, SlowBodiesLockNoOneOutAndEndAtTheirDeadline) {
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
-    reset_login_state(SessionStore());
-    PageServerSettings settings;
+    PageServerSettings settings = backend.settings();
     settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
     const int deadline = 3;  // seconds; the server's own is 30
     settings.body_timeout_seconds = deadline;
@@ -339,8 +337,7 @@ TEST(PageServerFlood, BodiesSentAtOnceHoldNoMoreThanTheBudgetAndTheirMemoryGoesB
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
-    reset_login_state(SessionStore());
-    PageServerSettings settings;
+    PageServerSettings settings = backend.settings();
     settings.body_buffer_budget = 2 * 1024 * 1024;
     PageServerThread server(work / "empty", std::string(), settings);
     ASSERT_EQ(statusOf(server.get("/installer/")), 200);

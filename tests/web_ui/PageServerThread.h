@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/httpd/RawClient.h"
 #include "web_ui/PageServer.h"
@@ -15,8 +16,10 @@
 /// The real page server of the web wizard on a thread of the test, on a free
 /// loopback port, over plain HTTP unless the settings name a certificate.
 /// The constructor returns once the server listens; the destructor stops it
-/// and waits for its thread. The pages ask whatever backend the test put in
-/// place (StandInBackend, FixtureBackend) before it made this object.
+/// and waits for its thread. The pages ask the backend that the settings name
+/// (a StandInBackend), or the installer over the web transport
+/// (FixtureBackend) when they name none. The server's state is a fresh one
+/// of this object's own (state()).
 ///
 /// Like its own process, the server reaps every child of the process as it
 /// ends (SIGCHLD): while it runs, the test cannot wait for a program it
@@ -26,10 +29,13 @@ class PageServerThread {
   public:
     /// document_root: an empty folder of the test's; web_secret: the secret
     /// of the one-time link (empty: none), handed over as the launcher does;
-    /// settings: anything else the test wants (a certificate, a trusted proxy).
+    /// settings: anything else the test wants (a certificate, a trusted proxy,
+    /// the backend); sessions: the server's store of login sessions.
     explicit PageServerThread(const std::string& document_root,
                               const std::string& web_secret = std::string(),
-                              PageServerSettings settings = PageServerSettings()) {
+                              PageServerSettings settings = PageServerSettings(),
+                              SessionStore sessions = SessionStore())
+        : state_(std::move(sessions)) {
         ::sigaction(SIGCHLD, nullptr, &old_child_action_);
         if (web_secret.empty())
             ::unsetenv("WEB_SECRET");
@@ -44,7 +50,7 @@ class PageServerThread {
             port_ = port;
             started_.notify_all();
         };
-        thread_ = std::thread([this, settings] { status_ = run_web_server(settings); });
+        thread_ = std::thread([this, settings] { status_ = run_web_server(settings, state_); });
         std::unique_lock<std::mutex> lock(mutex_);
         started_.wait(lock, [this] { return port_ != 0; });
     }
@@ -57,6 +63,9 @@ class PageServerThread {
     PageServerThread& operator=(const PageServerThread&) = delete;
 
     int port() const { return port_; }
+    /// The server's state; the test reads it (or changes it) only while no
+    /// request is under way.
+    PageServerState& state() { return state_; }
     /// The address of path on this server, for a browser.
     std::string url(const std::string& path, const std::string& scheme = "http") const {
         return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
@@ -73,6 +82,7 @@ class PageServerThread {
 
   private:
     struct sigaction old_child_action_ {};
+    PageServerState state_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable started_;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -23,7 +24,6 @@
 #include "web_ui/FormFields.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
@@ -64,8 +64,7 @@ class PageServerTest : public ::testing::Test {
         work_.write("index.html", "a file of the working folder");
         old_cwd_ = ::get_current_dir_name();
         EXPECT_EQ(::chdir(work_.path().c_str()), 0);
-        reset_login_state(SessionStore());
-        server_.reset(new PageServerThread(work_ / "empty", "letmein"));
+        server_.reset(new PageServerThread(work_ / "empty", "letmein", backend_.settings()));
     }
     ~PageServerTest() override {
         server_.reset();
@@ -149,6 +148,52 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
     EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
 }
 
+/// The addresses that answer a browser without a login: the images, style
+/// sheet and scripts that the login page itself shows, under both addresses.
+std::set<std::string> open_addresses() {
+    std::set<std::string> open;
+    std::size_t count = 0;
+    const WebAsset* assets = web_assets(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const std::string& prefix : {std::string(), std::string("/installer")})
+            open.insert(prefix + assets[i].address);
+    return open;
+}
+
+// The login guard stands in front of every registered address, whatever its
+// page does: a browser without a session gets the login form (a script 401)
+// and no page asks the installer anything; only the login page's assets are
+// open, and they answer.
+TEST_F(PageServerTest, EveryRegisteredAddressButTheLoginPagesAssetsAsksForALogin) {
+    const std::set<std::string> open = open_addresses();
+    std::set<std::string> registered;
+    for (const PageRoute& route : page_routes()) {
+        registered.insert(route.path);
+        const bool listed_open = route.access == PageAccess::OPEN;
+        EXPECT_EQ(listed_open, open.count(route.path) == 1) << route.path;
+        const std::string page = get(route.path);
+        EXPECT_EQ(statusOf(page), 200) << route.path;
+        EXPECT_EQ(page.find("name=\"password\"") != std::string::npos, !listed_open)
+            << route.path << "\n" << page.substr(0, 300);
+        if (listed_open) continue;
+        const std::string script = get(route.path, "X-Requested-With: XMLHttpRequest\r\n");
+        EXPECT_EQ(statusOf(script), 401) << route.path << "\n" << script.substr(0, 300);
+        RawClient client(server_->port());
+        const std::string body = "csrf_token=x&component=all";
+        client.send("POST " + route.path +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string posted = client.readAll();
+        EXPECT_EQ(statusOf(posted), 200) << route.path;
+        EXPECT_NE(posted.find("name=\"password\""), std::string::npos) << route.path;
+    }
+    for (const std::string& path : open) EXPECT_EQ(registered.count(path), 1u) << path;
+    for (const char* page : {"/", "/installer/", "/summary.html", "/installer/log.html"})
+        EXPECT_EQ(registered.count(page), 1u) << page;
+    EXPECT_EQ(backend_.requests, std::vector<std::string>());
+}
+
 // The server's own plain-text answers are read as text only, shown in no
 // frame and kept by no cache, like the pages.
 TEST_F(PageServerTest, TheServersOwnErrorsAreNeitherSniffedNorFramedNorKept) {
@@ -202,8 +247,7 @@ TEST(PageServerBodies, FormsFitAndNoBodyBuysTimeInAdvance) {
     TempDir work;
     TestLog log(work / "test.log");
     StandInBackend backend;
-    reset_login_state(SessionStore());
-    PageServerSettings settings;
+    PageServerSettings settings = backend.settings();
     const int timeout = 2;  // seconds; the server's own is 30
     settings.body_timeout_seconds = timeout;
     PageServerThread server(work / "empty", std::string(), settings);
@@ -295,8 +339,7 @@ TEST(PageServerCookies, SecureOverTlsAndOverHttpOnlyWhenTheTrustedProxySaysHttps
         {true, "", "http", "sessionID", true},
     };
     for (const auto& c : cases) {
-        reset_login_state(SessionStore());
-        PageServerSettings settings;
+        PageServerSettings settings = backend.settings();
         settings.trusted_proxy = c.trusted_proxy;
         if (c.tls) settings.ssl_cert = certificate;
         PageServerThread server(work / "empty", std::string(), settings);
@@ -324,11 +367,31 @@ TEST(PageServerPages, AFailingPageEndsOnlyItsOwnRequest) {
         arg.out.buf = buffer.data();
         arg.out.len = static_cast<int>(buffer.size());
         dwhttpd_printf(&arg, "HTTP/1.1 200 OK\r\n");
-        run_page(&arg, page);
+        PageServerState server;
+        run_page(&arg, server.registration(page, PageAccess::OPEN));
         const std::string text(buffer.data(), static_cast<std::size_t>(arg.out.num_bytes));
         EXPECT_EQ(text.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << text;
         EXPECT_TRUE(arg.flags & DWHTTPD_END_OF_OUTPUT);
     }
+}
+
+// A helper of the pages reaches the server of the page that runs on its
+// thread; called where no page runs, it says so instead of reaching a server
+// that is not there.
+TEST(PageServerScope, TheHelpersOfThePagesReachTheServerOfTheRunningPage) {
+    EXPECT_THROW(backend_exchange("<request/>"), std::logic_error);
+    PageServerState server;
+    {
+        const PageServerScope serving(server);
+        EXPECT_EQ(&current_page_server(), &server);
+        {
+            PageServerState other;
+            const PageServerScope nested(other);
+            EXPECT_EQ(&current_page_server(), &other);
+        }
+        EXPECT_EQ(&current_page_server(), &server);
+    }
+    EXPECT_THROW(current_page_server(), std::logic_error);
 }
 
 /// An installer busy with a long step of its own (a catalogue that does not
@@ -339,11 +402,8 @@ class BusyInstaller : public PageBackend {
     static constexpr std::chrono::seconds kHold{10};
     /// Half the hold: an answer that came sooner did not wait for the installer.
     static constexpr long kUnheldMilliseconds = 5000;
-    BusyInstaller() { set_page_backend(this); }
-    ~BusyInstaller() override {
-        finish();
-        set_page_backend(nullptr);
-    }
+    BusyInstaller() = default;
+    ~BusyInstaller() override { finish(); }
     std::string exchange(const std::string&) override {
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait_for(lock, kHold, [this] { return finished_; });
@@ -364,9 +424,9 @@ class BusyInstaller : public PageBackend {
 TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits) {
     TempDir work;
     TestLog log(work / "test.log");
-    reset_login_state(SessionStore());
     BusyInstaller installer;
     PageServerSettings settings;
+    settings.backend = &installer;
     settings.backend_patience_milliseconds = 300;
     PageServerThread server(work / "empty", "letmein", settings);
     typedef std::chrono::steady_clock Clock;
@@ -480,12 +540,11 @@ class TlsClientThread {
 TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstaller) {
     TempDir work;
     TestLog log(work / "test.log");
-    reset_login_state(SessionStore());
     HoldingInstaller installer;
+    PageServerSettings settings = installer.settings();
     installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
     installer.answers["get_releases_list"] = answerText("ok");
     installer.answers["clear"] = answerText("ok");
-    PageServerSettings settings;
     settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
     // A server that waited on its own thread would keep the other clients
     // for the whole patience: they must be served within half of it.

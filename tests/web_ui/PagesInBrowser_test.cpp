@@ -14,7 +14,6 @@
 #include "tests/web_ui/ChromiumBrowser.h"
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/SessionStore.h"
 #include "web_ui/password_check.h"
 
@@ -28,7 +27,6 @@ class PagesInBrowser : public ::testing::Test {
     PagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
         FixtureBackend::shared().useFolder(WEB_FIXTURES_DIR "/examine");
-        reset_login_state(SessionStore());
         server_.reset(new PageServerThread(work_ / "empty", kSecret));
         // A new session for every test: no cookie of an earlier one.
         browser_.forgetCookies();
@@ -102,7 +100,7 @@ TEST_F(PagesInBrowser, ABrowserSignedOutByAnotherLoginIsToldWhyOnItsNextPage) {
     // The other browser comes back with the session that a restarted
     // installer restores (its login, too, signs every other browser out).
     const std::string restored(28, 'r');
-    reset_login_state(SessionStore(restored));
+    server_->state().sessions() = SessionStore(restored);
     const BrowserPage examine =
         browser_.open(server_->url(std::string("/?secret=") + kSecret), "takeover-examine");
     ASSERT_EQ(examine.url, server_->url("/installer/examine.html"));

@@ -33,8 +33,6 @@ TEST(Base64Decode, GivesBackWhatWasEncodedWithOrWithoutLineBreaks) {
 
 class ProductIconTest : public PageFixture {
   protected:
-    ProductIconTest() { clear_product_icon_cache(); }
-    ~ProductIconTest() override { clear_product_icon_cache(); }
     const std::string png_ = std::string("\x89PNG\r\n\x1a\n", 8) + "an icon of the product";
 };
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -27,6 +28,7 @@
 #include "tests/web_ui/PamServices.h"
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/LoginThrottle.h"
+#include "web_ui/PageServerState.h"
 #include "web_ui/password_check.h"
 
 // libpam leaks its handle when pam_start aborts (no service configured).
@@ -52,25 +54,34 @@ class RequestGuardTest : public ::testing::Test {
                    {"cgi_ext", ""},
                    {"ssi_ext", ""},
                    {"access_log", root_ / "access.log"}},
-                  [](dwhttpd_ctx* ctx) {
+                  [this](dwhttpd_ctx* ctx) {
                       dwhttpd_register_uri(
                           ctx, "/page",
                           [](dwhttpd_arg* arg) {
+                              // The server of the test's state at the time.
+                              const PageServerScope serving(
+                                  **static_cast<std::unique_ptr<PageServerState>*>(arg->user_data));
                               if (!guard_request(arg)) return;
                               dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\n\r\n%s", page_text);
                               arg->flags |= DWHTTPD_END_OF_OUTPUT;
                           },
-                          nullptr);
+                          &state_);
                   }) {
-        reset_login_state(SessionStore(std::string(),
-                                       [this] {
-                                           struct timeval time = {now_, 0};
-                                           return time;
-                                       }),
-                          [this] { return now_; });
-        set_web_secret(std::string());
         backend_.answers["get_current_page"] = answerText("ok", "<page id=\"components\"/>");
         backend_.answers["secret_used"] = answerText("ok", "");
+    }
+
+    /// A fresh state of the page server, on the test's clock, whose pages
+    /// ask the stand-in installer.
+    std::unique_ptr<PageServerState> freshState() {
+        SessionStore sessions(std::string(), [this] {
+            struct timeval time = {now_, 0};
+            return time;
+        });
+        std::unique_ptr<PageServerState> state(
+            new PageServerState(std::move(sessions), [this] { return now_; }));
+        state->backend.use(&backend_);
+        return state;
     }
 
     /// The commands the installer was sent, in order.
@@ -152,7 +163,7 @@ class RequestGuardTest : public ::testing::Test {
 
     /// Logs the browser in with the secret link.
     void logInWithSecret(Browser& browser) {
-        set_web_secret("opensesame");
+        state_->web_secret = "opensesame";
         request(browser, "GET", "/page?secret=opensesame");
     }
 
@@ -160,6 +171,9 @@ class RequestGuardTest : public ::testing::Test {
     TestLog log_;
     StandInBackend backend_;
     std::time_t now_ = 1700000000;
+    /// The page server's state, on the test's clock; a test makes a fresh
+    /// one to start over.
+    std::unique_ptr<PageServerState> state_ = freshState();
     TestServer server_;
 };
 
@@ -188,7 +202,7 @@ TEST_F(RequestGuardTest, TheSecretLinkWorksOnce) {
     Browser browser;
     request(browser, "GET", "/page");
     const std::string before = browser.cookie;
-    set_web_secret("opensesame");
+    state_->web_secret = "opensesame";
     EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page?secret=opensesam")));
     EXPECT_TRUE(commandsSent().empty());
     const std::string response = request(browser, "GET", "/page?secret=opensesame");
@@ -248,9 +262,9 @@ TEST_F(RequestGuardTest, ALoginLapsesAfterAnHourWithoutRequests) {
         request(browser, "POST", "/page", "action=continue&csrf_token=" + token);
     EXPECT_TRUE(isLoginPage(posted)) << posted;
     EXPECT_EQ(posted.find(Messages().get("web_bad_login")), std::string::npos) << posted;
-    EXPECT_EQ(login_throttle().failures(browser.address), 0);
+    EXPECT_EQ(state_->throttle().failures(browser.address), 0);
     Browser other{std::string(), "127.0.0.2"};
-    set_web_secret("another secret");
+    state_->web_secret = "another secret";
     request(other, "GET", "/page?secret=another+secret");
     ASSERT_TRUE(isPage(request(other, "GET", "/page")));
     EXPECT_EQ(request(browser, "GET", "/page").find(signedOut), std::string::npos);
@@ -265,7 +279,7 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
     backend_.answers["set_locale"] = answerText("ok");
     Browser browser;
     const std::string token = tokenOf(request(browser, "GET", "/page"));
-    set_web_secret("opensesame");
+    state_->web_secret = "opensesame";
     request(browser, "GET", "/page?secret=opensesame&locale=fr_FR");
     EXPECT_EQ(language(), "fr_FR");
     // A link from anywhere changes nothing.
@@ -406,7 +420,7 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     logInWithSecret(first);
     ASSERT_TRUE(isPage(request(first, "GET", "/page")));
     Browser second{std::string(), "127.0.0.2"};
-    set_web_secret("another secret");
+    state_->web_secret = "another secret";
     request(second, "GET", "/page?secret=another+secret");
     ASSERT_TRUE(isPage(request(second, "GET", "/page")));
 
@@ -427,7 +441,7 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
         EXPECT_EQ(page.find(Messages().get("web_connection_error")), std::string::npos)
             << post.what;
     }
-    EXPECT_EQ(login_throttle().failures(first.address), 0);
+    EXPECT_EQ(state_->throttle().failures(first.address), 0);
     const std::string background =
         request(first, "GET", "/page", "", "X-Requested-With: XMLHttpRequest\r\n");
     EXPECT_EQ(statusOf(background), 401);
@@ -693,12 +707,7 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         {"fresh IPv4 addresses", addresses("127.0.0.", 2, 12), false, "127.0.1.1", false},
     };
     for (const auto& row : rows) {
-        reset_login_state(SessionStore(std::string(),
-                                       [this] {
-                                           struct timeval time = {now_, 0};
-                                           return time;
-                                       }),
-                          [this] { return now_; });
+        state_ = freshState();
         PamServices::holdAgain();
         // Every address of the flood has failed once, one after another.
         for (const std::string& address :

@@ -6,15 +6,16 @@
 
 #include "common/base/error.h"
 #include "web_ui/PageBackend.h"
+#include "web_ui/PageServer.h"
 
 /// The installer process of the page tests: answers each command with the
-/// text given for it (from a fixture file or the test), records every
-/// request, and is the pages' backend while it exists. A command without an
-/// answer fails as an unreachable installer would.
+/// text given for it (from a fixture file or the test) and records every
+/// request. It is the pages' backend of a server whose settings name it
+/// (settings()), or of a PageServerState whose link uses it. A command
+/// without an answer fails as an unreachable installer would.
 class StandInBackend : public PageBackend {
   public:
-    StandInBackend() { set_page_backend(this); }
-    ~StandInBackend() override { set_page_backend(nullptr); }
+    StandInBackend() = default;
     StandInBackend(const StandInBackend&) = delete;
     StandInBackend& operator=(const StandInBackend&) = delete;
 
@@ -34,6 +35,13 @@ class StandInBackend : public PageBackend {
         if (at == std::string::npos) return std::string();
         const std::size_t start = at + mark.size();
         return request.substr(start, request.find('"', start) - start);
+    }
+
+    /// Settings of a page server whose pages ask this stand-in.
+    PageServerSettings settings() {
+        PageServerSettings settings;
+        settings.backend = this;
+        return settings;
     }
 
     std::map<std::string, std::string> answers;

@@ -19,7 +19,7 @@ TEST_F(SummaryPageTest, TheInstallersReleaseAnswerWithTheSessionId) {
     const std::string response = get("/installer/summary.html");
     expectStoredPage("summary_installer.html", response);
     ASSERT_EQ(backend_.requests.size(), 1u);
-    EXPECT_NE(backend_.requests[0].find("session_id=\"" + session_store().current()->id() + "\""),
+    EXPECT_NE(backend_.requests[0].find("session_id=\"" + state_.sessions().current()->id() + "\""),
               std::string::npos)
         << backend_.requests[0];
 }

@@ -20,22 +20,24 @@
 #include "tests/support/TextFiles.h"
 #include "tests/web_ui/StandInBackend.h"
 #include "web_ui/PageServer.h"
-#include "web_ui/RequestGuard.h"
+#include "web_ui/PageServerState.h"
 
 class WizardPages : public ::testing::Test {
   protected:
     WizardPages()
         : log_(root_ / "test.log"),
           server_(root_.path(), {{"dir_list", "no"}, {"cgi_ext", ""}, {"ssi_ext", ""}},
-                  [](dwhttpd_ctx* ctx) { register_pages(ctx); }) {
+                  [this](dwhttpd_ctx* ctx) {
+                      state_.backend.use(&backend_);
+                      register_pages(ctx, state_);
+                  }) {
         Messages::setLocale("en_US");
-        reset_login_state(SessionStore());
         backend_.answers["get_current_page"] = answerText("ok", "<page id=\"params\"/>");
-        set_web_secret("opensesame");
+        state_.web_secret = "opensesame";
         request("GET", "/installer/?secret=opensesame");
-        set_web_secret(std::string());
+        state_.web_secret.clear();
         // The server is idle between requests: its current session is ours.
-        token_ = getCsrfToken();
+        token_ = state_.sessions().current()->csrf_token;
     }
 
     /// A request of the logged-in browser; a POST carries the session's
@@ -99,6 +101,7 @@ class WizardPages : public ::testing::Test {
     TempDir root_;
     TestLog log_;
     StandInBackend backend_;
+    PageServerState state_;
     TestServer server_;
     std::string cookie_;
     std::string token_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/base/Messages.h"
 #include "tests/support/TempDir.h"
@@ -16,7 +17,6 @@
 #include "tests/web_ui/ChromiumBrowser.h"
 #include "tests/web_ui/FixtureBackend.h"
 #include "tests/web_ui/PageServerThread.h"
-#include "web_ui/RequestGuard.h"
 #include "web_ui/SessionStore.h"
 
 namespace {
@@ -28,15 +28,17 @@ class WizardPagesInBrowser : public ::testing::Test {
     void TearDown() override { browser_.leavePage(); }
     WizardPagesInBrowser() : log_(work_ / "test.log"), browser_(ChromiumBrowser::shared()) {
         Messages::setLocale("en_US");
-        reset_login_state(SessionStore());
         browser_.forgetCookies();
     }
 
     /// Logs in by the secret link and lands on the page the fixtures of
-    /// folder name as the installer's current one.
-    BrowserPage openWizard(const std::string& folder, const std::string& shot) {
+    /// folder name as the installer's current one; sessions: the server's
+    /// store of login sessions.
+    BrowserPage openWizard(const std::string& folder, const std::string& shot,
+                           SessionStore sessions = SessionStore()) {
         FixtureBackend::shared().useFolder(std::string(WEB_FIXTURES_DIR) + "/" + folder);
-        server_.reset(new PageServerThread(work_ / "empty", wizard_secret));
+        server_.reset(new PageServerThread(work_ / "empty", wizard_secret, PageServerSettings(),
+                                           std::move(sessions)));
         const BrowserPage page =
             browser_.open(server_->url(std::string("/?secret=") + wizard_secret), shot);
         EXPECT_EQ(page.problems(), "") << page.url;
@@ -216,8 +218,7 @@ TEST_F(WizardPagesInBrowser, ABrowserSignedOutByAnotherLoginLeavesTheProgressFor
     // The other browser comes back with the session that a restarted
     // installer restores (its login, too, signs every other browser out).
     const std::string restored(28, 'r');
-    reset_login_state(SessionStore(restored));
-    openWizard("progress", "progress-before-takeover");
+    openWizard("progress", "progress-before-takeover", SessionStore(restored));
     ASSERT_TRUE(waitFor("$('successor').visible()"));
     const std::string other =
         server_->get("/installer/", "Cookie: sessionID_insecure=" + restored + "\r\n");

@@ -363,6 +363,25 @@ TEST_F(LogTest, UnopenableLogFileIsSaidOnceAndTheRunGoesOn) {
     EXPECT_NE(std::string::npos, readFile(copy.path()).find("still logged\n"));
 }
 
+// /dev/full fails every write with ENOSPC, as a full disk does: the console
+// hears of it once, not at every line.
+TEST_F(LogTest, ALogFileThatCannotBeWrittenIsSaidOnceOnTheConsole) {
+    Log::console_level = -1;
+    StderrCapture console;
+    Log(Log::ERROR) << "early text";
+    Log::open("/dev/full", false);
+    for (int i = 0; i < 3; ++i) Log(Log::ERROR) << "lost line " << i;
+    const std::string said = console.text();
+    EXPECT_EQ(1u, std::count(said.begin(), said.end(), '\n')) << said;
+    EXPECT_NE(std::string::npos, said.find("/dev/full: No space left on device")) << said;
+    // A log file opened anew is said again when it fails too.
+    StderrCapture reopened;
+    Log::open("/dev/full", false);
+    Log(Log::ERROR) << "lost again";
+    const std::string again = reopened.text();
+    EXPECT_EQ(1u, std::count(again.begin(), again.end(), '\n')) << again;
+}
+
 TEST_F(LogTest, ThreadsNeverInterleaveWithinALine) {
     TempDir dir;
     Log::open(dir.file("install.log"), true);

@@ -4,12 +4,18 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
+#include "common/base/SecretPlaces.h"
 #include "common/base/error.h"
 #include "common/system/POpen.h"
 #include "common/system/SystemCmd.h"
@@ -34,7 +40,7 @@ TEST(RedactTest, UrlCredentialsAreMasked) {
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }
 
-TEST(RedactTest, RegisteredValuesAreMaskedEverywhereLongestFirst) {
+TEST(RedactTest, RegisteredValuesAreMaskedAsWholeValuesLongestFirst) {
     register_secret("s3cr3t");
     register_secret("s3cr3t-and-more");
     register_secret("ab");  // too short to register
@@ -68,6 +74,42 @@ TEST(RedactTest, CredentialsInEveryCommonFormAreMasked) {
         {"abcdefxyz", "***"},
         {"abcdefabcdef.", "***."},
         {"x k9! y", "x *** y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
+}
+
+// Where a registered value stands whole: the word it starts or ends with
+// stops there. Not inside a longer name or a host name, whatever the case.
+TEST(RedactTest, AValueIsMaskedWhereItStandsWholeNotInsideAWord) {
+    register_secret("pass");
+    register_secret("k9!");
+    register_secret("пароль");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pass", "***"},
+        {"--pw pass", "--pw ***"},
+        {"pw='pass'; next", "pw='***'; next"},
+        {"pw=pass.", "pw=***."},
+        {"(pass)", "(***)"},
+        {"pw:pass\n", "pw:***\n"},
+        {"passwd", "passwd"},
+        {"bypass", "bypass"},
+        {"admin_pass", "admin_pass"},
+        {"pass2", "pass2"},
+        {"pass-through and by-pass", "pass-through and by-pass"},
+        {"pass.example.com", "pass.example.com"},
+        // a separator percent-encoded before it, as in a query inside a query
+        {"q=pw%3Dpass%26x", "q=pw%3D***%26x"},
+        {"q=pw%3dpass", "q=pw%3d***"},
+        {"%3pass", "%3pass"},
+        {"pass- left", "***- left"},
+        // an edge that is no word character stands whole next to anything
+        {"k9!y", "***y"},
+        {"xk9!", "xk9!"},
+        // an ASCII value next to letters of another script stands whole,
+        // one of that script inside its word does not
+        {"密码pass太短", "密码***太短"},
+        {"пароль: пароль", "***: ***"},
+        {"паролем", "паролем"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.second, redact_secrets(c.first)) << c.first;
 }
@@ -214,6 +256,92 @@ TEST(RedactTest, ASecretSplitAcrossTwoWritesOfAChildIsMaskedWhole) {
     const std::size_t first = log.find("pw=*** end");
     ASSERT_NE(std::string::npos, first) << log;
     EXPECT_NE(std::string::npos, log.find("pw=*** end", first + 1)) << log;
+}
+
+// A password may be a word of the program's own messages. Masking it
+// there too garbled them ("The specified *** is too ***") and so told an
+// onlooker the secret; it is masked where the program or another program
+// puts it as a value: its field of a message, a command line, a URL, a line
+// of a child's output.
+std::string wordMismatches(const std::string& secret) {
+    std::ostringstream said;
+    const auto check = [&said](const std::string& text, const std::string& expected) {
+        const std::string masked = redact_secrets(text);
+        if (masked != expected) said << "[" << text << "] became [" << masked << "]\n";
+    };
+    Messages::setLocale("en_US");  // whatever language an earlier test chose
+    const std::string message = format_message("param_password_too_short", "8");
+    const std::string setting_error = format_message("err_param_invalid", "admin_password", "x");
+    const std::string setting_head = setting_error.substr(0, setting_error.find("('x')"));
+    register_secret(secret);
+    // The program's own texts stay as they are, a few lines and markup around them.
+    for (const std::string& own :
+         {message, setting_head, "ERROR: " + message + "\n" + setting_head,
+          "<message>" + message + "</message>", message + "\n\n"})
+        check(own, own);
+    // The catalogue's lines as the terminal wraps them.
+    std::string wrapped = message;
+    std::replace(wrapped.begin(), wrapped.end(), ' ', '\n');
+    check(wrapped, wrapped);
+    // Where it stands as a value, it is masked.
+    check(format_message("err_param_invalid", "admin_password", secret), setting_head + "('***')");
+    check("curl --proxy-pass '" + secret + "' http://mirror/",
+          "curl --proxy-pass '***' http://mirror/");
+    check("https://host:8447/installer/?secret=" + secret + "&x=1",
+          "https://host:8447/installer/?secret=***&x=1");
+    check("pw=" + secret + "\n", "pw=***\n");
+    check(secret, "***");
+    check("Password set: " + secret + ".", "Password set: ***.");
+    // The phrases follow the language: the German texts hold no English
+    // phrase, so there the value is masked wherever it stands whole.
+    Messages::setLocale("de_DE");
+    const std::string german_own = redact_secrets(setting_head + "\n" + message);
+    Messages::setLocale("en_US");
+    if (german_own.find("***") == std::string::npos && secret != "Zq7vK2pLx9wR4mT8")
+        said << "[" << german_own << "] kept the English phrases under German texts\n";
+    check(message, message);
+    return said.str();
+}
+
+// The phrases are the words next to a value in the program's texts, with
+// blanks and line ends between them as one blank; an occurrence inside a
+// longer word is none.
+TEST(RedactWords, APhraseIsTheValueWithTheWordBeforeOrAfterIt) {
+    using secret_places::inOwnPhrase;
+    using secret_places::ownPhrases;
+    const std::vector<std::string> texts = {"The password is too short. The password\nshould",
+                                            "a shortcut", "short", "密码 short"};
+    const std::unordered_set<std::string> expected = {"too short", "short. The", "密码 short"};
+    EXPECT_EQ(expected, ownPhrases("short", texts));
+    EXPECT_TRUE(ownPhrases("", texts).empty());
+    const std::unordered_set<std::string> password = {"The password", "password is",
+                                                      "password should"};
+    EXPECT_EQ(password, ownPhrases("password", texts));
+    const std::string text = "it is too\n  short.\tThe end; x short y; 密码short";
+    const struct {
+        std::size_t at;
+        bool own;
+    } rows[] = {{text.find("short"), true},
+                {text.find("x short") + 2, false},
+                {text.rfind("short"), false}};
+    for (const auto& row : rows)
+        EXPECT_EQ(row.own, inOwnPhrase(text, row.at, row.at + 5, expected)) << row.at;
+    EXPECT_FALSE(inOwnPhrase(text, text.find("short"), text.find("short") + 5, {}));
+}
+
+// Each secret alone, in a process of its own: registered values stay for
+// the life of the process.
+TEST(RedactWords, AWordOfTheMessagesIsMaskedAsAValueAndLeftInTheMessages) {
+    for (const char* secret : {"short", "password", "setting", "the", "Zq7vK2pLx9wR4mT8"}) {
+        EXPECT_EXIT(
+            {
+                const std::string said = wordMismatches(secret);
+                std::fputs(said.c_str(), stderr);
+                std::_Exit(said.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << secret;
+    }
 }
 
 }  // namespace

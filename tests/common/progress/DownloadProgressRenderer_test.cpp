@@ -89,20 +89,14 @@ TEST_F(RendererTest, LineOfOneState) {
     }
 }
 
-TEST_F(RendererTest, FilesAreCountedOnTheRenderersOwnValueOrTheCallers) {
+TEST_F(RendererTest, FilesAreCountedOnTheRenderersOwnValue) {
     auto renderer = DownloadProgressRenderer::create();
     { DownloadFileProgress first(renderer, "a"); }
     { DownloadFileProgress second(renderer, "b"); }
     EXPECT_EQ(2u, renderer->files_progress()->value());
     EXPECT_EQ("b", renderer->files_progress()->message());
-
-    ValuePtr shared(new Value(10, 0));
-    renderer->set_files_progress(shared);
-    { DownloadFileProgress third(renderer, "c"); }
-    EXPECT_EQ(11u, shared->value());
     EXPECT_EQ(0u, DownloadProgressRenderer::create()->files_progress()->value());
 
-    EXPECT_THROW(renderer->set_files_progress(ValuePtr()), error);
     EXPECT_THROW(DownloadFileProgress(boost::shared_ptr<DownloadProgressRenderer>(), "x"), error);
 }
 

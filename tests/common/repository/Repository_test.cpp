@@ -309,7 +309,7 @@ TEST_F(RepositoryTest, SourcesReadOnceInTheOrderTheyRegistered) {
     EXPECT_EQ(0u, id.str().find("Package_source_0x")) << id.str();
 }
 
-TEST_F(RepositoryTest, DroppingAndRereadingASource) {
+TEST_F(RepositoryTest, DroppingASourceAndReadingItAgain) {
     RecordSource kept(&repository, record("kept", "1", "x86_64") + record("gone", "1", "x86_64"));
     std::optional<RecordSource> source;
     source.emplace(&repository, record("a", "1", "x86_64") + record("b", "1", "x86_64"));
@@ -317,7 +317,8 @@ TEST_F(RepositoryTest, DroppingAndRereadingASource) {
     ASSERT_EQ(4u, repository.pkgList().size());
 
     source->setRecords(record("c", "2", "x86_64"));
-    source->rereadBriefInfo();
+    source->dropPackages();
+    source->readSystemPackagesBrief();
     EXPECT_EQ(2, source->briefReads);
     EXPECT_EQ("kept-1.x86_64 gone-1.x86_64 c-2.x86_64", names(repository.pkgList()));
     EXPECT_EQ("a-1.x86_64 b-1.x86_64", names(repository.removedPackages()));

@@ -8,8 +8,10 @@
 // two unfinished states; rpm: a package recorded in both releases, a
 // removal half done). Each row then runs its command and must end with the
 // cut run's intended state (and the command's own change), exit 0, the
-// package manager's check clean, every package installed in one release,
-// POST run once to its end, no failure flag and no job record; or exit
+// package manager's check clean, every package installed in one release
+// and configured to the end of its postinst or %post in that release (the
+// sample's packages log it: rpm records a package before its %post), POST
+// run once to its end, no failure flag and no job record; or exit
 // non-zero with a message that names another command, the one the status
 // query names too, which then finishes the job that way. No row may exit 0
 // with the job undone or advise the command that it just ran.
@@ -19,6 +21,7 @@
 // start, and kept; each row runs its command in a copy of the cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -225,6 +228,53 @@ const Cut kUpgradeAtOldPostrm = {"upgrade, cut in the old vx-base's postrm",
                                  kNext,
                                  "upgrade vexon vexon-18.1"};
 
+// The bootstrapper's package is installed before the PREP actions and the
+// product's package step: a cut there leaves it unfinished in dpkg's
+// database (half-installed, or half-configured) before any other package.
+const char kInstallBootstrapperNamed[] = "install vexon-18.0 --components base,apache,postfix";
+const Cut kInstallAtBootstrapperPreinst = {"install --preset, cut in vx-bootstrap's preinst",
+                                           Cut::EMPTY,
+                                           "install vexon-18.0 --preset recommended",
+                                           "vx-bootstrap-preinst",
+                                           false,
+                                           kThis,
+                                           kInstallBootstrapperNamed};
+const Cut kInstallAtBootstrapperPostinst = {"install --preset, cut in vx-bootstrap's postinst",
+                                            Cut::EMPTY,
+                                            "install vexon-18.0 --preset recommended",
+                                            "vx-bootstrap-postinst",
+                                            false,
+                                            kThis,
+                                            kInstallBootstrapperNamed};
+const Cut kUpgradeAtBootstrapperPreinst = {"upgrade, cut in vx-bootstrap's preinst",
+                                           Cut::INSTALLED,
+                                           "upgrade vexon vexon-18.1",
+                                           "vx-bootstrap-preinst",
+                                           false,
+                                           kNext,
+                                           "upgrade vexon vexon-18.1"};
+const Cut kUpgradeAtBootstrapperPostinst = {"upgrade, cut in vx-bootstrap's postinst",
+                                            Cut::INSTALLED,
+                                            "upgrade vexon vexon-18.1",
+                                            "vx-bootstrap-postinst",
+                                            false,
+                                            kNext,
+                                            "upgrade vexon vexon-18.1"};
+const Cut kUpdateAtBootstrapperPreinst = {"update, cut in vx-bootstrap's preinst",
+                                          Cut::UPDATABLE,
+                                          "update vexon",
+                                          "vx-bootstrap-preinst",
+                                          false,
+                                          kThis,
+                                          "update vexon"};
+const Cut kUpdateAtBootstrapperPostinst = {"update, cut in vx-bootstrap's postinst",
+                                           Cut::UPDATABLE,
+                                           "update vexon",
+                                           "vx-bootstrap-postinst",
+                                           false,
+                                           kThis,
+                                           "update vexon"};
+
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
 const char kUpgrade[] = "upgrade vexon vexon-18.1";
@@ -241,6 +291,16 @@ std::string advised(const std::string& text) {
     std::smatch match;
     if (!std::regex_search(text, match, advice)) return std::string();
     return match[1].str().substr(std::string("deckwright ").size());
+}
+
+/// Every command that a text advises to finish the cut job, without
+/// "deckwright ".
+std::vector<std::string> allAdvised(const std::string& text) {
+    static const std::regex advice("Run '(deckwright [^']+)' to finish it");
+    std::vector<std::string> commands;
+    for (std::sregex_iterator match(text.begin(), text.end(), advice), end; match != end; ++match)
+        commands.push_back((*match)[1].str().substr(std::string("deckwright ").size()));
+    return commands;
 }
 
 class CutJobs : public ::testing::Test {
@@ -293,7 +353,8 @@ class CutJobs : public ::testing::Test {
     void startFrom(Cut::Start start) {
         sandbox::ThrowawayRoot& root = prepared;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-* /tmp/go-on /tmp/run.pid /tmp/run.out " +
-                        std::string(kFlag) + " " + kJob + " /var/lib/vexon/post.log");
+                        std::string(kFlag) + " " + kJob +
+                        " /var/lib/vexon/post.log /var/lib/vexon/scriptlets.log");
         if (family == DEBIAN)
             root.run(
                 "dpkg --purge --force-all $(dpkg-query -W -f='${Package}\\n' 'vx-*' 2>/dev/null) "
@@ -325,8 +386,13 @@ class CutJobs : public ::testing::Test {
     }
 
     /// Runs the cut's command until it holds at its point, then kills the
-    /// program and everything it started at once.
+    /// program and everything it started at once; the run leaves its flag.
     void cut(const Cut& cut) {
+        ASSERT_NO_FATAL_FAILURE(killAtPoint(cut));
+        ASSERT_TRUE(root->exists(kFlag)) << cut.name << ": the cut run left no flag";
+    }
+
+    void killAtPoint(const Cut& cut) {
         sandbox::ThrowawayRoot& root = *this->root;
         root.writeFile(std::string("/tmp/hold-") + cut.point, "");
         const std::string reached = std::string("/tmp/at-") + cut.point;
@@ -340,7 +406,6 @@ class CutJobs : public ::testing::Test {
         std::string rest;
         ASSERT_TRUE(run->readAllWithin(std::chrono::seconds(60), &rest)) << cut.name;
         root.runChecked("rm -f /tmp/hold-* /tmp/at-*");
-        ASSERT_TRUE(root.exists(kFlag)) << cut.name << ": the cut run left no flag";
     }
 
     /// The change finished: dpkg's check clean, the packages of the product
@@ -365,6 +430,11 @@ class CutJobs : public ::testing::Test {
         if (webmail) all.insert("vx-mail-webmail");
         for (const std::string& name : all) expected += "ii " + name + " " + version + "\n";
         EXPECT_EQ(expected, packages) << row;
+        const std::string configured = root.readFile("/var/lib/vexon/scriptlets.log");
+        for (const std::string& name : all)
+            EXPECT_TRUE(contains(configured, name + " " + version + " configured\n"))
+                << row << ": the configuration of " << name << " never reached its end\n"
+                << configured;
         EXPECT_EQ("1\n", root.run("grep -c finished /var/lib/vexon/post.log").output)
             << row << ": POST to its end, once";
         EXPECT_FALSE(root.exists(kFlag)) << row;
@@ -520,10 +590,151 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
     row(kLegacyAddAtConfigure, kUpdate);
 }
 
+// An addition cut in the added package's unpack (dpkg holds it half
+// installed, reinstatement required), then its removal: refused before the
+// package step, naming the addition, which then finishes; the failed
+// removal never takes the cut job's record.
+TEST_F(CutJobs, ARemovalOfWhatACutAdditionLeftHalfInstalled) { row(kAddAtUnpack, kRemove); }
+
+// Each cut of an install, an upgrade and a removal, once; in a copy of it
+// per damage, its record damaged as a restore or a disk leaves it. The
+// status and an update (which would take the installed release and
+// components for the job) say that the record cannot be read, what the
+// package database shows, and the commands of the likely jobs; the one of
+// the cut job among them then finishes it.
+TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
+    const char* const damages[][2] = {
+        {"empty", ": >"},
+        {"cut short", "head -c 20 %s >/tmp/j && cat /tmp/j >"},
+        {"garbage", "printf 'operation \\001\\n' >"},
+        {"too long", "head -c 70000 /dev/zero | tr '\\0' x >"},
+        {"not root's", "chown 65534 "},
+        {"a link", "mv %s /var/quindarel/job.real && ln -s /var/quindarel/job.real "},
+    };
+    for (const Cut* made : {&kComponentsAtConfigure, &kUpgradeAtUnpack, &kRemoveAtPrerm})
+        for (const auto& damage : damages) {
+            const std::string row = std::string(made->name) + ", record " + damage[0];
+            ASSERT_NO_FATAL_FAILURE(startAfter(*made)) << row;
+            std::string command = damage[1];
+            const std::size_t place = command.find("%s");
+            if (place != std::string::npos) command.replace(place, 2, kJob);
+            root->runChecked(command + kJob);
+            const ProgramOutcome status = program->run("--query-status");
+            EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+            const ProgramOutcome update = program->run(kUpdate + source, kPath);
+            const std::string said = update.out + update.err;
+            EXPECT_NE(0, update.exitCode) << row << "\n" << said;
+            EXPECT_TRUE(contains(said, "cannot be read")) << row << "\n" << said;
+            EXPECT_TRUE(contains(said, "installed releases: vexon 18.0.1")) << row << "\n" << said;
+            const std::vector<std::string> likely = allAdvised(said);
+            ASSERT_TRUE(std::count(likely.begin(), likely.end(), made->named) == 1)
+                << row << ": the cut job's command is not among the likely ones\n" << said;
+            const ProgramOutcome finish = program->run(made->named + source, kPath);
+            EXPECT_EQ(0, finish.exitCode) << row << "\n" << finish.out << finish.err;
+            expectFinished(row + ", then " + made->named, made->webmail, made->version);
+        }
+}
+
+// An addition cut in its package's configuration whose record (restored
+// from a backup) names what this source does not offer. The command the
+// status names is refused saying what the source lacks, and never names
+// itself again; the command it names, or the one an update names, then
+// finishes the addition.
+TEST_F(CutJobs, ARecordNamingWhatTheSourceLacksIsRefusedWithAdviceThatWorks) {
+    struct Record {
+        const char* what;
+        const char* text;
+        const char* lacking;
+        const char* next;  ///< the command to run after the first refusal, or empty
+    };
+    const std::vector<Record> records = {
+        {"an unknown product", "operation add\nproduct oldpanel\nrelease oldpanel-2\nadded webmail\nremoved\n",
+         "product oldpanel", kUpdate},
+        {"a release the catalogue dropped",
+         "operation upgrade\nproduct vexon\nrelease vexon-19.0\nadded\nremoved\n",
+         "release vexon-19.0", ""},
+        {"an unknown component",
+         "operation add\nproduct vexon\nrelease vexon-18.0\nadded webmail ghost\nremoved\n",
+         "component ghost", ""},
+    };
+    for (const Record& record : records) {
+        const std::string row = std::string(kAddAtConfigure.name) + ", record of " + record.what;
+        ASSERT_NO_FATAL_FAILURE(startAfter(kAddAtConfigure)) << row;
+        root->writeFile(kJob, record.text, 0600);
+        const std::string named = statusAdvice(row);
+        ASSERT_NE("", named) << row;
+        ProgramOutcome refused = program->run(named + source, kPath);
+        std::string said = refused.out + refused.err;
+        EXPECT_NE(0, refused.exitCode) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "cannot be finished from this source")) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, record.lacking)) << row << "\n" << said;
+        const std::vector<std::string> first = allAdvised(said);
+        EXPECT_EQ(0, std::count(first.begin(), first.end(), named))
+            << row << ": the refusal names the refused command\n" << said;
+        if (*record.next) {
+            refused = program->run(record.next + source, kPath);
+            said = refused.out + refused.err;
+            EXPECT_NE(0, refused.exitCode) << row << "\n" << said;
+        }
+        const std::vector<std::string> likely = allAdvised(said);
+        ASSERT_FALSE(likely.empty()) << row << ": no command named\n" << said;
+        const std::string finishing =
+            std::count(likely.begin(), likely.end(), kAddAtConfigure.named) ? kAddAtConfigure.named
+                                                                            : likely.front();
+        const ProgramOutcome finish = program->run(finishing + source, kPath);
+        EXPECT_EQ(0, finish.exitCode) << row << ", then " << finishing << "\n"
+                                      << finish.out << finish.err;
+        expectFinished(row + ", then " + finishing, true, kThis);
+    }
+}
+
 TEST_F(CutJobs, ARemovalCutAtEachPoint) {
     for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPostrm, &kRemoveAtPost})
         everyFollowUp(*made);
     row(kLegacyRemoveAtPrerm, kUpgrade);
+}
+
+// The bootstrapper's own package step, cut in its preinst and its postinst,
+// then the same command and update.
+TEST_F(CutJobs, AnInstallCutInTheBootstrappersScripts) {
+    for (const Cut* made : {&kInstallAtBootstrapperPreinst, &kInstallAtBootstrapperPostinst})
+        for (const char* command : {made->command, kUpdate}) row(*made, command);
+}
+
+TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
+    for (const Cut* made : {&kUpgradeAtBootstrapperPreinst, &kUpgradeAtBootstrapperPostinst,
+                            &kUpdateAtBootstrapperPreinst, &kUpdateAtBootstrapperPostinst}) {
+        row(*made, made->command);
+        if (made->command != std::string(kUpdate)) row(*made, kUpdate);
+    }
+}
+
+// A run that cannot write its flag and job record (their folder is full)
+// cut in the bootstrapper's postinst: the status says that it did not
+// finish, and the command it names finishes dpkg's work and the update.
+TEST_F(CutJobs, ACutThatLeftNoFlagIsRepairedAndReported) {
+    const Cut& made = kUpdateAtBootstrapperPostinst;
+    useCopyOf(startState(made.start));
+    const std::string folder = "/var/quindarel";
+    // No block and no inode left: not even an empty file can be made there.
+    root->runChecked("mkdir -p " + folder + " && cp -a " + folder + " /tmp/kept && " +
+                     "mount -t tmpfs -o size=64k,nr_inodes=64 tmpfs " + folder +
+                     " && cp -a /tmp/kept/. " + folder + "/ && { dd if=/dev/zero of=" + folder +
+                     "/.filler bs=4k 2>/dev/null; i=0; while touch " + folder +
+                     "/.inode$i 2>/dev/null; do i=$((i + 1)); done; }");
+    ASSERT_NO_FATAL_FAILURE(killAtPoint(made));
+    ASSERT_FALSE(root->exists(kFlag));
+    ASSERT_NE("", root->run("dpkg --audit").output) << "the cut left vx-bootstrap unfinished";
+    const std::string advice = statusAdvice(made.name);
+    ASSERT_EQ("update", advice) << "the generic advice, without a record";
+    // Once a later run of dpkg has taken its journal in (one that changes
+    // no package), the unfinished package alone still tells.
+    root->runChecked("dpkg --set-selections </dev/null && ! ls /var/lib/dpkg/updates | grep -q "
+                     "'^[0-9]'");
+    ASSERT_EQ(advice, statusAdvice(std::string(made.name) + ", its journal taken in"));
+    const ProgramOutcome next = program->run(advice + source, kPath);
+    EXPECT_EQ(0, next.exitCode) << next.out << next.err << program->log();
+    expectFinished(made.name, false, kThis);
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {
@@ -531,10 +742,13 @@ class CutJobsOnAlmaLinux : public CutJobs {
     void SetUp() override { prepare(RPM); }
 };
 
-// An install, an upgrade and a removal, each cut once in a scriptlet, then
-// the same command and update; the removal also by upgrade.
+// An install, an addition, an upgrade and a removal, each cut once in a
+// scriptlet, then the same command and update; the removal also by upgrade.
+// rpm records a new package before its %post: only the run that finishes
+// the cut job can see that the %post never ended.
 TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
-    for (const Cut* made : {&kInstallAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
+    for (const Cut* made :
+         {&kInstallAtConfigure, &kAddAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
         for (const char* command : {made->command, kUpdate}) row(*made, command);
     row(kRemoveAtPrerm, kUpgrade);
 }

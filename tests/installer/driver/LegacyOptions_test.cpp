@@ -133,6 +133,7 @@ TEST(LegacyOptions, CommandLines) {
         {{"--print-version-of-this-binary"}, "mode=5", ""},
         {{"-h", "-v"}, "", conflict("version", "help")},
         {{"--query-status"}, "mode=9 prefix=query_", ""},
+        {{"--query-status", "--xml"}, "mode=9 xml prefix=query_", ""},
         {{"--web-interface", "--console-interface"},
          "",
          conflict("console-interface", "web-interface")},

@@ -151,7 +151,7 @@ TEST_F(NonInteractive, ListsInstallsAddsAndRemovesOnDebian) {
     } unoffered[] = {
         {"add vexon --components apache", 1, notOffered},
         {"list vexon", 1, notOffered},
-        {"list", 0, notOffered},
+        {"list", 1, notOffered},
         {"list --xml", 0,
          "<installed_not_offered id=\"vexon\" description=\"Vexon\" "
          "version=\"18.1.0\" />"},

@@ -153,8 +153,11 @@ TEST_F(ProgramExits, ARunningInstanceIsBusyForOthersAndStopsOnHangUp) {
     EXPECT_TRUE(
         contains(second.out, "BUSY: Update operation was locked by another update process."))
         << second.out;
-    // Which process holds the lock, and how to stop it.
-    EXPECT_TRUE(contains(second.out, "process " + holderPid + ". Run 'deckwright stop'"))
+    // Which process holds the lock, and first how to wait for it, then how
+    // to stop it.
+    EXPECT_TRUE(contains(second.out, "process " + holderPid +
+                                         ". Wait for it to end ('deckwright --query-status' "
+                                         "shows what it is doing), or run 'deckwright stop'"))
         << second.out;
     const ProgramOutcome releases = program.run("--show-releases --select-release-latest");
     EXPECT_EQ(1, releases.exitCode);
@@ -182,9 +185,11 @@ TEST_F(ProgramExits, TheStatusQueryOfABusyInstallerIsWhatItsHelpSays) {
     const ProgramOutcome text = program.run("--query-status");
     EXPECT_EQ(0, text.exitCode) << text.out;
     EXPECT_TRUE(contains(text.out, "\nBUSY: ")) << text.out;
-    const ProgramOutcome xml = program.run("--query-status --enable-xml-output");
-    EXPECT_EQ(0, xml.exitCode) << xml.out;
-    EXPECT_TRUE(contains(xml.out, "status=\"query_busy\"")) << xml.out;
+    for (const char* xmlSwitch : {"--enable-xml-output", "--xml"}) {
+        const ProgramOutcome xml = program.run(std::string("--query-status ") + xmlSwitch);
+        EXPECT_EQ(0, xml.exitCode) << xmlSwitch << "\n" << xml.out;
+        EXPECT_TRUE(contains(xml.out, "status=\"query_busy\"")) << xmlSwitch << "\n" << xml.out;
+    }
     EXPECT_EQ(0, program.run("stop").exitCode);
     EXPECT_EQ(2, holderExit(*holder));
 }

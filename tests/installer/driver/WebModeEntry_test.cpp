@@ -13,7 +13,6 @@
 #include "tests/support/TestLog.h"
 #include "tests/web_ui/PageServerThread.h"
 #include "tests/web_ui/StandInBackend.h"
-#include "web_ui/RequestGuard.h"
 
 namespace {
 
@@ -39,9 +38,9 @@ TEST(WebModeEntry, ThePageServerBelievesOnlyTheForwardedSchemeOfTheProxyTheOptio
     for (const auto& c : cases) {
         Options options;
         options.webTrustedProxy = c.trusted_proxy;
-        const PageServerSettings settings = driver::page_server_settings(options);
+        PageServerSettings settings = driver::page_server_settings(options);
         EXPECT_EQ(settings.trusted_proxy, c.trusted_proxy);
-        reset_login_state(SessionStore());
+        settings.backend = &backend;
         PageServerThread server(work / "empty", std::string(), settings);
         const std::string response = server.get("/", "X-Forwarded-Proto: https\r\n");
         const std::string cookie = cookieLine(response);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "common/packages/Package.h"
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/SourceSysDeb.h"
+#include "common/system/fileops.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerFactory.h"
 #include "tests/installer/install/InstallerStandIns.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
 namespace {
@@ -383,6 +387,63 @@ TEST_F(InstallDebTest, APackageLeftUnfinishedByASuccessfulAptGetFailsTheRun) {
     ReportErrorStream::takeReport();
 }
 
+// dpkg's own database tells when a run was cut in its package step, flag or
+// not (a run that could not write its flag): a package it holds unfinished,
+// or its journal of updates not yet taken in. Then "dpkg --configure -a"
+// runs before anything else; a package of the product still unfinished
+// after it stops even a run with nothing to change.
+TEST_F(InstallDebTest, DpkgsDatabaseTellsTheRepairFlagOrNot) {
+    repository.addPackage(&foo, nullptr);
+    const auto listing = [](const char* package, const char* status) {
+        return std::string("Package: ") + package + "\nStatus: " + status +
+               "\nArchitecture: amd64\nVersion: 1.0\n\nPackage: bash\nStatus: install ok "
+               "installed\nArchitecture: amd64\nVersion: 5.2\n\n";
+    };
+    const struct {
+        const char* what;
+        const char* package;
+        const char* status;
+        const char* journal;  ///< a file of dpkg's journal, or null
+        bool flag;
+        bool repaired;
+        bool refused;
+    } rows[] = {
+        {"nothing unfinished", "bar", "install ok installed", nullptr, false, false, false},
+        {"dpkg's temporary file", "bar", "install ok installed", "tmp.i", false, false, false},
+        {"the operator's package half-configured", "bar", "install ok half-configured", nullptr,
+         false, true, false},
+        {"an update in the journal", "bar", "install ok installed", "0000", false, true, false},
+        {"the product's package half-installed", "foo", "install reinstreq half-installed",
+         nullptr, false, true, true},
+        {"the flag", "bar", "install ok installed", nullptr, true, true, false},
+    };
+    for (const auto& row : rows) {
+        TempDir root;
+        writeFile(root.file("usr/bin/apt-get"), "");
+        if (row.journal) writeFile(root.file(std::string("var/lib/dpkg/updates/") + row.journal), "");
+        if (row.flag) writeFile(root.file("flag"), "");
+        RecordingCommandRunner local;
+        local.answer(SourceSysDeb::kQueryCommand, listing(row.package, row.status));
+        local.answer("dpkg --configure -a 2>&1", "");
+        context.runner = &local;
+        context.root = root.path();
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        bool refused = false;
+        try {
+            EXPECT_EQ(row.flag, make()->completeInterruptedRun()) << row.what;
+        } catch (const error& e) {
+            refused = true;
+            EXPECT_NE(std::string::npos, e.message().find("foo 1.0 (half-installed)"))
+                << row.what << ": " << e.message();
+        }
+        EXPECT_EQ(row.refused, refused) << row.what;
+        const std::vector<std::string>& ran = local.commands();
+        EXPECT_EQ(row.repaired ? 1 : 0,
+                  std::count(ran.begin(), ran.end(), std::string("dpkg --configure -a 2>&1")))
+            << row.what;
+    }
+}
+
 TEST_F(InstallDebTest, DowngradesAreLeftToApt) {
     Package newer("foo", "1:3.0-1");
     newer.setType(Package::SYSTEM);
@@ -428,6 +489,19 @@ TEST_F(InstallDebTest, NeedsTheAptConfiguratorAndAptGet) {
     } catch (const error& e) {
         EXPECT_NE(std::string::npos, e.message().find("'apt' utility was not found"));
     }
+}
+
+// The installer keeps its failure flag below the configurator's root,
+// where the later runs' checks (CutJobFiles of that root) look for it.
+TEST_F(InstallDebTest, KeepsTheFailureFlagBelowTheConfiguratorsRoot) {
+    writeFile(dir.file("root/usr/bin/apt-get"), "");
+    context.root = dir.file("root");
+    settings.failureFlagFile = dir.file("state/failure.flag");
+    DebianAPTConfigurator apt(context, nullptr, &repository);
+    std::unique_ptr<Installer> installer = createInstaller(apt, &repository, &tree, settings);
+    EXPECT_FALSE(installer->processInstallationFailureFlag(true));
+    EXPECT_TRUE(CutJobFiles(context.root, settings.failureFlagFile).flagged());
+    EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << "not outside the root";
 }
 
 // The web wizard's gauge follows dpkg through the package step: a package

@@ -47,7 +47,8 @@ sandbox::PackageSpec spec(const std::string& name, const std::string& version,
 /// A root that runs the transaction scripts: the platform Python of their
 /// first line, a base system that gives dnf a release, dnf's repositories in
 /// /etc/yum.repos.d, and a product repository "vx" of alpha 1.0-1, alpha
-/// 2.0-1 (which needs beta), beta and gamma on the loopback mirror.
+/// 2.0-1 (which needs beta), beta, gamma and omega (whose %post adds a line
+/// to /var/lib/omega.log) on the loopback mirror.
 class DnfRootTest : public ::testing::Test {
   protected:
     DnfRootTest() : log(dir.file("log")) {
@@ -56,6 +57,9 @@ class DnfRootTest : public ::testing::Test {
         repo.addPackage(spec("alpha", "2.0-1", {"beta"}));
         repo.addPackage(spec("beta", "1.0-1"));
         repo.addPackage(spec("gamma", "1.0-1"));
+        sandbox::PackageSpec omega = spec("omega", "1.0-1");
+        omega.postinst = "echo configured >> /var/lib/omega.log\n";
+        repo.addPackage(omega);
         repo.publish();
         repoSection = repo.repoSection("vx", mirror.httpUrl("/vexon/os/dist/"), "");
         prepareRpmRoot(root, dir.path());
@@ -182,6 +186,29 @@ TEST_F(DnfScriptTest, SolvesPerformsWaitsForTheLockAndRefuses) {
                                    "possible."))
             << none.output;
     }
+}
+
+// A package installed again runs its scriptlets again (rpm records a
+// package before its %post: a cut run's one never ended); one that no
+// repository offers, or one not installed, is left as it is.
+TEST_F(DnfScriptTest, AnInstalledPackageIsInstalledAgainSoThatItsScriptletsRun) {
+    ASSERT_EQ(0, script("--perform -e vx -i omega").exitCode());
+    ASSERT_EQ("configured\n", root.readFile("/var/lib/omega.log"));
+    const sandbox::CommandResult again = script("--perform -e vx --reinstall omega:noarch");
+    ASSERT_EQ(0, again.exitCode()) << again.output;
+    EXPECT_EQ("configured\nconfigured\n", root.readFile("/var/lib/omega.log")) << again.output;
+    EXPECT_EQ("1.0-1", installed("omega"));
+
+    root.copyIn(sandbox::RpmRepoMaker::buildRpm(spec("lambda", "1.0-1"), dir.file("own")),
+                "/tmp/lambda.rpm");
+    root.runChecked("rpm -i --nodeps /tmp/lambda.rpm");
+    const sandbox::CommandResult unoffered =
+        script("--perform -e vx --reinstall lambda --reinstall never-there");
+    EXPECT_EQ(0, unoffered.exitCode()) << unoffered.output;
+    EXPECT_NE(std::string::npos,
+              unoffered.output.find("Package lambda-1.0-1.noarch cannot be installed again"))
+        << unoffered.output;
+    EXPECT_EQ("1.0-1", installed("lambda"));
 }
 
 /// A script root whose rpm database holds packages in two versions of one

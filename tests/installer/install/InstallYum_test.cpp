@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,12 +162,14 @@ TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     std::unique_ptr<Installer> installer = make();
     ASSERT_EQ(1u, installer->resolve().size());
     installer->install();
-    EXPECT_EQ((std::vector<std::string>{
-                  wrapped(command("solve", "")), SourceSysRPM::kDatabasePathCommand,
-                  SourceSysRPM::kVersionsCommand, wrapped(command("perform", " -i 'dep:x86_64'")),
-                  SourceSysRPM::kDatabasePathCommand, SourceSysRPM::kVersionsCommand}),
+    const std::string query = SourceSysRPM::kDatabasePathCommand;
+    const std::string versions = SourceSysRPM::kVersionsCommand;
+    EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")), query, versions, query,
+                                        versions, wrapped(command("perform", " -i 'dep:x86_64'")),
+                                        query, versions, query, versions}),
               runner.commands())
-        << "rpm's database before the transaction, then whether it left a package unfinished";
+        << "whether an earlier run left a package unfinished, rpm's database before the "
+           "transaction, then whether it left one of the list, or of the product, unfinished";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
 }
@@ -302,7 +307,8 @@ TEST_F(InstallYumTest, TheYumToolNamesItsOwnScript) {
 }
 
 TEST_F(InstallYumTest, TheConfiguratorInstallsTheScriptTheProgramCarries) {
-    // No test code handed the scripts over: linking the installers did.
+    // As the run function does when the program starts.
+    registerTransactionScripts();
     runner.answer(
         "{ chcon system_u:object_r:rpm_exec_t:s0 '/usr/local/zdm/bin/dnf_install'; } "
         "3>&1 1>&2 2>&3 3>&-; exit $?",
@@ -405,5 +411,61 @@ TEST(YumSolveLineTest, OnlyANamedPackageWithAnArchAndAVersionIsAChange) {
     }
 }
 
+
+// rpm records a new package before its %post runs: after a cut run (its
+// flag is there) the packages of the product that rpm records as installed
+// since the flag was made are installed again before the run completes it,
+// so that their scriptlets run to their end. Older ones, and packages of no
+// build file, are left alone; without the flag nothing is.
+TEST_F(InstallYumTest, ACutRunsPackagesAreInstalledAgainBeforeItIsCompleted) {
+    const char since[] = "rpm -qa --queryformat '%{NAME}\\t%{ARCH}\\t%{INSTALLTIME}\\n'";
+    const std::string reinstall = wrapped(command("perform", "") + " --reinstall 'vx-base:noarch'");
+    Package base("vx-base", "1.0-1"), older("vx-old", "1.0-1"), other("other", "1.0-1");
+    for (Package* package : {&base, &older}) {
+        package->setType(Package::BUILD);
+        repository.addPackage(package, nullptr);
+    }
+    repository.addPackage(&other, nullptr);
+    answerRpmDatabase(runner, "vx-base\t0:1.0-1\tnoarch\tvx-base \n");
+    runner.answer(since,
+                  "vx-base\tnoarch\t1000000\nvx-old\tnoarch\t999999\n"
+                  "other\tx86_64\t1000005\nbroken line\n");
+    runner.answer(reinstall, "");
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "a cut run's flag" : "no flag");
+        if (cut) {
+            writeFile(dir.file("root/flag"), "");
+            const struct timeval made[2] = {{1000000, 0}, {1000000, 0}};
+            ASSERT_EQ(0, ::utimes(dir.file("root/flag").c_str(), made));
+        }
+        const std::size_t before = runner.commands().size();
+        EXPECT_EQ(cut, make()->completeInterruptedRun());
+        const std::vector<std::string> ran(runner.commands().begin() + before,
+                                           runner.commands().end());
+        EXPECT_EQ(cut ? 1 : 0, std::count(ran.begin(), ran.end(), reinstall))
+            << ::testing::PrintToString(ran);
+        EXPECT_FALSE(fileops::exists(dir.file("root/flag")));
+    }
+
+    // A package of the product that rpm holds in two versions is named too,
+    // without an architecture (the script repairs each), and fails the run
+    // while it stays so.
+    Package twice("vx-twice", "1.0-2");
+    twice.setType(Package::BUILD);
+    repository.addPackage(&twice, nullptr);
+    answerRpmDatabase(runner, "vx-twice\t0:1.0-1\tnoarch\tvx-twice \n"
+                              "vx-twice\t0:1.0-2\tnoarch\tvx-twice \n");
+    const std::string repair = wrapped(command("perform", "") + " --reinstall 'vx-twice'");
+    runner.answer(repair, "");
+    const std::size_t before = runner.commands().size();
+    try {
+        make()->completeInterruptedRun();
+        ADD_FAILURE() << "a package left in two versions passed";
+    } catch (const error& e) {
+        EXPECT_NE(std::string::npos, e.message().find("vx-twice 0:1.0-1 + 0:1.0-2")) << e.message();
+    }
+    EXPECT_EQ(1, std::count(runner.commands().begin() + before, runner.commands().end(), repair))
+        << ::testing::PrintToString(runner.commands());
+}
 
 }  // namespace

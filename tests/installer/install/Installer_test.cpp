@@ -10,6 +10,7 @@
 #include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
 #include "common/system/fileops.h"
+#include "installer/install/CutJobFiles.h"
 #include "tests/installer/install/InstallerStandIns.h"
 #include "tests/support/TextFiles.h"
 
@@ -41,7 +42,9 @@ class StandInInstaller : public Installer {
     void downloadPackages() override { journal_.push_back("download"); }
     void recoverInterruptedRun() override {
         if (journalRecovery) journal_.push_back("recover");
+        if (recoveryFinishes) unfinished.clear();
     }
+    std::vector<std::string> unfinishedPackages() override { return unfinished; }
 
     /// The operator's stop arrives during this step ("packages", "post"),
     /// which then reaches an interruption point, as the real steps do
@@ -51,6 +54,9 @@ class StandInInstaller : public Installer {
     bool fail = false;
     error failure = error::packages() << "apt broke";
     bool journalRecovery = false;  ///< the journal tells the finishing of a cut package step
+    /// What the package manager's database holds unfinished ("name version (state)").
+    std::vector<std::string> unfinished;
+    bool recoveryFinishes = true;  ///< the recovery leaves nothing unfinished
 
   private:
     void stopHere() {
@@ -113,6 +119,83 @@ TEST_F(InstallerSequenceTest, KeepsTheJobBesideTheFlagUntilPostHasRun) {
     other.fail = true;
     EXPECT_THROW(other.install(), error);
     EXPECT_TRUE(fileops::exists(record));
+}
+
+// A run that finishes an earlier cut job: the earlier record stays when
+// its package step changed nothing (the run's own job never began), the
+// merged one when it changed something; the operator hears of an earlier
+// job that differs from the run's before the package step.
+TEST_F(InstallerSequenceTest, AFailedRunKeepsTheCutJobsRecordUnlessItsPackageStepChangedSomething) {
+    JobRecord cut;
+    cut.operation = "add";
+    cut.product = "vexon";
+    cut.release = "vexon-18.0";
+    cut.added = {"webmail"};
+    const CutJobFiles files = settings.cutJobFiles();
+    struct Row {
+        const char* what;
+        bool unchanged;
+        const JobRecord* left;
+    };
+    settings.job = cut;
+    settings.job.operation = "remove";
+    settings.job.added = {};
+    settings.job.removed = {"webmail"};
+    const JobRecord own = settings.job;
+    for (const Row& row : {Row{"dpkg refused, nothing changed", true, &cut},
+                           Row{"the package step changed packages", false, &own}}) {
+        files.raiseFlag();
+        files.write(cut);
+        const std::size_t logged = log.text().size();
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        if (row.unchanged) installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        EXPECT_THROW(installer.install(), error) << row.what;
+        EXPECT_EQ(row.left->text(), readFile(files.record())) << row.what;
+        EXPECT_TRUE(files.flagged()) << row.what;
+        EXPECT_NE(std::string::npos,
+                  log.text().find("'deckwright add vexon --components webmail'", logged))
+            << row.what << ": the earlier job is named before the package step\n"
+            << log.text();
+    }
+    // Without a readable record before, none is made up: a damaged one
+    // stays unreadable, a flag alone stays alone.
+    for (const bool damaged : {true, false}) {
+        files.raiseFlag();
+        fileops::remove(files.record());
+        if (damaged) writeFile(files.record(), "operation add\nprod");
+        StandInInstaller& installer = make();
+        installer.fail = true;
+        installer.failure.addMark(error::PACKAGES_UNCHANGED);
+        EXPECT_THROW(installer.install(), error);
+        EXPECT_EQ(damaged ? CutJobFiles::Found::DAMAGED : CutJobFiles::Found::FLAG_ONLY,
+                  files.find().state)
+            << damaged;
+    }
+    // The same job again is no other job: nothing to announce.
+    files.write(own);
+    const std::size_t logged = log.text().size();
+    make().install();
+    EXPECT_EQ(std::string::npos, log.text().find("An earlier run was cut", logged)) << log.text();
+    EXPECT_FALSE(fileops::exists(files.record()));
+}
+
+// A record left without its flag (a restore, a flag removed by hand) is
+// removed by the next run that succeeds, also one that has nothing to
+// change; one that cannot write its own record leaves none of an older run.
+TEST_F(InstallerSequenceTest, ARecordWithoutItsFlagIsRemovedByTheNextRun) {
+    const CutJobFiles files = settings.cutJobFiles();
+    JobRecord stray;
+    stray.operation = "upgrade";
+    stray.product = "vexon";
+    stray.release = "vexon-17.9";
+    files.write(stray);
+    EXPECT_FALSE(make().completeInterruptedRun());
+    EXPECT_FALSE(fileops::exists(files.record())) << "nothing to change, and no flag";
+    files.write(stray);
+    settings.job = JobRecord();
+    make().install();
+    EXPECT_FALSE(fileops::exists(files.record()));
 }
 
 TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
@@ -280,13 +363,99 @@ TEST_F(InstallerSequenceTest, AStopWhileCompletingAnInterruptedRunWaitsForPostAn
     }
 }
 
-TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledBeforePrepAndTheFlag) {
+// The bootstrapper's packages come after the flag: a run cut in their
+// maintainer scripts is found by the next run. A failure there, or in PREP,
+// takes the flag away again unless the package manager holds a package
+// unfinished.
+TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledAfterTheFlagAndBeforePrep) {
     Package boot("boot", "1.0");
     tree.bootstrapper = {&boot};
     make().install();
-    EXPECT_EQ(
-        (std::vector<std::string>{"download", "packages 1", "prep", "packages 1 flagged", "post"}),
-        journal);
+    EXPECT_EQ((std::vector<std::string>{"download", "packages 1 flagged", "prep",
+                                        "packages 1 flagged", "post"}),
+              journal);
+    const struct {
+        const char* what;
+        bool packages_fail;
+        std::vector<std::string> unfinished;
+        bool flag_left;
+    } rows[] = {
+        {"the bootstrapper's packages fail, nothing unfinished", true, {}, false},
+        {"the bootstrapper's packages fail, one unfinished", true, {"boot 1.0 (half-configured)"},
+         true},
+        {"PREP fails", false, {}, false},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        tree.failingSequence = row.packages_fail ? "" : "prep";
+        StandInInstaller& installer = make();
+        installer.fail = row.packages_fail;
+        installer.unfinished = row.unfinished;
+        installer.recoveryFinishes = false;
+        EXPECT_THROW(installer.install(), error) << row.what;
+        EXPECT_EQ(row.flag_left, fileops::exists(settings.failureFlagFile)) << row.what;
+    }
+}
+
+// What the package manager left half done is finished before anything else,
+// flag or not (a run cut before it could write its flag); a package of the
+// product still unfinished after the package step fails the run, and the
+// flag stays for the next one. Packages of no build file are the
+// operator's.
+TEST_F(InstallerSequenceTest, AnInterruptedPackageDatabaseIsRepairedWithoutTheFlag) {
+    Package product("alpha", "1.0-1");
+    product.setType(Package::BUILD);
+    repository.addPackage(&product, nullptr);
+    StandInInstaller& installer = make();
+    installer.journalRecovery = true;
+    installer.unfinished = {"alpha 1.0-1 (half-configured)"};
+    installer.install();
+    EXPECT_EQ((std::vector<std::string>{"download", "recover", "prep", "packages 1 flagged",
+                                        "post"}),
+              journal);
+
+    const struct {
+        const char* what;
+        const char* unfinished;
+        bool refused;
+    } rows[] = {
+        {"a package of the product", "alpha 1.0-1 (half-configured)", true},
+        {"a package of the operator's", "other 2.0 (half-configured)", false},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        fileops::remove(settings.failureFlagFile);
+        StandInInstaller& again = make();
+        again.journalRecovery = true;
+        again.recoveryFinishes = false;
+        again.unfinished = {row.unfinished};
+        if (row.refused) {
+            try {
+                again.install();
+                ADD_FAILURE() << row.what << ": the run ended well";
+            } catch (const error& e) {
+                EXPECT_NE(std::string::npos, e.message().find(row.unfinished)) << e.message();
+            }
+        } else {
+            EXPECT_NO_THROW(again.install()) << row.what;
+        }
+        EXPECT_EQ(row.refused, fileops::exists(settings.failureFlagFile)) << row.what;
+
+        // With nothing to change the same: repaired, then refused or not.
+        fileops::remove(settings.failureFlagFile);
+        journal.clear();
+        StandInInstaller& completing = make();
+        completing.journalRecovery = true;
+        completing.recoveryFinishes = false;
+        completing.unfinished = {row.unfinished};
+        if (row.refused) {
+            EXPECT_THROW(completing.completeInterruptedRun(), error) << row.what;
+        } else {
+            EXPECT_FALSE(completing.completeInterruptedRun()) << row.what;
+        }
+        EXPECT_EQ((std::vector<std::string>{"recover"}), journal) << row.what;
+    }
 }
 
 TEST_F(InstallerSequenceTest, AMissingFolderOfTheFlagFileIsMade) {

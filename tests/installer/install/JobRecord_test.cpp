@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 
+#include "common/system/fileops.h"
+#include "installer/install/CutJobFiles.h"
+#include "installer/install/InstallerSettings.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -63,21 +68,99 @@ TEST(JobRecord, RefusesTextsThatAreNoRecord) {
     for (const char* text : broken) EXPECT_TRUE(JobRecord::parse(text).empty()) << text;
 }
 
-TEST(JobRecord, IsAFileOnlyRootReadsAndOnlyItsOwnerMayHaveWritten) {
+// A record as a disk or a restore damages it, and the cases around it:
+// only a whole record of root's, beside its flag, is read as the job.
+TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
+    using State = CutJobFiles::Found::State;
+    const std::string good = job("upgrade", {}, {}).text();
+    struct Case {
+        const char* what;
+        bool flag;
+        std::function<void(const std::string& record)> make;
+        State state;
+        const char* why = "";  ///< a part of the reason given, where it matters
+    };
+    const auto text = [](const std::string& content, mode_t mode) {
+        return [content, mode](const std::string& record) {
+            writeFile(record, content);
+            ASSERT_EQ(0, ::chmod(record.c_str(), mode));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no flag, a record", false, text(good, 0600), State::NONE},
+        {"the flag alone", true, [](const std::string&) {}, State::FLAG_ONLY},
+        {"a whole record", true, text(good, 0600), State::READ},
+        {"empty", true, text("", 0600), State::DAMAGED, "empty"},
+        {"cut short", true, text(good.substr(0, good.size() / 2), 0600), State::DAMAGED},
+        {"garbage", true, text("\x01\x02 ; rm -rf /\n", 0600), State::DAMAGED},
+        {"too long", true, text(good + std::string(70000, '#'), 0600), State::DAMAGED},
+        {"group-writable", true, text(good, 0620), State::DAMAGED},
+        {"another owner's", true,
+         [&](const std::string& record) {
+             writeFile(record, good);
+             ASSERT_EQ(0, ::chown(record.c_str(), 65534, 65534));
+         },
+         State::DAMAGED},
+        {"a link to a record", true,
+         [&](const std::string& record) {
+             writeFile(record + ".real", good);
+             ASSERT_EQ(0, ::symlink((record + ".real").c_str(), record.c_str()));
+         },
+         State::DAMAGED, "it is a symbolic link"},
+        {"a dangling link", true,
+         [](const std::string& record) {
+             ASSERT_EQ(0, ::symlink("/nowhere", record.c_str()));
+         },
+         State::DAMAGED},
+    };
+    for (const Case& c : cases) {
+        const TempDir dir;
+        const CutJobFiles files(dir.path());
+        fileops::create_directory(fileops::dirname(files.record()));
+        if (c.flag) files.raiseFlag();
+        c.make(files.record());
+        const CutJobFiles::Found found = files.find();
+        EXPECT_EQ(c.state, found.state) << c.what;
+        EXPECT_EQ(c.state == State::READ, !found.job.empty()) << c.what;
+        EXPECT_EQ(c.state == State::DAMAGED, !found.why.empty()) << c.what << ": " << found.why;
+        EXPECT_NE(std::string::npos, found.why.find(c.why)) << c.what << ": " << found.why;
+        EXPECT_EQ(c.state != State::NONE, found.flagged()) << c.what;
+    }
+}
+
+// The writer (the installer, its flag placed below the configurator's root
+// by the factory) and every reader (the change's cut-job checks, the
+// interrupted-run check, the status query: CutJobFiles of that root) agree
+// on both files, for the machine's own root and a throwaway one.
+TEST(CutJobFiles, TheWriterAndEveryReaderFindTheSameFilesBelowARoot) {
+    const CutJobFiles machine;
+    EXPECT_EQ("/var/quindarel/deckwright-installation-failure.flag", machine.flag());
+    EXPECT_EQ("/var/quindarel/deckwright-installation-job", machine.record());
+    EXPECT_EQ(machine.record(), InstallerSettings().jobRecordFile());
     const TempDir dir;
-    const std::string path = dir.path() + "/state/job";
-    const JobRecord record = job("upgrade", {}, {});
-    record.write(path);
-    struct stat info {};
-    ASSERT_EQ(0, ::stat(path.c_str(), &info));
-    EXPECT_EQ(0600u, info.st_mode & 07777);
-    EXPECT_EQ(record.text(), JobRecord::read(path).text());
-    ASSERT_EQ(0, ::chmod(path.c_str(), 0622));
-    EXPECT_TRUE(JobRecord::read(path).empty());
-    EXPECT_TRUE(JobRecord::read(dir.path() + "/none").empty());
-    ASSERT_EQ(0, ::symlink(path.c_str(), (dir.path() + "/link").c_str()));
-    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
-    EXPECT_TRUE(JobRecord::read(dir.path() + "/link").empty());
+    for (const std::string& root : {dir.path(), dir.path() + "/deeper/root"}) {
+        InstallerSettings settings;
+        settings.failureFlagFile = CutJobFiles(root, settings.failureFlagFile).flag();
+        const CutJobFiles written = settings.cutJobFiles();
+        EXPECT_EQ(root + machine.flag(), written.flag()) << root;
+        EXPECT_EQ(root + machine.record(), written.record()) << root;
+        ASSERT_TRUE(written.raiseFlag()) << root;
+        EXPECT_FALSE(written.raiseFlag()) << root << ": the flag was there";
+        written.write(job("remove", {}, {"webmail"}));
+        struct stat info {};
+        ASSERT_EQ(0, ::stat(written.record().c_str(), &info));
+        EXPECT_EQ(0600u, info.st_mode & 07777);
+        const CutJobFiles::Found found = CutJobFiles(root).find();
+        ASSERT_EQ(CutJobFiles::Found::READ, found.state) << root;
+        EXPECT_EQ("deckwright remove vexon --components webmail", found.job.finishingCommand());
+        EXPECT_FALSE(written.removeStrayRecord()) << "a record beside its flag is no stray";
+        written.remove();
+        EXPECT_FALSE(fileops::exists(written.record()));
+        EXPECT_FALSE(CutJobFiles(root).flagged());
+        written.write(job("remove", {}, {"webmail"}));
+        EXPECT_TRUE(written.removeStrayRecord()) << root;
+        EXPECT_FALSE(fileops::exists(written.record()));
+    }
 }
 
 // The command word of a change: by where it leaves the product, and at

@@ -77,6 +77,34 @@ TEST_F(CatalogueReporters, AnEmptyCatalogueIsAnErrorExceptForTheUpdatesListing) 
     EXPECT_EQ("", xml.err);
 }
 
+// The program ends a listing as it ends any other failed run when the
+// listing is an error, so the reporter says which it is, as its status does.
+TEST_F(CatalogueReporters, AListingOfNothingReportsAnErrorAsItsStatusSays) {
+    const struct {
+        const char* name;
+        std::function<Reporter*()> make;
+        bool error;
+    } rows[] = {
+        {"products of nothing", [&] { return new ProductsReporter(&empty, plain); }, true},
+        {"releases of nothing", [&] { return new ReleasesReporter(&empty, 0, plain); }, true},
+        {"updates of nothing", [&] { return new ReleasesReporter(&empty, 1, plain); }, false},
+        {"products", [&] { return new ProductsReporter(&catalogue, plain); }, false},
+        {"releases", [&] { return new ReleasesReporter(&catalogue, 0, plain); }, false},
+        {"updates", [&] { return new ReleasesReporter(&catalogue, 1, plain); }, false},
+        {"an error", [] { return new Reporter(Reporter::STATUS_ERROR, "failed", ""); }, true},
+        {"busy", [] { return new Reporter(Reporter::STATUS_BUSY, "busy", ""); }, false},
+    };
+    for (const auto& row : rows) {
+        const std::unique_ptr<Reporter> reporter(row.make());
+        EXPECT_EQ(row.error, reporter->reportsError()) << row.name;
+        for (bool xml : {false, true}) {
+            const std::string out = print_report(*reporter, xml).out;
+            const bool said = out.find(xml ? "status=\"error\"" : "ERROR: ") != std::string::npos;
+            EXPECT_EQ(row.error, said) << row.name << (xml ? " in XML\n" : "\n") << out;
+        }
+    }
+}
+
 // An installed product whose installed release the source does not offer
 // (nor one that may update it) is not left out of the products listing
 // without a word: a line after the table, an element after the products,

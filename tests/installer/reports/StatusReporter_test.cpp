@@ -115,6 +115,19 @@ TEST_F(StatusReporterTest, ACutInstallationNamesTheCommandThatFinishesIt) {
         << named;
     const std::string plain = print_report(StatusReporter(0, "", cut), false).out;
     EXPECT_NE(std::string::npos, plain.find("Run 'deckwright update' to finish it.")) << plain;
+    // A record that cannot be read: its own text stands for the cut run,
+    // in XML too; a run that finished as recorded shows no such text.
+    const std::string unreadable = "the record cannot be read";
+    const std::string said = print_report(StatusReporter(0, "", cut, "", unreadable), false).out;
+    EXPECT_NE(std::string::npos, said.find("Deckwright failed: " + unreadable)) << said;
+    const std::string xml = print_report(StatusReporter(0, "", cut, "", unreadable), true).out;
+    EXPECT_NE(std::string::npos, xml.find("finished=\"true\" failed=\"true\"")) << xml;
+    EXPECT_NE(std::string::npos, xml.find(unreadable)) << xml;
+    const std::string recorded = print_report(
+        StatusReporter(0, "", StatusReporter::LastInstallation::AS_RECORDED, "", unreadable), false)
+        .out;
+    EXPECT_EQ(std::string::npos, recorded.find(unreadable)) << recorded;
+    EXPECT_NE(std::string::npos, recorded.find("Deckwright finished.")) << recorded;
 }
 
 TEST_F(StatusReporterTest, StageZeroHasNoTextLinesButItsElementsInXml) {

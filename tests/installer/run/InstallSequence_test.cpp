@@ -17,6 +17,7 @@
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
 #include "common/system/SystemCommandRunner.h"
+#include "common/repository/SourceSysDeb.h"
 #include "common/system/fileops.h"
 #include "installer/components/EachComponent.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
@@ -240,6 +241,9 @@ TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
             log_.restart();
             if (cut) writeFile(flag(), "");
             runner_.answer("dpkg --configure -a 2>&1", "");
+            // dpkg holds nothing unfinished, before and after.
+            runner_.answer(SourceSysDeb::kQueryCommand, "");
+            runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
             driver::InstallSequence sequence(run_);
             takeAllSteps(sequence, order);
             EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());

@@ -15,16 +15,21 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FileDescriptor.h"
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/Redact.h"
 #include "common/progress/Progress.h"
@@ -96,11 +101,17 @@ class StandInSession : public WizardSession {
     void keepOnlySystemPackages() override {}
     Compatibility checkCompatibility() override { return Compatibility(); }
     std::string loadBuilds() override {
+        if (buildsFail) {
+            error e = error::user();
+            e << "The build files cannot be read";
+            throw e;
+        }
         built_ = true;
         return "apt's sources list has problems";
     }
     bool applyPreset(const std::vector<BackendProtocol::ProductSelection>&,
                      std::vector<std::string>&) override {
+        ++presetsApplied;
         return true;  // the operator picks the components
     }
     void followSelection() override {}
@@ -116,11 +127,17 @@ class StandInSession : public WizardSession {
             e << "The examination could not run";
             throw e;
         }
-        return true;
+        return !examinationAsks;
     }
     std::vector<ComponentsExamine::Result> examineResults() override { return {}; }
     int prepareSettings() override { return 1; }
     bool takeOperatorSettings(const BackendProtocol::ComponentParams& values) override {
+        ++settingsTaken;
+        if (settingsRefused) {
+            error e = error::user();
+            e << "The settings cannot be applied";
+            throw e;
+        }
         applied = values;
         return true;
     }
@@ -143,6 +160,12 @@ class StandInSession : public WizardSession {
     bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
+    bool buildsFail = false;
+    bool settingsRefused = false;
+    int settingsTaken = 0;
+    int presetsApplied = 0;
+    /// The examination's results wait for the operator on the examine page.
+    bool examinationAsks = false;
     bool anySelected = true;
     std::vector<std::string> reads;
     std::vector<BackendProtocol::ComponentSelection> selected;
@@ -155,6 +178,22 @@ class StandInSession : public WizardSession {
     std::unique_ptr<LoadedMirror> loaded_;
     bool built_ = false;
 };
+
+/// With DECKWRIGHT_RECORD_TRAFFIC naming a folder, each framed message of
+/// the exchanges is written there as a file of its own, numbered in order
+/// ("007-answer-get_components_list"): the seed corpus of the backend
+/// protocol's fuzz target is the traffic of the wizard's walk, recorded so.
+void recordMessage(const std::string& framed, const char* kind, const std::string& request) {
+    const char* folder = std::getenv("DECKWRIGHT_RECORD_TRAFFIC");
+    if (!folder) return;
+    static int count = 0;
+    const std::size_t name = request.find("value=\"") + 7;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++count);
+    std::ofstream(std::string(folder) + "/" + number + "-" + kind + "-" +
+                  request.substr(name, request.find('"', name) - name))
+        << framed;
+}
 
 /// One exchange as the page server makes it; "" when the backend closed the
 /// connection without an answer.
@@ -172,6 +211,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         std::this_thread::yield();
     }
     const std::string framed = frame_message(request);
+    recordMessage(framed, "request", request);
     if (::write(fd.get(), framed.data(), framed.size()) != static_cast<ssize_t>(framed.size()))
         return "write failed";
     ::shutdown(fd.get(), SHUT_WR);
@@ -189,6 +229,7 @@ std::string exchange(const std::string& socket, const std::string& request) {
         if (got <= 0) break;
         answer.append(buffer, got);
     }
+    recordMessage(answer, "answer", request);
     return frame_payload(answer);
 }
 
@@ -411,6 +452,7 @@ TEST_F(WebBackendTest, AfterAFailedStepTheSummaryKeepsTheCatalogue) {
 TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::milliseconds(0);
     start();
     const struct {
         const char* command;
@@ -433,6 +475,55 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
         const std::string answer = ask(c.command, c.body);
         EXPECT_EQ(c.readable, status_of(answer)) << c.command << ": " << answer;
     }
+}
+
+// A catalogue that cannot be read is not read again at every turn: each
+// reading may take the downloads' rounds of retries, during which the pages
+// got no answer and the browser was told, for as long as the fault lasted,
+// that the installer was refreshing its data. Until the pause is over every
+// page gets the failure with the advice to try again; a new proxy or
+// source, or starting anew, reads the catalogue at once.
+TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    settings_.catalogue_pause = std::chrono::hours(1);
+    start();
+    const std::string advice = format_message("web_catalogue_try_again", "300");
+    for (int i = 0; i < 3; ++i) {
+        const std::string answer = ask("get_releases_list");
+        EXPECT_EQ("error", status_of(answer)) << answer;
+        EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
+            << answer;
+        EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
+    }
+    EXPECT_EQ(1u, session_.reads.size());
+    // A new proxy is read with at once.
+    ask("set_preferences",
+        "<preferences><proxy use=\"true\" host=\"proxy.example\" port=\"3128\"/></preferences>");
+    EXPECT_EQ("error", status_of(ask("get_releases_list")));
+    EXPECT_EQ(2u, session_.reads.size());
+    session_.catalogueUnreadable = false;
+    ask("clear");
+    EXPECT_EQ("warning", status_of(ask("get_releases_list")));
+    EXPECT_EQ(3u, session_.reads.size());
+}
+
+TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const struct {
+        int failures;
+        milliseconds first;
+        milliseconds pause;
+    } rows[] = {
+        {1, seconds(5), seconds(5)},         {2, seconds(5), seconds(10)},
+        {3, seconds(5), seconds(20)},        {7, seconds(5), seconds(300)},
+        {1000, seconds(5), seconds(300)},    {1, seconds(600), seconds(300)},
+        {3, milliseconds(0), milliseconds(0)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.pause.count(), WebBackend::cataloguePause(row.failures, row.first).count())
+            << row.failures << " failures, first " << row.first.count() << " ms";
 }
 
 /// The sample mirror with a second release of the product that is built for
@@ -596,6 +687,133 @@ TEST_F(WizardStepsTest, APasswordSentBackAsShownIsNoNewPassword) {
                                       "\"/></settings></product></products>")));
     EXPECT_EQ("panel.example", session_.applied["vexon"]["hostname"]);
     EXPECT_EQ(0u, session_.applied["vexon"].count("admin_password"));
+}
+
+/// The wizard's walk to a page: the commands that lead there from the start,
+/// with the bodies its pages send.
+const char kHostnameGiven[] =
+    "<products><product id=\"vexon\"><settings><setting id=\"hostname\" "
+    "value=\"panel.example\"/></settings></product></products>";
+
+struct WalkStep {
+    const char* command;
+    const char* body;
+};
+
+const std::map<std::string, std::vector<WalkStep>>& walks() {
+    static const std::map<std::string, std::vector<WalkStep>> table = {
+        {"summary", {{"get_releases_list", ""}}},
+        {"installation-types", {{"get_releases_list", ""}, {"product_selection", kVexonChosen}}},
+        {"components",
+         {{"get_releases_list", ""},
+          {"product_selection", kVexonChosen},
+          {"installation_type_selection", kVexonChosen}}},
+        {"examine",
+         {{"get_releases_list", ""},
+          {"product_selection", kVexonChosen},
+          {"installation_type_selection", kVexonChosen},
+          {"component_selection", kBaseChosen}}},
+        {"params",
+         {{"get_releases_list", ""},
+          {"product_selection", kVexonChosen},
+          {"installation_type_selection", kVexonChosen},
+          {"component_selection", kBaseChosen}}},
+        {"installation",
+         {{"get_releases_list", ""},
+          {"product_selection", kVexonChosen},
+          {"installation_type_selection", kVexonChosen},
+          {"component_selection", kBaseChosen},
+          {"set_component_params", kHostnameGiven}}},
+    };
+    return table;
+}
+
+/// What each command's page sends with it, where it sends more than the command.
+std::string body_of(const std::string& command) {
+    static const std::map<std::string, std::string> bodies = {
+        {"set_locale", "<locale name=\"en_US\"/>"},
+        {"set_preferences", "<preferences/>"},
+        {"product_selection", kVexonChosen},
+        {"installation_type_selection", kVexonChosen},
+        {"component_selection", kBaseChosen},
+        {"set_pre_examine", "<examine ignore=\"true\"/>"},
+        {"set_component_params", kHostnameGiven},
+    };
+    const auto body = bodies.find(command);
+    return body == bodies.end() ? std::string() : body->second;
+}
+
+/// Sent from a row that names no page: a page in the middle of the walk,
+/// from which a command that moves the wizard is seen to move it.
+const char kAnyPage[] = "params";
+
+}  // namespace
+}  // namespace web_backend_test
+
+// A row of the command's page columns as a failure names it.
+void PrintTo(const WebBackend::PageFlow& row, std::ostream* out) {
+    *out << row.command << " from '" << row.from << "' to '" << row.next << "'";
+}
+
+namespace web_backend_test {
+namespace {
+
+class PageFlowTest : public WebBackendTest,
+                     public ::testing::WithParamInterface<WebBackend::PageFlow> {};
+
+// Each command of the table, sent from its page after the walk there, leaves
+// the wizard on the page its row names (or where it was).
+TEST_P(PageFlowTest, EachCommandSentFromItsPageLeavesTheWizardOnItsNextPage) {
+    REQUIRE_PRIVATE_IPC();
+    const WebBackend::PageFlow& row = GetParam();
+    const std::string from = row.from.empty() ? kAnyPage : row.from;
+    const auto walk = walks().find(from);
+    ASSERT_NE(walks().end(), walk) << "no walk to the page '" << from << "' of " << row.command;
+    session_.examinationAsks = from == "examine";
+    start();
+    for (const WalkStep& step : walk->second) ask(step.command, step.body);
+    ASSERT_NE(std::string::npos, ask("get_current_page").find("<page id=\"" + from + "\""))
+        << "the walk to " << from;
+    const std::string answer = ask(row.command, body_of(row.command));
+    if (row.command == "exit") {
+        EXPECT_EQ("", answer) << "exit is never answered";
+        loop_.join();
+        EXPECT_EQ("exit", ended_);
+        return;
+    }
+    const std::string next = row.next.empty() ? from : row.next;
+    const std::string page = ask("get_current_page");
+    EXPECT_NE(std::string::npos, page.find("<page id=\"" + next + "\""))
+        << row.command << " from " << from << ": " << answer << "\n" << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandTable, PageFlowTest, ::testing::ValuesIn(WebBackend::pageFlow()),
+                         [](const ::testing::TestParamInfo<WebBackend::PageFlow>& info) {
+                             return info.param.command;
+                         });
+
+// A step that failed freezes the wizard's sequence: a later command that
+// sets off a step leaves it waiting, neither run nor moving the page.
+TEST_F(WebBackendTest, NoStepRunsWhileAFailedStepStands) {
+    REQUIRE_PRIVATE_IPC();
+    session_.buildsFail = true;
+    session_.settingsRefused = true;
+    start();
+    ask("get_releases_list");
+    ask("product_selection", kVexonChosen);  // the builds fail to load
+    ask("installation_type_selection", kVexonChosen);
+    EXPECT_EQ(0, session_.presetsApplied) << "the preset waits while the builds' failure stands";
+}
+
+TEST_F(WebBackendTest, RefusedSettingsAreNotTakenAgainWhileTheirFailureStands) {
+    REQUIRE_PRIVATE_IPC();
+    session_.settingsRefused = true;
+    start();
+    for (const WalkStep& step : walks().at("params")) ask(step.command, step.body);
+    EXPECT_EQ("error", status_of(ask("set_component_params", kHostnameGiven)));
+    ask("set_component_params", kHostnameGiven);
+    EXPECT_EQ(1, session_.settingsTaken);
+    EXPECT_EQ(std::string::npos, ask("get_current_page").find("<page id=\"installation\""));
 }
 
 TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {

@@ -45,6 +45,11 @@ PackageSpec samplePackage(std::istringstream& fields) {
             "while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n"
             "if [ -e /tmp/fail-configure ]; then echo 'vx-web-apache: cannot configure' >&2;\n"
             "exit 1; fi\n";
+    // The configuration says when it has run to its end, with the version
+    // it configured: a test tells a package whose configuration a cut run
+    // never finished from one configured, whatever the database says.
+    spec.postinst += "mkdir -p /var/lib/vexon\necho \"" + spec.name + " $(cat /usr/share/vexon/" +
+                     spec.name + ") configured\" >> /var/lib/vexon/scriptlets.log\n";
     if (spec.name == "vx-bootstrap")
         spec.files.push_back({"/usr/lib/vexon/bootstrap/prepare",
                               "#!/bin/sh\nmkdir -p /var/lib/vexon\n"

@@ -18,7 +18,9 @@ namespace sandbox {
 /// waits, while /tmp/hold-configure exists, until /tmp/go-on does, and says
 /// so with /tmp/configuring: a test can stop a run in the package step;
 /// while /tmp/fail-configure exists it fails (dpkg leaves the package
-/// half-configured; rpm keeps it installed with a warning).
+/// half-configured; rpm keeps it installed with a warning). Each package's
+/// configuration (postinst, %post), once it has run to its end, adds
+/// "<name> <version> configured" to /var/lib/vexon/scriptlets.log.
 /// Throws std::runtime_error when the list cannot be read.
 std::map<std::string, std::vector<PackageSpec>> samplePackagesByFolder(const std::string& mirror);
 

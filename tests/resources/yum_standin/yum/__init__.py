@@ -158,6 +158,22 @@ class YumBase(object):
         upgrade = any(p.name == po.name for p in self.world.installed)
         return [self.tsInfo.add(po, constants.TS_UPDATE if upgrade else constants.TS_INSTALL)]
 
+    def reinstall(self, **kwargs):
+        """yum's: the installed package again, in its version, from a
+        repository; an error when it is not installed or not offered."""
+        self.world.calls.append(("reinstall", kwargs))
+        if self.tsInfo is None:
+            self.tsInfo = TsInfo()
+        installed = self._matches(self.world.installed, kwargs)
+        if not installed:
+            raise Errors.YumBaseError("No match for argument: %s" % kwargs.get("name"))
+        found = [p for p in self.world.available
+                 if any(p.name == i.name and p.version == i.version for i in installed)]
+        if not found:
+            raise Errors.YumBaseError("Problem in reinstall: no package %s matched to install"
+                                      % kwargs.get("name"))
+        return [self.tsInfo.add(found[-1], constants.TS_INSTALL)]
+
     def remove(self, pattern=None, **kwargs):
         self.world.calls.append(("remove", pattern or kwargs))
         if self.tsInfo is None:

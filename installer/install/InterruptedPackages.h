@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CommandRunner;
+
+/// What a package manager that was cut left behind, as its own database
+/// tells it: dpkg's journal of updates that no run of dpkg has taken in yet
+/// (apt-get refuses to work while it holds any: "dpkg was interrupted"),
+/// and the packages dpkg or rpm holds unfinished.
+
+/// Whether dpkg's journal (the "updates" folder of its database below
+/// root, or of DPKG_ADMINDIR) holds an update not yet in its database.
+bool dpkg_journal_pending(const std::string& root);
+
+/// The packages that the system's package manager holds unfinished now:
+/// dpkg's where its status file is there (SourceSysDeb::unfinishedPackages),
+/// else rpm's (SourceSysRPM::unfinishedPackages); none when its database
+/// cannot be read (logged).
+std::vector<std::string> packages_left_unfinished(CommandRunner& runner);

@@ -1,0 +1,163 @@
+// The rules of a change after a cut job, each on both sides: which runs go
+// on and which are refused, what of the job a source can still finish, and
+// which record a run that finishes the job leaves.
+#include "installer/driver/CutJob.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using driver::cut_policy::Verdict;
+using State = CutJobFiles::Found::State;
+using names_t = std::vector<std::string>;
+
+JobRecord job(const char* operation, const char* release, names_t added, names_t removed) {
+    JobRecord record;
+    record.operation = operation;
+    record.product = "vexon";
+    record.release = release;
+    record.added = std::move(added);
+    record.removed = std::move(removed);
+    return record;
+}
+
+CutJobFiles::Found found(State state, const JobRecord& job = JobRecord()) {
+    CutJobFiles::Found found;
+    found.state = state;
+    found.job = job;
+    if (state == State::DAMAGED) found.why = "it is empty";
+    return found;
+}
+
+driver::cut_policy::Run asked(bool explicitCommand, bool selects, const char* release,
+                              names_t removes = {}, names_t adds = {}) {
+    driver::cut_policy::Run run;
+    run.explicitCommand = explicitCommand;
+    run.selectsProduct = selects;
+    run.release = release;
+    run.removes = removes;
+    run.names = adds;
+    run.names.insert(run.names.end(), removes.begin(), removes.end());
+    return run;
+}
+
+TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
+    const JobRecord add = job("add", "vexon-18.0", {"webmail"}, {});
+    struct Row {
+        const char* what;
+        CutJobFiles::Found found;
+        JobRecord cut;
+        driver::cut_policy::Run run;
+        Verdict verdict;
+        names_t missing = {};
+    };
+    const std::vector<Row> rows = {
+        {"no flag", found(State::NONE), JobRecord(), asked(false, false, ""), Verdict::PROCEED},
+        {"a flag without a record", found(State::FLAG_ONLY), JobRecord(), asked(false, true, "x"),
+         Verdict::PROCEED},
+        {"the same product and release", found(State::READ, add), add,
+         asked(false, true, "vexon-18.0"), Verdict::PROCEED},
+        {"another release", found(State::READ, add), add, asked(true, true, "vexon-18.1"),
+         Verdict::OTHER_JOB},
+        {"another product", found(State::READ, add), add, asked(true, false, ""),
+         Verdict::OTHER_JOB},
+        {"removes what the job was adding", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {"webmail"}), Verdict::UNDOES_CUT_JOB},
+        {"removes another component", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {"backup"}), Verdict::PROCEED},
+        {"a damaged record, an update", found(State::DAMAGED), JobRecord(),
+         asked(false, true, "vexon-18.0"), Verdict::UNREADABLE},
+        {"a damaged record, a command naming its job", found(State::DAMAGED), JobRecord(),
+         asked(true, true, "vexon-18.0"), Verdict::PROCEED},
+        {"nothing offered, an update", found(State::READ, add), JobRecord(),
+         asked(false, true, "vexon-18.0"), Verdict::UNFINISHABLE, {"product vexon"}},
+        {"nothing offered, a command naming its job", found(State::READ, add), JobRecord(),
+         asked(true, false, ""), Verdict::PROCEED, {"product vexon"}},
+        {"asks for a component the source lacks", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {}, {"ghost"}), Verdict::UNFINISHABLE,
+         {"component ghost"}},
+        {"asks for what the source offers", found(State::READ, add), add,
+         asked(true, true, "vexon-18.0", {}, {"webmail"}), Verdict::PROCEED,
+         {"component ghost"}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.verdict, driver::cut_policy::judge(row.found, row.cut, row.missing, row.run))
+            << row.what;
+    // Which job such a run finishes: its own where the record gives none.
+    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::DAMAGED), JobRecord()));
+    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::READ, add), JobRecord()));
+    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::READ, add), add));
+    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::FLAG_ONLY), JobRecord()));
+}
+
+TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
+    const JobRecord upgrade = job("upgrade", "vexon-18.1", {"webmail", "ghost"}, {"old"});
+    struct Row {
+        const char* what;
+        driver::cut_policy::Offer offer;
+        names_t missing;
+        std::string command;  ///< of the part; empty: nothing can be finished here
+    };
+    driver::cut_policy::Offer all;
+    driver::cut_policy::Offer noProduct;
+    noProduct.product = false;
+    driver::cut_policy::Offer noRelease;
+    noRelease.release = false;
+    noRelease.installedRelease = "vexon-18.0";
+    driver::cut_policy::Offer noReleaseInstalledGone = noRelease;
+    noReleaseInstalledGone.installedRelease.clear();
+    driver::cut_policy::Offer fewComponents;
+    fewComponents.components = {"webmail", "old", "base"};
+    const std::vector<Row> rows = {
+        {"everything offered", all, {}, "deckwright upgrade vexon vexon-18.1"},
+        {"the product gone", noProduct, {"product vexon"}, ""},
+        {"the release gone", noRelease, {"release vexon-18.1"}, "deckwright update vexon"},
+        {"both releases gone", noReleaseInstalledGone, {"release vexon-18.1"}, ""},
+        {"a component gone", fewComponents, {"component ghost"},
+         "deckwright upgrade vexon vexon-18.1"},
+    };
+    for (const Row& row : rows) {
+        names_t missing = {"left from before"};
+        const JobRecord part = driver::cut_policy::offered_part(upgrade, row.offer, missing);
+        EXPECT_EQ(row.missing, missing) << row.what;
+        EXPECT_EQ(row.command, part.empty() ? "" : part.finishingCommand()) << row.what;
+    }
+    const JobRecord add = job("add", "vexon-18.0", {"webmail", "ghost"}, {});
+    names_t missing;
+    EXPECT_EQ("deckwright add vexon --components webmail",
+              driver::cut_policy::offered_part(add, fewComponents, missing).finishingCommand());
+    EXPECT_EQ((names_t{"component ghost"}), missing);
+}
+
+TEST(CutJobPolicy, ARunThatFinishesTheCutJobRecordsBothItsOwnListsWinning) {
+    struct Row {
+        const char* what;
+        JobRecord own;
+        JobRecord cut;
+        JobRecord merged;
+    };
+    const std::vector<Row> rows = {
+        {"no cut job", job("add", "r", {"a"}, {}), JobRecord(), job("add", "r", {"a"}, {})},
+        {"an update over a cut removal", job("update", "r", {}, {}),
+         job("remove", "r", {}, {"webmail"}), job("update", "r", {}, {"webmail"})},
+        {"an add over a cut install keeps the install", job("add", "r", {"nginx"}, {}),
+         job("install", "r", {"base", "apache"}, {}),
+         job("install", "r", {"base", "apache", "nginx"}, {})},
+        {"an update over a cut upgrade keeps the upgrade", job("update", "r", {}, {}),
+         job("upgrade", "r", {}, {}), job("upgrade", "r", {}, {})},
+        {"the run removes what the cut job added", job("remove", "r", {}, {"apache"}),
+         job("install", "r", {"base", "apache"}, {}),
+         job("install", "r", {"base"}, {"apache"})},
+        {"the run adds what the cut job removed", job("add", "r", {"webmail"}, {}),
+         job("remove", "r", {}, {"webmail", "backup"}),
+         job("add", "r", {"webmail"}, {"backup"})},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.merged.text(), driver::cut_policy::merged_job(row.own, row.cut).text())
+            << row.what;
+}
+
+}  // namespace
