@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 #include "tests/support/TempDir.h"
 
@@ -41,13 +42,15 @@ TEST(JobRecordTrust, EachRuleRefusesWhatOnlyItRefuses) {
          false},
     };
     for (const auto& row : rows) {
-        const TempDir dir;
-        const std::string path = dir.file("job");
-        record.write(path);
-        row.spoil(path);
-        const JobRecord read = JobRecord::read(path);
-        EXPECT_EQ(row.read, !read.empty()) << row.what;
-        EXPECT_EQ(row.read ? record.text() : JobRecord().text(), read.text()) << row.what;
+        const TempDir root;
+        const CutJobFiles files(root.path());
+        files.raiseFlag();
+        files.write(record);
+        row.spoil(files.record());
+        const CutJobFiles::Found found = files.find();
+        EXPECT_EQ(row.read ? CutJobFiles::Found::READ : CutJobFiles::Found::DAMAGED, found.state)
+            << row.what << ": " << found.why;
+        EXPECT_EQ(row.read ? record.text() : JobRecord().text(), found.job.text()) << row.what;
     }
 }
 
