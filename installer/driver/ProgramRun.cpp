@@ -227,10 +227,7 @@ void dispatch(Options& options, Selections& selections, DownloadSettings& downlo
     Lock instance(0, false);
     background.confirm();
     setup_log(&start, options);
-    // The run's downloads, made here once from the options: their proxy
-    // (exported to the package manager too) and the retries allowed.
-    DownloadSettings downloads = apply_proxy(options.proxy);
-    downloads.retries = static_cast<unsigned int>(options.downloadRetryCount);
+    DownloadSettings downloads = run_downloads(options);
     install_signal_handlers();
     dispatch(options, selections, downloads);
     std::cout << Reporter(Reporter::STATUS_OK, "", "");

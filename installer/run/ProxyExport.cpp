@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/system/ProxySettings.h"
+#include "installer/options/Options.h"
 
 namespace driver {
 
@@ -42,6 +43,12 @@ DownloadSettings apply_proxy(const ProxySettings& proxy) {
         downloads.proxy.user = proxy.user;
         downloads.proxy.password = proxy.password;
     }
+    return downloads;
+}
+
+DownloadSettings run_downloads(const Options& options) {
+    DownloadSettings downloads = apply_proxy(options.proxy);
+    downloads.retries = static_cast<unsigned int>(options.downloadRetryCount);
     return downloads;
 }
 

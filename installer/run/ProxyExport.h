@@ -2,6 +2,8 @@
 
 #include "installer/downloads/DownloadSettings.h"
 
+class Options;
+
 namespace driver {
 
 /// Makes the options' proxy effective for the run: answers the settings of
@@ -15,5 +17,9 @@ namespace driver {
 /// every child inherits. An empty host after a proxy takes back exactly the
 /// variables this program set.
 DownloadSettings apply_proxy(const ProxySettings& proxy);
+
+/// The run's downloads, made once from the options: apply_proxy() of their
+/// proxy (exported to the package manager too), with the retries allowed.
+DownloadSettings run_downloads(const Options& options);
 
 }  // namespace driver

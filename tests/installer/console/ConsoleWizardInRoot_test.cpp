@@ -195,6 +195,10 @@ TEST_F(ConsoleWizardInRoot, FromWelcomeToTheInstalledProduct) {
     EXPECT_EQ(1, occurrencesIn(log, "BuildLoader: 1 releases processed")) << "builds loaded again";
     EXPECT_FALSE(shows(log, password));
     EXPECT_TRUE(root.exists("/var/quindarel/feedback-disabled"));
+    // The wizard's installation records its success as the run's outcome.
+    const std::string status =
+        root.run("cd / && " + std::string(DECKWRIGHT_PROGRAM) + " --query-status").output;
+    EXPECT_TRUE(shows(status, "Deckwright finished.")) << status;
 }
 
 TEST_F(ConsoleWizardInRoot, QuitSucceedsWhileAnUnreadableSourceAndARefusedExaminationFail) {
