@@ -1,3 +1,5 @@
+// Who may connect to the server: allow and deny rules of IPv4 subnets, the last match
+// deciding, and the client's address as text.
 #include "httpd/AccessList.h"
 
 #include <arpa/inet.h>

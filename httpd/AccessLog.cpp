@@ -1,3 +1,5 @@
+// The server's access-log line of a request, its quoted header values escaped so that a
+// client cannot forge log lines.
 #include "httpd/AccessLog.h"
 
 #include <cinttypes>

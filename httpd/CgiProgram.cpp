@@ -1,3 +1,5 @@
+// CGI programs of the server: their environment, the request body on their input, their
+// output as the response, and their process group stopped when the client goes.
 #include "httpd/CgiProgram.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The client's side of a connection: a non-blocking socket, plain or TLS, read and written
+// without ever waiting.
 #include "httpd/ClientSocket.h"
 
 #include <openssl/err.h>

@@ -1,3 +1,5 @@
+// The server's configuration page: its options listed and changed one at a time, only
+// behind a Digest login and only from a page of the server itself.
 #include "httpd/ConfigurationPage.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// One client connection: the request head awaited within its time-outs, parsed, dispatched,
+// the body and the output moved, then kept for the next request or closed.
 #include "httpd/Connection.h"
 
 #include <poll.h>

@@ -1,3 +1,5 @@
+// Digest logins of the server: the password file that guards a path, the check of the
+// client's answer, the 401 challenge and the keyed nonces.
 #include "httpd/DigestAuth.h"
 
 #include <fcntl.h>

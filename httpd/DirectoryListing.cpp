@@ -1,3 +1,4 @@
+// The server's listing of a folder, names escaped for HTML and links percent-encoded.
 #include "httpd/DirectoryListing.h"
 
 #include <dirent.h>

@@ -1,3 +1,5 @@
+// What answers a parsed request: the path decoded, cleaned and aliased, the login checked,
+// then a registered page or the file system, password files always refused.
 #include "httpd/Dispatcher.h"
 
 #include <string>

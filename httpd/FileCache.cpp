@@ -1,3 +1,5 @@
+// A worker's memory of the current second: small files read whole and folders without a
+// password file, forgotten when the second or the server's generation changes.
 #include "httpd/FileCache.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The parser of a request head: the request line and the header lines, refusing with a
+// status whatever no head may hold.
 #include "httpd/HttpRequest.h"
 
 #include <strings.h>

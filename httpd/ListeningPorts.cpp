@@ -1,3 +1,5 @@
+// The server's listening sockets: the items of the `ports` option read, opened as one set
+// or not at all, and closed.
 #include "httpd/ListeningPorts.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// The MIME type of a served file: the operator's endings first, then the built-in table.
 #include "httpd/MimeTypes.h"
 
 #include <strings.h>

@@ -1,3 +1,5 @@
+// The setters behind the server's options: ports, logs, access list, user, inetd mode and
+// workers at start-up, and the options changed while the server runs.
 #include "httpd/OptionSetters.h"
 
 #include <fcntl.h>

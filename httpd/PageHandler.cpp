@@ -1,3 +1,5 @@
+// Registered pages as producers of a response, and the calls their handlers make: output,
+// form values, headers and environment.
 #include "httpd/PageHandler.h"
 
 #include <poll.h>

@@ -1,3 +1,5 @@
+// Uploads and deletions of the server: a PUT body stored beside its target and put in place
+// only when whole, and DELETE of files, both kept beneath their served folder.
 #include "httpd/PutAndDelete.h"
 
 #include <fcntl.h>

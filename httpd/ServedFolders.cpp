@@ -1,3 +1,5 @@
+// The folders files are served from, opened once, and paths opened only when they resolve
+// beneath the folder they were built from.
 #include "httpd/ServedFolders.h"
 
 #include <fcntl.h>

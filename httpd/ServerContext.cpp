@@ -1,3 +1,5 @@
+// The state of one server: its context, the connection count per client address, the
+// memory budget of request bodies, and its reports to standard error and the error log.
 #include "httpd/ServerContext.h"
 
 #include <openssl/rand.h>

@@ -1,3 +1,5 @@
+// The server's option table with its defaults, filled from the argument vector and the
+// configuration file, the client limits checked as whole numbers in range.
 #include "httpd/ServerOptions.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// Include pages of the server: their directives expanded (includes kept inside the
+// root, the output of exec commands) before the page is sent.
 #include "httpd/ServerSideInclude.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// Requests answered from the file system: path info, folders (redirect, index file or
+// listing), CGI and include pages, and plain files with conditional and range answers.
 #include "httpd/StaticFiles.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The server's TLS context: certificate and key, Diffie-Hellman parameters, protocols (TLS
+// 1.2 and later unless named) and cipher suites.
 #include "httpd/TlsSetup.h"
 
 #include <openssl/err.h>

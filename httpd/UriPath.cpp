@@ -1,3 +1,5 @@
+// Request paths decoded and cleaned so they never climb above their folder, form values
+// decoded, and URI patterns matched.
 #include "httpd/UriPath.h"
 
 #include "common/text/StringUtils.h"

@@ -1,3 +1,5 @@
+// A worker of the server: its connections polled and served on its own thread or the
+// caller's, new sockets taken over its control channel, the longest-waiting closed for room.
 #include "httpd/Worker.h"
 
 #include <sys/socket.h>

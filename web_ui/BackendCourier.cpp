@@ -1,3 +1,5 @@
+// The page server's courier: exchanges carried to the installer one after another on a
+// thread of its own, each waiter woken through a timer descriptor.
 #include "web_ui/BackendCourier.h"
 
 #include <sys/timerfd.h>

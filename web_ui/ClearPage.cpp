@@ -1,3 +1,5 @@
+// The page server's clear page: the wizard's choices forgotten only on a logged-in form post
+// with the session's token; a plain visit gets the form that posts it.
 #include "web_ui/ClearPage.h"
 
 #include <cstring>

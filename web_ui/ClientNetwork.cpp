@@ -1,3 +1,5 @@
+// The network a client address counts as for logins: an IPv6 address its /64, an IPv4
+// address itself.
 #include "web_ui/ClientNetwork.h"
 
 #include <arpa/inet.h>

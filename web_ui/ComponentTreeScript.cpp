@@ -1,3 +1,4 @@
+// The installer's component tree written as the script objects the components page draws.
 #include "web_ui/ComponentTreeScript.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The page server's three components pages (install, update, add and remove): the tree, the
+// posted selection and the dependencies the installer answers it with.
 #include "web_ui/ComponentsPage.h"
 
 #include <tinyxml.h>

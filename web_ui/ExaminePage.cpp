@@ -1,3 +1,5 @@
+// The page server's examination page: the problems the examination reported and the
+// confirmation to go on despite them.
 #include "web_ui/ExaminePage.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,4 @@
+// A form field's value split into a list: blanks separate, quotes group.
 #include "web_ui/FormFields.h"
 
 #include "common/text/FieldSplit.h"

@@ -1,3 +1,5 @@
+// The variables of a posted form or query string, read whole; a value longer than its field
+// allows is refused, never cut.
 #include "web_ui/FormValues.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The page templates' engine: message texts, page values and sections expanded in one pass
+// straight into the handler's output.
 #include "web_ui/HtmlTemplate.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Text made safe for the wizard's pages: HTML escaping, only http(s) links, addresses made
+// links, and the page's alert banner.
 #include "web_ui/HtmlText.h"
 
 #include <boost/regex.hpp>

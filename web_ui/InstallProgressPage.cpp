@@ -1,3 +1,5 @@
+// The page server's installation progress page: a row per product with its note or gauge,
+// and the console output so far.
 #include "web_ui/InstallProgressPage.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// A writer of one JSON text whose strings are escaped so that no outside text can end them,
+// nor be taken for HTML.
 #include "web_ui/JsonWriter.h"
 
 #include <cstdio>

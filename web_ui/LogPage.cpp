@@ -1,3 +1,4 @@
+// The page server's log page: the end of the installation log as a plain-text attachment.
 #include "web_ui/LogPage.h"
 
 #include <tinyxml.h>

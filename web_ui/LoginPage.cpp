@@ -1,3 +1,5 @@
+// The page server's login page: the form, and a posted login checked through PAM within the
+// throttle, the session then logged in under a new id.
 #include "web_ui/LoginPage.h"
 
 #include <openssl/crypto.h>

@@ -1,3 +1,5 @@
+// Slows password guessing per client network: each failure past the free ones doubles the
+// wait, up to a limit; a success forgets the network.
 #include "web_ui/LoginThrottle.h"
 
 #include <algorithm>

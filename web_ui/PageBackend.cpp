@@ -1,3 +1,5 @@
+// Where the page server's requests go: the installer over the web transport, a page's wait
+// for its answer, and the busy answer when it takes too long.
 #include "web_ui/PageBackend.h"
 
 #include "common/transport/WebUiTransport.h"

@@ -1,3 +1,5 @@
+// One page's exchange with the installer, its failure turned into the page's error text and
+// the form shown again under it.
 #include "web_ui/PageExchange.h"
 
 #include <tinyxml.h>

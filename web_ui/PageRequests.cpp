@@ -1,3 +1,5 @@
+// The requests the pages send to the installer and the checks of its answers, with the
+// redirect or the refused values after a form post.
 #include "web_ui/PageRequests.h"
 
 #include <tinyxml.h>

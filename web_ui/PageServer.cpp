@@ -1,3 +1,5 @@
+// The page server: the web wizard's pages and assets registered on the HTTP server, each page
+// run so that a failure ends only its request, and the server run until stopped.
 #include "web_ui/PageServer.h"
 
 #include <sys/wait.h>

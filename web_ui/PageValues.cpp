@@ -1,3 +1,4 @@
+// Whether a page value switches a template section on.
 #include "web_ui/PageValues.h"
 
 bool page_value_true(const std::string& value) {

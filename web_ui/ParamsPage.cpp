@@ -1,3 +1,5 @@
+// The page server's component settings page: every setting as a form field, the posted
+// values sent to the installer.
 #include "web_ui/ParamsPage.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// Login passwords checked one after another on a thread of their own, the queue serving the
+// network in best standing first.
 #include "web_ui/PasswordChecker.h"
 
 #include <openssl/crypto.h>

@@ -1,3 +1,5 @@
+// The page server's preferences page: package source, downloads folder, proxy and language,
+// the stored proxy password never sent to the page.
 #include "web_ui/PreferencesPage.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The product icons of the selection and progress pages, asked of the installer once and
+// kept, the built-in image standing in for any failure.
 #include "web_ui/ProductIconPage.h"
 
 #include <tinyxml.h>

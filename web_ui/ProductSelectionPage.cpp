@@ -1,3 +1,5 @@
+// The page server's product selection and installation-types pages: the products with their
+// releases, the compatibility advice and the posted selection.
 #include "web_ui/ProductSelectionPage.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The JSON feed the progress page polls: each product's progress and the console output
+// since the last poll.
 #include "web_ui/ProgressFeed.h"
 
 #include <tinyxml.h>

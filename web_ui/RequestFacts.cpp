@@ -1,3 +1,5 @@
+// Facts of a request: whether the browser came over HTTPS (a trusted proxy's word counts)
+// and whether it is a script's background request.
 #include "web_ui/RequestFacts.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The page server's guard before every page: the one-time secret link, the login sessions
+// and their cookies, the form token and the login throttle.
 #include "web_ui/RequestGuard.h"
 
 #include <openssl/crypto.h>

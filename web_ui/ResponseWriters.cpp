@@ -1,3 +1,5 @@
+// The page server's responses: whole bodies with their length, assets of a fixed type, error
+// pages and attachments, each with the header lines every response carries.
 #include "web_ui/ResponseWriters.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The page server's login sessions in memory: random ids and form tokens, at most one
+// session logged in, a new id at login.
 #include "web_ui/SessionStore.h"
 
 #include <openssl/evp.h>

@@ -1,3 +1,5 @@
+// The installer's settings answer as an HTML form: a field per setting, refused fields
+// marked, and the script that shows sub-settings and chosen branches.
 #include "web_ui/SettingsForm.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The page server's summary page, the wizard's home: a row per product with its versions on
+// offer, and the three operations or why they are greyed.
 #include "web_ui/SummaryPage.h"
 
 #include <tinyxml.h>

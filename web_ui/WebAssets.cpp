@@ -1,3 +1,5 @@
+// The wizard's stylesheets, scripts and images, registered on the page server and answered
+// with their type.
 #include "web_ui/WebAssets.h"
 
 #include <cstring>

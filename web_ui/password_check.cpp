@@ -1,3 +1,5 @@
+// The password check of the page server's login through PAM (service chosen, password and
+// then account checked), and the login name of the process's own user.
 #include "web_ui/password_check.h"
 
 #include <pwd.h>

@@ -1,3 +1,4 @@
+// Memory handed out front to back from zero-filled blocks that live as long as the arena.
 #include "common/base/Arena.h"
 
 Arena::Arena(std::size_t block_size, std::size_t granularity)

@@ -1,3 +1,5 @@
+// Replaces a file as a whole or not at all: a private temporary file in the target's
+// folder, flushed to disk and then linked or renamed into place.
 #include "common/base/AtomicFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The operator's decision on problem reports, kept as root-owned marker files in one folder
+// and read again at every query.
 #include "common/base/CustomerFeedback.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// How many terminal columns a UTF-8 text takes, measured under a UTF-8 classification of
+// its own whatever the process locale.
 #include "common/base/DisplayWidth.h"
 
 #include <locale.h>

@@ -1,3 +1,5 @@
+// The log: entries collected while a statement runs and written in one go to the console,
+// the log file, the mail buffer and the web wizard's messages.
 #include "common/base/Log.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The process-wide message catalogue: texts by key in the current language, English behind
+// it, and language switches that never free a catalogue.
 #include "common/base/Messages.h"
 
 #include <boost/regex.hpp>

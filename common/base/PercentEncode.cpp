@@ -1,3 +1,4 @@
+// Percent-encoding of a text as one value of a URL.
 #include "common/base/PercentEncode.h"
 
 std::string percent_encode(const std::string& text, bool lower_case) {

@@ -1,3 +1,5 @@
+// Makes a folder that only the effective user can enter, refusing links and other users'
+// folders without changing them.
 #include "common/base/PrivateDirectory.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Raw bytes (a child's standard error) passed to the log a whole line at a time, so the
+// masking of secrets sees every line whole.
 #include "common/base/RawLogLines.h"
 
 #include "common/base/Log.h"

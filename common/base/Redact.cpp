@@ -1,3 +1,5 @@
+// Masking of secrets as "***": URL and proxy credentials and every registered secret value,
+// in one pass over the text.
 #include "common/base/Redact.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// Standard output and standard error sent through a buffer that masks secrets a line at a
+// time, and the one unmasked way out.
 #include "common/base/RedactedStreams.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Text for the next problem report: logged at the stream's level and collected, masked, in
+// a process-wide buffer.
 #include "common/base/ReportErrorStream.h"
 
 #include <mutex>

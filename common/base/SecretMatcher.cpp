@@ -1,3 +1,5 @@
+// Finds every occurrence of a fixed set of byte strings in one pass (an Aho-Corasick
+// automaton with its transitions resolved in advance).
 #include "common/base/SecretMatcher.h"
 
 #include <algorithm>

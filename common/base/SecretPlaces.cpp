@@ -1,3 +1,5 @@
+// Where an occurrence of a secret's text stands, which decides whether the masking shows
+// it: a whole value is masked, a word of the program's own messages is not.
 #include "common/base/SecretPlaces.h"
 
 namespace secret_places {

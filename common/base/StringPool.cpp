@@ -1,3 +1,5 @@
+// The process-wide pool of interned texts: block storage and an open-addressing index, so
+// equal texts share one address.
 #include "common/base/StringPool.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The program's one exception type: its message lines, its four codes and the sentences the
+// codes choose, and the internal-error line.
 #include "common/base/error.h"
 
 #include "common/base/BuildInfo.h"

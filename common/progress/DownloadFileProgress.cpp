@@ -1,3 +1,5 @@
+// The span of one downloaded file on the download line: one more file counted and named,
+// its line ended when the file is done.
 #include "common/progress/DownloadFileProgress.h"
 
 #include "common/base/error.h"

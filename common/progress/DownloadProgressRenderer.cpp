@@ -1,3 +1,5 @@
+// The console line of downloads ("Downloading file <name>: 37%"), rewritten in place, with
+// the retry and the countdown between attempts.
 #include "common/progress/DownloadProgressRenderer.h"
 
 #include "common/base/FormatMessage.h"

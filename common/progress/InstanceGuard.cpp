@@ -1,3 +1,5 @@
+// The mark of the running installer instance that no cleaner of /tmp can remove, held by the
+// holder of the lock file's first byte.
 #include "common/progress/InstanceGuard.h"
 
 #include <poll.h>

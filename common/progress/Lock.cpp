@@ -1,3 +1,4 @@
+// The byte locks of the installer's lock file that keep installer runs apart.
 #include "common/progress/Lock.h"
 
 #include <fcntl.h>

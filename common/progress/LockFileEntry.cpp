@@ -1,3 +1,5 @@
+// Opens the installer's lock file, or puts a new one in its place, refusing links, other
+// owners and anything but a regular file.
 #include "common/progress/LockFileEntry.h"
 
 #include <fcntl.h>

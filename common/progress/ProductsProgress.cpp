@@ -1,3 +1,5 @@
+// How far the packages of an installation have come, per release, for the web wizard's
+// status and percentage per product.
 #include "common/progress/ProductsProgress.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Where an installer run stands, and the program's cancellation: stages, steps, the stop
+// state and the interruption points.
 #include "common/progress/Progress.h"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The shared status block of an installer run in System V shared memory, which other runs
+// read for --query-status.
 #include "common/progress/ProgressShm.h"
 
 #include <sys/ipc.h>

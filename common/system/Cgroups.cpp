@@ -1,3 +1,5 @@
+// Moves the process out of the installer's service control group, so that stopping the
+// service does not kill the run.
 #include "common/system/Cgroups.h"
 
 #include <fcntl.h>

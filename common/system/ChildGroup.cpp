@@ -1,3 +1,5 @@
+// A child that leads a process group of its own, stopped as a whole: SIGTERM, then SIGKILL
+// after a grace, and reaped.
 #include "common/system/ChildGroup.h"
 
 #include <dirent.h>

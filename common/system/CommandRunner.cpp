@@ -1,3 +1,4 @@
+// The interface through which code runs external commands, handed in by its caller.
 #include "common/system/CommandRunner.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,4 @@
+// Starts a shell command as a program that outlives the installer, in a session of its own.
 #include "common/system/ExecDetached.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Room on the heap prepared in one step for a known burst of allocations: the packages of a
+// whole system read in one go.
 #include "common/system/HeapReserve.h"
 
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// Facts about the host and the process's surroundings: names, addresses, the terminal.
 #include "common/system/HostInfo.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,5 @@
+// The IPv4 addresses of the host's network interfaces, and the one the installer names
+// itself by when the host has no usable full name.
 #include "common/system/NetworkInterfaces.h"
 
 #include <arpa/inet.h>

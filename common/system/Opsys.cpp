@@ -1,3 +1,5 @@
+// The description of an operating system (kernel, vendor, version, architecture) and its
+// detection from the distribution's release files.
 #include "common/system/Opsys.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// A child run as "/bin/sh -c <command>" with all three standard descriptors on pipes, and
+// the pump that feeds and drains them.
 #include "common/system/POpen.h"
 
 #include <fcntl.h>

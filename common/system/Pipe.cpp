@@ -1,3 +1,4 @@
+// One pipe with both ends close-on-exec.
 #include "common/system/Pipe.h"
 
 #include <fcntl.h>

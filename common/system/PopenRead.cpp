@@ -1,3 +1,4 @@
+// The output of a short query command as trimmed lines.
 #include "common/system/PopenRead.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Where a command name leads on PATH, found as the shell's "command -v" would, without a
+// shell.
 #include "common/system/ProgramPath.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The proxy variables of the process's environment that carry credentials, registered as
+// secrets so that no log line shows them.
 #include "common/system/ProxyEnvironment.h"
 
 #include <cstdlib>

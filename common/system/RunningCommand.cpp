@@ -1,3 +1,4 @@
+// A command that a runner started: its output to read and, once it has ended, its exit code.
 #include "common/system/RunningCommand.h"
 
 #include <poll.h>

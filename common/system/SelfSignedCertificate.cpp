@@ -1,3 +1,5 @@
+// The web wizard's own certificate when the operator names none: an RSA key and a
+// self-signed certificate in one PEM file of mode 0600.
 #include "common/system/SelfSignedCertificate.h"
 
 #include <openssl/bio.h>

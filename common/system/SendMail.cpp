@@ -1,3 +1,4 @@
+// Mails the log through the system's mail command, every value quoted.
 #include "common/system/SendMail.h"
 
 #include <boost/regex.hpp>

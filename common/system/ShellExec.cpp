@@ -1,3 +1,5 @@
+// A command line run as "/bin/sh -c <command>", everything the child needs prepared before
+// the fork.
 #include "common/system/ShellExec.h"
 
 #include <fcntl.h>

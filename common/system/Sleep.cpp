@@ -1,3 +1,4 @@
+// Pauses that are interruption points of the program's threads.
 #include "common/system/Sleep.h"
 
 #include <boost/thread/thread.hpp>

@@ -1,3 +1,5 @@
+// The mirror's location (a URL or an absolute local path) and the parts of a location that
+// the downloads and the reports take.
 #include "common/system/SourceUrl.h"
 
 #include <unistd.h>

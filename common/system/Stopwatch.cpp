@@ -1,3 +1,4 @@
+// Wall-clock seconds since it was made, for the log and the time report.
 #include "common/system/Stopwatch.h"
 
 Stopwatch::Stopwatch() : start_(std::time(nullptr)), stop_(start_) {}

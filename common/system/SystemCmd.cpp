@@ -1,3 +1,5 @@
+// Runs one shell command line and joins the caller to it through a stream, so that its output
+// is read while it is produced.
 #include "common/system/SystemCmd.h"
 
 #include <fcntl.h>

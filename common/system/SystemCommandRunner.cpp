@@ -1,3 +1,4 @@
+// The runner that executes commands for real, each in a process group of its own.
 #include "common/system/SystemCommandRunner.h"
 
 #include "common/system/SystemCmd.h"

@@ -1,3 +1,4 @@
+// The program's file-system operations, whose failures are errors naming the path.
 #include "common/system/fileops.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The web backend's side of the wire format: the answer in preparation with its status and
+// the warnings that wait for an answer that can carry them.
 #include "common/transport/BackendProtocol.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The parsers of the page server's requests to the web backend: selections, settings,
+// preferences, locale, icons and examination answers.
 #include <tinyxml.h>
 
 #include "common/base/Log.h"

@@ -1,3 +1,4 @@
+// One request of the page server to the web backend, parsed: the command and its document.
 #include "common/transport/BackendRequest.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,5 @@
+// The framing of the web wizard's messages: the length in decimal digits, a line feed, then
+// the text.
 #include "common/transport/MessageFrame.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// A position in a request or answer document that moves down one child element per step and
+// keeps the reason of a step that found nothing.
 #include "common/transport/TagCursor.h"
 
 #include <tinyxml.h>

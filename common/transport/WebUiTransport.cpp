@@ -1,3 +1,5 @@
+// The channel between the installer process and the page server: one request and one answer
+// per connection of a Unix socket in a folder only root can enter.
 #include "common/transport/WebUiTransport.h"
 
 #include <tinyxml.h>

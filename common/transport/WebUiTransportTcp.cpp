@@ -1,3 +1,4 @@
+// The Unix-socket implementation of the web wizard's transport (its name is historical).
 #include "common/transport/WebUiTransportTcp.h"
 
 #include <errno.h>

@@ -1,3 +1,5 @@
+// Where the console dialogs read and write: the terminal (input, screen, passwords without
+// echo, clearing), or streams in tests.
 #include "installer/console/ConsoleIo.h"
 
 #include <sys/ioctl.h>

@@ -1,3 +1,5 @@
+// The console wizard: its pages from welcome to the installation as a state machine that
+// redoes only what a changed answer invalidates.
 #include "installer/console/ConsoleWizard.h"
 
 #include <algorithm>

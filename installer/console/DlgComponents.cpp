@@ -1,3 +1,5 @@
+// The components page's logic apart from its drawing: what one toggle of a component does,
+// as a transition table over its install mode and request.
 #include "installer/console/DlgComponents.h"
 
 #include <algorithm>

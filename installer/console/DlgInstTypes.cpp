@@ -1,3 +1,4 @@
+// The installation-types page's data: one chosen type per product.
 #include "installer/console/DlgInstTypes.h"
 
 #include "installer/catalogue/InstTypes.h"

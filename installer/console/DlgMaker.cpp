@@ -1,3 +1,5 @@
+// The maker of the wizard's pages and questions, from which the wizard and the page logic
+// obtain every dialog.
 #include "installer/console/DlgMaker.h"
 
 bool DlgMaker::askYesNo(const std::string& text, bool defaultYes) {

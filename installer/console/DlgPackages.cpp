@@ -1,3 +1,5 @@
+// The packages page's data: how many packages the resolved list installs, upgrades and
+// removes.
 #include "installer/console/DlgPackages.h"
 
 #include "common/packages/Package.h"

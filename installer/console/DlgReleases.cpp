@@ -1,3 +1,4 @@
+// The releases page's data and its check before the wizard goes on.
 #include "installer/console/DlgReleases.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// Pages a long text on the terminal through less or more, run from argument vectors, or
+// prints it as it is.
 #include "installer/console/Pager.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Texts from outside made fit for the terminal: control characters shown, never sent.
 #include "installer/console/TerminalText.h"
 
 #include <cstdio>

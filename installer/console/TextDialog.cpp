@@ -1,3 +1,5 @@
+// The console routines every page and question shares: header, prompts, answers, key hints,
+// passwords and the end of input.
 #include "installer/console/TextDialog.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The advanced settings page: the source, the downloads folder, the proxy (never its
+// password) and the download retries.
 #include "installer/console/TextDlgAdvSettings.h"
 
 #include "common/base/Messages.h"

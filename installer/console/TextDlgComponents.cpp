@@ -1,3 +1,5 @@
+// The components page: the component tree of the current product as a numbered list with
+// the keys that change it.
 #include "installer/console/TextDlgComponents.h"
 
 #include "common/base/FormatMessage.h"

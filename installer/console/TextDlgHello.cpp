@@ -1,3 +1,4 @@
+// The welcome page: the wizard's purpose and the important notes.
 #include "installer/console/TextDlgHello.h"
 
 #include "common/base/Messages.h"

@@ -1,3 +1,4 @@
+// The installation-types page: the products, then the types of the current product.
 #include "installer/console/TextDlgInstTypes.h"
 
 #include "common/base/FormatMessage.h"

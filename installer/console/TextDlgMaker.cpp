@@ -1,3 +1,4 @@
+// The console's dialogs, all on one ConsoleIo.
 #include "installer/console/TextDlgMaker.h"
 
 #include "installer/console/TextDlgAdvSettings.h"

@@ -1,3 +1,4 @@
+// A message that waits for Enter.
 #include "installer/console/TextDlgMessage.h"
 
 int TextDlgMessage::run() {

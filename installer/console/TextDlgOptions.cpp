@@ -1,3 +1,5 @@
+// The component settings page: how many components need settings and how many are open,
+// and the questions that ask them.
 #include "installer/console/TextDlgOptions.h"
 
 #include "common/base/FormatMessage.h"

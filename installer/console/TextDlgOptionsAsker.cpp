@@ -1,3 +1,4 @@
+// The walk that asks the settings on the console, one numbered block per component.
 #include "installer/console/TextDlgOptionsAsker.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// The packages page: the counts of the packages to install, upgrade and remove, and the
+// whole list in the pager.
 #include "installer/console/TextDlgPackages.h"
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// A free-text question whose empty answer keeps the default.
 #include "installer/console/TextDlgPrompt.h"
 
 int TextDlgPrompt::run() {

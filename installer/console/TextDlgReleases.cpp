@@ -1,3 +1,5 @@
+// The releases page: the catalogue's releases by product, products ticked and one release
+// chosen per product.
 #include "installer/console/TextDlgReleases.h"
 
 #include <sstream>

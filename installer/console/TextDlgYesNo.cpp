@@ -1,3 +1,4 @@
+// A yes/no question.
 #include "installer/console/TextDlgYesNo.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The work behind the console wizard's pages: the catalogue rated and pruned, the builds of
+// the selected releases loaded, their cautions shown and the package manager configured.
 #include "installer/console/WizardWork.h"
 
 #include "installer/catalogue/Release.h"

@@ -1,3 +1,5 @@
+// The console's output broken into lines that fit the terminal, at word boundaries (between
+// characters of East Asian scripts).
 #include "installer/console/WrappingStreamBuf.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The downloader over libcurl's easy interface: redirects, HTTP errors, time-outs, size caps
+// and the proxy.
 #include "installer/downloads/CurlDownloader.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,4 @@
+// One libcurl easy handle, released with the object; the first one initialises the library.
 #include "installer/downloads/CurlHandle.h"
 
 #include <mutex>

@@ -1,3 +1,5 @@
+// The download of small single resources by URL (product icons), with short time-outs and a
+// size cap.
 #include "installer/downloads/DownloadUrl.h"
 
 #include <curl/curl.h>

@@ -1,3 +1,5 @@
+// Fetches one file of a package source from its mirrors in rotation, with the retries and
+// waits of the run's download settings.
 #include "installer/downloads/Downloader.h"
 
 #include <boost/filesystem.hpp>

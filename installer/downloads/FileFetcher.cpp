@@ -1,3 +1,5 @@
+// Turns a file of the package source into a local file: used in place from a local copy,
+// downloaded from the mirror otherwise.
 #include "installer/downloads/FileFetcher.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// A download into a local file, emptied before each retry, a link in its place refused.
 #include "installer/downloads/FileTarget.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Checks of the file names and paths a package source gives before they become local paths
+// or parts of URLs.
 #include "installer/downloads/MirrorPath.h"
 
 #include <sys/stat.h>

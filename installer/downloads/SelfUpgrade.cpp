@@ -1,3 +1,5 @@
+// The installer's replacement by the exact version a catalogue demands: the check of the
+// demand and the download of that version.
 #include "installer/downloads/SelfUpgrade.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The self-upgrade's cache of installer versions, each checked against its ".md5sum" before
+// it is trusted.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The restart of the program as the version the self-upgrade fetched, with the same command
+// line.
 #include <unistd.h>
 
 #include <cerrno>

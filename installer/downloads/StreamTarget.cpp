@@ -1,3 +1,4 @@
+// A download into a caller's stream, which a retry writes over from where it started.
 #include "installer/downloads/StreamTarget.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A background installation: the program detaches, and the caller hears "Installation
+// started" only once the detached process holds the instance lock.
 #include "installer/driver/BackgroundStart.h"
 
 #include <fcntl.h>

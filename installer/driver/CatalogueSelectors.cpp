@@ -1,3 +1,5 @@
+// The selector words' view of the loaded catalogue: its releases with their products,
+// versions and tiers, and the installed products.
 #include "installer/driver/CatalogueSelectors.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The command interface: a command word, selector words and options read into the options
+// object, with each command's help and the shell-completion listing.
 #include "installer/driver/CommandInterface.h"
 
 #include <boost/program_options/errors.hpp>

@@ -1,3 +1,5 @@
+// The program's command line: the legacy long options or the command interface, chosen by
+// the first argument.
 #include "installer/driver/CommandLine.h"
 
 #include "installer/driver/CommandInterface.h"

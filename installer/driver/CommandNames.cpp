@@ -1,3 +1,5 @@
+// Checks of the setting and preset names given on the command line against what the loaded
+// builds offer, before anything changes.
 #include "installer/driver/CommandNames.h"
 
 #include <boost/algorithm/string/predicate.hpp>

@@ -1,3 +1,5 @@
+// The command table of the command interface: each command's option groups, help text,
+// conflicting and required options, and what it sets at once.
 #include "installer/driver/CommandOptions.h"
 
 #include <boost/format.hpp>

@@ -1,3 +1,5 @@
+// The job of an earlier run cut after its package step began: read from its record, changes
+// that cannot finish it refused, and this run's job joined with it.
 #include "installer/driver/CutJob.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The older command-line grammar of long options without a command word, each applied to
+// the options in the order given, retired ones accepted with a warning.
 #include "installer/driver/LegacyOptions.h"
 
 #include <getopt.h>

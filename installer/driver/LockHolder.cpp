@@ -1,3 +1,5 @@
+// What a refused run tells of the process that holds the instance lock: a web wizard
+// waiting for its browser, or a run whose installation is under way.
 #include "installer/driver/LockHolder.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// The non-interactive command line: catalogue queries and listings answered, and for a
+// change the requests made, the system examined, packages resolved and installed.
 #include "installer/driver/NonInteractiveDriver.h"
 
 #include <iostream>

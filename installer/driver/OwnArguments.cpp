@@ -1,3 +1,5 @@
+// The program's own argument words that hold a secret, overwritten in place so that
+// /proc/<pid>/cmdline shows them masked.
 #include "installer/driver/OwnArguments.h"
 
 #include <cstring>

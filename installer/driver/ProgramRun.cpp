@@ -1,3 +1,5 @@
+// The program's run, from the check of the caller to the wizard or driver under the
+// instance lock, and the exit status the entry makes of what escapes it.
 #include "installer/driver/ProgramRun.h"
 
 #include <sys/stat.h>

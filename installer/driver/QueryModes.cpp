@@ -1,3 +1,5 @@
+// The modes that only ask something and take no instance lock: service start, version,
+// help, lock status and the stop of a running instance.
 #include "installer/driver/QueryModes.h"
 
 #include <signal.h>

@@ -1,3 +1,5 @@
+// The selector words of the command interface told apart against the catalogue, and each
+// command's request that turns them into the run's selections.
 #include "installer/driver/Selectors.h"
 
 #include <algorithm>

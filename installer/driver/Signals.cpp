@@ -1,3 +1,4 @@
+// The program's one signal handler: SIGINT, SIGHUP and SIGTERM record a stop request.
 #include "installer/driver/Signals.h"
 
 #include <signal.h>

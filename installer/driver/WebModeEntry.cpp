@@ -1,3 +1,5 @@
+// The entry of the web wizard's modes: page server and backend loop started with the run's
+// options, the wizard's self-upgrade and restart, and the detached service start.
 #include "installer/driver/WebModeEntry.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The mirror that stopped answering while apt-get fetched the packages, read from apt's
+// "Failed to fetch" lines, for the advice of a failed run.
 #include "installer/install/AptFetchFailure.h"
 
 #include <cctype>

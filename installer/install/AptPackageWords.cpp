@@ -1,3 +1,5 @@
+// The words that name a package list on apt-get's command line, and the checks of Debian
+// version and architecture texts.
 #include "installer/install/AptPackageWords.h"
 
 #include <cctype>

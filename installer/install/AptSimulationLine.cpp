@@ -1,3 +1,5 @@
+// One line of apt-get's simulation read as the change it announces: install or upgrade,
+// configure, or removal.
 #include "installer/install/AptSimulationLine.h"
 
 #include <boost/regex.hpp>

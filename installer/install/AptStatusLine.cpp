@@ -1,3 +1,5 @@
+// One record of apt-get's status channel (downloads, dpkg's step on a package, errors),
+// found even in the middle of an output line.
 #include "installer/install/AptStatusLine.h"
 
 #include <cstdlib>

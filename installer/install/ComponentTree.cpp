@@ -1,3 +1,5 @@
+// The installer's view of the loaded component tree: its package lists, its bootstrapper
+// actions and the base build's environment.
 #include "installer/install/ComponentTree.h"
 
 #include "installer/catalogue/Build.h"

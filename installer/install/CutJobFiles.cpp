@@ -1,3 +1,5 @@
+// The one home of the failure flag and the job record beside it: their paths below a root,
+// and their reading, writing and removal with the trust checks of the record.
 #include "installer/install/CutJobFiles.h"
 
 #include <fcntl.h>

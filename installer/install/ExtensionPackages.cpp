@@ -1,3 +1,5 @@
+// The product's extensions, removed before PREP and installed after POST by the product's
+// extension tool, their codes and addresses checked first.
 #include "installer/install/ExtensionPackages.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The installer of Debian-family systems: apt-get's simulation resolves the list, one
+// apt-get run installs it, following dpkg's progress and retrying on its lock.
 #include "installer/install/InstallDeb.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The installer of RedHat-family systems: the transaction script resolves (--solve) and
+// carries out (--perform) the list, and repairs what a cut run left.
 #include "installer/install/InstallYum.h"
 
 #include <sys/stat.h>

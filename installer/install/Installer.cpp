@@ -1,3 +1,5 @@
+// The installation engine shared by both package managers: download, PREP, the package
+// step, POST, the failure flag, the job record and the repair of cut runs.
 #include "installer/install/Installer.h"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// Chooses the installer for the system that the configurator configures.
 #include "installer/install/InstallerFactory.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The values of the run's options that the installers read, taken from the options.
 #include "installer/install/InstallerSettings.h"
 
 #include "common/system/Opsys.h"

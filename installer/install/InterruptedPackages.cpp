@@ -1,3 +1,5 @@
+// What a cut package manager left behind: dpkg's journal of pending updates and the
+// packages dpkg or rpm holds unfinished.
 #include "installer/install/InterruptedPackages.h"
 
 #include <cstdlib>

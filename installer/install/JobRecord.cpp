@@ -1,3 +1,5 @@
+// The record of what a run was doing when its package step began, written and read as
+// root's own file, and the command that finishes it.
 #include "installer/install/JobRecord.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// A package-manager run of the package step, read to its end without interruption points
+// so that a stop never cuts a transaction.
 #include "installer/install/PackageStepCommand.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The packages of a list as a package manager's command line names them, each checked
+// against that manager's grammars.
 #include "installer/install/PackageWords.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The installer's package list extended by what the package manager's resolve reports,
+// without adding what the list already holds.
 #include "installer/install/ResolvedList.h"
 
 #include <memory>

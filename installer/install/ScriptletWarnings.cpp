@@ -1,3 +1,5 @@
+// rpm's warnings of failed scriptlets, picked from a package step's output and shown again
+// at its end.
 #include "installer/install/ScriptletWarnings.h"
 
 #include "common/base/Log.h"

@@ -1,3 +1,5 @@
+// The history of installation runs (dw_action_time.xml): one record appended per run, a
+// damaged file moved aside rather than overwritten.
 #include "installer/install/TimeReport.h"
 
 #include <sys/stat.h>

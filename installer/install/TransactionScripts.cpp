@@ -1,3 +1,4 @@
+// Hands the transaction scripts the program carries to the yum/dnf configurator.
 #include "installer/install/TransactionScripts.h"
 
 #include "installer/configurators/YumConfigurator.h"

@@ -1,3 +1,5 @@
+// The package arguments of the transaction script's command line, and the checks of RPM
+// version and architecture texts.
 #include "installer/install/YumPackageArguments.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// One line of the transaction script's solve run read as a package installed, upgraded or
+// removed.
 #include "installer/install/YumSolveLine.h"
 
 YumSolveLine YumSolveLine::parse(const std::string& line) {

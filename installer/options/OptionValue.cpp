@@ -1,3 +1,5 @@
+// Readers of the typed option values that the rc file and the command lines give, read whole
+// with their range checked.
 #include "installer/options/OptionValue.h"
 
 #include <arpa/inet.h>

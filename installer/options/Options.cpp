@@ -1,3 +1,4 @@
+// The run's options: their defaults and the five sources they are read from, in order.
 #include "installer/options/Options.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The rc file ".deckwrightrc": NAME = VALUE lines of defaults for every run, read only when
+// only root can have written it.
 #include "installer/options/RcFile.h"
 
 #include <cctype>

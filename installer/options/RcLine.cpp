@@ -1,3 +1,4 @@
+// The NAME = VALUE line grammar of the rc file, options.ini and the set-option form.
 #include "installer/options/RcLine.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,4 @@
+// Reads the saved settings file (options.ini): a section per product, a line per setting.
 #include "installer/options/SavedSettingsReader.h"
 
 #include <cerrno>

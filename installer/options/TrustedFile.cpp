@@ -1,3 +1,5 @@
+// Reads a configuration file that steers a run as root only when nobody but root can have
+// written it.
 #include "installer/options/TrustedFile.h"
 
 #include <fcntl.h>

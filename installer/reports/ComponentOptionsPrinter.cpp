@@ -1,3 +1,4 @@
+// The settings a component owns, in the text of the components listing.
 #include "installer/reports/ComponentOptionsPrinter.h"
 
 #include "common/base/error.h"

@@ -1,3 +1,5 @@
+// The settings a component owns, as the "options" child of its element in the XML
+// components listing.
 #include "installer/reports/ComponentOptionsXml.h"
 
 #include <tinyxml.h>

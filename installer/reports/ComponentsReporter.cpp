@@ -1,3 +1,5 @@
+// The components listing: the components of the selected releases with their install modes,
+// in text or XML.
 #include "installer/reports/ComponentsReporter.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,4 @@
+// The installation types of the products that are not yet installed.
 #include "installer/reports/InstallationTypesReporter.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,4 @@
+// The operating systems of the selected releases' builds, with the build file of each.
 #include "installer/reports/OSListReporter.h"
 
 #include <iomanip>

@@ -1,3 +1,5 @@
+// The packages a change installs, upgrades or removes: the dry run's answer and the package
+// part of a problem report.
 #include "installer/reports/PackagesReporter.h"
 
 #include <tinyxml.h>

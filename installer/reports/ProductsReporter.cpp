@@ -1,3 +1,4 @@
+// The products listing: each product of the catalogue once.
 #include "installer/reports/ProductsReporter.h"
 
 #include <tinyxml.h>

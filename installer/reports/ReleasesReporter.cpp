@@ -1,3 +1,5 @@
+// The releases listing: the catalogue's releases, or those that bring updates, of the
+// selected products.
 #include "installer/reports/ReleasesReporter.h"
 
 #include <tinyxml.h>

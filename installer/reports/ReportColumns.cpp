@@ -1,3 +1,4 @@
+// Columns of the text listings.
 #include "installer/reports/ReportColumns.h"
 
 #include <iomanip>

@@ -1,3 +1,5 @@
+// The status document every report starts from: status, message and error class, in text or
+// XML, masked like the log.
 #include "installer/reports/Reporter.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The products' package sources as the package manager's configuration lines, without their
+// credentials.
 #include "installer/reports/SourcesReporter.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// The state of the current or last run, read from the shared status block, for
+// --query-status.
 #include "installer/reports/StatusReporter.h"
 
 #include <tinyxml.h>

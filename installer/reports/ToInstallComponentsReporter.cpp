@@ -1,3 +1,5 @@
+// The component lines of a problem report: request, state, what the run does and the
+// versions.
 #include "installer/reports/ToInstallComponentsReporter.h"
 
 #include "installer/components/ComponentManager.h"

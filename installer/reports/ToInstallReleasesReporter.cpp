@@ -1,3 +1,4 @@
+// The release lines of a problem report: status, product, release, update mode and a note.
 #include "installer/reports/ToInstallReleasesReporter.h"
 
 #include "installer/catalogue/BuildManager.h"

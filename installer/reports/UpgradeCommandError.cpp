@@ -1,3 +1,4 @@
+// The error of an "upgrade" command given without a release, telling the operator what to add.
 #include "installer/reports/UpgradeCommandError.h"
 
 #include "common/base/Messages.h"

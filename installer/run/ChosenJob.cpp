@@ -1,3 +1,5 @@
+// The job record of a change chosen in a wizard: product, release and the components it
+// adds and removes.
 #include "installer/run/ChosenJob.h"
 
 #include "common/packages/Version.h"

@@ -1,3 +1,5 @@
+// The installation run's pieces: component and package requests applied and checked, the
+// installation with its examinations, and an interrupted earlier run completed.
 #include "installer/run/InstallRun.h"
 
 #include <sys/stat.h>

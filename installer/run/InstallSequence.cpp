@@ -1,3 +1,5 @@
+// The installation of the chosen change in its one order of steps, from examination to
+// apply, as every front end runs it.
 #include "installer/run/InstallSequence.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// Where the program's log lies and its opening for a run, with the per-run log files beyond
+// their keep count removed.
 #include "installer/run/LogSetup.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// What the resolution adds or removes beyond the selection, logged for a run that cannot
+// ask the operator.
 #include "installer/run/LoggedAffected.h"
 
 #include "common/base/Log.h"

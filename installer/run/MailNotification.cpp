@@ -1,3 +1,5 @@
+// Mails this run's log to the notify address, with the masked mail copy of the log
+// attached.
 #include "installer/run/MailNotification.h"
 
 #include "common/base/FormatMessage.h"

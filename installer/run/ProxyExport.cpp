@@ -1,3 +1,5 @@
+// Makes the options' proxy effective for the run: the downloads' settings and the proxy's
+// address, without credentials, exported to the environment.
 #include "installer/run/ProxyExport.h"
 
 #include <cstdlib>

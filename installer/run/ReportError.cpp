@@ -1,3 +1,5 @@
+// The problem report to the maker: the run's facts and failure text in one XML document,
+// masked and handed to the detached sender program.
 #include "installer/run/ReportError.h"
 
 #include <tinyxml.h>

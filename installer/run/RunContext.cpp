@@ -1,3 +1,5 @@
+// The objects a front end keeps for its whole run, made in fixed order: repository,
+// catalogue, loaded builds, configurator and component status.
 #include "installer/run/RunContext.h"
 
 #include "common/base/FormatMessage.h"

@@ -1,3 +1,5 @@
+// What the problem report says about the run, stored as the run gets there, and the
+// reports of failures and examinations sent.
 #include "installer/run/RunReports.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The installer's self-upgrade: the version the catalogue demands fetched into the cache
+// and run with the same command line, or a wizard's choices so far.
 #include "installer/run/SelfUpgradeRun.h"
 
 #include "common/system/SystemCommandRunner.h"

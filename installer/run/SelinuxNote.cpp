@@ -1,3 +1,4 @@
+// Puts the SELinux mode into the log when a run fails.
 #include "installer/run/SelinuxNote.h"
 
 #include <unistd.h>

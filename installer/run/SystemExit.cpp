@@ -1,3 +1,5 @@
+// The way out of a run: exit_success() and exit_error() mail the log, log the outcome and
+// throw SystemExit.
 #include "installer/run/SystemExit.h"
 
 #include <iostream>

@@ -1,3 +1,5 @@
+// The web backend's component tree answer, per product in tree order with the changeset's
+// marks, and the answer naming what the resolution added or removed.
 #include "installer/web/ComponentsAnswer.h"
 
 #include <tinyxml.h>

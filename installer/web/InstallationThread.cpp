@@ -1,3 +1,5 @@
+// The web wizard's installation on a thread of its own: its failures handled there, and the
+// exit and interruption saved to be thrown again on the loop's thread.
 #include "installer/web/InstallationThread.h"
 
 #include "common/base/error.h"

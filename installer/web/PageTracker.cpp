@@ -1,3 +1,4 @@
+// The wizard pages the operator has reached, in order; the current one is the last.
 #include "installer/web/PageTracker.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The web backend's settings answer, nested as the settings nest with secret values shown
+// as a placeholder, and the placeholders dropped again from what the page sends back.
 #include "installer/web/ParamsAnswer.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,5 @@
+// Who listens on a TCP port of this machine (process and user), read from /proc, for the
+// message when the wizard's port is taken.
 #include "installer/web/PortHolder.h"
 
 #include <dirent.h>

@@ -1,3 +1,5 @@
+// The web backend's releases answer: each product of the catalogue with its releases for
+// this system, and the proposals of the releases compatibility check.
 #include "installer/web/ReleasesAnswer.h"
 
 #include <tinyxml.h>

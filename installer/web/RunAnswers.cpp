@@ -1,3 +1,5 @@
+// The web backend's answers of the run: the preferences (a proxy password never shown), the
+// installation's progress and the examination's warnings.
 #include "installer/web/RunAnswers.h"
 
 #include <tinyxml.h>

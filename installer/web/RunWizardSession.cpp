@@ -1,3 +1,5 @@
+// The web wizard's session of the program's run: catalogue, builds, selection, examination,
+// settings and the installation job, made as the other front ends make them.
 #include "installer/web/RunWizardSession.h"
 
 #include <set>

@@ -1,3 +1,5 @@
+// The background fetch of the installer version that the catalogue requires, ending ready
+// or failed without anything leaving its thread.
 #include "installer/web/SelfUpgradeJob.h"
 
 #include <exception>

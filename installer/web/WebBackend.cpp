@@ -1,3 +1,5 @@
+// The web backend's loop: requests taken one at a time and dispatched, the page server kept
+// running, stops and the restart after a self-upgrade handled.
 #include "installer/web/WebBackend.h"
 
 #include <stdlib.h>

@@ -1,3 +1,5 @@
+// The page-server process of the web wizard: forked from the installer, tied to its life,
+// its address announced with the secret, and stopped.
 #include "installer/web/WebServerProcess.h"
 
 #include <fcntl.h>
