@@ -859,17 +859,7 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
     REQUIRE_PRIVATE_IPC();
     start();
-    ask("get_releases_list");
-    ask("product_selection",
-        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
-        "installation_type=\"\"/></products>");
-    ask("get_components_list");
-    ask("component_selection",
-        "<products><product id=\"vexon\"><components><component "
-        "id=\"base\" state=\"install\"/></components></product></products>");
-    ask("set_component_params",
-        "<products><product id=\"vexon\"><settings><setting "
-        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
     const std::string page = ask("get_current_page");
     ASSERT_NE(std::string::npos, page.find("<page id=\"installation\"")) << page;
 
@@ -900,17 +890,7 @@ TEST_F(WebBackendTest, AFailedInstallationIsToldAsFailed) {
     REQUIRE_PRIVATE_IPC();
     session_.installationFails = true;
     start();
-    ask("get_releases_list");
-    ask("product_selection",
-        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
-        "installation_type=\"\"/></products>");
-    ask("get_components_list");
-    ask("component_selection",
-        "<products><product id=\"vexon\"><components><component "
-        "id=\"base\" state=\"install\"/></components></product></products>");
-    ask("set_component_params",
-        "<products><product id=\"vexon\"><settings><setting "
-        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
     session_.installing.open();
     std::string answer;
     for (int turn = 0; turn < 10000; ++turn) {
@@ -933,17 +913,7 @@ TEST_F(WebBackendTest, AStopAfterTheInstallationEndedEndsTheWizardAndKeepsItsOut
     if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
     REQUIRE_PRIVATE_IPC();
     start();
-    ask("get_releases_list");
-    ask("product_selection",
-        "<products><product id=\"vexon\" release_id=\"vexon-18.0\" "
-        "installation_type=\"\"/></products>");
-    ask("get_components_list");
-    ask("component_selection",
-        "<products><product id=\"vexon\"><components><component "
-        "id=\"base\" state=\"install\"/></components></product></products>");
-    ask("set_component_params",
-        "<products><product id=\"vexon\"><settings><setting "
-        "id=\"hostname\" value=\"x.example\"/></settings></product></products>");
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
     session_.installing.open();
     // The job has ended once it has recorded its outcome.
     const auto finished = [] {
