@@ -63,7 +63,14 @@ unshare --mount --ipc sh -eu -c '
         waited=$((waited + 1)); [ "$waited" -lt 600 ] || fail "the wizard did not restart"
         sleep 0.05
     done
-    tr "\0" " " < "/proc/$wizard/cmdline" > "$work/cmdline"
+    # Between the switch of its executable and the setting up of its new
+    # arguments, an exec shows an empty command line: wait for the words.
+    : > "$work/cmdline"
+    until [ -s "$work/cmdline" ]; do
+        waited=$((waited + 1)); [ "$waited" -lt 1200 ] || fail "no command line after the restart"
+        tr "\0" " " < "/proc/$wizard/cmdline" > "$work/cmdline" || true
+        [ -s "$work/cmdline" ] || sleep 0.05
+    done
     grep -q -- "--set-user-interaction-mode textUI" "$work/cmdline" || fail "no state: $(cat "$work/cmdline")"
     grep -q -- "--proxy-user operator" "$work/cmdline" || fail "no proxy: $(cat "$work/cmdline")"
     ! grep -q "Pr0xy-S3cret" "$work/cmdline" || fail "the password is on the command line"
