@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -62,6 +65,20 @@ installed_versions_t installedVersions(const BuildManager::releases_t& all) {
 }
 
 }  // namespace
+
+void BuildManager::prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
+                                    const std::vector<std::string>& keep) {
+    prepareForWizard(repository, tiers, keep, Opsys());
+}
+
+void BuildManager::prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
+                                    const std::vector<std::string>& keep, const Opsys& system) {
+    calculateReleasesState(repository, system);
+    checkUpgradeFromNotSupportedVersions(tiers, system);
+    removeNotActualReleases();
+    removeReleasesHiddenForCleanInstall();
+    cropReleasesByTags(tiers, keep);
+}
 
 void BuildManager::removeNotActualReleases() {
     Log{Log::DEBUG} << "DEBUG: Removing not actual releases...";

@@ -14,11 +14,8 @@ void CautionCollector::visit(BuildManager::release_ptr release) {
 }
 
 void prepare_catalogue(driver::RunContext& run) {
-    BuildManager& catalogue = *run.catalogue;
-    catalogue.calculateReleasesState(run.repository);
-    catalogue.removeNotActualReleases();
-    catalogue.cropReleasesByTags(run.selections.tiers, run.selections.releaseIds);
-    catalogue.checkUpgradeFromNotSupportedVersions(run.selections.tiers);
+    run.catalogue->prepareForWizard(run.repository, run.selections.tiers,
+                                    run.selections.releaseIds);
 }
 
 void load_builds(driver::RunContext& run, DlgMaker& maker) {

@@ -98,7 +98,8 @@ void RunWizardSession::readCatalogue(const std::string& source, const std::strin
                         CatalogueSettings::ofOptions(options_, run_->selections, run_->downloads),
                         *catalogue)
             .read(getFileName(source));
-        catalogue->calculateReleasesState(run_->repository);
+        catalogue->prepareForWizard(run_->repository, run_->selections.tiers,
+                                    run_->selections.releaseIds);
         run_->catalogue = std::move(catalogue);
     }
 }
