@@ -50,6 +50,10 @@ TEST(LoginThrottle, AFullThrottleForgetsTheNetworkUnseenLongestFirst) {
     LoginStanding standing;
     EXPECT_EQ(throttle.admit("192.0.2.1", kStart + 20, &standing), 0);  // seen again
     throttle.failed("192.0.2.3", kStart + 20);
+    // Two networks fill it: the third's failure leaves 192.0.2.2 no failure
+    // to wait for, not even the one whose wait would still run.
+    EXPECT_EQ(0, throttle.failures("192.0.2.2"));
+    EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 10));
     EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 20));
     EXPECT_FALSE(throttle.allowed("192.0.2.1", kStart + 1));
     EXPECT_FALSE(throttle.allowed("192.0.2.3", kStart + 20));

@@ -497,6 +497,31 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     EXPECT_EQ(lapsed.find(signedOut), std::string::npos);
 }
 
+// A post of the login form's own token that lacks the login or the password
+// field is no login: the form comes back as first shown, and nothing is
+// checked or counted against the address.
+TEST_F(PasswordLoginTest, APostWithoutBothFieldsIsNoLogin) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    const struct {
+        const char* what;
+        const char* fields;
+    } rows[] = {
+        {"no password field", "login=root"},
+        {"no login field", "password=right+horse"},
+    };
+    for (const auto& row : rows) {
+        Browser browser;
+        const std::string token = tokenOf(request(browser, "GET", "/page"));
+        const std::string page = request(browser, "POST", "/page",
+                                         std::string(row.fields) + "&csrf_token=" + token);
+        EXPECT_TRUE(isLoginPage(page)) << row.what << "\n" << page;
+        EXPECT_EQ(page.find(Messages().get("web_bad_login")), std::string::npos) << row.what;
+        EXPECT_EQ(state_->throttle().failures(browser.address), 0) << row.what;
+        EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
+    }
+}
+
 TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
     if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
     PamServices::enter();
