@@ -147,9 +147,9 @@ class BuildManager {
     /// installation.
     void removeReleasesHiddenForCleanInstall();
     /// The tier filter: per product and tier the newest release carrying the
-    /// tier stays (by version, wherever the catalogue lists it), current releases and those named in keep stay, a release
-    /// promoted to a tier no earlier one took is set aside, the rest go.
-    /// No tiers: nothing changes.
+    /// tier stays (by version, wherever the catalogue lists it), current releases and those named
+    /// in keep stay, a release promoted to a tier no earlier one took is set aside, the rest go. No
+    /// tiers: nothing changes.
     void cropReleasesByTags(const std::vector<std::string>& tiers,
                             const std::vector<std::string>& keep);
     /// Drops release from the main list; nothing when it is gone or absent.

@@ -11,8 +11,8 @@
 #include <atomic>
 #include <boost/filesystem.hpp>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -513,8 +513,8 @@ TEST_F(PasswordLoginTest, APostWithoutBothFieldsIsNoLogin) {
     for (const auto& row : rows) {
         Browser browser;
         const std::string token = tokenOf(request(browser, "GET", "/page"));
-        const std::string page = request(browser, "POST", "/page",
-                                         std::string(row.fields) + "&csrf_token=" + token);
+        const std::string page =
+            request(browser, "POST", "/page", std::string(row.fields) + "&csrf_token=" + token);
         EXPECT_TRUE(isLoginPage(page)) << row.what << "\n" << page;
         EXPECT_EQ(page.find(Messages().get("web_bad_login")), std::string::npos) << row.what;
         EXPECT_EQ(state_->throttle().failures(browser.address), 0) << row.what;
@@ -530,7 +530,8 @@ TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
         EXPECT_TRUE(isLoginPage(logIn(browser, "wrong"))) << "login " << i;
         const std::string accepted = logIn(browser, "right+horse");
         EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos)
-            << "login " << i << "\n" << accepted;
+            << "login " << i << "\n"
+            << accepted;
     }
 }
 
@@ -640,8 +641,7 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
     // long; one served beside the checks comes well within half of it.
     const long holdMicroseconds = 6000000;
     const long unheldMilliseconds = holdMicroseconds / 1000 / 2;
-    if (!wrapped())
-        return PamServices("root:right horse:common-auth\n", holdMicroseconds).rerun();
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", holdMicroseconds).rerun();
     PamServices::enter();
     const int attackers = 3;
     std::atomic<int> answered{0};
