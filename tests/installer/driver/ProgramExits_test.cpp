@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/install/CutJobFiles.h"
+#include "installer/install/JobRecord.h"
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/support/sandbox/MirrorServer.h"
 
@@ -196,6 +198,40 @@ TEST_F(ProgramExits, TheStatusQueryOfABusyInstallerIsWhatItsHelpSays) {
     }
     EXPECT_EQ(0, program.run("stop").exitCode);
     EXPECT_EQ(2, holderExit(*holder));
+}
+
+// The status after a cut run names the command that finishes the job its
+// record holds, as the run wrote it before its package step; a flag
+// without a record (an earlier version's) names the plain update.
+TEST_F(ProgramExits, TheStatusOfACutRunNamesTheCommandThatFinishesItsJob) {
+    JobRecord job;
+    job.operation = "add";
+    job.product = "vexon";
+    job.release = "vexon-18.0";
+    job.added = {"webmail"};
+    const struct {
+        const char* what;
+        bool record;
+        const char* named;
+    } rows[] = {
+        {"a readable record", true, "Run 'deckwright add vexon --components webmail' to finish"},
+        {"a flag alone", false, "Run 'deckwright update' to finish"},
+    };
+    for (const auto& row : rows) {
+        root->runInside([&] {
+            const CutJobFiles files;
+            files.raiseFlag();
+            if (row.record) files.write(job);
+            return 0;
+        });
+        const ProgramOutcome status = program.run("--query-status");
+        root->runInside([] {
+            CutJobFiles().remove();
+            return 0;
+        });
+        EXPECT_EQ(0, status.exitCode) << row.what;
+        EXPECT_TRUE(contains(status.out, row.named)) << row.what << "\n" << status.out;
+    }
 }
 
 // The web wizard's mode serves until it is stopped: once the program is
