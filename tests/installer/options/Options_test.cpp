@@ -97,6 +97,8 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     const Step packages{Step::ACTION, "show-packages", Options::ACTION_PACKAGES, ""};
     const Step releases{Step::ACTION, "show-releases", Options::ACTION_RELEASES, ""};
     const Step components{Step::ACTION, "show-components", Options::ACTION_COMPONENTS, ""};
+    // The command "list" without a product lists the products.
+    const Step products{Step::ACTION, "list", Options::ACTION_PRODUCTS, ""};
     const Step webUI{Step::INTERACTION, "set-user-interaction-mode", 0, "webUI"};
     const Step textUI{Step::INTERACTION, "set-user-interaction-mode", 0, "textUI"};
     const Step all{Step::PRODUCT, "install-everything", Options::SELECT_ALL, "vexon"};
@@ -115,6 +117,7 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
         {{releases, components}, conflictText("show-components", "show-releases")},
         {{components, releases}, conflictText("show-releases", "show-components")},
         {{components, components}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_COMPONENTS},
+        {{releases, products}, conflictText("list", "show-releases")},
         {{everything, packages, releases}, conflictText("show-releases", "install-everything")},
         // A mode other than the non-interactive one and an action, both ways.
         {{web, components}, conflictText("show-components", "web-interface")},
