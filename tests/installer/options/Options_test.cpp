@@ -99,6 +99,8 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     const Step components{Step::ACTION, "show-components", Options::ACTION_COMPONENTS, ""};
     // The command "list" without a product lists the products.
     const Step products{Step::ACTION, "list", Options::ACTION_PRODUCTS, ""};
+    const Step feedbackOn{Step::ACTION, "enable-feedback", Options::ACTION_FEEDBACK_ON, ""};
+    const Step feedbackOff{Step::ACTION, "disable-feedback", Options::ACTION_FEEDBACK_OFF, ""};
     const Step webUI{Step::INTERACTION, "set-user-interaction-mode", 0, "webUI"};
     const Step textUI{Step::INTERACTION, "set-user-interaction-mode", 0, "textUI"};
     const Step all{Step::PRODUCT, "install-everything", Options::SELECT_ALL, "vexon"};
@@ -118,6 +120,7 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
         {{components, releases}, conflictText("show-releases", "show-components")},
         {{components, components}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_COMPONENTS},
         {{releases, products}, conflictText("list", "show-releases")},
+        {{feedbackOn, feedbackOff}, conflictText("disable-feedback", "enable-feedback")},
         {{everything, packages, releases}, conflictText("show-releases", "install-everything")},
         // A mode other than the non-interactive one and an action, both ways.
         {{web, components}, conflictText("show-components", "web-interface")},
