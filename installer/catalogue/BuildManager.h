@@ -128,8 +128,6 @@ class BuildManager {
     /// installation dropped, and the tier filter applied (keep: the release
     /// ids the operator named).
     void prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
-                          const std::vector<std::string>& keep);
-    void prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
                           const std::vector<std::string>& keep, const Opsys& system);
 
     // Pruning, run in this order after calculateReleasesState.

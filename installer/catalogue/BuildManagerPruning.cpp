@@ -8,7 +8,6 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
-#include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -65,11 +64,6 @@ installed_versions_t installedVersions(const BuildManager::releases_t& all) {
 }
 
 }  // namespace
-
-void BuildManager::prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
-                                    const std::vector<std::string>& keep) {
-    prepareForWizard(repository, tiers, keep, Opsys());
-}
 
 void BuildManager::prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
                                     const std::vector<std::string>& keep, const Opsys& system) {

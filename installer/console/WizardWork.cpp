@@ -2,6 +2,7 @@
 // the selected releases loaded, their cautions shown and the package manager configured.
 #include "installer/console/WizardWork.h"
 
+#include "common/system/Opsys.h"
 #include "installer/catalogue/Release.h"
 #include "installer/console/DlgMaker.h"
 #include "installer/options/Options.h"
@@ -14,8 +15,8 @@ void CautionCollector::visit(BuildManager::release_ptr release) {
 }
 
 void prepare_catalogue(driver::RunContext& run) {
-    run.catalogue->prepareForWizard(run.repository, run.selections.tiers,
-                                    run.selections.releaseIds);
+    run.catalogue->prepareForWizard(run.repository, run.selections.tiers, run.selections.releaseIds,
+                                    Opsys());
 }
 
 void load_builds(driver::RunContext& run, DlgMaker& maker) {
