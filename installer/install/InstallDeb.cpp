@@ -101,6 +101,33 @@ void addAptCause(error& failure, const std::string& output, const std::string& u
     }
 }
 
+/// The error of an apt-get run that could not be started or was cut by a
+/// signal: "err_deb_inst_exec" after the runner's words, in that state
+/// where none is set.
+void tellUnstartedRun(error& e, error::State state) {
+    e.push_back(error::SYSTEM, error::REPEAT_USELESS, state, error::SUPPORT_MAYBE);
+    e << Messages().get("err_deb_inst_exec");
+}
+
+/// The details of a failed apt-get run for the problem report, which
+/// "Apt failed to <what> packages:" begins.
+void reportRunFailure(const char* what, const error& failure, const std::string& command, int code,
+                      const std::string& output) {
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+        << "Apt failed to " << what << " packages:" << std::endl
+        << "Error: " << failure.message() << std::endl
+        << "Command line: " << command << std::endl
+        << "Return code: " << code << std::endl
+        << "Output:\n"
+        << output << std::endl;
+}
+
+std::vector<std::string> packageNames(const cpkgs_t& list) {
+    std::vector<std::string> names;
+    for (const Package* package : list) names.push_back(package->getName());
+    return names;
+}
+
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
     DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
     if (!apt) {
@@ -324,8 +351,6 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     // the downloads and dpkg's steps are.
     const std::string command =
         getBaseCommand() + " -o APT::Status-Fd=1" + installVerb(list) + words;
-    std::vector<std::string> names;
-    for (const Package* package : list) names.push_back(package->getName());
     std::string output;
     int code = -1;
     try {
@@ -335,23 +360,15 @@ void InstallDeb::installPackages(cpkgs_t& list) {
         if (productsProgress()) productsProgress()->markInstallationStarted();
         const std::string before = dpkgStatesNow(runner());
         try {
-            code = runApt(command, names, output, Step::INSTALL);
+            code = runApt(command, packageNames(list), output, Step::INSTALL);
         } catch (error& e) {
-            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_UNSURE,
-                        error::SUPPORT_MAYBE);
-            e << Messages().get("err_deb_inst_exec");
+            tellUnstartedRun(e, error::STATE_UNSURE);
             throw;
         }
         if (code != 0) throw installFailure(output, before);
         failOnUnfinished(list);
     } catch (const error& failure) {
-        ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
-            << "Apt failed to install packages:" << std::endl
-            << "Error: " << failure.message() << std::endl
-            << "Command line: " << command << std::endl
-            << "Return code: " << code << std::endl
-            << "Output:\n"
-            << output << std::endl;
+        reportRunFailure("install", failure, command, code, output);
         throw;
     }
     Progress::interruption_point();
@@ -413,31 +430,21 @@ void InstallDeb::fetchPackages() {
     // cache are those it would fetch, from the same sources and proxy.
     const std::string command =
         getBaseCommand() + " -o APT::Status-Fd=1 --download-only" + installVerb(list) + words;
-    std::vector<std::string> names;
-    for (const Package* package : list) names.push_back(package->getName());
     std::string output;
     int code = -1;
     // For the gauge the installation begins with its downloads.
     if (productsProgress()) productsProgress()->markInstallationStarted();
     try {
         try {
-            code = runApt(command, names, output, Step::FETCH);
+            code = runApt(command, packageNames(list), output, Step::FETCH);
         } catch (error& e) {
-            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_STABLE,
-                        error::SUPPORT_MAYBE);
-            e << Messages().get("err_deb_inst_exec");
+            tellUnstartedRun(e, error::STATE_STABLE);
             throw;
         }
         // A download-only run never starts dpkg: no package changed.
         if (code != 0) throw aptRunFailure(output, apt_->lastUpdateError(), true, {});
     } catch (const error& failure) {
-        ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
-            << "Apt failed to download packages:" << std::endl
-            << "Error: " << failure.message() << std::endl
-            << "Command line: " << command << std::endl
-            << "Return code: " << code << std::endl
-            << "Output:\n"
-            << output << std::endl;
+        reportRunFailure("download", failure, command, code, output);
         throw;
     }
 }

@@ -93,6 +93,16 @@ class InstallerSequenceTest : public InstallerTestBase {
         return *installer;
     }
 
+    /// The job of an earlier run that was cut.
+    static JobRecord cutJob() {
+        JobRecord cut;
+        cut.operation = "add";
+        cut.product = "vexon";
+        cut.release = "vexon-18.0";
+        cut.added = {"webmail"};
+        return cut;
+    }
+
     Package alpha{"alpha", "1.0-1"};
     std::unique_ptr<StandInInstaller> installer;
 };
@@ -137,11 +147,7 @@ TEST_F(InstallerSequenceTest, KeepsTheJobBesideTheFlagUntilPostHasRun) {
 // merged one when it changed something; the operator hears of an earlier
 // job that differs from the run's before the package step.
 TEST_F(InstallerSequenceTest, AFailedRunKeepsTheCutJobsRecordUnlessItsPackageStepChangedSomething) {
-    JobRecord cut;
-    cut.operation = "add";
-    cut.product = "vexon";
-    cut.release = "vexon-18.0";
-    cut.added = {"webmail"};
+    const JobRecord cut = cutJob();
     const CutJobFiles files = settings.cutJobFiles();
     struct Row {
         const char* what;
@@ -362,11 +368,7 @@ TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
 // earlier run's flag and record as they were, and runs no package-failure
 // actions, for no package step began.
 TEST_F(InstallerSequenceTest, AStoppedOrFailedFetchChangesNothingOfTheRun) {
-    JobRecord cut;
-    cut.operation = "add";
-    cut.product = "vexon";
-    cut.release = "vexon-18.0";
-    cut.added = {"webmail"};
+    const JobRecord cut = cutJob();
     const CutJobFiles files = settings.cutJobFiles();
     const struct {
         const char* what;
