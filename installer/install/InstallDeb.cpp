@@ -165,7 +165,8 @@ error aptRunFailure(const std::string& output, const std::string& updateError, b
     if (untouched) failure.addMark(error::PACKAGES_UNCHANGED);
     if (!unfinished.empty()) {
         std::string names;
-        for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
+        for (const std::string& package : unfinished)
+            names += (names.empty() ? "" : ", ") + package;
         failure << format_message("err_packages_unfinished", names);
         failure.push_back();
     }

@@ -35,14 +35,13 @@ class InstallDeb : public Installer {
     void installPackages(cpkgs_t& list) override;
     void downloadPackages() override;
     /// Unless the list only removes packages, runs the install run's
-    /// command line with "--download-only" (again
-    /// while dpkg's lock is busy, as the install run does): apt-get fetches
-    /// the package files into its cache, where the package step finds
-    /// them. The run changes no package, so a stop ends it at once; a failed
-    /// run throws the install run's error ("err_debinstall" with apt's
-    /// words and the mirror that stopped answering) marked
-    /// error::PACKAGES_UNCHANGED, after its details went to the problem
-    /// report.
+    /// command line with "--download-only" (again while dpkg's lock is
+    /// busy, as the install run does): apt-get fetches the package files
+    /// into its cache, where the package step finds them. The run changes
+    /// no package, so a stop ends it at once; a failed run throws the
+    /// install run's error ("err_debinstall" with apt's words and the
+    /// mirror that stopped answering) marked error::PACKAGES_UNCHANGED,
+    /// after its details went to the problem report.
     void fetchPackages() override;
     /// Runs "dpkg --configure -a": apt-get refuses to work after an
     /// interrupted dpkg until it has run.

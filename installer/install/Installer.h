@@ -25,8 +25,8 @@ class error;
 /// of what an interrupted run left half done (repairPackageDatabase()); the
 /// package manager's fetch of the package files (fetchPackages()), which a
 /// stop ends and whose failure leaves no flag, no record and no package
-/// changed; the removal of extensions; the job record and the failure flag file; the
-/// bootstrapper packages and PREP; the package step; POST (of every
+/// changed; the removal of extensions; the job record and the failure flag
+/// file; the bootstrapper packages and PREP; the package step; POST (of every
 /// component when the flag was already there); the flag removed; the new
 /// extensions. A failure of the bootstrapper packages or PREP removes the
 /// flag again (when it was not there before) unless the package manager

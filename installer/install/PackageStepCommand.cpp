@@ -67,8 +67,8 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
 }
 
 PackageStepCommand::Result PackageStepCommand::runStoppable(
-    CommandRunner& runner, const std::string& command,
-    const CommandRunner::Environment& variables, Echo echo, const StatusRecords& status) {
+    CommandRunner& runner, const std::string& command, const CommandRunner::Environment& variables,
+    Echo echo, const StatusRecords& status) {
     std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
     Result result;
     // The start of an output line that a status record cut in two.

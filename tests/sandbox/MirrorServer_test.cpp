@@ -187,7 +187,8 @@ TEST_F(MirrorServerTest, AHeldBodyGoesOnOnlyOnceReleased) {
         std::promise<void> firstPiece;
         HeldFetch held;
         held.first_piece = &firstPiece;
-        std::thread client([this, &held] { held.code = heldFetch(mirror_.httpUrl("/file.txt"), held); });
+        std::thread client(
+            [this, &held] { held.code = heldFetch(mirror_.httpUrl("/file.txt"), held); });
         firstPiece.get_future().wait();
         {
             std::lock_guard<std::mutex> lock(held.mutex);

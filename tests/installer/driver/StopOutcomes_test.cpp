@@ -56,10 +56,9 @@ struct Stage {
 
 const Stage kStages[] = {
     {"during the download", nullptr, nullptr, false, false},
-    {"before the package step", "/tmp/hold-vx-bootstrap-preinst",
-     "/tmp/at-vx-bootstrap-preinst", true, false},
-    {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true,
-     true},
+    {"before the package step", "/tmp/hold-vx-bootstrap-preinst", "/tmp/at-vx-bootstrap-preinst",
+     true, false},
+    {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true, true},
     {"after the package step", "/tmp/hold-post", "/tmp/at-post", true, true},
 };
 
@@ -203,9 +202,9 @@ class StopOutcomes : public ::testing::Test {
             << row << "\n" << xml;
 
         EXPECT_EQ("", root_->run("dpkg --audit").output) << row;
-        EXPECT_EQ(stage.bootstrapped,
-                  root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'")
-                      .succeeded())
+        EXPECT_EQ(
+            stage.bootstrapped,
+            root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
             << row;
         EXPECT_EQ(stage.installed,
                   root_->run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded())
@@ -227,8 +226,7 @@ class StopOutcomes : public ::testing::Test {
         const std::string held = kHeldDownload + 1;
         for (const sandbox::MirrorRequest& request : site->server().requests())
             if (request.target.size() >= held.size() &&
-                request.target.compare(request.target.size() - held.size(), held.size(),
-                                       held) == 0)
+                request.target.compare(request.target.size() - held.size(), held.size(), held) == 0)
                 return true;
         return false;
     }

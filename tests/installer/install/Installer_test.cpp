@@ -225,8 +225,9 @@ TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
 TEST_F(InstallerSequenceTest, FlagOfAnEarlierRunMakesPostRunForAllComponents) {
     dir.write("failure.flag", "");
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "post all"}),
-              journal);
+    EXPECT_EQ(
+        (std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "post all"}),
+        journal);
     EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
     EXPECT_NE(std::string::npos, log.text().find("Failure of previous installation was detected"));
 }
@@ -241,7 +242,8 @@ TEST_F(InstallerSequenceTest, PackageFailureRunsFailureActionsOnceAndRethrowsThe
         EXPECT_EQ(installer.failure.message(), e.message());
         EXPECT_EQ(error::PACKAGES, e.e_class);
     }
-    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "pkgs rollback"}),
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged",
+                                        "pkgs rollback"}),
               journal);
     EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "the next run must repeat POST";
 }
@@ -284,7 +286,8 @@ TEST_F(InstallerSequenceTest, AStopOnceThePackageStepBeganWaitsForPostAndTheFlag
             installer.stopDuring = step;
             installer.stopSignal = signal;
             EXPECT_NO_THROW(installer.install()) << step << " " << signal;
-            EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "post"}),
+            EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged",
+                                                "post"}),
                       journal)
                 << step << " " << signal;
             EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << step << " " << signal;
@@ -482,8 +485,8 @@ TEST_F(InstallerSequenceTest, AnInterruptedPackageDatabaseIsRepairedWithoutTheFl
     installer.journalRecovery = true;
     installer.unfinished = {"alpha 1.0-1 (half-configured)"};
     installer.install();
-    EXPECT_EQ((std::vector<std::string>{"download", "recover", "fetch", "prep", "packages 1 flagged",
-                                        "post"}),
+    EXPECT_EQ((std::vector<std::string>{"download", "recover", "fetch", "prep",
+                                        "packages 1 flagged", "post"}),
               journal);
 
     const struct {
@@ -581,7 +584,8 @@ TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
     writeFile(dir.file("plain"), "a file where the flag's folder should be\n");
     settings.failureFlagFile = dir.file("plain/failure.flag");
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1", "post"}), journal);
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1", "post"}),
+              journal);
     EXPECT_NE(std::string::npos,
               log.text().find("occured while trying to process installation failure flag file"));
 }
