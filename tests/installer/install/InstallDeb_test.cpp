@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/base/FormatMessage.h"
+#include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/progress/ProductsProgress.h"
 #include "common/progress/Progress.h"
@@ -34,6 +36,7 @@ const char* const kBase =
 /// The simulation and the fetch of foo, after kBase.
 const char kSimulation[] = " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3'";
 const char kFetch[] = " -o APT::Status-Fd=1 --download-only install 'foo=1:2.0-3'";
+const char kInstallRun[] = " -o APT::Status-Fd=1 install 'foo=1:2.0-3'";
 
 class InstallDebTest : public InstallerTestBase {
   protected:
@@ -654,6 +657,44 @@ TEST_F(InstallDebTest, AFailedFetchSaysWhatTheInstallRunWouldAndThatNoPackageCha
     installer->resolve();
     installer->fetchPackages();
     EXPECT_EQ(1u, local.commands().size()) << ::testing::PrintToString(local.commands());
+    // Nor for one that only adds an extension, which apt-get never sees.
+    ExtCatalogPackage wiki("ext-wiki");
+    tree.requested = {&wiki};
+    local.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 2>&1", "");
+    installer = make();
+    installer->resolve();
+    installer->fetchPackages();
+    EXPECT_EQ(2u, local.commands().size()) << ::testing::PrintToString(local.commands());
+}
+
+// An apt-get run that cannot be started says so before the runner's words,
+// in the install run and in the fetch.
+TEST_F(InstallDebTest, AnAptGetThatCannotStartIsNamed) {
+    for (const bool fetch : {false, true}) {
+        RecordingCommandRunner local;
+        local.answer(std::string(kBase) + kSimulation + " 2>&1", "");
+        local.answer(SourceSysDeb::kQueryCommand, "");
+        local.refuseToStart(std::string(kBase) + (fetch ? kFetch : kInstallRun) + " 2>&1");
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        try {
+            if (fetch) {
+                installer->fetchPackages();
+            } else {
+                cpkgs_t list{&foo};
+                installer->installPackages(list);
+            }
+            ADD_FAILURE() << "a run that never started passed";
+        } catch (const error& e) {
+            EXPECT_EQ(0u, e.message().find(Messages().get("err_deb_inst_exec") +
+                                           "\nCan't start the command (canned)"))
+                << e.message();
+        }
+        const std::string report = ReportErrorStream::takeReport();
+        EXPECT_NE(std::string::npos, report.find("Return code: -1\n")) << report;
+    }
 }
 
 // A stop ends the fetch at once (the install run after it, which a stop

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
@@ -46,6 +47,8 @@ class StandInInstaller : public Installer {
     void fetchPackages() override {
         journal_.push_back("fetch");
         if (stopDuring == "fetch") stopHere();
+        // A stop recorded as apt-get ends, after its last interruption point.
+        if (stopDuring == "fetch's end") Progress::request_stop(stopSignal);
         if (failFetch) throw fetchFailure;
     }
     void recoverInterruptedRun() override {
@@ -416,6 +419,23 @@ TEST_F(InstallerSequenceTest, AStoppedOrFailedFetchChangesNothingOfTheRun) {
                   fileops::exists(files.record()) ? readFile(files.record()) : std::string())
             << row.what;
     }
+}
+
+// A stop that comes as the fetch ends, past its last interruption point, is
+// honoured before the extension tool removes anything.
+TEST_F(InstallerSequenceTest, AStopAsTheFetchEndsIsHonouredBeforeTheExtensionsGo) {
+    ExtCatalogPackage blog("ext-blog");
+    blog.setExtCode("blog");
+    blog.setType(Package::SYSTEM);
+    repository.addPackage(&blog, nullptr);
+    tree.requested = {&alpha, repository.addRemoverFor("ext-blog", "")};
+    settings.extensionTool = "/usr/local/bin/ext-tool";
+    StandInInstaller& installer = make();
+    installer.stopDuring = "fetch's end";
+    installer.stopSignal = SIGINT;
+    EXPECT_THROW(installer.install(), Progress::Interrupted);
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch"}), journal);
+    EXPECT_EQ(std::vector<std::string>(), runner.commands()) << "the extension tool ran";
 }
 
 // Completing a cut run is held against stops as the run itself is: a stop
