@@ -307,25 +307,28 @@ TEST(OptionsRead, EachReadIsAnObjectOfItsOwnWithTheWordsItWasGiven) {
     writeRc("TARGET = /from/rc\n");
     Options first = build({"--target=/from/cli", "--tier=gamma"});
     writeRc("TARGET = /changed\n");
-    const Options second = build({"--debug"});
+    const Options second = build({"--set-option=vexon:port=8443"});
 
     // Every read takes every source again, and only its own words.
     EXPECT_EQ("/from/cli", first.target);
     EXPECT_EQ("/changed", second.target);
     EXPECT_EQ("[gamma]", joined(first.given.tiers));
     EXPECT_EQ("[stable][release][current]", joined(second.given.tiers));
-    EXPECT_FALSE(first.debug);
-    EXPECT_TRUE(second.debug);
+    EXPECT_TRUE(first.given.settings.empty());
+    EXPECT_EQ("8443", second.given.settings.at("vexon").at("port"));
     EXPECT_EQ("'deckwright' '--target=/from/cli' '--tier=gamma' ", first.getLaunchString());
-    EXPECT_EQ("'deckwright' '--debug' --web-interface --disable-browser",
+    EXPECT_EQ("'deckwright' '--set-option=vexon:port=8443' --web-interface --disable-browser",
               second.getServiceModeCommand());
-    EXPECT_EQ((std::vector<std::string>{"deckwright", "--debug"}), second.arguments());
+    EXPECT_EQ((std::vector<std::string>{"deckwright", "--set-option=vexon:port=8443"}),
+              second.arguments());
 
     // Changing one leaves the other as it was read.
     first.setTiers("delta");
+    first.setOption("vexon", "port=1");
     first.target = "/elsewhere";
     EXPECT_EQ("/changed", second.target);
     EXPECT_EQ("[stable][release][current]", joined(second.given.tiers));
+    EXPECT_EQ("8443", second.given.settings.at("vexon").at("port"));
 }
 
 TEST(OptionsRead, TheAccessorAnswersTheOwnersObjectOnlyWhileItIsInScope) {
@@ -361,7 +364,7 @@ TEST(OptionsRead, AFailedReadLeavesTheOwnerTheDefaultsOfItsWords) {
         std::vector<std::string> arguments;
         const char* error;
     } const cases[] = {
-        {"an rc file error", "TARGET = /from/rc\nDEBUG = Maybe\n", {"--debug"}, nullptr},
+        {"an rc file error", "TARGET = /from/rc\nDEBUG = Maybe\n", {"--tier=beta"}, nullptr},
         {"a command line error",
          "TARGET = /from/rc\n",
          {"--target=/from/cli", "--no-such-option"},
