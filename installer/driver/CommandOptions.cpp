@@ -89,8 +89,8 @@ void startUpgrade(Options& o) {
 }
 
 void startUpdate(Options& o) {
-    o.setAction(o.command,
-                optionGiven(o, "dry-run") ? Selections::ACTION_PACKAGES : Selections::ACTION_CHANGE);
+    o.setAction(o.command, optionGiven(o, "dry-run") ? Selections::ACTION_PACKAGES
+                                                     : Selections::ACTION_CHANGE);
     o.commandKind = Options::COMMAND_UPDATE;
 }
 

@@ -44,7 +44,9 @@ void current(Parse& p) {
     p.options.addReleaseSelection(Selections::RELEASE_CURRENT, p.product, std::string());
 }
 
-Options::ProductSelection& product(Parse& p) { return p.options.given.productSelections[p.product]; }
+Options::ProductSelection& product(Parse& p) {
+    return p.options.given.productSelections[p.product];
+}
 
 /// The change action with the product's selection kind.
 void change(Parse& p, const std::string& name, Options::selection_kind_t kind) {

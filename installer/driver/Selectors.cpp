@@ -114,7 +114,8 @@ bool given(const Options& o, const char* option) {
 void Selectors::requestList(Options& o, const SelectorCatalog& catalog) {
     if (!o.given.releaseIdSelector.empty() || !o.given.versionSelector.empty()) {
         Selectors::resolveVersion(o, catalog);
-        o.addReleaseSelection(Selections::RELEASE_ID, o.given.productSelector, o.given.releaseIdSelector);
+        o.addReleaseSelection(Selections::RELEASE_ID, o.given.productSelector,
+                              o.given.releaseIdSelector);
         o.given.releaseIds.push_back(o.given.releaseIdSelector);
         if (given(o, "presets")) {
             o.setAction(o.command, Selections::ACTION_INSTALLATION_TYPES);
@@ -196,8 +197,8 @@ void Selectors::requestUpgrade(Options& o, const SelectorCatalog& catalog) {
         upgradeTo(o, release);
     } else if (!o.given.versionSelector.empty()) {
         if (!catalog.findReleaseByVersion(target, o.given.versionSelector, release))
-            refuse(
-                format_message("err_opt_no_rel_for_version_in_prod_id", o.given.versionSelector, target));
+            refuse(format_message("err_opt_no_rel_for_version_in_prod_id", o.given.versionSelector,
+                                  target));
         upgradeTo(o, release);
         o.given.productSelector = target;
     } else if (o.given.tiersFromCommandLine) {
@@ -219,7 +220,8 @@ void Selectors::requestUpgrade(Options& o, const SelectorCatalog& catalog) {
 namespace {
 
 void onlyProductSelector(const Options& o) {
-    if (!o.given.versionSelector.empty() || !o.given.releaseIdSelector.empty() || o.given.tiersFromCommandLine)
+    if (!o.given.versionSelector.empty() || !o.given.releaseIdSelector.empty() ||
+        o.given.tiersFromCommandLine)
         refuse(format_message("err_opt_only_prod_id_selector", o.command));
 }
 
@@ -240,7 +242,8 @@ void Selectors::requestUpdate(Options& o, const SelectorCatalog& catalog) {
         if (installed.size() == 1) o.given.productSelector = installed[0];
     }
     const std::vector<std::string> products =
-        o.given.productSelector.empty() ? installed : std::vector<std::string>{o.given.productSelector};
+        o.given.productSelector.empty() ? installed
+                                        : std::vector<std::string>{o.given.productSelector};
     for (const std::string& product : products) {
         o.setProductKind(product, o.command, Selections::SELECT_UPGRADE);
         o.addReleaseSelection(Selections::RELEASE_CURRENT, product, std::string());
@@ -260,9 +263,9 @@ void Selectors::requestAddRemove(Options& o, const SelectorCatalog& catalog) {
     const std::string& product = o.given.productSelector;
     o.setProductKind(product, o.command, Selections::SELECT_LISTED);
     o.addReleaseSelection(Selections::RELEASE_CURRENT, product, std::string());
-    std::vector<std::string>& components = o.command == "add"
-                                               ? o.given.productSelections[product].installComponents
-                                               : o.given.productSelections[product].removeComponents;
+    std::vector<std::string>& components =
+        o.command == "add" ? o.given.productSelections[product].installComponents
+                           : o.given.productSelections[product].removeComponents;
     components = CommandInterface::collectListValues(o, "components");
 }
 

@@ -88,4 +88,6 @@ std::string ArgumentWords::launchString() const {
     return shellLine(words_);
 }
 
-std::string ArgumentWords::loggedLaunchString() const { return redact_secrets(shellLine(masked())); }
+std::string ArgumentWords::loggedLaunchString() const {
+    return redact_secrets(shellLine(masked()));
+}

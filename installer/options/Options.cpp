@@ -111,7 +111,8 @@ bool Options::skipExtCatalog(const Selections& selections) const {
     if (selections.action != Selections::ACTION_CHANGE) return true;
     for (const auto& selection : selections.productSelections) {
         const selection_kind_t kind = selection.second.kind;
-        if (kind != Selections::SELECT_REMOVE_ALL && kind != Selections::SELECT_UPGRADE) return false;
+        if (kind != Selections::SELECT_REMOVE_ALL && kind != Selections::SELECT_UPGRADE)
+            return false;
     }
     return true;
 }
@@ -165,7 +166,9 @@ void Options::readEnvironment() {
 
 std::string Options::optionsIniPath() { return get_home_dir() + "/.deckwright/options.ini"; }
 
-void Options::readOptionsIni() { SavedSettingsReader::readOrSetAside(optionsIniPath(), given.settings); }
+void Options::readOptionsIni() {
+    SavedSettingsReader::readOrSetAside(optionsIniPath(), given.settings);
+}
 
 bool Options::parseRcLine(std::istream& in, std::string& name, std::string& value) {
     static const RcLine grammar(RcLine::OPTION_KEY, &RcFile::isSecretKey);

@@ -183,11 +183,9 @@ class Options {
     /// The run function's object (an internal error outside an InstanceScope).
     static Options& instance();
 
-    /// The words the object was read from (empty for the defaults alone):
+    /// The words the object was read from, or made for (none for Options()):
     /// unmasked, whatever the program did to its own argument words since.
     const std::vector<std::string>& arguments() const { return arguments_.words(); }
-    /// arguments() as others may see them (ArgumentWords::masked).
-    std::vector<std::string> maskedArguments() const { return arguments_.masked(); }
 
     // Questions of the other subsystems; none changes the object.
 
@@ -292,11 +290,11 @@ class Options {
 
   private:
     void setDefaults();
-    ArgumentWords arguments_;
     void readSources(int argc, char** argv, CommandLineParser parser);
     [[noreturn]] static void conflict(const std::string& option, const std::string& earlier);
     void useWebCertificate();
 
+    ArgumentWords arguments_;
     // The option (or command word) that last set each of these.
     std::string modeSetBy_;
     std::string actionSetBy_;

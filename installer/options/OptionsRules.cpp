@@ -82,7 +82,8 @@ void Options::addReleaseSelection(release_kind_t kind, const std::string& produc
     if (kind == Selections::RELEASE_ID) {
         given.releaseSelections.emplace_back(product_id, release_id);
     } else {
-        given.releaseSelections.emplace_back(product_id.empty() ? kMainProductId : product_id, kind);
+        given.releaseSelections.emplace_back(product_id.empty() ? kMainProductId : product_id,
+                                             kind);
     }
 }
 

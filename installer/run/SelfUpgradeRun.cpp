@@ -26,9 +26,9 @@ void upgrade_self_keeping_state(const std::vector<std::string>& own,
     const std::vector<std::pair<std::string, std::string>> releases =
         catalogue ? selected_releases(*catalogue)
                   : std::vector<std::pair<std::string, std::string>>();
-    SelfUpgrade::restart(path, SelfUpgrade::get_arguments_with_state(
-                                   own, user_interaction_mode, source,
-                                   target, downloads.proxy, releases));
+    SelfUpgrade::restart(
+        path, SelfUpgrade::get_arguments_with_state(own, user_interaction_mode, source, target,
+                                                    downloads.proxy, releases));
 }
 
 std::vector<std::pair<std::string, std::string>> selected_releases(const BuildManager& catalogue) {

@@ -1,5 +1,5 @@
 // The options built from all their sources, in a private home directory:
-// which source wins, the process-wide instance, the web certificate and the
+// which source wins, each read a value of its own, the web certificate and the
 // secrets. Each test runs in a fresh process with an empty tmpfs over the
 // home directory (IN_PRIVATE_HOME), so the machine's own files stay untouched.
 

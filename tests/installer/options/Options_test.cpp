@@ -100,8 +100,10 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     const Step webUI{Step::INTERACTION, "set-user-interaction-mode", 0, "webUI"};
     const Step textUI{Step::INTERACTION, "set-user-interaction-mode", 0, "textUI"};
     const Step all{Step::PRODUCT, "install-everything", Selections::SELECT_ALL, "vexon"};
-    const Step removeAll{Step::PRODUCT, "remove-everything", Selections::SELECT_REMOVE_ALL, "vexon"};
-    const Step panelUpgrade{Step::PRODUCT, "upgrade-installed", Selections::SELECT_UPGRADE, "panel"};
+    const Step removeAll{Step::PRODUCT, "remove-everything", Selections::SELECT_REMOVE_ALL,
+                         "vexon"};
+    const Step panelUpgrade{Step::PRODUCT, "upgrade-installed", Selections::SELECT_UPGRADE,
+                            "panel"};
     const struct {
         std::vector<Step> steps;
         std::string error;  // empty: accepted
@@ -258,7 +260,11 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
         bool skipped;
     } cases[] = {
         {O::MODE_CONSOLE, Selections::ACTION_NONE, O::COMMAND_NONE, {}, false},
-        {O::MODE_WEB, Selections::ACTION_CHANGE, O::COMMAND_NONE, {Selections::SELECT_REMOVE_ALL}, false},
+        {O::MODE_WEB,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_REMOVE_ALL},
+         false},
         {O::MODE_SERVICE, Selections::ACTION_NONE, O::COMMAND_NONE, {}, true},
         {O::MODE_VERSION, Selections::ACTION_NONE, O::COMMAND_INSTALL, {}, true},
         {O::MODE_QUERY_STATUS, Selections::ACTION_COMPONENTS, O::COMMAND_NONE, {}, true},
@@ -266,7 +272,11 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
         {O::MODE_NONINTERACTIVE, Selections::ACTION_RELEASES, O::COMMAND_INSTALL, {}, false},
         {O::MODE_NONINTERACTIVE, Selections::ACTION_PRODUCTS, O::COMMAND_ADD_REMOVE, {}, false},
         {O::MODE_NONINTERACTIVE, Selections::ACTION_PRODUCTS, O::COMMAND_NONE, {}, true},
-        {O::MODE_NONINTERACTIVE, Selections::ACTION_PACKAGES, O::COMMAND_NONE, {Selections::SELECT_ALL}, true},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_PACKAGES,
+         O::COMMAND_NONE,
+         {Selections::SELECT_ALL},
+         true},
         {O::MODE_NONINTERACTIVE, Selections::ACTION_CHANGE, O::COMMAND_NONE, {}, true},
         {O::MODE_NONINTERACTIVE,
          Selections::ACTION_CHANGE,
@@ -278,8 +288,16 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
          O::COMMAND_UPDATE,
          {Selections::SELECT_UPGRADE, Selections::SELECT_ALL},
          false},
-        {O::MODE_NONINTERACTIVE, Selections::ACTION_CHANGE, O::COMMAND_NONE, {Selections::SELECT_PRESET}, false},
-        {O::MODE_NONINTERACTIVE, Selections::ACTION_CHANGE, O::COMMAND_NONE, {Selections::SELECT_LISTED}, false},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_PRESET},
+         false},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_LISTED},
+         false},
         {O::MODE_NONINTERACTIVE,
          Selections::ACTION_CHANGE,
          O::COMMAND_INSTALL,

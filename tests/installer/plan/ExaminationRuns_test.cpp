@@ -184,8 +184,8 @@ TEST_F(ExaminationRunsTest, ProxyPasswordReachesNeitherArgvNorLog) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const Options options(ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
-    const ComponentsExamine::Settings settings = ComponentsExamine::Settings::fromOptions(
-        options, &runner_, dir_.file("examine"), Opsys());
+    const ComponentsExamine::Settings settings =
+        ComponentsExamine::Settings::fromOptions(options, &runner_, dir_.file("examine"), Opsys());
     // The script shows its own argv as the kernel holds it while it runs.
     writeScript("argv.sh", "#!/bin/sh\ntr '\\0' ' ' < /proc/$$/cmdline\nexit 1\n");
     const std::vector<Result> results =
