@@ -36,21 +36,6 @@ WebServerProcess::PageServer page_server(const Options& options) {
     };
 }
 
-WebBackend::Settings backend_settings(const Options& options) {
-    WebBackend::Settings settings;
-    settings.source_url = options.source.str();
-    settings.target_path = options.target;
-    settings.default_mirror = Options::kDefaultSource;
-    settings.start_page = options.webUiDefaultPage;
-    settings.progress_timeout = options.webProgressInfoConnectionTimeout;
-    settings.command_line_releases = options.given.releaseSelections;
-    settings.all_versions = options.given.allVersions;
-    settings.server.certificate = options.sslCert;
-    settings.server.port = options.webPort;
-    settings.server.open_browser = options.openBrowser;
-    return settings;
-}
-
 /// The kinds the installation thread hands back to the loop: the program's
 /// exit and the interruption by a signal.
 bool saved_for_the_loop(const std::exception_ptr& caught) {
@@ -106,6 +91,21 @@ PageServerSettings page_server_settings(const Options& options) {
     settings.ssl_ciphers = options.sslCiphers;
     settings.ssl_cipher_server_preference = options.sslCipherServerPreference;
     settings.trusted_proxy = options.webTrustedProxy;
+    return settings;
+}
+
+WebBackend::Settings backend_settings(const Options& options) {
+    WebBackend::Settings settings;
+    settings.source_url = options.source.str();
+    settings.target_path = options.target;
+    settings.default_mirror = Options::kDefaultSource;
+    settings.start_page = options.webUiDefaultPage;
+    settings.progress_timeout = options.webProgressInfoConnectionTimeout;
+    settings.command_line_releases = options.given.releaseSelections;
+    settings.all_versions = options.given.allVersions;
+    settings.server.certificate = options.sslCert;
+    settings.server.port = options.webPort;
+    settings.server.open_browser = options.openBrowser;
     return settings;
 }
 
