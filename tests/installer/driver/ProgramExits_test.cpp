@@ -148,6 +148,15 @@ TEST_F(ProgramExits, AnErrorAfterTheOptionsAreReadKeepsTheFormatTheyChose) {
     EXPECT_TRUE(contains(text.out, "\nERROR: ")) << text.out;
 }
 
+// A command's option its grammar does not know ends the run at once, with
+// the way to the command's help; the run never goes on with the defaults.
+TEST_F(ProgramExits, AnUnknownOptionOfACommandPointsToTheCommandsHelp) {
+    const ProgramOutcome outcome = program.run("list --nope");
+    EXPECT_EQ(1, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_TRUE(contains(outcome.out, "Run Vexon Installer with the 'help list -v' options"))
+        << outcome.out;
+}
+
 TEST_F(ProgramExits, StatusAndStopWithoutARunningInstance) {
     const ProgramOutcome status = program.run("--query-status");
     EXPECT_EQ(0, status.exitCode);
