@@ -27,11 +27,11 @@
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
+#include "installer/process/SelfUpgradeRun.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
-#include "installer/run/SelfUpgradeRun.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
+#include "installer/process/SystemExit.h"
 #include "installer/reports/Reporter.h"
-#include "installer/run/SystemExit.h"
 
 namespace driver {
 
