@@ -5,18 +5,15 @@ two units and runs the check on it."""
 
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from tiny_tree import write  # noqa: E402
+
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
                      "CheckLayers.cmake")
-
-
-def write(root, path, text):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 class IncludeDirection(unittest.TestCase):
