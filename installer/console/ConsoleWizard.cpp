@@ -384,8 +384,8 @@ int ConsoleWizard::settings() {
 }
 
 void ConsoleWizard::upgradeSelf(const BuildManager* catalogue) {
-    driver::upgrade_self_keeping_state("textUI", options_.source.str(), options_.target, downloads_,
-                                       catalogue);
+    driver::upgrade_self_keeping_state(options_.arguments(), "textUI", options_.source.str(),
+                                       options_.target, downloads_, catalogue);
 }
 
 int ConsoleWizard::packages() {

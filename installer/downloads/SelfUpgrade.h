@@ -128,9 +128,6 @@ class SelfUpgrade {
         const std::string& source, const std::string& target, const ProxySettings& proxy,
         const std::vector<std::pair<std::string, std::string>>& selected_releases);
 
-    /// This process's arguments as it was started: those stored in the
-    /// options (Options::arguments), or /proc/self/cmdline before any were.
-    static std::vector<std::string> own_arguments();
     /// A restart with the given arguments, except that a proxy password
     /// among them ("--proxy-password <p>" or "--proxy-password=<p>") moves
     /// into the environment.

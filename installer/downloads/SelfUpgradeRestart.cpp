@@ -6,12 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "installer/downloads/SelfUpgrade.h"
-#include "installer/options/Options.h"
 
 const char* const SelfUpgrade::PROXY_PASSWORD_VARIABLE = "DW_RESTART_PROXY_PASSWORD";
 
@@ -53,17 +51,6 @@ SelfUpgrade::Restart SelfUpgrade::get_arguments_with_state(
     arguments.insert(arguments.end(),
                      {"--disable-browser", "--set-user-interaction-mode", user_interaction_mode});
     return restart;
-}
-
-std::vector<std::string> SelfUpgrade::own_arguments() {
-    // The program masks the secrets among its own argument words once they
-    // are read: the stored copy holds them as they were given.
-    if (!Options::arguments().empty()) return Options::arguments();
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    std::vector<std::string> arguments;
-    std::string argument;
-    while (std::getline(in, argument, '\0')) arguments.push_back(argument);
-    return arguments;
 }
 
 namespace {

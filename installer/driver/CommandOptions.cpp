@@ -48,9 +48,9 @@ void optionRequires(const Options& o, const std::string& a, const std::string& b
 /// A dry run, or the change with the status prefix of installations.
 void changeOrDryRun(Options& o) {
     if (optionGiven(o, "dry-run")) {
-        o.setAction(o.command, Options::ACTION_PACKAGES);
+        o.setAction(o.command, Selections::ACTION_PACKAGES);
     } else {
-        o.setAction(o.command, Options::ACTION_CHANGE);
+        o.setAction(o.command, Selections::ACTION_CHANGE);
         RunSwitches::status_prefix = "install_";
     }
 }
@@ -64,7 +64,7 @@ void startHelp(Options& o) {
               o.selectors.size() == 1 ? Options::MODE_COMMAND_HELP : Options::MODE_COMMAND_LIST);
 }
 
-void startListAll(Options& o) { o.setAction(o.command, Options::ACTION_LIST_ALL_RELEASES); }
+void startListAll(Options& o) { o.setAction(o.command, Selections::ACTION_LIST_ALL_RELEASES); }
 
 void startList(Options& o) {
     conflictingOptions(o, "presets", "components");
@@ -89,8 +89,8 @@ void startUpgrade(Options& o) {
 }
 
 void startUpdate(Options& o) {
-    o.setAction(o.command,
-                optionGiven(o, "dry-run") ? Options::ACTION_PACKAGES : Options::ACTION_CHANGE);
+    o.setAction(o.command, optionGiven(o, "dry-run") ? Selections::ACTION_PACKAGES
+                                                     : Selections::ACTION_CHANGE);
     o.commandKind = Options::COMMAND_UPDATE;
 }
 

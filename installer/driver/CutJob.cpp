@@ -127,7 +127,7 @@ std::string operationOf(const RunContext& run, const Options& options, const std
     }
     const JobRecord::Change change = change_of(*run.catalogue, product, release);
     // A list of components only added or only removed is an add or a remove.
-    const bool listed = selection.kind == Options::SELECT_LISTED;
+    const bool listed = selection.kind == Selections::SELECT_LISTED;
     return JobRecord::operationOf(change, listed && !selection.installComponents.empty(),
                                   listed && !selection.removeComponents.empty());
 }
@@ -334,7 +334,7 @@ void refuse_other_job(const RunContext& run, const CutJobFiles::Found& found, co
 }
 
 void refuse_unoffered_release(RunContext& run) {
-    if (run.selections.action != Options::ACTION_CHANGE) return;
+    if (run.selections.action != Selections::ACTION_CHANGE) return;
     const CutJobFiles::Found found = cut_job(run);
     if (found.state != CutJobFiles::Found::READ) return;
     names_t missing;
@@ -366,7 +366,7 @@ JobRecord job_of_run(const RunContext& run, const Options& options, const std::s
     const InstTypes& types = run.tree->getInstTypes();
     // Without types (an installed release) the cut job names the preset's
     // components.
-    if (selection.kind == Options::SELECT_PRESET && types.findProduct(product) != types.end())
+    if (selection.kind == Selections::SELECT_PRESET && types.findProduct(product) != types.end())
         job.added = joined(
             command_names::presetOf(types.getProduct(product), selection.installationType)
                 .components,

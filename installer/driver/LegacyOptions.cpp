@@ -41,14 +41,16 @@ void retired(Parse&, const std::string& name, const std::string&) {
 void ignored(Parse&, const std::string&, const std::string&) {}
 
 void current(Parse& p) {
-    p.options.addReleaseSelection(Options::RELEASE_CURRENT, p.product, std::string());
+    p.options.addReleaseSelection(Selections::RELEASE_CURRENT, p.product, std::string());
 }
 
-Options::ProductSelection& product(Parse& p) { return p.options.productSelections[p.product]; }
+Options::ProductSelection& product(Parse& p) {
+    return p.options.given.productSelections[p.product];
+}
 
 /// The change action with the product's selection kind.
 void change(Parse& p, const std::string& name, Options::selection_kind_t kind) {
-    p.options.setAction(name, Options::ACTION_CHANGE);
+    p.options.setAction(name, Selections::ACTION_CHANGE);
     p.options.setProductKind(p.product, name, kind);
 }
 
@@ -88,12 +90,12 @@ void xmlOutput(Parse&, const std::string&, const std::string&) { RunSwitches::xm
 
 void tiers(Parse& p, const std::string&, const std::string& value) {
     p.options.setTiers(value);
-    p.options.tiersFromCommandLine = true;
+    p.options.given.tiersFromCommandLine = true;
 }
 
 void allTiers(Parse& p, const std::string&, const std::string&) {
     p.options.disableTierFilter();
-    p.options.tiersFromCommandLine = true;
+    p.options.given.tiersFromCommandLine = true;
 }
 
 void selectRelease(Parse& p, const std::string& name, const std::string& value) {
@@ -104,8 +106,8 @@ void selectRelease(Parse& p, const std::string& name, const std::string& value) 
         e << format_message("err_param_invalid", "--" + name, value);
         throw e;
     }
-    p.options.addReleaseSelection(Options::RELEASE_ID, p.product, value);
-    p.options.releaseIds.push_back(value);
+    p.options.addReleaseSelection(Selections::RELEASE_ID, p.product, value);
+    p.options.given.releaseIds.push_back(value);
 }
 
 void serviceMode(Parse& p, const std::string& name, const std::string& value) {
@@ -146,63 +148,63 @@ const Row kRows[] = {
          p.options.setMode(n, Options::MODE_QUERY_STATUS);
          RunSwitches::status_prefix = "query_";
      }},
-    {"check-updates", no_argument, actOnCurrent<Options::ACTION_CHECK_UPDATES>},
-    {"show-all-releases", no_argument, actOnCurrent<Options::ACTION_LIST_ALL_RELEASES>},
-    {"show-os-list", no_argument, act<Options::ACTION_OS_LIST>},
-    {"show-releases", no_argument, actOnCurrent<Options::ACTION_RELEASES>},
-    {"show-installation-types", no_argument, act<Options::ACTION_INSTALLATION_TYPES>},
-    {"show-components", no_argument, act<Options::ACTION_COMPONENTS>},
-    {"show-upgradable-components", no_argument, act<Options::ACTION_UPGRADABLE_COMPONENTS>},
+    {"check-updates", no_argument, actOnCurrent<Selections::ACTION_CHECK_UPDATES>},
+    {"show-all-releases", no_argument, actOnCurrent<Selections::ACTION_LIST_ALL_RELEASES>},
+    {"show-os-list", no_argument, act<Selections::ACTION_OS_LIST>},
+    {"show-releases", no_argument, actOnCurrent<Selections::ACTION_RELEASES>},
+    {"show-installation-types", no_argument, act<Selections::ACTION_INSTALLATION_TYPES>},
+    {"show-components", no_argument, act<Selections::ACTION_COMPONENTS>},
+    {"show-upgradable-components", no_argument, act<Selections::ACTION_UPGRADABLE_COMPONENTS>},
     {"show-options", no_argument, on<&Options::showOptions>},
-    {"show-packages", no_argument, act<Options::ACTION_PACKAGES>},
+    {"show-packages", no_argument, act<Selections::ACTION_PACKAGES>},
     {"show-additional-source-types", no_argument, retired},
     {"show-additional-sources", no_argument, retired},
     {"mirror-os", required_argument, retired},
     {"installation-type", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         change(p, n, Options::SELECT_PRESET);
+         change(p, n, Selections::SELECT_PRESET);
          product(p).installationType = v;
      }},
     {"install-component", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         change(p, n, Options::SELECT_LISTED);
+         change(p, n, Selections::SELECT_LISTED);
          product(p).installComponents.push_back(v);
          RunSwitches::status_prefix = "install_";
      }},
     {"install-everything", no_argument,
      [](Parse& p, const std::string& n, const std::string&) {
-         change(p, n, Options::SELECT_ALL);
+         change(p, n, Selections::SELECT_ALL);
          RunSwitches::status_prefix = "install_";
      }},
     {"upgrade-installed-components", no_argument,
      [](Parse& p, const std::string& n, const std::string&) {
-         change(p, n, Options::SELECT_UPGRADE);
+         change(p, n, Selections::SELECT_UPGRADE);
      }},
     {"include-components-from-class", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         change(p, n, Options::SELECT_UPGRADE);
+         change(p, n, Selections::SELECT_UPGRADE);
          product(p).componentClasses.push_back(v);
      }},
     {"remove-component", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         p.options.setAction(n, Options::ACTION_CHANGE);
+         p.options.setAction(n, Selections::ACTION_CHANGE);
          current(p);
-         p.options.setProductKind(p.product, n, Options::SELECT_LISTED);
+         p.options.setProductKind(p.product, n, Selections::SELECT_LISTED);
          product(p).removeComponents.push_back(v);
          RunSwitches::status_prefix = "install_";
      }},
     {"remove-package", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         p.options.setAction(n, Options::ACTION_CHANGE);
+         p.options.setAction(n, Selections::ACTION_CHANGE);
          current(p);
          p.options.removePackages.push_back(v);
      }},
     {"force-remove-packages-tree", no_argument, on<&Options::forceRemovePackagesTree>},
     {"remove-everything", no_argument,
      [](Parse& p, const std::string& n, const std::string&) {
-         p.options.setAction(n, Options::ACTION_CHANGE);
+         p.options.setAction(n, Selections::ACTION_CHANGE);
          current(p);
-         p.options.setProductKind(p.product, n, Options::SELECT_REMOVE_ALL);
+         p.options.setProductKind(p.product, n, Selections::SELECT_REMOVE_ALL);
          p.options.removeEverything = true;
      }},
     {"interactive-uninstall", no_argument, on<&Options::interactiveUninstall>},
@@ -213,7 +215,7 @@ const Row kRows[] = {
     {"select-release-id", required_argument, selectRelease},
     {"select-release-latest", no_argument,
      [](Parse& p, const std::string&, const std::string&) {
-         p.options.addReleaseSelection(Options::RELEASE_LATEST, p.product, std::string());
+         p.options.addReleaseSelection(Selections::RELEASE_LATEST, p.product, std::string());
      }},
     {"select-release-current", no_argument,
      [](Parse& p, const std::string&, const std::string&) { current(p); }},
@@ -266,20 +268,20 @@ const Row kRows[] = {
     {"help-options", no_argument, choose<Options::MODE_OPTIONS_HELP>},
     {"debug", no_argument, on<&Options::debug>},
     {"no-space-check", no_argument, retired},
-    {"enable-feedback", no_argument, act<Options::ACTION_FEEDBACK_ON>},
-    {"disable-feedback", no_argument, act<Options::ACTION_FEEDBACK_OFF>},
+    {"enable-feedback", no_argument, act<Selections::ACTION_FEEDBACK_ON>},
+    {"disable-feedback", no_argument, act<Selections::ACTION_FEEDBACK_OFF>},
     {"branch", required_argument, tiers},
     {"tier", required_argument, tiers},
     {"skip-branch-filter", no_argument, allTiers},
     {"all-versions", no_argument, allTiers},
     {"set-feedback-product", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         p.options.setAction(n, Options::ACTION_FEEDBACK_PRODUCT);
+         p.options.setAction(n, Selections::ACTION_FEEDBACK_PRODUCT);
          p.options.feedbackProduct = v;
      }},
     {"set-feedback-group-id", required_argument,
      [](Parse& p, const std::string& n, const std::string& v) {
-         p.options.setAction(n, Options::ACTION_FEEDBACK_GROUP);
+         p.options.setAction(n, Selections::ACTION_FEEDBACK_GROUP);
          p.options.feedbackGroupId = v;
      }},
     {"show-hidden-components", no_argument, on<&Options::showHiddenComponents>},

@@ -58,7 +58,7 @@ ReportSettings reportSettings(const Options& options, const Selections& selectio
     for (const Options::ReleaseSelection& selection : selections.releaseSelections)
         settings.selected_products.push_back(selection.productId);
     settings.no_tier_filter = selections.tiers.empty();
-    settings.upgradable_only = selections.action == Options::ACTION_UPGRADABLE_COMPONENTS;
+    settings.upgradable_only = selections.action == Selections::ACTION_UPGRADABLE_COMPONENTS;
     settings.show_settings = options.showOptions;
     return settings;
 }
@@ -91,15 +91,15 @@ void readCatalogue(RunContext& run, Selections& selections) {
 void answerCatalogueQueries(RunContext& run, const Options& options) {
     BuildManager& catalogue = *run.catalogue;
     const Selections& chosen = run.selections;
-    if (chosen.action == Options::ACTION_LIST_ALL_RELEASES) {
+    if (chosen.action == Selections::ACTION_LIST_ALL_RELEASES) {
         catalogue.cropReleasesByTags({}, {});
         answer(ReleasesReporter(&catalogue, 0, reportSettings(options, chosen)), options);
     }
-    if (chosen.action == Options::ACTION_PRODUCTS) {
+    if (chosen.action == Selections::ACTION_PRODUCTS) {
         catalogue.removeNotActualReleases();
         answer(ProductsReporter(&catalogue, reportSettings(options, chosen)), options);
     }
-    if (chosen.action != Options::ACTION_OS_LIST) {
+    if (chosen.action != Selections::ACTION_OS_LIST) {
         catalogue.removeNotActualReleases();
         catalogue.cropReleasesByTags(chosen.tiers, chosen.releaseIds);
     }
@@ -112,7 +112,7 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         // The listing of releases is written even when the one asked for is
         // not offered, unless it would leave out an installed product
         // without a word: its installed release is not offered here.
-        if (chosen.action == Options::ACTION_RELEASES) {
+        if (chosen.action == Selections::ACTION_RELEASES) {
             for (const Options::ReleaseSelection& selection : chosen.releaseSelections)
                 if (!catalogue.getUnofferedInstalledVersion(selection.productId).empty())
                     throw not_installed_error(catalogue, selection.productId, error::SUPPORT_NONE);
@@ -121,22 +121,22 @@ void answerCatalogueQueries(RunContext& run, const Options& options) {
         refuse_unoffered_release(run);
         throw;
     }
-    if (chosen.action == Options::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);
+    if (chosen.action == Selections::ACTION_OS_LIST) answer(OSListReporter(&catalogue), options);
 }
 
 /// The listings of the loaded builds and the system's state.
 void answerTreeQueries(RunContext& run, const Options& options) {
     const Selections& chosen = run.selections;
-    if (chosen.action == Options::ACTION_COMPONENTS ||
-        chosen.action == Options::ACTION_UPGRADABLE_COMPONENTS) {
+    if (chosen.action == Selections::ACTION_COMPONENTS ||
+        chosen.action == Selections::ACTION_UPGRADABLE_COMPONENTS) {
         if (options.showOptions) run.settings->applyOptions();
         answer(ComponentsReporter(run.catalogue.get(), run.tree.get(), run.settings.get(),
                                   reportSettings(options, chosen)),
                options);
     }
-    if (chosen.action == Options::ACTION_RELEASES)
+    if (chosen.action == Selections::ACTION_RELEASES)
         answer(ReleasesReporter(run.catalogue.get(), 0, reportSettings(options, chosen)), options);
-    if (chosen.action == Options::ACTION_CHECK_UPDATES)
+    if (chosen.action == Selections::ACTION_CHECK_UPDATES)
         answer(ReleasesReporter(run.catalogue.get(), 1, reportSettings(options, chosen)), options);
 }
 
@@ -176,10 +176,10 @@ void finishCutRun(RunContext& run, const Options& options, const std::string& pr
     if (!(installedUnfinished(run, product) || finishing) ||
         options.commandKind == Options::COMMAND_INSTALL)
         return;
-    if (selection.kind != Options::SELECT_LISTED && selection.kind != Options::SELECT_UPGRADE)
+    if (selection.kind != Selections::SELECT_LISTED && selection.kind != Selections::SELECT_UPGRADE)
         return;
     // An update of every upgradable component does it already.
-    if (selection.kind == Options::SELECT_UPGRADE && selection.componentClasses.empty()) return;
+    if (selection.kind == Selections::SELECT_UPGRADE && selection.componentClasses.empty()) return;
     Log(Log::WARNING) << "Product '" << product
                       << "' was left unfinished by an earlier run: its components that are not "
                          "up to date are upgraded too";
@@ -232,15 +232,15 @@ bool completesInterruptedInstall(RunContext& run, const Options& options,
 void selectComponents(RunContext& run, const Options& options, const std::string& product,
                       const Options::ProductSelection& selection, bool finishing) {
     switch (selection.kind) {
-        case Options::SELECT_ALL:
+        case Selections::SELECT_ALL:
             Log(Log::DEBUG) << "All components selected to install";
             ComponentManager::setRequestForAll(run.tree->getNodes(), REQ_INSTALL, "", false);
             return;
-        case Options::SELECT_REMOVE_ALL:
+        case Selections::SELECT_REMOVE_ALL:
             Log(Log::DEBUG) << "All components selected to remove";
             ComponentManager::setRequestForAll(run.tree->getNodes(), REQ_REMOVE, "", false);
             return;
-        case Options::SELECT_UPGRADE: {
+        case Selections::SELECT_UPGRADE: {
             Log(Log::DEBUG) << "The following components selected for upgrade: "
                             << log_name_list(selection.componentClasses);
             ComponentManager::MarkComponentsForUpgrade upgrade(selection.componentClasses);
@@ -248,10 +248,10 @@ void selectComponents(RunContext& run, const Options& options, const std::string
             upgrade.apply(*run.tree);
             return;
         }
-        case Options::SELECT_PRESET:
+        case Selections::SELECT_PRESET:
             selectPreset(run, options, product, selection, finishing);
             return;
-        case Options::SELECT_LISTED:
+        case Selections::SELECT_LISTED:
             Log(Log::DEBUG) << "Components selected for installation: "
                             << log_name_list(selection.installComponents);
             Log(Log::DEBUG) << "Components selected for remove: "
@@ -300,7 +300,7 @@ class CommandLinePresenter : public LoggedAffected {
     }
     void packageStepsBegin() override { Progress::stage(2, 3); }
     void resolved(const cpkgs_t& packages) override {
-        if (run_.selections.action != Options::ACTION_PACKAGES) return;
+        if (run_.selections.action != Selections::ACTION_PACKAGES) return;
         std::vector<Package*> listed;
         for (const Package* package : packages) listed.push_back(const_cast<Package*>(package));
         answer(PackagesReporter(listed, &run_.repository, RunSwitches::xml_output), options_);
@@ -346,13 +346,13 @@ void change(RunContext& run, const Options& options) {
 /// The operator's feedback options: stored, and the run ends there.
 [[noreturn]] void storeFeedbackChoice(const Options& options, Selections::action_t action) {
     switch (action) {
-        case Options::ACTION_FEEDBACK_ON:
+        case Selections::ACTION_FEEDBACK_ON:
             set_customer_feedback_enabled(true);
             break;
-        case Options::ACTION_FEEDBACK_OFF:
+        case Selections::ACTION_FEEDBACK_OFF:
             set_customer_feedback_enabled(false);
             break;
-        case Options::ACTION_FEEDBACK_PRODUCT:
+        case Selections::ACTION_FEEDBACK_PRODUCT:
             write_customer_feedback_product(options.feedbackProduct);
             break;
         default:
@@ -366,8 +366,8 @@ void change(RunContext& run, const Options& options) {
 
 void work_noninteractive(const Options& options, Selections& selections,
                          const DownloadSettings& downloads, CommandRunner& runner) {
-    if (selections.action >= Options::ACTION_FEEDBACK_ON &&
-        selections.action <= Options::ACTION_FEEDBACK_GROUP)
+    if (selections.action >= Selections::ACTION_FEEDBACK_ON &&
+        selections.action <= Selections::ACTION_FEEDBACK_GROUP)
         storeFeedbackChoice(options, selections.action);
     set_customer_feedback_default_on();
     // Nothing below asks for the installed packages before the catalogue is
@@ -376,7 +376,7 @@ void work_noninteractive(const Options& options, Selections& selections,
     try {
         readCatalogue(run, selections);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str(), downloads);
+        upgrade_self(options.arguments(), options.source.str(), downloads);
     }
     answerCatalogueQueries(run, options);
     ReleasesCompatibilityChecker::refuseIncompatible(*run.catalogue, &run.repository);
@@ -384,13 +384,13 @@ void work_noninteractive(const Options& options, Selections& selections,
         // A build file may demand another installer as well.
         run.loadBuilds(false);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        upgrade_self(options.source.str(), downloads);
+        upgrade_self(options.arguments(), options.source.str(), downloads);
     }
     command_names::refuseUnknownSettings(*run.settings, options, run.selections);
-    if (run.selections.action == Options::ACTION_INSTALLATION_TYPES)
+    if (run.selections.action == Selections::ACTION_INSTALLATION_TYPES)
         answer(InstallationTypesReporter(&run.tree->getInstTypes()), options);
     run.sources->addSystemExtensionsSource(run.tree.get());
-    if (run.selections.action == Options::ACTION_SOURCES)
+    if (run.selections.action == Selections::ACTION_SOURCES)
         answer(SourcesReporter(run.sources.get()), options);
     run.configure();
     run.checkComponentStatus();

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "installer/options/Options.h"
+#include "installer/options/ArgumentWords.h"
 
 namespace driver {
 
-void mask_own_arguments(int argc, char** argv) {
-    const std::vector<std::string> masked = Options::maskedArguments();
+void mask_own_arguments(int argc, char** argv, const ArgumentWords& words) {
+    const std::vector<std::string> masked = words.masked();
     for (int i = 0; i < argc && static_cast<std::size_t>(i) < masked.size(); ++i) {
         char* word = argv[i];
         const std::size_t length = std::strlen(word);

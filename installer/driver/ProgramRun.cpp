@@ -61,12 +61,12 @@ namespace {
 }
 
 /// A newer installer verified in the cache takes over at once, with the
-/// same command line.
-void switchToCached(const char* argv0) {
+/// same command line: words, as the run was started with them.
+void switchToCached(const char* argv0, const std::vector<std::string>& words) {
     SystemCommandRunner runner;
     const std::string newer = SelfUpgrade::cached_binary_to_run(runner, argv0, build_info::version);
     if (newer.empty()) return;
-    SelfUpgrade::restart(newer, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
+    SelfUpgrade::restart(newer, SelfUpgrade::restart_with(words));
 }
 
 [[noreturn]] void reportError(const error& e, const std::string& text, const Options& options) {
@@ -78,7 +78,7 @@ void switchToCached(const char* argv0) {
 /// changes. Listings, queries and dry runs change none.
 bool mayChangePackages(const Options& options, const Selections& selections) {
     return options.mode != Options::MODE_NONINTERACTIVE ||
-           selections.action == Options::ACTION_CHANGE;
+           selections.action == Selections::ACTION_CHANGE;
 }
 
 /// The text of a working run's error: where the run changes no package,
@@ -100,7 +100,7 @@ bool argumentsAskForXml(int argc, char** argv) {
     return false;
 }
 
-void logBanner(const std::time_t& start) {
+void logBanner(const std::time_t& start, const ArgumentWords& words) {
     std::tm local{};
     localtime_r(&start, &local);
     char when[64] = "";
@@ -109,7 +109,7 @@ void logBanner(const std::time_t& start) {
     Log(Log::WARNING) << "\n\n"
                       << Messages().get("Deckwright") << " " << build_info::version << " (revision "
                       << build_info::revision << ") started at (timezone " << tzname[0] << ") "
-                      << when << "Command line arguments: " << Options().getLoggedLaunchString();
+                      << when << "Command line arguments: " << words.loggedLaunchString();
 }
 
 /// Non-root callers get the refusal before any option is read, in the format
@@ -125,14 +125,25 @@ void logBanner(const std::time_t& start) {
     throw SystemExit(1);
 }
 
-/// Steps up to the query modes: the options, read here once with the
-/// command line's grammars, the log, debugging and the query answers.
-/// Returns the options of a working mode, which every mode is handed.
-Options& prepare(const std::time_t& start, int argc, char** argv) {
-    const Options* read = nullptr;
+/// The run's options read from its words as given (the program's own
+/// argument words are masked by now) with the command line's grammars.
+Options readOptions(const std::vector<std::string>& given) {
+    std::vector<std::string> words = given;
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    return Options::read(static_cast<int>(words.size()), argv.data(), &CommandLine::parse);
+}
+
+/// Steps up to the query modes: the options, read here once into the run's
+/// object, the log, debugging and the query answers. Leaves options those
+/// of a working mode, which every mode is handed; options that cannot be
+/// read leave it the defaults alone, which the error is reported with.
+void prepare(const std::time_t& start, int argc, char** argv, Options& options) {
+    bool read = false;
     try {
-        Options& options = Options::read(&CommandLine::parse);
-        read = &options;
+        options = readOptions(options.arguments());
+        read = true;
         if (options.mode == Options::MODE_BINARY_VERSION) {
             std::cout << build_info::version << std::endl;
             exit_success(options);
@@ -144,19 +155,17 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
             Log::file_level = Log::DEBUG;
         }
         answer_query_mode(options);
-        return options;
     } catch (const error& e) {
         if (!read) RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         // Options that could not be read are reported with the defaults
-        // alone, as read() leaves them.
-        reportError(e, e.report(), read ? *read : Options());
+        // alone, which the run's object still holds then.
+        reportError(e, e.report(), options);
     } catch (const boost::program_options::error& e) {
         RunSwitches::xml_output = argumentsAskForXml(argc, argv);
         const std::string message =
             std::string(e.what()) + "\n" +
             format_text(Messages().get("err_opt_parse_add"), argc > 1 ? argv[1] : "");
-        reportFailure(std::string("Options parsing error: ") + e.what(), message, "",
-                      read ? *read : Options());
+        reportFailure(std::string("Options parsing error: ") + e.what(), message, "", options);
     }
 }
 
@@ -166,7 +175,7 @@ Options& prepare(const std::time_t& start, int argc, char** argv) {
     const std::string text =
         Messages().get("status_locked_by_another") + " " + lock_holder::adviceFor(holder);
     Log(Log::WARNING) << text;
-    if (options.action == Options::ACTION_RELEASES) {
+    if (options.given.action == Selections::ACTION_RELEASES) {
         std::cout << Reporter(Reporter::STATUS_ERROR, "Installer is busy.", "");
     } else {
         std::cout << StatusReporter(Reporter::STATUS_BUSY, text);
@@ -258,7 +267,7 @@ void recordExit(const SystemExit& exit, const Options& options) {
 /// failure's text follows the action the run took.
 [[noreturn]] void workGuarded(const std::time_t& start, Options& options,
                               BackgroundStart& background) {
-    Selections selections = options;
+    Selections selections = options.given;
     try {
         work(start, options, selections, background);
     } catch (const SystemExit& exit) {
@@ -307,17 +316,21 @@ void run(int argc, char** argv) {
     // The yum/dnf configurator installs the script of the system's tool when
     // it configures, long before any installer is made.
     registerTransactionScripts();
-    Options::setArguments(argc, argv);
+    // The words as given: a proxy password among them is a secret from here on.
+    const ArgumentWords words(argc, argv);
     // Any user may read the command line in /proc for as long as we run.
-    mask_own_arguments(argc, argv);
+    mask_own_arguments(argc, argv, words);
     const std::time_t start = std::time(nullptr);
-    logBanner(start);
+    logBanner(start, words);
     ::umask(022);
     if (::getuid() != 0 || ::geteuid() != 0) refuseNonRoot(argc, argv);
-    Options& options = prepare(start, argc, argv);
+    // The run's options: the defaults alone until they are read.
+    Options options(words);
+    const Options::InstanceScope instance(options);
+    prepare(start, argc, argv, options);
     ReportError::set_installer_version(build_info::version, build_info::revision);
     ReportError::set_source_url(options.source.str());
-    if (!options.disableSelfUpgrade) switchToCached(argv[0]);
+    if (!options.disableSelfUpgrade) switchToCached(argv[0], options.arguments());
     checkNotBusy(options);
     BackgroundStart background;
     if (options.isBackgroundInstall()) background.detach();

@@ -112,59 +112,60 @@ bool given(const Options& o, const char* option) {
 // (CommandOptions.cpp).
 
 void Selectors::requestList(Options& o, const SelectorCatalog& catalog) {
-    if (!o.releaseIdSelector.empty() || !o.versionSelector.empty()) {
+    if (!o.given.releaseIdSelector.empty() || !o.given.versionSelector.empty()) {
         Selectors::resolveVersion(o, catalog);
-        o.addReleaseSelection(Options::RELEASE_ID, o.productSelector, o.releaseIdSelector);
-        o.releaseIds.push_back(o.releaseIdSelector);
+        o.addReleaseSelection(Selections::RELEASE_ID, o.given.productSelector,
+                              o.given.releaseIdSelector);
+        o.given.releaseIds.push_back(o.given.releaseIdSelector);
         if (given(o, "presets")) {
-            o.setAction(o.command, Options::ACTION_INSTALLATION_TYPES);
+            o.setAction(o.command, Selections::ACTION_INSTALLATION_TYPES);
         } else if (given(o, "components")) {
-            o.setAction(o.command, Options::ACTION_COMPONENTS);
+            o.setAction(o.command, Selections::ACTION_COMPONENTS);
         } else if (given(o, "sources")) {
-            o.setAction(o.command, Options::ACTION_SOURCES);
+            o.setAction(o.command, Selections::ACTION_SOURCES);
         }
         return;
     }
     for (const char* option : {"presets", "components", "options", "sources"})
         if (given(o, option)) refuse(format_message("err_opt_list_requires_exact_release"));
-    if (o.tiersFromCommandLine && o.productSelector.empty())
-        o.productSelector = Options::kMainProductId;
-    if (o.productSelector.empty()) {
-        o.setAction(o.command, Options::ACTION_PRODUCTS);
+    if (o.given.tiersFromCommandLine && o.given.productSelector.empty())
+        o.given.productSelector = Options::kMainProductId;
+    if (o.given.productSelector.empty()) {
+        o.setAction(o.command, Selections::ACTION_PRODUCTS);
         return;
     }
-    o.setAction(o.command, Options::ACTION_RELEASES);
-    o.addReleaseSelection(Options::RELEASE_CURRENT, o.productSelector, std::string());
+    o.setAction(o.command, Selections::ACTION_RELEASES);
+    o.addReleaseSelection(Selections::RELEASE_CURRENT, o.given.productSelector, std::string());
 }
 
 void Selectors::requestInstall(Options& o, const SelectorCatalog& catalog) {
     Selectors::resolveVersion(o, catalog);
     // A release id alone names its product too.
     SelectorCatalog::Release named;
-    if (o.productSelector.empty() && !o.releaseIdSelector.empty() &&
-        catalog.findRelease(o.releaseIdSelector, named))
-        o.productSelector = named.productId;
-    if (o.productSelector.empty()) o.productSelector = Options::kMainProductId;
-    const std::string product = o.productSelector;
-    if (!o.releaseIdSelector.empty()) {
-        o.addReleaseSelection(Options::RELEASE_ID, product, o.releaseIdSelector);
-        o.releaseIds.push_back(o.releaseIdSelector);
+    if (o.given.productSelector.empty() && !o.given.releaseIdSelector.empty() &&
+        catalog.findRelease(o.given.releaseIdSelector, named))
+        o.given.productSelector = named.productId;
+    if (o.given.productSelector.empty()) o.given.productSelector = Options::kMainProductId;
+    const std::string product = o.given.productSelector;
+    if (!o.given.releaseIdSelector.empty()) {
+        o.addReleaseSelection(Selections::RELEASE_ID, product, o.given.releaseIdSelector);
+        o.given.releaseIds.push_back(o.given.releaseIdSelector);
     } else {
-        o.addReleaseSelection(Options::RELEASE_LATEST, product, std::string());
+        o.addReleaseSelection(Selections::RELEASE_LATEST, product, std::string());
     }
     if (given(o, "preset")) {
-        o.setProductKind(product, o.command, Options::SELECT_PRESET);
-        Options::ProductSelection& selection = o.productSelections[product];
+        o.setProductKind(product, o.command, Selections::SELECT_PRESET);
+        Options::ProductSelection& selection = o.given.productSelections[product];
         selection.installationType = o.variables["preset"].as<std::string>();
         selection.installComponents = CommandInterface::collectListValues(o, "with");
         selection.removeComponents = CommandInterface::collectListValues(o, "without");
     } else if (given(o, "components")) {
-        o.setProductKind(product, o.command, Options::SELECT_LISTED);
-        o.productSelections[product].installComponents =
+        o.setProductKind(product, o.command, Selections::SELECT_LISTED);
+        o.given.productSelections[product].installComponents =
             CommandInterface::collectListValues(o, "components");
     } else {
-        o.setProductKind(product, o.command, Options::SELECT_PRESET);
-        o.productSelections[product].installationType = "Custom";
+        o.setProductKind(product, o.command, Selections::SELECT_PRESET);
+        o.given.productSelections[product].installationType = "Custom";
     }
     if (given(o, "options"))
         for (const std::string& text : o.variables["options"].as<std::vector<std::string>>())
@@ -175,51 +176,52 @@ void Selectors::requestInstall(Options& o, const SelectorCatalog& catalog) {
 namespace {
 
 void upgradeTo(Options& o, const SelectorCatalog::Release& release) {
-    o.setAction(o.command, Options::ACTION_CHANGE);
-    o.setProductKind(release.productId, o.command, Options::SELECT_UPGRADE);
-    o.addReleaseSelection(Options::RELEASE_ID, release.productId, release.id);
-    o.releaseIds.push_back(release.id);
+    o.setAction(o.command, Selections::ACTION_CHANGE);
+    o.setProductKind(release.productId, o.command, Selections::SELECT_UPGRADE);
+    o.addReleaseSelection(Selections::RELEASE_ID, release.productId, release.id);
+    o.given.releaseIds.push_back(release.id);
 }
 
 }  // namespace
 
 void Selectors::requestUpgrade(Options& o, const SelectorCatalog& catalog) {
     const std::vector<std::string> installed = catalog.getCurrentProductIds();
-    std::string asked = o.productSelector;
+    std::string asked = o.given.productSelector;
     if (asked.empty() && installed.size() == 1) asked = installed[0];
     const std::string target = asked.empty() ? Options::kMainProductId : asked;
 
     SelectorCatalog::Release release;
-    if (!o.releaseIdSelector.empty()) {
-        if (!catalog.findRelease(o.releaseIdSelector, release))
-            refuse(format_message("err_opt_no_rel_id", o.releaseIdSelector));
+    if (!o.given.releaseIdSelector.empty()) {
+        if (!catalog.findRelease(o.given.releaseIdSelector, release))
+            refuse(format_message("err_opt_no_rel_id", o.given.releaseIdSelector));
         upgradeTo(o, release);
-    } else if (!o.versionSelector.empty()) {
-        if (!catalog.findReleaseByVersion(target, o.versionSelector, release))
-            refuse(
-                format_message("err_opt_no_rel_for_version_in_prod_id", o.versionSelector, target));
+    } else if (!o.given.versionSelector.empty()) {
+        if (!catalog.findReleaseByVersion(target, o.given.versionSelector, release))
+            refuse(format_message("err_opt_no_rel_for_version_in_prod_id", o.given.versionSelector,
+                                  target));
         upgradeTo(o, release);
-        o.productSelector = target;
-    } else if (o.tiersFromCommandLine) {
-        o.setAction(o.command, Options::ACTION_CHANGE);
-        o.setProductKind(target, o.command, Options::SELECT_UPGRADE);
-        o.addReleaseSelection(Options::RELEASE_LATEST, target, std::string());
-        o.productSelector = target;
+        o.given.productSelector = target;
+    } else if (o.given.tiersFromCommandLine) {
+        o.setAction(o.command, Selections::ACTION_CHANGE);
+        o.setProductKind(target, o.command, Selections::SELECT_UPGRADE);
+        o.addReleaseSelection(Selections::RELEASE_LATEST, target, std::string());
+        o.given.productSelector = target;
     } else if (!asked.empty()) {
-        o.setAction(o.command, Options::ACTION_RELEASES);
-        o.addReleaseSelection(Options::RELEASE_CURRENT, asked, std::string());
+        o.setAction(o.command, Selections::ACTION_RELEASES);
+        o.addReleaseSelection(Selections::RELEASE_CURRENT, asked, std::string());
     } else {
-        o.setAction(o.command, Options::ACTION_PRODUCTS);
+        o.setAction(o.command, Selections::ACTION_PRODUCTS);
     }
-    if (given(o, "dry-run") && o.action == Options::ACTION_CHANGE)
-        o.setAction(o.command, Options::ACTION_PACKAGES);
+    if (given(o, "dry-run") && o.given.action == Selections::ACTION_CHANGE)
+        o.setAction(o.command, Selections::ACTION_PACKAGES);
 }
 
 /// update, add and remove name installed products only.
 namespace {
 
 void onlyProductSelector(const Options& o) {
-    if (!o.versionSelector.empty() || !o.releaseIdSelector.empty() || o.tiersFromCommandLine)
+    if (!o.given.versionSelector.empty() || !o.given.releaseIdSelector.empty() ||
+        o.given.tiersFromCommandLine)
         refuse(format_message("err_opt_only_prod_id_selector", o.command));
 }
 
@@ -228,41 +230,42 @@ void onlyProductSelector(const Options& o) {
 void Selectors::requestUpdate(Options& o, const SelectorCatalog& catalog) {
     const bool panel_only = given(o, "panel-only");
     if (panel_only) {
-        if (!o.productSelector.empty() && o.productSelector != Options::kMainProductId)
+        if (!o.given.productSelector.empty() && o.given.productSelector != Options::kMainProductId)
             refuse(format_message("err_opt_panel_only_requires_vexon", Options::kMainProductId,
-                                  o.productSelector));
-        o.productSelector = Options::kMainProductId;
+                                  o.given.productSelector));
+        o.given.productSelector = Options::kMainProductId;
     }
     onlyProductSelector(o);
     const std::vector<std::string> installed = catalog.getCurrentProductIds();
-    if (o.productSelector.empty()) {
+    if (o.given.productSelector.empty()) {
         if (installed.empty()) refuse(format_message("err_opt_no_installed_prods"));
-        if (installed.size() == 1) o.productSelector = installed[0];
+        if (installed.size() == 1) o.given.productSelector = installed[0];
     }
     const std::vector<std::string> products =
-        o.productSelector.empty() ? installed : std::vector<std::string>{o.productSelector};
+        o.given.productSelector.empty() ? installed
+                                        : std::vector<std::string>{o.given.productSelector};
     for (const std::string& product : products) {
-        o.setProductKind(product, o.command, Options::SELECT_UPGRADE);
-        o.addReleaseSelection(Options::RELEASE_CURRENT, product, std::string());
-        if (panel_only) o.productSelections[product].componentClasses = {"aspect=panel"};
+        o.setProductKind(product, o.command, Selections::SELECT_UPGRADE);
+        o.addReleaseSelection(Selections::RELEASE_CURRENT, product, std::string());
+        if (panel_only) o.given.productSelections[product].componentClasses = {"aspect=panel"};
     }
 }
 
 void Selectors::requestAddRemove(Options& o, const SelectorCatalog& catalog) {
     onlyProductSelector(o);
-    if (o.productSelector.empty()) {
+    if (o.given.productSelector.empty()) {
         const std::vector<std::string> installed = catalog.getCurrentProductIds();
         if (installed.empty()) refuse(format_message("err_opt_no_installed_prods"));
         if (installed.size() > 1)
             refuse(format_message("err_opt_need_prod_id", joined(installed, ", ")));
-        o.productSelector = installed[0];
+        o.given.productSelector = installed[0];
     }
-    const std::string& product = o.productSelector;
-    o.setProductKind(product, o.command, Options::SELECT_LISTED);
-    o.addReleaseSelection(Options::RELEASE_CURRENT, product, std::string());
-    std::vector<std::string>& components = o.command == "add"
-                                               ? o.productSelections[product].installComponents
-                                               : o.productSelections[product].removeComponents;
+    const std::string& product = o.given.productSelector;
+    o.setProductKind(product, o.command, Selections::SELECT_LISTED);
+    o.addReleaseSelection(Selections::RELEASE_CURRENT, product, std::string());
+    std::vector<std::string>& components =
+        o.command == "add" ? o.given.productSelections[product].installComponents
+                           : o.given.productSelections[product].removeComponents;
     components = CommandInterface::collectListValues(o, "components");
 }
 
@@ -277,35 +280,35 @@ Selections Selectors::interpret(const Options& options, const SelectorCatalog& c
     if (!c.releaseIds.empty() && !c.versions.empty())
         refuseJoined("err_opt_selector_rel_id_and_version", "err_opt_selector_only_one",
                      c.releaseIds[0], c.versions[0]);
-    if (!c.productIds.empty()) o.productSelector = c.productIds[0];
-    if (!c.releaseIds.empty()) o.releaseIdSelector = c.releaseIds[0];
-    if (!c.versions.empty()) o.versionSelector = c.versions[0];
-    Log(Log::DEBUG) << kLog << "prod_id_selector=" << o.productSelector << ", "
-                    << "rel_id_selector=" << o.releaseIdSelector << ", "
-                    << "version_selector=" << o.versionSelector;
+    if (!c.productIds.empty()) o.given.productSelector = c.productIds[0];
+    if (!c.releaseIds.empty()) o.given.releaseIdSelector = c.releaseIds[0];
+    if (!c.versions.empty()) o.given.versionSelector = c.versions[0];
+    Log(Log::DEBUG) << kLog << "prod_id_selector=" << o.given.productSelector << ", "
+                    << "rel_id_selector=" << o.given.releaseIdSelector << ", "
+                    << "version_selector=" << o.given.versionSelector;
     // Tier words choose what releases are shown, not which one is selected.
     if (contains(c.tags, "all")) {
         o.disableTierFilter();
     } else if (!c.tags.empty()) {
         o.setTierList(c.tags);
     }
-    if (!c.tags.empty()) o.tiersFromCommandLine = true;
+    if (!c.tags.empty()) o.given.tiersFromCommandLine = true;
 
     CommandOptions::request(o, catalog);
     if (!o.command.empty()) {
         o.applyWebSecret();
         o.checkConsistency();
     }
-    return o;
+    return o.given;
 }
 
 void Selectors::resolveVersion(Options& o, const SelectorCatalog& catalog) {
-    if (o.versionSelector.empty()) return;
-    if (o.productSelector.empty())
-        refuse(format_message("err_opt_version_requires_prod_id", o.versionSelector));
+    if (o.given.versionSelector.empty()) return;
+    if (o.given.productSelector.empty())
+        refuse(format_message("err_opt_version_requires_prod_id", o.given.versionSelector));
     SelectorCatalog::Release release;
-    if (!catalog.findReleaseByVersion(o.productSelector, o.versionSelector, release))
-        refuse(format_message("err_opt_no_rel_for_version_in_prod_id", o.versionSelector,
-                              o.productSelector));
-    o.releaseIdSelector = release.id;
+    if (!catalog.findReleaseByVersion(o.given.productSelector, o.given.versionSelector, release))
+        refuse(format_message("err_opt_no_rel_for_version_in_prod_id", o.given.versionSelector,
+                              o.given.productSelector));
+    o.given.releaseIdSelector = release.id;
 }

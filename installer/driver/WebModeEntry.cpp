@@ -36,21 +36,6 @@ WebServerProcess::PageServer page_server(const Options& options) {
     };
 }
 
-WebBackend::Settings backend_settings(const Options& options) {
-    WebBackend::Settings settings;
-    settings.source_url = options.source.str();
-    settings.target_path = options.target;
-    settings.default_mirror = Options::kDefaultSource;
-    settings.start_page = options.webUiDefaultPage;
-    settings.progress_timeout = options.webProgressInfoConnectionTimeout;
-    settings.command_line_releases = options.releaseSelections;
-    settings.all_versions = options.allVersions;
-    settings.server.certificate = options.sslCert;
-    settings.server.port = options.webPort;
-    settings.server.open_browser = options.openBrowser;
-    return settings;
-}
-
 /// The kinds the installation thread hands back to the loop: the program's
 /// exit and the interruption by a signal.
 bool saved_for_the_loop(const std::exception_ptr& caught) {
@@ -66,11 +51,12 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
 }
 
 /// The restart into the installer that a self-upgrade fetched: this run's own
-/// command line (a proxy password there moves into the environment) with the
-/// wizard's source, target and proxy of now, in the web mode again.
-[[noreturn]] void restart_web_mode(const std::string& binary, const std::string& source,
-                                   const std::string& target, const ProxySettings& proxy) {
-    const SelfUpgrade::Restart own = SelfUpgrade::restart_with(SelfUpgrade::own_arguments());
+/// command line, words (a proxy password there moves into the environment),
+/// with the wizard's source, target and proxy of now, in the web mode again.
+[[noreturn]] void restart_web_mode(const std::vector<std::string>& words, const std::string& binary,
+                                   const std::string& source, const std::string& target,
+                                   const ProxySettings& proxy) {
+    const SelfUpgrade::Restart own = SelfUpgrade::restart_with(words);
     SelfUpgrade::Restart restart =
         SelfUpgrade::get_arguments_with_state(own.arguments, "webUI", source, target, proxy, {});
     // The wizard's proxy password of now comes last, so that it wins.
@@ -81,16 +67,17 @@ bool saved_for_the_loop(const std::exception_ptr& caught) {
 
 /// The web wizard's self-upgrade: the fetch on the job's thread (with a
 /// command runner of its own) and the restart on the loop's, both with the
-/// wizard's downloads of the moment.
-void set_self_upgrade(WebBackend& backend, const DownloadSettings& downloads) {
+/// wizard's downloads of the moment, restarting with the run's words.
+void set_self_upgrade(WebBackend& backend, const DownloadSettings& downloads,
+                      const std::vector<std::string>& words) {
     auto binary = std::make_shared<std::string>();
     backend.setSelfUpgrade(
         [binary, &downloads](const std::string& source) {
             SystemCommandRunner runner;
             *binary = SelfUpgrade::get_new_version(source, downloads, runner);
         },
-        [binary, &downloads](const std::string& source, const std::string& target) {
-            restart_web_mode(*binary, source, target, downloads.proxy);
+        [binary, &downloads, words](const std::string& source, const std::string& target) {
+            restart_web_mode(words, *binary, source, target, downloads.proxy);
         });
 }
 
@@ -107,11 +94,26 @@ PageServerSettings page_server_settings(const Options& options) {
     return settings;
 }
 
+WebBackend::Settings backend_settings(const Options& options) {
+    WebBackend::Settings settings;
+    settings.source_url = options.source.str();
+    settings.target_path = options.target;
+    settings.default_mirror = Options::kDefaultSource;
+    settings.start_page = options.webUiDefaultPage;
+    settings.progress_timeout = options.webProgressInfoConnectionTimeout;
+    settings.command_line_releases = options.given.releaseSelections;
+    settings.all_versions = options.given.allVersions;
+    settings.server.certificate = options.sslCert;
+    settings.server.port = options.webPort;
+    settings.server.open_browser = options.openBrowser;
+    return settings;
+}
+
 void web_ui(const Options& options, DownloadSettings& downloads, CommandRunner& runner) {
     RunWizardSession session(options, downloads, runner);
     WebBackend backend(backend_settings(options), session, page_server(options), downloads, runner);
     backend.setInstallationHandlers(report_failed_installation, saved_for_the_loop);
-    set_self_upgrade(backend, downloads);
+    set_self_upgrade(backend, downloads, options.arguments());
     try {
         backend.run();
     } catch (const WebUiTransport::timeout&) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/web/WebBackend.h"
 #include "web_ui/PageServer.h"
 
 class CommandRunner;
@@ -28,6 +29,12 @@ void web_ui(const Options& options, DownloadSettings& downloads, CommandRunner& 
 /// forwarded scheme the server believes (none unless WEB_TRUSTED_PROXY names
 /// one).
 PageServerSettings page_server_settings(const Options& options);
+
+/// The web backend's settings from the options: the source, target and
+/// default mirror, the start page, the progress timeout, the releases and
+/// "all versions" given on the command line, and the certificate, port and
+/// browser start of its server.
+WebBackend::Settings backend_settings(const Options& options);
 
 /// The service mode's start of the web wizard: makes the access secret,
 /// exports it as WEB_SECRET, starts the command `command` (the program

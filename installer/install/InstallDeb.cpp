@@ -1,10 +1,10 @@
 // The installer of Debian-family systems: apt-get's simulation resolves the list, one
-// apt-get run installs it, following dpkg's progress and retrying on its lock.
+// apt-get run fetches its files and one installs it, following apt's and dpkg's progress
+// and retrying on dpkg's lock.
 #include "installer/install/InstallDeb.h"
 
-#include <memory>
+#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
@@ -101,6 +101,33 @@ void addAptCause(error& failure, const std::string& output, const std::string& u
     }
 }
 
+/// The error of an apt-get run that could not be started or was cut by a
+/// signal: "err_deb_inst_exec" after the runner's words, in that state
+/// where none is set.
+void tellUnstartedRun(error& e, error::State state) {
+    e.push_back(error::SYSTEM, error::REPEAT_USELESS, state, error::SUPPORT_MAYBE);
+    e << Messages().get("err_deb_inst_exec");
+}
+
+/// The details of a failed apt-get run for the problem report, which
+/// "Apt failed to <what> packages:" begins.
+void reportRunFailure(const char* what, const error& failure, const std::string& command, int code,
+                      const std::string& output) {
+    ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
+        << "Apt failed to " << what << " packages:" << std::endl
+        << "Error: " << failure.message() << std::endl
+        << "Command line: " << command << std::endl
+        << "Return code: " << code << std::endl
+        << "Output:\n"
+        << output << std::endl;
+}
+
+std::vector<std::string> packageNames(const cpkgs_t& list) {
+    std::vector<std::string> names;
+    for (const Package* package : list) names.push_back(package->getName());
+    return names;
+}
+
 DebianAPTConfigurator* aptConfigurator(SystemSpecificConfigurator* configurator) {
     DebianAPTConfigurator* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
     if (!apt) {
@@ -126,19 +153,33 @@ std::string diagnosticOutput(CommandRunner& runner, const std::string& command) 
     }
 }
 
-/// The simulation of an install run: its output (standard error with it when
-/// the command adds it) and exit code. It changes nothing, so unlike the
-/// install run a stop ends it at once (Progress::Interrupted).
-PackageStepCommand::Result simulate(CommandRunner& runner, const std::string& command,
-                                    const CommandRunner::Environment& variables) {
-    std::unique_ptr<RunningCommand> running = runner.startWith(command, variables);
-    PackageStepCommand::Result result;
-    running->eachLine([&result](std::string_view line) {
-        result.output.append(line.data(), line.size());
-        result.output += '\n';
-    });
-    result.code = running->close();
-    return result;
+/// The error of a failed apt-get run with that output: "err_debinstall", the
+/// mirror that stopped answering, apt's (and dpkg's) own words, and the
+/// packages dpkg has left unfinished. untouched: dpkg's database is as it was
+/// before the run (error::PACKAGES_UNCHANGED, the system stable).
+error aptRunFailure(const std::string& output, const std::string& updateError, bool untouched,
+                    const std::vector<std::string>& unfinished) {
+    error failure = error::packages(error::REPEAT_USELESS,
+                                    untouched ? error::STATE_STABLE : error::STATE_BROKEN,
+                                    error::SUPPORT_NEEDED);
+    if (untouched) failure.addMark(error::PACKAGES_UNCHANGED);
+    if (!unfinished.empty()) {
+        std::string names;
+        for (const std::string& package : unfinished)
+            names += (names.empty() ? "" : ", ") + package;
+        failure << format_message("err_packages_unfinished", names);
+        failure.push_back();
+    }
+    // What to do comes after apt's words, in place of its "--fix-missing".
+    const std::string silent = apt_unanswering_mirror(output);
+    if (!silent.empty()) {
+        failure << format_message("err_mirror_stopped_answering", silent);
+        failure.push_back();
+    }
+    addAptCause(failure, output, updateError);
+    // The lines print from the last added: the failure first, apt's own
+    // words next, then what it left.
+    return failure << Messages().get("err_debinstall");
 }
 
 }  // namespace
@@ -195,7 +236,9 @@ cpkgs_t& InstallDeb::resolve() {
                                 installVerb(list) + aptPackageWords(list, repository());
     PackageStepCommand::Result run;
     try {
-        run = simulate(runner(), command + " 2>&1", apt_->runEnvironment());
+        // The simulation changes nothing: a stop ends it at once.
+        run = PackageStepCommand::runStoppable(runner(), command + " 2>&1", apt_->runEnvironment(),
+                                               PackageStepCommand::Echo::NONE);
         if (run.code != 0) {
             Log(Log::ERROR) << run.output;
             error failure(error::DEPENDENCIES, error::REPEAT_USELESS, error::STATE_STABLE,
@@ -235,8 +278,8 @@ void InstallDeb::reportResolveFailure(const std::string& command, int code,
     Log(Log::ERROR) << "\n\n" << Messages().get("err_installation_stopped");
 }
 
-int InstallDeb::runInstall(const std::string& command,
-                           const std::vector<std::string>& package_names, std::string& output) {
+int InstallDeb::runApt(const std::string& command, const std::vector<std::string>& package_names,
+                       std::string& output, Step step) {
     int code = -1;
     for (int attempt = 0; attempt <= kLockRetries; ++attempt) {
         if (attempt > 0) {
@@ -264,9 +307,13 @@ int InstallDeb::runInstall(const std::string& command,
                 follow_apt_status(*progress, package_names, record);
             };
         }
+        const std::string line = command + " 2>&1";
         const PackageStepCommand::Result run =
-            PackageStepCommand::run(runner(), command + " 2>&1", apt_->runEnvironment(),
-                                    PackageStepCommand::Echo::LOG, follow, status);
+            step == Step::FETCH
+                ? PackageStepCommand::runStoppable(runner(), line, apt_->runEnvironment(),
+                                                   PackageStepCommand::Echo::LOG, status)
+                : PackageStepCommand::run(runner(), line, apt_->runEnvironment(),
+                                          PackageStepCommand::Echo::LOG, follow, status);
         code = run.code;
         output = run.output;
         if (code == 0 || output.find(kLockBusy) == std::string::npos) break;
@@ -305,8 +352,6 @@ void InstallDeb::installPackages(cpkgs_t& list) {
     // the downloads and dpkg's steps are.
     const std::string command =
         getBaseCommand() + " -o APT::Status-Fd=1" + installVerb(list) + words;
-    std::vector<std::string> names;
-    for (const Package* package : list) names.push_back(package->getName());
     std::string output;
     int code = -1;
     try {
@@ -316,23 +361,15 @@ void InstallDeb::installPackages(cpkgs_t& list) {
         if (productsProgress()) productsProgress()->markInstallationStarted();
         const std::string before = dpkgStatesNow(runner());
         try {
-            code = runInstall(command, names, output);
+            code = runApt(command, packageNames(list), output, Step::INSTALL);
         } catch (error& e) {
-            e.push_back(error::SYSTEM, error::REPEAT_USELESS, error::STATE_UNSURE,
-                        error::SUPPORT_MAYBE);
-            e << Messages().get("err_deb_inst_exec");
+            tellUnstartedRun(e, error::STATE_UNSURE);
             throw;
         }
         if (code != 0) throw installFailure(output, before);
         failOnUnfinished(list);
     } catch (const error& failure) {
-        ReportErrorStream(ReportErrorStream::COLLECT_ONLY)
-            << "Apt failed to install packages:" << std::endl
-            << "Error: " << failure.message() << std::endl
-            << "Command line: " << command << std::endl
-            << "Return code: " << code << std::endl
-            << "Output:\n"
-            << output << std::endl;
+        reportRunFailure("install", failure, command, code, output);
         throw;
     }
     Progress::interruption_point();
@@ -378,26 +415,39 @@ error InstallDeb::installFailure(const std::string& output, const std::string& b
     // could not fetch or check, a full disk) left the database as it was.
     const bool untouched =
         known && unfinished.empty() && !before.empty() && before == dpkgStatesNow(runner());
-    error failure = error::packages(error::REPEAT_USELESS,
-                                    untouched ? error::STATE_STABLE : error::STATE_BROKEN,
-                                    error::SUPPORT_NEEDED);
-    if (untouched) failure.addMark(error::PACKAGES_UNCHANGED);
-    if (!unfinished.empty()) {
-        std::string names;
-        for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
-        failure << format_message("err_packages_unfinished", names);
-        failure.push_back();
+    return aptRunFailure(output, apt_->lastUpdateError(), untouched, unfinished);
+}
+
+void InstallDeb::fetchPackages() {
+    const cpkgs_t& list = getPackages();
+    // A list that only removes has nothing to fetch.
+    if (std::none_of(list.begin(), list.end(), [](const Package* package) {
+            return package && !isRemover(*package) && !isRequirer(*package);
+        }))
+        return;
+    const std::string words = aptPackageWords(list, repository());
+    if (words.empty()) return;
+    // The install run's own command line: the files it finds in apt's
+    // cache are those it would fetch, from the same sources and proxy.
+    const std::string command =
+        getBaseCommand() + " -o APT::Status-Fd=1 --download-only" + installVerb(list) + words;
+    std::string output;
+    int code = -1;
+    // For the gauge the installation begins with its downloads.
+    if (productsProgress()) productsProgress()->markInstallationStarted();
+    try {
+        try {
+            code = runApt(command, packageNames(list), output, Step::FETCH);
+        } catch (error& e) {
+            tellUnstartedRun(e, error::STATE_STABLE);
+            throw;
+        }
+        // A download-only run never starts dpkg: no package changed.
+        if (code != 0) throw aptRunFailure(output, apt_->lastUpdateError(), true, {});
+    } catch (const error& failure) {
+        reportRunFailure("download", failure, command, code, output);
+        throw;
     }
-    // What to do comes after apt's words, in place of its "--fix-missing".
-    const std::string silent = apt_unanswering_mirror(output);
-    if (!silent.empty()) {
-        failure << format_message("err_mirror_stopped_answering", silent);
-        failure.push_back();
-    }
-    addAptCause(failure, output, apt_->lastUpdateError());
-    // The lines print from the last added: the failure first, apt's own
-    // words next, then what it left.
-    return failure << Messages().get("err_debinstall");
 }
 
 void InstallDeb::downloadPackages() {

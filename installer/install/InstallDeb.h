@@ -19,7 +19,8 @@ class DebianAPTConfigurator;
 /// manager holds dpkg's lock ("E: Could not get lock "), up to 30 more times
 /// after a wait of settings().lockRetrySeconds each; a failed run names the
 /// packages that dpkg has left unfinished. The install run is
-/// cancel-unsafe (PackageStepCommand): a stop takes effect after apt-get.
+/// cancel-unsafe (PackageStepCommand): a stop takes effect after apt-get;
+/// so the package files come first, by fetchPackages(), which a stop ends.
 /// Failures add their details (command, exit code, output) to the problem
 /// report and pass on unchanged.
 class InstallDeb : public Installer {
@@ -33,6 +34,15 @@ class InstallDeb : public Installer {
     cpkgs_t& resolve() override;
     void installPackages(cpkgs_t& list) override;
     void downloadPackages() override;
+    /// Unless the list only removes packages, runs the install run's
+    /// command line with "--download-only" (again while dpkg's lock is
+    /// busy, as the install run does): apt-get fetches the package files
+    /// into its cache, where the package step finds them. The run changes
+    /// no package, so a stop ends it at once; a failed run throws the
+    /// install run's error ("err_debinstall" with apt's words and the
+    /// mirror that stopped answering) marked error::PACKAGES_UNCHANGED,
+    /// after its details went to the problem report.
+    void fetchPackages() override;
     /// Runs "dpkg --configure -a": apt-get refuses to work after an
     /// interrupted dpkg until it has run.
     void recoverInterruptedRun() override;
@@ -57,9 +67,14 @@ class InstallDeb : public Installer {
     void failOnUnfinished(const cpkgs_t& list);
     void reportResolveFailure(const std::string& command, int code, const std::string& output,
                               const error& failure);
-    /// package_names: those of the run, which its downloads bring.
-    int runInstall(const std::string& command, const std::vector<std::string>& package_names,
-                   std::string& output);
+    /// The download ahead of the package step (stoppable) or the install run
+    /// of the package step (cancel-unsafe, PackageStepCommand).
+    enum class Step { FETCH, INSTALL };
+    /// Runs an apt-get command line of that step, again while dpkg's lock is
+    /// busy; its exit code, output in output. package_names: those of the
+    /// run, which its downloads bring.
+    int runApt(const std::string& command, const std::vector<std::string>& package_names,
+               std::string& output, Step step);
     /// The error of a failed install run with that output: "err_debinstall",
     /// apt's first error line (and that of the configurator's last failed
     /// refresh of the index),

@@ -47,10 +47,16 @@ void Installer::install() {
     Progress::stage(4, 1);
     showProgressStep("install_start", Messages().get("installling_pkgs"));
     if (!repository_) THROW_INTERNAL_ERROR("installer/install/Installer");
+    // The package manager refuses to work over a run it did not finish.
+    repairPackageDatabase();
+    // The files come while nothing of this run has changed: the package
+    // step holds every stop, and a download cut or failed there would have
+    // left a job record and a flag for a run that changed nothing.
+    fetchPackages();
+    Progress::interruption_point();
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
-    repairPackageDatabase();
     const CutJobFiles::Found earlier = settings_.cutJobFiles().find();
     announceEarlierJob(earlier);
     // The job and the flag come before the bootstrapper's packages: a run
@@ -117,6 +123,8 @@ void Installer::runPackageStep() {
         throw;
     }
 }
+
+void Installer::fetchPackages() {}
 
 void Installer::recoverInterruptedRun() {}
 

@@ -21,10 +21,12 @@ class error;
 /// reports read getPackages(), and after a successful run and examination
 /// the driver calls commitConfiguratorChanges().
 ///
-/// install() runs: the download; (download-only runs end here) the removal
-/// of extensions; the repair of what an interrupted run left half done
-/// (repairPackageDatabase()); the job record and the failure flag file; the
-/// bootstrapper packages and PREP; the package step; POST (of every
+/// install() runs: the download; (download-only runs end here) the repair
+/// of what an interrupted run left half done (repairPackageDatabase()); the
+/// package manager's fetch of the package files (fetchPackages()), which a
+/// stop ends and whose failure leaves no flag, no record and no package
+/// changed; the removal of extensions; the job record and the failure flag
+/// file; the bootstrapper packages and PREP; the package step; POST (of every
 /// component when the flag was already there); the flag removed; the new
 /// extensions. A failure of the bootstrapper packages or PREP removes the
 /// flag again (when it was not there before) unless the package manager
@@ -90,6 +92,11 @@ class Installer {
     virtual void installPost(bool all_components);
     /// Fetches the package files of the list, unless a package cache file is set.
     virtual void downloadPackages();
+    /// Has the package manager fetch the files that the package step (the
+    /// bootstrapper's and the product's) will install, before anything
+    /// changes: a stop ends the fetch at once and a failure changes no
+    /// package. Nothing by default (the package step fetches them itself).
+    virtual void fetchPackages();
     /// After a run that ended in its package step (its failure flag is still
     /// there, say after a kill -9, or the package manager's database holds
     /// a run it did not finish): finishes what the package manager left

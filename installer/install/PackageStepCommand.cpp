@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "common/base/Log.h"
 #include "common/progress/Progress.h"
@@ -61,6 +62,26 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
         line.clear();
     }
     if (!line.empty()) result.output += line;
+    result.code = child->close();
+    return result;
+}
+
+PackageStepCommand::Result PackageStepCommand::runStoppable(
+    CommandRunner& runner, const std::string& command, const CommandRunner::Environment& variables,
+    Echo echo, const StatusRecords& status) {
+    std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
+    Result result;
+    // The start of an output line that a status record cut in two.
+    std::string line;
+    child->eachLine([&](std::string_view piece) {
+        line.append(piece.data(), piece.size());
+        if (take_status_record(status, line)) return;
+        result.output += line;
+        result.output += '\n';
+        if (echo == Echo::LOG) Log(Log::OPERATOR) << line;
+        line.clear();
+    });
+    result.output += line;
     result.code = child->close();
     return result;
 }

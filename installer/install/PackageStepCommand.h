@@ -14,6 +14,9 @@
 /// this run is cancel-unsafe: it reads the output to the end without
 /// interruption points, and a stop request or SIGTERM that arrives meanwhile
 /// takes effect at the caller's next interruption point, after the run.
+/// The package manager's runs that change no package (a simulation, the
+/// download of the package files ahead of the step) go through
+/// runStoppable(), which a stop ends at once like any other command.
 class PackageStepCommand {
   public:
     enum class Echo { NONE, LOG };
@@ -47,6 +50,14 @@ class PackageStepCommand {
                       const CommandRunner::Environment& variables, Echo echo,
                       const LineObserver& observer = LineObserver(),
                       const StatusRecords& status = StatusRecords());
+
+    /// run() for a command that changes no package: the same output,
+    /// echo and status records, but the read is cancellable
+    /// (RunningCommand::eachLine): a stop that may be honoured now ends the
+    /// command with its process group and throws Progress::Interrupted.
+    static Result runStoppable(CommandRunner& runner, const std::string& command,
+                               const CommandRunner::Environment& variables, Echo echo,
+                               const StatusRecords& status = StatusRecords());
 
     /// The lines of an output, without their line ends; a last line without
     /// one counts, an empty output has none.

@@ -11,21 +11,22 @@
 #include "common/base/error.h"
 #include "common/system/ProxySettings.h"
 #include "common/system/SourceUrl.h"
+#include "installer/options/ArgumentWords.h"
 #include "installer/options/Selections.h"
 
-/// The one process-wide configuration of a run.
+/// The configuration of a run.
 ///
 /// Read once, by the run function (Options::read), from five sources in a
 /// fixed order, each later one overriding the earlier: built-in defaults,
 /// the rc file, the environment, the saved settings file (options.ini) and
 /// the command line, read with the grammar the run function hands in. The
-/// run function then hands the object to the mode it runs; the driver reads
-/// its mode, the catalogue the tiers and selections (those of a command's
-/// selector words come apart, see Selections), the sources
-/// the source, target, proxy and retry count, the installer its switches,
-/// the web interface its certificate and browser settings, the settings
-/// manager the per-product setting values, each through what its driver
-/// gives it.
+/// run function owns the object it gets and hands it to the mode it runs;
+/// the driver reads its mode, the catalogue the tiers and selections given
+/// (`given`; those of a command's selector words come apart, see
+/// Selections), the sources the source, target, proxy and retry count, the
+/// installer its switches, the web interface its certificate and browser
+/// settings, the settings manager the per-product setting values, each
+/// through what its driver gives it.
 ///
 /// The parsers of the sources fill the object through the shared setters
 /// below (setMode, setAction, setProductKind, setOption, setTiers...), which
@@ -36,8 +37,16 @@
 /// Threads: read on the main thread before any other thread starts;
 /// afterwards read from several threads and changed only by the main
 /// thread (setWebUiDefaultPageOverride).
-class Options : public Selections {
+class Options {
   public:
+    // The kinds of the selections, as the parsers and readers name them.
+    typedef Selections::action_t action_t;
+    typedef Selections::release_kind_t release_kind_t;
+    typedef Selections::selection_kind_t selection_kind_t;
+    typedef Selections::ReleaseSelection ReleaseSelection;
+    typedef Selections::ProductSelection ProductSelection;
+    typedef Selections::settings_t settings_t;
+
     /// What the run does.
     enum mode_t {
         MODE_CONSOLE = 0,         ///< console wizard (also when nothing is given)
@@ -68,6 +77,11 @@ class Options : public Selections {
     static const char* const kMainProductId;
 
     /// Fields, with the defaults of a fresh object.
+
+    /// The selections the rc file, options.ini and the command line give:
+    /// the action, releases, products, tiers, settings and selector words.
+    /// The run's own selections start from these (see Selections).
+    Selections given;
     mode_t mode = MODE_CONSOLE;
     command_kind_t commandKind = COMMAND_NONE;
     SourceUrl source;    ///< kDefaultSource
@@ -134,37 +148,44 @@ class Options : public Selections {
 
     /// The defaults alone: no rc file, environment, options.ini or command line.
     Options();
+    /// The defaults alone for a run started with words: what a run whose
+    /// options could not be read reports its error with. Its launch string
+    /// is that of the words.
+    explicit Options(ArgumentWords words);
     /// Every source in order: defaults, rc file, environment, options.ini and
     /// the command line (argv[0] is the program), read by parser. Without a
     /// parser (null), a command line beyond argv[0] is an internal error: the
     /// operator's arguments are never silently ignored. Throws the first error
-    /// of a source.
+    /// of a source. The object keeps the words of argv as they are now.
     Options(int argc, char** argv, CommandLineParser parser = nullptr);
 
-    /// The arguments the program started with, stored by the run function
-    /// before read() (and before it logs them). A proxy password among them
-    /// is registered as a secret at once.
-    static void setArguments(int argc, char** argv);
-    /// The arguments stored by setArguments (empty before): the program's
-    /// own argument words may be masked meanwhile, these never are.
-    static const std::vector<std::string>& arguments();
-    /// The stored arguments as others may see them, one word for each: the
-    /// value of every proxy password option and of every set-option (given
-    /// apart or after "=", also abbreviated) is "***", whatever its length
-    /// or form, and each word has the registered secrets and the
-    /// credentials of URLs masked (redact_secrets).
-    static std::vector<std::string> maskedArguments();
-    /// Reads the run's options: every source, the command line being the
-    /// stored arguments (setArguments) read by parser, and makes them the
-    /// process-wide object. When that fails, the defaults alone become the
-    /// object and the error is thrown on. The run function calls it once,
-    /// before any thread starts; a later call answers the object made then
-    /// and reads nothing again.
-    static Options& read(CommandLineParser parser);
-    /// The process-wide object that read() made (an internal error before).
-    /// The run function hands that object to the mode it runs: no code of
-    /// the program asks for it here.
+    /// Reads a run's options: every source, the command line being argv read
+    /// by parser. Throws the first error of a source; the caller, which owns
+    /// the object, then carries on with the defaults alone
+    /// (Options(ArgumentWords)). The run function calls it once, before any
+    /// thread starts; each call reads every source again into an object of
+    /// its own.
+    static Options read(int argc, char** argv, CommandLineParser parser);
+
+    /// Makes an object the one instance() answers while the guard lives: the
+    /// run function's, whose owner it stays. No code of the program asks for
+    /// it there; the run function hands its object to the mode it runs.
+    class InstanceScope {
+      public:
+        explicit InstanceScope(Options& options);
+        ~InstanceScope();
+        InstanceScope(const InstanceScope&) = delete;
+        InstanceScope& operator=(const InstanceScope&) = delete;
+
+      private:
+        Options* previous_;
+    };
+    /// The run function's object (an internal error outside an InstanceScope).
     static Options& instance();
+
+    /// The words the object was read from, or made for (none for Options()):
+    /// unmasked, whatever the program did to its own argument words since.
+    const std::vector<std::string>& arguments() const { return arguments_.words(); }
 
     // Questions of the other subsystems; none changes the object.
 
@@ -174,14 +195,16 @@ class Options : public Selections {
     /// Whether a run of these options with the selections can do without
     /// the extension catalogue.
     bool skipExtCatalog(const Selections& selections) const;
-    /// Whether some release selection names the product; logged at debug level.
+    /// Whether some release selection given names the product; logged at
+    /// debug level.
     bool isProdIDSelected(const std::string& product_id) const;
     /// The release id of a RELEASE_ID selection; any other kind is an
     /// internal error.
     static const std::string& getReleaseText(const ReleaseSelection& selection);
-    /// The command line that starts this program again: the stored
-    /// arguments, each shell-quoted (shell_quote) and followed by one blank,
-    /// so that /bin/sh hands every byte of every argument over unchanged.
+    /// The command line that starts this program again: the words the
+    /// object was read from, each shell-quoted (shell_quote) and followed by
+    /// one blank, so that /bin/sh hands every byte of every argument over
+    /// unchanged.
     std::string getLaunchString() const;
     /// getLaunchString() for the log and the console: the value of every
     /// proxy password option and of every set-option (given apart or after
@@ -271,6 +294,7 @@ class Options : public Selections {
     [[noreturn]] static void conflict(const std::string& option, const std::string& earlier);
     void useWebCertificate();
 
+    ArgumentWords arguments_;
     // The option (or command word) that last set each of these.
     std::string modeSetBy_;
     std::string actionSetBy_;

@@ -33,14 +33,17 @@ void Options::setAction(const std::string& option, action_t new_action) {
     // conflicts, as the action conflicts with them when it comes first.
     if ((mode != MODE_CONSOLE && mode != MODE_NONINTERACTIVE) || interactionModeSet)
         conflict(option, modeSetBy_);
-    const bool dry_run = (action == ACTION_CHANGE && new_action == ACTION_PACKAGES) ||
-                         (action == ACTION_PACKAGES && new_action == ACTION_CHANGE);
-    if (!dry_run && action != ACTION_NONE && action != new_action) conflict(option, actionSetBy_);
+    action_t& action = given.action;
+    const bool dry_run =
+        (action == Selections::ACTION_CHANGE && new_action == Selections::ACTION_PACKAGES) ||
+        (action == Selections::ACTION_PACKAGES && new_action == Selections::ACTION_CHANGE);
+    if (!dry_run && action != Selections::ACTION_NONE && action != new_action)
+        conflict(option, actionSetBy_);
 
     mode = MODE_NONINTERACTIVE;
     modeSetBy_ = option;
     if (dry_run) {
-        action = ACTION_PACKAGES;  // a change with the package listing only lists
+        action = Selections::ACTION_PACKAGES;  // a change with the package listing only lists
         return;
     }
     action = new_action;
@@ -49,8 +52,8 @@ void Options::setAction(const std::string& option, action_t new_action) {
 
 void Options::setProductKind(const std::string& product_id, const std::string& option,
                              selection_kind_t kind) {
-    ProductSelection& selection = productSelections[product_id];
-    if (selection.kind != SELECT_NONE && selection.kind != kind)
+    ProductSelection& selection = given.productSelections[product_id];
+    if (selection.kind != Selections::SELECT_NONE && selection.kind != kind)
         conflict(option, productKindSetBy_);
     selection.kind = kind;
     productKindSetBy_ = option;
@@ -76,30 +79,31 @@ void Options::setUserInteractionMode(const std::string& option, const std::strin
 
 void Options::addReleaseSelection(release_kind_t kind, const std::string& product_id,
                                   const std::string& release_id) {
-    if (kind == RELEASE_ID) {
-        releaseSelections.emplace_back(product_id, release_id);
+    if (kind == Selections::RELEASE_ID) {
+        given.releaseSelections.emplace_back(product_id, release_id);
     } else {
-        releaseSelections.emplace_back(product_id.empty() ? kMainProductId : product_id, kind);
+        given.releaseSelections.emplace_back(product_id.empty() ? kMainProductId : product_id,
+                                             kind);
     }
 }
 
 void Options::setTiers(const std::string& text) {
-    tiers.clear();
+    given.tiers.clear();
     std::string tier;
     std::istringstream pieces(text);
     // Runs of commas are one separator, so no tier is ever empty.
     while (std::getline(pieces, tier, ','))
-        if (!tier.empty()) tiers.push_back(tier);
-    tiersAreDefault = false;
+        if (!tier.empty()) given.tiers.push_back(tier);
+    given.tiersAreDefault = false;
 }
 
 void Options::setTierList(const std::vector<std::string>& list) {
-    tiers = list;
-    tiersAreDefault = false;
+    given.tiers = list;
+    given.tiersAreDefault = false;
 }
 
 void Options::disableTierFilter() {
-    allVersions = true;
+    given.allVersions = true;
     setTiers("");
 }
 
@@ -109,7 +113,7 @@ void Options::setOption(const std::string& product_id, const std::string& text) 
     std::string name, value;
     int line_number = 0;
     grammar.read(in, name, value, line_number);
-    settings[product_id.empty() ? kMainProductId : product_id][name] = value;
+    given.settings[product_id.empty() ? kMainProductId : product_id][name] = value;
 }
 
 void Options::setProxyPort(const std::string& option, const std::string& text) {
@@ -146,11 +150,11 @@ void Options::applyWebSecret() {
     const std::string secret = get_env("WEB_SECRET");
     if (secret.empty()) return;
     register_secret(secret);
-    if (tiersAreDefault) setTiers("stable,release");
+    if (given.tiersAreDefault) setTiers("stable,release");
 }
 
 void Options::checkConsistency() {
-    if (showOptions && action != ACTION_COMPONENTS) {
+    if (showOptions && given.action != Selections::ACTION_COMPONENTS) {
         error e = error::user();
         e << format_message("err_opt_show_options_wo_components");
         throw e;

@@ -9,15 +9,15 @@
 /// crop the catalogue's releases, the per-product setting values, and the
 /// selector words by kind.
 ///
-/// The options object starts from these (Options derives from Selections):
-/// the legacy grammar, the rc file and options.ini give them with the other
-/// options. A command's selector words can only be told apart against the
-/// catalogue, so the command line's driver makes the run's selections then
+/// The options object holds those given (Options::given): the legacy
+/// grammar, the rc file and options.ini give them with the other options. A
+/// command's selector words can only be told apart against the catalogue,
+/// so the command line's driver makes the run's selections then
 /// (Selectors::interpret in installer/driver), as a value of its own that
 /// leaves the options as they were read, and hands that value to the steps
 /// that need it: the run's context (release selection, settings), the
 /// listings, the change, and the failure handler that picks its text from
-/// the action. The wizards run with the selections of their options.
+/// the action. The wizards run with the selections their options were given.
 struct Selections {
     /// What a non-interactive run does.
     enum action_t {

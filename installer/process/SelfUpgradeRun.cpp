@@ -10,13 +10,15 @@
 
 namespace driver {
 
-void upgrade_self(const std::string& source, const DownloadSettings& downloads) {
+void upgrade_self(const std::vector<std::string>& own, const std::string& source,
+                  const DownloadSettings& downloads) {
     SystemCommandRunner runner;
     const std::string path = SelfUpgrade::get_new_version(source, downloads, runner);
-    SelfUpgrade::restart(path, SelfUpgrade::restart_with(SelfUpgrade::own_arguments()));
+    SelfUpgrade::restart(path, SelfUpgrade::restart_with(own));
 }
 
-void upgrade_self_keeping_state(const char* user_interaction_mode, const std::string& source,
+void upgrade_self_keeping_state(const std::vector<std::string>& own,
+                                const char* user_interaction_mode, const std::string& source,
                                 const std::string& target, const DownloadSettings& downloads,
                                 const BuildManager* catalogue) {
     SystemCommandRunner runner;
@@ -24,9 +26,9 @@ void upgrade_self_keeping_state(const char* user_interaction_mode, const std::st
     const std::vector<std::pair<std::string, std::string>> releases =
         catalogue ? selected_releases(*catalogue)
                   : std::vector<std::pair<std::string, std::string>>();
-    SelfUpgrade::restart(path, SelfUpgrade::get_arguments_with_state(
-                                   SelfUpgrade::own_arguments(), user_interaction_mode, source,
-                                   target, downloads.proxy, releases));
+    SelfUpgrade::restart(
+        path, SelfUpgrade::get_arguments_with_state(own, user_interaction_mode, source, target,
+                                                    downloads.proxy, releases));
 }
 
 std::vector<std::pair<std::string, std::string>> selected_releases(const BuildManager& catalogue) {

@@ -51,9 +51,9 @@ class StatusOfTree : public ComponentManager::Visitor {
 std::string release_id_of(const BuildManager& catalogue,
                           const Options::ReleaseSelection& selection) {
     switch (selection.kind) {
-        case Options::RELEASE_LATEST:
+        case Selections::RELEASE_LATEST:
             return catalogue.getLatestReleaseId(selection.productId);
-        case Options::RELEASE_CURRENT: {
+        case Selections::RELEASE_CURRENT: {
             if (catalogue.getInstalledVersion(selection.productId).empty())
                 throw driver::not_installed_error(catalogue, selection.productId,
                                                   error::SUPPORT_MAYBE);
@@ -63,7 +63,7 @@ std::string release_id_of(const BuildManager& catalogue,
                     << format_message("err_rel_nocurrent", selection.productId);
             return id;
         }
-        case Options::RELEASE_ID:
+        case Selections::RELEASE_ID:
             return selection.releaseId;
     }
     THROW_INTERNAL_ERROR(kUnit);
@@ -74,7 +74,7 @@ std::string release_id_of(const BuildManager& catalogue,
 RunContext::RunContext(const Options& run_options, const DownloadSettings& run_downloads,
                        CommandRunner& run_runner, InstalledRead read)
     : options(run_options),
-      selections(run_options),
+      selections(run_options.given),
       downloads(run_downloads),
       runner(run_runner),
       installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {

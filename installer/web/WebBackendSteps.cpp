@@ -27,10 +27,10 @@ namespace {
 std::string command_line_release(const BuildManager& catalogue,
                                  const Options::ReleaseSelection& selection) {
     std::string id;
-    if (selection.kind == Options::RELEASE_ID) {
+    if (selection.kind == Selections::RELEASE_ID) {
         const BuildManager::release_ptr release = catalogue.findRelease(selection.releaseId);
         if (release && release->product) id = selection.releaseId;
-    } else if (selection.kind == Options::RELEASE_LATEST) {
+    } else if (selection.kind == Selections::RELEASE_LATEST) {
         id = catalogue.getLatestReleaseId(selection.productId);
     } else if (!catalogue.getInstalledVersion(selection.productId).empty()) {
         id = catalogue.getCurrentReleaseId(selection.productId);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/TempDir.h"
@@ -64,6 +67,34 @@ Fetched fetch(const std::string& url, const FetchOptions& options = FetchOptions
     if (effective) fetched.effective_url = effective;
     curl_easy_cleanup(curl);
     return fetched;
+}
+
+/// A transfer read by another thread: the body so far, and a promise kept
+/// when its first piece has come.
+struct HeldFetch {
+    std::promise<void>* first_piece = nullptr;
+    std::mutex mutex;
+    std::string body;
+    CURLcode code = CURLE_OK;
+};
+
+std::size_t collectHeld(char* data, std::size_t size, std::size_t count, void* user) {
+    HeldFetch* held = static_cast<HeldFetch*>(user);
+    std::lock_guard<std::mutex> lock(held->mutex);
+    if (held->body.empty()) held->first_piece->set_value();
+    held->body.append(data, size * count);
+    return size * count;
+}
+
+CURLcode heldFetch(const std::string& url, HeldFetch& held) {
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectHeld);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &held);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return code;
 }
 
 class MirrorServerTest : public ::testing::Test {
@@ -146,6 +177,28 @@ TEST_F(MirrorServerTest, SlowDripSendsTheBodyInPiecesWithPauses) {
     // Five pieces of 8 bytes, four pauses of 40 ms between them.
     EXPECT_GE(elapsed, std::chrono::milliseconds(160));
     EXPECT_GE(fetched.pieces, 2);
+}
+
+// The body stops after its first bytes until the test lets it go on; a new
+// fault table holds again.
+TEST_F(MirrorServerTest, AHeldBodyGoesOnOnlyOnceReleased) {
+    for (int round = 0; round < 2; ++round) {
+        mirror_.setFaults("/file.txt", {MirrorFault::hold(10)});
+        std::promise<void> firstPiece;
+        HeldFetch held;
+        held.first_piece = &firstPiece;
+        std::thread client(
+            [this, &held] { held.code = heldFetch(mirror_.httpUrl("/file.txt"), held); });
+        firstPiece.get_future().wait();
+        {
+            std::lock_guard<std::mutex> lock(held.mutex);
+            EXPECT_EQ(std::string(kContent, 10), held.body) << "round " << round;
+        }
+        mirror_.releaseHolds();
+        client.join();
+        EXPECT_EQ(CURLE_OK, held.code) << "round " << round;
+        EXPECT_EQ(kContent, held.body) << "round " << round;
+    }
 }
 
 TEST_F(MirrorServerTest, ADelayBySuffixHoldsEveryMatchingPathThatHasNoFaultsOfItsOwn) {

@@ -448,12 +448,14 @@ class WebInstallInBrowser : public ::testing::Test {
             if (!firstPackage) firstPackage = request.answered_ms;
             lastPackage = request.answered_ms;
         }
-        // From the first package's wait to a poll after the last one came,
-        // while the run still held its step: once it goes on, it may end
-        // and hide the gauge within that poll.
+        // From the first package's arrival to a poll after the last one
+        // came, while the run still held its step: once it goes on, it may
+        // end and hide the gauge within that poll. Before the first file is
+        // there nothing is fetched, and the page says the installation has
+        // started without a gauge at 0 %.
         ASSERT_GT(releasedMs, 0) << "the progress page never saw the step held";
-        const auto whileDownloading = samples.between(firstPackage - kPackageDelayMs,
-                                                      std::min(lastPackage + 1000, releasedMs));
+        const auto whileDownloading =
+            samples.between(firstPackage + kSamplePeriodMs, std::min(lastPackage + 1000, releasedMs));
         EXPECT_TRUE(shownAndGrowing(whileDownloading))
             << "while the packages came:\n" << describe(whileDownloading) << "all samples:\n"
             << describe(samples.gauge);

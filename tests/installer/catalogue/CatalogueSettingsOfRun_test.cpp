@@ -90,7 +90,7 @@ std::vector<Row> rows() {
 TEST(CatalogueSettingsOfRun, EachOptionAndDownloadFieldReachesTheCatalogue) {
     for (const Row& row : rows()) {
         const CatalogueSettings settings =
-            CatalogueSettings::ofOptions(row.options, Selections(row.options), row.downloads);
+            CatalogueSettings::ofOptions(row.options, row.options.given, row.downloads);
         EXPECT_EQ(row.skipExtensions, settings.skip_ext_catalog) << row.what;
         EXPECT_EQ(row.feed, settings.ext_catalog_url) << row.what;
         EXPECT_EQ(row.upgrade ? SelfUpgrade::Mode::UPGRADE : SelfUpgrade::Mode::DISABLED,
@@ -103,7 +103,7 @@ TEST(CatalogueSettingsOfRun, EachOptionAndDownloadFieldReachesTheCatalogue) {
 TEST(CatalogueSettingsOfRun, EachBuildFileIsReadWithTheRunsSettings) {
     for (const Row& row : rows()) {
         const BuildReadContext context = BuildReadContext::ofRun(
-            CatalogueSettings::ofOptions(row.options, Selections(row.options), row.downloads));
+            CatalogueSettings::ofOptions(row.options, row.options.given, row.downloads));
         EXPECT_EQ(row.skipExtensions, context.skip_ext_catalog) << row.what;
         EXPECT_EQ(row.feed, context.ext_catalog_url) << row.what;
         EXPECT_EQ(row.downloadFields, fields(context.downloads)) << row.what;

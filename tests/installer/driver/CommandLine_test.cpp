@@ -27,23 +27,23 @@ TEST(CommandLine, TheFirstWordChoosesTheGrammar) {
         Options::action_t action;
         const char* command;
     } const cases[] = {
-        {{"deckwright"}, Options::MODE_CONSOLE, Options::ACTION_NONE, ""},
+        {{"deckwright"}, Options::MODE_CONSOLE, Selections::ACTION_NONE, ""},
         {{"deckwright", "--web-interface", "--without-ssl"},
          Options::MODE_WEB,
-         Options::ACTION_NONE,
+         Selections::ACTION_NONE,
          ""},
         {{"deckwright", "install", "--dry-run"},
          Options::MODE_NONINTERACTIVE,
-         Options::ACTION_PACKAGES,
+         Selections::ACTION_PACKAGES,
          "install"},
-        {{"deckwright", "version"}, Options::MODE_VERSION, Options::ACTION_NONE, "version"},
+        {{"deckwright", "version"}, Options::MODE_VERSION, Selections::ACTION_NONE, "version"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = c.arguments;
         std::vector<char*> argv = argumentVector(arguments);
         const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
         EXPECT_EQ(c.mode, o.mode) << c.arguments.back();
-        EXPECT_EQ(c.action, o.action) << c.arguments.back();
+        EXPECT_EQ(c.action, o.given.action) << c.arguments.back();
         EXPECT_EQ(c.command, o.command) << c.arguments.back();
     }
 }

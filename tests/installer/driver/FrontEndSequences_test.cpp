@@ -425,9 +425,9 @@ class FrontEndSequences : public ::testing::TestWithParam<Change> {
         std::vector<char*> argv;
         for (std::string& word : line) argv.push_back(&word[0]);
         argv.push_back(nullptr);
-        Options::setArguments(static_cast<int>(line.size()), argv.data());
-        const Options& options = Options::read(&CommandLine::parse);
-        Selections selections = options;
+        const Options options =
+            Options::read(static_cast<int>(line.size()), argv.data(), &CommandLine::parse);
+        Selections selections = options.given;
         driver::work_noninteractive(options, selections, DownloadSettings(), runner);
     }
 

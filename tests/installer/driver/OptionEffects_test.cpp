@@ -70,7 +70,7 @@ std::string loadedComponents(const Options& options) {
     CatalogueReader(fetcher, CatalogueSettings(), catalogue).read("");
     LoaderRun run(debian, dir.path());
     run.rateReleases(catalogue, debian);
-    driver::select_releases(catalogue, options.releaseSelections);
+    driver::select_releases(catalogue, options.given.releaseSelections);
     run.loadSelected(catalogue, fetcher, debian);
     ComponentNames names;
     run.components.accept(names);
@@ -82,10 +82,10 @@ std::string gpgCheckSkipped(const Options& options) {
     return std::to_string(driver::product_source_settings(options).skip_gpg_check);
 }
 std::string noTierFilter(const Options& options) {
-    return std::to_string(driver::reportSettings(options, options).no_tier_filter);
+    return std::to_string(driver::reportSettings(options, options.given).no_tier_filter);
 }
 std::string settingsListed(const Options& options) {
-    return std::to_string(driver::reportSettings(options, options).show_settings);
+    return std::to_string(driver::reportSettings(options, options.given).show_settings);
 }
 
 TEST(OptionEffects, EachOptionReachesWhatItConfigures) {

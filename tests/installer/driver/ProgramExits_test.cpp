@@ -133,6 +133,30 @@ TEST_F(ProgramExits, AnErrorGivesOneInTextAndZeroWithTheErrorInTheXmlDocument) {
     EXPECT_FALSE(contains(program.log(), "Exit with error\n")) << "an XML error exit logs none";
 }
 
+// An error once the options are read (a file stands where the log folder
+// goes) comes in the format the options chose, also from a switch given
+// abbreviated, which no scan of the words for it would see.
+TEST_F(ProgramExits, AnErrorAfterTheOptionsAreReadKeepsTheFormatTheyChose) {
+    root->runChecked("rm -rf /var/log/vexon && echo in-the-way > /var/log/vexon");
+    const ProgramOutcome xml = program.run("--show-releases --enable-xml-o");
+    const ProgramOutcome text = program.run("--show-releases");
+    root->runChecked("rm -f /var/log/vexon");
+    EXPECT_EQ(0, xml.exitCode) << xml.out << xml.err;
+    EXPECT_TRUE(contains(xml.out, "<deckwright status=\"error\"")) << xml.out;
+    EXPECT_TRUE(contains(xml.out, "Unable to create directory")) << xml.out;
+    EXPECT_EQ(1, text.exitCode) << text.out << text.err;
+    EXPECT_TRUE(contains(text.out, "\nERROR: ")) << text.out;
+}
+
+// A command's option its grammar does not know ends the run at once, with
+// the way to the command's help; the run never goes on with the defaults.
+TEST_F(ProgramExits, AnUnknownOptionOfACommandPointsToTheCommandsHelp) {
+    const ProgramOutcome outcome = program.run("list --nope");
+    EXPECT_EQ(1, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_TRUE(contains(outcome.out, "Run Vexon Installer with the 'help list -v' options"))
+        << outcome.out;
+}
+
 TEST_F(ProgramExits, StatusAndStopWithoutARunningInstance) {
     const ProgramOutcome status = program.run("--query-status");
     EXPECT_EQ(0, status.exitCode);

@@ -52,10 +52,10 @@ TEST(RelaunchLine, EveryByteReachesTheRelaunchedProgramUnchanged) {
                                "line\nfeed", "\\", "--web-interface", "'", "''", "$HOME"})
         arguments.push_back(tricky);
     std::vector<char*> argv = argumentVector(arguments);
-    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
+    const Options options(ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
 
     std::ostringstream out;
-    ASSERT_EQ(0, exec_command(Options().getLaunchString(), false, false, &out, nullptr));
+    ASSERT_EQ(0, exec_command(options.getLaunchString(), false, false, &out, nullptr));
     const std::vector<std::string> received = splitAtNul(out.str());
     const std::vector<std::string> sent(arguments.begin() + 1, arguments.end());
     ASSERT_EQ(sent.size(), received.size());
@@ -64,21 +64,19 @@ TEST(RelaunchLine, EveryByteReachesTheRelaunchedProgramUnchanged) {
 
     // The service command hands the same arguments over, then its own two.
     std::ostringstream service;
-    ASSERT_EQ(0, exec_command(Options().getServiceModeCommand(), false, false, &service, nullptr));
+    ASSERT_EQ(0, exec_command(options.getServiceModeCommand(), false, false, &service, nullptr));
     std::vector<std::string> expected = sent;
     expected.push_back("--web-interface");
     expected.push_back("--disable-browser");
     EXPECT_EQ(expected, splitAtNul(service.str()));
-    Options::setArguments(0, nullptr);
 }
 
-/// One run: the stored arguments logged as a start banner would log them,
-/// the options built from every source, their error logged, the launch line
+/// One run: the words as given logged as a start banner would log them, the
+/// options built from every source, their error logged, the launch line
 /// logged and shown.
 void runWith(std::vector<std::string> arguments) {
     std::vector<char*> argv = argumentVector(arguments);
-    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
-    const Options stored;
+    const Options stored(ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
     Log(Log::INFO) << "Command line: " << stored.getLaunchString();
     try {
         const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
@@ -124,15 +122,13 @@ TEST(RelaunchLine, TheProxyPasswordReachesNeitherLogNorConsole) {
 }
 
 // The password option as the last argument has no value: nothing is read
-// past the end of the arguments (the first arguments of this process, so the
-// stored list is exactly as long as they are and a sanitizer sees a read
-// past it), and the parse fails.
+// past the end of the arguments (the words the options keep are exactly as
+// many as given, so a sanitizer sees a read past them), and the parse fails.
 TEST(RelaunchLine, TheProxyPasswordOptionWithoutValueIsAnError) {
     IN_PRIVATE_HOME();
     ScopedVariable secret("WEB_SECRET", nullptr), xdg("XDG_CONFIG_HOME", nullptr);
     std::vector<std::string> arguments = {"deckwright", "--debug", "--proxy-password"};
     std::vector<char*> argv = argumentVector(arguments);
-    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
     std::string failure;
     try {
         const Options o(static_cast<int>(arguments.size()), argv.data(), &CommandLine::parse);
@@ -142,7 +138,6 @@ TEST(RelaunchLine, TheProxyPasswordOptionWithoutValueIsAnError) {
         failure = e.what();
     }
     EXPECT_FALSE(failure.empty()) << "the option without its value was taken";
-    Options::setArguments(0, nullptr);
     resetRunSwitches();
 }
 
@@ -170,10 +165,9 @@ TEST(RelaunchLine, ValuesOfPasswordAndSetOptionsAreMaskedByTheirPlace) {
     };
     for (Case c : cases) {
         std::vector<char*> argv = argumentVector(c.arguments);
-        Options::setArguments(static_cast<int>(c.arguments.size()), argv.data());
-        EXPECT_EQ(c.logged, Options().getLoggedLaunchString());
+        const Options options(ArgumentWords(static_cast<int>(c.arguments.size()), argv.data()));
+        EXPECT_EQ(c.logged, options.getLoggedLaunchString());
     }
-    Options::setArguments(0, nullptr);
 }
 
 // The program's own argument words, which any user can read in /proc, are
@@ -189,8 +183,9 @@ TEST(RelaunchLine, OwnArgumentWordsAreMaskedInPlaceAndARestartKeepsThem) {
                                           "--debug"};
     const std::vector<std::string> given = arguments;
     std::vector<char*> argv = argumentVector(arguments);
-    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
-    driver::mask_own_arguments(static_cast<int>(arguments.size()), argv.data());
+    const Options options(ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
+    driver::mask_own_arguments(static_cast<int>(arguments.size()), argv.data(),
+                               ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
 
     const std::vector<std::string> shown = {
         "deckwright",       "--proxy-password", "**",     "--source", "http://***@mirror.test/",
@@ -202,7 +197,7 @@ TEST(RelaunchLine, OwnArgumentWordsAreMaskedInPlaceAndARestartKeepsThem) {
             EXPECT_EQ(std::string::npos, arguments[i].find(secret)) << printable(arguments[i]);
     }
 
-    const SelfUpgrade::Restart restart = SelfUpgrade::restart_with(SelfUpgrade::own_arguments());
+    const SelfUpgrade::Restart restart = SelfUpgrade::restart_with(options.arguments());
     EXPECT_EQ(
         (std::vector<std::string>{"deckwright", "--source", "http://joe:Pw0rd-Src@mirror.test/",
                                   "--set-option=admin_password=Adm1n-77", "--debug"}),
@@ -211,7 +206,6 @@ TEST(RelaunchLine, OwnArgumentWordsAreMaskedInPlaceAndARestartKeepsThem) {
                   {SelfUpgrade::PROXY_PASSWORD_VARIABLE, "xy"},
                   {SelfUpgrade::PROXY_PASSWORD_VARIABLE, "Pw-Secret-921"}}),
               restart.environment);
-    Options::setArguments(0, nullptr);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ std::string run(const Case& c, std::string* digest) {
         const Selections chosen = Selectors::interpret(o, FakeCatalog(c.installed));
         // The options stay as they were read; the selections come apart.
         EXPECT_EQ(read, optionsDigest(o));
-        static_cast<Selections&>(o) = chosen;
+        o.given = chosen;
     } catch (const error& e) {
         return e.message();
     } catch (const boost::program_options::error& e) {
@@ -360,10 +360,10 @@ TEST(Selectors, CommandRequests) {
 
 TEST(Selectors, AVersionBecomesItsReleaseId) {
     Options o;
-    o.productSelector = "sitebuilder";
-    o.versionSelector = "5.0";
+    o.given.productSelector = "sitebuilder";
+    o.given.versionSelector = "5.0";
     Selectors::resolveVersion(o, FakeCatalog({}));
-    EXPECT_EQ("SB_5_0", o.releaseIdSelector);
+    EXPECT_EQ("SB_5_0", o.given.releaseIdSelector);
 }
 
 }  // namespace

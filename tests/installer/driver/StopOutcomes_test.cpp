@@ -1,13 +1,15 @@
 // The operator's stop (SIGINT, as Ctrl-C sends it) through each front end
 // (the command line, the console wizard on a terminal, the web wizard with
-// a client in the page server's place), before the package step (the
-// bootstrapper's package), during it (the product's package) and after it
-// (the POST action): every front end ends with the exit status of a stop
-// and records the stop as the run's outcome, in text and XML, whatever the
-// stop found done. Each row is the program as a process in a copy of one
-// prepared throwaway root over the sample mirror on 127.0.0.1; each stage
-// is held at a maintainer script or the POST action until the stop has
-// been sent.
+// a client in the page server's place), while apt-get downloads the
+// packages, before the package step (the bootstrapper's package), during it
+// (the product's package) and after it (the POST action): every front end
+// ends with the exit status of a stop and records the stop as the run's
+// outcome, in text and XML, whatever the stop found done; a stop during the
+// download ends the run before anything is unpacked. Each row is the
+// program as a process in a copy of one prepared throwaway root over the
+// sample mirror on 127.0.0.1; each stage is held at the mirror (a package
+// file sent in part), at a maintainer script or at the POST action until
+// the stop has been sent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +28,7 @@ namespace {
 const char kBuildFile[] = "/vexon/18.0/debian-12-x86_64.build.inf3";
 const char kSocket[] = "/run/deckwright_webui/socket";
 const char kSecret[] = "websecretwebsecretwebsecret";
+const char kFailureFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -33,22 +36,30 @@ bool contains(const std::string& text, const std::string& part) {
 
 enum class FrontEnd { COMMAND_LINE, CONSOLE, WEB };
 
+/// The product's package file whose download the mirror holds in the
+/// download stage.
+const char kHeldDownload[] = "*/vx-base_18.0.1-1_all.deb";
+
 /// Where the stop comes: the hold file that makes the stage wait (until
-/// /tmp/go-on exists) and the file it touches when it does.
+/// /tmp/go-on exists) and the file it touches when it does; without them
+/// the mirror holds the download of kHeldDownload in its middle.
 struct Stage {
     const char* name;
     const char* hold;
     const char* reached;
+    /// The bootstrapper's package is in once the run has ended.
+    bool bootstrapped;
     /// The product's packages and POST are in once the run has ended: the
     /// package step and what follows it run to their end before a stop.
     bool installed;
 };
 
 const Stage kStages[] = {
-    {"before the package step", "/tmp/hold-vx-bootstrap-preinst",
-     "/tmp/at-vx-bootstrap-preinst", false},
-    {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true},
-    {"after the package step", "/tmp/hold-post", "/tmp/at-post", true},
+    {"during the download", nullptr, nullptr, false, false},
+    {"before the package step", "/tmp/hold-vx-bootstrap-preinst", "/tmp/at-vx-bootstrap-preinst",
+     true, false},
+    {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true, true},
+    {"after the package step", "/tmp/hold-post", "/tmp/at-post", true, true},
 };
 
 class StopOutcomes : public ::testing::Test {
@@ -163,13 +174,19 @@ class StopOutcomes : public ::testing::Test {
         const ProgramInRoot program(*root_);
         // The last run finished well: a stop must not leave that standing.
         ASSERT_EQ(0, program.run("list --source " + site->catalogueUrl()).exitCode) << row;
-        root_->writeFile(stage.hold, "");
+        if (stage.hold)
+            root_->writeFile(stage.hold, "");
+        else
+            site->server().setFaults(kHeldDownload, {sandbox::MirrorFault::hold(100)});
         start(front);
-        const bool reached = waitForFileWhileRunning(*root_, stage.reached);
+        const bool reached = stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
+                                           : waitWhileRunning(*root_, heldDownloadAsked);
         EXPECT_TRUE(reached) << row;
         if (reached) root_->runChecked("kill -INT $(cat /tmp/run.pid)");
         root_->writeFile("/tmp/go-on", "");
+        site->server().releaseHolds();
         const Ending ending = finish(front);
+        site->server().clearFaults();
 
         EXPECT_EQ(2, ending.code) << row << "\n" << ending.output << program.log();
         EXPECT_TRUE(contains(ending.output, "Interrupted by user")) << row << "\n" << ending.output;
@@ -185,7 +202,9 @@ class StopOutcomes : public ::testing::Test {
             << row << "\n" << xml;
 
         EXPECT_EQ("", root_->run("dpkg --audit").output) << row;
-        EXPECT_TRUE(root_->run("dpkg -s vx-bootstrap | grep -q 'ok installed'").succeeded())
+        EXPECT_EQ(
+            stage.bootstrapped,
+            root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
             << row;
         EXPECT_EQ(stage.installed,
                   root_->run("dpkg -s vx-base 2>/dev/null | grep -q 'ok installed'").succeeded())
@@ -193,9 +212,23 @@ class StopOutcomes : public ::testing::Test {
         EXPECT_EQ(stage.installed ? "1\n" : "0\n",
                   root_->run("cat /var/lib/vexon/post.log 2>/dev/null | grep -c finished").output)
             << row;
+        // No job is left to finish: what the stop cut changed no package,
+        // or its package step and POST ran to their end.
+        EXPECT_FALSE(root_->exists(kFailureFlag)) << row;
+        EXPECT_FALSE(contains(text, "did not finish")) << row << "\n" << text;
         run_.reset();
         browser_.reset();
         console_.reset();
+    }
+
+    /// Whether apt-get has asked the mirror for the held package file.
+    static bool heldDownloadAsked() {
+        const std::string held = kHeldDownload + 1;
+        for (const sandbox::MirrorRequest& request : site->server().requests())
+            if (request.target.size() >= held.size() &&
+                request.target.compare(request.target.size() - held.size(), held.size(), held) == 0)
+                return true;
+        return false;
     }
 
     void table(FrontEnd front, const char* name) {

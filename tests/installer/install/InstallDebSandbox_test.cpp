@@ -252,10 +252,10 @@ std::string poolFile(const TempDir& mirror, const std::string& start) {
     return std::string();
 }
 
-// apt-get checks every file it fetched before dpkg starts: a run that ends
-// there changed no package. The error quotes apt's reason and says so, and
-// the run leaves no failure flag that would make the next one repeat the
-// POST actions of every component.
+// apt-get checks every file it fetches, in the fetch before anything of the
+// run changes: a run that ends there changed no package. The error quotes
+// apt's reason and says so, and the run leaves no failure flag that would
+// make the next one repeat the POST actions of every component.
 TEST_F(InstallDebSandboxTest, AFileThatFailsItsCheckChangesNoPackageAndLeavesNoFlag) {
     const std::string path = poolFile(*mirrorDir, "alpha_1.0-1_");
     const std::string original = readFile(path);
@@ -289,8 +289,8 @@ TEST_F(InstallDebSandboxTest, AFileThatFailsItsCheckChangesNoPackageAndLeavesNoF
         }
         EXPECT_TRUE(status == root.readFile("/var/lib/dpkg/status")) << "dpkg's database changed";
         EXPECT_FALSE(root.exists("/var/tmp/failure.flag")) << "a flag for nothing to finish";
-        EXPECT_EQ((std::vector<std::string>{"prep", "pkgs rollback"}), journal)
-            << "the package-failure actions, and no POST action, ran";
+        EXPECT_EQ(std::vector<std::string>(), journal)
+            << "no PREP, package-failure or POST action ran";
     }
     ReportErrorStream::takeReport();
 }

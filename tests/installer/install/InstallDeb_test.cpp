@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/base/FormatMessage.h"
+#include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/progress/ProductsProgress.h"
+#include "common/progress/Progress.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/system/fileops.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
@@ -28,6 +32,11 @@ const char* const kBase =
     "--no-install-recommends -o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o "
     "Dpkg::options::=--force-confold  -o APT::Get::AllowUnauthenticated=false -o "
     "Acquire::Retries=3  -t '*' ";
+
+/// The simulation and the fetch of foo, after kBase.
+const char kSimulation[] = " -o Dir::Log::Planner= --just-print install 'foo=1:2.0-3'";
+const char kFetch[] = " -o APT::Status-Fd=1 --download-only install 'foo=1:2.0-3'";
+const char kInstallRun[] = " -o APT::Status-Fd=1 install 'foo=1:2.0-3'";
 
 class InstallDebTest : public InstallerTestBase {
   protected:
@@ -532,34 +541,173 @@ TEST_F(InstallDebTest, ThePackageStepMovesTheProgressOfEachPackage) {
 
 // apt-get's status channel shares the output's pipe: its records move the
 // gauge on through the downloads and dpkg's steps, and leave the output as
-// the operator would read it, also where one cut a line written in pieces.
+// the operator would read it, also where one cut a line written in pieces;
+// in the install run that a stop never cuts, and in the fetch before it.
 TEST_F(InstallDebTest, TheStatusChannelMovesTheProgressOnAndStaysOutOfTheOutput) {
-    runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1",
-                  "dlstatus:1:0:Retrieving file 1 of 2\n"
-                  "Get:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
-                  "dlstatus:2:50:Retrieving file 2 of 2\n"
-                  "(Reading database ... 5%pmstatus:bar:amd64:20:Preparing bar\n"
-                  "\r(Reading database ... 6 files and directories currently installed.)\n"
-                  "pmstatus:bar:amd64:40:Unpacking bar (amd64)\n"
-                  "Setting up other (1.0) ...\n"
-                  "E: the run failed\n",
-                  100);
-    runner.answer(SourceSysDeb::kQueryCommand, "");
-    std::unique_ptr<Installer> installer = makeWithProgress();
-    cpkgs_t list{&foo};
-    ReportErrorStream::takeReport();
-    EXPECT_THROW(installer->installPackages(list), error);
-    // foo, of the run, half way through its download (a sixth), bar
-    // unpacked (2 of 3); baz is none of the run's.
-    expectProgress(41);
-    const std::string report = ReportErrorStream::takeReport();
-    EXPECT_NE(std::string::npos,
-              report.find("Output:\nGet:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
-                          "(Reading database ... 5%\r(Reading database ... 6 files and "
-                          "directories currently installed.)\nSetting up other (1.0) ...\n"
-                          "E: the run failed\n"))
-        << report;
-    EXPECT_EQ(std::string::npos, report.find("status:")) << report;
+    const char* const output =
+        "dlstatus:1:0:Retrieving file 1 of 2\n"
+        "Get:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
+        "dlstatus:2:50:Retrieving file 2 of 2\n"
+        "(Reading database ... 5%pmstatus:bar:amd64:20:Preparing bar\n"
+        "\r(Reading database ... 6 files and directories currently installed.)\n"
+        "pmstatus:bar:amd64:40:Unpacking bar (amd64)\n"
+        "Setting up other (1.0) ...\n"
+        "E: the run failed\n";
+    for (const bool fetch : {false, true}) {
+        runner.answer(std::string(kBase) + " -o APT::Status-Fd=1 install 'foo=1:2.0-3' 2>&1",
+                      output, 100);
+        runner.answer(std::string(kBase) + kFetch + " 2>&1", output, 100);
+        runner.answer(SourceSysDeb::kQueryCommand, "");
+        runner.answer(std::string(kBase) + kSimulation + " 2>&1", "");
+        std::unique_ptr<Installer> installer = makeWithProgress();
+        cpkgs_t list{&foo};
+        ReportErrorStream::takeReport();
+        if (fetch) {
+            installer->resolve();
+            EXPECT_THROW(installer->fetchPackages(), error);
+        } else {
+            EXPECT_THROW(installer->installPackages(list), error);
+        }
+        // foo, of the run, half way through its download (a sixth), bar
+        // unpacked (2 of 3); baz is none of the run's.
+        expectProgress(41);
+        const std::string report = ReportErrorStream::takeReport();
+        EXPECT_NE(std::string::npos,
+                  report.find("Output:\nGet:1 http://127.0.0.1/ ./ foo 1:2.0-3 [894 B]\n"
+                              "(Reading database ... 5%\r(Reading database ... 6 files and "
+                              "directories currently installed.)\nSetting up other (1.0) ...\n"
+                              "E: the run failed\n"))
+            << report;
+        EXPECT_EQ(std::string::npos, report.find("status:")) << report;
+        EXPECT_NE(std::string::npos, report.find(fetch ? "Apt failed to download packages:\n"
+                                                       : "Apt failed to install packages:\n"))
+            << report;
+    }
+}
+
+// apt-get fetches the files with the install run's command line and
+// "--download-only", again while dpkg's lock is busy. A failure says what
+// the install run's would (apt's words, the mirror that stopped answering)
+// and that no package was changed, which a download-only run never does,
+// without asking dpkg; a list that only removes fetches nothing.
+TEST_F(InstallDebTest, AFailedFetchSaysWhatTheInstallRunWouldAndThatNoPackageChanged) {
+    const std::string command = std::string(kBase) + kFetch + " 2>&1";
+    const struct {
+        const char* output;
+        int code;
+        std::size_t runs;   ///< of apt-get --download-only
+        const char* cause;  ///< apt's line the error quotes; null: the fetch succeeds
+    } cases[] = {
+        {"Get:1 http://127.0.0.1 foo 1:2.0-3 [1000 B]\nDownload complete and in download only "
+         "mode\n",
+         0, 1, nullptr},
+        {"E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7\n", 100, 31,
+         "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 7"},
+        {"E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n"
+         "E: Unable to fetch some archives, maybe run apt-get update or try with "
+         "--fix-missing?\n",
+         100, 1, "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found"},
+        {"E: Failed to fetch http://127.0.0.1:9/pool/foo.deb  Could not connect to 127.0.0.1:9 "
+         "(127.0.0.1). - connect (111: Connection refused)\n",
+         100, 1,
+         "E: Failed to fetch http://127.0.0.1:9/pool/foo.deb  Could not connect to 127.0.0.1:9 "
+         "(127.0.0.1). - connect (111: Connection refused)\n"
+         "The mirror http://127.0.0.1:9 stopped answering while the packages were downloaded. "
+         "Make sure that it answers again, then run the installation again."},
+        {"E: You don't have enough free space in /var/cache/apt/archives/.\n", 100, 1,
+         "E: You don't have enough free space in /var/cache/apt/archives/."},
+    };
+    for (const auto& c : cases) {
+        RecordingCommandRunner local;
+        local.answer(std::string(kBase) + kSimulation + " 2>&1", "");
+        local.answer(command, c.output, c.code);
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        ReportErrorStream::takeReport();
+        try {
+            installer->fetchPackages();
+            EXPECT_EQ(nullptr, c.cause) << c.output;
+        } catch (const error& e) {
+            EXPECT_NE(nullptr, c.cause) << c.output;
+            EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install packages.\n" +
+                                           std::string(c.cause ? c.cause : "") + "\n"))
+                << e.message();
+            EXPECT_EQ(error::PACKAGES, e.e_class);
+            EXPECT_EQ(error::STATE_STABLE, e.e_state);
+            EXPECT_TRUE(e.hasMark(error::PACKAGES_UNCHANGED));
+            EXPECT_NE(std::string::npos, e.report().find("No package was changed.")) << e.report();
+            EXPECT_NE(std::string::npos,
+                      ReportErrorStream::takeReport().find("Apt failed to download packages:\n"));
+        }
+        // The simulation, then only the fetch's runs.
+        EXPECT_EQ(1 + c.runs, local.commands().size()) << c.output;
+        for (std::size_t i = 1; i < local.commands().size(); ++i)
+            EXPECT_EQ(command, local.commands()[i]);
+    }
+    // Nothing to fetch for a list that only removes.
+    RecordingCommandRunner local;
+    local.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 'gone-' 2>&1",
+                 "");
+    context.runner = &local;
+    configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+    tree.requested = {repository.addRemoverFor("gone", "")};
+    std::unique_ptr<Installer> installer = make();
+    installer->resolve();
+    installer->fetchPackages();
+    EXPECT_EQ(1u, local.commands().size()) << ::testing::PrintToString(local.commands());
+    // Nor for one that only adds an extension, which apt-get never sees.
+    ExtCatalogPackage wiki("ext-wiki");
+    tree.requested = {&wiki};
+    local.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install 2>&1", "");
+    installer = make();
+    installer->resolve();
+    installer->fetchPackages();
+    EXPECT_EQ(2u, local.commands().size()) << ::testing::PrintToString(local.commands());
+}
+
+// An apt-get run that cannot be started says so before the runner's words,
+// in the install run and in the fetch.
+TEST_F(InstallDebTest, AnAptGetThatCannotStartIsNamed) {
+    for (const bool fetch : {false, true}) {
+        RecordingCommandRunner local;
+        local.answer(std::string(kBase) + kSimulation + " 2>&1", "");
+        local.answer(SourceSysDeb::kQueryCommand, "");
+        local.refuseToStart(std::string(kBase) + (fetch ? kFetch : kInstallRun) + " 2>&1");
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        try {
+            if (fetch) {
+                installer->fetchPackages();
+            } else {
+                cpkgs_t list{&foo};
+                installer->installPackages(list);
+            }
+            ADD_FAILURE() << "a run that never started passed";
+        } catch (const error& e) {
+            EXPECT_EQ(0u, e.message().find(Messages().get("err_deb_inst_exec") +
+                                           "\nCan't start the command (canned)"))
+                << e.message();
+        }
+        const std::string report = ReportErrorStream::takeReport();
+        EXPECT_NE(std::string::npos, report.find("Return code: -1\n")) << report;
+    }
+}
+
+// A stop ends the fetch at once (the install run after it, which a stop
+// never cuts, is not started): the run ends as interrupted.
+TEST_F(InstallDebTest, AStopEndsTheFetch) {
+    runner.answer(std::string(kBase) + kSimulation + " 2>&1", "");
+    runner.answer(std::string(kBase) + kFetch + " 2>&1",
+                  "Get:1 http://127.0.0.1 foo 1:2.0-3 [1000 B]\n"
+                  "Download complete and in download only mode\n");
+    std::unique_ptr<Installer> installer = make();
+    installer->resolve();
+    Progress::request_stop(SIGINT);
+    EXPECT_THROW(installer->fetchPackages(), Progress::Interrupted);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/progress/Lock.h"
 #include "common/progress/Progress.h"
@@ -43,6 +44,13 @@ class StandInInstaller : public Installer {
         Installer::installPost(all_components);
     }
     void downloadPackages() override { journal_.push_back("download"); }
+    void fetchPackages() override {
+        journal_.push_back("fetch");
+        if (stopDuring == "fetch") stopHere();
+        // A stop recorded as apt-get ends, after its last interruption point.
+        if (stopDuring == "fetch's end") Progress::request_stop(stopSignal);
+        if (failFetch) throw fetchFailure;
+    }
     void recoverInterruptedRun() override {
         if (journalRecovery) journal_.push_back("recover");
         if (recoveryFinishes) unfinished.clear();
@@ -57,6 +65,8 @@ class StandInInstaller : public Installer {
     bool fail = false;
     bool failPackageStepOnly = false;  ///< the bootstrapper's packages go in
     error failure = error::packages() << "apt broke";
+    bool failFetch = false;
+    error fetchFailure = error::packages() << "the fetch broke";
     bool journalRecovery = false;  ///< the journal tells the finishing of a cut package step
     /// What the package manager's database holds unfinished ("name version (state)").
     std::vector<std::string> unfinished;
@@ -86,13 +96,23 @@ class InstallerSequenceTest : public InstallerTestBase {
         return *installer;
     }
 
+    /// The job of an earlier run that was cut.
+    static JobRecord cutJob() {
+        JobRecord cut;
+        cut.operation = "add";
+        cut.product = "vexon";
+        cut.release = "vexon-18.0";
+        cut.added = {"webmail"};
+        return cut;
+    }
+
     Package alpha{"alpha", "1.0-1"};
     std::unique_ptr<StandInInstaller> installer;
 };
 
 TEST_F(InstallerSequenceTest, RunsPrepFlagPackagesPostInOrderAndRemovesTheFlag) {
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post"}),
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "post"}),
               journal);
     EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
     EXPECT_NE(std::string::npos, log.text().find("Install command successfully completed"));
@@ -130,11 +150,7 @@ TEST_F(InstallerSequenceTest, KeepsTheJobBesideTheFlagUntilPostHasRun) {
 // merged one when it changed something; the operator hears of an earlier
 // job that differs from the run's before the package step.
 TEST_F(InstallerSequenceTest, AFailedRunKeepsTheCutJobsRecordUnlessItsPackageStepChangedSomething) {
-    JobRecord cut;
-    cut.operation = "add";
-    cut.product = "vexon";
-    cut.release = "vexon-18.0";
-    cut.added = {"webmail"};
+    const JobRecord cut = cutJob();
     const CutJobFiles files = settings.cutJobFiles();
     struct Row {
         const char* what;
@@ -212,8 +228,9 @@ TEST_F(InstallerSequenceTest, DownloadOnlyEndsBeforeAnythingIsTouched) {
 TEST_F(InstallerSequenceTest, FlagOfAnEarlierRunMakesPostRunForAllComponents) {
     dir.write("failure.flag", "");
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post all"}),
-              journal);
+    EXPECT_EQ(
+        (std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged", "post all"}),
+        journal);
     EXPECT_FALSE(fileops::exists(settings.failureFlagFile));
     EXPECT_NE(std::string::npos, log.text().find("Failure of previous installation was detected"));
 }
@@ -228,7 +245,8 @@ TEST_F(InstallerSequenceTest, PackageFailureRunsFailureActionsOnceAndRethrowsThe
         EXPECT_EQ(installer.failure.message(), e.message());
         EXPECT_EQ(error::PACKAGES, e.e_class);
     }
-    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "pkgs rollback"}),
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged",
+                                        "pkgs rollback"}),
               journal);
     EXPECT_TRUE(fileops::exists(settings.failureFlagFile)) << "the next run must repeat POST";
 }
@@ -240,8 +258,8 @@ TEST_F(InstallerSequenceTest, FailedPrepOrPostStopsTheRun) {
         std::vector<std::string> journal;
         bool flag_left;
     } cases[] = {
-        {"prep", "PREP actions", {"download", "prep"}, false},
-        {"post", "POST actions", {"download", "prep", "packages 1 flagged", "post"}, true},
+        {"prep", "PREP actions", {"download", "fetch", "prep"}, false},
+        {"post", "POST actions", {"download", "fetch", "prep", "packages 1 flagged", "post"}, true},
     };
     for (const auto& c : cases) {
         journal.clear();
@@ -271,7 +289,8 @@ TEST_F(InstallerSequenceTest, AStopOnceThePackageStepBeganWaitsForPostAndTheFlag
             installer.stopDuring = step;
             installer.stopSignal = signal;
             EXPECT_NO_THROW(installer.install()) << step << " " << signal;
-            EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1 flagged", "post"}),
+            EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1 flagged",
+                                                "post"}),
                       journal)
                 << step << " " << signal;
             EXPECT_FALSE(fileops::exists(settings.failureFlagFile)) << step << " " << signal;
@@ -334,6 +353,7 @@ TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
             EXPECT_NO_THROW(installer.install()) << row.what;
         }
         std::vector<std::string> expected = row.journal;
+        expected.insert(expected.begin(), "fetch");
         if (row.earlier) expected.insert(expected.begin(), "recover");
         expected.insert(expected.begin(), "download");
         EXPECT_EQ(expected, journal) << row.what;
@@ -346,6 +366,76 @@ TEST_F(InstallerSequenceTest, AnEarlierRunsFlagGoesOnlyWithItsPost) {
     completing.journalRecovery = true;
     EXPECT_TRUE(completing.completeInterruptedRun());
     EXPECT_EQ((std::vector<std::string>{"recover", "post all"}), journal);
+}
+
+// The package manager fetches the files after the repair of a cut run and
+// before anything of this run changes: a stop during the fetch, or its
+// failure, ends the run without a flag or a record of its own, leaves an
+// earlier run's flag and record as they were, and runs no package-failure
+// actions, for no package step began.
+TEST_F(InstallerSequenceTest, AStoppedOrFailedFetchChangesNothingOfTheRun) {
+    const JobRecord cut = cutJob();
+    const CutJobFiles files = settings.cutJobFiles();
+    const struct {
+        const char* what;
+        bool stop;
+        bool earlier;  ///< an earlier run's job was cut
+    } rows[] = {
+        {"a stop", true, false},
+        {"a stop after a cut run", true, true},
+        {"a failure", false, false},
+        {"a failure after a cut run", false, true},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        files.remove();
+        if (row.earlier) {
+            files.raiseFlag();
+            files.write(cut);
+        }
+        settings.job.operation = "upgrade";
+        settings.job.product = "vexon";
+        settings.job.release = "vexon-18.1";
+        StandInInstaller& installer = make();
+        installer.journalRecovery = true;
+        installer.stopDuring = row.stop ? "fetch" : "";
+        installer.stopSignal = SIGINT;
+        installer.failFetch = !row.stop;
+        if (row.stop) {
+            EXPECT_THROW(installer.install(), Progress::Interrupted) << row.what;
+        } else {
+            try {
+                installer.install();
+                ADD_FAILURE() << row.what << ": the fetch's failure passed";
+            } catch (const error& e) {
+                EXPECT_EQ(installer.fetchFailure.message(), e.message()) << row.what;
+            }
+        }
+        std::vector<std::string> expected = {"download", "fetch"};
+        if (row.earlier) expected.insert(expected.begin() + 1, "recover");
+        EXPECT_EQ(expected, journal) << row.what;
+        EXPECT_EQ(row.earlier, fileops::exists(settings.failureFlagFile)) << row.what;
+        EXPECT_EQ(row.earlier ? cut.text() : std::string(),
+                  fileops::exists(files.record()) ? readFile(files.record()) : std::string())
+            << row.what;
+    }
+}
+
+// A stop that comes as the fetch ends, past its last interruption point, is
+// honoured before the extension tool removes anything.
+TEST_F(InstallerSequenceTest, AStopAsTheFetchEndsIsHonouredBeforeTheExtensionsGo) {
+    ExtCatalogPackage blog("ext-blog");
+    blog.setExtCode("blog");
+    blog.setType(Package::SYSTEM);
+    repository.addPackage(&blog, nullptr);
+    tree.requested = {&alpha, repository.addRemoverFor("ext-blog", "")};
+    settings.extensionTool = "/usr/local/bin/ext-tool";
+    StandInInstaller& installer = make();
+    installer.stopDuring = "fetch's end";
+    installer.stopSignal = SIGINT;
+    EXPECT_THROW(installer.install(), Progress::Interrupted);
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch"}), journal);
+    EXPECT_EQ(std::vector<std::string>(), runner.commands()) << "the extension tool ran";
 }
 
 // Completing a cut run is held against stops as the run itself is: a stop
@@ -375,7 +465,7 @@ TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledAfterTheFlagAndBef
     Package boot("boot", "1.0");
     tree.bootstrapper = {&boot};
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "packages 1 flagged", "prep",
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "packages 1 flagged", "prep",
                                         "packages 1 flagged", "post"}),
               journal);
     const struct {
@@ -415,8 +505,8 @@ TEST_F(InstallerSequenceTest, AnInterruptedPackageDatabaseIsRepairedWithoutTheFl
     installer.journalRecovery = true;
     installer.unfinished = {"alpha 1.0-1 (half-configured)"};
     installer.install();
-    EXPECT_EQ((std::vector<std::string>{"download", "recover", "prep", "packages 1 flagged",
-                                        "post"}),
+    EXPECT_EQ((std::vector<std::string>{"download", "recover", "fetch", "prep",
+                                        "packages 1 flagged", "post"}),
               journal);
 
     const struct {
@@ -514,7 +604,8 @@ TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
     writeFile(dir.file("plain"), "a file where the flag's folder should be\n");
     settings.failureFlagFile = dir.file("plain/failure.flag");
     make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "prep", "packages 1", "post"}), journal);
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1", "post"}),
+              journal);
     EXPECT_NE(std::string::npos,
               log.text().find("occured while trying to process installation failure flag file"));
 }

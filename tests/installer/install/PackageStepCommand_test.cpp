@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/system/SystemCommandRunner.h"
+#include "installer/install/AptStatusLine.h"
 #include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
@@ -50,6 +51,43 @@ TEST(PackageStepCommand, EveryLineIsSeenWholeLongOrUnterminated) {
         const std::string logged = log.text();
         for (const std::string& line : row.lines)
             EXPECT_NE(std::string::npos, logged.find(line + "\n")) << line.substr(0, 20);
+    }
+}
+
+// The status channel's records leave the output as the operator would read
+// it, in the package step's run and in a stoppable one alike, also where a
+// record cut the last line.
+TEST(PackageStepCommand, BothRunsTakeTheStatusRecordsOutAlike) {
+    const struct {
+        const char* what;
+        std::string output;
+        std::string left;
+    } rows[] = {
+        {"a record on its own line", "dlstatus:1:0:Retrieving\nGet:1 foo\n", "Get:1 foo\n"},
+        {"a record in a line", "(Reading 5%pmstatus:bar:20:Preparing\n\r(Reading 6.)\n",
+         "(Reading 5%\r(Reading 6.)\n"},
+        {"a record after the last line's start", "Done\nSetting up fpmstatus:foo:90:Set up\n",
+         "Done\nSetting up f"},
+    };
+    PackageStepCommand::StatusRecords status;
+    std::vector<std::string> records;
+    status.find = AptStatusLine::find;
+    status.take = [&records](const std::string& record) { records.push_back(record); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RecordingCommandRunner runner;
+        runner.answer("apt-get install a", row.output);
+        records.clear();
+        const PackageStepCommand::Result held = PackageStepCommand::run(
+            runner, "apt-get install a", {}, PackageStepCommand::Echo::NONE, {}, status);
+        const std::vector<std::string> heldRecords = records;
+        records.clear();
+        const PackageStepCommand::Result stoppable = PackageStepCommand::runStoppable(
+            runner, "apt-get install a", {}, PackageStepCommand::Echo::NONE, status);
+        EXPECT_EQ(row.left, held.output);
+        EXPECT_EQ(row.left, stoppable.output);
+        EXPECT_EQ(1u, records.size());
+        EXPECT_EQ(heldRecords, records);
     }
 }
 

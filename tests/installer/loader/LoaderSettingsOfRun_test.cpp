@@ -39,7 +39,7 @@ TEST(LoaderSettingsOfRun, TheOptionsAndTheDownloadsReachTheLoader) {
     };
     for (const auto& row : rows) {
         const BuildLoader::Settings settings =
-            BuildLoader::Settings::ofRun(row.options, Selections(row.options), row.downloads);
+            BuildLoader::Settings::ofRun(row.options, row.options.given, row.downloads);
         EXPECT_EQ(row.hidden, settings.show_hidden) << row.what;
         const BuildReadContext& context = settings.read_context;
         EXPECT_EQ(row.skipExtensions, context.skip_ext_catalog) << row.what;

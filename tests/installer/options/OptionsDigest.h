@@ -28,7 +28,7 @@ inline const char* kindName(Options::selection_kind_t kind) {
 inline std::string releases(const Options& o) {
     static const char* const kinds[] = {"latest", "current", "id:"};
     std::string all;
-    for (const Options::ReleaseSelection& s : o.releaseSelections)
+    for (const Options::ReleaseSelection& s : o.given.releaseSelections)
         all +=
             std::string(all.empty() ? "" : ",") + s.productId + "/" + kinds[s.kind] + s.releaseId;
     return all;
@@ -36,7 +36,7 @@ inline std::string releases(const Options& o) {
 
 inline std::string products(const Options& o) {
     std::string all;
-    for (const auto& entry : o.productSelections) {
+    for (const auto& entry : o.given.productSelections) {
         const Options::ProductSelection& s = entry.second;
         all += std::string(all.empty() ? "" : ";") + entry.first + ":" + kindName(s.kind);
         if (!s.installationType.empty()) all += " type=" + s.installationType;
@@ -49,7 +49,7 @@ inline std::string products(const Options& o) {
 
 inline std::string settings(const Options& o) {
     std::string all;
-    for (const auto& product : o.settings)
+    for (const auto& product : o.given.settings)
         for (const auto& setting : product.second)
             all += std::string(all.empty() ? "" : ",") + product.first + "." + setting.first + "=" +
                    setting.second;
@@ -78,15 +78,15 @@ inline std::string optionsDigest(const Options& o) {
     const Options fresh;
     digest::Writer w;
     w(o.mode != fresh.mode, "mode", o.mode);
-    w(o.action != fresh.action, "action", o.action);
+    w(o.given.action != fresh.given.action, "action", o.given.action);
     w(o.commandKind != fresh.commandKind, "kind", o.commandKind);
-    w(!o.releaseSelections.empty(), "releases", digest::releases(o));
-    w(!o.releaseIds.empty(), "ids", digest::list(o.releaseIds));
-    w(!o.productSelections.empty(), "products", digest::products(o));
-    w(!o.settings.empty(), "settings", digest::settings(o));
-    w(!o.tiersAreDefault, "tiers", digest::list(o.tiers));
-    w.flag(o.tiersFromCommandLine, "cltiers");
-    w.flag(o.allVersions, "all");
+    w(!o.given.releaseSelections.empty(), "releases", digest::releases(o));
+    w(!o.given.releaseIds.empty(), "ids", digest::list(o.given.releaseIds));
+    w(!o.given.productSelections.empty(), "products", digest::products(o));
+    w(!o.given.settings.empty(), "settings", digest::settings(o));
+    w(!o.given.tiersAreDefault, "tiers", digest::list(o.given.tiers));
+    w.flag(o.given.tiersFromCommandLine, "cltiers");
+    w.flag(o.given.allVersions, "all");
     w(o.source.str() != fresh.source.str(), "source", o.source.str());
     w(o.target != fresh.target, "target", o.target);
     w(o.proxy.host != fresh.proxy.host, "proxyhost", o.proxy.host);
@@ -104,9 +104,9 @@ inline std::string optionsDigest(const Options& o) {
     w(!o.extCatalogUrl.empty(), "ext", o.extCatalogUrl);
     w(!o.command.empty(), "command", o.command);
     w(!o.selectors.empty(), "selectors", digest::list(o.selectors));
-    w(!o.productSelector.empty(), "product", o.productSelector);
-    w(!o.releaseIdSelector.empty(), "release", o.releaseIdSelector);
-    w(!o.versionSelector.empty(), "version", o.versionSelector);
+    w(!o.given.productSelector.empty(), "product", o.given.productSelector);
+    w(!o.given.releaseIdSelector.empty(), "release", o.given.releaseIdSelector);
+    w(!o.given.versionSelector.empty(), "version", o.given.versionSelector);
     w.flag(o.interactionModeSet, "interaction");
     w.flag(o.strict, "strict");
     w.flag(o.debug, "debug");

@@ -1,5 +1,5 @@
 // The options built from all their sources, in a private home directory:
-// which source wins, the process-wide instance, the web certificate and the
+// which source wins, each read a value of its own, the web certificate and the
 // secrets. Each test runs in a fresh process with an empty tmpfs over the
 // home directory (IN_PRIVATE_HOME), so the machine's own files stay untouched.
 
@@ -66,10 +66,10 @@ std::vector<char*> programArguments(std::vector<std::string>& arguments) {
     return argumentVector(arguments);
 }
 
-/// Options from every source, with the test's stand-in for the command line.
+/// Options read from every source, with the test's stand-in for the command line.
 Options build(std::vector<std::string> arguments = {}) {
     std::vector<char*> argv = programArguments(arguments);
-    return Options(static_cast<int>(arguments.size()), argv.data(), testCommandLine);
+    return Options::read(static_cast<int>(arguments.size()), argv.data(), testCommandLine);
 }
 
 std::string home() { return get_home_dir(); }
@@ -121,7 +121,7 @@ std::string debugOf(const Options& o) { return o.debug ? "debug" : "no debug"; }
 std::string pageOf(const Options& o) { return o.webUiDefaultPage; }
 std::string settingsOf(const Options& o) {
     std::string text;
-    for (const auto& product : o.settings)
+    for (const auto& product : o.given.settings)
         for (const auto& setting : product.second)
             text += "[" + product.first + ":" + setting.first + "=" + setting.second + "]";
     return text;
@@ -253,25 +253,23 @@ TEST(OptionsSources, AnUnreadableSettingsFileIsSetAside) {
     const std::string ini = home() + "/.deckwright/options.ini";
     const std::string broken = "[vexon]\nuse_ssl=\"true\"\nport\rx=\"1\"\n";
     writeIni(broken);
-    const char* arguments[] = {"deckwright"};
-    Options::setArguments(1, const_cast<char**>(arguments));
-    const Options& options = Options::read(testCommandLine);
-    EXPECT_TRUE(options.settings.empty());
+    const Options options = build();
+    EXPECT_TRUE(options.given.settings.empty());
     EXPECT_FALSE(fileops::exists(ini));
     EXPECT_EQ(broken, readFile(ini + ".broken"));
     EXPECT_NE(std::string::npos, log.text().find("set aside as " + ini + ".broken")) << log.text();
     // The next run starts clean.
-    EXPECT_TRUE(build().settings.empty());
+    EXPECT_TRUE(build().given.settings.empty());
 }
 
 TEST(OptionsSources, TheWebSecretNarrowsOnlyTheDefaultTiers) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
     ScopedVariable secret("WEB_SECRET", "k3y-of-the-wizard");
-    EXPECT_EQ("[stable][release]", joined(build().tiers));
-    EXPECT_EQ("[gamma]", joined(build({"--tier=gamma"}).tiers));
+    EXPECT_EQ("[stable][release]", joined(build().given.tiers));
+    EXPECT_EQ("[gamma]", joined(build({"--tier=gamma"}).given.tiers));
     writeRc("RELEASE_TIERS_FILTER = beta\n");
-    EXPECT_EQ("[beta]", joined(build().tiers));
+    EXPECT_EQ("[beta]", joined(build().given.tiers));
 }
 
 TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
@@ -281,7 +279,7 @@ TEST(OptionsSources, NothingGivenIsTheConsoleWizardWithTheDefaults) {
     std::vector<char*> argv = programArguments(arguments);
     const Options o(1, argv.data());
     EXPECT_EQ(Options::MODE_CONSOLE, o.mode);
-    EXPECT_EQ("[stable][release][current]", joined(o.tiers));
+    EXPECT_EQ("[stable][release][current]", joined(o.given.tiers));
     EXPECT_EQ(Options::kDefaultSource, o.source.str());
 
     // Arguments without a reader handed in are never dropped in silence.
@@ -301,52 +299,94 @@ TEST(OptionsSources, AnRcFileErrorSaysWhereItIs) {
     expectCodes(e, 2, 1, 1, 2);
 }
 
-// The process-wide instance.
+// The run's options as read() answers them: a value of the caller's own.
 
-TEST(OptionsInstance, IsBuiltOnceFromTheStoredArguments) {
+TEST(OptionsRead, EachReadIsAnObjectOfItsOwnWithTheWordsItWasGiven) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
     writeRc("TARGET = /from/rc\n");
-    const char* arguments[] = {"deckwright", "--target=/from/cli"};
-    Options::setArguments(2, const_cast<char**>(arguments));
-    // Nothing answers before the run reads them.
-    expectCodes(thrownError([] { Options::instance(); }), 3, 1, 1, 3);
-    Options& first = Options::read(testCommandLine);
-    EXPECT_EQ("/from/cli", first.target);
+    Options first = build({"--target=/from/cli", "--tier=gamma"});
     writeRc("TARGET = /changed\n");
-    EXPECT_EQ(&first, &Options::read(testCommandLine));
-    EXPECT_EQ(&first, &Options::instance());
-    EXPECT_EQ("/from/cli", Options::instance().target);
+    const Options second = build({"--set-option=vexon:port=8443"});
+
+    // Every read takes every source again, and only its own words.
+    EXPECT_EQ("/from/cli", first.target);
+    EXPECT_EQ("/changed", second.target);
+    EXPECT_EQ("[gamma]", joined(first.given.tiers));
+    EXPECT_EQ("[stable][release][current]", joined(second.given.tiers));
+    EXPECT_TRUE(first.given.settings.empty());
+    EXPECT_EQ("8443", second.given.settings.at("vexon").at("port"));
+    EXPECT_EQ("'deckwright' '--target=/from/cli' '--tier=gamma' ", first.getLaunchString());
+    EXPECT_EQ("'deckwright' '--set-option=vexon:port=8443' --web-interface --disable-browser",
+              second.getServiceModeCommand());
+    EXPECT_EQ((std::vector<std::string>{"deckwright", "--set-option=vexon:port=8443"}),
+              second.arguments());
+
+    // Changing one leaves the other as it was read.
+    first.setTiers("delta");
+    first.setOption("vexon", "port=1");
+    first.target = "/elsewhere";
+    EXPECT_EQ("/changed", second.target);
+    EXPECT_EQ("[stable][release][current]", joined(second.given.tiers));
+    EXPECT_EQ("8443", second.given.settings.at("vexon").at("port"));
 }
 
-TEST(OptionsInstance, AfterAnRcFileErrorTheDefaultsAnswer) {
+TEST(OptionsRead, TheAccessorAnswersTheOwnersObjectOnlyWhileItIsInScope) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    writeRc("TARGET = /from/rc\nDEBUG = Maybe\n");
-    const char* arguments[] = {"deckwright"};
-    Options::setArguments(1, const_cast<char**>(arguments));
-    const error e = thrownError([] { Options::read(testCommandLine); });
-    EXPECT_EQ(0u, e.message().find(format_message("err_rc_syntax"))) << e.message();
-    // The driver reports it through a working object with the defaults alone,
-    // and later calls do not try again.
-    Options& fallback = Options::instance();
-    EXPECT_EQ(Options().target, fallback.target);
-    EXPECT_FALSE(fallback.debug);
-    writeRc("");
-    EXPECT_EQ(&fallback, &Options::read(testCommandLine));
-    EXPECT_EQ(&fallback, &Options::instance());
+    // Nothing answers before the run's object is there.
+    expectCodes(thrownError([] { Options::instance(); }), 3, 1, 1, 3);
+    Options run = build({"--target=/from/cli"});
+    {
+        const Options::InstanceScope scope(run);
+        EXPECT_EQ(&run, &Options::instance());
+        Options inner = build({"--target=/inner"});
+        {
+            const Options::InstanceScope nested(inner);
+            EXPECT_EQ("/inner", Options::instance().target);
+        }
+        EXPECT_EQ(&run, &Options::instance());
+        // A read meanwhile makes an object of its own, not the one answered.
+        EXPECT_NE(&run, &inner);
+        EXPECT_EQ("/from/cli", Options::instance().target);
+    }
+    expectCodes(thrownError([] { Options::instance(); }), 3, 1, 1, 3);
 }
 
-TEST(OptionsInstance, AfterACommandLineErrorTheDefaultsAnswer) {
+// A source that cannot be read: read() throws, and the owner reports the
+// error through the defaults alone for its words (what the run function does).
+TEST(OptionsRead, AFailedReadLeavesTheOwnerTheDefaultsOfItsWords) {
     IN_PRIVATE_HOME();
     CleanEnvironment environment;
-    writeRc("TARGET = /from/rc\n");
-    const char* arguments[] = {"deckwright", "--target=/from/cli", "--no-such-option"};
-    Options::setArguments(3, const_cast<char**>(arguments));
-    const error e = thrownError([] { Options::read(testCommandLine); });
-    EXPECT_EQ("unknown argument --no-such-option\n", e.message());
-    EXPECT_EQ(Options().target, Options::instance().target);
-    EXPECT_EQ(Options::MODE_CONSOLE, Options::instance().mode);
+    struct Case {
+        const char* name;
+        const char* rc;
+        std::vector<std::string> arguments;
+        const char* error;
+    } const cases[] = {
+        {"an rc file error", "TARGET = /from/rc\nDEBUG = Maybe\n", {"--tier=beta"}, nullptr},
+        {"a command line error",
+         "TARGET = /from/rc\n",
+         {"--target=/from/cli", "--no-such-option"},
+         "unknown argument --no-such-option\n"},
+    };
+    for (const Case& c : cases) {
+        writeRc(c.rc);
+        std::vector<std::string> arguments = c.arguments;
+        std::vector<char*> argv = programArguments(arguments);
+        const int argc = static_cast<int>(arguments.size());
+        const error e = thrownError([&] { Options::read(argc, argv.data(), testCommandLine); });
+        if (c.error) {
+            EXPECT_EQ(c.error, e.message()) << c.name;
+        } else {
+            EXPECT_EQ(0u, e.message().find(format_message("err_rc_syntax"))) << e.message();
+        }
+        const Options fallback(ArgumentWords(argc, argv.data()));
+        EXPECT_EQ(Options().target, fallback.target) << c.name;
+        EXPECT_EQ(Options::MODE_CONSOLE, fallback.mode) << c.name;
+        EXPECT_FALSE(fallback.debug) << c.name;
+        EXPECT_EQ(arguments, fallback.arguments()) << c.name;
+    }
 }
 
 // The certificate of the web wizard.
@@ -408,7 +448,7 @@ TEST(OptionsSecrets, PasswordsReachNeitherTheLogNorTheConsole) {
         StderrCapture capture;
         const Options from_rc = build();
         EXPECT_EQ("rc-Pr0xy-pass", from_rc.proxy.password);
-        EXPECT_EQ("ini-Adm1n-pass", from_rc.settings.at("vexon").at("admin_password"));
+        EXPECT_EQ("ini-Adm1n-pass", from_rc.given.settings.at("vexon").at("admin_password"));
         EXPECT_EQ("cli-Pr0xy-pass", build({"--proxy-password=cli-Pr0xy-pass"}).proxy.password);
         console = capture.text();
     }

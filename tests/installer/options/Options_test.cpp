@@ -38,7 +38,7 @@ std::string conflictText(const std::string& option, const std::string& earlier) 
 TEST(OptionsDefaults, AFreshObject) {
     const Options o;
     EXPECT_EQ(Options::MODE_CONSOLE, o.mode);
-    EXPECT_EQ(Options::ACTION_NONE, o.action);
+    EXPECT_EQ(Selections::ACTION_NONE, o.given.action);
     EXPECT_EQ(Options::COMMAND_NONE, o.commandKind);
     EXPECT_EQ(Options::kDefaultSource, o.source.str());
     EXPECT_EQ('/', o.source.str().back());
@@ -46,8 +46,8 @@ TEST(OptionsDefaults, AFreshObject) {
     std::string home = get_home_dir();
     fileops::add_trailing_separator(home, '/');
     EXPECT_EQ(home + "quindarel", o.target);
-    EXPECT_EQ("[stable][release][current]", joined(o.tiers));
-    EXPECT_TRUE(o.tiersAreDefault);
+    EXPECT_EQ("[stable][release][current]", joined(o.given.tiers));
+    EXPECT_TRUE(o.given.tiersAreDefault);
     EXPECT_EQ("", o.proxy.host);
     EXPECT_EQ(3128, o.proxy.port);
     EXPECT_EQ(20, o.maxStoredSeparateLogs);
@@ -59,8 +59,8 @@ TEST(OptionsDefaults, AFreshObject) {
     EXPECT_EQ("", o.packageCacheFile);
     EXPECT_EQ("", o.sslCert);
     EXPECT_GT(o.helpWidth, 0);
-    EXPECT_TRUE(o.settings.empty());
-    EXPECT_TRUE(o.releaseSelections.empty());
+    EXPECT_TRUE(o.given.settings.empty());
+    EXPECT_TRUE(o.given.releaseSelections.empty());
 }
 
 // One step of a parser: a mode, an action, an interaction mode or a product kind.
@@ -93,47 +93,49 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     const Step web{Step::MODE, "web-interface", Options::MODE_WEB, ""};
     const Step console{Step::MODE, "console-interface", Options::MODE_CONSOLE, ""};
     const Step status{Step::MODE, "query-status", Options::MODE_QUERY_STATUS, ""};
-    const Step everything{Step::ACTION, "install-everything", Options::ACTION_CHANGE, ""};
-    const Step packages{Step::ACTION, "show-packages", Options::ACTION_PACKAGES, ""};
-    const Step releases{Step::ACTION, "show-releases", Options::ACTION_RELEASES, ""};
-    const Step components{Step::ACTION, "show-components", Options::ACTION_COMPONENTS, ""};
+    const Step everything{Step::ACTION, "install-everything", Selections::ACTION_CHANGE, ""};
+    const Step packages{Step::ACTION, "show-packages", Selections::ACTION_PACKAGES, ""};
+    const Step releases{Step::ACTION, "show-releases", Selections::ACTION_RELEASES, ""};
+    const Step components{Step::ACTION, "show-components", Selections::ACTION_COMPONENTS, ""};
     const Step webUI{Step::INTERACTION, "set-user-interaction-mode", 0, "webUI"};
     const Step textUI{Step::INTERACTION, "set-user-interaction-mode", 0, "textUI"};
-    const Step all{Step::PRODUCT, "install-everything", Options::SELECT_ALL, "vexon"};
-    const Step removeAll{Step::PRODUCT, "remove-everything", Options::SELECT_REMOVE_ALL, "vexon"};
-    const Step panelUpgrade{Step::PRODUCT, "upgrade-installed", Options::SELECT_UPGRADE, "panel"};
+    const Step all{Step::PRODUCT, "install-everything", Selections::SELECT_ALL, "vexon"};
+    const Step removeAll{Step::PRODUCT, "remove-everything", Selections::SELECT_REMOVE_ALL,
+                         "vexon"};
+    const Step panelUpgrade{Step::PRODUCT, "upgrade-installed", Selections::SELECT_UPGRADE,
+                            "panel"};
     const struct {
         std::vector<Step> steps;
         std::string error;  // empty: accepted
         int mode = 0, action = 0;
     } cases[] = {
         {{web, console}, conflictText("console-interface", "web-interface")},
-        {{console, web}, "", Options::MODE_WEB, Options::ACTION_NONE},
+        {{console, web}, "", Options::MODE_WEB, Selections::ACTION_NONE},
         {{web, web}, conflictText("web-interface", "web-interface")},
-        {{everything, packages}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_PACKAGES},
-        {{packages, everything}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_PACKAGES},
+        {{everything, packages}, "", Options::MODE_NONINTERACTIVE, Selections::ACTION_PACKAGES},
+        {{packages, everything}, "", Options::MODE_NONINTERACTIVE, Selections::ACTION_PACKAGES},
         {{releases, components}, conflictText("show-components", "show-releases")},
         {{components, releases}, conflictText("show-releases", "show-components")},
-        {{components, components}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_COMPONENTS},
+        {{components, components}, "", Options::MODE_NONINTERACTIVE, Selections::ACTION_COMPONENTS},
         {{everything, packages, releases}, conflictText("show-releases", "install-everything")},
         // A mode other than the non-interactive one and an action, both ways.
         {{web, components}, conflictText("show-components", "web-interface")},
         {{components, web}, conflictText("web-interface", "show-components")},
         {{status, releases}, conflictText("show-releases", "query-status")},
         {{releases, status}, conflictText("query-status", "show-releases")},
-        {{console, components}, "", Options::MODE_NONINTERACTIVE, Options::ACTION_COMPONENTS},
+        {{console, components}, "", Options::MODE_NONINTERACTIVE, Selections::ACTION_COMPONENTS},
         // The interaction mode and an action, both ways.
         {{webUI, components}, conflictText("show-components", "set-user-interaction-mode")},
         {{components, webUI}, conflictText("set-user-interaction-mode", "show-components")},
         {{textUI, components}, conflictText("show-components", "set-user-interaction-mode")},
         {{components, textUI}, conflictText("set-user-interaction-mode", "show-components")},
         // A restarted web wizard gets its interaction mode after its own options.
-        {{web, webUI}, "", Options::MODE_WEB, Options::ACTION_NONE},
-        {{textUI}, "", Options::MODE_CONSOLE, Options::ACTION_NONE},
+        {{web, webUI}, "", Options::MODE_WEB, Selections::ACTION_NONE},
+        {{textUI}, "", Options::MODE_CONSOLE, Selections::ACTION_NONE},
         {{webUI, web}, conflictText("web-interface", "set-user-interaction-mode")},
         {{all, removeAll}, conflictText("remove-everything", "install-everything")},
         {{removeAll, all}, conflictText("install-everything", "remove-everything")},
-        {{all, all, panelUpgrade}, "", Options::MODE_CONSOLE, Options::ACTION_NONE},
+        {{all, all, panelUpgrade}, "", Options::MODE_CONSOLE, Selections::ACTION_NONE},
     };
     for (const auto& c : cases) {
         std::string what;
@@ -144,7 +146,7 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
             for (const Step& step : c.steps) apply(o, step);
             EXPECT_EQ("", c.error) << what;
             EXPECT_EQ(c.mode, o.mode) << what;
-            EXPECT_EQ(c.action, o.action) << what;
+            EXPECT_EQ(c.action, o.given.action) << what;
         } catch (const error& e) {
             EXPECT_EQ(c.error, e.message()) << what;
             EXPECT_EQ(2, e.e_class) << what;
@@ -168,25 +170,25 @@ TEST(OptionsConflicts, TheInteractionModeTakesTwoValues) {
 
 TEST(OptionsSelections, ReleaseSelections) {
     Options o;
-    o.addReleaseSelection(Options::RELEASE_LATEST, "", "");
-    o.addReleaseSelection(Options::RELEASE_CURRENT, "panel", "");
-    o.addReleaseSelection(Options::RELEASE_ID, "", "vexon-18.0.61");
-    ASSERT_EQ(3u, o.releaseSelections.size());
-    EXPECT_EQ("vexon", o.releaseSelections[0].productId);
-    EXPECT_EQ(Options::RELEASE_LATEST, o.releaseSelections[0].kind);
-    EXPECT_EQ("panel", o.releaseSelections[1].productId);
-    EXPECT_EQ(Options::RELEASE_CURRENT, o.releaseSelections[1].kind);
-    EXPECT_EQ("", o.releaseSelections[2].productId);
-    EXPECT_EQ("vexon-18.0.61", Options::getReleaseText(o.releaseSelections[2]));
+    o.addReleaseSelection(Selections::RELEASE_LATEST, "", "");
+    o.addReleaseSelection(Selections::RELEASE_CURRENT, "panel", "");
+    o.addReleaseSelection(Selections::RELEASE_ID, "", "vexon-18.0.61");
+    ASSERT_EQ(3u, o.given.releaseSelections.size());
+    EXPECT_EQ("vexon", o.given.releaseSelections[0].productId);
+    EXPECT_EQ(Selections::RELEASE_LATEST, o.given.releaseSelections[0].kind);
+    EXPECT_EQ("panel", o.given.releaseSelections[1].productId);
+    EXPECT_EQ(Selections::RELEASE_CURRENT, o.given.releaseSelections[1].kind);
+    EXPECT_EQ("", o.given.releaseSelections[2].productId);
+    EXPECT_EQ("vexon-18.0.61", Options::getReleaseText(o.given.releaseSelections[2]));
     EXPECT_TRUE(o.isProdIDSelected("panel"));
     EXPECT_FALSE(o.isProdIDSelected("mail"));
 
     // A release id selection without its id, and the release text of another
     // kind, are faults of the program.
     for (const std::function<void()>& fault : std::vector<std::function<void()>>{
-             [&] { o.addReleaseSelection(Options::RELEASE_ID, "vexon", ""); },
-             [&] { Options::getReleaseText(o.releaseSelections[0]); },
-             [] { Options::ReleaseSelection("vexon", Options::RELEASE_ID); }}) {
+             [&] { o.addReleaseSelection(Selections::RELEASE_ID, "vexon", ""); },
+             [&] { Options::getReleaseText(o.given.releaseSelections[0]); },
+             [] { Options::ReleaseSelection("vexon", Selections::RELEASE_ID); }}) {
         const error e = thrownError(fault);
         EXPECT_EQ(0u, e.message().find("An internal error occured in Vexon Installer "))
             << e.message();
@@ -216,9 +218,9 @@ TEST(OptionsSelections, Tiers) {
     for (const auto& c : cases) {
         Options o;
         c.set(o);
-        EXPECT_EQ(c.tiers, joined(o.tiers));
-        EXPECT_FALSE(o.tiersAreDefault) << c.tiers;
-        EXPECT_EQ(c.all_versions, o.allVersions) << c.tiers;
+        EXPECT_EQ(c.tiers, joined(o.given.tiers));
+        EXPECT_FALSE(o.given.tiersAreDefault) << c.tiers;
+        EXPECT_EQ(c.all_versions, o.given.allVersions) << c.tiers;
     }
 }
 
@@ -244,7 +246,7 @@ TEST(OptionsSelections, TheWebSecretNarrowsOnlyTheDefaultTiers) {
         Options o;
         c.before(o);
         o.applyWebSecret();
-        EXPECT_EQ(c.tiers, joined(o.tiers)) << (c.secret ? c.secret : "(unset)");
+        EXPECT_EQ(c.tiers, joined(o.given.tiers)) << (c.secret ? c.secret : "(unset)");
     }
 }
 
@@ -257,45 +259,61 @@ TEST(OptionsQuestions, WhenTheExtensionCatalogueIsSkipped) {
         std::vector<O::selection_kind_t> products;
         bool skipped;
     } cases[] = {
-        {O::MODE_CONSOLE, O::ACTION_NONE, O::COMMAND_NONE, {}, false},
-        {O::MODE_WEB, O::ACTION_CHANGE, O::COMMAND_NONE, {O::SELECT_REMOVE_ALL}, false},
-        {O::MODE_SERVICE, O::ACTION_NONE, O::COMMAND_NONE, {}, true},
-        {O::MODE_VERSION, O::ACTION_NONE, O::COMMAND_INSTALL, {}, true},
-        {O::MODE_QUERY_STATUS, O::ACTION_COMPONENTS, O::COMMAND_NONE, {}, true},
-        {O::MODE_NONINTERACTIVE, O::ACTION_COMPONENTS, O::COMMAND_NONE, {}, false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_RELEASES, O::COMMAND_INSTALL, {}, false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_PRODUCTS, O::COMMAND_ADD_REMOVE, {}, false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_PRODUCTS, O::COMMAND_NONE, {}, true},
-        {O::MODE_NONINTERACTIVE, O::ACTION_PACKAGES, O::COMMAND_NONE, {O::SELECT_ALL}, true},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {}, true},
+        {O::MODE_CONSOLE, Selections::ACTION_NONE, O::COMMAND_NONE, {}, false},
+        {O::MODE_WEB,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_REMOVE_ALL},
+         false},
+        {O::MODE_SERVICE, Selections::ACTION_NONE, O::COMMAND_NONE, {}, true},
+        {O::MODE_VERSION, Selections::ACTION_NONE, O::COMMAND_INSTALL, {}, true},
+        {O::MODE_QUERY_STATUS, Selections::ACTION_COMPONENTS, O::COMMAND_NONE, {}, true},
+        {O::MODE_NONINTERACTIVE, Selections::ACTION_COMPONENTS, O::COMMAND_NONE, {}, false},
+        {O::MODE_NONINTERACTIVE, Selections::ACTION_RELEASES, O::COMMAND_INSTALL, {}, false},
+        {O::MODE_NONINTERACTIVE, Selections::ACTION_PRODUCTS, O::COMMAND_ADD_REMOVE, {}, false},
+        {O::MODE_NONINTERACTIVE, Selections::ACTION_PRODUCTS, O::COMMAND_NONE, {}, true},
         {O::MODE_NONINTERACTIVE,
-         O::ACTION_CHANGE,
+         Selections::ACTION_PACKAGES,
+         O::COMMAND_NONE,
+         {Selections::SELECT_ALL},
+         true},
+        {O::MODE_NONINTERACTIVE, Selections::ACTION_CHANGE, O::COMMAND_NONE, {}, true},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_CHANGE,
          O::COMMAND_UPGRADE,
-         {O::SELECT_REMOVE_ALL, O::SELECT_UPGRADE},
+         {Selections::SELECT_REMOVE_ALL, Selections::SELECT_UPGRADE},
          true},
         {O::MODE_NONINTERACTIVE,
-         O::ACTION_CHANGE,
+         Selections::ACTION_CHANGE,
          O::COMMAND_UPDATE,
-         {O::SELECT_UPGRADE, O::SELECT_ALL},
+         {Selections::SELECT_UPGRADE, Selections::SELECT_ALL},
          false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {O::SELECT_PRESET}, false},
-        {O::MODE_NONINTERACTIVE, O::ACTION_CHANGE, O::COMMAND_NONE, {O::SELECT_LISTED}, false},
         {O::MODE_NONINTERACTIVE,
-         O::ACTION_CHANGE,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_PRESET},
+         false},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_CHANGE,
+         O::COMMAND_NONE,
+         {Selections::SELECT_LISTED},
+         false},
+        {O::MODE_NONINTERACTIVE,
+         Selections::ACTION_CHANGE,
          O::COMMAND_INSTALL,
-         {O::SELECT_REMOVE_ALL},
+         {Selections::SELECT_REMOVE_ALL},
          false},
     };
     int row = 0;
     for (const auto& c : cases) {
         Options o;
         o.mode = c.mode;
-        o.action = c.action;
+        o.given.action = c.action;
         o.commandKind = c.command;
         int product = 0;
         for (O::selection_kind_t kind : c.products)
-            o.productSelections["product" + std::to_string(product++)].kind = kind;
-        EXPECT_EQ(c.skipped, o.skipExtCatalog(o)) << "row " << row;
+            o.given.productSelections["product" + std::to_string(product++)].kind = kind;
+        EXPECT_EQ(c.skipped, o.skipExtCatalog(o.given)) << "row " << row;
         ++row;
     }
 }
@@ -305,14 +323,14 @@ TEST(OptionsQuestions, BackgroundInstall) {
         Options::action_t action;
         bool xml, no_daemon, background;
     } cases[] = {
-        {Options::ACTION_CHANGE, true, false, true},
-        {Options::ACTION_CHANGE, true, true, false},
-        {Options::ACTION_CHANGE, false, false, false},
-        {Options::ACTION_PACKAGES, true, false, false},
+        {Selections::ACTION_CHANGE, true, false, true},
+        {Selections::ACTION_CHANGE, true, true, false},
+        {Selections::ACTION_CHANGE, false, false, false},
+        {Selections::ACTION_PACKAGES, true, false, false},
     };
     for (const auto& c : cases) {
         Options o;
-        o.action = c.action;
+        o.given.action = c.action;
         o.noDaemon = c.no_daemon;
         RunSwitches::xml_output = c.xml;
         EXPECT_EQ(c.background, o.isBackgroundInstall()) << c.action << c.xml << c.no_daemon;
@@ -322,8 +340,7 @@ TEST(OptionsQuestions, BackgroundInstall) {
 
 TEST(OptionsQuestions, TheLaunchLineAndTheServiceCommand) {
     const char* arguments[] = {"printf", "[%s]", "/srv/my mirror", "pa$$word", "`id`", "it's"};
-    Options::setArguments(6, const_cast<char**>(arguments));
-    const Options o;
+    const Options o(ArgumentWords(6, const_cast<char**>(arguments)));
     EXPECT_EQ("'printf' '[%s]' '/srv/my mirror' 'pa$$word' '`id`' 'it'\\''s' ",
               o.getLaunchString());
     // The service command is run by the shell, which must hand every argument
@@ -334,7 +351,6 @@ TEST(OptionsQuestions, TheLaunchLineAndTheServiceCommand) {
     EXPECT_EQ(0, exec_command(command, false, false, &out, nullptr));
     EXPECT_EQ("[/srv/my mirror][pa$$word][`id`][it's][--web-interface][--disable-browser]",
               out.str());
-    Options::setArguments(0, nullptr);
 }
 
 // What the service mode's link and the web mode's server agree on: TLS with
@@ -363,10 +379,10 @@ TEST(OptionsSetters, SettingValuesOfProducts) {
     o.setOption("panel", "admin-email = \"admin@example.com\" # the panel's");
     o.setOption("panel", "admin-email=other@example.com");
     o.setOption("mail", "");
-    EXPECT_EQ("true", o.settings["vexon"]["use_ssl"]);
-    EXPECT_EQ("other@example.com", o.settings["panel"]["admin-email"]);
-    ASSERT_EQ(1u, o.settings["mail"].size());  // a text without a setting
-    EXPECT_EQ("", o.settings["mail"][""]);
+    EXPECT_EQ("true", o.given.settings["vexon"]["use_ssl"]);
+    EXPECT_EQ("other@example.com", o.given.settings["panel"]["admin-email"]);
+    ASSERT_EQ(1u, o.given.settings["mail"].size());  // a text without a setting
+    EXPECT_EQ("", o.given.settings["mail"][""]);
     const error e = thrownError([&] { o.setOption("panel", "secret: hunter2"); });
     EXPECT_EQ(format_message("err_rc_eqsign", "secret ***") + "\n", e.message());
 }
@@ -439,7 +455,7 @@ TEST(OptionsChecks, TheFinalRules) {
          format_message("err_opt_show_options_wo_components") + "\n"},
         {[](Options& o) {
              o.showOptions = true;
-             o.setAction("show-components", Options::ACTION_COMPONENTS);
+             o.setAction("show-components", Selections::ACTION_COMPONENTS);
          },
          ""},
         {[](Options& o) { o.interactiveUninstall = true; },

@@ -56,7 +56,7 @@ std::string readOptionsIni(const std::string& line) {
 std::string readSetOption(const std::string& line) {
     Options options;
     options.setOption("panel", line);
-    return settingOf(options.settings, "panel");
+    return settingOf(options.given.settings, "panel");
 }
 
 const Reader kReaders[] = {
@@ -164,7 +164,7 @@ TEST(RcLineGrammar, NamesOfOptionKeysAndOfSettingIds) {
                 if (std::string(reader.name) == "set-option") {
                     Options options;
                     options.setOption("panel", line);
-                    settings = options.settings;
+                    settings = options.given.settings;
                 } else {
                     TempDir dir;
                     SavedSettingsReader::read(dir.write("options.ini", "[panel]\n" + line),

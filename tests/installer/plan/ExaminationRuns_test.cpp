@@ -183,10 +183,9 @@ TEST_F(ExaminationRunsTest, ProxyPasswordReachesNeitherArgvNorLog) {
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    Options::setArguments(static_cast<int>(arguments.size()), argv.data());
-    const ComponentsExamine::Settings settings = ComponentsExamine::Settings::fromOptions(
-        Options(), &runner_, dir_.file("examine"), Opsys());
-    Options::setArguments(0, nullptr);
+    const Options options(ArgumentWords(static_cast<int>(arguments.size()), argv.data()));
+    const ComponentsExamine::Settings settings =
+        ComponentsExamine::Settings::fromOptions(options, &runner_, dir_.file("examine"), Opsys());
     // The script shows its own argv as the kernel holds it while it runs.
     writeScript("argv.sh", "#!/bin/sh\ntr '\\0' ' ' < /proc/$$/cmdline\nexit 1\n");
     const std::vector<Result> results =

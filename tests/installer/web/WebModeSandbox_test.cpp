@@ -61,12 +61,13 @@ class WebModeSandbox : public ::testing::Test {
         root_.writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " +
                                                    std::to_string(port_) + "\n");
         // A stand-in apt-get that records the environment it was given.
-        // With /tmp/slow-install it holds the package step until the
-        // installer has logged a termination signal: a package step is never
-        // cut short, the job stops at its next step.
+        // With /tmp/slow-install it holds the package step (not the fetch
+        // before it) until the installer has logged a termination signal: a
+        // package step is never cut short, the job stops at its next step.
         root_.writeFile("/usr/local/bin/apt-get",
                         "#!/bin/sh\nenv >> /tmp/apt-get.env\n"
-                        "case \" $* \" in *--just-print*|*--simulate*|*--print-uris*) ;;\n"
+                        "case \" $* \" in *--just-print*|*--simulate*|*--print-uris*|"
+                        "*--download-only*) ;;\n"
                         "*\" install \"*) if [ -e /tmp/slow-install ]; then\n"
                         "  : > /tmp/installing; waited=0\n"
                         "  until grep -qs 'received termination signal' " +

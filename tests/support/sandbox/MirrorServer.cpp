@@ -51,6 +51,7 @@ std::string faultJson(const MirrorFault& fault) {
     if (fault.cut_after >= 0) key("cut") << fault.cut_after;
     if (fault.no_length) key("no_length") << "true";
     if (fault.delay_ms > 0) key("delay") << fault.delay_ms;
+    if (fault.hold_after >= 0) key("hold") << fault.hold_after;
     if (fault.drip_bytes > 0)
         key("drip") << "[" << fault.drip_bytes << ", " << fault.drip_pause_ms << "]";
     if (!fault.headers.empty()) {
@@ -152,6 +153,12 @@ MirrorFault MirrorFault::delay(int pause_ms) {
     return fault;
 }
 
+MirrorFault MirrorFault::hold(long bytes) {
+    MirrorFault fault;
+    fault.hold_after = bytes;
+    return fault;
+}
+
 MirrorFault MirrorFault::none() { return MirrorFault(); }
 
 MirrorFault MirrorFault::withStatus(int code) const {
@@ -229,7 +236,11 @@ void MirrorServer::clearFaults() {
     writeFaults();
 }
 
+void MirrorServer::releaseHolds() { writeFile(dir_.file("released"), ""); }
+
 void MirrorServer::writeFaults() const {
+    // A new table holds its answers again.
+    std::remove(dir_.file("released").c_str());
     std::ostringstream json;
     json << "{";
     const char* separator = "";

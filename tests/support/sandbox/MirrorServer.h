@@ -27,6 +27,7 @@ struct MirrorFault {
     std::vector<std::pair<std::string, std::string>> headers;  ///< added to the answer
     bool no_length = false;  ///< no Content-Length: the body ends with the connection
     int delay_ms = 0;        ///< wait this long before the answer goes out
+    long hold_after = -1;    ///< send this many body bytes, then wait for releaseHolds()
 
     static MirrorFault withStatusOnly(int status);
     static MirrorFault body(const std::string& text);
@@ -35,6 +36,9 @@ struct MirrorFault {
     static MirrorFault drip(std::size_t bytes, int pause_ms);
     /// The usual answer, sent once pause_ms have passed (a slow mirror).
     static MirrorFault delay(int pause_ms);
+    /// The first `bytes` of the body, then nothing until the test calls
+    /// MirrorServer::releaseHolds() (a download held in its middle).
+    static MirrorFault hold(long bytes);
     /// The file as it is, no fault (for sequences that end well).
     static MirrorFault none();
 
@@ -95,6 +99,10 @@ class MirrorServer {
     /// own; its requests are counted together.
     void setFaults(const std::string& path, const std::vector<MirrorFault>& faults);
     void clearFaults();
+    /// Lets every held answer (MirrorFault::hold) go on, and later ones pass
+    /// without a wait, until the next setFaults() or clearFaults() arms the
+    /// holds again.
+    void releaseHolds();
 
     /// Every request seen so far, in order. A request is logged before its
     /// answer is sent, so a client that has its answer finds it here.

@@ -25,6 +25,10 @@ that ends with the suffix and has no entry of its own. A fault may hold:
     no_length   true: no Content-Length; the body ends when the connection
                 closes
     delay       milliseconds to wait before the answer goes out
+    hold        send only this many bytes of the body, then wait until the
+                file "released" beside the fault table exists, then send
+                the rest (a download held mid-body for as long as the test
+                needs)
 
 Every request is appended to the log file before the answer goes out: one
 line of tab-separated, percent-encoded fields: method, target, scheme,
@@ -60,6 +64,7 @@ class Mirror:
     def __init__(self, root, faults_path, log_path):
         self.root = os.path.realpath(root)
         self.faults_path = faults_path
+        self.released_path = os.path.join(os.path.dirname(faults_path), "released")
         self.log_path = log_path
         self.lock = threading.Lock()
         self.counters = {}  # path -> [generation, requests seen]
@@ -200,6 +205,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if "cut" in fault:
             body = body[:fault["cut"]]
         try:
+            if "hold" in fault:
+                self.wfile.write(body[:fault["hold"]])
+                self.wfile.flush()
+                while not os.path.exists(self.mirror.released_path):
+                    time.sleep(0.02)
+                body = body[fault["hold"]:]
             if "drip" in fault:
                 size, pause = fault["drip"]
                 for offset in range(0, len(body), max(size, 1)):
