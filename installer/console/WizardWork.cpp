@@ -13,7 +13,7 @@ void CautionCollector::visit(BuildManager::release_ptr release) {
     if (!caution.empty()) maker_.showMessage(caution);
 }
 
-void prepare_catalogue(driver::RunContext& run) {
+void prepare_catalogue(RunContext& run) {
     BuildManager& catalogue = *run.catalogue;
     catalogue.calculateReleasesState(run.repository);
     catalogue.removeNotActualReleases();
@@ -21,7 +21,7 @@ void prepare_catalogue(driver::RunContext& run) {
     catalogue.checkUpgradeFromNotSupportedVersions(run.selections.tiers);
 }
 
-void load_builds(driver::RunContext& run, DlgMaker& maker) {
+void load_builds(RunContext& run, DlgMaker& maker) {
     const bool keep_only_system = true;
     run.loadBuilds(keep_only_system);
     run.sources->addSystemExtensionsSource(run.tree.get());
