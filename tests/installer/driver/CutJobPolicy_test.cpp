@@ -193,7 +193,7 @@ TEST(CutJobPolicy, TheRecordOfAnInstallationWithAPresetNamesThePresetsComponents
         runner.answer(SourceSysDeb::kQueryCommand,
                       "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
                       "Version: 12.4\n\n");
-        driver::RunContext run(options, DownloadSettings(), runner);
+        RunContext run(options, DownloadSettings(), runner);
         run.catalogue.reset(new BuildManager());
         run.tree.reset(new ComponentManager());
         if (row.typesLoaded) run.tree->editInstTypes().add(*builds.build("vexon"), recommended);
