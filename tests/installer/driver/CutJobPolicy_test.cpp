@@ -1,12 +1,22 @@
 // The rules of a change after a cut job, each on both sides: which runs go
 // on and which are refused, what of the job a source can still finish, and
-// which record a run that finishes the job leaves.
+// which record a run that finishes the job leaves, and the record a run
+// makes of its own job.
 #include "installer/driver/CutJob.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "common/repository/SourceSysDeb.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/downloads/DownloadSettings.h"
+#include "installer/options/Options.h"
+#include "installer/run/RunContext.h"
+#include "tests/installer/components/TestTree.h"
+#include "tests/support/RecordingCommandRunner.h"
 
 namespace {
 
@@ -157,6 +167,46 @@ TEST(CutJobPolicy, ARunThatFinishesTheCutJobRecordsBothItsOwnListsWinning) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.merged.text(), cut_policy::merged_job(row.own, row.cut).text()) << row.what;
+}
+
+TEST(CutJobPolicy, TheRecordOfAnInstallationWithAPresetNamesThePresetsComponents) {
+    struct Row {
+        const char* what;
+        Selections::selection_kind_t kind;
+        bool typesLoaded;  ///< the tree has vexon's installation types
+        names_t added;
+    };
+    const std::vector<Row> rows = {
+        {"a preset, less what the run removes", Selections::SELECT_PRESET, true,
+         {"base", "webmail"}},
+        {"a preset of a release without types", Selections::SELECT_PRESET, false, {"webmail"}},
+        {"listed components", Selections::SELECT_LISTED, true, {"webmail"}},
+    };
+    TestCatalogue builds;
+    InstTypes::type_t recommended;
+    recommended.names = {"recommended"};
+    recommended.components = {"base", "apache"};
+    for (const Row& row : rows) {
+        Options options;
+        options.commandKind = Options::COMMAND_INSTALL;
+        RecordingCommandRunner runner;
+        runner.answer(SourceSysDeb::kQueryCommand,
+                      "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
+                      "Version: 12.4\n\n");
+        RunContext run(options, DownloadSettings(), runner);
+        run.catalogue.reset(new BuildManager());
+        run.tree.reset(new ComponentManager());
+        if (row.typesLoaded) run.tree->editInstTypes().add(*builds.build("vexon"), recommended);
+        Options::ProductSelection selection;
+        selection.kind = row.kind;
+        selection.installationType = "Recommended";
+        selection.installComponents = {"webmail"};
+        selection.removeComponents = {"apache"};
+        const JobRecord job = driver::job_of_run(run, options, "vexon", selection, JobRecord());
+        EXPECT_EQ("install", job.operation) << row.what;
+        EXPECT_EQ(row.added, job.added) << row.what;
+        EXPECT_EQ(names_t{"apache"}, job.removed) << row.what;
+    }
 }
 
 }  // namespace
