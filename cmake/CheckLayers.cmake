@@ -10,8 +10,11 @@
 # web_ui/, the web wizard's page server, stands on common/ and httpd/: it
 # reaches the installer only through the web transport.
 set(COMMON_LAYERS base headers text progress system transport packages repository resolver)
-set(INSTALLER_LAYERS options settings downloads catalogue components repos configurators loader
-    plan install reports run console web driver)
+# installer/process/ (the exit, the log, the proxy of the process) stands on the
+# options, the downloads and the catalogue only, below everything of components
+# and packages, so that every front end and the run's pieces may use it.
+set(INSTALLER_LAYERS options settings downloads catalogue process components repos configurators
+    loader plan install reports run console web driver)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

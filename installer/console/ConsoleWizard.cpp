@@ -27,11 +27,11 @@
 #include "installer/loader/ProductInf3FileGuard.h"
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentsExamine.h"
+#include "installer/process/SelfUpgradeRun.h"
 #include "installer/run/InstallRun.h"
 #include "installer/run/InstallSequence.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
-#include "installer/run/SelfUpgradeRun.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ bool ConsoleWizard::newBuildPublished() {
 }
 
 void ConsoleWizard::start() {
-    run_.reset(new driver::RunContext(options_, downloads_, runner_));
+    run_.reset(new RunContext(options_, downloads_, runner_));
     if (!options_.interactionModeSet) return;
     if (run_->selections.releaseSelections.empty()) {
         state_ = State::RELEASES;
@@ -313,7 +313,7 @@ namespace {
 /// The console's part of the sequence: the operator answers whether a
 /// failed examination may be passed over, what the resolution adds is
 /// shown, and the operator answers whether the components it removes may go.
-class AskedAffected : public driver::InstallSequence::Presenter {
+class AskedAffected : public InstallSequence::Presenter {
   public:
     explicit AskedAffected(DlgMaker& maker) : maker_(maker) {}
     void examinationFailed(ComponentsExamine& examination) override {
@@ -357,7 +357,7 @@ int ConsoleWizard::resolve() {
     previousSelection_ = run_->tree->getSelection();
     Log(Log::INFO) << "The following components were selected:" << loggedNames(previousSelection_);
     sequence_.reset();
-    sequence_.reset(new driver::InstallSequence(*run_));
+    sequence_.reset(new InstallSequence(*run_));
     AskedAffected asked(maker_);
     if (!sequence_->plan(asked)) {
         // Without a components page the same answer would only come back:

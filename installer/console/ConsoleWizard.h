@@ -17,12 +17,9 @@ class DlgMaker;
 class DlgOptions;
 class DlgPackages;
 class DlgReleases;
-class Options;
-
-namespace driver {
 class InstallSequence;
+class Options;
 class RunContext;
-}  // namespace driver
 
 /// The console wizard: a state machine over the pages from welcome to the
 /// installation. It remembers how far the work behind the pages is done
@@ -98,7 +95,7 @@ class ConsoleWizard {
     const DownloadSettings downloads_;
     DlgMaker& maker_;
     CommandRunner& runner_;
-    std::unique_ptr<driver::RunContext> run_;
+    std::unique_ptr<RunContext> run_;
     State state_ = State::HELLO;
     State done_ = State::NOTHING;
     DlgResult result_ = FORWARD;
@@ -115,7 +112,7 @@ class ConsoleWizard {
     std::unique_ptr<DlgComponents> components_;
     std::unique_ptr<DlgOptions> settings_;
     std::unique_ptr<DlgPackages> packages_;
-    std::unique_ptr<driver::InstallSequence> sequence_;
+    std::unique_ptr<InstallSequence> sequence_;
 };
 
 namespace driver {

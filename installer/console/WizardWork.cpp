@@ -14,12 +14,12 @@ void CautionCollector::visit(BuildManager::release_ptr release) {
     if (!caution.empty()) maker_.showMessage(caution);
 }
 
-void prepare_catalogue(driver::RunContext& run) {
+void prepare_catalogue(RunContext& run) {
     run.catalogue->prepareForWizard(run.repository, run.selections.tiers, run.selections.releaseIds,
                                     Opsys());
 }
 
-void load_builds(driver::RunContext& run, DlgMaker& maker) {
+void load_builds(RunContext& run, DlgMaker& maker) {
     const bool keep_only_system = true;
     run.loadBuilds(keep_only_system);
     run.sources->addSystemExtensionsSource(run.tree.get());

@@ -3,10 +3,7 @@
 #include "installer/catalogue/BuildManager.h"
 
 class DlgMaker;
-
-namespace driver {
 class RunContext;
-}
 
 /// Shows the caution text of every selected release that has one, each as a
 /// message the operator confirms with Enter.
@@ -23,8 +20,8 @@ class CautionCollector : public BuildManager::Visitor {
 
 /// The catalogue just read, rated against the installed packages, its
 /// blocking upgrade notices collected and pruned as the run's tiers ask.
-void prepare_catalogue(driver::RunContext& run);
+void prepare_catalogue(RunContext& run);
 /// The builds of the selected releases loaded afresh (the repository keeps
 /// only the installed packages), the installed extensions' source added,
 /// the cautions shown, and the package manager configured.
-void load_builds(driver::RunContext& run, DlgMaker& maker);
+void load_builds(RunContext& run, DlgMaker& maker);

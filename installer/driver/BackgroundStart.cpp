@@ -12,10 +12,8 @@
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Lock.h"
+#include "installer/process/SystemExit.h"
 #include "installer/reports/Reporter.h"
-#include "installer/run/SystemExit.h"
-
-namespace driver {
 
 namespace {
 
@@ -30,7 +28,7 @@ namespace {
         std::cout << Reporter(Reporter::STATUS_OK, "Installation started", "") << std::flush;
         Log(Log::INFO) << "Installer was successfully started. The packages are being installed "
                           "in the background mode.";
-        throw SystemExit(0);
+        throw driver::SystemExit(0);
     }
     const std::string text = Lock::test(0) != 0
                                  ? Messages().get("status_locked_by_another")
@@ -39,7 +37,7 @@ namespace {
                                        "began: see its log file.");
     Log(Log::WARNING) << "Error: " << text;
     std::cout << Reporter(Reporter::STATUS_ERROR, text, "") << std::flush;
-    throw SystemExit(1);
+    throw driver::SystemExit(1);
 }
 
 /// The child's part: a session of its own in "/", nothing on the terminal.
@@ -80,5 +78,3 @@ void BackgroundStart::confirm() {
     }
     confirmation_.reset();
 }
-
-}  // namespace driver

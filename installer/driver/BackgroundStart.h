@@ -2,8 +2,6 @@
 
 #include "common/base/FileDescriptor.h"
 
-namespace driver {
-
 /// An installation that goes on in the background (XML output without
 /// "no-daemon"): the program detaches, and the caller learns
 /// "Installation started" only once the detached process holds the
@@ -26,5 +24,3 @@ class BackgroundStart {
   private:
     FileDescriptor confirmation_;  ///< the child's end of the pipe
 };
-
-}  // namespace driver

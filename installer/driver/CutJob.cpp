@@ -17,8 +17,6 @@
 #include "installer/run/ChosenJob.h"
 #include "installer/run/RunContext.h"
 
-namespace driver {
-
 namespace {
 
 using names_t = std::vector<std::string>;
@@ -107,6 +105,8 @@ JobRecord merged_job(const JobRecord& own, const JobRecord& cut) {
 }
 
 }  // namespace cut_policy
+
+namespace driver {
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include "installer/install/JobRecord.h"
 #include "installer/options/Options.h"
 
-namespace driver {
-
 class RunContext;
 
 /// The rules of a change while an earlier run's job is cut (its failure
@@ -88,6 +86,8 @@ bool finishes_own_job(const CutJobFiles::Found& found, const JobRecord& cut);
 JobRecord merged_job(const JobRecord& own, const JobRecord& cut);
 
 }  // namespace cut_policy
+
+namespace driver {
 
 /// The earlier run's job as the change finds it below the run's root.
 CutJobFiles::Found cut_job(RunContext& run);

@@ -22,6 +22,8 @@
 #include "installer/driver/Selectors.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
+#include "installer/process/SelfUpgradeRun.h"
+#include "installer/process/SystemExit.h"
 #include "installer/reports/ComponentsReporter.h"
 #include "installer/reports/InstallationTypesReporter.h"
 #include "installer/reports/OSListReporter.h"
@@ -34,8 +36,6 @@
 #include "installer/run/LoggedAffected.h"
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
-#include "installer/run/SelfUpgradeRun.h"
-#include "installer/run/SystemExit.h"
 
 namespace driver {
 

@@ -39,14 +39,14 @@
 #include "installer/install/TransactionScripts.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
+#include "installer/process/LogSetup.h"
+#include "installer/process/ProxyExport.h"
+#include "installer/process/SelinuxNote.h"
+#include "installer/process/SystemExit.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
-#include "installer/run/LogSetup.h"
-#include "installer/run/ProxyExport.h"
 #include "installer/run/ReportError.h"
 #include "installer/run/RunReports.h"
-#include "installer/run/SelinuxNote.h"
-#include "installer/run/SystemExit.h"
 
 namespace driver {
 

@@ -23,9 +23,9 @@
 #include "installer/install/InterruptedPackages.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
+#include "installer/process/SystemExit.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
-#include "installer/run/SystemExit.h"
 #include "installer/web/WebServerProcess.h"
 
 namespace driver {

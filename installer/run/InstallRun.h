@@ -9,10 +9,9 @@
 class ComponentManager;
 class ComponentsExamine;
 class Installer;
+class RunContext;
 
 namespace driver {
-
-class RunContext;
 
 /// " 'a' 'b'": names in a log line.
 std::string log_name_list(const std::vector<std::string>& names);

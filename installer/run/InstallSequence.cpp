@@ -20,8 +20,6 @@
 #include "installer/run/RunContext.h"
 #include "installer/run/RunReports.h"
 
-namespace driver {
-
 namespace {
 
 const char kSequenceUnit[] = "installer/run/InstallSequence";
@@ -144,14 +142,14 @@ void InstallSequence::prepare() {
     if (!run_.catalogue || !run_.tree) THROW_INTERNAL_ERROR(kSequenceUnit);
     advance(Step::PREPARE);
     resolved_ = nullptr;
-    record_product_versions(*run_.catalogue);
-    record_install_info(*run_.catalogue, *run_.tree);
+    driver::record_product_versions(*run_.catalogue);
+    driver::record_install_info(*run_.catalogue, *run_.tree);
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
     InstallerSettings settings = InstallerSettings::forRun(run_.options);
     // The command line's run names its job; a wizard's is the choice as it
     // stands at this preparation (the operator may have gone back).
-    settings.job = run_.job.empty() ? job_of_choice(*run_.catalogue, *run_.tree) : run_.job;
+    settings.job = run_.job.empty() ? driver::job_of_choice(*run_.catalogue, *run_.tree) : run_.job;
     installer_ =
         createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(), settings);
 }
@@ -160,7 +158,7 @@ const cpkgs_t& InstallSequence::resolve() {
     Installer& planned = installer();
     advance(Step::RESOLVE);
     resolved_ = &planned.resolve();
-    record_packages_info(installer_->getPackages(), run_.repository);
+    driver::record_packages_info(installer_->getPackages(), run_.repository);
     return *resolved_;
 }
 
@@ -173,7 +171,7 @@ bool InstallSequence::settle(Presenter& presenter) {
     advance(Step::SETTLE);
     if (resolved_->empty()) return true;
     check();
-    return present_affected(*run_.tree, *resolved_, run_.repository, presenter);
+    return driver::present_affected(*run_.tree, *resolved_, run_.repository, presenter);
 }
 
 void InstallSequence::apply() { apply(examination()); }
@@ -181,10 +179,10 @@ void InstallSequence::apply() { apply(examination()); }
 void InstallSequence::apply(ComponentsExamine& examine) {
     advance(Step::APPLY);
     if (!resolved_->empty()) {
-        install_run(run_, examine, *installer_);
+        driver::install_run(run_, examine, *installer_);
         return;
     }
-    if (complete_interrupted_run(run_, *installer_)) return;
+    if (driver::complete_interrupted_run(run_, *installer_)) return;
     Log(Log::OPERATOR) << Messages().get("components_allready_installed");
     if (run_.options.commandKind == Options::COMMAND_UPDATE) pointToUpgrades(*run_.catalogue);
 }
@@ -193,6 +191,8 @@ Installer& InstallSequence::installer() const {
     if (!installer_) THROW_INTERNAL_ERROR(kSequenceUnit);
     return *installer_;
 }
+
+namespace driver {
 
 bool present_affected(const ComponentManager& tree, const cpkgs_t& resolved, Repository& repository,
                       InstallSequence::Presenter& presenter) {

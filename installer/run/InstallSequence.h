@@ -12,8 +12,6 @@ class ComponentTree;
 class ComponentsExamine;
 class Installer;
 
-namespace driver {
-
 class RunContext;
 
 /// The installation of the chosen change as every front end runs it. The
@@ -149,6 +147,8 @@ class InstallSequence {
     std::unique_ptr<Installer> installer_;
     const cpkgs_t* resolved_ = nullptr;
 };
+
+namespace driver {
 
 /// The components that the resolved packages add or remove beyond the
 /// requests of the tree, told to presenter: the added names, then the

@@ -7,18 +7,16 @@
 #include "common/base/error.h"
 #include "installer/run/InstallRun.h"
 
-namespace driver {
-
 void LoggedAffected::showAdded(const std::vector<std::string>& names) {
-    Log(Log::OPERATOR) << Messages().get("added_comps_by_deps") << log_name_list(names);
+    Log(Log::OPERATOR) << Messages().get("added_comps_by_deps") << driver::log_name_list(names);
 }
 
 bool LoggedAffected::allowRemovals(const std::vector<comp_cptr_t>& removed, bool denying) {
     if (denying && removals_ != EVERYTHING_MAY_GO)
         throw error::packages(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-            << Messages().get("components_deny_implicit_remove") << component_list_text(removed);
-    Log(Log::OPERATOR) << Messages().get("removed_comps_by_deps") << component_list_text(removed);
+            << Messages().get("components_deny_implicit_remove")
+            << driver::component_list_text(removed);
+    Log(Log::OPERATOR) << Messages().get("removed_comps_by_deps")
+                       << driver::component_list_text(removed);
     return true;
 }
-
-}  // namespace driver

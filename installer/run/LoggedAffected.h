@@ -5,8 +5,6 @@
 
 #include "installer/run/InstallSequence.h"
 
-namespace driver {
-
 /// How a run that cannot ask the operator tells what the resolution adds
 /// or removes beyond the selection (the command line, and the web wizard's
 /// installation when no page asked): both are logged ("added_comps_by_deps",
@@ -24,5 +22,3 @@ class LoggedAffected : public InstallSequence::Presenter {
   private:
     Removals removals_;
 };
-
-}  // namespace driver

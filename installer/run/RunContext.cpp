@@ -16,8 +16,6 @@
 #include "installer/options/Options.h"
 #include "installer/plan/ComponentStatusChecker.h"
 
-namespace driver {
-
 namespace {
 
 const char kUnit[] = "installer/run/RunContext";
@@ -57,7 +55,8 @@ std::string release_id_of(const BuildManager& catalogue,
             return catalogue.getLatestReleaseId(selection.productId);
         case Selections::RELEASE_CURRENT: {
             if (catalogue.getInstalledVersion(selection.productId).empty())
-                throw not_installed_error(catalogue, selection.productId, error::SUPPORT_MAYBE);
+                throw driver::not_installed_error(catalogue, selection.productId,
+                                                  error::SUPPORT_MAYBE);
             const std::string id = catalogue.getCurrentReleaseId(selection.productId);
             if (id.empty())
                 throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE)
@@ -79,7 +78,7 @@ RunContext::RunContext(const Options& run_options, const DownloadSettings& run_d
       downloads(run_downloads),
       runner(run_runner),
       installedReadWithCatalogue_(read == READ_INSTALLED_WITH_CATALOGUE) {
-    systemReader = create_system_reader(&repository, runner);
+    systemReader = driver::create_system_reader(&repository, runner);
     if (installedReadWithCatalogue_)
         systemReader->startBriefQueryAhead();
     else
@@ -104,30 +103,9 @@ void RunContext::readCatalogue() {
     if (installedReadWithCatalogue_) repository.getBriefPackagesInfo();
 }
 
-error not_installed_error(const BuildManager& catalogue, const std::string& productId,
-                          error::Support support) {
-    error refusal = error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
-    const std::string installed = catalogue.getUnofferedInstalledVersion(productId);
-    if (installed.empty()) return refusal << format_message("err_prod_nocurrent", productId);
-    return refusal << format_message("err_installed_release_not_offered", installed, productId);
-}
-
-void select_releases(BuildManager& catalogue,
-                     const std::vector<Options::ReleaseSelection>& selections) {
-    for (const Options::ReleaseSelection& selection : selections)
-        catalogue.selectRelease(selection.productId, release_id_of(catalogue, selection));
-}
-
 void RunContext::selectRequestedReleases() {
     if (!catalogue) THROW_INTERNAL_ERROR(kUnit);
-    select_releases(*catalogue, selections.releaseSelections);
-}
-
-ProductSourceSettings product_source_settings(const Options& options) {
-    ProductSourceSettings source_settings;
-    source_settings.catalogue_location = options.source.str();
-    source_settings.skip_gpg_check = options.skipGpgCheck;
-    return source_settings;
+    driver::select_releases(*catalogue, selections.releaseSelections);
 }
 
 void RunContext::loadBuilds(bool keep_only_system) {
@@ -137,7 +115,7 @@ void RunContext::loadBuilds(bool keep_only_system) {
     sources.reset();
     tree.reset(new ComponentManager(options.strict ? UnknownNames::REFUSE : UnknownNames::WARN));
     sources.reset(
-        new SourceManager(&repository, runner, Opsys(), product_source_settings(options)));
+        new SourceManager(&repository, runner, Opsys(), driver::product_source_settings(options)));
     settings.reset(new ParamManager(selections.settings, Options::optionsIniPath()));
     BuildLoader loader(&repository, tree.get(), fetcher.get(), sources.get(), settings.get(),
                        guards, keptSources,
@@ -150,9 +128,9 @@ void RunContext::loadBuilds(bool keep_only_system) {
 void RunContext::configure() {
     const SystemSpecificConfigurator::Context context =
         SystemSpecificConfigurator::Context::forRun(runner, options, downloads);
-    configurator.reset(
-        new AutoConfigurator(create_configurator(context, &repository, tree.get(), sources.get()),
-                             !options.skipCleanup, context));
+    configurator.reset(new driver::AutoConfigurator(
+        driver::create_configurator(context, &repository, tree.get(), sources.get()),
+        !options.skipCleanup, context));
     // The names the component statuses will ask about: the configurator may
     // ask for them while it waits for its own checks.
     if (tree) {
@@ -182,6 +160,29 @@ std::set<std::string> RunContext::newProducts() const {
         if (mode != 2 && mode != 3) products.insert(release->product->id);
     }
     return products;
+}
+
+namespace driver {
+
+error not_installed_error(const BuildManager& catalogue, const std::string& productId,
+                          error::Support support) {
+    error refusal = error::user(error::REPEAT_USELESS, error::STATE_STABLE, support);
+    const std::string installed = catalogue.getUnofferedInstalledVersion(productId);
+    if (installed.empty()) return refusal << format_message("err_prod_nocurrent", productId);
+    return refusal << format_message("err_installed_release_not_offered", installed, productId);
+}
+
+void select_releases(BuildManager& catalogue,
+                     const std::vector<Options::ReleaseSelection>& selections) {
+    for (const Options::ReleaseSelection& selection : selections)
+        catalogue.selectRelease(selection.productId, release_id_of(catalogue, selection));
+}
+
+ProductSourceSettings product_source_settings(const Options& options) {
+    ProductSourceSettings source_settings;
+    source_settings.catalogue_location = options.source.str();
+    source_settings.skip_gpg_check = options.skipGpgCheck;
+    return source_settings;
 }
 
 }  // namespace driver

@@ -20,8 +20,6 @@
 
 class Source;
 
-namespace driver {
-
 /// The objects a front end keeps for its whole run, and the fixed order in
 /// which they are made: the repository with the reader of the installed
 /// packages, the catalogue read from the source, the builds of the selected
@@ -101,7 +99,7 @@ class RunContext {
     std::unique_ptr<ComponentManager> tree;
     std::unique_ptr<SourceManager> sources;
     std::unique_ptr<ParamManager> settings;
-    std::unique_ptr<AutoConfigurator> configurator;
+    std::unique_ptr<driver::AutoConfigurator> configurator;
     /// The ids of the releases and products that the source's catalogue
     /// offers, as read (before the run narrows the catalogue to what it
     /// may install): what a cut run's job may still ask of this source.
@@ -114,6 +112,8 @@ class RunContext {
   private:
     bool installedReadWithCatalogue_;
 };
+
+namespace driver {
 
 /// The refusal of a command that needs the product installed when the
 /// catalogue knows no installed release of it: error::user() with support,

@@ -11,8 +11,8 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/process/SelinuxNote.h"
 #include "installer/run/ReportError.h"
-#include "installer/run/SelinuxNote.h"
 
 namespace driver {
 

@@ -86,7 +86,7 @@ void RunWizardSession::dropAll(bool keepRepository) {
 }
 
 void RunWizardSession::readCatalogue(const std::string& source, const std::string& target) {
-    if (!run_) run_.reset(new driver::RunContext(options_, downloads_, runner_));
+    if (!run_) run_.reset(new RunContext(options_, downloads_, runner_));
     if (!run_->fetcher) {
         // The proxy may have changed since the context was made: a change
         // drops the fetcher.
@@ -209,7 +209,7 @@ namespace {
 /// The components page's part of the sequence: what the resolution adds is
 /// kept for the installation's log; the installed components it would
 /// remove enter the changes, for the operator to confirm on the page.
-class PageAffected : public driver::InstallSequence::Presenter {
+class PageAffected : public InstallSequence::Presenter {
   public:
     PageAffected(ComponentsChangeset& changes, std::vector<std::string>& added)
         : changes_(changes), added_(added) {}
@@ -227,7 +227,7 @@ class PageAffected : public driver::InstallSequence::Presenter {
 }  // namespace
 
 bool RunWizardSession::settleSelection(ComponentsChangeset& changes) {
-    sequence_.reset(new driver::InstallSequence(*run_));
+    sequence_.reset(new InstallSequence(*run_));
     sequence_->prepare();
     sequence_->resolve();
     added_.clear();
@@ -245,8 +245,8 @@ bool RunWizardSession::settleSelection(ComponentsChangeset& changes) {
 
 bool RunWizardSession::anythingSelected() { return run_->tree->isAnySelected(); }
 
-driver::InstallSequence& RunWizardSession::sequence() {
-    if (!sequence_) sequence_.reset(new driver::InstallSequence(*run_));
+InstallSequence& RunWizardSession::sequence() {
+    if (!sequence_) sequence_.reset(new InstallSequence(*run_));
     return *sequence_;
 }
 
@@ -276,7 +276,7 @@ InstallationThread::Job RunWizardSession::installationJob() {
     const bool settled = sequence_->resolved();
     if (!settled) sequence_->prepare();
     return [this, settled] {
-        driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+        LoggedAffected logged(LoggedAffected::DENIALS_HOLD);
         if (settled) {
             if (!added_.empty()) logged.showAdded(added_);
         } else {

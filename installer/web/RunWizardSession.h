@@ -6,12 +6,9 @@
 
 class CommandRunner;
 struct DownloadSettings;
-class Options;
-
-namespace driver {
 class InstallSequence;
+class Options;
 class RunContext;
-}  // namespace driver
 
 /// The wizard session of the program's run: the run's objects (repository,
 /// catalogue, tree, sources, settings, configurator) made as the other front
@@ -58,13 +55,13 @@ class RunWizardSession : public WizardSession {
     /// packages would remove are in changes for the operator to confirm.
     bool settleSelection(ComponentsChangeset& changes);
     /// The installation's sequence, made when missing.
-    driver::InstallSequence& sequence();
+    InstallSequence& sequence();
 
     const Options& options_;
     const DownloadSettings& downloads_;
     CommandRunner& runner_;
-    std::unique_ptr<driver::RunContext> run_;
-    std::unique_ptr<driver::InstallSequence> sequence_;
+    std::unique_ptr<RunContext> run_;
+    std::unique_ptr<InstallSequence> sequence_;
     /// What the resolution of the components page added, for the log of
     /// the installation.
     std::vector<std::string> added_;

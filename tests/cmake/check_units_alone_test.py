@@ -10,6 +10,9 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from tiny_tree import write  # noqa: E402
+
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
                      "check_units_alone.py")
 
@@ -18,13 +21,6 @@ COMP_H = ("#pragma once\n#include <memory>\nclass Build;\n"
           "class Comp { public: std::shared_ptr<Build> getBuild() const { return b_; }\n"
           "  std::shared_ptr<Build> build; private: std::shared_ptr<Build> b_; };\n")
 FIRST_CPP = '#include "installer/x/Build.h"\nint first() { return 0; }\n'
-
-
-def write(root, path, text):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 class ForwardDeclaredUse(unittest.TestCase):

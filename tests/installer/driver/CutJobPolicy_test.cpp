@@ -1,6 +1,7 @@
 // The rules of a change after a cut job, each on both sides: which runs go
 // on and which are refused, what of the job a source can still finish, and
-// which record a run that finishes the job leaves.
+// which record a run that finishes the job leaves, and the record a run
+// makes of its own job.
 #include "installer/driver/CutJob.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/repository/SourceSysDeb.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/downloads/DownloadSettings.h"
+#include "installer/options/Options.h"
+#include "installer/run/RunContext.h"
+#include "tests/installer/components/TestTree.h"
+#include "tests/support/RecordingCommandRunner.h"
+
 namespace {
 
-using driver::cut_policy::Verdict;
+using cut_policy::Verdict;
 using State = CutJobFiles::Found::State;
 using names_t = std::vector<std::string>;
 
@@ -32,9 +42,9 @@ CutJobFiles::Found found(State state, const JobRecord& job = JobRecord()) {
     return found;
 }
 
-driver::cut_policy::Run asked(bool explicitCommand, bool selects, const char* release,
-                              names_t removes = {}, names_t adds = {}) {
-    driver::cut_policy::Run run;
+cut_policy::Run asked(bool explicitCommand, bool selects, const char* release, names_t removes = {},
+                      names_t adds = {}) {
+    cut_policy::Run run;
     run.explicitCommand = explicitCommand;
     run.selectsProduct = selects;
     run.release = release;
@@ -50,7 +60,7 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
         const char* what;
         CutJobFiles::Found found;
         JobRecord cut;
-        driver::cut_policy::Run run;
+        cut_policy::Run run;
         Verdict verdict;
         names_t missing = {};
     };
@@ -84,32 +94,32 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
          {"component ghost"}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(row.verdict, driver::cut_policy::judge(row.found, row.cut, row.missing, row.run))
+        EXPECT_EQ(row.verdict, cut_policy::judge(row.found, row.cut, row.missing, row.run))
             << row.what;
     // Which job such a run finishes: its own where the record gives none.
-    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::DAMAGED), JobRecord()));
-    EXPECT_TRUE(driver::cut_policy::finishes_own_job(found(State::READ, add), JobRecord()));
-    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::READ, add), add));
-    EXPECT_FALSE(driver::cut_policy::finishes_own_job(found(State::FLAG_ONLY), JobRecord()));
+    EXPECT_TRUE(cut_policy::finishes_own_job(found(State::DAMAGED), JobRecord()));
+    EXPECT_TRUE(cut_policy::finishes_own_job(found(State::READ, add), JobRecord()));
+    EXPECT_FALSE(cut_policy::finishes_own_job(found(State::READ, add), add));
+    EXPECT_FALSE(cut_policy::finishes_own_job(found(State::FLAG_ONLY), JobRecord()));
 }
 
 TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
     const JobRecord upgrade = job("upgrade", "vexon-18.1", {"webmail", "ghost"}, {"old"});
     struct Row {
         const char* what;
-        driver::cut_policy::Offer offer;
+        cut_policy::Offer offer;
         names_t missing;
         std::string command;  ///< of the part; empty: nothing can be finished here
     };
-    driver::cut_policy::Offer all;
-    driver::cut_policy::Offer noProduct;
+    cut_policy::Offer all;
+    cut_policy::Offer noProduct;
     noProduct.product = false;
-    driver::cut_policy::Offer noRelease;
+    cut_policy::Offer noRelease;
     noRelease.release = false;
     noRelease.installedRelease = "vexon-18.0";
-    driver::cut_policy::Offer noReleaseInstalledGone = noRelease;
+    cut_policy::Offer noReleaseInstalledGone = noRelease;
     noReleaseInstalledGone.installedRelease.clear();
-    driver::cut_policy::Offer fewComponents;
+    cut_policy::Offer fewComponents;
     fewComponents.components = {"webmail", "old", "base"};
     const std::vector<Row> rows = {
         {"everything offered", all, {}, "deckwright upgrade vexon vexon-18.1"},
@@ -121,14 +131,14 @@ TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
     };
     for (const Row& row : rows) {
         names_t missing = {"left from before"};
-        const JobRecord part = driver::cut_policy::offered_part(upgrade, row.offer, missing);
+        const JobRecord part = cut_policy::offered_part(upgrade, row.offer, missing);
         EXPECT_EQ(row.missing, missing) << row.what;
         EXPECT_EQ(row.command, part.empty() ? "" : part.finishingCommand()) << row.what;
     }
     const JobRecord add = job("add", "vexon-18.0", {"webmail", "ghost"}, {});
     names_t missing;
     EXPECT_EQ("deckwright add vexon --components webmail",
-              driver::cut_policy::offered_part(add, fewComponents, missing).finishingCommand());
+              cut_policy::offered_part(add, fewComponents, missing).finishingCommand());
     EXPECT_EQ((names_t{"component ghost"}), missing);
 }
 
@@ -156,8 +166,47 @@ TEST(CutJobPolicy, ARunThatFinishesTheCutJobRecordsBothItsOwnListsWinning) {
          job("add", "r", {"webmail"}, {"backup"})},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(row.merged.text(), driver::cut_policy::merged_job(row.own, row.cut).text())
-            << row.what;
+        EXPECT_EQ(row.merged.text(), cut_policy::merged_job(row.own, row.cut).text()) << row.what;
+}
+
+TEST(CutJobPolicy, TheRecordOfAnInstallationWithAPresetNamesThePresetsComponents) {
+    struct Row {
+        const char* what;
+        Selections::selection_kind_t kind;
+        bool typesLoaded;  ///< the tree has vexon's installation types
+        names_t added;
+    };
+    const std::vector<Row> rows = {
+        {"a preset, less what the run removes", Selections::SELECT_PRESET, true,
+         {"base", "webmail"}},
+        {"a preset of a release without types", Selections::SELECT_PRESET, false, {"webmail"}},
+        {"listed components", Selections::SELECT_LISTED, true, {"webmail"}},
+    };
+    TestCatalogue builds;
+    InstTypes::type_t recommended;
+    recommended.names = {"recommended"};
+    recommended.components = {"base", "apache"};
+    for (const Row& row : rows) {
+        Options options;
+        options.commandKind = Options::COMMAND_INSTALL;
+        RecordingCommandRunner runner;
+        runner.answer(SourceSysDeb::kQueryCommand,
+                      "Package: base-files\nStatus: install ok installed\nArchitecture: amd64\n"
+                      "Version: 12.4\n\n");
+        RunContext run(options, DownloadSettings(), runner);
+        run.catalogue.reset(new BuildManager());
+        run.tree.reset(new ComponentManager());
+        if (row.typesLoaded) run.tree->editInstTypes().add(*builds.build("vexon"), recommended);
+        Options::ProductSelection selection;
+        selection.kind = row.kind;
+        selection.installationType = "Recommended";
+        selection.installComponents = {"webmail"};
+        selection.removeComponents = {"apache"};
+        const JobRecord job = driver::job_of_run(run, options, "vexon", selection, JobRecord());
+        EXPECT_EQ("install", job.operation) << row.what;
+        EXPECT_EQ(row.added, job.added) << row.what;
+        EXPECT_EQ(names_t{"apache"}, job.removed) << row.what;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// An upgrade cut in its package step, then finished by the next update, add
-// or the same upgrade: deckwright as a process in a throwaway root against
+// An upgrade cut in its package step, then finished by the next update (of
+// everything or of the panel alone), add or the same upgrade: deckwright as a process in a throwaway root against
 // the signed sample mirror of a later day (releases vexon-18.0 and
 // vexon-18.1), with a POST action in every build file. Vexon 18.0 is
 // installed by the program once and that root's state kept; each row starts
@@ -59,9 +59,10 @@ const CutState kRpmStates[] = {
      "rpm -i --nodeps --force $(find /srv/next -name 'vx-base-18.1.0-*.rpm')"},
 };
 
-/// The commands that must finish it.
-const char* const kCommands[] = {"update vexon", "add vexon --components webmail",
-                                 "upgrade vexon vexon-18.1"};
+/// The commands that must finish it: an update of the panel's components
+/// alone finishes the others too.
+const char* const kCommands[] = {"update vexon", "update --panel-only",
+                                 "add vexon --components webmail", "upgrade vexon vexon-18.1"};
 
 class CutUpgrades : public ::testing::Test {
   protected:

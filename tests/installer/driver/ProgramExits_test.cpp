@@ -329,7 +329,9 @@ TEST_F(ProgramExits, TheStatusTellsHowTheLastRunEnded) {
 
         const ProgramOutcome failed = program.run(c.failing);
         if (c.background) {
+            // The caller learns only that the run started, and that is a success.
             EXPECT_TRUE(contains(failed.out, "Installation started")) << failed.out;
+            EXPECT_EQ(0, failed.exitCode) << failed.out;
             // The detached run has ended once it no longer holds the lock.
             root->runChecked("for i in $(seq 600); do " + ProgramInRoot::program() +
                              " --query-status | grep -q 'is not running' && exit 0; "

@@ -145,9 +145,8 @@ TEST_F(AffectedByPackages, RemovingADenyingComponentIsRefusedUnlessEverythingMay
     };
     for (const auto& row : rows) {
         const cpkgs_t resolved{repository.addRemoverFor(row.removed, "")};
-        driver::LoggedAffected logged(row.removeEverything
-                                          ? driver::LoggedAffected::EVERYTHING_MAY_GO
-                                          : driver::LoggedAffected::DENIALS_HOLD);
+        LoggedAffected logged(row.removeEverything ? LoggedAffected::EVERYTHING_MAY_GO
+                                                   : LoggedAffected::DENIALS_HOLD);
         const auto present = [&] {
             return driver::present_affected(manager, resolved, repository, logged);
         };

@@ -149,19 +149,19 @@ class InstallSequenceTest : public ::testing::Test {
     SystemSpecificConfigurator::Context context_;
     ParamManager::values_t values_;
     TestCatalogue catalogue_;
-    driver::RunContext run_;
+    RunContext run_;
     std::unique_ptr<ComponentsExamine> examine_;
 };
 
 TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
     removeOldpkg();
-    driver::InstallSequence sequence(run_);
+    InstallSequence sequence(run_);
     ASSERT_TRUE(sequence.examine());
     sequence.applySettings();
     sequence.prepare();
     ASSERT_EQ(1u, sequence.resolve().size());
     sequence.check();
-    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+    LoggedAffected logged(LoggedAffected::DENIALS_HOLD);
     ASSERT_TRUE(sequence.settle(logged));
     sequence.apply(*examine_);
     EXPECT_THROW(sequence.check(), error) << "a check of the list once it is applied";
@@ -175,7 +175,7 @@ TEST_F(InstallSequenceTest, AChangeIsInstalledAndItsConfigurationKept) {
 
 /// A front end that keeps the removals it is asked about, noting them and
 /// how often the log had shown the check of the package list by then.
-class KeepsRemovals : public driver::InstallSequence::Presenter {
+class KeepsRemovals : public InstallSequence::Presenter {
   public:
     explicit KeepsRemovals(const TestLog& log) : log_(log) {}
     void showAdded(const std::vector<std::string>&) override {}
@@ -204,7 +204,7 @@ TEST_F(InstallSequenceTest, AListIsCheckedBeforeItsRemovalsAreAsked) {
         component->package_entries.push_back(mailKey);
     });
     removeOldpkg();
-    driver::InstallSequence sequence(run_);
+    InstallSequence sequence(run_);
     sequence.prepare();
     ASSERT_EQ(1u, sequence.resolve().size());
     KeepsRemovals page(log_);
@@ -219,8 +219,8 @@ TEST_F(InstallSequenceTest, AListIsCheckedBeforeItsRemovalsAreAsked) {
 /// wizard's components page).
 enum class Order { ONE_RUN, SETTLED_AHEAD };
 
-void takeAllSteps(driver::InstallSequence& sequence, Order order) {
-    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+void takeAllSteps(InstallSequence& sequence, Order order) {
+    LoggedAffected logged(LoggedAffected::DENIALS_HOLD);
     if (order == Order::ONE_RUN) return sequence.run(logged);
     sequence.prepare();
     ASSERT_TRUE(sequence.resolve().empty());
@@ -244,7 +244,7 @@ TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
             // dpkg holds nothing unfinished, before and after.
             runner_.answer(SourceSysDeb::kQueryCommand, "");
             runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
-            driver::InstallSequence sequence(run_);
+            InstallSequence sequence(run_);
             takeAllSteps(sequence, order);
             EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
             EXPECT_EQ(cut, said("install_ok")) << log_.text();
@@ -279,10 +279,10 @@ TEST_F(InstallSequenceTest, StepsOutOfOrderAreRefused) {
         {"settled ahead, applied unexamined", {PREPARE, RESOLVE, SETTLE, APPLY}},
         {"settled ahead, applied without the settings", {PREPARE, RESOLVE, SETTLE, EXAMINE, APPLY}},
     };
-    driver::LoggedAffected logged(driver::LoggedAffected::DENIALS_HOLD);
+    LoggedAffected logged(LoggedAffected::DENIALS_HOLD);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        driver::InstallSequence sequence(run_);
+        InstallSequence sequence(run_);
         const auto take = [&](Step step) {
             switch (step) {
                 case EXAMINE:
@@ -322,8 +322,8 @@ TEST_F(InstallSequenceTest, AFailedExaminationUnansweredStopsTheRun) {
     web->select();
     run_.tree->addNode(web);
     web->getBuild()->getRelease()->calculateState(run_.repository);
-    driver::LoggedAffected unanswering(driver::LoggedAffected::DENIALS_HOLD);
-    driver::InstallSequence sequence(run_);
+    LoggedAffected unanswering(LoggedAffected::DENIALS_HOLD);
+    InstallSequence sequence(run_);
     const error stopped = thrownError([&] { sequence.run(unanswering); });
     EXPECT_EQ(error::INTERNAL, stopped.e_class) << stopped.report() << log_.text();
     EXPECT_NE(std::string::npos, log_.text().find("web check")) << log_.text();
@@ -340,7 +340,7 @@ TEST_F(InstallSequenceTest, TheProblemReportNamesThisRunsComponentsAndPackages) 
     ReportError::set_packages_info({}, &run_.repository);
     removeOldpkg();
 
-    driver::InstallSequence sequence(run_);
+    InstallSequence sequence(run_);
     sequence.prepare();
     ReportError::Details details;
     details.component = "installer";
@@ -359,7 +359,7 @@ TEST_F(InstallSequenceTest, TheProblemReportNamesThisRunsComponentsAndPackages) 
 TEST_F(InstallSequenceTest, DownloadOnlyInstallsNothing) {
     options_.downloadOnly = true;
     removeOldpkg();
-    driver::InstallSequence sequence(run_);
+    InstallSequence sequence(run_);
     sequence.prepare();
     sequence.resolve();
     sequence.installer().install();

@@ -1,5 +1,7 @@
-// The run's context reading the catalogue of the options' source: a local
-// folder, the installed packages a dpkg database of the test's own.
+// The run context: its free parts (the refusal of a command that needs its
+// product installed, what the options ask of the product sources), and its
+// reading of the catalogue of a local folder, the installed packages a dpkg
+// database of the test's own.
 #include "installer/run/RunContext.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +10,41 @@
 #include <string>
 #include <vector>
 
+#include "common/base/FormatMessage.h"
 #include "common/system/SystemCommandRunner.h"
+#include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
+#include "installer/options/Options.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TextFiles.h"
 
+// The names of this file are its own when it is compiled merged with others.
 namespace run_context_test {
 namespace {
+
+// A product of which no release is installed is "not installed yet", not
+// installed in a release that the source lacks (an empty one).
+TEST(NotInstalledRefusal, AProductWithoutAnInstalledReleaseIsNotInstalledYet) {
+    const BuildManager catalogue;
+    const error refusal = driver::not_installed_error(catalogue, "vexon", error::SUPPORT_MAYBE);
+    EXPECT_EQ(error::USER, refusal.e_class);
+    EXPECT_EQ(format_message("err_prod_nocurrent", "vexon") + "\n", refusal.message());
+}
+
+// The catalogue's location stands in for a build whose sources name no
+// mirror of their own; the signature check follows the options.
+TEST(ProductSourceSettings, TheSourceAndTheSignatureCheckComeFromTheOptions) {
+    Options options;
+    options.source = SourceUrl("http://mirror.example/vexon/products.inf3");
+    for (const bool skip : {false, true}) {
+        options.skipGpgCheck = skip;
+        const ProductSourceSettings settings = driver::product_source_settings(options);
+        EXPECT_EQ("http://mirror.example/vexon/products.inf3", settings.catalogue_location);
+        EXPECT_EQ(skip, settings.skip_gpg_check);
+    }
+}
 
 /// A dpkg database without the product; answers its folder.
 std::string installedDatabase(const TempDir& dir) {
@@ -55,7 +83,7 @@ TEST(RunContextTest, EachReadTakesTheCatalogueOfTheOptionsSourceThen) {
     options.disableSelfUpgrade = true;
     options.target = dir.file("target");
     SystemCommandRunner runner;
-    driver::RunContext run(options, DownloadSettings(), runner);
+    RunContext run(options, DownloadSettings(), runner);
     for (const std::string version : {"18.0", "18.1"}) {
         options.source = SourceUrl(source(dir, "mirror-" + version, version));
         run.readCatalogue();

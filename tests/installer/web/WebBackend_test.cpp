@@ -529,6 +529,22 @@ TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
             << row.failures << " failures, first " << row.first.count() << " ms";
 }
 
+/// A copy of the sample mirror in copy whose vexon offers release 18.5
+/// (version 18.5.0) beside 18.0, with build, its one <build> element.
+std::string mirrorWithRelease185(const TempDir& copy, const std::string& build) {
+    const std::string mirror = copy.path() + "/mirror";
+    runCommand("rm -rf " + mirror + " && cp -r " + kMirror + " " + mirror);
+    const std::string product = mirror + "/vexon/product.inf3";
+    std::ifstream in(product);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("</product>"), 10,
+                 "  <release id=\"vexon-18.5\" name=\"Vexon 18.5\" codename=\"Ibis\" "
+                 "version=\"18.5.0\" upgrade_allowed_from=\"17.0\" tags=\"release\">\n    " +
+                     build + "\n  </release>\n</product>");
+    std::ofstream(product) << text;
+    return mirror;
+}
+
 /// The sample mirror with a second release of the product that is built for
 /// AlmaLinux alone.
 class ReleaseOfAnotherSystemTest : public WebBackendTest {
@@ -537,19 +553,10 @@ class ReleaseOfAnotherSystemTest : public WebBackendTest {
 
     static std::string mirrorCopy() {
         static TempDir copy;
-        const std::string mirror = copy.path() + "/mirror";
-        runCommand("rm -rf " + mirror + " && cp -r " + kMirror + " " + mirror);
-        const std::string product = mirror + "/vexon/product.inf3";
-        std::ifstream in(product);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        text.replace(text.find("</product>"), 10,
-                     "  <release id=\"vexon-18.5\" name=\"Vexon 18.5\" codename=\"Ibis\" "
-                     "version=\"18.5.0\" upgrade_allowed_from=\"17.0\" tags=\"release\">\n"
-                     "    <build os_name=\"Linux\" os_vendor=\"AlmaLinux\" os_version=\"9\" "
-                     "os_arch=\"x86_64\" config=\"18.0/almalinux-9-x86_64.build.inf3\"/>\n"
-                     "  </release>\n</product>");
-        std::ofstream(product) << text;
-        return mirror;
+        return mirrorWithRelease185(
+            copy,
+            "<build os_name=\"Linux\" os_vendor=\"AlmaLinux\" os_version=\"9\" "
+            "os_arch=\"x86_64\" config=\"18.0/almalinux-9-x86_64.build.inf3\"/>");
     }
 };
 
@@ -560,6 +567,55 @@ TEST_F(ReleaseOfAnotherSystemTest, TheReleasesListOffersOnlyReleasesBuiltForThis
     EXPECT_NE(std::string::npos, releases.find("<release id=\"vexon-18.0\"")) << releases;
     EXPECT_EQ(std::string::npos, releases.find("vexon-18.5")) << releases;
 }
+
+/// A release selection of the command line, and the release the wizard
+/// selects for it: vexon-18.0, the session's own, where it selects none.
+struct CommandLineRelease {
+    const char* what;
+    Options::ReleaseSelection selection;
+    std::string selected;
+};
+
+void PrintTo(const CommandLineRelease& row, std::ostream* out) { *out << row.what; }
+
+/// The sample mirror with a later release for this system: vexon-18.0 and
+/// vexon-18.5, neither installed.
+class CommandLineReleaseTest : public WebBackendTest,
+                               public ::testing::WithParamInterface<CommandLineRelease> {
+  protected:
+    CommandLineReleaseTest() : WebBackendTest(mirrorCopy()) {}
+
+    static std::string mirrorCopy() {
+        static TempDir copy;
+        return mirrorWithRelease185(
+            copy,
+            "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" "
+            "os_arch=\"x86_64\" config=\"18.0/debian-12-x86_64.build.inf3\"/>");
+    }
+};
+
+TEST_P(CommandLineReleaseTest, TheWizardStartsOnTheReleaseTheCommandLineNames) {
+    settings_.start_page = "releases";
+    settings_.command_line_releases = {GetParam().selection};
+    start();
+    const std::string releases = ask("get_releases_list", "", " session_id=\"browser-session-1\"");
+    ASSERT_NE(std::string::npos, releases.find("vexon-18.5")) << releases;
+    std::string selected;
+    for (const std::string& id : session_.catalogue()->getSelectedReleaseIds()) selected += id;
+    EXPECT_EQ(GetParam().selected, selected);
+}
+
+using Selection = Options::ReleaseSelection;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CommandLineReleaseTest,
+    ::testing::Values(
+        CommandLineRelease{"a release by its id", Selection("vexon", "vexon-18.5"), "vexon-18.5"},
+        CommandLineRelease{"an id the catalogue lacks", Selection("vexon", "vexon-99.0"),
+                           "vexon-18.0"},
+        CommandLineRelease{"the latest release", Selection("vexon", Selections::RELEASE_LATEST),
+                           "vexon-18.5"},
+        CommandLineRelease{"the current release of a product not installed",
+                           Selection("vexon", Selections::RELEASE_CURRENT), "vexon-18.0"}));
 
 TEST_F(WebBackendTest, CommandsTheLoopRefuses) {
     REQUIRE_PRIVATE_IPC();

@@ -1,5 +1,5 @@
 // Puts the SELinux mode into the log when a run fails.
-#include "installer/run/SelinuxNote.h"
+#include "installer/process/SelinuxNote.h"
 
 #include <unistd.h>
 

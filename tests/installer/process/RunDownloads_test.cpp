@@ -8,7 +8,7 @@
 
 #include "installer/downloads/DownloadSettings.h"
 #include "installer/options/Options.h"
-#include "installer/run/ProxyExport.h"
+#include "installer/process/ProxyExport.h"
 
 namespace run_downloads_test {
 

@@ -1,6 +1,6 @@
 // Mails this run's log to the notify address, with the masked mail copy of the log
 // attached.
-#include "installer/run/MailNotification.h"
+#include "installer/process/MailNotification.h"
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"

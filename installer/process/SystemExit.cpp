@@ -1,6 +1,6 @@
 // The way out of a run: exit_success() and exit_error() mail the log, log the outcome and
 // throw SystemExit.
-#include "installer/run/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <iostream>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "common/base/Messages.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"
-#include "installer/run/MailNotification.h"
+#include "installer/process/MailNotification.h"
 
 namespace driver {
 

@@ -1,6 +1,6 @@
 // Makes the options' proxy effective for the run: the downloads' settings and the proxy's
 // address, without credentials, exported to the environment.
-#include "installer/run/ProxyExport.h"
+#include "installer/process/ProxyExport.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
 // The installer's self-upgrade: the version the catalogue demands fetched into the cache
 // and run with the same command line, or a wizard's choices so far.
-#include "installer/run/SelfUpgradeRun.h"
+#include "installer/process/SelfUpgradeRun.h"
 
 #include "common/system/SystemCommandRunner.h"
 #include "installer/catalogue/BuildManager.h"

@@ -1,6 +1,6 @@
 // Where the program's log lies and its opening for a run, with the per-run log files beyond
 // their keep count removed.
-#include "installer/run/LogSetup.h"
+#include "installer/process/LogSetup.h"
 
 #include <sys/stat.h>
 
